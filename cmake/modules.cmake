@@ -1,7 +1,8 @@
 # Each library is the set of .cpp files in its folders: adding a file needs no edit here.
+# With VX_SHARED_LIBS a library is shared unless it says STATIC.
 # An empty module still builds (from a generated placeholder), so targets exist before their code.
 function(vx_library target)
-  cmake_parse_arguments(M "RECURSE" "" "DIRS;PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(M "RECURSE;STATIC" "" "DIRS;PUBLIC;PRIVATE" ${ARGN})
   set(srcs)
   foreach(d IN LISTS M_DIRS)
     if(M_RECURSE)
@@ -16,7 +17,12 @@ function(vx_library target)
     file(WRITE "${stub}" "// ${target} has no sources yet.\n")
     set(srcs "${stub}")
   endif()
-  add_library(${target} STATIC ${srcs})
+  # Test helpers stay static: they carry GoogleTest, which must exist once per program.
+  if(VX_SHARED_LIBS AND NOT M_STATIC)
+    add_library(${target} SHARED ${srcs})
+  else()
+    add_library(${target} STATIC ${srcs})
+  endif()
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${M_PUBLIC} PRIVATE ${M_PRIVATE})
 endfunction()

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build ccache
+  g++ cmake ninja-build ccache python3
   libgtest-dev libgmock-dev libbenchmark-dev
   libasio-dev libpugixml-dev nlohmann-json3-dev
   libcurl4-openssl-dev libssl-dev openssl ca-certificates

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the test configuration (warnings as errors, AddressSanitizer and UndefinedBehaviorSanitizer)
-# and runs every test.
+# Checks the include direction of the layers, builds the test configuration (warnings as errors,
+# AddressSanitizer and UndefinedBehaviorSanitizer, shared game and engine libraries) and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+python3 scripts/check_layers.py
 build=build/test
 # Line tables are enough for sanitizer stacks and keep the build about half the size of full -g.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
-  -DVX_SANITIZE=ON -DVX_WERROR=ON -DVX_TESTS=ON
+  -DVX_SANITIZE=ON -DVX_WERROR=ON -DVX_TESTS=ON -DVX_SHARED_LIBS=ON
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"

@@ -1,6 +1,6 @@
 // vxclient: the headless client. The loop, its options and exit codes live in engine_host; the game
 // adds its component lists, and the boot scene's application object starts everything else.
-#include "app/core/game_components.h"
+#include "app/start/game_components.h"
 #include "engine/host/host.h"
 #include "engine/registry.h"
 

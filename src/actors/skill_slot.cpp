@@ -1,6 +1,6 @@
 #include "actors/skill_slot.h"
 
-#include "actors/skill_data.h"
+#include "data/tables/skill_data.h"
 #include "app/util/behaviour.h"
 
 void VxSkillSlot::Set(std::int32_t slotIndex, const VxSkillData* row, std::shared_ptr<VxItemInfo> item) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "combat/element_type.h"
+#include "data/kinds/element_type.h"
 
 class VxSkillData;
 class VxItemInfo;

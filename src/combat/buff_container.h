@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "combat/buff_effect.h"
-#include "combat/buff_effect_type.h"
+#include "data/kinds/buff_effect_type.h"
 #include "engine/math.h"
 
 class VxUnitActor;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "combat/buff_effect_type.h"
+#include "data/kinds/buff_effect_type.h"
 #include "engine/math.h"
 
 class VxUnitActor;

@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "combat/buff_effect.h"
-#include "combat/buff_effect_type.h"
+#include "data/kinds/buff_effect_type.h"
 
 // Kinds whose object does nothing by itself.
 constexpr bool IsInertKind(VxBuffEffectType kind) {

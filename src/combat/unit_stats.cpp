@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "actors/skill_data.h"
+#include "data/tables/skill_data.h"
 #include "actors/skill_slot.h"
 #include "app/util/behaviour.h"
 #include "data/reader/constants.h"

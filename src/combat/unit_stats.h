@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "combat/buff_effect_type.h"
+#include "data/kinds/buff_effect_type.h"
 #include "combat/critical_table.h"
-#include "combat/element_type.h"
+#include "data/kinds/element_type.h"
 #include "combat/stat_kind.h"
 #include "combat/stat_modifier.h"
 #include "data/tables/passive_tables.h"

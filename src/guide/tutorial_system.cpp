@@ -3,8 +3,6 @@
 #include "data/reader/data_manager.h"
 #include "data/tables/tutorial_tables.h"
 #include "net/client/net.h"
-#include "ui/framework/gui.h"
-#include "ui/main/master_window.h"
 
 namespace {
 
@@ -20,7 +18,7 @@ void VxTutorialSystem::SetTutorialInfo(std::int32_t questId, std::int64_t progre
 }
 
 const VxTutorialQuestData* VxTutorialSystem::GetTutorialData() {
-    if (VxGui::Exists()) VxGui::Instance()->RemoveAllTutorialFocus();
+    if (Links().removeAllFocus) Links().removeAllFocus();
     const VxDataManager* dm = Data();
     m_questData = dm ? dm->GetTutorialQuestData(m_info.m_questId) : nullptr;
     SetState(m_questData ? m_questData->questType : VxTutorialQuestType::MAX);
@@ -51,8 +49,6 @@ void VxTutorialSystem::RequestQuestReward() {
 bool VxTutorialSystem::CheckRewardReady() {
     if (!m_questData) return false;
     if (m_info.m_progressCount < m_questData->targetCount) return false;
-    VxGui* gui = VxGui::Exists() ? VxGui::Instance() : nullptr;
-    if (VxMasterWindow* master = gui ? gui->MasterWindow() : nullptr)
-        gui->SetTutorialFocus(master, REWARD_BUTTON);
+    if (Links().focusMainWindow) Links().focusMainWindow(REWARD_BUTTON);
     return true;
 }

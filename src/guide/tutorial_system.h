@@ -3,11 +3,12 @@
 // progress on it as the server sends them, the quest's TUTORIAL row as last looked up, and the
 // completion and block tests other windows ask, the reward request. So far without the quest
 // handlers: navigation comes with the handlers' own work.
+#include <functional>
 #include <cstdint>
 
 #include "app/core/singleton.h"
 #include "engine/object.h"
-#include "guide/tutorial_quest_type.h"
+#include "data/kinds/tutorial_quest_type.h"
 
 struct VxTutorialQuestData;
 
@@ -17,10 +18,24 @@ struct VxTutorialInfo {
     std::int64_t m_progressCount = 0;
 };
 
+// What the tutorial asks of the window manager; the game's component list installs it, and an unset
+// link does nothing.
+struct VxTutorialLinks {
+    // Every tutorial focus is removed.
+    std::function<void()> removeAllFocus;
+    // The focus is put on the main window's child of that name (false without a main window).
+    std::function<bool(const char* childName)> focusMainWindow;
+};
+
 class VxTutorialSystem : public VxMonoSingletonGeneratable<VxTutorialSystem> {
     ENGINE_COMPONENT(VxTutorialSystem, engine::MonoBehaviour)
 
 public:
+    static VxTutorialLinks& Links() {
+        static VxTutorialLinks links;
+        return links;
+    }
+
     // Start-up step; does nothing.
     void Init() {}
 

@@ -7,10 +7,8 @@
 #include "data/reader/data_manager.h"
 #include "model/character_info.h"
 #include "model/my.h"
-#include "net/client/net.h"
+#include "model/model_links.h"
 #include "presentation/sound_manager.h"
-#include "ui/framework/gui.h"
-#include "ui/main/master_window.h"
 
 namespace {
 
@@ -48,11 +46,10 @@ bool VxCharacterUtil::OnEquipChanged(VxCharacterInfo& character, std::uint64_t i
         if (hunter && preset) hunter->ChangeCostume(preset->GetItemCodes());
     }
     // Only managers that are running: the offline tools call this without windows or sound.
-    if (closePopup && VxGui::Exists()) {
-        if (VxMasterWindow* master = VxGui::Instance()->MasterWindow()) master->CloseWeaponItemPopup();
-    }
+    const VxModelLinks& links = VxModelLinks::Installed();
+    if (closePopup && links.closeWeaponItemPopup) links.closeWeaponItemPopup();
     RecalculateHunterStats(character);
-    if (VxGui::Exists()) VxGui::Instance()->UpdateAllWindow();
+    if (links.updateAllWindows) links.updateAllWindows();
     if (VxSoundManager::Exists()) VxSoundManager::Instance()->PlaySoundFx(EQUIP_SOUND);
     return refreshLook;
 }
@@ -108,6 +105,7 @@ std::shared_ptr<VxItemInfo> VxCharacterUtil::GetJackpotItem(const VxCharacterInf
 std::shared_ptr<VxItemInfo> VxCharacterUtil::AnnounceJackpot(std::int32_t itemCode, std::uint64_t itemUid) {
     const VxCharacterInfo* character = Current();
     auto item = character ? GetJackpotItem(*character, itemCode, itemUid) : nullptr;
-    if (item && VxNet::Exists()) VxNet::Instance()->SND_CHAT_ITEM_JACKPOT(0, item.get());
+    const VxModelLinks& links = VxModelLinks::Installed();
+    if (item && links.announceJackpot) links.announceJackpot(*item);
     return item;
 }

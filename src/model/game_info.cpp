@@ -1,16 +1,14 @@
 #include "model/game_info.h"
+#include "model/model_links.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
 
-#include "actors/actor_manager.h"
-#include "actors/hunter_actor.h"
-#include "actors/skill_data.h"
-#include "app/core/lang_mgr.h"
+#include "data/tables/skill_data.h"
+#include "data/lang/lang_mgr.h"
 #include "app/core/setting_manager.h"
-#include "app/managers/achievement_manager.h"
 #include "combat/unit_stats.h"
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
@@ -22,21 +20,11 @@
 #include "engine/time.h"
 #include "engine/text/unicode.h"
 #include "engine/xml/xml.h"
-#include "guide/io_system.h"
-#include "guide/required_system.h"
-#include "guide/tutorial_system.h"
 #include "model/character_info.h"
 #include "model/character_util.h"
 #include "model/my.h"
 #include "model/option_effect.h"
-#include "modes/environment_manager.h"
-#include "modes/game_mode_manager.h"
-#include "net/client/net.h"
 #include "presentation/sound_manager.h"
-#include "ui/framework/gui.h"
-#include "ui/main/master_window.h"
-#include "ui/windows/option_auto_change_stop_window.h"
-#include "ui/windows/stamina_use_window.h"
 
 namespace {
 
@@ -117,8 +105,7 @@ bool HasWantedOption(const VxItemInfo& item, std::int32_t optionId) {
 
 void ShowOkBox(const std::string& text) {
     VxLangMgr* lang = VxLangMgr::Instance();
-    if (VxGui* gui = VxGui::Instance())
-        gui->ShowMessageBox(VxMessageBoxType::OK, lang ? lang->GetText(6) : std::string(), text);
+    if (const auto& show = VxModelLinks::Installed().showOkBox) show(lang ? lang->GetText(6) : std::string(), text);
 }
 
 bool CanEnterStage(std::int32_t stageId) {
@@ -132,7 +119,8 @@ bool CanEnterStage(std::int32_t stageId) {
     constexpr double staminaCost = 0;
     if (c->GetGoodsAmount("스테미나") >= staminaCost) return true;
     if (c->HasStaminaPotion()) {
-        if (VxGui* gui = VxGui::Instance()) gui->CreateStaminaUseWindow();
+        if (VxGameInfo* game = VxGameInfo::Instance(); game && game->Links().createStaminaUseWindow)
+            game->Links().createStaminaUseWindow();
     } else {
         ShowOkBox("스테미나가 부족합니다.");
     }
@@ -153,56 +141,14 @@ void ApplySkillPreset(VxUnitStats* stats, int presetIndex) {
 }  // namespace character
 }  // namespace
 
-VxGameInfo::VxGameInfo() : m_quickClearInfo(std::make_unique<VxQuickClearInfo>()) {
-    // The reward chains send through the network facade unless a caller replaces the links.
-    m_links.requestAchieveReward = [](VxAchievementKind kind) {
-        if (VxNet* net = VxNet::Instance()) net->REQ_ACHIEVE_REWARD(static_cast<std::int32_t>(kind));
-    };
-    m_links.requestAchieveEventReward = [](std::uint64_t eventId, VxAchievementKind kind) {
-        if (VxNet* net = VxNet::Instance())
-            net->REQ_ACHIEVE_EVENT_REWARD(eventId, static_cast<std::int32_t>(kind));
-    };
-    m_links.requestBattlePassReward = [](std::int32_t passId, std::uint64_t passUid, std::int32_t line) {
-        if (VxNet* net = VxNet::Instance()) net->REQ_BATTLE_PASS_REWARD(passId, passUid, line);
-    };
-    // The running managers; the achievement, stored-value, tutorial and new-mark systems are made on
-    // first use.
-    m_links.currentGameMode = [] {
-        return VxGameModeManager::Exists() ? VxGameModeManager::Instance()->GetCurrentModeType()
-                                           : VxGameModeType::NONE;
-    };
-    m_links.achieveProgress = [](VxAchievementKind kind) -> const VxAchieveNetInfo* {
-        VxAchievementManager* achievements = VxAchievementManager::Instance();
-        return achievements ? achievements->GetAchieveInfo(kind) : nullptr;
-    };
-    m_links.tickAchievementEvents = [](float dt) {
-        if (VxAchievementManager* achievements = VxAchievementManager::Instance())
-            achievements->TickRemainTime(static_cast<double>(dt));
-    };
-    m_links.hunterStats = []() -> VxUnitStats* {
-        VxHunterActor* hunter = VxActorManager::Exists() ? VxActorManager::Instance()->MyActor() : nullptr;
-        return hunter ? hunter->Stats() : nullptr;
-    };
-    m_links.storedAdRemainTime = [] {
-        VxIOSystem* io = VxIOSystem::Instance();
-        return io ? io->GetAdRemainTime() : 0.0;
-    };
-    m_links.saveAdWatchTime = [] {
-        if (VxIOSystem* io = VxIOSystem::Instance()) io->SaveAdRemainTime();
-    };
-    m_links.sendOptionChange = [] {
-        VxGui* gui = VxGui::Exists() ? VxGui::Instance() : nullptr;
-        if (VxMasterWindow* master = gui ? gui->MasterWindow() : nullptr) master->SendOptionChange();
-    };
-    m_links.markNewItem = [](std::uint64_t uid) {
-        if (VxRequiredSystem* marks = VxRequiredSystem::Instance()) marks->AddNewItem(uid);
-    };
-    m_links.isTutorialComplete = [](int tutorialType) {
-        VxTutorialSystem* tutorial = VxTutorialSystem::Instance();
-        return !tutorial ||
-               tutorial->IsCompleteTutorialByType(static_cast<VxTutorialQuestType>(tutorialType));
-    };
+VxGameInfo::VxGameInfo()
+    : m_links(DefaultLinks()), m_quickClearInfo(std::make_unique<VxQuickClearInfo>()) {}
+
+VxGameInfoLinks& VxGameInfo::DefaultLinks() {
+    static VxGameInfoLinks links;
+    return links;
 }
+
 VxGameInfo::~VxGameInfo() = default;
 
 // ---- start-up, texts and version ------------------------------------------------------------------
@@ -828,16 +774,10 @@ void VxGameInfo::DisplayQuickClearRewardItem() {
 void VxGameInfo::SetActivePowerSaving(bool on) {
     m_isPowerSaving = on;
     if (on) m_idleTime = 0;
-    if (VxEnvironmentManager* env = VxEnvironmentManager::Instance()) env->SetActivePowerSaving(on);
-    VxGui* gui = VxGui::Instance();
-    if (gui) gui->SetActivePowerSaving(on);
+    if (m_links.setPowerSavingView) m_links.setPowerSavingView(on);
     if (VxSoundManager* sound = VxSoundManager::Instance()) sound->SetActivePowerSaving(on);
-    if (on) {
-        if (gui) gui->CreatePowerSavingWindow();
-    } else {
-        if (gui) gui->DestoryPowerSavingWindow();
-        PlaySound("sfx_behit_blade_04");
-    }
+    if (m_links.showPowerSavingWindow) m_links.showPowerSavingWindow(on);
+    if (!on) PlaySound("sfx_behit_blade_04");
 }
 
 void VxGameInfo::InitAdRemainTime() {
@@ -953,10 +893,7 @@ void VxGameInfo::SetOptionAutoChangeSelectedOptionDatas(
 void VxGameInfo::ClearOtpionAutoChange() {
     m_autoChangeOptionDatas = nullptr;
     m_autoChangeItemUid = 0;
-    VxGui* gui = VxGui::Instance();
-    if (!gui) return;
-    // The stop window opens as a base window.
-    if (VxOptionAutoChangeStopWindow* window = gui->OptionAutoChangeStopWindow()) gui->RemoveWindow(window);
+    if (m_links.removeOptionAutoChangeStopWindow) m_links.removeOptionAutoChangeStopWindow();
 }
 
 void VxGameInfo::OptionAutoChange() {

@@ -8,9 +8,10 @@
 //
 // Decisions:
 // - Neighbours are reached through VxGameInfoLinks, so a test can stand in for them; an unset link
-//   does nothing and answers "none". The defaults call the real classes: the network facade for the
-//   reward requests, the game mode manager, the achievement manager, the actor manager's own hunter,
-//   the stored-value, tutorial and new-mark systems, the main window's option change. The window
+//   does nothing and answers "none". The defaults (DefaultLinks, installed with the game's component
+//   list) call the real classes: the network facade for the reward requests, the game mode manager,
+//   the achievement manager, the actor manager's own hunter, the stored-value, tutorial and new-mark
+//   systems, the main window's option change, the stamina and power-saving windows. The window
 //   refreshes and the item-gain popup have no default yet. A chain whose request link is
 //   unset sends nothing and does not start.
 // - The version resource is read once by Init; a missing or malformed resource is logged as a
@@ -31,9 +32,9 @@
 #include "data/tables/shop_tables.h"
 #include "engine/enum_names.h"
 #include "engine/object.h"
-#include "model/battle_pass_kind.h"
+#include "data/kinds/battle_pass_kind.h"
 #include "model/game_records.h"
-#include "modes/game_mode_type.h"
+#include "data/kinds/game_mode_type.h"
 #include "net/messages/records.h"
 
 #define VX_ACCOUNT_CONNECT_TYPES(X) X(GUEST, 0) X(GOOGLE_PLAY, 1) X(APPLE, 2) X(GOOGLE, 3) X(MAX, 4)
@@ -78,6 +79,14 @@ struct VxGameInfoLinks {
     std::function<VxUnitStats*()> hunterStats;
     // Plays a sound effect by name (defaults to the sound manager).
     std::function<void(const std::string&)> playSoundFx;
+    // The stamina-potion window.
+    std::function<void()> createStaminaUseWindow;
+    // Power saving in the environment and the window manager, and the power-saving window shown or
+    // removed.
+    std::function<void(bool on)> setPowerSavingView;
+    std::function<void(bool on)> showPowerSavingWindow;
+    // The automatic option change's stop window (a base window) is removed.
+    std::function<void()> removeOptionAutoChangeStopWindow;
 };
 
 class VxGameInfo : public VxMonoSingletonGeneratable<VxGameInfo> {
@@ -105,6 +114,8 @@ public:
     void Update() override;
 
     VxGameInfoLinks& Links() { return m_links; }
+    // The links every new game state starts with; the game's component list installs them.
+    static VxGameInfoLinks& DefaultLinks();
 
     // ---- texts and version ----
     void UpdateLanguage();

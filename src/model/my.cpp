@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/core/lang_mgr.h"
+#include "data/lang/lang_mgr.h"
 #include "combat/hunter_stats.h"
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
 #include "engine/text/datetime.h"
 #include "engine/time.h"
-#include "ui/framework/gui.h"
+#include "model/model_links.h"
 
 // ---- account record -------------------------------------------------------------------------------
 
@@ -226,7 +226,7 @@ void VxMy::ShowPriceMessage(const std::string& text) {
         m_messageSink(caption, text);
         return;
     }
-    if (VxGui* gui = VxGui::Instance()) gui->ShowMessageBox(VxMessageBoxType::OK, caption, text);
+    if (const auto& show = VxModelLinks::Installed().showOkBox) show(caption, text);
 }
 
 bool VxMy::IsEnoughPrice(std::string_view goodsName, double amount) {

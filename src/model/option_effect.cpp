@@ -2,7 +2,7 @@
 
 #include "actors/unit_actor.h"
 #include "combat/buff_container.h"
-#include "combat/buff_effect_type.h"
+#include "data/kinds/buff_effect_type.h"
 
 VxOptionSource VxOptionEffect::GetSourceOfKind(VxOptionEffectKind kind) {
     using K = VxOptionEffectKind;

@@ -6,7 +6,7 @@
 #include "app/core/singleton.h"
 #include "engine/object.h"
 #include "engine/routine.h"
-#include "modes/game_mode_type.h"
+#include "data/kinds/game_mode_type.h"
 
 class VxGameModeManager : public VxMonoSingletonGeneratable<VxGameModeManager> {
     ENGINE_COMPONENT(VxGameModeManager, engine::MonoBehaviour)

@@ -7,7 +7,7 @@
 #include <limits>
 #include <memory>
 
-#include "actors/skill_data.h"
+#include "data/tables/skill_data.h"
 #include "actors/skill_slot.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/awakening_tables.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "actors/skill_data.h"
+#include "data/tables/skill_data.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/stage_tables.h"

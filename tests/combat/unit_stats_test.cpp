@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "actors/skill_data.h"
+#include "data/tables/skill_data.h"
 #include "actors/skill_slot.h"
 #include "engine/test/fixture.h"
 

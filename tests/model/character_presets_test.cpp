@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "actors/skill_data.h"
+#include "data/tables/skill_data.h"
 #include "app/core/setting_manager.h"
 #include "combat/unit_stats.h"
 #include "data/tables/slot_tables.h"

@@ -8,7 +8,7 @@
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
-#include "actors/skill_data.h"
+#include "data/tables/skill_data.h"
 #include "app/core/setting_manager.h"
 #include "combat/hunter_stats.h"
 #include "model/character_info.h"

@@ -11,7 +11,7 @@
 #include "../ui/framework/gui_fixture.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
-#include "actors/skill_data.h"
+#include "data/tables/skill_data.h"
 #include "app/core/setting_manager.h"
 #include "app/managers/achievement_manager.h"
 #include "combat/hunter_stats.h"

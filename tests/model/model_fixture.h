@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../data/reader/table_test_util.h"
-#include "app/core/lang_mgr.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/hunter_tables.h"
 #include "data/tables/item_tables.h"

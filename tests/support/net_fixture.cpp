@@ -3,15 +3,16 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/core/lang_mgr.h"
+#include "app/start/game_links.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "engine/object.h"
 #include "net/client/agent_net.h"
-#include "net/client/cipher_key_table.h"
+#include "net/transport/cipher_key_table.h"
 #include "net/client/front_net.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
-#include "net/handling/host_net.h"
+#include "net/client/host_net.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ const VxNetNotice::Box& VxNoticeRecorder::Box(int index) const {
 
 void VxNetFixture::SetUp() {
     engine::test::EngineFixture::SetUp();
+    VxInstallGameLinks();
     VxTransactionQueue::Instance().ResetState();
     VxCipherKeyTable::Load(VxTestCipherKeys());
     VxNetNotice::SetObserver(&m_notices);

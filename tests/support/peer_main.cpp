@@ -16,7 +16,7 @@
 
 #include "login_peers.h"
 #include "net/client/agent_protocol.h"
-#include "net/client/cipher_key_table.h"
+#include "net/transport/cipher_key_table.h"
 #include "net/client/front_protocol.h"
 #include "net/messages/msg_ids.h"
 

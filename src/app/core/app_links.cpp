@@ -1,13 +1,9 @@
 #include "app/core/app_links.h"
 
-#include "engine/world.h"
-#include "net/client/net.h"
-#include "ui/framework/gui.h"
-#include "ui/framework/message_box_type.h"
-#include "ui/framework/screen_curtain_system.h"
-#include "ui/windows/pause_window.h"
-#include "ui/windows/server_select_window.h"
-#include "ui/windows/title_window.h"
+#include <set>
+#include <string>
+
+#include "engine/log.h"
 
 namespace {
 
@@ -23,129 +19,45 @@ engine::Routine EndAtOnce() {
 }  // namespace
 
 VxAppLinks& VxAppLinks::Current() {
-    static VxAppLinks defaults;
+    static VxAppLinks unlinked;
     auto& installed = Installed();
-    return installed ? *installed : defaults;
+    return installed ? *installed : unlinked;
 }
 
 void VxAppLinks::Install(std::shared_ptr<VxAppLinks> links) {
     Installed() = std::move(links);
 }
 
-// ---- network facade ----
-
-void VxAppLinks::NetTick() {
-    // The facade ticks from the first frame on, before its Init (nothing is connected then).
-    if (VxNet* net = VxNet::Instance()) net->Tick();
+void VxAppLinks::Unlinked(const char* operation) {
+    // Once per operation: a frame-tick step would otherwise log every frame.
+    static std::set<std::string> logged;
+    if (logged.insert(operation).second)
+        engine::Log::Error(std::string("VxAppLinks.") + operation + ": no links installed (VxRegisterGameComponents)");
 }
 
-bool VxAppLinks::NetInit() {
-    VxNet* net = VxNet::Instance();
-    return net && net->Init();
+void VxAppLinks::NetTick() { Unlinked("NetTick"); }
+bool VxAppLinks::NetInit() { Unlinked("NetInit"); return false; }
+void VxAppLinks::ConnectAgentServer() { Unlinked("ConnectAgentServer"); }
+void VxAppLinks::ConnectFrontServer() { Unlinked("ConnectFrontServer"); }
+void VxAppLinks::SetGuestLogin(bool) { Unlinked("SetGuestLogin"); }
+void VxAppLinks::SetPlayerLoginId(const std::string&) { Unlinked("SetPlayerLoginId"); }
+bool VxAppLinks::GuiInit() { Unlinked("GuiInit"); return false; }
+void VxAppLinks::GuiTick() { Unlinked("GuiTick"); }
+bool VxAppLinks::ScreenCurtainInit() { Unlinked("ScreenCurtainInit"); return false; }
+void VxAppLinks::ClosePauseWindow() { Unlinked("ClosePauseWindow"); }
+void VxAppLinks::ShowMessageBox(bool, const std::string&, const std::string&, BoxCallback, BoxCallback) {
+    Unlinked("ShowMessageBox");
 }
-
-void VxAppLinks::ConnectAgentServer() {
-    if (VxNet* net = VxNet::Instance()) net->ConnectAgentServer();
-}
-
-void VxAppLinks::ConnectFrontServer() {
-    if (VxNet* net = VxNet::Instance()) net->ConnectFrontServer();
-}
-
-void VxAppLinks::SetGuestLogin(bool guest) {
-    if (VxNet* net = VxNet::Instance()) net->SetIsGuestLogin(guest);
-}
-
-void VxAppLinks::SetPlayerLoginId(const std::string& id) {
-    if (VxNet* net = VxNet::Instance()) net->SetPlayerLoginId(id);
-}
-
-// ---- window manager ----
-
-bool VxAppLinks::GuiInit() {
-    VxGui* gui = VxGui::Instance();
-    return gui && gui->Init();
-}
-
-void VxAppLinks::GuiTick() {
-    if (VxGui::Exists()) VxGui::Instance()->Tick();
-}
-
-bool VxAppLinks::ScreenCurtainInit() {
-    VxScreenCurtainSystem* curtain = VxScreenCurtainSystem::Instance();
-    return curtain && curtain->Init();
-}
-
-void VxAppLinks::ClosePauseWindow() {
-    if (VxGui::Exists()) VxGui::Instance()->PopWindow(typeid(VxPauseWindow));
-}
-
-void VxAppLinks::ShowMessageBox(bool withCancel, const std::string& caption, const std::string& message,
-                                BoxCallback onOk, BoxCallback onCancel) {
-    VxGui* gui = VxGui::Instance();
-    if (!gui) return;
-    // An absent callback stays absent, so the box stores no close action for it.
-    VxWindow::ClickCallback ok, cancel;
-    if (onOk) ok = [onOk](engine::Ref<engine::GameObject>) { onOk(); };
-    if (onCancel) cancel = [onCancel](engine::Ref<engine::GameObject>) { onCancel(); };
-    gui->ShowMessageBox(withCancel ? VxMessageBoxType::OK_CANCEL : VxMessageBoxType::OK, caption, message, ok,
-                        cancel);
-}
-
-engine::Routine VxAppLinks::CoCapture() {
-    VxScreenCurtainSystem* curtain = VxScreenCurtainSystem::Instance();
-    return curtain ? curtain->CoCapture() : EndAtOnce();
-}
-
-engine::Routine VxAppLinks::CoScreenDissolveOut() {
-    VxScreenCurtainSystem* curtain = VxScreenCurtainSystem::Instance();
-    return curtain ? curtain->CoScreenDissolveOut() : EndAtOnce();
-}
-
-std::vector<engine::Camera*> VxAppLinks::GuiCameras() {
-    std::vector<engine::Camera*> cameras;
-    if (!VxGui::Exists()) return cameras;
-    VxGui* gui = VxGui::Instance();
-    for (engine::Camera* camera : {gui->HiddenGuiCamera(), gui->GuiCamera(), gui->PowerSavingCamera()})
-        if (camera) cameras.push_back(camera);
-    return cameras;
-}
-
-bool VxAppLinks::BackKeyUsed() {
-    return VxGui::Exists() && VxGui::Instance()->IsBackKeyUsed();
-}
-
-// ---- title window ----
-
-void VxAppLinks::CreateTitleWindow() {
-    if (VxGui* gui = VxGui::Instance()) gui->CreateTitleWindow();
-}
-
-void VxAppLinks::RemoveTitleWindow() {
-    if (VxGui::Exists()) VxGui::Instance()->RemoveWindow(typeid(VxTitleWindow));
-}
-
-namespace {
-
-VxTitleWindow* TitleWindow() {
-    return VxGui::Exists() ? VxGui::Instance()->TitleWindow() : nullptr;
-}
-
-}  // namespace
-
-engine::Routine VxAppLinks::CoTitleFx() {
-    VxTitleWindow* window = TitleWindow();
-    return window ? window->CoTitleFx() : EndAtOnce();
-}
-void VxAppLinks::SetVisibleLoginMethod(bool visible) {
-    if (VxTitleWindow* window = TitleWindow()) window->SetVisibleLoginMethod(visible);
-}
-void VxAppLinks::SetVisibleStartButton(bool visible) {
-    if (VxTitleWindow* window = TitleWindow()) window->SetVisibleStartButton(visible);
-}
-void VxAppLinks::SetVisibleChangeGoogleAccountButton(bool visible) {
-    if (VxTitleWindow* window = TitleWindow()) window->SetVisibleChangeGoogleAccountButton(visible);
-}
-void VxAppLinks::CreateServerSelectWindow() {
-    if (VxGui* gui = VxGui::Instance()) gui->CreateServerSelectWindow();
-}
+engine::Routine VxAppLinks::CoCapture() { Unlinked("CoCapture"); return EndAtOnce(); }
+engine::Routine VxAppLinks::CoScreenDissolveOut() { Unlinked("CoScreenDissolveOut"); return EndAtOnce(); }
+std::vector<engine::Camera*> VxAppLinks::GuiCameras() { Unlinked("GuiCameras"); return {}; }
+bool VxAppLinks::BackKeyUsed() { Unlinked("BackKeyUsed"); return false; }
+void VxAppLinks::CreateTitleWindow() { Unlinked("CreateTitleWindow"); }
+void VxAppLinks::RemoveTitleWindow() { Unlinked("RemoveTitleWindow"); }
+engine::Routine VxAppLinks::CoTitleFx() { Unlinked("CoTitleFx"); return EndAtOnce(); }
+void VxAppLinks::SetVisibleLoginMethod(bool) { Unlinked("SetVisibleLoginMethod"); }
+void VxAppLinks::SetVisibleStartButton(bool) { Unlinked("SetVisibleStartButton"); }
+void VxAppLinks::SetVisibleChangeGoogleAccountButton(bool) { Unlinked("SetVisibleChangeGoogleAccountButton"); }
+void VxAppLinks::CreateServerSelectWindow() { Unlinked("CreateServerSelectWindow"); }
+void VxAppLinks::StopMusic(float) { Unlinked("StopMusic"); }
+void VxAppLinks::ClearSounds() { Unlinked("ClearSounds"); }

@@ -1,11 +1,14 @@
 #pragma once
-// VxAppLinks: the application core's calls into the window framework (VxGui, the screen curtain, the
-// title window) and the network facade (VxNet). The application object, the scene manager and the
-// title scene make these calls only through Current(), so tests can put a recording fake in place and
-// drive the start-up and the log-in flow without windows or servers.
+// VxAppLinks: the application core's calls into higher layers: the window framework (VxGui, the screen
+// curtain, the title window), the network facade (VxNet) and the sound manager. The application
+// object, the scene manager and the title scene make these calls only through Current(), so tests
+// can put a recording fake in place and drive the start-up and the log-in flow without windows or
+// servers.
 //
-// The default links forward to the real classes; without the object they reach (no title window, no
-// window manager) an operation does nothing and a routine ends at once.
+// The game's links (VxGameAppLinks, app/start) forward to the real classes and are installed with the
+// game's component list; without the object they reach (no title window, no window manager) an
+// operation does nothing and a routine ends at once. With no links installed at all, every operation
+// logs an error naming itself and does nothing, so a missing installation shows at once.
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,9 +26,9 @@ public:
 
     virtual ~VxAppLinks() = default;
 
-    // The links in use: the installed ones, else the default links.
+    // The links in use: the installed ones, else links that log each call as unlinked.
     static VxAppLinks& Current();
-    // Installs links (none restores the default links).
+    // Installs links (none removes them).
     static void Install(std::shared_ptr<VxAppLinks> links);
 
     // ---- network facade ----
@@ -62,4 +65,12 @@ public:
     virtual void SetVisibleStartButton(bool visible);
     virtual void SetVisibleChangeGoogleAccountButton(bool visible);
     virtual void CreateServerSelectWindow();
+
+    // ---- sound manager ----
+    virtual void StopMusic(float fadeSeconds);
+    virtual void ClearSounds();
+
+protected:
+    // Logs that an operation ran without installed links.
+    static void Unlinked(const char* operation);
 };

@@ -6,7 +6,7 @@
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/time.h"
-#include "presentation/damage_font_manager.h"
+#include "engine/log.h"
 
 namespace {
 
@@ -59,10 +59,20 @@ int VxSettingManager::LanguageIndexFor(engine::SystemLanguage language) {
     }
 }
 
+namespace {
+
+void ShowDamageFont(bool visible) {
+    if (VxSettingManager::s_showDamageFont)
+        VxSettingManager::s_showDamageFont(visible);
+    else
+        engine::Log::Error("VxSettingManager: no damage-font link installed (VxRegisterGameComponents)");
+}
+
+}  // namespace
+
 void VxSettingManager::Init() {
     m_visibleDamageFont = ReadBool(KEY_SETTING_VISIBLE_DAMAGE_FONT, true);
-    if (VxDamageFontManager* fonts = VxDamageFontManager::Instance())
-        fonts->SetIsVisible(m_visibleDamageFont);
+    ShowDamageFont(m_visibleDamageFont);
     m_volumeSoundFx = ClampVolume(engine::Prefs::GetFloat(KEY_SETTING_VOLUME_SOUNDFX, 1.0f));
     m_activePostProcess = ReadBool(KEY_SETTING_ACTIVE_POST_PROCESS, true);
     m_visibleShadow = ReadBool(KEY_SETTING_VISIBLE_SHADOW, true);
@@ -130,7 +140,7 @@ bool VxSettingManager::VisibleDamageFont() {
 void VxSettingManager::SetVisibleDamageFont(bool visible) {
     m_visibleDamageFont = visible;
     WriteBool(KEY_SETTING_VISIBLE_DAMAGE_FONT, visible);
-    if (VxDamageFontManager* fonts = VxDamageFontManager::Instance()) fonts->SetIsVisible(visible);
+    ShowDamageFont(visible);
 }
 
 float VxSettingManager::VolumeSoundFx() {

@@ -11,6 +11,7 @@
 // - Every setter saves the store at once, so a chosen setting survives a crash.
 // - The four development switches exist only in development builds; in release builds they read
 //   false and their setters do nothing.
+#include <functional>
 #include <string>
 
 #include "app/core/build_config.h"
@@ -57,6 +58,10 @@ public:
     // Loads damage numbers (also into the damage-number manager), effect volume, post-processing and
     // shadows.
     void Init();
+
+    // Shows or hides the damage numbers (the damage-font manager above this layer); installed with the
+    // game's component list. Unset, a change is logged as an error and goes nowhere.
+    static inline std::function<void(bool visible)> s_showDamageFont;
 
     // ---- stored settings ----
     int LoginMethod();

@@ -2,7 +2,7 @@
 // The dungeon scenes: gateway, treasure, element, chicken world and guarded bridge. So far bare
 // scenes: their exit routines cover the screen with the curtain, their enter routines clear it, and
 // their ticks do nothing; their flows are added with the scenes themselves.
-#include "app/scenes/scene.h"
+#include "app/core/scene.h"
 
 class VxGatewayScene : public VxScene {
     ENGINE_COMPONENT(VxGatewayScene, VxScene)

@@ -6,7 +6,7 @@
 #include "app/core/resource_manager.h"
 #include "engine/resources.h"
 #include "modes/environment_manager.h"
-#include "presentation/scenario_window.h"
+#include "ui/windows/scenario_window.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 

@@ -13,19 +13,14 @@
 #include <functional>
 #include <string>
 
+#include "app/core/scene.h"
+#include "app/core/title_control.h"
 #include "app/core/vxtl.h"
-#include "app/scenes/scene.h"
 #include "engine/enum_names.h"
 #include "engine/named_ops.h"
 #include "engine/routine.h"
 
-#define VX_TITLE_STATES(X)                                                                          \
-    X(NONE, -1)                                                                                     \
-    X(CI, 0) X(LOAD_DATA, 1) X(CONNECT_AGENT, 2) X(AUTHBYGUEST, 3) X(LOGIN_METHOD, 4) X(WAITING, 5) \
-        X(MAX, 6)
-ENGINE_ENUM(VxTitleState, int, VX_TITLE_STATES)
-
-class VxTitleScene : public VxScene {
+class VxTitleScene : public VxScene, public VxTitleControl {
     ENGINE_COMPONENT(VxTitleScene, VxScene)
     ENGINE_NAMED_OPS(VxTitleScene, VxScene, void(),
                      (CI_ENTER)(CI_UPDATE)(CI_EXIT)(LOAD_DATA_ENTER)(LOAD_DATA_UPDATE)(LOAD_DATA_EXIT),
@@ -42,14 +37,14 @@ public:
     engine::Routine OnExit() override;
 
     // A wanted state other than the current one becomes the next state.
-    void SetNextSate(VxTitleState state) { Vxtl::SetNextState(m_currentState, m_nextState, state); }
+    void SetNextSate(VxTitleState state) override { Vxtl::SetNextState(m_currentState, m_nextState, state); }
     VxTitleState CurrentState() const { return m_currentState; }
     VxTitleState NextState() const { return m_nextState; }
 
-    void GooglePlayLogin();
+    void GooglePlayLogin() override;
     void AppleLogin();
     void GoogleLogin();
-    void GuetLogin();
+    void GuetLogin() override;
     // Development builds only; does nothing in a release build.
     void PidLogin(const std::string& playerId);
     void OnSignInSucceeded();

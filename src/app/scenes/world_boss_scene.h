@@ -1,7 +1,7 @@
 #pragma once
 // VxWorldBossScene: the world-boss scene. So far a bare scene: its exit routine covers the screen with the
 // curtain, its enter routine clears it, and its tick does nothing.
-#include "app/scenes/scene.h"
+#include "app/core/scene.h"
 
 class VxWorldBossScene : public VxScene {
     ENGINE_COMPONENT(VxWorldBossScene, VxScene)

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/battle_pass_data.h"
-#include "model/battle_pass_kind.h"
+#include "data/tables/battle_pass_data.h"
+#include "data/kinds/battle_pass_kind.h"
 
 // The steps of one pass kind, in table order.
 using VxBattlePassList = std::vector<std::shared_ptr<VxBattlePassData>>;

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "app/core/lang_mgr.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/reader/table_layout.h"
 #include "data/tables/stage_tables.h"

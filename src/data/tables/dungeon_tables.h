@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/element_type.h"
+#include "data/kinds/element_type.h"
 #include "data/reader/entries.h"
 #include "data/reader/table_types.h"
 

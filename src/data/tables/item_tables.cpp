@@ -7,7 +7,6 @@
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/row_columns.h"
-#include "model/item_info.h"
 
 using W = VxTypeWord;
 
@@ -235,11 +234,6 @@ bool VxItemData::IsExpCode(std::int32_t code) {
 
 bool VxItemData::IsDiamondOrGoldCode(std::int32_t code) {
     return code == VxGameConstants::DIAMOND_CODE || code == VxGameConstants::GOLD_CODE;
-}
-
-bool VxItemData::HasTierAbove3(const std::vector<std::shared_ptr<VxItemInfo>>& items) {
-    return std::any_of(items.begin(), items.end(),
-                       [](const auto& item) { return item && item->m_data && item->m_data->Tier > 3; });
 }
 
 int VxItemData::GetTierByName(std::string_view text) {

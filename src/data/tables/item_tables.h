@@ -19,7 +19,7 @@
 #include "data/reader/table_types.h"
 #include "engine/enum_names.h"
 #include "engine/math.h"
-#include "model/item_grade.h"
+#include "data/kinds/item_grade.h"
 
 class VxItemInfo;
 
@@ -88,7 +88,14 @@ public:
     static bool IsExpCode(std::int32_t code);
     static bool IsDiamondOrGoldCode(std::int32_t code);
     // Some item's row tier is above 3 (items without a row do not count).
-    static bool HasTierAbove3(const std::vector<std::shared_ptr<VxItemInfo>>& items);
+    // Over owned items (VxItemInfo of the model, which holds its row as m_data); null entries count
+    // as no item.
+    template <class OwnedItems = std::vector<std::shared_ptr<VxItemInfo>>>
+    static bool HasTierAbove3(const OwnedItems& items) {
+        for (const auto& item : items)
+            if (item && item->m_data && item->m_data->Tier > 3) return true;
+        return false;
+    }
     // Tier 1 to 7 of the first tier word the text contains ("일반", "고급", "희귀", "영웅", "전설", "신화",
     // "불멸" tested in that order); 0 when it contains none.
     static int GetTierByName(std::string_view text);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/buff_effect_type.h"
-#include "combat/element_type.h"
+#include "data/kinds/buff_effect_type.h"
+#include "data/kinds/element_type.h"
 #include "data/reader/table_types.h"
 #include "engine/enum_names.h"
 #include "engine/math.h"

@@ -5,13 +5,11 @@
 #include <memory>
 #include <utility>
 
-#include "app/core/lang_mgr.h"
+#include "data/lang/lang_mgr.h"
 #include "app/util/string_format.h"
 #include "app/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/row_columns.h"
-#include "model/item_info.h"
-#include "model/option_effect.h"
 
 using W = VxTypeWord;
 
@@ -182,15 +180,10 @@ double VxOptionData::GetFirstValue(int) const {
     return Values.empty() ? 0.0 : Values[0];
 }
 
-std::string VxOptionData::FormatRuneBonus(const VxItemInfo& item, int level) {
-    double value = 0.0;
-    if (!item.m_options.empty() && item.m_options.front() && !item.m_options.front()->m_values.empty())
-        value = item.m_options.front()->m_values.front();
-
+std::string VxOptionData::FormatRuneBonus(double value, const std::string* runeName, int level) {
     double percent = 100.0;
     const VxDataManager* dm = VxDataManager::Instance();
-    const VxRuneEnchantData* step =
-        dm && item.m_data ? dm->GetRuneEnchantData(item.m_data->Name, level) : nullptr;
+    const VxRuneEnchantData* step = dm && runeName ? dm->GetRuneEnchantData(*runeName, level) : nullptr;
     if (step)
         percent = step->Percent;
     else if (level > 0)

@@ -53,7 +53,17 @@ public:
 
     // "+{0:f2}%" of an owned rune's first option value scaled by its rune-level percent; "MAX" past the
     // rune's last level.
-    static std::string FormatRuneBonus(const VxItemInfo& item, int level);
+    // The item is an owned rune of the model (VxItemInfo: m_options of effects with m_values, m_data
+    // its row).
+    template <class OwnedItem>
+    static std::string FormatRuneBonus(const OwnedItem& item, int level) {
+        double value = 0.0;
+        if (!item.m_options.empty() && item.m_options.front() && !item.m_options.front()->m_values.empty())
+            value = item.m_options.front()->m_values.front();
+        return FormatRuneBonus(value, item.m_data ? &item.m_data->Name : nullptr, level);
+    }
+    // The same for the first option value and the rune's item name (null: the item has no row).
+    static std::string FormatRuneBonus(double firstValue, const std::string* runeName, int level);
     // "+{0:f2}%".
     static std::string FormatPercent(float value);
 

@@ -16,7 +16,7 @@
 
 #include "data/reader/table_types.h"
 #include "engine/enum_names.h"
-#include "model/battle_pass_kind.h"
+#include "data/kinds/battle_pass_kind.h"
 
 #define VX_SHOP_CATEGORIES(X)                                                                    \
     X(UNKNWON, 0)                                                                                \

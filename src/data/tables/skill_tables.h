@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "actors/skill_data.h"
+#include "data/tables/skill_data.h"
 
 // The two layouts of VxSkillData for the table lists.
 const VxLayoutInfo& VxHunterSkillLayoutInfo();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/buff_effect_type.h"
+#include "data/kinds/buff_effect_type.h"
 #include "data/reader/entries.h"
 #include "engine/enum_names.h"
 

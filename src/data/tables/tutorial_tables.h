@@ -8,7 +8,7 @@
 
 #include "data/reader/entries.h"
 #include "data/reader/table_types.h"
-#include "guide/tutorial_quest_type.h"
+#include "data/kinds/tutorial_quest_type.h"
 
 // One TUTORIAL row. The quest's text is the TUTO language text keyed by its type's member name.
 struct VxTutorialQuestData {

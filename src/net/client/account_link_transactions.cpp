@@ -4,8 +4,8 @@
 #include "model/game_info.h"
 #include "net/client/login_transactions.h"
 #include "net/client/net.h"
-#include "net/handling/host_net.h"
-#include "net/handling/host_send_packets.h"
+#include "net/client/host_net.h"
+#include "net/client/host_send_packets.h"
 
 namespace {
 

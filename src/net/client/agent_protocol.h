@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/enum_names.h"
-#include "net/client/send_packet.h"
+#include "net/transport/send_packet.h"
 #include "net/messages/records.h"
 
 class VxPacketReader;

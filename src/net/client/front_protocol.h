@@ -9,7 +9,7 @@
 
 #include "engine/enum_names.h"
 #include "net/client/login_body.h"
-#include "net/client/send_packet.h"
+#include "net/transport/send_packet.h"
 #include "net/messages/records.h"
 
 // clang-format off

@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "net/client/packet_reader.h"
+#include "net/transport/packet_reader.h"
 #include "net/client/transaction.h"
-#include "net/handling/host_handler.h"
-#include "net/handling/host_send_packets.h"
+#include "net/client/host_handler.h"
+#include "net/client/host_send_packets.h"
 
 class VxNetConnection;
 

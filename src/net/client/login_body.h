@@ -11,9 +11,9 @@
 #include <tuple>
 #include <vector>
 
-#include "net/client/byte_list.h"
-#include "net/client/packet_reader.h"
-#include "net/client/packet_writer.h"
+#include "net/transport/byte_list.h"
+#include "net/transport/packet_reader.h"
+#include "net/transport/packet_writer.h"
 #include "net/messages/msg_generator.h"
 
 inline void VxLoginRead(VxPacketReader& r, bool& v) {

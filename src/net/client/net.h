@@ -19,6 +19,7 @@
 // - A chat text is cut so that its frame fits (kMaxChatUnits UTF-16 code units), and a mail read
 //   sends at most kMaxMailIds ids, so neither request can be one whose frame cannot be built.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +33,18 @@
 class VxAgentNet;
 class VxItemInfo;
 class VxFrontNet;
+class VxHostHandler;
 class VxHostNet;
+
+// What the facade asks of the layers above it; the game's component list installs it, and an unset
+// link does nothing.
+struct VxNetLinks {
+    // The main window's automatic boss call is turned off.
+    std::function<void()> turnOffAutoBoss;
+    // The handler of the host's game messages (every message but the session's own); null drops them
+    // with an error naming the message.
+    VxHostHandler* gameHandler = nullptr;
+};
 
 class VxNet : public VxMonoSingletonGeneratable<VxNet> {
     ENGINE_COMPONENT(VxNet, engine::MonoBehaviour)
@@ -43,6 +55,11 @@ public:
 
     VxNet();
     ~VxNet() override;
+
+    static VxNetLinks& Links() {
+        static VxNetLinks links;
+        return links;
+    }
 
     // Binds the six callbacks; returns true.
     bool Init();

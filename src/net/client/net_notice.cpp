@@ -1,25 +1,21 @@
 #include "net/client/net_notice.h"
 
-#include "app/core/app.h"
-#include "app/core/game_services.h"
-#include "app/core/lang_mgr.h"
-#include "app/scenes/scene_manager.h"
-#include "app/scenes/title_scene.h"
-#include "data/reader/constants.h"
-#include "engine/application.h"
-#include "engine/text/format.h"
-#include "guide/log_system.h"
-#include "ui/framework/gui.h"
-#include "ui/windows/server_check_window.h"
-#include "ui/windows/title_window.h"
+#include <string>
+
+#include "data/lang/lang_mgr.h"
+#include "engine/log.h"
 
 namespace {
 
 VxNetNotice::Observer* g_observer = nullptr;
+VxNetNotice::Observer* g_links = nullptr;
 
-VxWindow::ClickCallback ToClick(VxNetNotice::Action action) {
-    if (!action) return {};
-    return [action = std::move(action)](engine::Ref<engine::GameObject>) { action(); };
+// The observer, else the links; null (with an error naming the notice) when neither is set.
+VxNetNotice::Observer* Target(const char* notice) {
+    if (g_observer) return g_observer;
+    if (!g_links)
+        engine::Log::Error(std::string("VxNetNotice.") + notice + ": no links installed (VxRegisterGameComponents)");
+    return g_links;
 }
 
 }  // namespace
@@ -30,6 +26,10 @@ void VxNetNotice::SetObserver(Observer* observer) {
 
 VxNetNotice::Observer* VxNetNotice::GetObserver() {
     return g_observer;
+}
+
+void VxNetNotice::SetLinks(Observer* links) {
+    g_links = links;
 }
 
 std::string VxNetNotice::Text(int id) {
@@ -43,13 +43,8 @@ std::string VxNetNotice::KickcodeText(int code) {
 }
 
 void VxNetNotice::ShowBox(VxMessageBoxType type, const std::string& message, Action onOk, Action onCancel) {
-    Box box{type, Text(kCaptionText), message, std::move(onOk), std::move(onCancel)};
-    if (g_observer) {
-        g_observer->OnBox(box);
-        return;
-    }
-    if (VxGui* gui = VxGui::Instance())
-        gui->ShowMessageBox(box.type, box.caption, box.message, ToClick(box.onOk), ToClick(box.onCancel));
+    const Box box{type, Text(kCaptionText), message, std::move(onOk), std::move(onCancel)};
+    if (Observer* target = Target("ShowBox")) target->OnBox(box);
 }
 
 void VxNetNotice::ShowEndingBox(const std::string& message, Action onOk) {
@@ -61,99 +56,42 @@ void VxNetNotice::ShowKickBox(std::int32_t kickCode) {
 }
 
 void VxNetNotice::Quit() {
-    if (g_observer) {
-        g_observer->OnQuit();
-        return;
-    }
-    if (VxApp* app = VxApp::Instance()) {
-        app->Quit();
-        return;
-    }
-    engine::Application::Quit();  // no application object (tools): quit all the same
+    if (Observer* target = Target("Quit")) target->OnQuit();
 }
 
 void VxNetNotice::AppUpdate() {
-    if (g_observer) {
-        g_observer->OnAppUpdate();
-        return;
-    }
-    if (VxApp* app = VxApp::Instance()) {
-        app->AppUpdate();
-        return;
-    }
-    engine::Application::OpenURL(engine::text::Format("market://details?id={0}", VxGameConstants::APP_ID()));
-    engine::Application::Quit();
+    if (Observer* target = Target("AppUpdate")) target->OnAppUpdate();
 }
 
 void VxNetNotice::SetTitleState(VxTitleState state) {
-    if (g_observer) {
-        g_observer->OnTitleState(state);
-        return;
-    }
-    VxSceneManager* scenes = VxSceneManager::Instance();
-    if (VxTitleScene* title = scenes ? scenes->GetCurrentSceneAs<VxTitleScene>() : nullptr)
-        title->SetNextSate(state);
+    if (Observer* target = Target("SetTitleState")) target->OnTitleState(state);
 }
 
 void VxNetNotice::OpenAgreementWindow() {
-    if (g_observer) {
-        g_observer->OnAgreementWindow();
-        return;
-    }
-    if (VxGui* gui = VxGui::Instance()) gui->CreateAgreementWindow();
+    if (Observer* target = Target("OpenAgreementWindow")) target->OnAgreementWindow();
 }
 
 void VxNetNotice::OpenServerCheckWindow(double minutes) {
-    if (g_observer) {
-        g_observer->OnServerCheckWindow(minutes);
-        return;
-    }
-    VxGui* gui = VxGui::Instance();
-    if (!gui) return;
-    gui->CreateServerCheckWindow();
-    // The window is reused while open, so the countdown restarts from the newest time either way.
-    if (VxServerCheckWindow* window = gui->ServerCheckWindow()) window->SetRemainTime(minutes);
+    if (Observer* target = Target("OpenServerCheckWindow")) target->OnServerCheckWindow(minutes);
 }
 
 void VxNetNotice::RefreshTitleVersion() {
-    if (g_observer) {
-        g_observer->OnTitleVersionRefresh();
-        return;
-    }
-    // Before the title window exists there is no label to refresh.
-    if (!VxGui::Exists()) return;
-    if (VxTitleWindow* window = VxGui::Instance()->TitleWindow()) window->UpdateVersionInfo();
+    if (Observer* target = Target("RefreshTitleVersion")) target->OnTitleVersionRefresh();
 }
 
 void VxNetNotice::SignOutPlatform(VxAccountConnectType previous) {
-    if (g_observer) {
-        g_observer->OnSignOut(previous);
-        return;
-    }
-    VxGameServices* services = VxGameServices::Instance();
-    if (!services) return;
-    if (previous == VxAccountConnectType::GOOGLE)
-        services->SignOutGoogle();
-    else if (previous == VxAccountConnectType::GOOGLE_PLAY)
-        services->SignOut();
+    if (Observer* target = Target("SignOutPlatform")) target->OnSignOut(previous);
 }
 
 void VxNetNotice::RefreshAllWindows() {
-    if (g_observer) {
-        g_observer->OnRefreshAllWindows();
-        return;
-    }
-    if (VxGui* gui = VxGui::Instance()) gui->UpdateAllWindow();
+    if (Observer* target = Target("RefreshAllWindows")) target->OnRefreshAllWindows();
 }
 
 void VxNetNotice::Log(std::string_view line, int kind) {
-    if (VxLogSystem* log = VxLogSystem::Instance()) log->Log(line, kind);
+    // The log is not an observer's: tests that watch the notices still log.
+    if (g_links) g_links->OnLog(line, kind);
 }
 
 void VxNetNotice::ChangeScene(VxSceneType scene) {
-    if (g_observer) {
-        g_observer->OnChangeScene(scene);
-        return;
-    }
-    if (VxSceneManager* scenes = VxSceneManager::Instance()) scenes->ChangeScene(scene);
+    if (Observer* target = Target("ChangeScene")) target->OnChangeScene(scene);
 }

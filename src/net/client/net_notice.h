@@ -8,16 +8,19 @@
 //   the back key: the action is passed as the box's cancel callback too, so the box can never be
 //   dismissed into a client that can do nothing.
 // - The forced update opens the store page once, then quits.
-// - An observer (tests, tools) receives every notice instead of the window manager and the
-//   application; with none set the notices go to their real owners.
+// - The notices reach their real owners (the window manager, the application, the sign-in services,
+//   the developer log) through links the game's component list installs (SetLinks). An observer
+//   (tests, tools) receives every notice instead of them. With neither set, a notice is logged as an
+//   error and goes nowhere.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "app/scenes/title_scene.h"
+#include "app/core/scene.h"
+#include "app/core/title_control.h"
+#include "data/kinds/message_box_type.h"
 #include "model/game_info.h"
-#include "ui/framework/message_box_type.h"
 
 class VxNetNotice {
 public:
@@ -47,6 +50,11 @@ public:
         virtual void OnSignOut(VxAccountConnectType previous) = 0;
         virtual void OnRefreshAllWindows() = 0;
         virtual void OnChangeScene(VxSceneType scene) { (void)scene; }
+        // The developer log line (links only: an observer does not replace the log).
+        virtual void OnLog(std::string_view line, int kind) {
+            (void)line;
+            (void)kind;
+        }
     };
 
     // A box with caption text 6.
@@ -80,4 +88,6 @@ public:
 
     static void SetObserver(Observer* observer);
     static Observer* GetObserver();
+    // The real owners of the notices (installed with the game's component list).
+    static void SetLinks(Observer* links);
 };

@@ -20,10 +20,8 @@
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
-#include "net/handling/host_net.h"
-#include "net/handling/host_send_packets.h"
-#include "ui/framework/gui.h"
-#include "ui/main/master_window.h"
+#include "net/client/host_net.h"
+#include "net/client/host_send_packets.h"
 
 namespace {
 
@@ -186,8 +184,7 @@ void VxNet::REQ_READY_DUNGEON(VxDungeonType kind, std::uint64_t id) {
     Queue<VxTxnDungeonReady>(Kind16(kind), id);
 }
 void VxNet::REQ_ENTER_DUNGEON(VxDungeonType kind, std::uint64_t id) {
-    if (kind != VxDungeonType::STAGE && VxGui::Exists())
-        if (VxMasterWindow* master = VxGui::Instance()->MasterWindow()) master->SetIsAutoBoss(false);
+    if (kind != VxDungeonType::STAGE && Links().turnOffAutoBoss) Links().turnOffAutoBoss();
     Queue<VxTxnDungeonEnter>(Kind16(kind), id);
 }
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <utility>
 
-#include "net/client/tcp_client.h"
+#include "net/transport/tcp_client.h"
 
 class VxNetConnection;
 class VxPacketReader;

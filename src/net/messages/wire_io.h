@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "net/client/packet_reader.h"
-#include "net/client/packet_writer.h"
+#include "net/transport/packet_reader.h"
+#include "net/transport/packet_writer.h"
 #include "net/messages/msg_generator.h"
 
 inline constexpr const char* kVxWriteListTooLong = "Write Packet: List Too Long";

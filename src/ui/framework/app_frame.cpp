@@ -1,9 +1,9 @@
 #include "ui/framework/app_frame.h"
 
-#include "app/core/app.h"
+#include "app/core/app_control.h"
 
 bool VxAppFrame::Current(std::uint64_t& frame) {
-    const VxApp* app = VxApp::Instance();
+    const VxAppControl* app = VxAppControl::Current();
     if (!app) return false;
     frame = app->Tick();
     return true;

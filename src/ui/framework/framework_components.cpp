@@ -6,7 +6,7 @@
 #include "ui/framework/gui.h"
 #include "ui/framework/gui_follow_target.h"
 #include "ui/framework/input_field.h"
-#include "ui/framework/lang_label.h"
+#include "data/lang/lang_label.h"
 #include "ui/framework/pass_reward_button.h"
 #include "ui/framework/resolution_grid.h"
 #include "ui/framework/safe_area.h"

@@ -30,9 +30,9 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
-#include "modes/game_mode_type.h"
+#include "data/kinds/game_mode_type.h"
 #include "ui/framework/gui_window_kinds.h"
-#include "ui/framework/message_box_type.h"
+#include "data/kinds/message_box_type.h"
 #include "ui/framework/window.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 // The back key of the window manager, once per frame.
-#include "app/core/app.h"
-#include "app/core/lang_mgr.h"
-#include "app/scenes/scene_manager.h"
+#include "app/core/app_control.h"
+#include "data/lang/lang_mgr.h"
+#include "app/core/scene_manager.h"
 #include "engine/input.h"
 #include "engine/time.h"
 #include "ui/framework/gui.h"
@@ -56,7 +56,7 @@ void VxGui::BackKey() {
     ShowMessageBox(
         VxMessageBoxType::OK_CANCEL, caption, message,
         [](engine::Ref<engine::GameObject>) {
-            if (VxApp* app = VxApp::Instance()) app->Quit();
+            if (VxAppControl* app = VxAppControl::Current()) app->Quit();
         },
         {}, false);
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/core/lang_mgr.h"
+#include "data/lang/lang_mgr.h"
 #include "app/util/string_format.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/enchant_tables.h"

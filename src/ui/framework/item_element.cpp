@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "actors/skill_data.h"
-#include "app/core/lang_mgr.h"
+#include "data/tables/skill_data.h"
+#include "data/lang/lang_mgr.h"
 #include "app/util/string_format.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/enchant_tables.h"

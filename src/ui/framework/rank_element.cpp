@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/core/lang_mgr.h"
+#include "data/lang/lang_mgr.h"
 #include "app/util/number_format.h"
 #include "app/util/string_format.h"
 #include "data/reader/data_manager.h"

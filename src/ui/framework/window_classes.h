@@ -1,7 +1,7 @@
 #pragma once
 // Every window class the window manager opens or caches (one per window kind, the power-saving and
 // the item window included).
-#include "presentation/scenario_window.h"
+#include "ui/windows/scenario_window.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/account_window.h"
 #include "ui/windows/achievement_window.h"

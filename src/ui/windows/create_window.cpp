@@ -1,6 +1,6 @@
 #include "ui/windows/create_window.h"
 
-#include "app/core/lang_mgr.h"
+#include "data/lang/lang_mgr.h"
 #include "app/util/behaviour.h"
 #include "app/util/util.h"
 #include "data/reader/data_manager.h"
@@ -9,7 +9,7 @@
 #include "engine/utf8.h"
 #include "net/client/net.h"
 #include "ui/framework/gui.h"
-#include "ui/framework/message_box_type.h"
+#include "data/kinds/message_box_type.h"
 
 void VxDragRotation::OnDrag(engine::Vector2 delta) {
     engine::GameObject* target = m_goTarget.get();

@@ -1,6 +1,6 @@
 #include "ui/windows/loading_window.h"
 
-#include "app/core/lang_mgr.h"
+#include "data/lang/lang_mgr.h"
 #include "app/util/behaviour.h"
 #include "app/util/util.h"
 #include "engine/random.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/app.h"
-#include "app/core/lang_mgr.h"
+#include "app/core/app_control.h"
+#include "data/lang/lang_mgr.h"
 #include "app/util/string_format.h"
 #include "app/util/util.h"
 #include "engine/application.h"
@@ -35,7 +35,7 @@ void VxServerCheckWindow::SetRemainTime(double minutes) {
 }
 
 void VxServerCheckWindow::Close() {
-    if (VxApp* app = VxApp::Instance())
+    if (VxAppControl* app = VxAppControl::Current())
         app->Quit();
     else
         engine::Application::Quit();

@@ -2,8 +2,8 @@
 
 #include "app/core/build_config.h"
 #include "app/core/setting_manager.h"
-#include "app/scenes/scene_manager.h"
-#include "app/scenes/title_scene.h"
+#include "app/core/scene_manager.h"
+#include "app/core/title_control.h"
 #include "app/util/string_format.h"
 #include "app/util/util.h"
 #include "engine/ui/events.h"
@@ -34,8 +34,8 @@ bool IsTitleScene() {
            VxSceneManager::Instance()->GetCurrentSceneType() == VxSceneType::TITLE;
 }
 
-VxTitleScene* TitleScene() {
-    return VxSceneManager::Exists() ? VxSceneManager::Instance()->GetCurrentSceneAs<VxTitleScene>() : nullptr;
+VxTitleControl* TitleScene() {
+    return VxSceneManager::Exists() ? VxSceneManager::Instance()->GetCurrentSceneAs<VxTitleControl>() : nullptr;
 }
 
 void StoreLoginMethod(VxLoginMethod method) {
@@ -163,7 +163,7 @@ void VxTitleWindow::OnClickServerSelect() {
 
 void VxTitleWindow::OnClickChangeAccount() {
     StoreLoginMethod(VxLoginMethod::NONE);
-    if (VxTitleScene* scene = TitleScene()) scene->SetNextSate(VxTitleState::LOGIN_METHOD);
+    if (VxTitleControl* scene = TitleScene()) scene->SetNextSate(VxTitleState::LOGIN_METHOD);
 }
 
 void VxTitleWindow::OnClickLanguage() {
@@ -172,31 +172,31 @@ void VxTitleWindow::OnClickLanguage() {
 
 void VxTitleWindow::OnClickGooglePlayLogin() {
     if (!IsTitleScene()) return;
-    if (VxTitleScene* scene = TitleScene()) scene->GooglePlayLogin();
+    if (VxTitleControl* scene = TitleScene()) scene->GooglePlayLogin();
 }
 
 void VxTitleWindow::OnClickGoogleLogin() {
     StoreLoginMethod(VxLoginMethod::GOOGLE);
-    if (VxTitleScene* scene = TitleScene()) scene->SetNextSate(VxTitleState::AUTHBYGUEST);
+    if (VxTitleControl* scene = TitleScene()) scene->SetNextSate(VxTitleState::AUTHBYGUEST);
 }
 
 void VxTitleWindow::OnClickAppleLogin() {
     if (!IsTitleScene()) return;
     StoreLoginMethod(VxLoginMethod::APPLE);
-    if (VxTitleScene* scene = TitleScene()) scene->SetNextSate(VxTitleState::AUTHBYGUEST);
+    if (VxTitleControl* scene = TitleScene()) scene->SetNextSate(VxTitleState::AUTHBYGUEST);
 }
 
 void VxTitleWindow::OnClickGuestLogin() {
     if (!IsTitleScene()) return;
     StoreLoginMethod(VxLoginMethod::GUEST);
     if (VxGameInfo* info = VxGameInfo::Instance()) info->SetAccountConnectType(VxAccountConnectType::GUEST);
-    if (VxTitleScene* scene = TitleScene()) scene->SetNextSate(VxTitleState::AUTHBYGUEST);
+    if (VxTitleControl* scene = TitleScene()) scene->SetNextSate(VxTitleState::AUTHBYGUEST);
 }
 
 void VxTitleWindow::OnClickDevGuestLogin() {
     if constexpr (!kVxDevelopmentBuild) return;
     if (!IsTitleScene()) return;
-    if (VxTitleScene* scene = TitleScene()) scene->GuetLogin();
+    if (VxTitleControl* scene = TitleScene()) scene->GuetLogin();
 }
 
 void VxTitleWindow::OnClickPidLogin() {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/core/app_links.h"
-#include "app/core/game_components.h"
+#include "app/start/game_components.h"
 #include "data/reader/content_build.h"
 #include "engine/engine.h"
 #include "engine/registry.h"
@@ -174,10 +174,10 @@ protected:
         config.screenHeight = screenHeight;
         config.systemLanguage = systemLanguage;
     }
-    void RegisterComponents(engine::Registry& registry) override { VxRegisterGameComponents(registry); }
-    void SetUp() override {
+    // The recording links replace the game's, which the component list installs.
+    void RegisterComponents(engine::Registry& registry) override {
+        VxRegisterGameComponents(registry);
         if (installLinks) VxAppLinks::Install(links);
-        engine::test::EngineFixture::SetUp();
     }
     void TearDown() override {
         engine::test::EngineFixture::TearDown();

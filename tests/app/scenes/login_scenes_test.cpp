@@ -12,11 +12,12 @@
 
 #include "../core/app_fixture.h"
 #include "app/core/app_links.h"
+#include "app/start/game_app_links.h"
 #include "app/core/config.h"
-#include "app/core/lang_mgr.h"
+#include "data/lang/lang_mgr.h"
 #include "app/scenes/create_scene.h"
 #include "app/scenes/scenario_scene.h"
-#include "app/scenes/scene_manager.h"
+#include "app/core/scene_manager.h"
 #include "app/scenes/select_scene.h"
 #include "app/scenes/standby_scene.h"
 #include "app/scenes/title_scene.h"
@@ -38,7 +39,7 @@
 #include "net/client/transaction_queue.h"
 #include "presentation/animation_system.h"
 #include "presentation/model.h"
-#include "presentation/scenario_window.h"
+#include "ui/windows/scenario_window.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/screen_curtain_system.h"
@@ -48,7 +49,7 @@
 namespace {
 
 // The real window manager and curtain, no network.
-class NoNetworkLinks : public VxAppLinks {
+class NoNetworkLinks : public VxGameAppLinks {
 public:
     void NetTick() override {}
     bool NetInit() override { return true; }

@@ -9,9 +9,9 @@
 
 #include "../core/app_fixture.h"
 #include "app/core/config.h"
-#include "app/core/game_services.h"
+#include "app/start/game_services.h"
 #include "app/core/setting_manager.h"
-#include "app/scenes/scene_manager.h"
+#include "app/core/scene_manager.h"
 #include "app/scenes/title_scene.h"
 #include "engine/input.h"
 #include "engine/log.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/lang_mgr.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "model/item_info.h"
 #include "model/option_effect.h"

@@ -12,10 +12,10 @@
 #include "model/game_info.h"
 #include "model/my.h"
 #include "net/client/account_link_transactions.h"
-#include "net/client/cipher_key_table.h"
+#include "net/transport/cipher_key_table.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
-#include "net/handling/host_net.h"
+#include "net/client/host_net.h"
 #include "net/messages/bodies.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
-#include "net/handling/host_net.h"
-#include "net/handling/host_send_packets.h"
+#include "net/client/host_net.h"
+#include "net/client/host_send_packets.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
 

@@ -15,12 +15,12 @@
 #include "model/game_info.h"
 #include "model/my.h"
 #include "net/client/agent_net.h"
-#include "net/client/cipher_key_table.h"
+#include "net/transport/cipher_key_table.h"
 #include "net/client/front_net.h"
 #include "net/client/login_transactions.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
-#include "net/handling/host_net.h"
+#include "net/client/host_net.h"
 #include "net/messages/bodies.h"
 
 namespace {

@@ -8,15 +8,15 @@
 #include "../../support/net_fixture.h"
 #include "../../support/test_peer.h"
 #include "app/core/config.h"
-#include "app/core/game_components.h"
+#include "app/start/game_components.h"
 #include "engine/engine.h"
 #include "engine/registry.h"
 #include "net/client/agent_net.h"
-#include "net/client/cipher_key_table.h"
+#include "net/transport/cipher_key_table.h"
 #include "net/client/front_net.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
-#include "net/handling/host_net.h"
+#include "net/client/host_net.h"
 
 namespace {
 

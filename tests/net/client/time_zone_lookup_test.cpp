@@ -7,7 +7,7 @@
 
 #include "engine/http/http.h"
 #include "net/client/time_zone_lookup.h"
-#include "net/handling/host_net.h"
+#include "net/client/host_net.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "../../support/net_fixture.h"
 #include "net/client/connection_fsm.h"
-#include "net/client/net_connection.h"
-#include "net/client/packet_reader.h"
-#include "net/client/packet_writer.h"
+#include "net/transport/net_connection.h"
+#include "net/transport/packet_reader.h"
+#include "net/transport/packet_writer.h"
 #include "net/client/session_connection.h"
 #include "net/client/transaction_queue.h"
 

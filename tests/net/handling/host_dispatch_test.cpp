@@ -11,11 +11,11 @@
 #include "model/game_info.h"
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
-#include "net/client/packet_writer.h"
+#include "net/transport/packet_writer.h"
 #include "net/client/transaction_queue.h"
-#include "net/handling/host_dispatcher.h"
-#include "net/handling/host_handler.h"
-#include "net/handling/host_net.h"
+#include "net/client/host_dispatcher.h"
+#include "net/client/host_handler.h"
+#include "net/client/host_net.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "net/client/net_notice.h"
 #include "net/client/time_zone_lookup.h"
 #include "net/client/transaction_queue.h"
-#include "net/handling/host_net.h"
-#include "net/handling/host_send_packets.h"
+#include "net/client/host_net.h"
+#include "net/client/host_send_packets.h"
 
 namespace {
 

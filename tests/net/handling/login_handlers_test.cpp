@@ -13,7 +13,7 @@
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
-#include "net/handling/host_net.h"
+#include "net/client/host_net.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/enum_names.h"
-#include "net/client/packet_reader.h"
+#include "net/transport/packet_reader.h"
 #include "net/messages/bodies.h"
 #include "wire_test_util.h"
 

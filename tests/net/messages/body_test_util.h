@@ -24,8 +24,8 @@
 
 #include "body_families.h"
 #include "engine/enum_names.h"
-#include "net/client/packet_reader.h"
-#include "net/client/packet_writer.h"
+#include "net/transport/packet_reader.h"
+#include "net/transport/packet_writer.h"
 #include "net/messages/msg_generator.h"
 #include "net/messages/msg_ids.h"
 #include "net/messages/records.h"

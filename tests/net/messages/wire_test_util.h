@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/utf8.h"
-#include "net/client/packet_reader.h"
-#include "net/client/packet_writer.h"
+#include "net/transport/packet_reader.h"
+#include "net/transport/packet_writer.h"
 #include "net/messages/wire_io.h"
 
 namespace wiretest {

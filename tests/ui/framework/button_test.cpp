@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/app.h"
+#include "app/start/app.h"
 #include "engine/input.h"
 #include "engine/present/animation.h"
 #include "engine/present/physics.h"

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "app/core/app_links.h"
-#include "app/core/game_components.h"
+#include "app/start/game_app_links.h"
+#include "app/start/game_components.h"
 #include "app/util/util.h"
 #include "engine/engine.h"
 #include "engine/layers.h"
@@ -70,7 +71,7 @@ class OtherWindow : public CountingWindow {
 };
 
 // The application core's links with the network left out, for tests that run the scene manager.
-class NoNetworkLinks : public VxAppLinks {
+class NoNetworkLinks : public VxGameAppLinks {
 public:
     void NetTick() override {}
     bool NetInit() override { return true; }

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/app.h"
-#include "app/core/lang_mgr.h"
-#include "app/scenes/scene_manager.h"
+#include "app/start/app.h"
+#include "data/lang/lang_mgr.h"
+#include "app/core/scene_manager.h"
 #include "data/reader/data_manager.h"
 #include "engine/input.h"
 #include "engine/present/camera.h"

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/core/app.h"
+#include "app/start/app.h"
 #include "engine/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 #include "gui_fixture.h"
-#include "ui/framework/message_box_type.h"
+#include "data/kinds/message_box_type.h"
 
 namespace vx_test {
 namespace {

@@ -3,8 +3,8 @@
 // instead of being opened again.
 #include <gtest/gtest.h>
 
-#include "app/core/lang_mgr.h"
-#include "app/scenes/scene_manager.h"
+#include "data/lang/lang_mgr.h"
+#include "app/core/scene_manager.h"
 #include "app/scenes/title_scene.h"
 #include "data/reader/data_manager.h"
 #include "engine/input.h"

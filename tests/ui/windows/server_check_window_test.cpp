@@ -7,7 +7,7 @@
 #include <string>
 
 #include "../framework/gui_fixture.h"
-#include "app/core/lang_mgr.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "engine/application.h"
 #include "engine/time.h"

@@ -1,0 +1,22 @@
+#pragma once
+// VxAppControl: what every layer may ask of the application object (VxApp, main layer): the frame
+// counter, the play speed and frame freeze, the forced update and quitting. VxApp installs itself as
+// Current() while it exists; without it Current() is null and callers quit through the engine.
+#include <cstdint>
+
+class VxAppControl {
+public:
+    virtual ~VxAppControl() = default;
+
+    static VxAppControl* Current() { return s_current; }
+    static void Install(VxAppControl* control) { s_current = control; }
+
+    virtual std::uint64_t Tick() const = 0;
+    virtual float PlaySpeed() const = 0;
+    virtual void SetFrameFreeze(float duration) = 0;
+    virtual void AppUpdate() = 0;
+    virtual void Quit() = 0;
+
+private:
+    static inline VxAppControl* s_current = nullptr;
+};

@@ -1,0 +1,65 @@
+#pragma once
+// VxApp: the root of the client, placed on the boot scene's first object. At creation it fixes the
+// display and frame rate; at start it brings up the services and launches CoStart, which initialises
+// the managers in a fixed order and so enters the title scene. Each frame it ticks the network, the
+// network-wait indicator, the window manager, the scene manager and the sound manager, in that order.
+// It owns the play speed, pause and the frame freeze, and the two ways the client ends itself.
+//
+// Decisions:
+// - AppUpdate opens the store page once (a second open would stack a second store page), then stops
+//   its routines and quits.
+// - A screen width of 0 (no screen yet) leaves the resolution alone rather than dividing by it.
+// - When the configuration resources cannot be loaded the start stops there (logged); the client does
+//   not come up without them.
+#include <cstdint>
+#include <functional>
+
+#include "app/core/app_control.h"
+#include "app/core/singleton.h"
+#include "engine/object.h"
+#include "engine/routine.h"
+
+class VxApp : public VxMonoSingleton<VxApp>, public VxAppControl {
+    ENGINE_COMPONENT(VxApp, engine::MonoBehaviour)
+
+public:
+    static constexpr int RESOLUTION_WIDTH = 720;
+    static constexpr const char* STORE_PAGE_FORMAT = "market://details?id={0}";
+
+    // The resolution the client asks for on a screen of that size: 720 wide, height scaled (integer
+    // division); the size unchanged for a width of 0 or less.
+    static void ResolutionFor(int screenWidth, int screenHeight, int& width, int& height);
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Start() override;
+    void Update() override;
+
+    std::uint64_t Tick() const override { return m_tick; }
+    float PlaySpeed() const override { return m_playSpeed; }
+    void SetPlaySpeed(float speed);
+    void Play();
+    void Pause();
+    void SetFrameFreeze(float duration) override;
+    void AppUpdate() override;
+    void Quit() override;
+
+    // The start-up routine finished (every manager initialised, the title scene entered).
+    bool IsStarted() const { return m_started; }
+
+    // Called with each step name of the frame tick just before the step runs (tests observe the
+    // order); none by default.
+    static inline std::function<void(const char* step, std::uint64_t tick)> OnTickStep;
+
+private:
+    engine::Routine CoStart();
+    engine::Routine CoFrameFreeze(float duration);
+    void TickStep(const char* step) const {
+        if (OnTickStep) OnTickStep(step, m_tick);
+    }
+
+    std::uint64_t m_tick = 0;
+    float m_playSpeed = 1.0f;
+    engine::RoutineHandle m_freezeRoutine;
+    bool m_started = false;
+};

@@ -1,0 +1,268 @@
+#include "app/start/game_links.h"
+
+#include <memory>
+#include <typeinfo>
+
+#include "actors/actor_manager.h"
+#include "actors/hunter_actor.h"
+#include "app/core/app_control.h"
+#include "app/core/scene_manager.h"
+#include "app/core/setting_manager.h"
+#include "app/core/title_control.h"
+#include "app/managers/achievement_manager.h"
+#include "app/scenes/create_scene.h"
+#include "app/scenes/dungeon_scenes.h"
+#include "app/scenes/master_scene.h"
+#include "app/scenes/scenario_scene.h"
+#include "app/scenes/select_scene.h"
+#include "app/scenes/standby_scene.h"
+#include "app/scenes/title_scene.h"
+#include "app/scenes/world_boss_scene.h"
+#include "app/start/game_app_links.h"
+#include "app/start/game_services.h"
+#include "data/reader/constants.h"
+#include "engine/application.h"
+#include "engine/text/format.h"
+#include "guide/io_system.h"
+#include "guide/log_system.h"
+#include "guide/required_system.h"
+#include "guide/tutorial_system.h"
+#include "model/game_info.h"
+#include "model/model_links.h"
+#include "modes/environment_manager.h"
+#include "modes/game_mode_manager.h"
+#include "net/client/net.h"
+#include "net/client/net_notice.h"
+#include "net/handling/host_handlers.h"
+#include "presentation/damage_font_manager.h"
+#include "ui/framework/gui.h"
+#include "ui/main/master_window.h"
+#include "ui/windows/option_auto_change_stop_window.h"
+#include "ui/windows/server_check_window.h"
+#include "ui/windows/title_window.h"
+
+namespace {
+
+VxGui* Gui() {
+    return VxGui::Exists() ? VxGui::Instance() : nullptr;
+}
+
+VxMasterWindow* MasterWindow() {
+    VxGui* gui = Gui();
+    return gui ? gui->MasterWindow() : nullptr;
+}
+
+void InstallScenes() {
+    // Added in this order; the element scene sits at 8 and the treasure scene at 7.
+    VxSceneManager::SetSceneList({
+        VxSceneManager::Entry<VxTitleScene>(VxSceneType::TITLE),
+        VxSceneManager::Entry<VxCreateScene>(VxSceneType::CREATE),
+        VxSceneManager::Entry<VxScenarioScene>(VxSceneType::SCENARIO),
+        VxSceneManager::Entry<VxSelectScene>(VxSceneType::SELECT),
+        VxSceneManager::Entry<VxStandbyScene>(VxSceneType::STANDBY),
+        VxSceneManager::Entry<VxMasterScene>(VxSceneType::MASTER),
+        VxSceneManager::Entry<VxGatewayScene>(VxSceneType::GATEWAY),
+        VxSceneManager::Entry<VxElementScene>(VxSceneType::ELEMENT),
+        VxSceneManager::Entry<VxTreasureScene>(VxSceneType::TREASURE),
+        VxSceneManager::Entry<VxWorldBossScene>(VxSceneType::WOLRD_BOSS),
+        VxSceneManager::Entry<VxChickenWoldScene>(VxSceneType::CHICKEN_WORLD),
+        VxSceneManager::Entry<VxGuardianBridgeScene>(VxSceneType::GUARDIAN_BRIDGE),
+    });
+}
+
+VxGameInfoLinks GameInfoLinks() {
+    VxGameInfoLinks links;
+
+    // The reward chains send through the network facade unless a caller replaces the links.
+    links.requestAchieveReward = [](VxAchievementKind kind) {
+        if (VxNet* net = VxNet::Instance()) net->REQ_ACHIEVE_REWARD(static_cast<std::int32_t>(kind));
+    };
+    links.requestAchieveEventReward = [](std::uint64_t eventId, VxAchievementKind kind) {
+        if (VxNet* net = VxNet::Instance())
+            net->REQ_ACHIEVE_EVENT_REWARD(eventId, static_cast<std::int32_t>(kind));
+    };
+    links.requestBattlePassReward = [](std::int32_t passId, std::uint64_t passUid, std::int32_t line) {
+        if (VxNet* net = VxNet::Instance()) net->REQ_BATTLE_PASS_REWARD(passId, passUid, line);
+    };
+    // The running managers; the achievement, stored-value, tutorial and new-mark systems are made on
+    // first use.
+    links.currentGameMode = [] {
+        return VxGameModeManager::Exists() ? VxGameModeManager::Instance()->GetCurrentModeType()
+                                           : VxGameModeType::NONE;
+    };
+    links.achieveProgress = [](VxAchievementKind kind) -> const VxAchieveNetInfo* {
+        VxAchievementManager* achievements = VxAchievementManager::Instance();
+        return achievements ? achievements->GetAchieveInfo(kind) : nullptr;
+    };
+    links.tickAchievementEvents = [](float dt) {
+        if (VxAchievementManager* achievements = VxAchievementManager::Instance())
+            achievements->TickRemainTime(static_cast<double>(dt));
+    };
+    links.hunterStats = []() -> VxUnitStats* {
+        VxHunterActor* hunter = VxActorManager::Exists() ? VxActorManager::Instance()->MyActor() : nullptr;
+        return hunter ? hunter->Stats() : nullptr;
+    };
+    links.storedAdRemainTime = [] {
+        VxIOSystem* io = VxIOSystem::Instance();
+        return io ? io->GetAdRemainTime() : 0.0;
+    };
+    links.saveAdWatchTime = [] {
+        if (VxIOSystem* io = VxIOSystem::Instance()) io->SaveAdRemainTime();
+    };
+    links.sendOptionChange = [] {
+        VxGui* gui = VxGui::Exists() ? VxGui::Instance() : nullptr;
+        if (VxMasterWindow* master = gui ? gui->MasterWindow() : nullptr) master->SendOptionChange();
+    };
+    links.markNewItem = [](std::uint64_t uid) {
+        if (VxRequiredSystem* marks = VxRequiredSystem::Instance()) marks->AddNewItem(uid);
+    };
+    links.isTutorialComplete = [](int tutorialType) {
+        VxTutorialSystem* tutorial = VxTutorialSystem::Instance();
+        return !tutorial ||
+               tutorial->IsCompleteTutorialByType(static_cast<VxTutorialQuestType>(tutorialType));
+    };
+    links.createStaminaUseWindow = [] {
+        if (VxGui* gui = VxGui::Instance()) gui->CreateStaminaUseWindow();
+    };
+    links.setPowerSavingView = [](bool on) {
+        if (VxEnvironmentManager* env = VxEnvironmentManager::Instance()) env->SetActivePowerSaving(on);
+        if (VxGui* gui = VxGui::Instance()) gui->SetActivePowerSaving(on);
+    };
+    links.showPowerSavingWindow = [](bool on) {
+        VxGui* gui = VxGui::Instance();
+        if (!gui) return;
+        if (on)
+            gui->CreatePowerSavingWindow();
+        else
+            gui->DestoryPowerSavingWindow();
+    };
+    links.removeOptionAutoChangeStopWindow = [] {
+        VxGui* gui = VxGui::Instance();
+        if (!gui) return;
+        // The stop window opens as a base window.
+        if (VxOptionAutoChangeStopWindow* window = gui->OptionAutoChangeStopWindow()) gui->RemoveWindow(window);
+    };
+    return links;
+}
+
+VxModelLinks ModelLinks() {
+    VxModelLinks links;
+    links.showOkBox = [](const std::string& caption, const std::string& text) {
+        if (VxGui* gui = VxGui::Instance()) gui->ShowMessageBox(VxMessageBoxType::OK, caption, text);
+    };
+    // Only managers that are running: the offline tools work without windows.
+    links.updateAllWindows = [] {
+        if (VxGui* gui = Gui()) gui->UpdateAllWindow();
+    };
+    links.closeWeaponItemPopup = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->CloseWeaponItemPopup();
+    };
+    links.announceJackpot = [](const VxItemInfo& item) {
+        if (VxNet::Exists()) VxNet::Instance()->SND_CHAT_ITEM_JACKPOT(0, &item);
+    };
+    return links;
+}
+
+VxTutorialLinks TutorialLinks() {
+    VxTutorialLinks links;
+    links.removeAllFocus = [] {
+        if (VxGui* gui = Gui()) gui->RemoveAllTutorialFocus();
+    };
+    links.focusMainWindow = [](const char* childName) {
+        VxGui* gui = Gui();
+        VxMasterWindow* master = gui ? gui->MasterWindow() : nullptr;
+        if (!master) return false;
+        gui->SetTutorialFocus(master, childName);
+        return true;
+    };
+    return links;
+}
+
+// The network client's notices, delivered to the window manager, the application, the scenes, the
+// sign-in services and the developer log.
+class VxGameNetNotices final : public VxNetNotice::Observer {
+public:
+    void OnBox(const VxNetNotice::Box& box) override {
+        if (VxGui* gui = VxGui::Instance())
+            gui->ShowMessageBox(box.type, box.caption, box.message, ToClick(box.onOk), ToClick(box.onCancel));
+    }
+    void OnQuit() override {
+        if (VxAppControl* app = VxAppControl::Current()) {
+            app->Quit();
+            return;
+        }
+        engine::Application::Quit();  // no application object (tools): quit all the same
+    }
+    void OnAppUpdate() override {
+        if (VxAppControl* app = VxAppControl::Current()) {
+            app->AppUpdate();
+            return;
+        }
+        engine::Application::OpenURL(engine::text::Format("market://details?id={0}", VxGameConstants::APP_ID()));
+        engine::Application::Quit();
+    }
+    void OnTitleState(VxTitleState state) override {
+        VxSceneManager* scenes = VxSceneManager::Instance();
+        if (VxTitleControl* title = scenes ? scenes->GetCurrentSceneAs<VxTitleControl>() : nullptr)
+            title->SetNextSate(state);
+    }
+    void OnAgreementWindow() override {
+        if (VxGui* gui = VxGui::Instance()) gui->CreateAgreementWindow();
+    }
+    void OnServerCheckWindow(double minutes) override {
+        VxGui* gui = VxGui::Instance();
+        if (!gui) return;
+        gui->CreateServerCheckWindow();
+        // The window is reused while open, so the countdown restarts from the newest time either way.
+        if (VxServerCheckWindow* window = gui->ServerCheckWindow()) window->SetRemainTime(minutes);
+    }
+    void OnTitleVersionRefresh() override {
+        // Before the title window exists there is no label to refresh.
+        if (VxGui* gui = Gui())
+            if (VxTitleWindow* window = gui->TitleWindow()) window->UpdateVersionInfo();
+    }
+    void OnSignOut(VxAccountConnectType previous) override {
+        VxGameServices* services = VxGameServices::Instance();
+        if (!services) return;
+        if (previous == VxAccountConnectType::GOOGLE)
+            services->SignOutGoogle();
+        else if (previous == VxAccountConnectType::GOOGLE_PLAY)
+            services->SignOut();
+    }
+    void OnRefreshAllWindows() override {
+        if (VxGui* gui = VxGui::Instance()) gui->UpdateAllWindow();
+    }
+    void OnChangeScene(VxSceneType scene) override {
+        if (VxSceneManager* scenes = VxSceneManager::Instance()) scenes->ChangeScene(scene);
+    }
+    void OnLog(std::string_view line, int kind) override {
+        if (VxLogSystem* log = VxLogSystem::Instance()) log->Log(line, kind);
+    }
+
+private:
+    static VxWindow::ClickCallback ToClick(VxNetNotice::Action action) {
+        if (!action) return {};
+        return [action = std::move(action)](engine::Ref<engine::GameObject>) { action(); };
+    }
+};
+
+}  // namespace
+
+void VxInstallGameLinks() {
+    VxAppLinks::Install(std::make_shared<VxGameAppLinks>());
+    InstallScenes();
+    VxSettingManager::s_showDamageFont = [](bool visible) {
+        if (VxDamageFontManager* fonts = VxDamageFontManager::Instance()) fonts->SetIsVisible(visible);
+    };
+    VxGameInfo::DefaultLinks() = GameInfoLinks();
+    VxModelLinks::Installed() = ModelLinks();
+    VxTutorialSystem::Links() = TutorialLinks();
+
+    static VxGameNetNotices notices;
+    VxNetNotice::SetLinks(&notices);
+    static VxHostHandlers handlers;
+    VxNet::Links().gameHandler = &handlers;
+    VxNet::Links().turnOffAutoBoss = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->SetIsAutoBoss(false);
+    };
+}

@@ -1,0 +1,23 @@
+#pragma once
+// VxModelLinks: what the player model asks of the layers above it (the window manager, the main
+// window, the network facade). The game's component list installs them; an unset link does nothing.
+#include <functional>
+#include <string>
+
+class VxItemInfo;
+
+struct VxModelLinks {
+    // An OK message box with a caption and a text.
+    std::function<void(const std::string& caption, const std::string& text)> showOkBox;
+    // Every open window refreshes.
+    std::function<void()> updateAllWindows;
+    // The main window's weapon item popup closes.
+    std::function<void()> closeWeaponItemPopup;
+    // The chat line announcing a jackpot item.
+    std::function<void(const VxItemInfo& item)> announceJackpot;
+
+    static VxModelLinks& Installed() {
+        static VxModelLinks links;
+        return links;
+    }
+};

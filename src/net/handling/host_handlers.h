@@ -1,0 +1,61 @@
+#pragma once
+// VxHostHandlers: the game's handlers of the host server's messages: everything but the session's own
+// messages, which the host connection (VxHostNet) handles itself. Each applies a message to the
+// player model, the game state, the scenes and the windows. Installed as VxNetLinks::gameHandler
+// with the game's component list; every operation not overridden here does nothing.
+#include "net/client/host_handler.h"
+
+class VxHostHandlers : public VxHostHandler {
+public:
+    // ---- account ----
+    // SUCCESS: sign out of the replaced platform identity, store the log-in method, text 406, refresh
+    // every window. Otherwise: the connect type goes back, then text 411 with the duplicate profile's
+    // nickname and level (text 414 and level 0 while no profile is held).
+    void OnHS2C_AUTH_CHANGE_COMPLETE(const VxPkt_HS2C_AUTH_CHANGE_COMPLETE& body) override;
+    // SUCCESS: the change to guest is queued. FAIL_DUPULICATE: OK/cancel box 412 whose OK queues it.
+    void OnHS2C_AUTH_CHANGE_TO_GUEST_CHECK(const VxPkt_HS2C_AUTH_CHANGE_TO_GUEST_CHECK& body) override;
+    // The account id into the account record.
+    void OnHS2C_ACCOUNT_INFO(const VxPkt_HS2C_ACCOUNT_INFO& body) override;
+    // The duplicate hunter's profile, kept by the game state for the account-link boxes.
+    void OnHS2C_ACCOUNT_VENDORID_UPDATE_DUPULICATE_HUNTER(
+        const VxPkt_HS2C_ACCOUNT_VENDORID_UPDATE_DUPULICATE_HUNTER& body) override;
+
+    // ---- log-in and character ----
+    // SUCCESS with a hunter held: SELECT. NEED_CREATE_CHARACTER: CREATE. NEED_REPAIR_CHARACTER: the
+    // repair request. Anything else: nothing.
+    void OnHS2C_HUNTER_LOGIN(const VxPkt_HS2C_HUNTER_LOGIN& body) override;
+    // SUCCESS: SCENARIO; a taken nickname box 343, too many hunters box 344.
+    void OnHS2C_HUNTER_CREATE(const VxPkt_HS2C_HUNTER_CREATE& body) override;
+    // The selected hunter id into the account record, then STANDBY.
+    void OnHS2C_HUNTER_SELECT(const VxPkt_HS2C_HUNTER_SELECT& body) override;
+    // SUCCESS: SELECT.
+    void OnHS2C_HUNTER_REPAIR(const VxPkt_HS2C_HUNTER_REPAIR& body) override;
+    // SUCCESS: every open window refreshes.
+    void OnHS2C_HUNTER_SELECT_LANGUAGE(const VxPkt_HS2C_HUNTER_SELECT_LANGUAGE& body) override;
+
+    // ---- hunter information and growth (the model part; window refreshes join with the windows) ----
+    void OnHS2C_HUNTER_INFOS(const VxPkt_HS2C_HUNTER_INFOS& body) override;
+    void OnHS2C_HUNTER_INFO(const VxPkt_HS2C_HUNTER_INFO& body) override;
+    // The current character's level and promotion step; a rise in the main scene plays the level-up
+    // sound and shows its banner.
+    void OnHS2C_HUNTER_SIMPLE_INFO(const VxPkt_HS2C_HUNTER_SIMPLE_INFO& body) override;
+    // Selected hunter id, VIP level and CP of the account.
+    void OnHS2C_HUNTER_SHARE_INFO(const VxPkt_HS2C_HUNTER_SHARE_INFO& body) override;
+    // The current character's passive-level table, replaced; the own hunter's stats follow.
+    void OnHS2C_HUNTER_PASSIVE_LEVEL(const VxPkt_HS2C_HUNTER_PASSIVE_LEVEL& body) override;
+    void OnHS2C_HUNTER_RECORD_INFOS(const VxPkt_HS2C_HUNTER_RECORD_INFOS& body) override;
+    // The tutorial quest and its progress.
+    void OnHS2C_HUNTER_TUTORIAL_INFO(const VxPkt_HS2C_HUNTER_TUTORIAL_INFO& body) override;
+    // SUCCESS: the main window refreshes once per gained item.
+    void OnHS2C_HUNTER_TUTORIAL_REWARD(const VxPkt_HS2C_HUNTER_TUTORIAL_REWARD& body) override;
+    // SUCCESS: box 345 and the new nickname; boxes 343, 209 and 346 for the failures.
+    void OnHS2C_HUNTER_NICK_NAME_UPDATE(const VxPkt_HS2C_HUNTER_NICK_NAME_UPDATE& body) override;
+    // SUCCESS: the comment window closes, the comment is stored, the arena window refreshes and the
+    // arena is knocked again; FAIL_COST: box 32.
+    void OnHS2C_HUNTER_SKILL_NAME_UPDATE(const VxPkt_HS2C_HUNTER_SKILL_NAME_UPDATE& body) override;
+    // The main window refreshes whatever the result; boxes 32, 347 and 348 for the failures.
+    void OnHS2C_HUNTER_PASSIVE_LEVEL_UPDATE(const VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_UPDATE& body) override;
+    // SUCCESS: the main window refreshes; boxes 32 and 349 for the failures.
+    void OnHS2C_HUNTER_PASSIVE_LEVEL_RESET(const VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_RESET& body) override;
+
+};

@@ -1,0 +1,106 @@
+// The links between the layers: the game's component list installs every one of them, and a link
+// left uninstalled says so instead of doing nothing quietly.
+#include <gtest/gtest.h>
+
+#include "app/core/app_links.h"
+#include "app/core/scene_manager.h"
+#include "app/core/setting_manager.h"
+#include "app/scenes/standby_scene.h"
+#include "app/start/game_app_links.h"
+#include "app/start/game_components.h"
+#include "app/start/game_links.h"
+#include "engine/object.h"
+#include "engine/test/fixture.h"
+#include "guide/tutorial_system.h"
+#include "model/game_info.h"
+#include "model/model_links.h"
+#include "net/client/host_net.h"
+#include "net/client/net.h"
+#include "net/client/net_notice.h"
+#include "net/handling/host_handlers.h"
+
+namespace {
+
+class GameLinksTest : public engine::test::EngineFixture {
+protected:
+    void RegisterComponents(engine::Registry& registry) override { VxRegisterGameComponents(registry); }
+    void TearDown() override {
+        VxInstallGameLinks();  // put back what a test took away
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(GameLinksTest, TheComponentListInstallsEveryLink) {
+    EXPECT_NE(dynamic_cast<VxGameAppLinks*>(&VxAppLinks::Current()), nullptr);
+    EXPECT_TRUE(VxSettingManager::s_showDamageFont);
+
+    const VxGameInfoLinks& game = VxGameInfo::DefaultLinks();
+    EXPECT_TRUE(game.requestAchieveReward);
+    EXPECT_TRUE(game.requestAchieveEventReward);
+    EXPECT_TRUE(game.requestBattlePassReward);
+    EXPECT_TRUE(game.sendOptionChange);
+    EXPECT_TRUE(game.achieveProgress);
+    EXPECT_TRUE(game.currentGameMode);
+    EXPECT_TRUE(game.tickAchievementEvents);
+    EXPECT_TRUE(game.storedAdRemainTime);
+    EXPECT_TRUE(game.saveAdWatchTime);
+    EXPECT_TRUE(game.isTutorialComplete);
+    EXPECT_TRUE(game.markNewItem);
+    EXPECT_TRUE(game.hunterStats);
+    EXPECT_TRUE(game.createStaminaUseWindow);
+    EXPECT_TRUE(game.setPowerSavingView);
+    EXPECT_TRUE(game.showPowerSavingWindow);
+    EXPECT_TRUE(game.removeOptionAutoChangeStopWindow);
+
+    const VxModelLinks& model = VxModelLinks::Installed();
+    EXPECT_TRUE(model.showOkBox);
+    EXPECT_TRUE(model.updateAllWindows);
+    EXPECT_TRUE(model.closeWeaponItemPopup);
+    EXPECT_TRUE(model.announceJackpot);
+
+    EXPECT_TRUE(VxTutorialSystem::Links().removeAllFocus);
+    EXPECT_TRUE(VxTutorialSystem::Links().focusMainWindow);
+
+    EXPECT_NE(dynamic_cast<VxHostHandlers*>(VxNet::Links().gameHandler), nullptr);
+    EXPECT_TRUE(VxNet::Links().turnOffAutoBoss);
+
+    // A new game state starts with the installed links.
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("game info");
+    VxGameInfo* info = go->AddComponent<VxGameInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->Links().createStaminaUseWindow);
+}
+
+TEST_F(GameLinksTest, ACoreLinkWithoutInstalledLinksLogsItsName) {
+    VxAppLinks::Install(nullptr);
+    ExpectError("VxAppLinks.ConnectAgentServer: no links installed");
+    ExpectError("VxAppLinks.GuiInit: no links installed");
+    VxAppLinks::Current().ConnectAgentServer();
+    EXPECT_FALSE(VxAppLinks::Current().GuiInit());
+}
+
+TEST_F(GameLinksTest, ANoticeWithoutLinksOrObserverLogsItsName) {
+    VxNetNotice::SetLinks(nullptr);
+    ExpectError("VxNetNotice.RefreshAllWindows: no links installed");
+    VxNetNotice::RefreshAllWindows();
+}
+
+TEST_F(GameLinksTest, AGameMessageWithoutAHandlerIsDroppedNamingIt) {
+    VxNet::Links().gameHandler = nullptr;
+    ExpectError("HS2C_ACCOUNT_INFO dropped: no game handler installed");
+    VxNet* net = VxNet::Instance();
+    ASSERT_NE(net, nullptr);
+    VxHostNet host(*net);
+    host.OnHS2C_ACCOUNT_INFO(VxPkt_HS2C_ACCOUNT_INFO());
+}
+
+TEST_F(GameLinksTest, TheSceneManagerWithoutItsSceneListFailsNamingTheFirstMissingType) {
+    VxSceneManager::SetSceneList({VxSceneManager::Entry<VxStandbyScene>(VxSceneType::TITLE)});
+    ExpectError("VxSceneManager.Init: no scene of type CREATE");
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("scenes");
+    VxSceneManager* scenes = go->AddComponent<VxSceneManager>();
+    ASSERT_NE(scenes, nullptr);
+    EXPECT_FALSE(scenes->Init());
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// Localized labels: the caption at wake, the registry of the language manager and the refresh after a
+// language change.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/lang/lang_mgr.h"
+#include "data/reader/data_manager.h"
+#include "engine/instantiate.h"
+#include "engine/template.h"
+#include "engine/ui/label.h"
+#include "../../ui/framework/gui_fixture.h"
+#include "data/lang/lang_label.h"
+
+namespace vx_test {
+namespace {
+
+class LangLabelTest : public GuiFixture {
+public:
+    void SetUp() override {
+        GuiFixture::SetUp();
+        data = VxDataManager::Instance();
+        lang = VxLangMgr::Instance();
+        ASSERT_NE(data, nullptr);
+        ASSERT_NE(lang, nullptr);
+        Ui(0, 4, "설정");
+        Ui(0, 9, "한국어만");
+        Ui(1, 4, "Settings");
+        lang->SetLanguage(0);
+    }
+    void Ui(int language, int key, const std::string& text) {
+        data->m_langUiTable.GetOrAdd(language).GetOrAdd(key) = text;
+    }
+    // A label object made from a template, so the key is set before the label wakes.
+    engine::ui::Label* Make(int key, const std::string& caption = "template caption") {
+        const std::string xml =
+            "<template><object name=\"lab_title\" layer=\"UI\">"
+            "<component class=\"Label\" text=\"" +
+            caption + "\"/><component class=\"VxLangLabel\" m_langIdx=\"" + std::to_string(key) +
+            "\"/></object></template>";
+        std::vector<engine::TemplateNode> roots;
+        std::string error;
+        EXPECT_TRUE(engine::ParseTemplate(xml, "lang_label", engine::TemplateKind::Template, roots, error))
+            << error;
+        engine::Template tmpl(std::move(roots), "lang_label");
+        engine::GameObject* obj = engine::Instantiate(tmpl, &gui->GuiRoot()->transform());
+        return obj->GetComponent<engine::ui::Label>();
+    }
+    static VxLangLabel* Of(engine::ui::Label* label) { return label->GetComponent<VxLangLabel>(); }
+
+    VxDataManager* data = nullptr;
+    VxLangMgr* lang = nullptr;
+};
+
+TEST_F(LangLabelTest, TheLabelTakesItsTextWhenItWakes) {
+    struct Case {
+        int key;
+        const char* shown;
+        bool registered;
+    };
+    for (const Case& c :
+         {Case{4, "설정", true}, Case{0, "template caption", false}, Case{77, "template caption", false}}) {
+        SCOPED_TRACE(c.key);
+        engine::ui::Label* label = Make(c.key);
+        EXPECT_EQ(label->text, c.shown);
+        EXPECT_EQ(lang->IsRegisteredLabel(Of(label)), c.registered);
+    }
+}
+
+TEST_F(LangLabelTest, ALanguageChangeRefreshesRegisteredLabelsOnly) {
+    engine::ui::Label* both = Make(4);
+    engine::ui::Label* koreanOnly = Make(9);
+    engine::ui::Label* never = Make(77);
+    const int count = lang->LangLabelCount();
+    lang->SetLanguage(1);
+    EXPECT_EQ(both->text, "Settings");
+    EXPECT_EQ(koreanOnly->text, "한국어만") << "no text in the new language: the previous one stays";
+    EXPECT_EQ(never->text, "template caption");
+    EXPECT_EQ(lang->LangLabelCount(), count) << "each label is registered once";
+    Ui(1, 77, "Late");
+    lang->SetLanguage(1);
+    EXPECT_EQ(never->text, "template caption") << "unregistered at its wake, so never refreshed";
+    lang->SetLanguage(0);
+    EXPECT_EQ(both->text, "설정");
+}
+
+TEST_F(LangLabelTest, DestroyedLabelsLeaveTheRegistryAtTheNextScan) {
+    engine::ui::Label* a = Make(4);
+    engine::ui::Label* b = Make(4);
+    const int count = lang->LangLabelCount();
+    engine::Destroy(&a->gameObject());
+    Step();
+    lang->SetLanguage(1);
+    EXPECT_EQ(lang->LangLabelCount(), count - 1);
+    EXPECT_EQ(b->text, "Settings");
+}
+
+TEST_F(LangLabelTest, UpdateLangWithoutALabelWidgetDoesNothing) {
+    engine::GameObject* obj = engine::GameObject::Create("no_label").get();
+    auto* langLabel = obj->AddComponent<VxLangLabel>();
+    langLabel->m_langIdx = 4;
+    langLabel->UpdateLang();
+    EXPECT_FALSE(lang->IsRegisteredLabel(langLabel));
+}
+
+}  // namespace
+}  // namespace vx_test

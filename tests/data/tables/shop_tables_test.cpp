@@ -220,7 +220,10 @@ TEST_F(ShopTablesTest, ForgeAndSpecialCostRowsAndTheUnfilledShops) {
                                                 {"cost_amount", "100"}}}));
     const VxShopForgeData* forge = dm().GetShopForgeDataByIndex(3);
     ASSERT_NE(forge, nullptr);
+    EXPECT_EQ(forge->m_idx, 3);
     EXPECT_EQ(forge->m_itemName, "stone");
+    EXPECT_EQ(forge->m_amount, 100);
+    EXPECT_EQ(forge->m_buyLimit, 10);
     EXPECT_EQ(forge->m_costKind, "gold");
     EXPECT_EQ(forge->m_costAmount, 10000);
     EXPECT_EQ(dm().GetShopForgeDataByIndex(4), nullptr);

@@ -8,6 +8,7 @@
 namespace {
 
 using vxtest::Cells;
+using vxtest::Found;
 
 class AchievementTablesTest : public vxtest::TableRowsTest {
 protected:
@@ -25,9 +26,9 @@ TEST_F(AchievementTablesTest, SearchesScanDailyThenRepeatableThenStepRows) {
     ASSERT_TRUE(Load("ACHIEVEMENT_INFINITY", {Row("HUNTER_LEVEL", 9, 15)}));
 
     // The daily row wins over a step row with the same kind and reward index.
-    EXPECT_EQ(dm().GetAchievementByRewardIndex(VxAchievementKind::DUNGEON_STAGE_VICTORY, 1)->m_category,
+    EXPECT_EQ(Found(dm().GetAchievementByRewardIndex(VxAchievementKind::DUNGEON_STAGE_VICTORY, 1)).m_category,
               VxAchievementCategory::AC_DAILY);
-    EXPECT_EQ(dm().GetAchievementByRewardIndex(VxAchievementKind::HUNTER_LEVEL, 3)->m_targetCount, 30);
+    EXPECT_EQ(Found(dm().GetAchievementByRewardIndex(VxAchievementKind::HUNTER_LEVEL, 3)).m_targetCount, 30);
     EXPECT_EQ(dm().GetAchievementByRewardIndex(VxAchievementKind::HUNTER_LEVEL, 0), nullptr);
     EXPECT_EQ(dm().GetAchievementByRewardIndex(VxAchievementKind::HUNTER_LEVEL, 4294967299LL), nullptr);
 
@@ -83,8 +84,9 @@ TEST_F(AchievementTablesTest, DailyRowsAreSearchedBeforeRepeatableRowsOfTheSameK
 
 TEST_F(AchievementTablesTest, StepRowsOfAKindAreAllListedAndTheFirstStandsForTheKind) {
     ASSERT_TRUE(Load("ACHIEVEMENT_STEP", {Row("HUNTER_LEVEL", 1, 10), Row("HUNTER_LEVEL", 2, 20)}));
-    EXPECT_EQ(dm().GetAchievementByCategory(VxAchievementCategory::AC_STEP)->size(), 2u);
-    EXPECT_EQ(dm().m_achievementStepCategory.Find(VxAchievementKind::HUNTER_LEVEL)->get()->m_rewardIndex, 1);
+    EXPECT_EQ(Found(dm().GetAchievementByCategory(VxAchievementCategory::AC_STEP)).size(), 2u);
+    EXPECT_EQ(
+        Found(dm().m_achievementStepCategory.Find(VxAchievementKind::HUNTER_LEVEL)).get()->m_rewardIndex, 1);
     EXPECT_EQ(dm().GetAchievementByCategory(VxAchievementCategory::AC_DAILY), nullptr);
 }
 
@@ -103,7 +105,7 @@ TEST_F(AchievementTablesTest, EventRowsCarryTheirIdAndCategoryZeroAndAreNotSearc
     EXPECT_EQ(dm().GetAchievementByCategory(VxAchievementCategory::AC_EVENT), nullptr);
     EXPECT_EQ(dm().GetAchievementByCategory(VxAchievementCategory::AC_INFINITY), nullptr);
     EXPECT_EQ(dm().GetAchievementByRewardIndex(VxAchievementKind::EVENT_SHOP_GAMBLE_WEAPON, 1), nullptr);
-    EXPECT_EQ(dm().GetAchievementByCategory(VxAchievementCategory::AC_DAILY)->front()->m_eventId, 0u);
+    EXPECT_EQ(Found(dm().GetAchievementByCategory(VxAchievementCategory::AC_DAILY)).front()->m_eventId, 0u);
 }
 
 TEST_F(AchievementTablesTest, RewardsKeepAllFourEntriesAndHasRewardNeedsAPositiveAmount) {

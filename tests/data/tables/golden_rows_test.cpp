@@ -1452,8 +1452,9 @@ const std::vector<GoldenTable>& Tables() {
              const auto* first =
                  d.m_achievementStepCategory.Find(VxAchievementKind::ITEM_TRANSCEND_COUNT_MOUNT);
              ASSERT_NE(first, nullptr);
-             EXPECT_EQ(first->get(),
-                       d.GetAchievementByCategory(VxAchievementCategory::AC_STEP)->front().get());
+             EXPECT_EQ(
+                 first->get(),
+                 vxtest::Found(d.GetAchievementByCategory(VxAchievementCategory::AC_STEP)).front().get());
          }},
         {"ACHIEVEMENT_EVENT",
          [](ByteBuilder& b) {

@@ -1,10 +1,10 @@
 // Golden bytes for every wire record and every message body, built from the protocol's field tables
 // by a byte builder of this file (never through Read or Write): every field gets a value of its own
 // with its top bit set (f64 negative, texts numbered, lists of two), the bytes are read back through
-// the generated Read, each field is checked in wire order against its table's type and value, and
-// Write must give the same bytes. Two fields of one type that trade places, a field that changes
-// width or signedness, or a field that goes missing all fail here, which a round trip through Read
-// and Write cannot show.
+// the generated Read, each field is checked in wire order by member, type and value, and Write must
+// give the same bytes. Two fields of one type that trade places, a field that changes width or
+// signedness, or a field that goes missing all fail here, which a round trip through Read and Write
+// cannot show.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>

@@ -46,6 +46,7 @@ TEST_F(AwakeningTablesTest, EntriesOfOneTypeCollectInTableOrder) {
     EXPECT_EQ(Found(dm().GetAbilityAwakeningDataByUniqueIdx(102)).Text7, "carried");
 
     const VxAbilityAwakeningData* first = dm().GetAbilityAwakeningDataByUniqueIdx(101);
+    ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GroupId, 1);
     EXPECT_EQ(first->OptionName, "atk");
     ASSERT_EQ(first->Options.size(), 3u);  // always three, empty names included

@@ -127,6 +127,7 @@ TEST_F(DungeonTablesTest, CounterElements) {
 TEST_F(DungeonTablesTest, RandomMonsterIdsComeFromTheList) {
     ASSERT_TRUE(Load("DUNGEON_ELEMENT_FIRE", {Element(1, "FIRE", 1)}));
     const VxDungeonElementData* row = dm().GetDungeonElementDataByIdx(1);
+    ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->GetRandomMonsterId(), 0);  // no ids
     row->monsterIds = {4, 5, 6};
     std::set<int> seen;

@@ -86,6 +86,7 @@ TEST_F(OptionTablesTest, RowsAreFoundByIdNameAndTheFirstOfTheirKind) {
         EXPECT_EQ(dm().GetOptionData(id), dm().GetOptionDataByName(name)) << name;
     }
     const VxOptionData* a = dm().GetOptionData(1);
+    ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->Values, (std::vector<double>{5.0, 12.0, 0.0, 0.0, -7.0, 9007199254740992.0}));
     EXPECT_EQ(Found(dm().GetOptionData(2)).Mode, 3);
     EXPECT_EQ(dm().GetOptionData(9), nullptr);
@@ -130,6 +131,7 @@ TEST_F(OptionTablesTest, TextFormattersCutTheTextAroundItsValue) {
         EXPECT_EQ(option->GetValueFormat(), c.format) << c.text;
     }
     const VxOptionData* attack = Option("공격력 +{0}%");
+    ASSERT_NE(attack, nullptr);
     EXPECT_EQ(attack->GetValueText(1), "+12%");
     EXPECT_EQ(attack->GetValueText(6), "");  // six values
     EXPECT_EQ(attack->GetValueText(-1), "");

@@ -147,6 +147,7 @@ TEST_F(ShopTablesTest, EachLayoutFillsItsOwnColumns) {
     gem["delivery"] = "INVENTORY";
     ASSERT_TRUE(Load("SHOP_GEM", {gem}));
     const VxShopData* g = dm().GetShopData(VxShopCategory::GEM, 1);
+    ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->m_firstBuyBonus.m_itemName, "다이아몬드");
     EXPECT_EQ(g->m_firstBuyBonus.m_amount, 100);
     EXPECT_EQ(g->m_adBuyLimit, -2);
@@ -161,6 +162,7 @@ TEST_F(ShopTablesTest, EachLayoutFillsItsOwnColumns) {
     pkg["goods_6_amount"] = "9";
     ASSERT_TRUE(Load("SHOP_PACKAGE", {pkg}));
     const VxShopData* k = dm().GetShopData(VxShopCategory::PACKAGE, 1);
+    ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->m_buyLimit, 3);
     EXPECT_EQ(k->m_requiredPackage, "starter");
     ASSERT_EQ(k->m_goods.size(), 6u);

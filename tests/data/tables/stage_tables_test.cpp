@@ -82,6 +82,7 @@ TEST_F(StageTablesTest, ANameWithoutAMonsterRowResolvesToZero) {
     ASSERT_TRUE(Load("UNIT_MONSTER", {Monster(11, "슬라임")}));
     ASSERT_TRUE(Load("DUNGEON_STAGE", {Band(1, "없는 보스", {"슬라임", "없는 몬스터"})}));
     const VxStageData* row = dm().GetContentsStageData(1);
+    ASSERT_NE(row, nullptr);
     ExpectError("monster '없는 보스' has no UNIT_MONSTER row");
     ExpectError("monster '없는 몬스터' has no UNIT_MONSTER row");
     EXPECT_FALSE(row->ResolveMonsterIds(dm()));
@@ -107,6 +108,7 @@ TEST_F(StageTablesTest, StrengthColumnsAreDecimalTexts) {
     band["boss_hp"] = "12345678901234";
     ASSERT_TRUE(Load("DUNGEON_STAGE", {band}));
     const VxStageData* row = dm().GetContentsStageData(1);
+    ASSERT_NE(row, nullptr);
     EXPECT_DOUBLE_EQ(row->monsterAttack, 1250.5);
     EXPECT_DOUBLE_EQ(row->monsterHp, 3000);
     EXPECT_DOUBLE_EQ(row->bossAttack, -0.25);

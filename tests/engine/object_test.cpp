@@ -136,7 +136,7 @@ TEST_F(ObjectTest, DestroyInsideUpdateSkipsTheRestOfTheFrameButStaysUsable) {
     killer->onUpdate = [&](Probe&) {
         Destroy(victim->gameObject());
         // At the mark it stays usable: handle alive, fields writable, still findable by handle.
-        EXPECT_TRUE(victimRef);
+        ASSERT_TRUE(victimRef);
         EXPECT_TRUE(victimRef->IsPendingDestroy());
         victim->label = "renamed";
         EXPECT_EQ(GameObject::Find("victim"), nullptr);
@@ -367,7 +367,7 @@ TEST_F(ObjectTest, DestroyImmediateFromOwnHookFallsBackToDestroy) {
         DestroyImmediate(&other->gameObject());  // someone else: at once
         EXPECT_FALSE(otherRef);
         DestroyImmediate(&me.gameObject());  // itself: deferred, with a warning
-        EXPECT_TRUE(selfRef);
+        ASSERT_TRUE(selfRef);
         EXPECT_TRUE(selfRef->IsPendingDestroy());
     };
     Step();

@@ -250,7 +250,7 @@ TEST_F(ResourcesTest, DescriptorsCarryTheirData) {
     EXPECT_EQ(attack->behaviours[0].className, "HitWindow");
     EXPECT_EQ(attack->behaviours[0].fields.size(), 2u);
     ASSERT_EQ(base.transitions.size(), 3u);
-    EXPECT_EQ(base.transitions[0].conditions.size(), 1u);
+    ASSERT_EQ(base.transitions[0].conditions.size(), 1u);
     EXPECT_EQ(base.transitions[0].conditions[0].parameter, "Attack");
     EXPECT_TRUE(base.transitions[1].hasExitTime);
     EXPECT_FLOAT_EQ(base.transitions[1].exitTime, 0.9f);

@@ -57,7 +57,7 @@ TEST(SlotPreset, EntriesByPositionAndSlot) {
     EXPECT_EQ(preset.GetIndexOfUid(104), 4);
     EXPECT_EQ(preset.GetIndexOfUid(100), 0);
     EXPECT_EQ(preset.GetIndexOfUid(555), 0);  // the same as a match at 0
-    EXPECT_EQ(preset.GetItemCodes().size(), 10u);
+    ASSERT_EQ(preset.GetItemCodes().size(), 10u);
     EXPECT_EQ(preset.GetItemCodes()[2], 202);
 
     preset.SetEntry(VxEquipSlot::ARMOR, 7, 8);

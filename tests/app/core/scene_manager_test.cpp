@@ -101,6 +101,7 @@ TEST_F(SceneManagerTest, AChangeBlocksInputTicksNoSceneAndRunsExitThenEnter) {
     // No scene tick during the change: the title's pending state request is not served.
     // (Without the application object the test ticks the manager itself.)
     auto* title = static_cast<VxTitleScene*>(M().GetScene(VxSceneType::TITLE));
+    ASSERT_NE(title, nullptr);
     const VxTitleState before = title->CurrentState();
     title->SetNextSate(VxTitleState::WAITING);
     for (int i = 0; i < 10; ++i) {
@@ -186,6 +187,7 @@ TEST_F(SceneManagerTest, SetActiveSceneKeepsTheTickGoing) {
     M().SetActiveScene(false);
     EXPECT_FALSE(M().GetCurrentScene()->IsActiveScene());
     auto* title = static_cast<VxTitleScene*>(M().GetCurrentScene());
+    ASSERT_NE(title, nullptr);
     title->SetNextSate(VxTitleState::WAITING);
     M().Tick();
     EXPECT_EQ(title->CurrentState(), VxTitleState::WAITING);

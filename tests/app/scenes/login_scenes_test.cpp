@@ -106,6 +106,7 @@ protected:
         ASSERT_TRUE(scenes->Init());
         // The title's data step loads the game-data tables; the agent connection is left out.
         auto* title = static_cast<VxTitleScene*>(scenes->GetScene(VxSceneType::TITLE));
+        ASSERT_NE(title, nullptr);
         ASSERT_GE(RunUntil([title] { return title->CurrentState() == VxTitleState::CONNECT_AGENT; }, 1500),
                   0);
     }
@@ -390,6 +391,7 @@ TEST_F(CreatePreviewTest, AnotherHunterKeepsTheModelAndOnlyChangesItsWeapon) {
 TEST_F(CreatePreviewTest, ExitDestroysThePreviewAndTheNextEntryBuildsANewOne) {
     ChangeTo(VxSceneType::CREATE);
     auto* create = static_cast<VxCreateScene*>(scenes->GetScene(VxSceneType::CREATE));
+    ASSERT_NE(create, nullptr);
     engine::Ref<VxModel> first(create->Model());
     ASSERT_TRUE(first);
     ChangeTo(VxSceneType::SCENARIO);

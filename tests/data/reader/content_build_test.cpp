@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using vxtest::Found;
 #define VX_TEST_KINDS(X) X(NONE, 0) X(FIRE) X(WATER, 7)
 ENGINE_ENUM(VxTestKind, int, VX_TEST_KINDS)
 
@@ -205,9 +206,9 @@ TEST_F(TableContentTest, LanguagesWithoutAColumnGetTheEnglishText) {
         VxDataManager::EndCallback none;
         ASSERT_TRUE(dm().ParseTable(t.asset, vxtest::Share(t.bytes), dm().MakeRowReader(t.asset), none));
     }
-    EXPECT_EQ(*dm().m_langTable.Find(2)->Find(6), "Notice");  // Japanese falls back to English
-    EXPECT_EQ(*dm().m_langUiTable.Find(1)->Find(1), "확인");  // no English column: the first one
-    EXPECT_EQ(*dm().m_langUiTable.Find(2)->Find(1), "확인");
+    EXPECT_EQ(Found(Found(dm().m_langTable.Find(2)).Find(6)), "Notice");  // Japanese falls back to English
+    EXPECT_EQ(Found(Found(dm().m_langUiTable.Find(1)).Find(1)), "확인");  // no English column: the first one
+    EXPECT_EQ(Found(Found(dm().m_langUiTable.Find(2)).Find(1)), "확인");
 }
 
 TEST_F(TableContentTest, AuthoringMistakesAreReportedWithTheirFileAndLine) {
@@ -327,9 +328,9 @@ TEST_F(TableContentTest, EveryAuthoredTableLoadsThroughTheClientReader) {
     }
     EXPECT_EQ(dm().LangCount(), 9);
     EXPECT_EQ(dm().m_langTable.size(), 9u);
-    EXPECT_EQ(*dm().m_langTable.Find(0)->Find(6), "알림");
-    EXPECT_EQ(*dm().m_langTable.Find(1)->Find(6), "Notice");
-    EXPECT_EQ(dm().m_langFaqTable.Find(0)->size() % 2, 0u);  // questions and answers in pairs
+    EXPECT_EQ(Found(Found(dm().m_langTable.Find(0)).Find(6)), "알림");
+    EXPECT_EQ(Found(Found(dm().m_langTable.Find(1)).Find(6)), "Notice");
+    EXPECT_EQ(Found(dm().m_langFaqTable.Find(0)).size() % 2, 0u);  // questions and answers in pairs
 }
 
 }  // namespace

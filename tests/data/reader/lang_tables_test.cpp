@@ -15,6 +15,7 @@ namespace {
 
 using vxtest::ByteBuilder;
 using vxtest::Bytes;
+using vxtest::Found;
 
 const std::vector<std::string> kNine{"한국어",    "English", "繁體中文", "日本語",    "Español",
                                      "Português", "ไทย",     "Deutsch",  "Tiếng Việt"};
@@ -75,7 +76,7 @@ TEST_F(LangTablesTest, TheLanguageCountSetsTheWidthOfEveryRow) {
     ASSERT_EQ(item->columns().size(), 2u);
     EXPECT_EQ(item->columns()[0].type, VxTypeWord::I32);
     EXPECT_EQ(item->columns()[1].repeat, VxColumnRepeat::PER_LANGUAGE);
-    EXPECT_EQ(VxDataManager::FindTableLayout("11_LANG_SHOP_V01")->columns()[0].type, VxTypeWord::STR);
+    EXPECT_EQ(Found(VxDataManager::FindTableLayout("11_LANG_SHOP_V01")).columns()[0].type, VxTypeWord::STR);
 }
 
 TEST_F(LangTablesTest, BackslashNBecomesALineBreakExceptInTheKindAndItemTables) {
@@ -85,10 +86,10 @@ TEST_F(LangTablesTest, BackslashNBecomesALineBreakExceptInTheKindAndItemTables) 
     ASSERT_TRUE(ParseAs("01_LANG_ITEM_V01", File<std::int32_t>({{1, texts}})));
     ASSERT_TRUE(ParseAs("05_LANG_NOTICE_V01", File<std::int32_t>({{1, texts}})));
     ASSERT_TRUE(ParseAs("13_LANG_TUTO_V01", File<std::string>({{"k\\n", texts}})));
-    EXPECT_EQ(*dm().m_langItemTable.Find(0)->Find(1), "one\\ntwo");
-    EXPECT_EQ(*dm().m_langTable.Find(0)->Find(1), "one\ntwo");
-    EXPECT_EQ(*dm().m_langTable.Find(1)->Find(1), "a\n\nb");
-    EXPECT_EQ(*dm().m_langTutoTable.Find(0)->Find("k\\n"), "one\ntwo");  // keys stay as read
+    EXPECT_EQ(Found(Found(dm().m_langItemTable.Find(0)).Find(1)), "one\\ntwo");
+    EXPECT_EQ(Found(Found(dm().m_langTable.Find(0)).Find(1)), "one\ntwo");
+    EXPECT_EQ(Found(Found(dm().m_langTable.Find(1)).Find(1)), "a\n\nb");
+    EXPECT_EQ(Found(Found(dm().m_langTutoTable.Find(0)).Find("k\\n")), "one\ntwo");  // keys stay as read
 }
 
 TEST_F(LangTablesTest, FirstTextTablesKeyEveryLanguageByTheFirstNonEmptyTextAsRead) {
@@ -101,14 +102,14 @@ TEST_F(LangTablesTest, FirstTextTablesKeyEveryLanguageByTheFirstNonEmptyTextAsRe
                                                    {3, {"", "", "Z"}},
                                                })));
     const auto& option = dm().m_langOptionTable;
-    EXPECT_EQ(*option.Find(0)->Find("공격력 +{0}%\\n"), "공격력 +{0}%\n");
-    EXPECT_EQ(*option.Find(1)->Find("공격력 +{0}%\\n"), "Attack +{0}%");
-    EXPECT_EQ(*option.Find(2)->Find("공격력 +{0}%\\n"), "攻撃力");
+    EXPECT_EQ(Found(Found(option.Find(0)).Find("공격력 +{0}%\\n")), "공격력 +{0}%\n");
+    EXPECT_EQ(Found(Found(option.Find(1)).Find("공격력 +{0}%\\n")), "Attack +{0}%");
+    EXPECT_EQ(Found(Found(option.Find(2)).Find("공격력 +{0}%\\n")), "攻撃力");
     // Row 2: language 0 under the empty key, the others under X.
-    EXPECT_EQ(*option.Find(0)->Find(""), "");
-    EXPECT_EQ(*option.Find(1)->Find("X"), "X");
-    EXPECT_EQ(*option.Find(2)->Find("X"), "Y");
-    EXPECT_EQ(option.Find(0)->size(), 2u);  // rows 1 and 2 stay
+    EXPECT_EQ(Found(Found(option.Find(0)).Find("")), "");
+    EXPECT_EQ(Found(Found(option.Find(1)).Find("X")), "X");
+    EXPECT_EQ(Found(Found(option.Find(2)).Find("X")), "Y");
+    EXPECT_EQ(Found(option.Find(0)).size(), 2u);  // rows 1 and 2 stay
 }
 
 TEST_F(LangTablesTest, ARepeatedKeyFailsTheTableAndKeepsTheRowsBeforeIt) {
@@ -123,16 +124,16 @@ TEST_F(LangTablesTest, ARepeatedKeyFailsTheTableAndKeepsTheRowsBeforeIt) {
     const std::vector<Case> cases = {
         {"05_LANG_NOTICE_V01", File<std::int32_t>({{7, t}, {8, t}, {7, t}, {9, t}}),
          "table 05_LANG_NOTICE_V01: parse stopped: row 2 of 4: key '7' repeats in language 0",
-         [&] { return dm().m_langTable.Find(0)->size(); }},
+         [&] { return Found(dm().m_langTable.Find(0)).size(); }},
         {"12_LANG_SHOP_DESC_V01", File<std::string>({{"p", t}, {"p", t}}),
          "table 12_LANG_SHOP_DESC_V01: parse stopped: row 1 of 2: key 'p' repeats",
-         [&] { return dm().m_langShopDescTable.Find(0)->size(); }},
+         [&] { return Found(dm().m_langShopDescTable.Find(0)).size(); }},
         {"17_LANG_ETC_V01", File<std::int32_t>({{1, {"same", "x"}}, {2, {"same", "y"}}}),
          "table 17_LANG_ETC_V01: parse stopped: row 1 of 2: key 'same' repeats",
-         [&] { return dm().m_langEtcTable.Find(0)->size(); }},
+         [&] { return Found(dm().m_langEtcTable.Find(0)).size(); }},
         {"02_LANG_ITEM_DESC_V01", File<std::int32_t>({{1, {"", "x"}}, {2, {"", "y"}}}),
          "table 02_LANG_ITEM_DESC_V01: parse stopped: row 1 of 2: key '' repeats",
-         [&] { return dm().m_langItemDescTable.Find(0)->size(); }},
+         [&] { return Found(dm().m_langItemDescTable.Find(0)).size(); }},
     };
     for (const auto& c : cases) ExpectError(c.error);
     for (const auto& c : cases) {

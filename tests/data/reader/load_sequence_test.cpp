@@ -13,6 +13,7 @@
 namespace {
 
 using vxtest::ByteBuilder;
+using vxtest::Found;
 
 // Written out here on purpose: the order is binding, and a change to the lists must break this test.
 const std::vector<std::string> kLanguageOrder{
@@ -151,7 +152,7 @@ TEST_F(TableLoadSequenceTest, InitLoadReadsTheTwentyLanguageTablesInOrderOnePerF
     const Run run = StepThrough(dm().InitLoad(), 100);
     EXPECT_EQ(run.fetched, kLanguageOrder);
     EXPECT_EQ(run.frames, 20);  // each table's fetch waits one frame; the last parse ends the routine
-    EXPECT_EQ(*dm().m_langTable.Find(1)->Find(6), "Notice");
+    EXPECT_EQ(Found(Found(dm().m_langTable.Find(1)).Find(6)), "Notice");
     EXPECT_EQ(VxDataManager::LanguageAssets().size(), 20u);
     EXPECT_FALSE(dm().IsLoaded());  // only Load marks the manager loaded
 }
@@ -215,8 +216,8 @@ TEST_F(TableLoadSequenceTest, AFailingTableIsLoggedAndTheSequenceGoesOn) {
     ExpectError("table ITEM: parse stopped: a read of 3 bytes at offset 0 lies outside the file (length 2)");
 
     EXPECT_EQ(RunToEnd(dm().InitLoad()), 20);
-    EXPECT_EQ(*dm().m_langTable.Find(0)->Find(1), "하나");
-    EXPECT_EQ(*dm().m_langUiTable.Find(0)->Find(1), "확인");
+    EXPECT_EQ(Found(Found(dm().m_langTable.Find(0)).Find(1)), "하나");
+    EXPECT_EQ(Found(Found(dm().m_langUiTable.Find(0)).Find(1)), "확인");
 
     RunToEnd(dm().Load());
     EXPECT_TRUE(dm().IsLoaded());
@@ -237,7 +238,7 @@ TEST_F(TableLoadSequenceTest, ALevelZeroRowInTheTableDoesNotStopTheLoad) {
     RunToEnd(dm().Load());
     EXPECT_TRUE(dm().IsLoaded());
     ASSERT_NE(dm().GetExpData(0), nullptr);
-    EXPECT_EQ(dm().GetExpData(0)->requiredExp, 77);
+    EXPECT_EQ(Found(dm().GetExpData(0)).requiredExp, 77);
     EXPECT_EQ(dm().GetExpData(-1), nullptr);
 }
 

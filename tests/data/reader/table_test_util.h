@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <source_location>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +65,17 @@ private:
     }
     Bytes m_bytes;
 };
+
+// What a query found. When it found nothing the test fails and ends there, as an ASSERT would, so a
+// missing row never dereferences null and takes the rest of the executable with it.
+template <class T>
+const T& Found(const T* found, std::source_location where = std::source_location::current()) {
+    if (!found) {
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "the query found nothing";
+        throw std::runtime_error("the query found nothing");
+    }
+    return *found;
+}
 
 inline std::shared_ptr<const Bytes> Share(Bytes bytes) {
     return std::make_shared<const Bytes>(std::move(bytes));

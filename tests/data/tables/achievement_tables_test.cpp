@@ -8,6 +8,7 @@
 namespace {
 
 using vxtest::Cells;
+using vxtest::Found;
 
 class AchievementTablesTest : public vxtest::TableRowsTest {
 protected:
@@ -25,9 +26,9 @@ TEST_F(AchievementTablesTest, SearchesScanDailyThenRepeatableThenStepRows) {
     ASSERT_TRUE(Load("ACHIEVEMENT_INFINITY", {Row("HUNTER_LEVEL", 9, 15)}));
 
     // The daily row wins over a step row with the same kind and reward index.
-    EXPECT_EQ(dm().GetAchievementByRewardIndex(VxAchievementKind::DUNGEON_STAGE_VICTORY, 1)->m_category,
+    EXPECT_EQ(Found(dm().GetAchievementByRewardIndex(VxAchievementKind::DUNGEON_STAGE_VICTORY, 1)).m_category,
               VxAchievementCategory::AC_DAILY);
-    EXPECT_EQ(dm().GetAchievementByRewardIndex(VxAchievementKind::HUNTER_LEVEL, 3)->m_targetCount, 30);
+    EXPECT_EQ(Found(dm().GetAchievementByRewardIndex(VxAchievementKind::HUNTER_LEVEL, 3)).m_targetCount, 30);
     EXPECT_EQ(dm().GetAchievementByRewardIndex(VxAchievementKind::HUNTER_LEVEL, 0), nullptr);
     EXPECT_EQ(dm().GetAchievementByRewardIndex(VxAchievementKind::HUNTER_LEVEL, 4294967299LL), nullptr);
 
@@ -47,10 +48,45 @@ TEST_F(AchievementTablesTest, SearchesScanDailyThenRepeatableThenStepRows) {
                 << c.progress;
 }
 
+// A kind with rows in both the daily and the repeatable list: the daily row is found first, also when
+// the repeatable table was read before the daily one (the lists are searched by category, not in the
+// order their tables were read).
+TEST_F(AchievementTablesTest, DailyRowsAreSearchedBeforeRepeatableRowsOfTheSameKind) {
+    ASSERT_TRUE(Load("ACHIEVEMENT_INFINITY", {Row("SHOP_GAMBLE_WEAPON", 2, 40)}));
+    ASSERT_TRUE(Load("ACHIEVEMENT_DAILY", {Row("SHOP_GAMBLE_WEAPON", 2, 50)}));
+    ASSERT_TRUE(Load("ACHIEVEMENT_STEP", {Row("SHOP_GAMBLE_WEAPON", 2, 60)}));
+
+    const VxAchievementData* byIndex =
+        dm().GetAchievementByRewardIndex(VxAchievementKind::SHOP_GAMBLE_WEAPON, 2);
+    ASSERT_NE(byIndex, nullptr);
+    EXPECT_EQ(byIndex->m_category, VxAchievementCategory::AC_DAILY);
+    EXPECT_EQ(byIndex->m_targetCount, 50);
+
+    struct Case {
+        long long progress;
+        VxAchievementCategory category;
+        int target;
+    };
+    // Each list is searched whole before the next: a daily target of 50 wins over the repeatable 40.
+    const Case cases[] = {
+        {10, VxAchievementCategory::AC_DAILY, 50},
+        {45, VxAchievementCategory::AC_DAILY, 50},
+        {50, VxAchievementCategory::AC_STEP, 60},
+    };
+    for (const Case& c : cases) {
+        const VxAchievementData* row =
+            dm().GetAchievementByProgressCount(VxAchievementKind::SHOP_GAMBLE_WEAPON, c.progress);
+        ASSERT_NE(row, nullptr) << c.progress;
+        EXPECT_EQ(row->m_category, c.category) << c.progress;
+        EXPECT_EQ(row->m_targetCount, c.target) << c.progress;
+    }
+}
+
 TEST_F(AchievementTablesTest, StepRowsOfAKindAreAllListedAndTheFirstStandsForTheKind) {
     ASSERT_TRUE(Load("ACHIEVEMENT_STEP", {Row("HUNTER_LEVEL", 1, 10), Row("HUNTER_LEVEL", 2, 20)}));
-    EXPECT_EQ(dm().GetAchievementByCategory(VxAchievementCategory::AC_STEP)->size(), 2u);
-    EXPECT_EQ(dm().m_achievementStepCategory.Find(VxAchievementKind::HUNTER_LEVEL)->get()->m_rewardIndex, 1);
+    EXPECT_EQ(Found(dm().GetAchievementByCategory(VxAchievementCategory::AC_STEP)).size(), 2u);
+    EXPECT_EQ(
+        Found(dm().m_achievementStepCategory.Find(VxAchievementKind::HUNTER_LEVEL)).get()->m_rewardIndex, 1);
     EXPECT_EQ(dm().GetAchievementByCategory(VxAchievementCategory::AC_DAILY), nullptr);
 }
 
@@ -69,7 +105,7 @@ TEST_F(AchievementTablesTest, EventRowsCarryTheirIdAndCategoryZeroAndAreNotSearc
     EXPECT_EQ(dm().GetAchievementByCategory(VxAchievementCategory::AC_EVENT), nullptr);
     EXPECT_EQ(dm().GetAchievementByCategory(VxAchievementCategory::AC_INFINITY), nullptr);
     EXPECT_EQ(dm().GetAchievementByRewardIndex(VxAchievementKind::EVENT_SHOP_GAMBLE_WEAPON, 1), nullptr);
-    EXPECT_EQ(dm().GetAchievementByCategory(VxAchievementCategory::AC_DAILY)->front()->m_eventId, 0u);
+    EXPECT_EQ(Found(dm().GetAchievementByCategory(VxAchievementCategory::AC_DAILY)).front()->m_eventId, 0u);
 }
 
 TEST_F(AchievementTablesTest, RewardsKeepAllFourEntriesAndHasRewardNeedsAPositiveAmount) {

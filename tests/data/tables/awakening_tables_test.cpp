@@ -7,6 +7,7 @@
 
 namespace {
 
+using vxtest::Found;
 class AwakeningTablesTest : public vxtest::TableRowsTest {
 protected:
     void SetUp() override {
@@ -42,9 +43,10 @@ TEST_F(AwakeningTablesTest, EntriesOfOneTypeCollectInTableOrder) {
     EXPECT_EQ(type->Rows[0]->UniqueIndex, 101);
     EXPECT_EQ(type->Rows[1]->UniqueIndex, 102);
     EXPECT_EQ(dm().GetAbilityAwakeningDataByUniqueIdx(102), type->Rows[1].get());
-    EXPECT_EQ(dm().GetAbilityAwakeningDataByUniqueIdx(102)->Text7, "carried");
+    EXPECT_EQ(Found(dm().GetAbilityAwakeningDataByUniqueIdx(102)).Text7, "carried");
 
     const VxAbilityAwakeningData* first = dm().GetAbilityAwakeningDataByUniqueIdx(101);
+    ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GroupId, 1);
     EXPECT_EQ(first->OptionName, "atk");
     ASSERT_EQ(first->Options.size(), 3u);  // always three, empty names included
@@ -53,8 +55,8 @@ TEST_F(AwakeningTablesTest, EntriesOfOneTypeCollectInTableOrder) {
     EXPECT_EQ(first->Options[1].OptionName, "");
     EXPECT_EQ(first->Options[2].OptionName, "hp");
 
-    EXPECT_EQ(dm().GetAbilityAwakeningGroupData(1)->Types.size(), 2u);
-    EXPECT_EQ(dm().GetAbilityAwakeningGroupData(1)->CostItemName, "stone");
+    EXPECT_EQ(Found(dm().GetAbilityAwakeningGroupData(1)).Types.size(), 2u);
+    EXPECT_EQ(Found(dm().GetAbilityAwakeningGroupData(1)).CostItemName, "stone");
     EXPECT_EQ(dm().GetAbilityAwakeningTypeData(1, 3), nullptr);
     EXPECT_EQ(dm().GetAbilityAwakeningTypeData(2, 1), nullptr);  // a group without entries
     EXPECT_EQ(dm().GetAbilityAwakeningTypeData(5, 1), nullptr);
@@ -88,10 +90,10 @@ TEST_F(AwakeningTablesTest, LevelsAreLookedUpWithinTheirGroup) {
     EXPECT_EQ(level->RequiredCount, 10);
     EXPECT_EQ(level->Chances, (std::vector<float>{70.0f, 27.5f, 2.5f}));
     EXPECT_TRUE(level->Flag11);
-    EXPECT_FALSE(dm().GetAwakeningDetailData(1, 2)->Flag11);
+    EXPECT_FALSE(Found(dm().GetAwakeningDetailData(1, 2)).Flag11);
     EXPECT_EQ(dm().GetAwakeningDetailData(1, 0), nullptr);  // the lowest level is 1
     EXPECT_EQ(dm().GetAwakeningDetailData(3, 1), nullptr);
-    EXPECT_EQ(dm().GetAwakeningDetailGroup(1)->Levels.size(), 2u);
+    EXPECT_EQ(Found(dm().GetAwakeningDetailGroup(1)).Levels.size(), 2u);
     ExpectError("awakening level 2 repeats");
     EXPECT_FALSE(Load("ABILITY_AWAKENING_LEVEL", {{{"group_id", "1"}, {"level", "2"}}}));
 }

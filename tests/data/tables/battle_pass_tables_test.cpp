@@ -9,6 +9,7 @@
 namespace {
 
 using vxtest::Cells;
+using vxtest::Found;
 using K = VxBattlePassKind;
 
 Cells PassStep(int step, int quests, const std::string& name = "도전 배틀 패스") {
@@ -34,9 +35,9 @@ TEST_F(BattlePassTablesTest, StepQueriesByQuestCount) {
         EXPECT_EQ(now->m_step, c.current) << c.quests;
     }
     EXPECT_EQ(dm().GetBattlePassDataCount(K::BATTLE_PASS_MISSION), 3);
-    EXPECT_EQ(dm().GetLastCompleteBattlePassData(K::BATTLE_PASS_MISSION)->m_step, 3);
+    EXPECT_EQ(Found(dm().GetLastCompleteBattlePassData(K::BATTLE_PASS_MISSION)).m_step, 3);
     ASSERT_NE(dm().GetBattlePassGroup(K::BATTLE_PASS_MISSION), nullptr);
-    EXPECT_EQ(dm().GetBattlePassGroup(K::BATTLE_PASS_MISSION)->size(), 3u);
+    EXPECT_EQ(Found(dm().GetBattlePassGroup(K::BATTLE_PASS_MISSION)).size(), 3u);
 }
 
 TEST_F(BattlePassTablesTest, AKindWithoutRowsAnswersNothing) {
@@ -71,9 +72,9 @@ TEST_F(BattlePassTablesTest, TopStageRowsTakeTheirKindFromThePassName) {
     EXPECT_EQ(dm().GetBattlePassDataCount(K::BATTLE_PASS_TOP_STAGE_LV1), 2);
     EXPECT_EQ(dm().GetBattlePassDataCount(K::BATTLE_PASS_TOP_STAGE_LV2), 1);
     EXPECT_EQ(dm().GetBattlePassDataCount(K::MAX), 1);
-    EXPECT_EQ(dm().GetBattlePassData(K::MAX, 1)->m_passName, "스테이지 달성 배틀 패스 LV9");
+    EXPECT_EQ(Found(dm().GetBattlePassData(K::MAX, 1)).m_passName, "스테이지 달성 배틀 패스 LV9");
     ASSERT_TRUE(Load("BATTLEPASS_TOPSTAGE_LV5", {PassStep(3, 1, "일일 배틀 패스")}));
-    EXPECT_EQ(dm().GetBattlePassData(K::BATTLE_PASS_DAILY, 3)->m_questCount, 1);
+    EXPECT_EQ(Found(dm().GetBattlePassData(K::BATTLE_PASS_DAILY, 3)).m_questCount, 1);
 }
 
 TEST_F(BattlePassTablesTest, PassKindsByName) {

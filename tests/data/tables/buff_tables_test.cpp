@@ -9,6 +9,7 @@
 namespace {
 
 using vxtest::Cells;
+using vxtest::Found;
 
 Cells Buff(int id, const char* kind, int percent = 10) {
     return {{"id", std::to_string(id)}, {"kind", kind}, {"percent", std::to_string(percent)}};
@@ -20,7 +21,7 @@ class BuffTablesTest : public vxtest::TablesFixture {};
 TEST_F(BuffTablesTest, TheFirstBuffOfEachKindInTableOrder) {
     ASSERT_TRUE(Load("BUFF", {Buff(1, "GOLD", 10), Buff(2, "EXP", 20), Buff(3, "GOLD", 30)}));
     for (int id : {1, 2, 3}) ASSERT_NE(dm().GetAssistBuffData(id), nullptr) << id;
-    EXPECT_EQ(dm().GetAssistBuffData(3)->m_percent, 30);
+    EXPECT_EQ(Found(dm().GetAssistBuffData(3)).m_percent, 30);
     EXPECT_EQ(dm().GetAssistBuffData(4), nullptr);
     struct Case {
         int position;
@@ -35,7 +36,7 @@ TEST_F(BuffTablesTest, TheFirstBuffOfEachKindInTableOrder) {
         EXPECT_EQ(dm().GetBuffDataByType(kind), dm().GetAssistBuffDataByType(kind));
         ASSERT_NE(dm().GetBuffDataByType(kind), nullptr);
     }
-    EXPECT_EQ(dm().GetBuffDataByType(VxBuffKind::GOLD)->m_idx, 1);
+    EXPECT_EQ(Found(dm().GetBuffDataByType(VxBuffKind::GOLD)).m_idx, 1);
     EXPECT_EQ(dm().GetBuffDataByType(VxBuffKind::ATTACK), nullptr);
     EXPECT_EQ(dm().GetAssistBuffDataByType(VxBuffKind::ATTACK), nullptr);
 }
@@ -53,7 +54,7 @@ TEST_F(BuffTablesTest, ProductsKeepOnlyPositiveBuffIds) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->m_buffIds, (std::vector<std::int32_t>{5, 7}));
     EXPECT_EQ(p->m_displayValue, 60);
-    EXPECT_TRUE(dm().GetBuffProductData("골드 버프 1시간")->m_buffIds.empty());
+    EXPECT_TRUE(Found(dm().GetBuffProductData("골드 버프 1시간")).m_buffIds.empty());
     EXPECT_EQ(dm().GetBuffProductDataByOrder(1), dm().GetBuffProductData("골드 버프 1시간"));
     EXPECT_EQ(dm().GetBuffProductDataByOrder(2), nullptr);
     EXPECT_EQ(dm().GetBuffProductDataByOrder(-1), nullptr);

@@ -11,6 +11,7 @@
 namespace {
 
 using vxtest::Cells;
+using vxtest::Found;
 
 Cells Element(int index, const char* element, int stage) {
     return {{"unique_index", std::to_string(index)}, {"element", element}, {"stage", std::to_string(stage)}};
@@ -40,7 +41,7 @@ TEST_F(DungeonTablesTest, ElementStageIsClampedToTheRowCount) {
         EXPECT_EQ(row ? static_cast<int>(row->uniqueIndex) : 0, c.index)
             << ToString(c.element) << " " << c.stage;
     }
-    EXPECT_EQ(dm().GetDungeonElementDataByIdx(3002)->stage, 2u);
+    EXPECT_EQ(Found(dm().GetDungeonElementDataByIdx(3002)).stage, 2u);
     EXPECT_EQ(dm().GetDungeonElementDataByIdx(2), nullptr);
 }
 
@@ -49,8 +50,8 @@ TEST_F(DungeonTablesTest, ElementStageIsClampedToTheRowCount) {
 TEST_F(DungeonTablesTest, TheClampUsesTheCountItself) {
     ASSERT_TRUE(
         Load("DUNGEON_ELEMENT_DARK", {Element(1, "DARK", 0), Element(2, "DARK", 1), Element(3, "DARK", 2)}));
-    EXPECT_EQ(dm().GetDungeonElementData(VxElementType::DARK, 0)->uniqueIndex, 1u);
-    EXPECT_EQ(dm().GetDungeonElementData(VxElementType::DARK, 2)->uniqueIndex, 3u);
+    EXPECT_EQ(Found(dm().GetDungeonElementData(VxElementType::DARK, 0)).uniqueIndex, 1u);
+    EXPECT_EQ(Found(dm().GetDungeonElementData(VxElementType::DARK, 2)).uniqueIndex, 3u);
     EXPECT_EQ(dm().GetDungeonElementData(VxElementType::DARK, 7), nullptr);  // clamped to 3: no such stage
 }
 
@@ -81,7 +82,7 @@ TEST_F(DungeonTablesTest, RewardPairsOfAmountZeroOrBelowAreDropped) {
 
     ASSERT_TRUE(Load("DUNGEON_TREASURE", {{{"id", "1"}, {"reward_4", "골드"}, {"reward_4_amount", "9"}}}));
     ASSERT_EQ(dm().GetDungeonTreasureData(1)->rewards.size(), 1u);
-    EXPECT_EQ(dm().GetDungeonTreasureData(1)->rewards[0].amount, 9);
+    EXPECT_EQ(Found(dm().GetDungeonTreasureData(1)).rewards[0].amount, 9);
 }
 
 TEST_F(DungeonTablesTest, FlagColumnsAreTrueOnlyForOne) {
@@ -98,8 +99,8 @@ TEST_F(DungeonTablesTest, FlagColumnsAreTrueOnlyForOne) {
     ASSERT_TRUE(Load("DUNGEON_ELEMENT_HOLY", elements));
     ASSERT_TRUE(Load("DUNGEON_ARCADE", arcades));
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(dm().GetDungeonElementDataByIdx(i + 1)->flagA, values[i] == 1) << values[i];
-        EXPECT_EQ(dm().GetDungeonArcadeDataByIndex(i + 1)->flagA, values[i] == 1) << values[i];
+        EXPECT_EQ(Found(dm().GetDungeonElementDataByIdx(i + 1)).flagA, values[i] == 1) << values[i];
+        EXPECT_EQ(Found(dm().GetDungeonArcadeDataByIndex(i + 1)).flagA, values[i] == 1) << values[i];
     }
 }
 
@@ -126,6 +127,7 @@ TEST_F(DungeonTablesTest, CounterElements) {
 TEST_F(DungeonTablesTest, RandomMonsterIdsComeFromTheList) {
     ASSERT_TRUE(Load("DUNGEON_ELEMENT_FIRE", {Element(1, "FIRE", 1)}));
     const VxDungeonElementData* row = dm().GetDungeonElementDataByIdx(1);
+    ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->GetRandomMonsterId(), 0);  // no ids
     row->monsterIds = {4, 5, 6};
     std::set<int> seen;
@@ -141,8 +143,8 @@ TEST_F(DungeonTablesTest, GatewayStepsAndPromotionNames) {
     EXPECT_EQ(dm().GetPromotionMaxLevel(), -1);
     ASSERT_TRUE(Load("DUNGEON_GATEWAY", steps));
     EXPECT_EQ(dm().GetPromotionMaxLevel(), 9);
-    EXPECT_DOUBLE_EQ(dm().GetDungeonGatewayData(3)->statValueA, 300.0);
-    EXPECT_DOUBLE_EQ(dm().GetDungeonGatewayData(3)->statValueB, -7.0);
+    EXPECT_DOUBLE_EQ(Found(dm().GetDungeonGatewayData(3)).statValueA, 300.0);
+    EXPECT_DOUBLE_EQ(Found(dm().GetDungeonGatewayData(3)).statValueB, -7.0);
     EXPECT_EQ(dm().GetDungeonGatewayData(10), nullptr);
     EXPECT_EQ(dm().GetPromotionName(10), "");
     EXPECT_EQ(dm().GetPromotionName(-1), "");
@@ -187,13 +189,13 @@ TEST_F(DungeonTablesTest, ArcadeGroupsKeepTheirFirstRowAndFindStages) {
                                 {{"id", "51"}, {"group", "5"}, {"stage", "1"}},
                                 {{"id", "32"}, {"group", "3"}, {"stage", "2"}, {"value_a", "0.75"}}}));
     ASSERT_NE(dm().GetDungeonArcadeGroupData(3), nullptr);
-    EXPECT_EQ(dm().GetDungeonArcadeGroupData(3)->rows.size(), 2u);
-    EXPECT_EQ((*dm().m_dungeonArcadeTable.Find(3))->id, 31);
-    EXPECT_EQ(dm().GetDungeonArcadeData(3, 2)->id, 32);
-    EXPECT_FLOAT_EQ(dm().GetDungeonArcadeData(3, 2)->valueA, 0.75f);
+    EXPECT_EQ(Found(dm().GetDungeonArcadeGroupData(3)).rows.size(), 2u);
+    EXPECT_EQ(Found(dm().m_dungeonArcadeTable.Find(3))->id, 31);
+    EXPECT_EQ(Found(dm().GetDungeonArcadeData(3, 2)).id, 32);
+    EXPECT_FLOAT_EQ(Found(dm().GetDungeonArcadeData(3, 2)).valueA, 0.75f);
     EXPECT_EQ(dm().GetDungeonArcadeData(3, 3), nullptr);
     EXPECT_EQ(dm().GetDungeonArcadeData(4, 1), nullptr);
-    EXPECT_EQ(dm().GetDungeonArcadeDataByIndex(51)->group, 5);
+    EXPECT_EQ(Found(dm().GetDungeonArcadeDataByIndex(51)).group, 5);
     ExpectError("arcade id '31' repeats");
     EXPECT_FALSE(Load("DUNGEON_ARCADE", {{{"id", "31"}, {"group", "9"}}}));
     EXPECT_EQ(dm().GetDungeonArcadeGroupData(9), nullptr);  // refused before its group was made
@@ -203,7 +205,7 @@ TEST_F(DungeonTablesTest, WorldBossRowsById) {
     ASSERT_TRUE(Load("DUNGEON_WORLD_BOSS",
                      {{{"id", "1"}, {"text_a", "boss"}, {"reward_1", "골드"}, {"reward_1_amount", "1000"}}}));
     ASSERT_NE(dm().GetDungeonWorldBossData(1), nullptr);
-    EXPECT_EQ(dm().GetDungeonWorldBossData(1)->rewards.size(), 1u);
+    EXPECT_EQ(Found(dm().GetDungeonWorldBossData(1)).rewards.size(), 1u);
     EXPECT_EQ(dm().GetDungeonWorldBossData(2), nullptr);
 }
 

@@ -12,6 +12,7 @@
 namespace {
 
 using vxtest::Cells;
+using vxtest::Found;
 
 // The cost of raising an item from level by count levels, step by step.
 double BruteForceCost(double base, double step, std::int64_t level, std::int64_t count) {
@@ -86,7 +87,7 @@ TEST_F(EnchantTablesTest, TranscendGroupsHoldOnlyRowsWithAnOptionGroup) {
                                {{"id", "4"}, {"item", "bow"}, {"level", "1"}}}));
     EXPECT_EQ(dm().GetTrancendMaxLevel("katana"), 2);
     ASSERT_NE(dm().GetItemTrancendGroupData("katana"), nullptr);
-    EXPECT_EQ(dm().GetItemTrancendGroupData("katana")->size(), 2u);
+    EXPECT_EQ(Found(dm().GetItemTrancendGroupData("katana")).size(), 2u);
     const VxItemTrancendData* third = dm().GetItemTrancendData("katana", 3);
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(third->Code, 3);
@@ -116,7 +117,7 @@ TEST_F(EnchantTablesTest, HolyTranscendRowsAreKeyedBySubKind) {
     ASSERT_NE(holy, nullptr);
     ASSERT_EQ(holy->Materials.size(), 1u);
     EXPECT_EQ(holy->Materials[0].amount, -2);
-    EXPECT_EQ(dm().GetItemTranscendHolyData(VxItemSubKind::HOLY_LV_3)->Level, 3);
+    EXPECT_EQ(Found(dm().GetItemTranscendHolyData(VxItemSubKind::HOLY_LV_3)).Level, 3);
     EXPECT_EQ(dm().GetItemTranscendHolyData(VxItemSubKind::HOLY_LV_2), nullptr);
 
     ExpectError("holy transcend sub kind HOLY_LV_2 repeats");
@@ -153,10 +154,10 @@ TEST_F(EnchantTablesTest, RuneLevelsKeepOnlyPositiveMaterials) {
     EXPECT_EQ(first->Percent, 110);
     ASSERT_EQ(first->Materials.size(), 1u);
     ASSERT_NE(first->GetFirstMaterial(), nullptr);
-    EXPECT_EQ(first->GetFirstMaterial()->itemName, "c");
-    EXPECT_EQ(first->GetFirstMaterial()->amount, 5);
-    EXPECT_EQ(dm().GetRuneEnchantData("attack rune", 2)->GetFirstMaterial(), nullptr);
-    EXPECT_EQ(dm().GetRuneEnchantData("hp rune", 1)->Percent, 105);
+    EXPECT_EQ(Found(first->GetFirstMaterial()).itemName, "c");
+    EXPECT_EQ(Found(first->GetFirstMaterial()).amount, 5);
+    EXPECT_EQ(Found(dm().GetRuneEnchantData("attack rune", 2)).GetFirstMaterial(), nullptr);
+    EXPECT_EQ(Found(dm().GetRuneEnchantData("hp rune", 1)).Percent, 105);
     EXPECT_EQ(dm().GetRuneEnchantData("attack rune", 3), nullptr);
     EXPECT_EQ(dm().GetRuneEnchantData("no rune", 1), nullptr);
 

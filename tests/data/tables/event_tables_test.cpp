@@ -12,6 +12,7 @@
 namespace {
 
 using vxtest::Cells;
+using vxtest::Found;
 
 class EventTablesTest : public vxtest::TableRowsTest {};
 
@@ -45,9 +46,9 @@ TEST_F(EventTablesTest, OnlyRowsWhoseFlagIsOneAreKeptAndIdsAreSignExtended) {
         EXPECT_EQ(row->m_eventName, c.name);
         EXPECT_EQ(row->m_eventId, c.id);
     }
-    EXPECT_EQ(dm().GetEventSpecialData(1)->m_startTime, "2025-03-01");
-    EXPECT_EQ(dm().GetEventSpecialData(1)->m_endTime, "2025-03-31");
-    EXPECT_EQ(dm().GetEventSpecialData(0xFFFFFFFFFFFFFFFFull)->m_extraText2, "extra");
+    EXPECT_EQ(Found(dm().GetEventSpecialData(1)).m_startTime, "2025-03-01");
+    EXPECT_EQ(Found(dm().GetEventSpecialData(1)).m_endTime, "2025-03-31");
+    EXPECT_EQ(Found(dm().GetEventSpecialData(0xFFFFFFFFFFFFFFFFull)).m_extraText2, "extra");
 
     ExpectError("event id 1 repeats");
     EXPECT_FALSE(Load("EVENT_SPECIAL_REPEAT", {{{"event_id", "1"}, {"name", "again"}, {"enabled", "1"}}}));
@@ -73,7 +74,7 @@ TEST_F(EventTablesTest, TheEventShopLeavesCashOffersToTheStore) {
     for (const auto* row : dm().GetEventSpecialGroup(0)) indices.push_back(row->m_idx);
     EXPECT_EQ(indices, (std::vector<int>{1, 3}));
     EXPECT_TRUE(dm().GetEventSpecialGroup(1).empty());
-    EXPECT_EQ(dm().GetEventSpecialShopData(0, 3)->m_name, "dice");
+    EXPECT_EQ(Found(dm().GetEventSpecialShopData(0, 3)).m_name, "dice");
     EXPECT_EQ(dm().GetEventSpecialShopData(0, 2), nullptr);  // a cash row is never returned
     EXPECT_EQ(dm().GetEventSpecialShopData(1, 1), nullptr);
 
@@ -109,7 +110,7 @@ TEST_F(EventTablesTest, CalendarsKeepTheirRowsByPositionAndTheSevenDayOneDropsEm
     EXPECT_EQ(dm().m_evnetWeekDataTable[0]->m_presents.size(), 3u);
     EXPECT_TRUE(dm().m_evnetWeekDataTable[1]->m_presents.empty());
     ASSERT_NE(dm().GetEventWeekData(1), nullptr);
-    EXPECT_EQ(dm().GetEventWeekData(1)->m_presents[2].itemName, "stone");
+    EXPECT_EQ(Found(dm().GetEventWeekData(1)).m_presents[2].itemName, "stone");
     EXPECT_EQ(dm().GetEventWeekData(3), nullptr);
     EXPECT_EQ(dm().GetEventDayOfWeekTitle(1), "");
 }

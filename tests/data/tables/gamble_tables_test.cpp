@@ -6,6 +6,7 @@
 
 namespace {
 
+using vxtest::Found;
 class GambleTablesTest : public vxtest::TableRowsTest {
 protected:
     void SetUp() override {
@@ -32,7 +33,7 @@ TEST_F(GambleTablesTest, DrawKindsAreKeyedAndListedByFamily) {
     EXPECT_EQ(ad->m_listKind, VxGambleListKind::WEAPON);
     EXPECT_EQ(ad->m_buyLimit, 5);
     EXPECT_EQ(ad->m_adCoolTime, 30);
-    EXPECT_EQ(dm().GetShopGambleData(VxGambleKind::GAMBLE_RING_DIAMOND)->m_bulkCost, 1500);
+    EXPECT_EQ(Found(dm().GetShopGambleData(VxGambleKind::GAMBLE_RING_DIAMOND)).m_bulkCost, 1500);
     EXPECT_EQ(dm().GetShopGambleData(VxGambleKind::GAMBLE_SKILL_AD), nullptr);
     const auto* weapons = dm().m_shopGambleListTable.Find(VxGambleListKind::WEAPON);
     ASSERT_NE(weapons, nullptr);
@@ -62,14 +63,14 @@ TEST_F(GambleTablesTest, LevelsAreKeyedWithinTheirGroupAndActiveOnlyForOne) {
         bool active;
     };
     for (const Case& c : {Case{1, true}, Case{2, false}, Case{3, false}})
-        EXPECT_EQ(dm().GetGambleDetailData(VxGambleGroupKind::GAMBLE_GROUP_WEAPON, c.level)->m_isActive,
+        EXPECT_EQ(Found(dm().GetGambleDetailData(VxGambleGroupKind::GAMBLE_GROUP_WEAPON, c.level)).m_isActive,
                   c.active)
             << c.level;
-    EXPECT_EQ(dm().GetGambleDetailData(VxGambleGroupKind::GAMBLE_GROUP_WEAPON, 2)->m_rewardAmount, 100);
+    EXPECT_EQ(Found(dm().GetGambleDetailData(VxGambleGroupKind::GAMBLE_GROUP_WEAPON, 2)).m_rewardAmount, 100);
     EXPECT_NE(dm().GetGambleDetailData(VxGambleGroupKind::GAMBLE_GROUP_SKILL, 1), nullptr);
     EXPECT_EQ(dm().GetGambleDetailData(VxGambleGroupKind::GAMBLE_GROUP_WEAPON, 4), nullptr);
     EXPECT_EQ(dm().GetGambleDetailData(VxGambleGroupKind::GAMBLE_GROUP_RING, 1), nullptr);
-    EXPECT_EQ(dm().GetGambleDetailGroup(VxGambleGroupKind::GAMBLE_GROUP_WEAPON)->m_levels.size(), 3u);
+    EXPECT_EQ(Found(dm().GetGambleDetailGroup(VxGambleGroupKind::GAMBLE_GROUP_WEAPON)).m_levels.size(), 3u);
     EXPECT_EQ(dm().GetGambleDetailGroup(VxGambleGroupKind::GAMBLE_GROUP_HOLY), nullptr);
     ExpectError("draw level 2 repeats");
     EXPECT_FALSE(Load("SHOP_GAMBLE_GROUP", {{{"level", "2"}}}));

@@ -9,6 +9,7 @@
 namespace {
 
 using vxtest::Cells;
+using vxtest::Found;
 
 Cells Level(int level, long long exp) {
     return {{"level", std::to_string(level)}, {"required_exp", std::to_string(exp)}};
@@ -32,7 +33,7 @@ TEST_F(HunterTablesTest, TheLevelZeroRowArrivesWithTheEndOfTheLoad) {
     EXPECT_EQ(zero->requiredExp, 0);
     EXPECT_EQ(dm().m_expTable.size(), 4u);
     EXPECT_EQ(dm().m_expTable.at(3).first, 0);  // filed after the table's rows
-    EXPECT_EQ(dm().GetExpData(3)->requiredExp, 9000000000LL);
+    EXPECT_EQ(Found(dm().GetExpData(3)).requiredExp, 9000000000LL);
     EXPECT_EQ(dm().GetExpData(-1), nullptr);
     EXPECT_EQ(dm().GetExpData(4), nullptr);
 }
@@ -42,14 +43,14 @@ TEST_F(HunterTablesTest, ALevelZeroRowOfTheFileIsKept) {
     WriteFile("BALANCE_LEVEL_HUNTER", {Level(0, 7), Level(1, 100)});
     RunToEnd(dm().Load());
     ASSERT_TRUE(dm().IsLoaded());
-    EXPECT_EQ(dm().GetExpData(0)->requiredExp, 7);
+    EXPECT_EQ(Found(dm().GetExpData(0)).requiredExp, 7);
     EXPECT_EQ(dm().m_expTable.size(), 2u);
 }
 
 TEST_F(HunterTablesTest, ARepeatedLevelEndsTheTableAndKeepsTheRowsBefore) {
     ExpectError("experience level 2 repeats");
     EXPECT_FALSE(Load("BALANCE_LEVEL_HUNTER", {Level(1, 10), Level(2, 20), Level(2, 30), Level(3, 40)}));
-    EXPECT_EQ(dm().GetExpData(2)->requiredExp, 20);
+    EXPECT_EQ(Found(dm().GetExpData(2)).requiredExp, 20);
     EXPECT_EQ(dm().GetExpData(3), nullptr);
 }
 
@@ -73,7 +74,7 @@ TEST_F(HunterTablesTest, HunterRowsByIdWithTheirDefaultItems) {
 
     ASSERT_TRUE(Load("UNIT_HUNTER_HEAD", {{{"id", "7"}, {"kind_text", "HEAD"}, {"value_a", "0.5"}}}));
     ASSERT_NE(dm().GetHunterHeadData(7), nullptr);
-    EXPECT_EQ(dm().GetHunterHeadData(7)->kindText, "HEAD");
+    EXPECT_EQ(Found(dm().GetHunterHeadData(7)).kindText, "HEAD");
     EXPECT_EQ(dm().GetHunterHeadData(1), nullptr);
 }
 

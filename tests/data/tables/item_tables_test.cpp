@@ -11,6 +11,7 @@
 namespace {
 
 using vxtest::Cells;
+using vxtest::Found;
 
 class ItemTablesTest : public vxtest::TableRowsTest {
 protected:
@@ -66,14 +67,14 @@ TEST_F(ItemTablesTest, OnlyRowsWithRegisterFlagOneAreFoundByCodeAndListed) {
             EXPECT_EQ(dm().GetItemOptionLinkData(c.code), nullptr) << c.name;
         }
     }
-    EXPECT_EQ(dm().GetItemData(7)->Name, "stone");
+    EXPECT_EQ(Found(dm().GetItemData(7)).Name, "stone");
     EXPECT_EQ(Names(dm().m_holyItemDataTable), (std::vector<std::string>{"holy"}));
     EXPECT_EQ(Names(dm().m_armorItemTable), (std::vector<std::string>{"armor"}));
     EXPECT_EQ(Names(dm().m_skillItemTable), (std::vector<std::string>{"book"}));
     EXPECT_EQ(Names(dm().m_runeItemDataTable), (std::vector<std::string>{"rune"}));
     EXPECT_EQ(Names(dm().m_materialItemTable), (std::vector<std::string>{"stone"}));
     ASSERT_NE(dm().GetItemOptionLinkData(9), nullptr);
-    EXPECT_EQ(dm().GetItemOptionLinkData(9)->Code, 9);
+    EXPECT_EQ(Found(dm().GetItemOptionLinkData(9)).Code, 9);
     EXPECT_EQ(dm().GetItemDataByString("no such item"), nullptr);
 }
 
@@ -95,7 +96,7 @@ TEST_F(ItemTablesTest, TheOptionLinkDropsEmptyOptionNamesAndKeepsTheRestInOrder)
     EXPECT_EQ(link->Count26, 700);
     EXPECT_EQ(link->Text27, "note");
     ASSERT_NE(dm().GetItemOptionLinkData(2), nullptr);
-    EXPECT_TRUE(dm().GetItemOptionLinkData(2)->OptionNames.empty());
+    EXPECT_TRUE(Found(dm().GetItemOptionLinkData(2)).OptionNames.empty());
 }
 
 TEST_F(ItemTablesTest, ColumnsFillTheirFields) {
@@ -152,7 +153,7 @@ TEST_F(ItemTablesTest, RepeatedKeysAndUnknownMembersFailTheTableAndKeepEarlierRo
                           c.second,
                           {{"code", std::to_string(c.code + 5)}, {"name", std::string(c.first) + " last"}}}));
         ASSERT_NE(dm().GetItemDataByString(c.first), nullptr);
-        EXPECT_EQ(dm().GetItemData(c.code)->Name, c.first);
+        EXPECT_EQ(Found(dm().GetItemData(c.code)).Name, c.first);
         EXPECT_EQ(dm().GetItemDataByString(std::string(c.first) + " last"), nullptr);
     }
 }
@@ -178,8 +179,8 @@ TEST_F(ItemTablesTest, HolyItemPositionsOutsideTheListGiveNull) {
     ASSERT_TRUE(Load("ITEM", {{{"code", "1"}, {"name", "h1"}, {"kind", "HOLY"}},
                               {{"code", "2"}, {"name", "h2"}, {"kind", "HOLY"}}}));
     EXPECT_EQ(dm().GetHolyItemMaxCount(), 2);
-    EXPECT_EQ(dm().GetHolyItemData(0)->Name, "h1");
-    EXPECT_EQ(dm().GetHolyItemData(1)->Name, "h2");
+    EXPECT_EQ(Found(dm().GetHolyItemData(0)).Name, "h1");
+    EXPECT_EQ(Found(dm().GetHolyItemData(1)).Name, "h2");
     EXPECT_EQ(dm().GetHolyItemData(2), nullptr);
     EXPECT_EQ(dm().GetHolyItemData(-1), nullptr);
 }
@@ -192,7 +193,7 @@ TEST_F(ItemTablesTest, TierNamesFollowTheKoreanFlag) {
     VxDataManager::m_isKorean = false;
     EXPECT_EQ(dm().GetTierName(3), "Rare");
     EXPECT_EQ(dm().GetTierName(4), "");
-    EXPECT_EQ(dm().m_itemTierTable.Find(3)->get()->GetKoreanName(), "희귀");
+    EXPECT_EQ(Found(dm().m_itemTierTable.Find(3)).get()->GetKoreanName(), "희귀");
 }
 
 TEST_F(ItemTablesTest, SetRowsKeepEmptyBonusNamesInTheirPositions) {

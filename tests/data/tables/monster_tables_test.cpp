@@ -9,6 +9,7 @@
 namespace {
 
 using vxtest::Cells;
+using vxtest::Found;
 
 Cells Monster(int id, const std::string& name) {
     return {{"id", std::to_string(id)},
@@ -83,13 +84,13 @@ TEST_F(MonsterTablesTest, NamesThatDifferOnlyByTrailingSpacesCollide) {
     ExpectError("monster name '고블린' repeats");
     EXPECT_FALSE(Load("UNIT_MONSTER", {Monster(1, "고블린"), Monster(2, "고블린  "), Monster(3, "오크")}));
     ASSERT_NE(dm().GetMonsterDataByName("고블린"), nullptr);
-    EXPECT_EQ(dm().GetMonsterDataByName("고블린")->id, 1);
+    EXPECT_EQ(Found(dm().GetMonsterDataByName("고블린")).id, 1);
     EXPECT_EQ(dm().GetMonsterDataByName("고블린  "), nullptr);
     EXPECT_EQ(dm().GetMonsterData(2), nullptr);  // refused before its id was filed
     EXPECT_EQ(dm().GetMonsterData(3), nullptr);  // the table ended there
     // Leading white space stays part of the name.
     ASSERT_TRUE(Load("UNIT_MONSTER", {Monster(4, " 고블린")}));
-    EXPECT_EQ(dm().GetMonsterDataByName(" 고블린")->id, 4);
+    EXPECT_EQ(Found(dm().GetMonsterDataByName(" 고블린")).id, 4);
 }
 
 TEST_F(MonsterTablesTest, EveryColumnLandsInItsField) {
@@ -151,7 +152,7 @@ TEST_F(MonsterTablesTest, RarityColours) {
 TEST_F(MonsterTablesTest, MinionsById) {
     ASSERT_TRUE(Load("UNIT_MINION", {{{"id", "3"}, {"name", "소환 늑대"}, {"attack", "12.5"}}}));
     ASSERT_NE(dm().GetMinionData(3), nullptr);
-    EXPECT_FLOAT_EQ(dm().GetMinionData(3)->attack, 12.5f);
+    EXPECT_FLOAT_EQ(Found(dm().GetMinionData(3)).attack, 12.5f);
     EXPECT_EQ(dm().GetMinionData(4), nullptr);
     ExpectError("minion id '3' repeats");
     EXPECT_FALSE(Load("UNIT_MINION", {{{"id", "3"}}}));

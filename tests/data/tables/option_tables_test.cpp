@@ -15,6 +15,7 @@
 namespace {
 
 using vxtest::Cells;
+using vxtest::Found;
 
 TEST(OptionRollRange, GetValueByRollInterpolatesInSinglePrecisionAndRoundsUp) {
     struct Case {
@@ -77,16 +78,17 @@ TEST_F(OptionTablesTest, RowsAreFoundByIdNameAndTheFirstOfTheirKind) {
                                    {{"id", "3"}, {"name", "c"}, {"effect_kind", "HP"}},
                                    {{"id", "4"}, {"name", "d"}, {"effect_kind", "ATK_POWER"}},
                                }));
-    EXPECT_EQ(dm().GetOptionDataByType("HP")->Name, "a");
-    EXPECT_EQ(dm().GetOptionDataByType("ATK_POWER")->Name, "d");
+    EXPECT_EQ(Found(dm().GetOptionDataByType("HP")).Name, "a");
+    EXPECT_EQ(Found(dm().GetOptionDataByType("ATK_POWER")).Name, "d");
     EXPECT_EQ(dm().GetOptionDataByType("DODGE"), nullptr);
     for (int id = 1; id <= 3; ++id) {
         const std::string name(1, static_cast<char>('a' + id - 1));
         EXPECT_EQ(dm().GetOptionData(id), dm().GetOptionDataByName(name)) << name;
     }
     const VxOptionData* a = dm().GetOptionData(1);
+    ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->Values, (std::vector<double>{5.0, 12.0, 0.0, 0.0, -7.0, 9007199254740992.0}));
-    EXPECT_EQ(dm().GetOptionData(2)->Mode, 3);
+    EXPECT_EQ(Found(dm().GetOptionData(2)).Mode, 3);
     EXPECT_EQ(dm().GetOptionData(9), nullptr);
     EXPECT_EQ(dm().GetOptionDataByName("z"), nullptr);
 }
@@ -95,7 +97,7 @@ TEST_F(OptionTablesTest, ARepeatedIdOrNameFailsTheTable) {
     ExpectError("row 1 of 2: option name 'a' repeats");
     EXPECT_FALSE(Load("OPTION", {{{"id", "1"}, {"name", "a"}}, {{"id", "2"}, {"name", "a"}}}));
     EXPECT_NE(dm().GetOptionData(2), nullptr);  // the id was filed before the name was refused
-    EXPECT_EQ(dm().GetOptionDataByName("a")->Code, 1);
+    EXPECT_EQ(Found(dm().GetOptionDataByName("a")).Code, 1);
     ExpectError("row 1 of 2: option id 5 repeats");
     EXPECT_FALSE(Load("OPTION", {{{"id", "5"}, {"name", "e"}}, {{"id", "5"}, {"name", "f"}}}));
     EXPECT_EQ(dm().GetOptionDataByName("f"), nullptr);
@@ -129,6 +131,7 @@ TEST_F(OptionTablesTest, TextFormattersCutTheTextAroundItsValue) {
         EXPECT_EQ(option->GetValueFormat(), c.format) << c.text;
     }
     const VxOptionData* attack = Option("공격력 +{0}%");
+    ASSERT_NE(attack, nullptr);
     EXPECT_EQ(attack->GetValueText(1), "+12%");
     EXPECT_EQ(attack->GetValueText(6), "");  // six values
     EXPECT_EQ(attack->GetValueText(-1), "");
@@ -185,7 +188,7 @@ TEST_F(OptionTablesTest, OptionGroupsCollectTheirRowsInTableOrder) {
     EXPECT_EQ((*g1)[0]->OptionName, "a");
     EXPECT_EQ((*g1)[1]->OptionName, "c");
     EXPECT_EQ((*g1)[1]->Weight, -5);
-    EXPECT_EQ(dm().GetItemRandomOptionData("g2")->front()->Code, 2);
+    EXPECT_EQ(Found(dm().GetItemRandomOptionData("g2")).front()->Code, 2);
     EXPECT_EQ(dm().GetItemRandomOptionData("g3"), nullptr);  // null, not an empty list
 }
 

@@ -6,6 +6,7 @@
 
 namespace {
 
+using vxtest::Found;
 class PackageTablesTest : public vxtest::TableRowsTest {};
 
 TEST_F(PackageTablesTest, DailyPresentsKeepPositiveRewardsAndRowsWithoutAny) {
@@ -23,7 +24,7 @@ TEST_F(PackageTablesTest, DailyPresentsKeepPositiveRewardsAndRowsWithoutAny) {
     ASSERT_EQ(monthly->m_rewards.size(), 1u);
     EXPECT_EQ(monthly->m_rewards[0].itemName, "gem");
     ASSERT_NE(dm().GetPackageDailyPresentData("empty"), nullptr);
-    EXPECT_TRUE(dm().GetPackageDailyPresentData("empty")->m_rewards.empty());
+    EXPECT_TRUE(Found(dm().GetPackageDailyPresentData("empty")).m_rewards.empty());
     EXPECT_EQ(dm().GetPackageDailyPresentData("weekly"), nullptr);
     ExpectError("daily-present package 'monthly' repeats");
     EXPECT_FALSE(Load("PACKAGE_DAILYPRESENT", {{{"idx", "3"}, {"name", "monthly"}}}));
@@ -45,7 +46,7 @@ TEST_F(PackageTablesTest, AchievementStepsKeepTableOrderAndAllFourPresents) {
     ASSERT_EQ(group->m_rows[1]->m_presents.size(), 4u);
     EXPECT_EQ(group->m_rows[1]->m_presents[0].itemName, "");
     EXPECT_EQ(group->m_rows[1]->m_presents[1].amount, 50);
-    EXPECT_EQ(dm().GetPackageAchivementGroupData(8006)->m_rows.size(), 1u);
+    EXPECT_EQ(Found(dm().GetPackageAchivementGroupData(8006)).m_rows.size(), 1u);
     EXPECT_EQ(dm().GetPackageAchivementGroupData(1), nullptr);
 }
 

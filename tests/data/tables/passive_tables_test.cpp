@@ -45,6 +45,93 @@ TEST_F(PassiveTablesTest, EnumerationValuesAreTheDataNumbers) {
     EXPECT_EQ(engine::EnumValues<VxPassiveEffectType>().size(), 68u);
 }
 
+// Every member of the effect kind with the number the data gives it: the PASSIVE column names the
+// member, and the stat block switches on the number.
+TEST_F(PassiveTablesTest, EveryEffectTypeMemberHasItsNumber) {
+    struct Member {
+        const char* name;
+        int value;
+    };
+    const Member members[] = {{"NONE", 0},
+                              {"ATTACK", 1},
+                              {"HP", 2},
+                              {"HP_RECOVERY", 3},
+                              {"CRITICAL_CHANCE", 4},
+                              {"CRITICAL_DAMAGE", 5},
+                              {"SUPER_CHANCE", 6},
+                              {"SUPER_DAMAGE", 7},
+                              {"ULTRA_CHANCE", 8},
+                              {"ULTRA_DAMAGE", 9},
+                              {"ATTACK_SPEED", 10},
+                              {"MOVE_SPEED", 11},
+                              {"DODGE", 12},
+                              {"ADD_ATTACK", 13},
+                              {"ADD_HP", 14},
+                              {"ADD_PASSIVE_ATTACK", 15},
+                              {"ADD_PASSIVE_HP", 16},
+                              {"COUNT_ADD_ATTACK", 17},
+                              {"COUNT_ADD_HP", 18},
+                              {"COUNT_ADD_CRITICAL_DAMAGE", 19},
+                              {"COUNT_ADD_ATTACK_SPEED", 20},
+                              {"COUNT_INCREMENT_FIRE", 21},
+                              {"COUNT_INCREMENT_WATER", 22},
+                              {"COUNT_INCREMENT_WIND", 23},
+                              {"COUNT_INCREMENT_HOLY", 24},
+                              {"COUNT_INCREMENT_DARK", 25},
+                              {"COUNT_INCREMENT_WORLD_BOSS", 26},
+                              {"COUNT_INCREMENT_EXP", 27},
+                              {"COUNT_INCREMENT_GOLD", 28},
+                              {"COUNT_INCREMENT_ATTACK", 29},
+                              {"ENCHANT_COUNT_INCREMENT_FIRE", 30},
+                              {"ENCHANT_COUNT_INCREMENT_WATER", 31},
+                              {"ENCHANT_COUNT_INCREMENT_WIND", 32},
+                              {"ENCHANT_COUNT_INCREMENT_DARK", 33},
+                              {"ENCHANT_COUNT_INCREMENT_HOLY", 34},
+                              {"LEVEL_STAT_ATTACK", 35},
+                              {"LEVEL_STAT_HP", 36},
+                              {"LEVEL_INCREMENT_ATTACK", 37},
+                              {"LEVEL_INCREMENT_WORLD_BOSS", 38},
+                              {"LEVEL_INCREMENT_EXP", 39},
+                              {"LEVEL_INCREMENT_GOLD", 40},
+                              {"LEVEL_INCREMENT_FIRE", 41},
+                              {"LEVEL_INCREMENT_WATER", 42},
+                              {"LEVEL_INCREMENT_WIND", 43},
+                              {"LEVEL_INCREMENT_DARK", 44},
+                              {"LEVEL_INCREMENT_HOLY", 45},
+                              {"INCREMENT_ATTACK", 46},
+                              {"INCREMENT_FIRE", 47},
+                              {"INCREMENT_WATER", 48},
+                              {"INCREMENT_WIND", 49},
+                              {"INCREMENT_DARK", 50},
+                              {"INCREMENT_HOLY", 51},
+                              {"INCREMENT_HP", 52},
+                              {"INCREMENT_ARENA", 53},
+                              {"INCREMENT_WB", 54},
+                              {"INCREMENT_SKILL", 55},
+                              {"INCREMENT_RAGE", 56},
+                              {"INCREMENT_EXP", 57},
+                              {"INCREMENT_GOLD", 58},
+                              {"INCREMENT_ENCHANT_STONE", 59},
+                              {"INCREMENT_RAGE_POINT", 60},
+                              {"SUPPLY_DEPOT_TIME", 61},
+                              {"ARENA_TICKET", 62},
+                              {"RAGE_TIME", 63},
+                              {"MONSTER_COUNT_DOWN", 64},
+                              {"INCREMENT_HP_ARCADE", 65},
+                              {"SUPPLY_DEPOT_ADD", 66},
+                              {"MAX", 67}};
+    const auto& values = engine::EnumValues<VxPassiveEffectType>();
+    ASSERT_EQ(values.size(), std::size(members));
+    for (std::size_t i = 0; i < std::size(members); ++i) {
+        const Member& m = members[i];
+        VxPassiveEffectType parsed{};
+        ASSERT_TRUE(TryParse(m.name, parsed)) << m.name;
+        EXPECT_EQ(static_cast<int>(parsed), m.value) << m.name;
+        EXPECT_EQ(static_cast<int>(values[i]), m.value) << m.name;
+        EXPECT_EQ(ToString(static_cast<VxPassiveEffectType>(m.value)), m.name);
+    }
+}
+
 TEST_F(PassiveTablesTest, AnUnknownMemberOrARepeatedTypeFailsTheTable) {
     ExpectError("names no member");
     EXPECT_FALSE(Load("PASSIVE", {Passive("GO_ATTACK"), Passive("GO_ATTACK", "attack")}));

@@ -10,6 +10,7 @@
 
 namespace {
 
+using vxtest::Found;
 class RecipeTablesTest : public vxtest::TableRowsTest {
 protected:
     void SetUp() override {
@@ -38,7 +39,7 @@ TEST_F(RecipeTablesTest, ARecipeWhoseResultIsMissingIsDroppedSilently) {
     // The dropped recipe is visible to no query: not as the last, not by its material.
     EXPECT_EQ(dm().m_itemRecipes.size(), 1u);
     ASSERT_NE(dm().GetLastItemRecipeData(), nullptr);
-    EXPECT_EQ(dm().GetLastItemRecipeData()->Name, "great sword");
+    EXPECT_EQ(Found(dm().GetLastItemRecipeData()).Name, "great sword");
     EXPECT_EQ(dm().GetItemRecipeDataByMaterial("ring"), nullptr);
     const VxItemRecipeData* recipe = dm().GetItemRecipeData(12);  // keyed by the result's code
     ASSERT_NE(recipe, nullptr);
@@ -51,7 +52,7 @@ TEST_F(RecipeTablesTest, ARecipeMayMakeAnUnregisteredItemByItsName) {
     ASSERT_TRUE(
         Load("ITEM_RECIPE",
              {{{"id", "1"}, {"result", "hidden"}, {"material_1", "stone"}, {"material_1_amount", "1"}}}));
-    EXPECT_EQ(dm().GetItemRecipeData(15)->Name, "hidden");
+    EXPECT_EQ(Found(dm().GetItemRecipeData(15)).Name, "hidden");
 }
 
 TEST_F(RecipeTablesTest, MaterialsOfAmountZeroAreDroppedInColumnOrder) {
@@ -65,7 +66,7 @@ TEST_F(RecipeTablesTest, MaterialsOfAmountZeroAreDroppedInColumnOrder) {
                                       {"material_4_amount", "2"},
                                       {"material_5", "ring"},
                                       {"material_5_amount", "-1"}}}));
-    const auto& materials = dm().GetItemRecipeData(12)->Materials;
+    const auto& materials = Found(dm().GetItemRecipeData(12)).Materials;
     ASSERT_EQ(materials.size(), 3u);
     EXPECT_EQ(materials[0].itemName, "sword");
     EXPECT_EQ(materials[0].amount, 3);
@@ -73,7 +74,7 @@ TEST_F(RecipeTablesTest, MaterialsOfAmountZeroAreDroppedInColumnOrder) {
     EXPECT_EQ(materials[2].amount, -1);
     // A negative amount never matches a material look-up.
     EXPECT_EQ(dm().GetItemRecipeDataByMaterial("ring"), nullptr);
-    EXPECT_EQ(dm().GetItemRecipeDataByMaterial("stone")->Code, 12);
+    EXPECT_EQ(Found(dm().GetItemRecipeDataByMaterial("stone")).Code, 12);
 }
 
 TEST_F(RecipeTablesTest, TheEarlierRecipeAnswersForASharedMaterial) {
@@ -81,8 +82,8 @@ TEST_F(RecipeTablesTest, TheEarlierRecipeAnswersForASharedMaterial) {
         Load("ITEM_RECIPE",
              {{{"id", "1"}, {"result", "great sword"}, {"material_1", "stone"}, {"material_1_amount", "1"}},
               {{"id", "2"}, {"result", "ring"}, {"material_2", "stone"}, {"material_2_amount", "9"}}}));
-    EXPECT_EQ(dm().GetItemRecipeDataByMaterial("stone")->Name, "great sword");
-    EXPECT_EQ(dm().GetLastItemRecipeData()->Name, "ring");
+    EXPECT_EQ(Found(dm().GetItemRecipeDataByMaterial("stone")).Name, "great sword");
+    EXPECT_EQ(Found(dm().GetLastItemRecipeData()).Name, "ring");
     ExpectError("recipe result code 13 repeats");
     EXPECT_FALSE(Load("ITEM_RECIPE", {{{"id", "3"}, {"result", "ring"}}}));
 }

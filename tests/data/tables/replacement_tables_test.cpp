@@ -10,6 +10,7 @@
 
 namespace {
 
+using vxtest::Found;
 class ReplacementTablesTest : public vxtest::TableRowsTest {};
 
 TEST_F(ReplacementTablesTest, GroupsNeedNotBeContiguousInTheFile) {
@@ -53,7 +54,7 @@ TEST_F(ReplacementTablesTest, SelectionAndPackageGroups) {
     EXPECT_EQ((*pick)[0]->Code, 7);
     EXPECT_EQ((*pick)[0]->ItemName, "ring");
     EXPECT_EQ((*pick)[1]->ItemName, "necklace");
-    EXPECT_EQ(dm().GetItemReplacementPackageDataGroup("starter")->size(), 2u);
+    EXPECT_EQ(Found(dm().GetItemReplacementPackageDataGroup("starter")).size(), 2u);
     EXPECT_EQ(dm().GetItemReplacementSelectDataGroup("starter"), nullptr);
     EXPECT_EQ(dm().GetItemReplacementPackageDataGroup("pick"), nullptr);
 }

@@ -9,6 +9,7 @@
 namespace {
 
 using vxtest::Cells;
+using vxtest::Found;
 
 class RewardTablesTest : public vxtest::TablesFixture {};
 
@@ -36,7 +37,7 @@ TEST_F(RewardTablesTest, StageRewardsByGroupKeepAllFourPairs) {
     EXPECT_EQ(rewards[0].amount, 100);
     EXPECT_EQ(rewards[3].itemName, "골드");
     EXPECT_EQ(rewards[3].amount, 0);
-    EXPECT_EQ(dm().GetStageRewardData(5)->size(), 1u);
+    EXPECT_EQ(Found(dm().GetStageRewardData(5)).size(), 1u);
     EXPECT_EQ(dm().GetStageRewardData(3), nullptr);
 }
 

@@ -11,6 +11,7 @@
 namespace {
 
 using vxtest::Cells;
+using vxtest::Found;
 
 class ShopTablesTest : public vxtest::TableRowsTest {
 protected:
@@ -73,8 +74,8 @@ TEST_F(ShopTablesTest, CpRowsAlwaysRegisterOtherKindsOnlyWhenPaidWithStoreMoney)
         EXPECT_EQ(dm().GetPriceByProductID(c.id), c.price) << c.id;
     }
     // Unregistered rows are still products of their category.
-    EXPECT_EQ(dm().GetShopData(VxShopCategory::GEM, 2)->m_costKind, "광고 티켓");
-    EXPECT_TRUE(dm().GetShopData(VxShopCategory::GEM, 2)->IsAdTicket());
+    EXPECT_EQ(Found(dm().GetShopData(VxShopCategory::GEM, 2)).m_costKind, "광고 티켓");
+    EXPECT_TRUE(Found(dm().GetShopData(VxShopCategory::GEM, 2)).IsAdTicket());
 }
 
 TEST_F(ShopTablesTest, ARegisteredProductIdIsUniqueAcrossEveryTableThatRegisters) {
@@ -96,15 +97,15 @@ TEST_F(ShopTablesTest, ARegisteredProductIdIsUniqueAcrossEveryTableThatRegisters
         ExpectError("table " + std::string(c.asset) + ": parse stopped: row 0 of 1: " + c.error);
         EXPECT_FALSE(Load(c.asset, {c.row}));
     }
-    EXPECT_EQ(dm().GetShopDataByProductID("shared")->m_category, VxShopCategory::CP);
+    EXPECT_EQ(Found(dm().GetShopDataByProductID("shared")).m_category, VxShopCategory::CP);
     // A repeated id on a row that registers nothing is no error.
     EXPECT_TRUE(Load("SHOP_GEM", {Product(5, "다이아몬드", "shared", "cp_b")}));
 }
 
 TEST_F(ShopTablesTest, TheFirstIdHoldingWinsForAnIdInBoth) {
     ASSERT_TRUE(Load("SHOP_CP", {Product(1, "현금", "x", "y"), Product(2, "현금", "z", "x")}));
-    EXPECT_EQ(dm().GetShopDataByProductID("x")->m_idx, 1);
-    EXPECT_EQ(dm().GetShopDataByProductID("y")->m_idx, 1);
+    EXPECT_EQ(Found(dm().GetShopDataByProductID("x")).m_idx, 1);
+    EXPECT_EQ(Found(dm().GetShopDataByProductID("y")).m_idx, 1);
 }
 
 TEST_F(ShopTablesTest, CategoryLookUpsScanInTableOrder) {
@@ -119,15 +120,16 @@ TEST_F(ShopTablesTest, CategoryLookUpsScanInTableOrder) {
     second["goods_4_amount"] = "3";
     ASSERT_TRUE(Load("SHOP_CONSUMABLE", {first, second}));
 
-    EXPECT_EQ(dm().GetShopDatas(VxShopCategory::CONSUMABLE)->size(), 2u);
-    EXPECT_EQ(dm().GetShopData(VxShopCategory::CONSUMABLE, 7)->m_name, "p7");  // the earlier of the two
-    EXPECT_EQ(dm().GetShopDataByName(VxShopCategory::CONSUMABLE, "second")->m_idx, 7);
-    EXPECT_EQ(dm().GetShopDataByItemName(VxShopCategory::CONSUMABLE, "stone")->m_name, "second");
-    EXPECT_EQ(dm().GetShopDataByItemName(VxShopCategory::CONSUMABLE, "gold")->m_name, "p7");
+    EXPECT_EQ(Found(dm().GetShopDatas(VxShopCategory::CONSUMABLE)).size(), 2u);
+    EXPECT_EQ(Found(dm().GetShopData(VxShopCategory::CONSUMABLE, 7)).m_name, "p7");  // the earlier of the two
+    EXPECT_EQ(Found(dm().GetShopDataByName(VxShopCategory::CONSUMABLE, "second")).m_idx, 7);
+    EXPECT_EQ(Found(dm().GetShopDataByItemName(VxShopCategory::CONSUMABLE, "stone")).m_name, "second");
+    EXPECT_EQ(Found(dm().GetShopDataByItemName(VxShopCategory::CONSUMABLE, "gold")).m_name, "p7");
     EXPECT_EQ(dm().GetShopDataByItemName(VxShopCategory::CONSUMABLE, "dice"), nullptr);
     // Every layout-S row has four goods entries, empty ones included.
     for (const auto& row : *dm().GetShopDatas(VxShopCategory::CONSUMABLE)) EXPECT_EQ(row->m_goods.size(), 4u);
-    EXPECT_EQ(dm().GetShopDatas(VxShopCategory::CONSUMABLE)->front()->m_category, VxShopCategory::CONSUMABLE);
+    EXPECT_EQ(Found(dm().GetShopDatas(VxShopCategory::CONSUMABLE)).front()->m_category,
+              VxShopCategory::CONSUMABLE);
 
     // A category without rows answers null everywhere.
     EXPECT_EQ(dm().GetShopDatas(VxShopCategory::MILEAGE), nullptr);
@@ -145,6 +147,7 @@ TEST_F(ShopTablesTest, EachLayoutFillsItsOwnColumns) {
     gem["delivery"] = "INVENTORY";
     ASSERT_TRUE(Load("SHOP_GEM", {gem}));
     const VxShopData* g = dm().GetShopData(VxShopCategory::GEM, 1);
+    ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->m_firstBuyBonus.m_itemName, "다이아몬드");
     EXPECT_EQ(g->m_firstBuyBonus.m_amount, 100);
     EXPECT_EQ(g->m_adBuyLimit, -2);
@@ -159,6 +162,7 @@ TEST_F(ShopTablesTest, EachLayoutFillsItsOwnColumns) {
     pkg["goods_6_amount"] = "9";
     ASSERT_TRUE(Load("SHOP_PACKAGE", {pkg}));
     const VxShopData* k = dm().GetShopData(VxShopCategory::PACKAGE, 1);
+    ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->m_buyLimit, 3);
     EXPECT_EQ(k->m_requiredPackage, "starter");
     ASSERT_EQ(k->m_goods.size(), 6u);
@@ -192,7 +196,7 @@ TEST_F(ShopTablesTest, CashRotationOffersRegisterARecordOfTheirIdsOnly) {
     ASSERT_NE(daily, nullptr);
     ASSERT_EQ(daily->m_goods.size(), 1u);
     EXPECT_EQ(daily->m_goods[0].m_itemName, "gem");
-    EXPECT_TRUE(dm().GetShopRotationData(2)->m_goods.empty());
+    EXPECT_TRUE(Found(dm().GetShopRotationData(2)).m_goods.empty());
 
     const VxShopData* ids = dm().GetShopDataByProductID("rot_b");
     ASSERT_NE(ids, nullptr);
@@ -220,7 +224,10 @@ TEST_F(ShopTablesTest, ForgeAndSpecialCostRowsAndTheUnfilledShops) {
                                                 {"cost_amount", "100"}}}));
     const VxShopForgeData* forge = dm().GetShopForgeDataByIndex(3);
     ASSERT_NE(forge, nullptr);
+    EXPECT_EQ(forge->m_idx, 3);
     EXPECT_EQ(forge->m_itemName, "stone");
+    EXPECT_EQ(forge->m_amount, 100);
+    EXPECT_EQ(forge->m_buyLimit, 10);
     EXPECT_EQ(forge->m_costKind, "gold");
     EXPECT_EQ(forge->m_costAmount, 10000);
     EXPECT_EQ(dm().GetShopForgeDataByIndex(4), nullptr);

@@ -9,6 +9,7 @@
 
 namespace {
 
+using vxtest::Found;
 class SlotTablesTest : public vxtest::TableRowsTest {
 protected:
     void SetUp() override {
@@ -37,7 +38,7 @@ TEST_F(SlotTablesTest, SlotLevelsMayRepeatAndTheEarlierRowAnswers) {
     EXPECT_EQ(skill->Price.itemName, "gem");
     EXPECT_EQ(skill->Price.amount, 200);
     EXPECT_EQ(dm().GetSlotExpansionData(0), nullptr);  // the two lists are apart
-    EXPECT_EQ(dm().GetSlotExpansionPresetData(0)->Kind, VxSlotExpansionKind::HUNTER);
+    EXPECT_EQ(Found(dm().GetSlotExpansionPresetData(0)).Kind, VxSlotExpansionKind::HUNTER);
     EXPECT_EQ(dm().GetSlotExpansionPresetData(1), nullptr);
 }
 
@@ -59,7 +60,8 @@ TEST_F(SlotTablesTest, CollectionsKeepAllFiveNamesAndCountByKind) {
         ASSERT_NE(row, nullptr) << c.item;
         EXPECT_EQ(row->Name, c.collection) << c.item;
     }
-    EXPECT_EQ(dm().GetItemCollectionData("A")->ItemNames, (std::vector<std::string>{"A", "", "B", "", ""}));
+    EXPECT_EQ(Found(dm().GetItemCollectionData("A")).ItemNames,
+              (std::vector<std::string>{"A", "", "B", "", ""}));
     EXPECT_EQ(dm().GetCollectionCountByType(VxItemKind::WEAPON), 2);
     EXPECT_EQ(dm().GetCollectionCountByType(VxItemKind::ACCESSORY), 1);
     EXPECT_EQ(dm().GetCollectionCountByType(VxItemKind::HOLY), 0);

@@ -10,6 +10,7 @@
 namespace {
 
 using vxtest::Cells;
+using vxtest::Found;
 
 Cells Band(int start, const std::string& boss = "", std::vector<std::string> monsters = {}) {
     Cells c{{"start_level", std::to_string(start)},
@@ -42,7 +43,7 @@ TEST_F(StageTablesTest, TheBandOfALevelIsTheLastRowStartingAtOrBelowIt) {
         const VxStageData* row = dm().GetContentsStageData(c.level);
         EXPECT_EQ(row ? static_cast<int>(row->startLevel) : 0, c.start) << c.level;
     }
-    EXPECT_EQ(dm().GetContentsStageData(75)->waveName, "W51");
+    EXPECT_EQ(Found(dm().GetContentsStageData(75)).waveName, "W51");
 }
 
 // A negative start is widened with its sign and then compared unsigned: it is above every level but
@@ -50,8 +51,8 @@ TEST_F(StageTablesTest, TheBandOfALevelIsTheLastRowStartingAtOrBelowIt) {
 TEST_F(StageTablesTest, ANegativeStartIsHeldUnsigned) {
     ASSERT_TRUE(Load("DUNGEON_STAGE", {Band(1), Band(-1)}));
     EXPECT_EQ(dm().m_stageDataList[1]->startLevel, UINT64_MAX);
-    EXPECT_EQ(dm().GetContentsStageData(10)->startLevel, 1u);
-    EXPECT_EQ(dm().GetContentsStageData(UINT64_MAX)->startLevel, UINT64_MAX);
+    EXPECT_EQ(Found(dm().GetContentsStageData(10)).startLevel, 1u);
+    EXPECT_EQ(Found(dm().GetContentsStageData(UINT64_MAX)).startLevel, UINT64_MAX);
 }
 
 TEST_F(StageTablesTest, MonsterIdsFollowTheNamesAndWrapByPosition) {
@@ -81,6 +82,7 @@ TEST_F(StageTablesTest, ANameWithoutAMonsterRowResolvesToZero) {
     ASSERT_TRUE(Load("UNIT_MONSTER", {Monster(11, "슬라임")}));
     ASSERT_TRUE(Load("DUNGEON_STAGE", {Band(1, "없는 보스", {"슬라임", "없는 몬스터"})}));
     const VxStageData* row = dm().GetContentsStageData(1);
+    ASSERT_NE(row, nullptr);
     ExpectError("monster '없는 보스' has no UNIT_MONSTER row");
     ExpectError("monster '없는 몬스터' has no UNIT_MONSTER row");
     EXPECT_FALSE(row->ResolveMonsterIds(dm()));
@@ -106,6 +108,7 @@ TEST_F(StageTablesTest, StrengthColumnsAreDecimalTexts) {
     band["boss_hp"] = "12345678901234";
     ASSERT_TRUE(Load("DUNGEON_STAGE", {band}));
     const VxStageData* row = dm().GetContentsStageData(1);
+    ASSERT_NE(row, nullptr);
     EXPECT_DOUBLE_EQ(row->monsterAttack, 1250.5);
     EXPECT_DOUBLE_EQ(row->monsterHp, 3000);
     EXPECT_DOUBLE_EQ(row->bossAttack, -0.25);

@@ -7,6 +7,7 @@
 
 namespace {
 
+using vxtest::Found;
 class HoldingsWithoutATableTest : public vxtest::TablesFixture {};
 
 TEST_F(HoldingsWithoutATableTest, EveryQueryAnswersNothingAfterAFullLoad) {
@@ -57,7 +58,7 @@ TEST_F(HoldingsWithoutATableTest, VipLevelByPoint) {
     VxVipRewardData row;
     row.m_rewards = {{5, "exp"}, {7, "gold"}};
     ASSERT_NE(row.GetBenefit(VxVipBenefitKind::STAGE_CLEAR_GOLD), nullptr);
-    EXPECT_EQ(row.GetBenefit(VxVipBenefitKind::STAGE_CLEAR_GOLD)->m_value, 7);
+    EXPECT_EQ(Found(row.GetBenefit(VxVipBenefitKind::STAGE_CLEAR_GOLD)).m_value, 7);
     EXPECT_EQ(row.GetBenefit(VxVipBenefitKind::ARENA_TICKET), nullptr);
 }
 

@@ -9,6 +9,7 @@
 namespace {
 
 using vxtest::Cells;
+using vxtest::Found;
 
 Cells Quest(int id, const char* type, int target = 1) {
     return {{"id", std::to_string(id)}, {"quest_type", type}, {"target_count", std::to_string(target)}};
@@ -28,8 +29,8 @@ TEST_F(TutorialTablesTest, QuestsByIdAndTheFirstOfAType) {
     ASSERT_EQ(q->rewards.size(), 4u);  // every pair kept
     EXPECT_EQ(q->rewards[0].amount, 1000);
     EXPECT_EQ(q->rewards[1].amount, 0);
-    EXPECT_EQ(dm().GetFirstTutorialQuestDataByType(VxTutorialQuestType::T_HUNTER_LEVEL)->id, 1);
-    EXPECT_EQ(dm().GetFirstTutorialQuestDataByType(VxTutorialQuestType::T_CHALLEGE_TOWER_ENTER)->id, 4);
+    EXPECT_EQ(Found(dm().GetFirstTutorialQuestDataByType(VxTutorialQuestType::T_HUNTER_LEVEL)).id, 1);
+    EXPECT_EQ(Found(dm().GetFirstTutorialQuestDataByType(VxTutorialQuestType::T_CHALLEGE_TOWER_ENTER)).id, 4);
     EXPECT_EQ(dm().GetFirstTutorialQuestDataByType(VxTutorialQuestType::T_REVIEW), nullptr);
     EXPECT_EQ(dm().GetTutorialQuestData(5), nullptr);
     EXPECT_EQ(static_cast<int>(VxTutorialQuestType::T_ARCADE_ENTER), 45);
@@ -46,8 +47,8 @@ TEST_F(TutorialTablesTest, AnUnknownTypeOrARepeatedIdFailsTheTable) {
 TEST_F(TutorialTablesTest, ContentsAndGuideMessagesById) {
     ASSERT_TRUE(Load("CONTENTS", {{{"id", "4"}, {"int_c", "9"}, {"text_d", "arena"}}}));
     ASSERT_NE(dm().GetGameModeData(4), nullptr);
-    EXPECT_EQ(dm().GetGameModeData(4)->intC, 9);
-    EXPECT_EQ(dm().GetGameModeData(4)->textD, "arena");
+    EXPECT_EQ(Found(dm().GetGameModeData(4)).intC, 9);
+    EXPECT_EQ(Found(dm().GetGameModeData(4)).textD, "arena");
     EXPECT_EQ(dm().GetGameModeData(1), nullptr);
     ASSERT_TRUE(Load("LANG_GUIDE", {{{"id", "10"}, {"message", "반가워요!"}}}));
     ASSERT_NE(dm().GetGuideMassage(10), nullptr);

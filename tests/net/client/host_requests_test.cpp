@@ -84,7 +84,7 @@ TEST_F(HostRequestsTest, TreasureAndChickenLeavesReportEveryKillAndEmptyTheQueue
     auto* txn = dynamic_cast<VxTxnDungeonLeaveTreasure*>(Last().get());
     ASSERT_NE(txn, nullptr);
     const auto body = txn->RequestFor(1);
-    EXPECT_EQ(body.m_killInfos.size(), 250u);
+    ASSERT_EQ(body.m_killInfos.size(), 250u);
     EXPECT_EQ(body.m_killInfos.front().m_monsterId, 1u);
     EXPECT_EQ(body.m_resultInfo.m_dungeonType, 12);
     EXPECT_EQ(body.m_resultInfo.m_key.m_dungeonId, 9u);

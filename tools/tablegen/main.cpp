@@ -4,7 +4,8 @@
 //
 // Authored tables (content/lang/*.tsv, content/tables/*.tsv) become the table files data/<ASSET>.bytes,
 // marked with the key on the first line of FILE (unmarked without --key-file, or with an empty one);
-// every other content file is copied. The rules of the authored files are in data/reader/content_build.h.
+// every other content file is copied. Every table the client's table lists load must have its authored
+// file. The rules of the authored files are in data/reader/content_build.h.
 // Exit status: 0 done, 1 content errors (each printed as "file:line: message"), 2 bad arguments.
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +26,7 @@ int Usage(const char* message) {
 
 int main(int argc, char** argv) {
     VxContentBuildOptions options;
+    options.everyTable = true;  // a table of the lists without its file fails the build
     std::filesystem::path keyFile;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];

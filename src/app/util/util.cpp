@@ -86,6 +86,22 @@ GameObject* VxUtil::FindChild(engine::Object* obj, std::string_view name, bool i
     return go ? FindChildIn(*go, name, includeInactive) : nullptr;
 }
 
+GameObject* VxUtil::FindTemplateChild(engine::Object* under, std::string_view tmpl, std::string_view name) {
+    GameObject* go = ObjectOf(under);
+    if (!go) return nullptr;
+    GameObject* found = FindChildIn(*go, name, true);
+    if (!found) ReportTemplateChild(tmpl, name, {});
+    return found;
+}
+
+void VxUtil::ReportTemplateChild(std::string_view tmpl, std::string_view name, std::string_view component) {
+    const std::string where = "template \"" + std::string(tmpl) + "\"";
+    const std::string child = "\"" + std::string(name) + "\"";
+    engine::Log::Error(component.empty()
+                           ? where + " has no child " + child
+                           : where + ": the child " + child + " has no " + std::string(component));
+}
+
 GameObject* VxUtil::FindParent(engine::Object* obj, std::string_view name) {
     GameObject* go = ObjectOf(obj);
     for (Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())

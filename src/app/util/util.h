@@ -43,6 +43,21 @@ public:
         engine::GameObject* found = FindChild(obj, name, true);
         return found ? found->GetComponent<T>() : nullptr;
     }
+    // A child a template needs (a widget its code works on): FindChild with inactive objects
+    // included. A missing child, or one without a T, is logged as an error naming the template and the
+    // child, and gives none. Under none gives none with no second error (the missing parent was the
+    // error). A child the code may go without is looked up with FindChild itself.
+    static engine::GameObject* FindTemplateChild(engine::Object* under, std::string_view tmpl,
+                                                 std::string_view name);
+    template <class T>
+    static T* FindTemplateChildComponent(engine::Object* under, std::string_view tmpl,
+                                         std::string_view name) {
+        engine::GameObject* found = FindTemplateChild(under, tmpl, name);
+        if (!found) return nullptr;
+        T* component = found->GetComponent<T>();
+        if (!component) ReportTemplateChild(tmpl, name, T::StaticType().name);
+        return component;
+    }
     template <class T>
     static T* GetOrAddComponent(engine::Object* obj) {
         engine::GameObject* go = ObjectOf(obj);
@@ -247,4 +262,6 @@ public:
 
 private:
     static engine::GameObject* ObjectOf(engine::Object* obj);
+    // The error of a missing template child; with a component name, the child lacks that component.
+    static void ReportTemplateChild(std::string_view tmpl, std::string_view name, std::string_view component);
 };

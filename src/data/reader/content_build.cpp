@@ -55,12 +55,13 @@ public:
 private:
     void Error(std::string message) { m_result.errors.push_back(std::move(message)); }
 
-    // Every .tsv of the folder must be a table of the list; they are built in the list's order.
+    // Every .tsv of the folder must be a table of the list; they are built in the list's order. With
+    // everyTable, every table of the list must have its file (a missing folder has none).
     void BuildFolder(std::string_view folder, const std::vector<std::string_view>& order) {
         const fs::path dir = m_options.contentDir / folder;
-        if (!fs::is_directory(dir)) return;
         std::map<std::string, fs::path> found;
-        for (const auto& entry : fs::directory_iterator(dir)) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(dir, ec)) {
             if (!entry.is_regular_file()) continue;
             const fs::path& p = entry.path();
             if (p.extension() != ".tsv") continue;
@@ -73,7 +74,11 @@ private:
         }
         for (auto asset : order) {
             auto it = found.find(std::string(asset));
-            if (it != found.end()) BuildTable(std::string(asset), it->second);
+            if (it != found.end())
+                BuildTable(std::string(asset), it->second);
+            else if (m_options.everyTable)
+                Error((dir / (std::string(asset) + ".tsv")).string() + ": missing: the table list loads " +
+                      std::string(asset) + " from " + std::string(folder) + "/ and it has no authored file");
         }
     }
 

@@ -38,6 +38,9 @@ struct VxContentBuildOptions {
     // The table key of marked files; none: unmarked files.
     std::optional<std::string> tableKey;
     bool copyOtherFiles = true;
+    // The content check: every line of the two table lists must have its authored file. Off for a
+    // folder that holds only some tables.
+    bool everyTable = false;
 };
 
 struct VxBuiltTable {

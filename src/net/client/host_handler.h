@@ -1,12 +1,20 @@
 #pragma once
 // VxHostHandler: one operation On<MSG_ID> per message the host server sends (every HS2C_ id of
-// msg_ids.def, 189 of them, in id order), each taking that message's body. The three messages
+// msg_ids.def, in id order), each taking that message's body. The three messages
 // without a body (HS2C_KEEP_ALIVE, HS2C_TASK_ERROR, HS2C_TASK_PROCESSING) take nothing.
 //
 // The list is expanded from the id table, so a new server message gets its operation (and its
 // dispatcher case, host_dispatcher.cpp) without a second list to keep in step. Every operation does
-// nothing here; VxHostNet overrides the ones it handles.
+// nothing here; VxHostNet overrides the ones it handles, and every id it does not handle is on the
+// list of host_unhandled.def. The coverage check below (run on VxHostNet by host_coverage.cpp) fails
+// the build on an id that is neither.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <type_traits>
+
 #include "engine/pp.h"
+#include "net/handling/host_unhandled.def"
 #include "net/messages/bodies.h"
 
 // 1 for the ids whose operation takes no body.
@@ -37,7 +45,9 @@
 
 class VxHostHandler {
 public:
-    static constexpr int kOperationCount = 189;
+#define VX_HOST_COUNT_ONE_(name) +1
+    static constexpr int kOperationCount = 0 VX_HOST_FOR_EACH_SERVER_MSG(VX_HOST_COUNT_ONE_);
+#undef VX_HOST_COUNT_ONE_
 
     virtual ~VxHostHandler() = default;
 
@@ -55,3 +65,77 @@ VX_HOST_FOR_EACH_SERVER_MSG(VX_HOST_CALL_)
 #undef VX_HOST_CALL_
 #undef VX_HOST_CALL_0_
 #undef VX_HOST_CALL_1_
+
+// ---- coverage: every server id is handled or listed as unhandled --------------------------------
+
+enum class VxHostUnhandledReason : std::uint8_t { IGNORED, PENDING };
+
+struct VxHostUnhandledEntry {
+    VxHostMsgId id;
+    VxHostUnhandledReason reason;
+};
+
+// host_unhandled.def as a table.
+#define VX_HOST_UNHANDLED_ENTRY_(name, reason) \
+    VxHostUnhandledEntry{VxHostMsgId::name, VxHostUnhandledReason::reason},
+inline constexpr VxHostUnhandledEntry kVxHostUnhandled[] = {VX_HOST_UNHANDLED_MSGS(VX_HOST_UNHANDLED_ENTRY_)};
+#undef VX_HOST_UNHANDLED_ENTRY_
+
+// One server id as a handler class has it.
+struct VxHostMsgCoverage {
+    VxHostMsgId id;
+    bool handled;  // the class (or a base below VxHostHandler) overrides On<id>
+};
+
+enum class VxHostCoverageFault : std::uint8_t {
+    NONE,
+    NO_OPERATION,        // neither handled nor listed: the message would be dropped unnoticed
+    HANDLED_AND_LISTED,  // handled, yet still listed as unhandled
+    LISTED_TWICE,
+    NOT_A_SERVER_ID,  // listed, but not an id the host sends
+};
+
+// The fault of one id against a handler's coverage table and an unhandled list.
+constexpr VxHostCoverageFault VxHostCoverageFaultOf(std::span<const VxHostMsgCoverage> coverage,
+                                                    std::span<const VxHostUnhandledEntry> unhandled,
+                                                    VxHostMsgId id) {
+    int listed = 0;
+    for (const VxHostUnhandledEntry& e : unhandled) listed += e.id == id ? 1 : 0;
+    for (const VxHostMsgCoverage& c : coverage) {
+        if (c.id != id) continue;
+        if (listed > 1) return VxHostCoverageFault::LISTED_TWICE;
+        if (c.handled && listed == 1) return VxHostCoverageFault::HANDLED_AND_LISTED;
+        if (!c.handled && listed == 0) return VxHostCoverageFault::NO_OPERATION;
+        return VxHostCoverageFault::NONE;
+    }
+    return listed > 0 ? VxHostCoverageFault::NOT_A_SERVER_ID : VxHostCoverageFault::NONE;
+}
+
+struct VxHostCoverageReport {
+    VxHostCoverageFault fault = VxHostCoverageFault::NONE;
+    VxHostMsgId id = VxHostMsgId::HS_C_START;
+};
+
+// The first fault: the ids of the coverage table in order, then the listed ids.
+constexpr VxHostCoverageReport VxCheckHostCoverage(std::span<const VxHostMsgCoverage> coverage,
+                                                   std::span<const VxHostUnhandledEntry> unhandled) {
+    for (const VxHostMsgCoverage& c : coverage)
+        if (auto fault = VxHostCoverageFaultOf(coverage, unhandled, c.id); fault != VxHostCoverageFault::NONE)
+            return {fault, c.id};
+    for (const VxHostUnhandledEntry& e : unhandled)
+        if (auto fault = VxHostCoverageFaultOf(coverage, unhandled, e.id); fault != VxHostCoverageFault::NONE)
+            return {fault, e.id};
+    return {};
+}
+
+// The coverage table of a handler class: &Handler::On<id> names the class that declares the
+// operation, which is VxHostHandler itself unless Handler or a base of it overrides it.
+template <class Handler>
+constexpr std::array<VxHostMsgCoverage, VxHostHandler::kOperationCount> VxHostCoverageOf() {
+    static_assert(std::is_base_of_v<VxHostHandler, Handler>);
+#define VX_HOST_COVERAGE_ROW_(name)      \
+    VxHostMsgCoverage{VxHostMsgId::name, \
+                      !std::is_same_v<decltype(&Handler::On##name), decltype(&VxHostHandler::On##name)>},
+    return {{VX_HOST_FOR_EACH_SERVER_MSG(VX_HOST_COVERAGE_ROW_)}};
+#undef VX_HOST_COVERAGE_ROW_
+}

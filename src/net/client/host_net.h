@@ -53,7 +53,7 @@ class VxNet;
 
 class VxHostNet : public VxSessionConnection, public VxHostHandler {
 public:
-    static constexpr std::int32_t kMaxMessageId = 10516;
+    static constexpr std::int32_t kMaxMessageId = VxHostMsgIds::kLastMessage;
     static constexpr int kEchoTimeoutMs = 3000;
     static constexpr const char* kEchoSetting = "PUBLIC_IP_ECHO_URL";
 

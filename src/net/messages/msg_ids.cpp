@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 
 namespace {
 
@@ -86,4 +87,10 @@ const std::vector<VxHostMsgId>& VxHostMsgIds::Messages() {
         return out;
     }();
     return ids;
+}
+
+std::ostream& operator<<(std::ostream& out, VxHostMsgId id) {
+    const std::string_view name = VxHostMsgIds::Name(id);
+    if (name.empty()) return out << "VxHostMsgId(" << static_cast<std::int32_t>(id) << ")";
+    return out << name;
 }

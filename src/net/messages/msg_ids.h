@@ -1,6 +1,7 @@
 #pragma once
 // VxHostMsgId: every host message id (1 to 10516) with its direction and pair, from msg_ids.def.
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,21 @@ ENGINE_ENUM(VxHostMsgId, std::int32_t, VX_HOST_MSG_ID_LIST_)
 #define VX_HOST_MSG_DIRECTIONS(X) X(MARKER, 0) X(REQUEST) X(ANSWER) X(PUSH)
 ENGINE_ENUM(VxHostMsgDirection, std::uint8_t, VX_HOST_MSG_DIRECTIONS)
 
+// The highest value of a message (markers excluded), from the table.
+constexpr std::int32_t VxHostLastMessageValue() {
+    std::int32_t last = 0;
+#define VX_HOST_MSG_ID_LAST_(c, name, value, dir, pair) \
+    if (VxHostMsgDirection::dir != VxHostMsgDirection::MARKER && (value) > last) last = (value);
+    VX_HOST_MSG_IDS(VX_HOST_MSG_ID_LAST_, ~)
+#undef VX_HOST_MSG_ID_LAST_
+    return last;
+}
+
 // Look-ups over the id table.
 struct VxHostMsgIds {
+    // The highest message id a frame may carry.
+    static constexpr std::int32_t kLastMessage = VxHostLastMessageValue();
+
     // HS_C_START < value < HS_C_END: the range a received id must lie in.
     static bool IsInRange(std::int32_t value);
     // The id of that value when the table has one (markers included).
@@ -34,3 +48,6 @@ struct VxHostMsgIds {
     // Every message id in value order, markers excluded.
     static const std::vector<VxHostMsgId>& Messages();
 };
+
+// The id's name (the number for a value the table does not have); gtest prints ids with it.
+std::ostream& operator<<(std::ostream& out, VxHostMsgId id);

@@ -45,12 +45,13 @@ class Texture;
 }  // namespace engine::ui
 
 class VxGuiFollowTarget;
-class VxPowerSavingWindow;
-class VxItemWindow;
 
 #define VX_GUI_DECLARE_CLASS_(factory, cls, property, tmpl, placement, reuse) class cls;
+#define VX_GUI_DECLARE_CACHED_CLASS_(cls, property) class cls;
 VX_GUI_WINDOW_KINDS(VX_GUI_DECLARE_CLASS_)
+VX_GUI_CACHED_WINDOWS(VX_GUI_DECLARE_CACHED_CLASS_)
 #undef VX_GUI_DECLARE_CLASS_
+#undef VX_GUI_DECLARE_CACHED_CLASS_
 
 #define VX_GUI_FACTORY_SEQ_(factory, cls, property, tmpl, placement, reuse) (factory)
 
@@ -203,27 +204,27 @@ public:
     std::int32_t MsgBoxCount() const { return m_msgBoxCount; }
 
     // ---- window factories and cached windows ---------------------------------------------------
+#define VX_GUI_DECLARE_PROPERTY_(cls, property) \
+    cls* property() const;                      \
+    void Set##property(cls* window);
 #define VX_GUI_DECLARE_KIND_(factory, cls, property, tmpl, placement, reuse) \
     engine::Ref<engine::GameObject> factory();                               \
-    cls* property() const;                                                   \
-    void Set##property(cls* window);
+    VX_GUI_DECLARE_PROPERTY_(cls, property)
     VX_GUI_WINDOW_KINDS(VX_GUI_DECLARE_KIND_)
+    VX_GUI_CACHED_WINDOWS(VX_GUI_DECLARE_PROPERTY_)
 #undef VX_GUI_DECLARE_KIND_
-    VxPowerSavingWindow* PowerSavingWindow() const;
-    void SetPowerSavingWindow(VxPowerSavingWindow* window);
-    VxItemWindow* ItemWindow() const;
-    void SetItemWindow(VxItemWindow* window);
+#undef VX_GUI_DECLARE_PROPERTY_
 
 private:
     enum class Placement { PUSH, BASE, NONE };
     enum class Reuse { REUSE, NEW };
     enum class Kind : int {
 #define VX_GUI_KIND_ENUM_(factory, cls, property, tmpl, placement, reuse) property,
-        VX_GUI_WINDOW_KINDS(VX_GUI_KIND_ENUM_)
+#define VX_GUI_CACHED_ENUM_(cls, property) property,
+        VX_GUI_WINDOW_KINDS(VX_GUI_KIND_ENUM_) VX_GUI_CACHED_WINDOWS(VX_GUI_CACHED_ENUM_)
 #undef VX_GUI_KIND_ENUM_
-            PowerSavingWindow,
-        ItemWindow,
-        Count
+#undef VX_GUI_CACHED_ENUM_
+            Count
     };
     static constexpr std::size_t kKindCount = static_cast<std::size_t>(Kind::Count);
 

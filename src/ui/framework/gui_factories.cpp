@@ -1,4 +1,5 @@
 #include <string>
+#include <type_traits>
 
 #include "app/core/resource_manager.h"
 #include "app/util/util.h"
@@ -55,6 +56,15 @@ engine::Ref<engine::GameObject> VxGui::OpenKind(Kind kind, std::string_view fact
     return engine::Ref<engine::GameObject>(obj);
 }
 
+// The property and its setter: every kind has them, the cached windows only them.
+#define VX_GUI_DEFINE_PROPERTY_(cls, property)                                                          \
+    static_assert(std::is_base_of_v<VxWindow, cls>, #cls " must be a window class (window_classes.h)"); \
+    cls* VxGui::property() const {                                                                      \
+        return static_cast<cls*>(KindWindow(Kind::property));                                           \
+    }                                                                                                   \
+    void VxGui::Set##property(cls* window) {                                                            \
+        SetKindWindow(Kind::property, window);                                                          \
+    }
 #define VX_GUI_ATTACH_PUSH_(cls) &VxGui::AttachPushed<cls>
 #define VX_GUI_ATTACH_BASE_(cls) &VxGui::AttachBase<cls>
 #define VX_GUI_ATTACH_NONE_(cls) &VxGui::AttachNone<cls>
@@ -62,27 +72,11 @@ engine::Ref<engine::GameObject> VxGui::OpenKind(Kind kind, std::string_view fact
     engine::Ref<engine::GameObject> VxGui::factory() {                                                    \
         return OpenKind(Kind::property, #factory, tmpl, Reuse::reuse, VX_GUI_ATTACH_##placement##_(cls)); \
     }                                                                                                     \
-    cls* VxGui::property() const {                                                                        \
-        return static_cast<cls*>(KindWindow(Kind::property));                                             \
-    }                                                                                                     \
-    void VxGui::Set##property(cls* window) {                                                              \
-        SetKindWindow(Kind::property, window);                                                            \
-    }
+    VX_GUI_DEFINE_PROPERTY_(cls, property)
 VX_GUI_WINDOW_KINDS(VX_GUI_DEFINE_KIND_)
+VX_GUI_CACHED_WINDOWS(VX_GUI_DEFINE_PROPERTY_)
 #undef VX_GUI_DEFINE_KIND_
+#undef VX_GUI_DEFINE_PROPERTY_
 #undef VX_GUI_ATTACH_PUSH_
 #undef VX_GUI_ATTACH_BASE_
 #undef VX_GUI_ATTACH_NONE_
-
-VxPowerSavingWindow* VxGui::PowerSavingWindow() const {
-    return static_cast<VxPowerSavingWindow*>(KindWindow(Kind::PowerSavingWindow));
-}
-void VxGui::SetPowerSavingWindow(VxPowerSavingWindow* window) {
-    SetKindWindow(Kind::PowerSavingWindow, window);
-}
-VxItemWindow* VxGui::ItemWindow() const {
-    return static_cast<VxItemWindow*>(KindWindow(Kind::ItemWindow));
-}
-void VxGui::SetItemWindow(VxItemWindow* window) {
-    SetKindWindow(Kind::ItemWindow, window);
-}

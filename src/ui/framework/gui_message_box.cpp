@@ -24,9 +24,15 @@ namespace {
 
 constexpr const char* kMessageFormat = "[88745F]{0}";
 constexpr const char* kCostFormat = "{0:n0}";
+constexpr std::string_view kBoxTemplate = "root_msg";
+
+// The box's widgets: each one the template must have.
+engine::GameObject* ChildOf(engine::GameObject* root, std::string_view name) {
+    return VxUtil::FindTemplateChild(root, kBoxTemplate, name);
+}
 
 engine::ui::Label* LabelOf(engine::GameObject* root, std::string_view name) {
-    return VxUtil::FindChildComponent<engine::ui::Label>(root, name);
+    return VxUtil::FindTemplateChildComponent<engine::ui::Label>(root, kBoxTemplate, name);
 }
 
 void SetActive(engine::GameObject* obj, bool active) {
@@ -51,7 +57,7 @@ engine::Ref<engine::GameObject> VxGui::ShowMessageBoxCore(VxMessageBoxType type,
                                                           bool costForm, const std::string& preface,
                                                           const std::string& iconName, std::int32_t cost) {
     const std::string text = VxStringFormat::Format(kMessageFormat, msg);
-    engine::GameObject* box = VxResourceManager::Instance()->GetCloneGui("root_msg");
+    engine::GameObject* box = VxResourceManager::Instance()->GetCloneGui(kBoxTemplate);
     if (!box) {
         engine::Log::Error(
             "VxGui: ShowMessageBox: the template \"gui/root_msg\" cannot be cloned; no box shown");
@@ -66,38 +72,39 @@ engine::Ref<engine::GameObject> VxGui::ShowMessageBoxCore(VxMessageBoxType type,
         label->text = text;
     }
     if (costForm) {
-        if (engine::GameObject* costButton = VxUtil::FindChild(box, "btn_expansion_cost", true)) {
+        if (engine::GameObject* costButton = ChildOf(box, "btn_expansion_cost")) {
             costButton->SetActive(true);
             if (engine::ui::Label* label = LabelOf(costButton, "lab_preface")) label->text = preface;
-            if (auto* icon = VxUtil::FindChildComponent<engine::ui::Sprite>(costButton, "tex_cost_icon"))
+            if (auto* icon = VxUtil::FindTemplateChildComponent<engine::ui::Sprite>(costButton, kBoxTemplate,
+                                                                                    "tex_cost_icon"))
                 icon->spriteName = iconName;
             if (engine::ui::Label* label = LabelOf(costButton, "lab_cost_count"))
                 label->text = VxStringFormat::Format(kCostFormat, cost);
         }
     }
 
-    engine::GameObject* posOk = VxUtil::FindChild(box, "pos_ok", true);
-    engine::GameObject* posOkCancel = VxUtil::FindChild(box, "pos_ok_cancel", true);
+    engine::GameObject* posOk = ChildOf(box, "pos_ok");
+    engine::GameObject* posOkCancel = ChildOf(box, "pos_ok_cancel");
     switch (type) {
         case VxMessageBoxType::OK_CANCEL: {
             SetActive(posOk, false);
             SetActive(posOkCancel, true);
             if (!posOkCancel) break;
             if (costForm) {
-                SetActive(VxUtil::FindChild(posOkCancel, "btn_ok", true), false);
-                engine::GameObject* costButton = VxUtil::FindChild(posOkCancel, "btn_expansion_cost", true);
+                SetActive(ChildOf(posOkCancel, "btn_ok"), false);
+                engine::GameObject* costButton = ChildOf(posOkCancel, "btn_expansion_cost");
                 SetActive(costButton, true);
                 BindBoxButton(costButton, onOk);
             } else {
-                BindBoxButton(VxUtil::FindChild(posOkCancel, "btn_ok", true), onOk);
+                BindBoxButton(ChildOf(posOkCancel, "btn_ok"), onOk);
             }
-            BindBoxButton(VxUtil::FindChild(posOkCancel, "btn_cancel", true), onCancel);
+            BindBoxButton(ChildOf(posOkCancel, "btn_cancel"), onCancel);
             break;
         }
         case VxMessageBoxType::OK:
             SetActive(posOk, true);
             SetActive(posOkCancel, false);
-            if (posOk) BindBoxButton(VxUtil::FindChild(posOk, "btn_ok", true), onOk);
+            if (posOk) BindBoxButton(ChildOf(posOk, "btn_ok"), onOk);
             break;
         default:
             break;

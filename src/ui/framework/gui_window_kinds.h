@@ -3,7 +3,9 @@
 //   X(factory, class, property, template, placement, reuse)
 // placement: PUSH (a modal, pushed window), BASE (a base window) or NONE (in neither list, Init only);
 // reuse: REUSE (an open window of the kind is returned as it is) or NEW (every call opens one).
-// The power-saving window and the item window have properties but no row here.
+// Everything a kind needs is generated from its row: the factory and its named operation, the
+// property, the cache slot and the component registration (framework_components.cpp); the class's
+// header goes into window_classes.h.
 #define VX_GUI_WINDOW_KINDS(X)                                                                               \
     X(CreateAccountWindow, VxAccountWindow, AccountWindow, "root_account", PUSH, REUSE)                      \
     X(CreateAchievementWindow, VxAchievementWindow, AchievementWindow, "root_achievement", PUSH, REUSE)      \
@@ -151,3 +153,7 @@
     X(CreateWorldBossResultWindow, VxWorldBossResultWindow, WorldBossResultWindow, "root_worldboss_result",  \
       PUSH, REUSE)                                                                                           \
     X(CreateWorldBossWindow, VxWorldBossWindow, WorldBossWindow, "root_worldboss", BASE, REUSE)
+
+// The windows cached without a factory row (the power-saving window has a factory of its own, the
+// item window is set by its owner): X(class, property), generated the same way as the kinds.
+#define VX_GUI_CACHED_WINDOWS(X) X(VxPowerSavingWindow, PowerSavingWindow) X(VxItemWindow, ItemWindow)

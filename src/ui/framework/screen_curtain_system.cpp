@@ -4,7 +4,6 @@
 #include "app/util/behaviour.h"
 #include "app/util/util.h"
 #include "engine/layers.h"
-#include "engine/log.h"
 #include "engine/ui/sprite.h"
 
 bool VxScreenCurtainSystem::Init() {
@@ -20,11 +19,10 @@ void VxScreenCurtainSystem::Create() {
     engine::GameObject* uiRoot = engine::GameObject::Find("ui_root");
     if (!uiRoot) return;
     VxUtil::AttachChild(uiRoot, root);
-    if (engine::ui::Sprite* curtain = VxUtil::FindChildComponent<engine::ui::Sprite>(root, "curtain")) {
+    if (auto* curtain =
+            VxUtil::FindTemplateChildComponent<engine::ui::Sprite>(root, "root_screen", "curtain")) {
         m_curtain = curtain;
         curtain->SetAlpha(1.0f);
-    } else {
-        engine::Log::Error("VxScreenCurtainSystem: \"gui/root_screen\" has no sprite named \"curtain\"");
     }
     VxUtil::SetLayer(root, engine::LayerMask::NameToLayer("UI"), true);
 }

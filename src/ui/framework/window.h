@@ -8,10 +8,12 @@
 // Decision: child windows are held as handles, so a child whose object was destroyed elsewhere reads
 // as none and is skipped (and dropped) instead of being released twice.
 #include <functional>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
 #include "app/util/behaviour.h"
+#include "app/util/util.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 
@@ -54,6 +56,32 @@ public:
     // Moves a screen-edge side anchor out of the unsafe bands: top sides down by the top inset,
     // bottom sides up by the bottom inset; other sides and the horizontal offset are left alone.
     void ApplySafeAreaOffset(engine::ui::Rect* anchor);
+
+    // ---- children of the window's template, inactive ones included ----
+    // The template is named by the window object (the root of the tree built from it). A child the
+    // window needs: a missing one, or one without a T, is an error naming the template and the child,
+    // and gives none; under none gives none. A child the window may go without: the Try forms, none
+    // and no error.
+    std::string_view TemplateName() { return gameObject().name(); }
+    engine::GameObject* FindChild(std::string_view name) { return FindChild(&gameObject(), name); }
+    engine::GameObject* FindChild(engine::Object* under, std::string_view name) {
+        return VxUtil::FindTemplateChild(under, TemplateName(), name);
+    }
+    template <class T>
+    T* FindChildComponent(std::string_view name) {
+        return FindChildComponent<T>(&gameObject(), name);
+    }
+    template <class T>
+    T* FindChildComponent(engine::Object* under, std::string_view name) {
+        return VxUtil::FindTemplateChildComponent<T>(under, TemplateName(), name);
+    }
+    engine::GameObject* TryFindChild(std::string_view name) {
+        return VxUtil::FindChild(&gameObject(), name, true);
+    }
+    template <class T>
+    T* TryFindChildComponent(std::string_view name) {
+        return VxUtil::FindChildComponent<T>(&gameObject(), name);
+    }
 
     bool UseInput() const { return m_useInput; }
     void SetUseInput(bool use) { m_useInput = use; }

@@ -19,22 +19,21 @@ void VxDragRotation::OnDrag(engine::Vector2 delta) {
 }
 
 bool VxCreateWindow::Init() {
-    engine::GameObject* root = &gameObject();
-    m_goBubble = VxUtil::FindChild(root, "pos_bubble", true);
-    m_input = VxUtil::FindChildComponent<engine::ui::TextInput>(root, "input");
+    m_goBubble = FindChild("pos_bubble");
+    m_input = FindChildComponent<engine::ui::TextInput>("input");
     if (engine::ui::TextInput* input = m_input.get()) {
         engine::Ref<VxCreateWindow> self(this);
         input->onSubmit.Add([self] {
             if (VxCreateWindow* window = self.get()) window->FilterInput();
         });
     }
-    if (engine::GameObject* button = VxUtil::FindChild(root, "btn_create", true)) {
+    if (engine::GameObject* button = FindChild("btn_create")) {
         engine::Ref<VxCreateWindow> self(this);
         engine::ui::EventListener::Get(*button)->onClick.Add([self](engine::Ref<engine::GameObject>) {
             if (VxCreateWindow* window = self.get()) window->OnClickCreate();
         });
     }
-    if (engine::GameObject* rotation = VxUtil::FindChild(root, "character_rotation", true)) {
+    if (engine::GameObject* rotation = FindChild("character_rotation")) {
         VxDragRotation* drag = rotation->GetComponent<VxDragRotation>();
         m_dragRotation = drag ? drag : rotation->AddComponent<VxDragRotation>();
     }

@@ -11,7 +11,7 @@ bool VxLoadingWindow::Init() {
     VxLangMgr* lang = VxLangMgr::Instance();
     for (int id = kFirstTipText; id <= kLastTipText; ++id)
         m_tipTexts.push_back(lang ? lang->GetText(id) : std::string());
-    m_labLoadingMsg = VxUtil::FindChildComponent<engine::ui::Label>(&gameObject(), "lab_loading_msg");
+    m_labLoadingMsg = FindChildComponent<engine::ui::Label>("lab_loading_msg");
     const int count = static_cast<int>(m_tipTexts.size());
     const int index = engine::Random::Shared().Range(0, count);
     if (engine::ui::Label* label = m_labLoadingMsg.get())

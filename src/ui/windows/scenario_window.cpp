@@ -22,16 +22,15 @@ void ChangeToSelect() {
 }  // namespace
 
 bool VxScenarioWindow::Init() {
-    engine::GameObject* root = &gameObject();
     m_goScenes.clear();
-    if (engine::GameObject* pages = VxUtil::FindChild(root, "pages", true)) {
+    if (engine::GameObject* pages = FindChild("pages")) {
         const engine::Transform& t = pages->transform();
         for (std::size_t i = 0; i < t.childCount(); ++i)
             m_goScenes.emplace_back(&t.GetChild(i)->gameObject());
     }
-    m_sprCurtain = VxUtil::FindChildComponent<engine::ui::Sprite>(root, "spr_curtain");
-    m_goNextButton = VxUtil::FindChild(root, "btn_next", true);
-    m_goSkipButton = VxUtil::FindChild(root, "btn_skip", true);
+    m_sprCurtain = FindChildComponent<engine::ui::Sprite>("spr_curtain");
+    m_goNextButton = FindChild("btn_next");
+    m_goSkipButton = FindChild("btn_skip");
 
     for (auto& page : m_goScenes) SetActive(page, false);
     if (engine::ui::Sprite* curtain = m_sprCurtain.get()) {

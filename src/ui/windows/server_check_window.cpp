@@ -21,8 +21,8 @@ constexpr const char* kMessageFormat = "[88745F]{0}";
 
 bool VxServerCheckWindow::Init() {
     VxWindow::Init();
-    m_labMsg = VxUtil::FindChildComponent<engine::ui::Label>(&gameObject(), "lab_msg");
-    if (auto* caption = VxUtil::FindChildComponent<engine::ui::Label>(&gameObject(), "lab_caption")) {
+    m_labMsg = FindChildComponent<engine::ui::Label>("lab_msg");
+    if (auto* caption = FindChildComponent<engine::ui::Label>("lab_caption")) {
         VxLangMgr* lang = VxLangMgr::Instance();
         caption->text = lang ? lang->GetText(kCaptionText) : std::string();
     }

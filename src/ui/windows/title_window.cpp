@@ -59,8 +59,7 @@ void VxTitleWindow::Bind(engine::GameObject* button, void (VxTitleWindow::*handl
 
 bool VxTitleWindow::Init() {
     VxWindow::Init();
-    engine::GameObject* root = &gameObject();
-    auto find = [root](const char* name) { return VxUtil::FindChild(root, name, true); };
+    auto find = [this](const char* name) { return FindChild(name); };
     m_goCi = find("ci");
     m_goTitle = find("title");
     m_btnServerSelect = find("btn_server_select");
@@ -74,8 +73,8 @@ bool VxTitleWindow::Init() {
     m_goIosLogin = find("pos_ios");
     m_goAosLogin = find("pos_aos");
     if (engine::GameObject* server = m_btnServerSelect.get())
-        m_labServerName = VxUtil::FindChildComponent<engine::ui::Label>(server, "lab_server_name");
-    m_labVersion = VxUtil::FindChildComponent<engine::ui::Label>(root, "lab_ver");
+        m_labServerName = FindChildComponent<engine::ui::Label>(server, "lab_server_name");
+    m_labVersion = FindChildComponent<engine::ui::Label>("lab_ver");
 
     Bind(m_btnStart.get(), &VxTitleWindow::OnClickStart);
     Bind(m_btnServerSelect.get(), &VxTitleWindow::OnClickServerSelect);

@@ -251,6 +251,37 @@ TEST_F(TableContentTest, AuthoringMistakesAreReportedWithTheirFileAndLine) {
     }
 }
 
+// The content check wants a file for every line of the two table lists; a folder of some tables
+// builds without it.
+TEST_F(TableContentTest, ATableOfTheListsWithoutItsFileFailsTheContentCheck) {
+    const auto dir = Content({{"lang/00_LANG_KIND_V01.tsv", Languages(2)}});
+    EXPECT_TRUE(VxBuildContent({dir, {}, std::nullopt, false}).ok());
+    VxContentBuildOptions check{dir, {}, std::nullopt, false};
+    check.everyTable = true;
+    const auto result = VxBuildContent(check);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.errors.size(),
+              VxDataManager::LanguageAssets().size() - 1 + VxDataManager::GameDataAssets().size());
+    auto reported = [&](const std::string& text) {
+        return std::any_of(result.errors.begin(), result.errors.end(),
+                           [&](const std::string& e) { return e.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(
+        reported("lang/01_LANG_ITEM_V01.tsv: missing: the table list loads 01_LANG_ITEM_V01 from lang/"));
+    EXPECT_TRUE(reported("tables/ITEM.tsv: missing: the table list loads ITEM from tables/"));
+    EXPECT_TRUE(reported("tables/SLANG_ID.tsv: missing"));
+    EXPECT_FALSE(reported("00_LANG_KIND_V01.tsv: missing"));
+    // The game's own content has every file.
+    const fs::path content = fs::path(VX_SOURCE_DIR) / "content";
+    std::string error;
+    VxContentBuildOptions game{content, {}, VxReadTableKeyFile(content / "table_key.txt", error), false};
+    game.everyTable = true;
+    const auto built = VxBuildContent(game);
+    for (const auto& e : built.errors) ADD_FAILURE() << e;
+    EXPECT_EQ(built.tables.size(),
+              VxDataManager::LanguageAssets().size() + VxDataManager::GameDataAssets().size());
+}
+
 TEST_F(TableContentTest, TheResourceFolderMirrorsTheContent) {
     const auto dir = Content({
         {"lang/00_LANG_KIND_V01.tsv", Languages(2)},

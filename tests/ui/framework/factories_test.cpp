@@ -1,5 +1,6 @@
-// The window factories: every kind's template, placement and reuse rule, the cached properties, and
-// the failure of a missing template.
+// The window factories: every kind's template, placement and reuse rule, the cached properties, the
+// registration of every window class, the failure of a missing template, and the children each
+// window's code needs from its template.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "gui_fixture.h"
 #include "ui/framework/window_classes.h"
@@ -29,6 +31,32 @@ struct KindRow {
     KindRow{#factory, #cls, tmpl, #placement, #reuse, [](VxGui& g) -> VxWindow* { return g.property(); }},
 const std::vector<KindRow> kKinds = {VX_GUI_WINDOW_KINDS(VX_TEST_KIND_ROW_)};
 #undef VX_TEST_KIND_ROW_
+
+#define VX_TEST_CACHED_CLASS_(cls, property) #cls,
+const std::vector<std::string> kCachedClasses = {VX_GUI_CACHED_WINDOWS(VX_TEST_CACHED_CLASS_)};
+#undef VX_TEST_CACHED_CLASS_
+
+// Opens every kind through its factory, one engine for all, and the message box in each of its forms.
+void OpenEveryKind(VxGui& gui) {
+    for (const KindRow& k : kKinds) {
+        SCOPED_TRACE(k.factory);
+        auto factory = engine::FindOp<engine::Ref<engine::GameObject>()>(gui, k.factory);
+        ASSERT_TRUE(factory);
+        EXPECT_TRUE(factory());
+    }
+    EXPECT_TRUE(gui.ShowMessageBox(VxMessageBoxType::OK, "caption", "message"));
+    EXPECT_TRUE(gui.ShowMessageBox(VxMessageBoxType::OK_CANCEL, "caption", "message"));
+    EXPECT_TRUE(gui.ShowMessageBox(VxMessageBoxType::OK_CANCEL, "caption", "message", "preface", "icon", 10,
+                                   {}, {}, false));
+}
+
+// The logged errors about template children.
+std::vector<std::string> TemplateChildErrors(const std::vector<std::string>& logged) {
+    std::vector<std::string> out;
+    for (const std::string& e : logged)
+        if (e.rfind("template \"", 0) == 0 && e.find("child \"") != std::string::npos) out.push_back(e);
+    return out;
+}
 
 bool Contains(const std::vector<VxWindow*>& list, const VxWindow* w) {
     for (const VxWindow* x : list)
@@ -84,6 +112,24 @@ TEST_F(FactoryTest, EveryFactoryOpensItsKind) {
         else
             EXPECT_NE(again, obj);
     }
+}
+
+// The registration comes from the kind table: every window class is known by its own name.
+TEST_F(FactoryTest, EveryWindowClassIsRegisteredUnderItsName) {
+    std::vector<std::string> classes = kCachedClasses;
+    for (const KindRow& k : kKinds) classes.push_back(k.cls);
+    ASSERT_EQ(classes.size(), 116u);
+    for (const std::string& cls : classes) {
+        const engine::TypeInfo* type = engine::Registry::Lookup(cls);
+        ASSERT_NE(type, nullptr) << cls;
+        EXPECT_EQ(type->name, cls);
+    }
+}
+
+// Every child a window's code asks its template for is there, in every kind and the message box.
+TEST_F(FactoryTest, EveryWindowKindFindsEveryTemplateChildItNeeds) {
+    OpenEveryKind(*gui);
+    EXPECT_EQ(TemplateChildErrors(LoggedErrors()), std::vector<std::string>{});
 }
 
 // A shop window that counts its refreshes.
@@ -198,6 +244,78 @@ TEST_F(MissingTemplateTest, AFactoryFailsClearlyAndKeepsItsProperty) {
     EXPECT_EQ(gui->ShopWindow(), nullptr);
     EXPECT_EQ(gui->BaseWindows().size(), 2u);
     EXPECT_EQ(TreeLayer(base), Layer("UI"));
+}
+
+// A window that needs two children and can go without a third.
+class NeedyWindow : public VxWindow {
+    ENGINE_COMPONENT(NeedyWindow, VxWindow)
+
+public:
+    bool Init() override {
+        VxWindow::Init();
+        group = FindChild("grp_needed");
+        label = FindChildComponent<engine::ui::Label>(group, "lab_needed");
+        optional = TryFindChild("spr_optional");
+        optionalLabel = TryFindChildComponent<engine::ui::Label>("spr_optional");
+        return true;
+    }
+    engine::GameObject* group = nullptr;
+    engine::ui::Label* label = nullptr;
+    engine::GameObject* optional = nullptr;
+    engine::ui::Label* optionalLabel = nullptr;
+};
+
+using TemplateChildTest = GuiFixture;
+
+TEST_F(TemplateChildTest, AMissingChildIsAnErrorNamingTheTemplateAndTheChild) {
+    // Everything there: no error.
+    engine::GameObject* full = MakeTree("root_full");
+    engine::GameObject* group = engine::GameObject::Create("grp_needed").get();
+    group->transform().SetParent(&full->transform());
+    engine::GameObject* lab = engine::GameObject::Create("lab_needed").get();
+    lab->transform().SetParent(&group->transform());
+    engine::ui::Label* label = lab->AddComponent<engine::ui::Label>();
+    NeedyWindow* ok = gui->AddWindow<NeedyWindow>(full);  // runs Init
+    EXPECT_EQ(ok->group, group);
+    EXPECT_EQ(ok->label, label);
+    EXPECT_EQ(ok->optional, nullptr);
+    EXPECT_EQ(ok->optionalLabel, nullptr);
+    EXPECT_TRUE(LoggedErrors().empty());
+
+    // The child lacks its component.
+    engine::Object::DestroyImmediate(label);
+    ExpectError("template \"root_full\": the child \"lab_needed\" has no Label");
+    ok->Init();
+    EXPECT_EQ(ok->label, nullptr);
+
+    // No group: one error for the group, none for what it would hold; the optional child is quiet.
+    ExpectError("template \"root_bare\" has no child \"grp_needed\"");
+    NeedyWindow* bare = gui->AddWindow<NeedyWindow>(MakeTree("root_bare"));
+    EXPECT_EQ(bare->group, nullptr);
+    EXPECT_EQ(bare->label, nullptr);
+    EXPECT_EQ(TemplateChildErrors(LoggedErrors()),
+              (std::vector<std::string>{"template \"root_full\": the child \"lab_needed\" has no Label",
+                                        "template \"root_bare\" has no child \"grp_needed\""}));
+}
+
+// The sweep over every kind fails on a template that lost a child its window needs.
+class MissingChildTest : public PartialContentFixture {
+protected:
+    std::set<std::string> Missing() const override { return {}; }
+    std::map<std::string, std::string> Replaced() const override {
+        return {{"gui/root_server_check.tmpl",
+                 "<template>\n  <object name=\"root_server_check\" layer=\"UI\">\n"
+                 "    <component class=\"Panel\" depth=\"10\"/>\n"
+                 "    <object name=\"lab_caption\" layer=\"UI\"><component class=\"Label\"/></object>\n"
+                 "  </object>\n</template>\n"}};
+    }
+};
+
+TEST_F(MissingChildTest, AWindowKindWhoseTemplateLacksAChildFailsTheSweep) {
+    ExpectError("template \"root_server_check\" has no child \"lab_msg\"");
+    OpenEveryKind(*gui);
+    EXPECT_EQ(TemplateChildErrors(LoggedErrors()),
+              std::vector<std::string>{"template \"root_server_check\" has no child \"lab_msg\""});
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -145,10 +147,12 @@ public:
     bool initGui = true;
 };
 
-// The game's content without some of its files (paths below content/, such as "gui/root_shop.tmpl").
+// The game's content without some of its files (paths below content/, such as "gui/root_shop.tmpl"),
+// and with some files of its own text instead of the game's.
 class PartialContentFixture : public GuiFixture {
 protected:
     virtual std::set<std::string> Missing() const = 0;
+    virtual std::map<std::string, std::string> Replaced() const { return {}; }
 
     void Configure(engine::EngineConfig& config) override {
         const std::filesystem::path source = std::filesystem::path(VX_SOURCE_DIR) / "content";
@@ -162,6 +166,10 @@ protected:
             if (missing.count(rel)) continue;
             std::filesystem::create_directories((root_ / rel).parent_path());
             std::filesystem::copy_file(entry.path(), root_ / rel);
+        }
+        for (const auto& [rel, text] : Replaced()) {
+            std::filesystem::create_directories((root_ / rel).parent_path());
+            std::ofstream(root_ / rel, std::ios::binary | std::ios::trunc) << text;
         }
         config.resourceRoot = root_;
     }

@@ -5,16 +5,16 @@
 //
 // The list is expanded from the id table, so a new server message gets its operation (and its
 // dispatcher case, host_dispatcher.cpp) without a second list to keep in step. Every operation does
-// nothing here; VxHostNet overrides the ones it handles, and every id it does not handle is on the
-// list of host_unhandled.def. The coverage check below (run on VxHostNet by host_coverage.cpp) fails
-// the build on an id that is neither.
+// nothing here; the host connection (VxHostNet) handles the session's own messages and the game's
+// handler (VxHostHandlers) the others, and every id neither handles is on the game's list of
+// unhandled ids (net/handling/host_unhandled.def). The coverage check below (run by
+// host_coverage.cpp) fails the build on an id that is neither.
 #include <array>
 #include <cstdint>
 #include <span>
 #include <type_traits>
 
 #include "engine/pp.h"
-#include "net/handling/host_unhandled.def"
 #include "net/messages/bodies.h"
 
 // 1 for the ids whose operation takes no body.
@@ -74,12 +74,6 @@ struct VxHostUnhandledEntry {
     VxHostMsgId id;
     VxHostUnhandledReason reason;
 };
-
-// host_unhandled.def as a table.
-#define VX_HOST_UNHANDLED_ENTRY_(name, reason) \
-    VxHostUnhandledEntry{VxHostMsgId::name, VxHostUnhandledReason::reason},
-inline constexpr VxHostUnhandledEntry kVxHostUnhandled[] = {VX_HOST_UNHANDLED_MSGS(VX_HOST_UNHANDLED_ENTRY_)};
-#undef VX_HOST_UNHANDLED_ENTRY_
 
 // One server id as a handler class has it.
 struct VxHostMsgCoverage {

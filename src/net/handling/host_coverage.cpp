@@ -1,12 +1,14 @@
-// The compile-time coverage check of the host handler: every server-to-client id has its operation in
-// VxHostNet or is on the list of host_unhandled.def, never both, each listed once. A broken rule stops
-// the build with the id in the message.
-#include "net/handling/host_handler.h"
-#include "net/handling/host_net.h"
+// The compile-time coverage check of the host messages: every server-to-client id is the host
+// connection's own (VxHostNet's session list), has its operation in VxHostHandlers, or is on the list
+// of host_unhandled.def, never both, each listed once. A broken rule stops the build with the id in
+// the message.
+#include "net/client/host_net.h"
+#include "net/handling/host_handlers.h"
+#include "net/handling/host_unhandled.h"
 
 namespace {
 
-constexpr auto kCoverage = VxHostCoverageOf<VxHostNet>();
+constexpr auto kCoverage = VxClientHostCoverageOf<VxHostHandlers>();
 
 constexpr VxHostCoverageFault FaultOf(VxHostMsgId id) {
     return VxHostCoverageFaultOf(kCoverage, kVxHostUnhandled, id);
@@ -16,10 +18,10 @@ constexpr VxHostCoverageFault FaultOf(VxHostMsgId id) {
 
 #define VX_HOST_ASSERT_COVERED_(name)                                                          \
     static_assert(FaultOf(VxHostMsgId::name) != VxHostCoverageFault::NO_OPERATION,             \
-                  #name ": VxHostNet has no operation On" #name                                \
+                  #name ": neither VxHostNet nor VxHostHandlers has an operation On" #name                                \
                         " and the id is not on the list of host_unhandled.def");               \
     static_assert(FaultOf(VxHostMsgId::name) != VxHostCoverageFault::HANDLED_AND_LISTED,       \
-                  #name ": VxHostNet handles it; take it off the list of host_unhandled.def"); \
+                  #name ": it is handled; take it off the list of host_unhandled.def"); \
     static_assert(FaultOf(VxHostMsgId::name) != VxHostCoverageFault::LISTED_TWICE,             \
                   #name ": listed more than once in host_unhandled.def");
 VX_HOST_FOR_EACH_SERVER_MSG(VX_HOST_ASSERT_COVERED_)

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "net/handling/host_handler.h"
-#include "net/handling/host_net.h"
+#include "net/client/host_handler.h"
+#include "net/client/host_net.h"
+#include "net/handling/host_handlers.h"
+#include "net/handling/host_unhandled.h"
 
 namespace {
 
@@ -90,7 +92,7 @@ TEST(HostCoverage, TheCheckNamesTheFirstIdThatBreaksARule) {
 
 // The build already refuses a client that breaks a rule (host_coverage.cpp); this names the id too.
 TEST(HostCoverage, EveryServerIdOfTheClientIsHandledOrListed) {
-    const VxHostCoverageReport report = VxCheckHostCoverage(VxHostCoverageOf<VxHostNet>(), kVxHostUnhandled);
+    const VxHostCoverageReport report = VxCheckHostCoverage(VxClientHostCoverageOf<VxHostHandlers>(), kVxHostUnhandled);
     EXPECT_EQ(report.fault, Fault::NONE) << report.id;
 }
 

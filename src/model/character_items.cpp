@@ -248,7 +248,7 @@ std::vector<const VxOptionData*> VxCharacterInfo::GetCompletedCollectionOptions(
     std::vector<const VxOptionData*> options;
     const VxDataManager* dm = VxDataManager::Instance();
     if (!dm) return options;
-    for (const auto& [id, collection] : dm->m_itemCollectionTable) {
+    for (const auto& [id, collection] : dm->SlotTables().m_itemCollectionTable) {
         if (!collection || !HasCollectionItems(*collection)) continue;
         if (const VxOptionData* option = dm->GetOptionData(collection->Number9)) options.push_back(option);
     }
@@ -259,7 +259,7 @@ std::map<std::string, double> VxCharacterInfo::GetCollectionOptionSums(VxItemKin
     std::map<std::string, double> sums;
     const VxDataManager* dm = VxDataManager::Instance();
     if (!dm) return sums;
-    for (const auto& [id, collection] : dm->m_itemCollectionTable) {
+    for (const auto& [id, collection] : dm->SlotTables().m_itemCollectionTable) {
         if (!collection || collection->Kind != kind || !HasCollectionItems(*collection)) continue;
         const VxOptionData* option = dm->GetOptionData(collection->Number9);
         if (option && !option->Values.empty()) sums[option->KindName] += option->Values.front();
@@ -271,7 +271,7 @@ std::int32_t VxCharacterInfo::CountMountedOfSlot(std::int32_t slotIndex) const {
     const VxDataManager* dm = VxDataManager::Instance();
     if (!dm || slotIndex < 0) return 0;
     std::int32_t count = 0;
-    for (const auto& [mountId, codes] : dm->m_mountItemTable) {
+    for (const auto& [mountId, codes] : dm->SlotTables().m_mountItemTable) {
         if (static_cast<std::size_t>(slotIndex) >= codes.size()) continue;
         if (HasItemCode(codes[static_cast<std::size_t>(slotIndex)])) ++count;
     }

@@ -12,14 +12,16 @@
 #include "combat/unit_stats.h"
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
+#include "data/tables/achievement_tables.h"
 #include "data/tables/option_tables.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/resources.h"
-#include "engine/time.h"
 #include "engine/text/unicode.h"
+#include "engine/time.h"
 #include "engine/xml/xml.h"
+#include "data/tables/battle_pass_data.h"
 #include "model/character_info.h"
 #include "model/character_util.h"
 #include "model/my.h"
@@ -819,7 +821,7 @@ bool VxGameInfo::RequestNextAchieveReward(VxAchievementCategory category) {
     if (!data || !m_links.achieveProgress) return false;
     if (category == VxAchievementCategory::MAX) {
         if (!m_links.requestAchieveEventReward) return false;
-        for (const auto& row : data->m_achievementEventTable) {
+        for (const auto& row : data->AchievementTables().m_achievementEventTable) {
             if (!row || !row->HasReward()) continue;
             const VxAchieveNetInfo* progress = m_links.achieveProgress(row->m_kind);
             if (!progress || progress->m_value5 == 1) continue;

@@ -5,6 +5,8 @@
 #include "app/core/resource_manager.h"
 #include "app/util/util.h"
 #include "data/reader/data_manager.h"
+#include "data/tables/hunter_tables.h"
+#include "data/tables/item_tables.h"
 #include "engine/present/renderer.h"
 #include "engine/transform.h"
 

@@ -46,13 +46,13 @@ protected:
         hunter->moveSpeed = 4.0f;
         hunter->attackSpeed = 1.2f;
         hunter->valueG = 8.0f;  // sight range
-        dm->m_hunterDataTable.TryAdd(1, hunter);
+        dm->HunterTables().m_hunterDataTable.TryAdd(1, hunter);
 
         auto gateway = std::make_shared<VxDungeonGatewayData>();
         gateway->id = 2;
         gateway->statValueA = 1.5;
         gateway->statValueB = 2.0;
-        dm->m_dungeonGatewayTable.TryAdd(2u, gateway);
+        dm->DungeonTables().m_dungeonGatewayTable.TryAdd(2u, gateway);
 
         Passive(P::GO_ATTACK, 100, 10);
         Passive(P::ST_ATTACK, 0, 20);
@@ -79,24 +79,24 @@ protected:
         auto link = std::make_shared<VxItemOptionLinkData>();
         link->Code = 501;
         link->OptionNames = {"atk", "equipAtk", "unknown", "missing", "", "gold", "equipHp"};
-        dm->m_itemOptionLinkTable.TryAdd(501, link);
+        dm->ItemTables().m_itemOptionLinkTable.TryAdd(501, link);
         auto accessoryLink = std::make_shared<VxItemOptionLinkData>();
         accessoryLink->Code = 502;
         accessoryLink->OptionNames = {"equipAtk"};
-        dm->m_itemOptionLinkTable.TryAdd(502, accessoryLink);
+        dm->ItemTables().m_itemOptionLinkTable.TryAdd(502, accessoryLink);
 
         auto enchant = std::make_shared<VxItemEnchantData>();
         enchant->Code = 1;
         enchant->ItemName = "sword";
         enchant->EnchantFactor = 10;
-        dm->m_itemEnchantTable.TryAdd(1, enchant);
+        dm->EnchantTables().m_itemEnchantTable.TryAdd(1, enchant);
 
         auto runeStep = std::make_shared<VxRuneEnchantData>();
         runeStep->Code = 1;
         runeStep->ItemName = "rune1";
         runeStep->Level = 3;
         runeStep->Percent = 150;
-        dm->m_runeEnchantGroupTable.GetOrAdd("rune1").Steps.TryAdd(1, runeStep);
+        dm->EnchantTables().m_runeEnchantGroupTable.GetOrAdd("rune1").Steps.TryAdd(1, runeStep);
 
         Awakening(7, "awk", {"s1", "awkStep", ""});
         Awakening(8, "awkExp", {"", "", ""});
@@ -164,23 +164,23 @@ protected:
         row->baseValue = base;
         row->valuePerLevel = perLevel;
         row->maxLevel = 100;
-        dm->m_passiveTable.TryAdd(type, row);
+        dm->PassiveTables().m_passiveTable.TryAdd(type, row);
     }
     void Option(const std::string& name, const std::string& kind, int mode, std::vector<double> values) {
         auto row = std::make_shared<VxOptionData>();
-        row->Code = static_cast<int>(dm->m_optionDataNameTable.size()) + 1;
+        row->Code = static_cast<int>(dm->OptionTables().m_optionDataNameTable.size()) + 1;
         row->Name = name;
         row->KindName = kind;
         row->Mode = mode;
         row->Values = std::move(values);
-        dm->m_optionDataNameTable.TryAdd(name, row);
+        dm->OptionTables().m_optionDataNameTable.TryAdd(name, row);
     }
     void Awakening(int unique, const std::string& option, std::vector<std::string> steps) {
         auto row = std::make_shared<VxAbilityAwakeningData>();
         row->UniqueIndex = unique;
         row->OptionName = option;
         for (auto& s : steps) row->Options.push_back(VxAbilityAwakeningOption{0, s});
-        dm->m_abilityAwakeningTable.TryAdd(unique, row);
+        dm->AwakeningTables().m_abilityAwakeningTable.TryAdd(unique, row);
     }
     static void Row(VxItemData& row, int code, const std::string& name, VxItemKind kind) {
         row.Code = code;

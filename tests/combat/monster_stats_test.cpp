@@ -31,7 +31,7 @@ protected:
         row->monsterHp = hp;
         row->bossAttack = bossAtk;
         row->bossHp = bossHp;
-        dm.m_stageDataList.push_back(row);
+        dm.StageTables().m_stageDataList.push_back(row);
     }
     static void Monster(VxDataManager& dm, int id, VxMonsterRarity rarity) {
         auto row = std::make_shared<VxMonsterData>();
@@ -47,7 +47,7 @@ protected:
         row->resistThunder = 4;
         row->resistHoly = 5;
         row->resistDark = 6;
-        dm.m_monsterDataTable.TryAdd(id, row);
+        dm.MonsterTables().m_monsterDataTable.TryAdd(id, row);
     }
 };
 

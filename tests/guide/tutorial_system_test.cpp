@@ -27,7 +27,7 @@ protected:
         row->id = id;
         row->questType = type;
         row->targetCount = target;
-        dm->m_tutorialQuestTable.TryAdd(id, row);
+        dm->TutorialTables().m_tutorialQuestTable.TryAdd(id, row);
     }
     VxDataManager* dm = nullptr;
     VxTutorialSystem* tutorial = nullptr;

@@ -49,7 +49,7 @@ protected:
         row->m_idx = id;
         row->m_kind = kind;
         row->m_percent = percent;
-        dm().m_assistBuffTable.TryAdd(id, row);
+        dm().BuffTables().m_assistBuffTable.TryAdd(id, row);
     }
     std::vector<std::uint64_t> EventIds() const {
         std::vector<std::uint64_t> ids;

@@ -173,7 +173,7 @@ TEST_F(CharacterInfoTest, AwakeningEntriesAndTheOpenedList) {
     auto row = std::make_shared<VxAbilityAwakeningData>();
     row->GroupId = 30;
     row->UniqueIndex = 11;
-    dm().m_abilityAwakeningTable.TryAdd(11, row);
+    dm().AwakeningTables().m_abilityAwakeningTable.TryAdd(11, row);
 
     VxAwakeningNetInfo a;
     a.m_awakeningId = 11;

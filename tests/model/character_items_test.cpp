@@ -295,7 +295,7 @@ TEST_F(CharacterItemsTest, CraftingFromAKindNeedsALowTierMaterialOfACraftableRec
     auto recipe = [&](const std::string& material, std::int64_t count) {
         auto row = std::make_shared<VxItemRecipeData>();
         row->Materials = {{material, count}};
-        dm().m_itemRecipes.push_back(row);
+        dm().RecipeTables().m_itemRecipes.push_back(row);
     };
     recipe("sword t5", 2);
     recipe("sword t6", 1);
@@ -343,7 +343,7 @@ TEST_F(CharacterItemsTest, CollectionsCompleteWhenEveryNamedItemIsOwned) {
         row->Kind = kind;
         row->ItemNames = std::move(names);
         row->Number9 = option;
-        dm().m_itemCollectionTable.TryAdd(id, row);
+        dm().SlotTables().m_itemCollectionTable.TryAdd(id, row);
     };
     collection(1, VxItemKind::WEAPON, {"a", "b", "", "", ""}, 60);
     collection(2, VxItemKind::WEAPON, {"a", "", "", "", ""}, 61);
@@ -364,9 +364,9 @@ TEST_F(CharacterItemsTest, CollectionsCompleteWhenEveryNamedItemIsOwned) {
 TEST_F(CharacterItemsTest, MountedCountsLookAtOnePositionOfEveryMountList) {
     ItemRow(101, "x");
     ItemRow(102, "y");
-    dm().m_mountItemTable.TryAdd(1, {101, 102});
-    dm().m_mountItemTable.TryAdd(2, {102});
-    dm().m_mountItemTable.TryAdd(3, {101, 101});
+    dm().SlotTables().m_mountItemTable.TryAdd(1, {101, 102});
+    dm().SlotTables().m_mountItemTable.TryAdd(2, {102});
+    dm().SlotTables().m_mountItemTable.TryAdd(3, {101, 101});
     Own(ch, 1, 101, 1);
     EXPECT_EQ(ch.CountMountedOfSlot(0), 2);
     EXPECT_EQ(ch.CountMountedOfSlot(1), 1);

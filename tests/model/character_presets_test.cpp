@@ -8,6 +8,7 @@
 #include "data/tables/skill_data.h"
 #include "app/core/setting_manager.h"
 #include "combat/unit_stats.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/slot_tables.h"
 #include "model/character_info.h"
 #include "model/character_util.h"
@@ -121,8 +122,8 @@ TEST_F(CharacterPresetsTest, EquippedQueriesGoThroughTheCurrentPreset) {
     ring.EquipSlot = VxEquipSlot::ACCESSORY;
     auto link = std::make_shared<VxItemOptionLinkData>();
     link->SetName = "dragon";
-    dm().m_itemOptionLinkTable.TryAdd(100, link);
-    dm().m_itemOptionLinkTable.TryAdd(101, link);
+    dm().ItemTables().m_itemOptionLinkTable.TryAdd(100, link);
+    dm().ItemTables().m_itemOptionLinkTable.TryAdd(101, link);
     Own(ch, 1, 100, 1);
     Own(ch, 2, 101, 1);
     ch.m_selectedEquipPreset = 2;
@@ -171,7 +172,7 @@ TEST_F(CharacterPresetsTest, FirstEmptySkillSlotIsBoundByTheUnlockedSlots) {
         auto row = std::make_shared<VxSlotExpansionData>();
         row->SlotLevel = level;
         row->SlotCount = count;
-        dm().m_slotExpansionList.push_back(row);
+        dm().SlotTables().m_slotExpansionList.push_back(row);
     };
     struct Case {
         std::vector<std::pair<std::uint64_t, std::uint32_t>> slots;
@@ -246,7 +247,7 @@ TEST_F(CharacterPresetsTest, SkillPresetFillsTheSkillSlotsOfOwnedSkillItems) {
     ItemRow(300, "fire ball book", VxItemKind::SKILL).SkillKey = "SK_FIRE_BALL";
     ItemRow(301, "ice ball book", VxItemKind::SKILL).SkillKey = "SK_ICE_BALL";
     auto skill = std::make_shared<VxSkillData>();
-    dm().m_hunterSkillStringIdxTable.TryAdd("SK_FIRE_BALL", skill);
+    dm().SkillTables().m_hunterSkillStringIdxTable.TryAdd("SK_FIRE_BALL", skill);
     Own(ch, 1, 300, 1);
     Own(ch, 2, 301, 1);  // no skill row
     SelectSkillSlot(1);

@@ -11,6 +11,7 @@
 #include "data/tables/skill_data.h"
 #include "app/core/setting_manager.h"
 #include "combat/hunter_stats.h"
+#include "data/tables/skill_tables.h"
 #include "model/character_info.h"
 #include "model/character_util.h"
 #include "model/my.h"
@@ -109,8 +110,8 @@ TEST_F(CharacterUtilTest, TheSkillBarOfTheSelectedPresetGoesToTheOwnHunter) {
     // The book's display name differs from the key of the skill it teaches.
     ItemRow(300, "fire ball book", VxItemKind::SKILL).SkillKey = "SK_FIRE_BALL";
     auto skill = std::make_shared<VxSkillData>();
-    dm().m_hunterSkillStringIdxTable.TryAdd("SK_FIRE_BALL", skill);
-    dm().m_hunterSkillStringIdxTable.TryAdd("fire ball book", std::make_shared<VxSkillData>());
+    dm().SkillTables().m_hunterSkillStringIdxTable.TryAdd("SK_FIRE_BALL", skill);
+    dm().SkillTables().m_hunterSkillStringIdxTable.TryAdd("fire ball book", std::make_shared<VxSkillData>());
     Own(c, 1, 300, 1);
     VxSettingManager::Instance()->SetSelectedSkillSlot(1);
     c.SetSkillPresetInfo(PresetRecord(1, {{0, 0}, {1, 300}}));

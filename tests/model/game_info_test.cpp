@@ -16,8 +16,12 @@
 #include "app/managers/achievement_manager.h"
 #include "combat/hunter_stats.h"
 #include "data/reader/data_manager.h"
+#include "data/tables/battle_pass_tables.h"
+#include "data/tables/option_tables.h"
+#include "data/tables/skill_tables.h"
 #include "engine/time.h"
 #include "guide/required_system.h"
+#include "data/tables/battle_pass_data.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
@@ -61,8 +65,8 @@ protected:
         row->Name = name;
         row->Kind = kind;
         row->Tier = tier;
-        dm->m_itemDataTable.TryAdd(code, row);
-        dm->m_itemDataNameTable.TryAdd(name, row);
+        dm->ItemTables().m_itemDataTable.TryAdd(code, row);
+        dm->ItemTables().m_itemDataNameTable.TryAdd(name, row);
         return row.get();
     }
     std::shared_ptr<VxItemInfo> Own(VxCharacterInfo& c, const VxItemData* row, std::uint64_t uid,
@@ -295,7 +299,7 @@ TEST_F(GameInfoTest, AdvertisementPurchaseRecordsStartFromTheShopCoolDown) {
     auto row = std::make_shared<VxShopData>();
     row->m_idx = 7;
     row->m_adCoolTime = 10;
-    dm->m_shopDataTable_New.GetOrAdd(VxShopCategory::AD).push_back(row);
+    dm->ShopTables().m_shopDataTable_New.GetOrAdd(VxShopCategory::AD).push_back(row);
 
     VxBuyRecordAdInfo record;
     record.m_shopId = 7;
@@ -328,7 +332,7 @@ TEST_F(GameInfoTest, AdvertisementDrawRecordsAreKeptPerDrawKind) {
     auto row = std::make_shared<VxShopGambleData>();
     row->m_gambleKind = VxGambleKind::GAMBLE_WEAPON_AD;
     row->m_adCoolTime = 5;
-    dm->m_shopGambleTable.TryAdd(VxGambleKind::GAMBLE_WEAPON_AD, row);
+    dm->GambleTables().m_shopGambleTable.TryAdd(VxGambleKind::GAMBLE_WEAPON_AD, row);
 
     VxGambleRecordAdInfo record;
     record.m_entryKey = static_cast<std::int32_t>(VxGambleKind::GAMBLE_WEAPON_AD);
@@ -597,7 +601,7 @@ TEST_F(GameInfoTest, DrawTierSounds) {
     potion->Code = 3;
     potion->Kind = VxItemKind::CONSUMABLE;
     potion->Tier = 3;
-    dm->m_itemDataTable.TryAdd(3, potion);
+    dm->ItemTables().m_itemDataTable.TryAdd(3, potion);
     game->AddGambleGetItem(Gained(0, 1, 1));
     game->AddGambleGetItem(Gained(0, 3, 1));  // a consumable that is no skill book: skipped
     EXPECT_EQ(game->GambleGetItems().size(), 1u);
@@ -635,9 +639,9 @@ protected:
         row->m_rewards.resize(1);
         row->m_rewards[0].amount = reward ? 1 : 0;
         if (category == VxAchievementCategory::MAX)
-            dm->m_achievementEventTable.push_back(row);
+            dm->AchievementTables().m_achievementEventTable.push_back(row);
         else
-            dm->m_achievementCategoryTable.GetOrAdd(category).push_back(row);
+            dm->AchievementTables().m_achievementCategoryTable.GetOrAdd(category).push_back(row);
     }
     void Progress(int kind, std::int64_t count, std::int64_t mark, std::int64_t rewarded = 0) {
         VxAchieveNetInfo& p = progress[kind];
@@ -709,7 +713,7 @@ TEST_F(ChainTest, CategoryRules) {
         {VxAchievementCategory::AC_EVENT, 10, 0, 9, 0, 0, false},
     };
     for (const Case& c : cases) {
-        dm->m_achievementCategoryTable.GetOrAdd(c.category).clear();
+        dm->AchievementTables().m_achievementCategoryTable.GetOrAdd(c.category).clear();
         requests.clear();
         Row(c.category, 7, c.target, c.firstCount);
         Progress(7, c.count, c.mark, c.rewarded);
@@ -745,7 +749,7 @@ TEST_F(ChainTest, SeasonPassChainClaimsTheFreeTheSkipAndThePackageLines) {
     game->Links().requestBattlePassReward = [&](std::int32_t id, std::uint64_t uid, std::int32_t line) {
         sent.push_back(std::to_string(id) + "/" + std::to_string(uid) + "/" + std::to_string(line));
     };
-    auto& steps = dm->m_battlePassGroupTable.GetOrAdd(VxBattlePassKind::BATTLE_PASS_DAILY);
+    auto& steps = dm->BattlePassTables().m_battlePassGroupTable.GetOrAdd(VxBattlePassKind::BATTLE_PASS_DAILY);
     for (int s = 1; s <= 3; ++s) {
         auto row = std::make_shared<VxBattlePassData>();
         row->m_step = s;
@@ -888,8 +892,8 @@ TEST_F(GameInfoTest, ChangeSkillPresetFillsTheHunterSlotsOfHeldBooksOnly) {
     const_cast<VxItemData*>(ice)->SkillKey = "SK_ICE";
     auto skill = std::make_shared<VxSkillData>();
     skill->m_name = "화염구";
-    dm->m_hunterSkillStringIdxTable.TryAdd("SK_FIRE_BALL", skill);
-    dm->m_hunterSkillNameTable.TryAdd("빙결 스킬북", std::make_shared<VxSkillData>());
+    dm->SkillTables().m_hunterSkillStringIdxTable.TryAdd("SK_FIRE_BALL", skill);
+    dm->SkillTables().m_hunterSkillNameTable.TryAdd("빙결 스킬북", std::make_shared<VxSkillData>());
     Own(c, fire, 11, 1);
     Own(c, ice, 12, 1);  // no hunter skill of that name
     VxPresetNetInfo record;

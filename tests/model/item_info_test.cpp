@@ -86,7 +86,7 @@ TEST_F(ItemInfoTest, RefreshDataFindsTheRowAndTheStatRowsOfTheEnchantLevel) {
         auto stat = std::make_shared<VxItemStatData>();
         stat->id = id;
         stat->stats = {100 + id * 10};
-        dm().m_itemStatTable.TryAdd(id, stat);
+        dm().StatTables().m_itemStatTable.TryAdd(id, stat);
     }
     VxItemInfo item;
     item.m_code = 601;
@@ -181,7 +181,7 @@ TEST_F(ItemInfoTest, MainStatLineByKindWithRollColour) {
         auto stat = std::make_shared<VxItemStatData>();
         stat->id = id;
         stat->stats = {id == 0 ? 120 : 150};
-        dm().m_itemStatTable.TryAdd(id, stat);
+        dm().StatTables().m_itemStatTable.TryAdd(id, stat);
     }
     VxItemInfo armor;
     armor.m_code = 705;
@@ -286,7 +286,7 @@ TEST_F(ItemInfoTest, ApplyToStatsAddsTheWeaponAndScalesEveryOption) {
     step->ItemName = "rune";
     step->Level = 2;
     step->Percent = 150;
-    dm().m_runeEnchantGroupTable.GetOrAdd("rune").Steps.TryAdd(1, step);
+    dm().EnchantTables().m_runeEnchantGroupTable.GetOrAdd("rune").Steps.TryAdd(1, step);
     VxItemInfo rune;
     rune.m_code = 1002;
     rune.RefreshData();

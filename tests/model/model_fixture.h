@@ -29,8 +29,8 @@ protected:
         row->Kind = kind;
         row->Tier = tier;
         row->EquipSlot = VxEquipSlot::NOTUSE;
-        dm().m_itemDataTable.TryAdd(code, row);
-        dm().m_itemDataNameTable.TryAdd(name, row);
+        dm().ItemTables().m_itemDataTable.TryAdd(code, row);
+        dm().ItemTables().m_itemDataNameTable.TryAdd(name, row);
         return *row;
     }
 
@@ -43,7 +43,7 @@ protected:
         row->KindName = kindName;
         row->TextKey = text;
         row->Values = std::move(values);
-        dm().m_optionDataTable.TryAdd(id, row);
+        dm().OptionTables().m_optionDataTable.TryAdd(id, row);
         if (!text.empty()) {
             dm().m_langOptionTable.GetOrAdd(0).TryAdd(text, text);
             VxLangMgr::Instance()->SetLanguage(0);
@@ -55,7 +55,7 @@ protected:
         auto row = std::make_shared<VxExpData>();
         row->level = level;
         row->requiredExp = required;
-        dm().m_expTable.TryAdd(level, row);
+        dm().HunterTables().m_expTable.TryAdd(level, row);
     }
 
     static VxItemNetKey Key(std::uint64_t uid, std::uint32_t code, std::int64_t amount,

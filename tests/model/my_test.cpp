@@ -53,7 +53,7 @@ protected:
         row->m_idx = id;
         row->m_kind = kind;
         row->m_percent = percent;
-        dm->m_assistBuffTable.TryAdd(id, row);
+        dm->BuffTables().m_assistBuffTable.TryAdd(id, row);
     }
     static VxBuffNetInfo Buff(std::uint64_t uid, std::uint32_t code, std::string endTime) {
         VxBuffNetInfo b;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/reader/data_manager.h"
+#include "data/tables/achievement_tables.h"
 #include "engine/time.h"
 
 namespace {
@@ -131,7 +132,7 @@ bool VxAchievementManager::IsRequiredRewardAchievementInfinity() const {
 bool VxAchievementManager::IsRequiredRewardAchievementEvent() const {
     const VxDataManager* dm = VxDataManager::Exists() ? VxDataManager::Instance() : nullptr;
     if (!dm) return false;
-    for (const auto& row : dm->m_achievementEventTable) {
+    for (const auto& row : dm->AchievementTables().m_achievementEventTable) {
         if (!row) continue;
         const VxAchieveNetInfo* record = GetAchieveInfo(row->m_kind);
         if (!record) return false;

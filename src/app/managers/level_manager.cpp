@@ -2,6 +2,9 @@
 
 #include "app/util/util.h"
 #include "data/reader/data_manager.h"
+#include "data/tables/dungeon_tables.h"
+#include "data/tables/hunter_tables.h"
+#include "data/tables/stage_tables.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include "app/core/resource_manager.h"
 #include "app/util/util.h"
 #include "data/reader/data_manager.h"
+#include "data/tables/hunter_tables.h"
+#include "data/tables/item_tables.h"
 #include "engine/layers.h"
 #include "engine/resources.h"
 #include "modes/environment_manager.h"

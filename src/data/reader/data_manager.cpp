@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/util/little_endian.h"
+#include "data/tables/all_tables.h"
 #include "engine/asset.h"
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -48,7 +49,32 @@ void WriteLittle(T value, VxDataManager::Bytes& bytes, int index) {
 
 }  // namespace
 
-VxDataManager::VxDataManager() = default;
+VxDataManager::VxDataManager()
+    : m_achievementTables(std::make_unique<VxAchievementTables>()),
+      m_awakeningTables(std::make_unique<VxAwakeningTables>()),
+      m_battlePassTables(std::make_unique<VxBattlePassTables>()),
+      m_buffTables(std::make_unique<VxBuffTables>()),
+      m_dungeonTables(std::make_unique<VxDungeonTables>()),
+      m_enchantTables(std::make_unique<VxEnchantTables>()),
+      m_eventTables(std::make_unique<VxEventTables>()),
+      m_forgeTables(std::make_unique<VxForgeTables>()),
+      m_gambleTables(std::make_unique<VxGambleTables>()),
+      m_hunterTables(std::make_unique<VxHunterTables>()),
+      m_itemTables(std::make_unique<VxItemTables>()),
+      m_monsterTables(std::make_unique<VxMonsterTables>()),
+      m_optionTables(std::make_unique<VxOptionTables>()),
+      m_packageTables(std::make_unique<VxPackageTables>()),
+      m_passiveTables(std::make_unique<VxPassiveTables>()),
+      m_recipeTables(std::make_unique<VxRecipeTables>()),
+      m_replacementTables(std::make_unique<VxReplacementTables>()),
+      m_rewardTables(std::make_unique<VxRewardTables>()),
+      m_shopTables(std::make_unique<VxShopTables>()),
+      m_skillTables(std::make_unique<VxSkillTables>()),
+      m_slotTables(std::make_unique<VxSlotTables>()),
+      m_stageTables(std::make_unique<VxStageTables>()),
+      m_statTables(std::make_unique<VxStatTables>()),
+      m_tutorialTables(std::make_unique<VxTutorialTables>()),
+      m_vipTables(std::make_unique<VxVipTables>()) {}
 VxDataManager::~VxDataManager() = default;
 
 // ---- primitives ---------------------------------------------------------------------------------

@@ -19,6 +19,9 @@
 //   its row count logged, and its rows left unread.
 // - Holdings keep records as shared pointers; queries hand out const pointers, null on a miss.
 // - The bytes of a file are released once its parse ends.
+// - The game-data holdings live in one object per table family (data/tables/<family>_tables.h: its
+//   holdings, the filing of its rows and its queries); the manager owns one of each and its readers
+//   and queries forward to them, so this header names the records without including their tables.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -29,39 +32,10 @@
 #include <vector>
 
 #include "app/core/singleton.h"
-#include "data/reader/entries.h"
 #include "data/reader/lang_tables.h"
 #include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
-#include "data/tables/hunter_tables.h"
-#include "data/tables/passive_tables.h"
-// -- item family (TAB1) --
-#include "data/tables/achievement_tables.h"
-#include "data/tables/awakening_tables.h"
-#include "data/tables/enchant_tables.h"
-#include "data/tables/event_tables.h"
-#include "data/tables/forge_tables.h"
-#include "data/tables/gamble_tables.h"
-#include "data/tables/item_tables.h"
-#include "data/tables/option_tables.h"
-#include "data/tables/package_tables.h"
-#include "data/tables/recipe_tables.h"
-#include "data/tables/replacement_tables.h"
-#include "data/tables/shop_tables.h"
-#include "data/tables/slot_tables.h"
-// -- end item family --
-// -- hunter family (TAB2) --
-#include "data/tables/battle_pass_tables.h"
-#include "data/tables/buff_tables.h"
-#include "data/tables/dungeon_tables.h"
-#include "data/tables/monster_tables.h"
-#include "data/tables/reward_tables.h"
-#include "data/tables/skill_tables.h"
-#include "data/tables/stage_tables.h"
-#include "data/tables/stat_tables.h"
-#include "data/tables/tutorial_tables.h"
-#include "data/tables/vip_tables.h"
-// -- end hunter family --
+#include "data/tables/table_forward.h"
 #include "engine/crypto/hash.h"
 #include "engine/object.h"
 #include "engine/registry.h"
@@ -195,17 +169,8 @@ public:
     // The add the experience reader uses: refuses a level it holds (VxTableParseError).
     void AddExpData(std::shared_ptr<VxExpData> data);
 
-    // ---- holdings (read-only once loaded; every dictionary enumerates in row order) ----
-    VxOrderedMap<std::int64_t, std::shared_ptr<VxExpData>> m_expTable;
-    VxOrderedMap<int, std::shared_ptr<VxHunterPassiveGroupData>> m_hunterPassiveGroupTable;
-    std::vector<std::string> m_skillArrangement;
-    VxOrderedMap<std::string, std::int32_t> m_priceByProductIdA;
-    VxOrderedMap<std::string, std::int32_t> m_priceByProductIdB;
-    VxOrderedMap<std::int32_t, std::vector<std::int32_t>> m_mountItemTable;
-    VxOrderedMap<std::int32_t, std::string> m_eventDayOfWeekTable;
-    VxOrderedMap<std::int32_t, std::string> m_guideMessageTable;
-    std::vector<std::string> m_slangTable;
-
+    // ---- holdings of the language tables (read-only once loaded; every dictionary enumerates in row
+    // order) ----
     VxLangTypeTable m_langTypeTable;
     VxLangIntTable m_langItemTable;
     VxLangTextTable m_langItemDescTable;
@@ -227,9 +192,62 @@ public:
     VxLangIntTable m_langEventTable;
     VxLangListTable m_langFaqTable;
 
+    // ---- the table families: the holdings of the game-data tables (data/tables/<family>_tables.h) ----
+    VxAchievementTables& AchievementTables() { return *m_achievementTables; }
+    const VxAchievementTables& AchievementTables() const { return *m_achievementTables; }
+    VxAwakeningTables& AwakeningTables() { return *m_awakeningTables; }
+    const VxAwakeningTables& AwakeningTables() const { return *m_awakeningTables; }
+    VxBattlePassTables& BattlePassTables() { return *m_battlePassTables; }
+    const VxBattlePassTables& BattlePassTables() const { return *m_battlePassTables; }
+    VxBuffTables& BuffTables() { return *m_buffTables; }
+    const VxBuffTables& BuffTables() const { return *m_buffTables; }
+    VxDungeonTables& DungeonTables() { return *m_dungeonTables; }
+    const VxDungeonTables& DungeonTables() const { return *m_dungeonTables; }
+    VxEnchantTables& EnchantTables() { return *m_enchantTables; }
+    const VxEnchantTables& EnchantTables() const { return *m_enchantTables; }
+    VxEventTables& EventTables() { return *m_eventTables; }
+    const VxEventTables& EventTables() const { return *m_eventTables; }
+    VxForgeTables& ForgeTables() { return *m_forgeTables; }
+    const VxForgeTables& ForgeTables() const { return *m_forgeTables; }
+    VxGambleTables& GambleTables() { return *m_gambleTables; }
+    const VxGambleTables& GambleTables() const { return *m_gambleTables; }
+    VxHunterTables& HunterTables() { return *m_hunterTables; }
+    const VxHunterTables& HunterTables() const { return *m_hunterTables; }
+    VxItemTables& ItemTables() { return *m_itemTables; }
+    const VxItemTables& ItemTables() const { return *m_itemTables; }
+    VxMonsterTables& MonsterTables() { return *m_monsterTables; }
+    const VxMonsterTables& MonsterTables() const { return *m_monsterTables; }
+    VxOptionTables& OptionTables() { return *m_optionTables; }
+    const VxOptionTables& OptionTables() const { return *m_optionTables; }
+    VxPackageTables& PackageTables() { return *m_packageTables; }
+    const VxPackageTables& PackageTables() const { return *m_packageTables; }
+    VxPassiveTables& PassiveTables() { return *m_passiveTables; }
+    const VxPassiveTables& PassiveTables() const { return *m_passiveTables; }
+    VxRecipeTables& RecipeTables() { return *m_recipeTables; }
+    const VxRecipeTables& RecipeTables() const { return *m_recipeTables; }
+    VxReplacementTables& ReplacementTables() { return *m_replacementTables; }
+    const VxReplacementTables& ReplacementTables() const { return *m_replacementTables; }
+    VxRewardTables& RewardTables() { return *m_rewardTables; }
+    const VxRewardTables& RewardTables() const { return *m_rewardTables; }
+    VxShopTables& ShopTables() { return *m_shopTables; }
+    const VxShopTables& ShopTables() const { return *m_shopTables; }
+    VxSkillTables& SkillTables() { return *m_skillTables; }
+    const VxSkillTables& SkillTables() const { return *m_skillTables; }
+    VxSlotTables& SlotTables() { return *m_slotTables; }
+    const VxSlotTables& SlotTables() const { return *m_slotTables; }
+    VxStageTables& StageTables() { return *m_stageTables; }
+    const VxStageTables& StageTables() const { return *m_stageTables; }
+    VxStatTables& StatTables() { return *m_statTables; }
+    const VxStatTables& StatTables() const { return *m_statTables; }
+    VxTutorialTables& TutorialTables() { return *m_tutorialTables; }
+    const VxTutorialTables& TutorialTables() const { return *m_tutorialTables; }
+    VxVipTables& VipTables() { return *m_vipTables; }
+    const VxVipTables& VipTables() const { return *m_vipTables; }
+
     // -- item family (TAB1): item, option, enchant, recipe, slot, shop, draw, event, package,
     // achievement, replacement and awakening tables --
-    // Row readers (the game-data list names them; each files its row by its table's rules).
+    // Row readers (the game-data list names them); each hands the row to its family, which files it by
+    // its table's rules. The queries below forward to the families too.
     void ReadOptionRow(int rowIndex, int rowCount);
     void ReadOptionSetRow(int rowIndex, int rowCount);
     void ReadItemTierInfoRow(int rowIndex, int rowCount);
@@ -277,9 +295,6 @@ public:
     void ReadAchievementInfinityRow(int rowIndex, int rowCount);
     void ReadAchievementStepRow(int rowIndex, int rowCount);
     void ReadAchievementEventRow(int rowIndex, int rowCount);
-    // Registers a cash product under its two store product ids (and its price, when given); an id
-    // already registered fails the table being read.
-    void RegisterProductIds(const std::shared_ptr<VxShopData>& row, const std::int32_t* price);
 
     // Items (null, the empty text or an empty list on a miss).
     const VxItemData* GetItemData(std::int32_t code) const;  // registered rows only
@@ -378,76 +393,12 @@ public:
     const VxAchievementData* GetAchievementByProgressCount(VxAchievementKind kind,
                                                            std::int64_t progressCount) const;
 
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxItemTierData>> m_itemTierTable;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxItemData>> m_itemDataTable;
-    std::vector<std::shared_ptr<VxItemData>> m_holyItemDataTable;
-    std::vector<std::shared_ptr<VxItemData>> m_armorItemTable;
-    VxOrderedMap<std::string, std::shared_ptr<VxItemData>> m_itemDataNameTable;
-    std::vector<std::shared_ptr<VxItemData>> m_runeItemDataTable;
-    std::vector<std::shared_ptr<VxItemData>> m_materialItemTable;
-    std::vector<std::shared_ptr<VxItemData>> m_skillItemTable;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxItemEnchantData>> m_itemEnchantTable;
-    VxOrderedMap<VxItemSubKind, std::shared_ptr<VxItemTranscendHolyData>> m_itemTranscendHolyTable;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxItemTrancendData>> m_itemTrancendTable;
-    VxOrderedMap<std::string, std::vector<std::shared_ptr<VxItemTrancendData>>> m_itemTrancendGroupTable;
-    VxOrderedMap<std::string, VxRuneEnchantGroup> m_runeEnchantGroupTable;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxItemOptionLinkData>> m_itemOptionLinkTable;
-    VxOrderedMap<std::string, std::shared_ptr<VxItemSetData>> m_itemSetTable;
-    VxOrderedMap<std::string, std::shared_ptr<VxItemExtractionData>> m_itemExtractionTable;  // no table
-    VxOrderedMap<std::string, std::shared_ptr<VxItemFindRewardData>> m_itemFindRewardTable;  // no table
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxOptionData>> m_optionDataTable;
-    VxOrderedMap<std::string, std::shared_ptr<VxOptionData>> m_optionDataTypeTable;
-    VxOrderedMap<std::string, std::shared_ptr<VxOptionData>> m_optionDataNameTable;
-    VxOrderedMap<std::string, std::vector<std::shared_ptr<VxItemOptionGroupData>>> m_itemOptionGroupTable;
-    std::vector<std::shared_ptr<VxItemRecipeData>> m_itemRecipes;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxItemRecipeData>> m_itemRecipeTable;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxMaterialRecipeData>> m_materialRecipeTable;  // no table
-    VxOrderedMap<std::string, std::shared_ptr<VxItemDecompositionData>> m_itemDecompositionTable;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxRecommendQuestData>> m_recommendQuestTable;
-    VxOrderedMap<VxSlotKind, std::shared_ptr<VxSlotData>> m_slotDataTable;  // no table
-    std::vector<std::shared_ptr<VxSlotExpansionData>> m_slotExpansionList;
-    std::vector<std::shared_ptr<VxSlotExpansionData>> m_slotExpansionPresetList;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxItemCollectionData>> m_itemCollectionTable;
-    VxOrderedMap<VxItemKind, VxItemCollectionGroup> m_itemCollectionGroupTable;
-    VxOrderedMap<std::string, std::shared_ptr<VxGuardianItemLinkData>> m_guardianItemLinkTable;  // no table
-    VxOrderedMap<std::string, std::shared_ptr<VxGuardianItemData>> m_guardianItemTable;  // no table
-    VxOrderedMap<std::string, VxGuardianEnchantGroup> m_guardianEnchantGroupTable;  // no table
-    VxOrderedMap<std::string, std::vector<std::shared_ptr<VxItemReplacementData>>>
-        m_itemReplacementGroupTable;
-    VxOrderedMap<std::string, std::vector<std::shared_ptr<VxItemReplacementSelectData>>>
-        m_itemReplacementSelectGroupTable;
-    VxOrderedMap<std::string, std::vector<std::shared_ptr<VxItemReplacementPackageData>>>
-        m_itemReplacementPackageGroupTable;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxAbilityAwakeningGroupData>> m_abilityAwakeningGroupTable;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxAbilityAwakeningData>> m_abilityAwakeningTable;
-    VxOrderedMap<std::int32_t, VxAwakeningDetailGroup> m_awakeningDetailTable;
-    VxOrderedMap<VxShopCategory, std::vector<std::shared_ptr<VxShopData>>> m_shopDataTable_New;
-    VxOrderedMap<std::string, std::shared_ptr<VxShopData>> m_shopDataByProductIdA;
-    VxOrderedMap<std::string, std::shared_ptr<VxShopData>> m_shopDataByProductIdB;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxShopForgeData>> m_shopForgeTable;
-    VxOrderedMap<std::string, std::shared_ptr<VxShopCostumeData>> m_shopCostumeTable;  // no table
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxShopRotationData>> m_shopRotationTable;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxShopLimitedData>> m_shopLimitedTable;  // no table
-    VxOrderedMap<std::string, std::shared_ptr<VxContentsSpecialCostData>> m_contentsSpecialCostTable;
-    VxOrderedMap<VxGambleListKind, VxShopGambleList> m_shopGambleListTable;
-    VxOrderedMap<VxGambleKind, std::shared_ptr<VxShopGambleData>> m_shopGambleTable;
-    VxOrderedMap<VxGambleGroupKind, VxGambleDetailGroup> m_gambleDetailGroupTable;
-    VxOrderedMap<std::uint64_t, std::shared_ptr<VxEventSpecialData>> m_eventSpecialDataTable;
-    std::vector<std::shared_ptr<VxEventSpecialShopData>> m_eventSpecialShopDataTable;
-    std::vector<std::shared_ptr<VxEventDayRewardData>> m_evnetStarterDataTable;
-    std::vector<std::shared_ptr<VxEventDayRewardData>> m_evnetNewSeasonMemberDataTable;
-    std::vector<std::shared_ptr<VxEventDayRewardData>> m_evnetWeekDataTable;
-    VxOrderedMap<std::string, std::shared_ptr<VxPackageDailyPresentData>> m_packageDailyPresentDataTable;
-    VxOrderedMap<std::int32_t, VxPackageAchievementGroup> m_packageAchievementGroupTable;
-    VxOrderedMap<VxAchievementCategory, std::vector<std::shared_ptr<VxAchievementData>>>
-        m_achievementCategoryTable;
-    VxOrderedMap<VxAchievementKind, std::shared_ptr<VxAchievementData>> m_achievementStepCategory;
-    std::vector<std::shared_ptr<VxAchievementData>> m_achievementEventTable;
     // -- end item family --
 
     // -- hunter family (TAB2): experience, hunter, skill, passive, monster, stage, dungeon, reward,
     // buff, season pass, VIP, tutorial, contents, guide, slang and stat tables --
-    // Row readers (the game-data list names them; each files its row by its table's rules).
+    // Row readers (the game-data list names them); each hands the row to its family, which files it by
+    // its table's rules. The queries below forward to the families too.
     void ReadExpRow(int rowIndex, int rowCount);
     void ReadHunterRow(int rowIndex, int rowCount);
     void ReadHunterHeadRow(int rowIndex, int rowCount);
@@ -480,8 +431,6 @@ public:
     void ReadBattlePassTopStageRow(int rowIndex, int rowCount);  // the five top-stage tables
     void ReadGuideRow(int rowIndex, int rowCount);
     void ReadSlangRow(int rowIndex, int rowCount);
-    void ReadBattlePassRow(VxBattlePassKind kind, bool kindFromName);  // shared by the season pass readers
-    void ReadRankRewardRow(VxRankRewardList& list);                    // shared by the rank reward readers
 
     // Hunters (null on a miss).
     const VxHunterData* GetHunterData(int id) const;
@@ -559,56 +508,6 @@ public:
     const VxDungeonGuardianData* GetDungeonGuardianData(int id) const;
     const VxDungeonGuardianGroup* GetDungeonGuardianGroupData(int group) const;
 
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxVipRewardData>> m_vipRewardTable;  // no table
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxHunterData>> m_hunterDataTable;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxHunterHeadData>> m_hunterHeadDataTable;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxSkillData>> m_hunterSkillTable;
-    VxOrderedMap<std::string, std::shared_ptr<VxSkillData>> m_hunterSkillNameTable;
-    VxOrderedMap<std::string, std::shared_ptr<VxSkillData>> m_hunterSkillStringIdxTable;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxSkillData>> m_guardianSkillTable;  // no table
-    VxOrderedMap<std::string, std::shared_ptr<VxSkillData>> m_monsterSkillTable;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxHunterStatData>> m_hunterStatTable;        // no table
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxItemStatData>> m_itemStatTable;            // no table
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxHunterMasteryData>> m_hunterMasteryTable;  // no table
-    std::vector<std::shared_ptr<VxHunterMasteryData>> m_hunterMasteryList;                  // no table
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxHunterEvoStatData>> m_hunterEvoStatTable;  // no table
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxGuardianStatData>> m_guardianStatTable;    // no table
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxMonsterStatData>> m_monsterStatTable;      // no table
-    std::vector<std::shared_ptr<VxChallengeTowerRewardData>> m_challengeTowerRewardTable;
-    VxOrderedMap<std::int32_t, VxRankRewardList> m_stageRankRewardTable;
-    VxRankRewardList m_worldBossRankRewardTable;
-    VxRankRewardList m_guardianBridgeRankRewardTable;
-    VxRankRewardList m_flashRankRewardTable;
-    VxRankRewardList m_arenaRankRewardTable;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxTutorialQuestData>> m_tutorialQuestTable;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxDungeonRewardData>> m_dungeonRewardTable;       // no table
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxDungeonRewardData>> m_dungeonRewardFloorTable;  // no table
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxGameModeData>> m_gameModeTable;
-    VxOrderedMap<std::string, std::shared_ptr<VxMonsterData>> m_monsterDataNameTable;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxMonsterData>> m_monsterDataTable;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxGuardianData>> m_guardianDataTable;  // no table
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxMinionData>> m_minionDataTable;
-    std::vector<std::shared_ptr<VxStageData>> m_stageDataList;
-    std::vector<std::shared_ptr<VxStageListData>> m_stageListTable;  // no table
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxDungeonGuardianGroup>> m_dungeonGuardianGroupTable;  // none
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxDungeonGuardianData>> m_dungeonGuardianTable;        // none
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxDungeonArcadeGroup>> m_dungeonArcadeGroupTable;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxDungeonArcadeData>> m_dungeonArcadeTable;  // group -> first
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxDungeonArcadeData>> m_dungeonArcadeIndexTable;
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxDungeonWorldBossData>> m_dungeonWorldBossTable;
-    VxOrderedMap<VxElementType, VxDungeonElementList> m_dungeonElementGroupTable;
-    VxOrderedMap<std::uint32_t, std::shared_ptr<VxDungeonElementData>> m_dungeonElementTable;
-    VxOrderedMap<std::uint32_t, std::shared_ptr<VxDungeonTreasureData>> m_dungeonTreasureTable;
-    VxOrderedMap<std::uint32_t, std::shared_ptr<VxDungeonGatewayData>> m_dungeonGatewayTable;
-    VxOrderedMap<std::uint32_t, std::shared_ptr<VxDungeonGuardianBridgeData>> m_dungeonGuardianBridgeTable;
-    std::vector<std::shared_ptr<VxDungeonGuardianBridgeData>> m_dungeonGuardianBridgeListTable;
-    std::vector<std::shared_ptr<VxMissionData>> m_missionTable;  // no table
-    VxOrderedMap<std::int32_t, std::shared_ptr<VxBuffData>> m_assistBuffTable;
-    std::vector<std::shared_ptr<VxBuffData>> m_buffDataTable;  // the first row of each kind
-    VxOrderedMap<std::string, std::shared_ptr<VxBuffProductData>> m_buffProductTable;
-    std::vector<std::shared_ptr<VxBuffProductData>> m_buffProducts;
-    VxOrderedMap<VxBattlePassKind, VxBattlePassList> m_battlePassGroupTable;
-    VxOrderedMap<VxPassiveType, std::shared_ptr<VxPassiveData>> m_passiveTable;
     // -- end hunter family --
 
     // The lines of the two table lists (table_lines.h).
@@ -642,4 +541,31 @@ private:
 
     int m_parseRow = -1;  // row being read, for error messages
     std::vector<VxTableLoadReport> m_loadReports;
+
+    // The table families; made with the manager, never null.
+    std::unique_ptr<VxAchievementTables> m_achievementTables;
+    std::unique_ptr<VxAwakeningTables> m_awakeningTables;
+    std::unique_ptr<VxBattlePassTables> m_battlePassTables;
+    std::unique_ptr<VxBuffTables> m_buffTables;
+    std::unique_ptr<VxDungeonTables> m_dungeonTables;
+    std::unique_ptr<VxEnchantTables> m_enchantTables;
+    std::unique_ptr<VxEventTables> m_eventTables;
+    std::unique_ptr<VxForgeTables> m_forgeTables;
+    std::unique_ptr<VxGambleTables> m_gambleTables;
+    std::unique_ptr<VxHunterTables> m_hunterTables;
+    std::unique_ptr<VxItemTables> m_itemTables;
+    std::unique_ptr<VxMonsterTables> m_monsterTables;
+    std::unique_ptr<VxOptionTables> m_optionTables;
+    std::unique_ptr<VxPackageTables> m_packageTables;
+    std::unique_ptr<VxPassiveTables> m_passiveTables;
+    std::unique_ptr<VxRecipeTables> m_recipeTables;
+    std::unique_ptr<VxReplacementTables> m_replacementTables;
+    std::unique_ptr<VxRewardTables> m_rewardTables;
+    std::unique_ptr<VxShopTables> m_shopTables;
+    std::unique_ptr<VxSkillTables> m_skillTables;
+    std::unique_ptr<VxSlotTables> m_slotTables;
+    std::unique_ptr<VxStageTables> m_stageTables;
+    std::unique_ptr<VxStatTables> m_statTables;
+    std::unique_ptr<VxTutorialTables> m_tutorialTables;
+    std::unique_ptr<VxVipTables> m_vipTables;
 };

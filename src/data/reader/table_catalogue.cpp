@@ -11,6 +11,7 @@
 #include "data/reader/data_manager.h"
 #include "data/reader/table_layout.h"
 #include "data/reader/table_lines.h"
+#include "data/tables/all_tables.h"
 
 const std::vector<VxDataManager::LangTableLine>& VxDataManager::LangTableLines() {
     using S = VxLangShape;

@@ -45,38 +45,39 @@ const VxLayout<VxAchievementData>& VxAchievementEventLayout::Layout() {
 // ---- row readers --------------------------------------------------------------------------------
 
 namespace {
-std::shared_ptr<VxAchievementData> ReadInCategory(VxDataManager& dm, VxAchievementCategory category) {
+std::shared_ptr<VxAchievementData> ReadInCategory(VxDataManager& dm, VxAchievementTables& tables,
+                                                  VxAchievementCategory category) {
     auto row = std::make_shared<VxAchievementData>();
     VxAchievementData::Layout().Read(dm, *row);
     row->m_category = category;
-    dm.m_achievementCategoryTable.GetOrAdd(category).push_back(row);
+    tables.m_achievementCategoryTable.GetOrAdd(category).push_back(row);
     return row;
 }
 }  // namespace
 
-void VxDataManager::ReadAchievementDailyRow(int, int) {
-    ReadInCategory(*this, VxAchievementCategory::AC_DAILY);
+void VxAchievementTables::ReadAchievementDailyRow(VxDataManager& dm) {
+    ReadInCategory(dm, *this, VxAchievementCategory::AC_DAILY);
 }
 
-void VxDataManager::ReadAchievementInfinityRow(int, int) {
-    ReadInCategory(*this, VxAchievementCategory::AC_INFINITY);
+void VxAchievementTables::ReadAchievementInfinityRow(VxDataManager& dm) {
+    ReadInCategory(dm, *this, VxAchievementCategory::AC_INFINITY);
 }
 
-void VxDataManager::ReadAchievementStepRow(int, int) {
-    auto row = ReadInCategory(*this, VxAchievementCategory::AC_STEP);
+void VxAchievementTables::ReadAchievementStepRow(VxDataManager& dm) {
+    auto row = ReadInCategory(dm, *this, VxAchievementCategory::AC_STEP);
     // The first step row of a kind stands for the kind.
     m_achievementStepCategory.TryAdd(row->m_kind, row);
 }
 
-void VxDataManager::ReadAchievementEventRow(int, int) {
+void VxAchievementTables::ReadAchievementEventRow(VxDataManager& dm) {
     auto row = std::make_shared<VxAchievementData>();
-    VxAchievementEventLayout::Layout().Read(*this, *row);
+    VxAchievementEventLayout::Layout().Read(dm, *row);
     m_achievementEventTable.push_back(std::move(row));
 }
 
 // ---- queries ------------------------------------------------------------------------------------
 
-const std::vector<std::shared_ptr<VxAchievementData>>* VxDataManager::GetAchievementByCategory(
+const std::vector<std::shared_ptr<VxAchievementData>>* VxAchievementTables::GetAchievementByCategory(
     VxAchievementCategory category) const {
     return m_achievementCategoryTable.Find(category);
 }
@@ -84,10 +85,10 @@ const std::vector<std::shared_ptr<VxAchievementData>>* VxDataManager::GetAchieve
 namespace {
 // DAILY, then INFINITY, then STEP rows, each in table order; event rows are not searched.
 template <class Pred>
-const VxAchievementData* FirstAchievement(const VxDataManager& dm, Pred match) {
+const VxAchievementData* FirstAchievement(const VxAchievementTables& tables, Pred match) {
     for (auto category : {VxAchievementCategory::AC_DAILY, VxAchievementCategory::AC_INFINITY,
                           VxAchievementCategory::AC_STEP}) {
-        const auto* list = dm.GetAchievementByCategory(category);
+        const auto* list = tables.GetAchievementByCategory(category);
         if (!list) continue;
         for (const auto& row : *list)
             if (match(*row)) return row.get();
@@ -96,16 +97,49 @@ const VxAchievementData* FirstAchievement(const VxDataManager& dm, Pred match) {
 }
 }  // namespace
 
-const VxAchievementData* VxDataManager::GetAchievementByRewardIndex(VxAchievementKind kind,
-                                                                    std::int64_t rewardIndex) const {
+const VxAchievementData* VxAchievementTables::GetAchievementByRewardIndex(VxAchievementKind kind,
+                                                                          std::int64_t rewardIndex) const {
     return FirstAchievement(*this, [&](const VxAchievementData& row) {
         return row.m_kind == kind && std::int64_t{row.m_rewardIndex} == rewardIndex;
     });
 }
 
-const VxAchievementData* VxDataManager::GetAchievementByProgressCount(VxAchievementKind kind,
-                                                                      std::int64_t progressCount) const {
+const VxAchievementData* VxAchievementTables::GetAchievementByProgressCount(
+    VxAchievementKind kind, std::int64_t progressCount) const {
     return FirstAchievement(*this, [&](const VxAchievementData& row) {
         return row.m_kind == kind && std::int64_t{row.m_targetCount} > progressCount;
     });
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadAchievementDailyRow(int, int) {
+    m_achievementTables->ReadAchievementDailyRow(*this);
+}
+
+void VxDataManager::ReadAchievementInfinityRow(int, int) {
+    m_achievementTables->ReadAchievementInfinityRow(*this);
+}
+
+void VxDataManager::ReadAchievementStepRow(int, int) {
+    m_achievementTables->ReadAchievementStepRow(*this);
+}
+
+void VxDataManager::ReadAchievementEventRow(int, int) {
+    m_achievementTables->ReadAchievementEventRow(*this);
+}
+
+const std::vector<std::shared_ptr<VxAchievementData>>* VxDataManager::GetAchievementByCategory(
+    VxAchievementCategory category) const {
+    return m_achievementTables->GetAchievementByCategory(category);
+}
+
+const VxAchievementData* VxDataManager::GetAchievementByRewardIndex(VxAchievementKind kind,
+                                                                    std::int64_t rewardIndex) const {
+    return m_achievementTables->GetAchievementByRewardIndex(kind, rewardIndex);
+}
+
+const VxAchievementData* VxDataManager::GetAchievementByProgressCount(VxAchievementKind kind,
+                                                                      std::int64_t progressCount) const {
+    return m_achievementTables->GetAchievementByProgressCount(kind, progressCount);
 }

@@ -4,11 +4,14 @@
 // that completes it and four rewards; the server keeps the progress per kind. Event rows are kept in a
 // list of their own and carry category 0 (AC_INFINITY): no reader sets a category for them.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/reader/entries.h"
+#include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
+#include "data/tables/table_forward.h"
 #include "engine/enum_names.h"
 
 // There is no member 0; DUNGEON_STAGE_CLEAR_TYPE_1 is 1 and MAX 41.
@@ -62,4 +65,30 @@ public:
 // ACHIEVEMENT_EVENT: the event id after the row index, then the columns of the other three.
 struct VxAchievementEventLayout {
     static const VxLayout<VxAchievementData>& Layout();
+};
+
+// The holdings of these tables, the filing of their rows and their queries, in one object.
+// VxDataManager owns the one instance (AchievementTables()); its readers and queries of the same names
+// forward here.
+class VxAchievementTables {
+public:
+    // Row readers: each reads one row at the manager's read position and files it.
+    void ReadAchievementDailyRow(VxDataManager& dm);
+    void ReadAchievementInfinityRow(VxDataManager& dm);
+    void ReadAchievementStepRow(VxDataManager& dm);
+    void ReadAchievementEventRow(VxDataManager& dm);
+
+    // Queries.
+    const std::vector<std::shared_ptr<VxAchievementData>>* GetAchievementByCategory(
+        VxAchievementCategory category) const;
+    const VxAchievementData* GetAchievementByRewardIndex(VxAchievementKind kind,
+                                                         std::int64_t rewardIndex) const;
+    const VxAchievementData* GetAchievementByProgressCount(VxAchievementKind kind,
+                                                           std::int64_t progressCount) const;
+
+    // Holdings (read-only once loaded; every dictionary enumerates in row order).
+    VxOrderedMap<VxAchievementCategory, std::vector<std::shared_ptr<VxAchievementData>>>
+        m_achievementCategoryTable;
+    VxOrderedMap<VxAchievementKind, std::shared_ptr<VxAchievementData>> m_achievementStepCategory;
+    std::vector<std::shared_ptr<VxAchievementData>> m_achievementEventTable;
 };

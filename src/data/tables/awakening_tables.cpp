@@ -77,16 +77,16 @@ const VxLayout<VxAwakeningDetailData>& VxAwakeningDetailData::Layout() {
 
 // ---- row readers --------------------------------------------------------------------------------
 
-void VxDataManager::ReadAbilityAwakeningGroupRow(int, int) {
+void VxAwakeningTables::ReadAbilityAwakeningGroupRow(VxDataManager& dm) {
     auto row = std::make_shared<VxAbilityAwakeningGroupData>();
-    VxAbilityAwakeningGroupData::Layout().Read(*this, *row);
+    VxAbilityAwakeningGroupData::Layout().Read(dm, *row);
     const std::int32_t id = row->GroupId;
     vxrow::AddUnique(m_abilityAwakeningGroupTable, id, std::move(row), "awakening group id");
 }
 
-void VxDataManager::ReadAbilityAwakeningRow(int, int) {
+void VxAwakeningTables::ReadAbilityAwakeningRow(VxDataManager& dm) {
     VxAbilityAwakeningRow row;
-    VxAbilityAwakeningRow::Layout().Read(*this, row);
+    VxAbilityAwakeningRow::Layout().Read(dm, row);
     auto* group = m_abilityAwakeningGroupTable.Find(row.data.GroupId);
     if (!group)
         throw VxTableParseError("awakening group " + std::to_string(row.data.GroupId) +
@@ -101,9 +101,9 @@ void VxDataManager::ReadAbilityAwakeningRow(int, int) {
     vxrow::AddUnique(m_abilityAwakeningTable, entry->UniqueIndex, entry, "awakening unique index");
 }
 
-void VxDataManager::ReadAbilityAwakeningLevelRow(int, int) {
+void VxAwakeningTables::ReadAbilityAwakeningLevelRow(VxDataManager& dm) {
     auto row = std::make_shared<VxAwakeningDetailData>();
-    VxAwakeningDetailData::Layout().Read(*this, *row);
+    VxAwakeningDetailData::Layout().Read(dm, *row);
     auto& group = m_awakeningDetailTable.GetOrAdd(row->GroupId);
     const std::int32_t level = row->Level;
     vxrow::AddUnique(group.Levels, level, std::move(row), "awakening level");
@@ -111,33 +111,71 @@ void VxDataManager::ReadAbilityAwakeningLevelRow(int, int) {
 
 // ---- queries ------------------------------------------------------------------------------------
 
-const VxAbilityAwakeningGroupData* VxDataManager::GetAbilityAwakeningGroupData(std::int32_t groupId) const {
+const VxAbilityAwakeningGroupData* VxAwakeningTables::GetAbilityAwakeningGroupData(
+    std::int32_t groupId) const {
     const auto* row = m_abilityAwakeningGroupTable.Find(groupId);
     return row ? row->get() : nullptr;
 }
 
-const VxAbilityAwakeningData* VxDataManager::GetAbilityAwakeningDataByUniqueIdx(
+const VxAbilityAwakeningData* VxAwakeningTables::GetAbilityAwakeningDataByUniqueIdx(
     std::int32_t uniqueIndex) const {
     const auto* row = m_abilityAwakeningTable.Find(uniqueIndex);
     return row ? row->get() : nullptr;
 }
 
-const VxAbilityAwakeningTypeData* VxDataManager::GetAbilityAwakeningTypeData(std::int32_t groupId,
-                                                                             std::int32_t typeId) const {
+const VxAbilityAwakeningTypeData* VxAwakeningTables::GetAbilityAwakeningTypeData(std::int32_t groupId,
+                                                                                 std::int32_t typeId) const {
     const auto* group = GetAbilityAwakeningGroupData(groupId);
     if (!group) return nullptr;
     const auto* type = group->Types.Find(typeId);
     return type ? type->get() : nullptr;
 }
 
-const VxAwakeningDetailGroup* VxDataManager::GetAwakeningDetailGroup(std::int32_t groupId) const {
+const VxAwakeningDetailGroup* VxAwakeningTables::GetAwakeningDetailGroup(std::int32_t groupId) const {
     return m_awakeningDetailTable.Find(groupId);
 }
 
-const VxAwakeningDetailData* VxDataManager::GetAwakeningDetailData(std::int32_t groupId,
-                                                                   std::int32_t level) const {
+const VxAwakeningDetailData* VxAwakeningTables::GetAwakeningDetailData(std::int32_t groupId,
+                                                                       std::int32_t level) const {
     const auto* group = GetAwakeningDetailGroup(groupId);
     if (!group) return nullptr;
     const auto* row = group->Levels.Find(level);
     return row ? row->get() : nullptr;
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadAbilityAwakeningLevelRow(int, int) {
+    m_awakeningTables->ReadAbilityAwakeningLevelRow(*this);
+}
+
+void VxDataManager::ReadAbilityAwakeningGroupRow(int, int) {
+    m_awakeningTables->ReadAbilityAwakeningGroupRow(*this);
+}
+
+void VxDataManager::ReadAbilityAwakeningRow(int, int) {
+    m_awakeningTables->ReadAbilityAwakeningRow(*this);
+}
+
+const VxAbilityAwakeningGroupData* VxDataManager::GetAbilityAwakeningGroupData(std::int32_t groupId) const {
+    return m_awakeningTables->GetAbilityAwakeningGroupData(groupId);
+}
+
+const VxAbilityAwakeningData* VxDataManager::GetAbilityAwakeningDataByUniqueIdx(
+    std::int32_t uniqueIndex) const {
+    return m_awakeningTables->GetAbilityAwakeningDataByUniqueIdx(uniqueIndex);
+}
+
+const VxAbilityAwakeningTypeData* VxDataManager::GetAbilityAwakeningTypeData(std::int32_t groupId,
+                                                                             std::int32_t typeId) const {
+    return m_awakeningTables->GetAbilityAwakeningTypeData(groupId, typeId);
+}
+
+const VxAwakeningDetailGroup* VxDataManager::GetAwakeningDetailGroup(std::int32_t groupId) const {
+    return m_awakeningTables->GetAwakeningDetailGroup(groupId);
+}
+
+const VxAwakeningDetailData* VxDataManager::GetAwakeningDetailData(std::int32_t groupId,
+                                                                   std::int32_t level) const {
+    return m_awakeningTables->GetAwakeningDetailData(groupId, level);
 }

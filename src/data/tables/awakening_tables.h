@@ -11,6 +11,7 @@
 
 #include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
+#include "data/tables/table_forward.h"
 
 class VxAbilityAwakeningOption {
 public:
@@ -77,4 +78,28 @@ public:
 class VxAwakeningDetailGroup {
 public:
     VxOrderedMap<std::int32_t, std::shared_ptr<VxAwakeningDetailData>> Levels;
+};
+
+// The holdings of these tables, the filing of their rows and their queries, in one object.
+// VxDataManager owns the one instance (AwakeningTables()); its readers and queries of the same names forward
+// here.
+class VxAwakeningTables {
+public:
+    // Row readers: each reads one row at the manager's read position and files it.
+    void ReadAbilityAwakeningLevelRow(VxDataManager& dm);
+    void ReadAbilityAwakeningGroupRow(VxDataManager& dm);
+    void ReadAbilityAwakeningRow(VxDataManager& dm);
+
+    // Queries.
+    const VxAbilityAwakeningGroupData* GetAbilityAwakeningGroupData(std::int32_t groupId) const;
+    const VxAbilityAwakeningData* GetAbilityAwakeningDataByUniqueIdx(std::int32_t uniqueIndex) const;
+    const VxAbilityAwakeningTypeData* GetAbilityAwakeningTypeData(std::int32_t groupId,
+                                                                  std::int32_t typeId) const;
+    const VxAwakeningDetailGroup* GetAwakeningDetailGroup(std::int32_t groupId) const;
+    const VxAwakeningDetailData* GetAwakeningDetailData(std::int32_t groupId, std::int32_t level) const;
+
+    // Holdings (read-only once loaded; every dictionary enumerates in row order).
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxAbilityAwakeningGroupData>> m_abilityAwakeningGroupTable;
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxAbilityAwakeningData>> m_abilityAwakeningTable;
+    VxOrderedMap<std::int32_t, VxAwakeningDetailGroup> m_awakeningDetailTable;
 };

@@ -26,42 +26,42 @@ const VxLayout<VxBattlePassData>& VxBattlePassData::Layout() {
     return layout;
 }
 
-void VxDataManager::ReadBattlePassRow(VxBattlePassKind kind, bool kindFromName) {
+void VxBattlePassTables::ReadBattlePassRow(VxDataManager& dm, VxBattlePassKind kind, bool kindFromName) {
     auto row = std::make_shared<VxBattlePassData>();
-    VxBattlePassData::Layout().Read(*this, *row);
+    VxBattlePassData::Layout().Read(dm, *row);
     if (kindFromName) kind = VxBattlePassData::GetPassKindByName(row->m_passName);
     m_battlePassGroupTable.GetOrAdd(kind).push_back(std::move(row));
 }
 
-void VxDataManager::ReadBattlePassMissionRow(int, int) {
-    ReadBattlePassRow(VxBattlePassKind::BATTLE_PASS_MISSION, false);
+void VxBattlePassTables::ReadBattlePassMissionRow(VxDataManager& dm) {
+    ReadBattlePassRow(dm, VxBattlePassKind::BATTLE_PASS_MISSION, false);
 }
-void VxDataManager::ReadBattlePassAchievementRow(int, int) {
-    ReadBattlePassRow(VxBattlePassKind::BATTLE_PASS_ACHIEVEMENT, false);
+void VxBattlePassTables::ReadBattlePassAchievementRow(VxDataManager& dm) {
+    ReadBattlePassRow(dm, VxBattlePassKind::BATTLE_PASS_ACHIEVEMENT, false);
 }
-void VxDataManager::ReadBattlePassDailyRow(int, int) {
-    ReadBattlePassRow(VxBattlePassKind::BATTLE_PASS_DAILY, false);
+void VxBattlePassTables::ReadBattlePassDailyRow(VxDataManager& dm) {
+    ReadBattlePassRow(dm, VxBattlePassKind::BATTLE_PASS_DAILY, false);
 }
-void VxDataManager::ReadBattlePassTopStageRow(int, int) {
-    ReadBattlePassRow(VxBattlePassKind::MAX, true);
+void VxBattlePassTables::ReadBattlePassTopStageRow(VxDataManager& dm) {
+    ReadBattlePassRow(dm, VxBattlePassKind::MAX, true);
 }
 
-int VxDataManager::GetBattlePassDataCount(VxBattlePassKind kind) const {
+int VxBattlePassTables::GetBattlePassDataCount(VxBattlePassKind kind) const {
     const auto* list = m_battlePassGroupTable.Find(kind);
     return list ? static_cast<int>(list->size()) : 0;
 }
 
-const VxBattlePassList* VxDataManager::GetBattlePassGroup(VxBattlePassKind kind) const {
+const VxBattlePassList* VxBattlePassTables::GetBattlePassGroup(VxBattlePassKind kind) const {
     return m_battlePassGroupTable.Find(kind);
 }
 
-const VxBattlePassData* VxDataManager::GetLastCompleteBattlePassData(VxBattlePassKind kind) const {
+const VxBattlePassData* VxBattlePassTables::GetLastCompleteBattlePassData(VxBattlePassKind kind) const {
     const auto* list = m_battlePassGroupTable.Find(kind);
     return list && !list->empty() ? list->back().get() : nullptr;
 }
 
-const VxBattlePassData* VxDataManager::GetCompleteBattlePassDataByQuestCount(VxBattlePassKind kind,
-                                                                             int questCount) const {
+const VxBattlePassData* VxBattlePassTables::GetCompleteBattlePassDataByQuestCount(VxBattlePassKind kind,
+                                                                                  int questCount) const {
     const auto* list = m_battlePassGroupTable.Find(kind);
     if (!list) return nullptr;
     for (auto it = list->rbegin(); it != list->rend(); ++it)
@@ -69,8 +69,8 @@ const VxBattlePassData* VxDataManager::GetCompleteBattlePassDataByQuestCount(VxB
     return nullptr;
 }
 
-const VxBattlePassData* VxDataManager::GetBattlePassDataByQuestCount(VxBattlePassKind kind,
-                                                                     int questCount) const {
+const VxBattlePassData* VxBattlePassTables::GetBattlePassDataByQuestCount(VxBattlePassKind kind,
+                                                                          int questCount) const {
     const auto* list = m_battlePassGroupTable.Find(kind);
     if (!list || list->empty()) return nullptr;
     for (const auto& row : *list)
@@ -78,10 +78,54 @@ const VxBattlePassData* VxDataManager::GetBattlePassDataByQuestCount(VxBattlePas
     return list->back().get();
 }
 
-const VxBattlePassData* VxDataManager::GetBattlePassData(VxBattlePassKind kind, int step) const {
+const VxBattlePassData* VxBattlePassTables::GetBattlePassData(VxBattlePassKind kind, int step) const {
     const auto* list = m_battlePassGroupTable.Find(kind);
     if (!list) return nullptr;
     for (const auto& row : *list)
         if (row->m_step == step) return row.get();
     return nullptr;
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadBattlePassMissionRow(int, int) {
+    m_battlePassTables->ReadBattlePassMissionRow(*this);
+}
+
+void VxDataManager::ReadBattlePassAchievementRow(int, int) {
+    m_battlePassTables->ReadBattlePassAchievementRow(*this);
+}
+
+void VxDataManager::ReadBattlePassDailyRow(int, int) {
+    m_battlePassTables->ReadBattlePassDailyRow(*this);
+}
+
+void VxDataManager::ReadBattlePassTopStageRow(int, int) {
+    m_battlePassTables->ReadBattlePassTopStageRow(*this);
+}
+
+int VxDataManager::GetBattlePassDataCount(VxBattlePassKind kind) const {
+    return m_battlePassTables->GetBattlePassDataCount(kind);
+}
+
+const VxBattlePassList* VxDataManager::GetBattlePassGroup(VxBattlePassKind kind) const {
+    return m_battlePassTables->GetBattlePassGroup(kind);
+}
+
+const VxBattlePassData* VxDataManager::GetLastCompleteBattlePassData(VxBattlePassKind kind) const {
+    return m_battlePassTables->GetLastCompleteBattlePassData(kind);
+}
+
+const VxBattlePassData* VxDataManager::GetCompleteBattlePassDataByQuestCount(VxBattlePassKind kind,
+                                                                             int questCount) const {
+    return m_battlePassTables->GetCompleteBattlePassDataByQuestCount(kind, questCount);
+}
+
+const VxBattlePassData* VxDataManager::GetBattlePassDataByQuestCount(VxBattlePassKind kind,
+                                                                     int questCount) const {
+    return m_battlePassTables->GetBattlePassDataByQuestCount(kind, questCount);
+}
+
+const VxBattlePassData* VxDataManager::GetBattlePassData(VxBattlePassKind kind, int step) const {
+    return m_battlePassTables->GetBattlePassData(kind, step);
 }

@@ -36,45 +36,79 @@ const VxLayout<VxBuffProductData>& VxBuffProductData::Layout() {
     return layout;
 }
 
-void VxDataManager::ReadBuffRow(int, int) {
+void VxBuffTables::ReadBuffRow(VxDataManager& dm) {
     auto row = std::make_shared<VxBuffData>();
-    VxBuffData::Layout().Read(*this, *row);
+    VxBuffData::Layout().Read(dm, *row);
     const bool firstOfKind = GetBuffDataByType(row->m_kind) == nullptr;
     VxAddRow(m_assistBuffTable, row->m_idx, row, "buff id");
     if (firstOfKind) m_buffDataTable.push_back(std::move(row));
 }
 
-void VxDataManager::ReadBuffManagerRow(int, int) {
+void VxBuffTables::ReadBuffManagerRow(VxDataManager& dm) {
     auto row = std::make_shared<VxBuffProductData>();
-    VxBuffProductData::Layout().Read(*this, *row);
+    VxBuffProductData::Layout().Read(dm, *row);
     VxAddRow(m_buffProductTable, row->m_itemName, row, "buff product");
     m_buffProducts.push_back(std::move(row));
 }
 
-const VxBuffData* VxDataManager::GetAssistBuffData(int id) const {
+const VxBuffData* VxBuffTables::GetAssistBuffData(int id) const {
     return VxFindRow(m_assistBuffTable, id);
 }
 
-const VxBuffData* VxDataManager::GetBuffDataByType(VxBuffKind kind) const {
+const VxBuffData* VxBuffTables::GetBuffDataByType(VxBuffKind kind) const {
     for (const auto& row : m_buffDataTable)
         if (row->m_kind == kind) return row.get();
     return nullptr;
 }
 
-const VxBuffData* VxDataManager::GetAssistBuffDataByType(VxBuffKind kind) const {
+const VxBuffData* VxBuffTables::GetAssistBuffDataByType(VxBuffKind kind) const {
     for (const auto& [id, row] : m_assistBuffTable)
         if (row->m_kind == kind) return row.get();
     return nullptr;
 }
 
-const VxBuffData* VxDataManager::GetBuffDataByOrder(int position) const {
+const VxBuffData* VxBuffTables::GetBuffDataByOrder(int position) const {
     return VxRowAt(m_buffDataTable, position);
 }
 
-const VxBuffProductData* VxDataManager::GetBuffProductData(std::string_view itemName) const {
+const VxBuffProductData* VxBuffTables::GetBuffProductData(std::string_view itemName) const {
     return VxFindRow(m_buffProductTable, std::string(itemName));
 }
 
-const VxBuffProductData* VxDataManager::GetBuffProductDataByOrder(int position) const {
+const VxBuffProductData* VxBuffTables::GetBuffProductDataByOrder(int position) const {
     return VxRowAt(m_buffProducts, position);
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadBuffRow(int, int) {
+    m_buffTables->ReadBuffRow(*this);
+}
+
+void VxDataManager::ReadBuffManagerRow(int, int) {
+    m_buffTables->ReadBuffManagerRow(*this);
+}
+
+const VxBuffData* VxDataManager::GetAssistBuffData(int id) const {
+    return m_buffTables->GetAssistBuffData(id);
+}
+
+const VxBuffData* VxDataManager::GetBuffDataByType(VxBuffKind kind) const {
+    return m_buffTables->GetBuffDataByType(kind);
+}
+
+const VxBuffData* VxDataManager::GetAssistBuffDataByType(VxBuffKind kind) const {
+    return m_buffTables->GetAssistBuffDataByType(kind);
+}
+
+const VxBuffData* VxDataManager::GetBuffDataByOrder(int position) const {
+    return m_buffTables->GetBuffDataByOrder(position);
+}
+
+const VxBuffProductData* VxDataManager::GetBuffProductData(std::string_view itemName) const {
+    return m_buffTables->GetBuffProductData(itemName);
+}
+
+const VxBuffProductData* VxDataManager::GetBuffProductDataByOrder(int position) const {
+    return m_buffTables->GetBuffProductDataByOrder(position);
 }

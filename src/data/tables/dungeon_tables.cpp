@@ -196,43 +196,43 @@ VxElementType VxDungeonElementData::GetCounterElement(VxElementType element) {
 
 // ---- readers -------------------------------------------------------------------------------------
 
-void VxDataManager::ReadDungeonElementRow(int, int) {
+void VxDungeonTables::ReadDungeonElementRow(VxDataManager& dm) {
     auto row = std::make_shared<VxDungeonElementData>();
-    VxDungeonElementData::Layout().Read(*this, *row);
+    VxDungeonElementData::Layout().Read(dm, *row);
     VxAddRow(m_dungeonElementTable, row->uniqueIndex, row, "element dungeon index");
     m_dungeonElementGroupTable.GetOrAdd(row->element).rows.push_back(std::move(row));
 }
 
-void VxDataManager::ReadDungeonTreasureRow(int, int) {
+void VxDungeonTables::ReadDungeonTreasureRow(VxDataManager& dm) {
     auto row = std::make_shared<VxDungeonTreasureData>();
-    VxDungeonTreasureData::Layout().Read(*this, *row);
+    VxDungeonTreasureData::Layout().Read(dm, *row);
     VxAddRow(m_dungeonTreasureTable, row->id, std::move(row), "treasure id");
 }
 
-void VxDataManager::ReadDungeonGatewayRow(int, int) {
+void VxDungeonTables::ReadDungeonGatewayRow(VxDataManager& dm) {
     auto row = std::make_shared<VxDungeonGatewayData>();
-    VxDungeonGatewayData::Layout().Read(*this, *row);
+    VxDungeonGatewayData::Layout().Read(dm, *row);
     VxAddRow(m_dungeonGatewayTable, row->id, std::move(row), "gateway step");
 }
 
-void VxDataManager::ReadDungeonGuardianBridgeRow(int, int) {
+void VxDungeonTables::ReadDungeonGuardianBridgeRow(VxDataManager& dm) {
     auto row = std::make_shared<VxDungeonGuardianBridgeData>();
-    VxDungeonGuardianBridgeData::Layout().Read(*this, *row);
+    VxDungeonGuardianBridgeData::Layout().Read(dm, *row);
     VxAddRow(m_dungeonGuardianBridgeTable, row->id, row, "bridge stage");
     m_dungeonGuardianBridgeListTable.push_back(std::move(row));
 }
 
-void VxDataManager::ReadDungeonWorldBossRow(int, int) {
+void VxDungeonTables::ReadDungeonWorldBossRow(VxDataManager& dm) {
     auto row = std::make_shared<VxDungeonWorldBossData>();
-    VxDungeonWorldBossData::Layout().Read(*this, *row);
+    VxDungeonWorldBossData::Layout().Read(dm, *row);
     VxAddRow(m_dungeonWorldBossTable, row->id, std::move(row), "world boss id");
 }
 
 // The index table is filed first, so a repeated id fails the row before it makes a group whose only
 // row it would be.
-void VxDataManager::ReadDungeonArcadeRow(int, int) {
+void VxDungeonTables::ReadDungeonArcadeRow(VxDataManager& dm) {
     auto row = std::make_shared<VxDungeonArcadeData>();
-    VxDungeonArcadeData::Layout().Read(*this, *row);
+    VxDungeonArcadeData::Layout().Read(dm, *row);
     VxAddRow(m_dungeonArcadeIndexTable, row->id, row, "arcade id");
     if (!m_dungeonArcadeGroupTable.Contains(row->group)) {
         m_dungeonArcadeGroupTable.TryAdd(row->group, std::make_shared<VxDungeonArcadeGroup>());
@@ -243,13 +243,13 @@ void VxDataManager::ReadDungeonArcadeRow(int, int) {
 
 // ---- queries -------------------------------------------------------------------------------------
 
-const VxDungeonElementData* VxDataManager::GetDungeonElementDataByIdx(std::uint32_t uniqueIndex) const {
+const VxDungeonElementData* VxDungeonTables::GetDungeonElementDataByIdx(std::uint32_t uniqueIndex) const {
     return VxFindRow(m_dungeonElementTable, uniqueIndex);
 }
 
 // A stage above the element's row count is clamped to the count (not to count - 1), so with stages
 // 1..n numbered in file order the last row answers for every higher stage.
-const VxDungeonElementData* VxDataManager::GetDungeonElementData(VxElementType element, int stage) const {
+const VxDungeonElementData* VxDungeonTables::GetDungeonElementData(VxElementType element, int stage) const {
     const auto* list = m_dungeonElementGroupTable.Find(element);
     if (!list) return nullptr;
     const auto count = static_cast<long long>(list->rows.size());
@@ -260,15 +260,15 @@ const VxDungeonElementData* VxDataManager::GetDungeonElementData(VxElementType e
     return nullptr;
 }
 
-const VxDungeonTreasureData* VxDataManager::GetDungeonTreasureData(std::uint32_t id) const {
+const VxDungeonTreasureData* VxDungeonTables::GetDungeonTreasureData(std::uint32_t id) const {
     return VxFindRow(m_dungeonTreasureTable, id);
 }
 
-const VxDungeonGatewayData* VxDataManager::GetDungeonGatewayData(std::uint32_t id) const {
+const VxDungeonGatewayData* VxDungeonTables::GetDungeonGatewayData(std::uint32_t id) const {
     return VxFindRow(m_dungeonGatewayTable, id);
 }
 
-std::string VxDataManager::GetPromotionName(int step) const {
+std::string VxDungeonTables::GetPromotionName(int step) const {
     for (const auto& [id, row] : m_dungeonGatewayTable) {
         if (static_cast<long long>(id) != step) continue;
         const VxLangMgr* lang = VxLangMgr::Instance();
@@ -277,34 +277,108 @@ std::string VxDataManager::GetPromotionName(int step) const {
     return {};
 }
 
-int VxDataManager::GetPromotionMaxLevel() const {
+int VxDungeonTables::GetPromotionMaxLevel() const {
     return static_cast<int>(m_dungeonGatewayTable.size()) - 1;
 }
 
-const VxDungeonGuardianBridgeData* VxDataManager::GetDungeonGuardianBridgeData(std::uint32_t id) const {
+const VxDungeonGuardianBridgeData* VxDungeonTables::GetDungeonGuardianBridgeData(std::uint32_t id) const {
     return VxFindRow(m_dungeonGuardianBridgeTable, id);
 }
 
-int VxDataManager::GetMaxGuardianBridgeStage() const {
+int VxDungeonTables::GetMaxGuardianBridgeStage() const {
     return static_cast<int>(m_dungeonGuardianBridgeListTable.size());
 }
 
-const VxDungeonWorldBossData* VxDataManager::GetDungeonWorldBossData(int id) const {
+const VxDungeonWorldBossData* VxDungeonTables::GetDungeonWorldBossData(int id) const {
     return VxFindRow(m_dungeonWorldBossTable, id);
 }
 
-const VxDungeonArcadeGroup* VxDataManager::GetDungeonArcadeGroupData(int group) const {
+const VxDungeonArcadeGroup* VxDungeonTables::GetDungeonArcadeGroupData(int group) const {
     return VxFindRow(m_dungeonArcadeGroupTable, group);
 }
 
-const VxDungeonArcadeData* VxDataManager::GetDungeonArcadeDataByIndex(int id) const {
+const VxDungeonArcadeData* VxDungeonTables::GetDungeonArcadeDataByIndex(int id) const {
     return VxFindRow(m_dungeonArcadeIndexTable, id);
 }
 
-const VxDungeonArcadeData* VxDataManager::GetDungeonArcadeData(int group, int stage) const {
+const VxDungeonArcadeData* VxDungeonTables::GetDungeonArcadeData(int group, int stage) const {
     const VxDungeonArcadeGroup* rows = GetDungeonArcadeGroupData(group);
     if (!rows) return nullptr;
     for (const auto& row : rows->rows)
         if (row->stage == stage) return row.get();
     return nullptr;
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadDungeonElementRow(int, int) {
+    m_dungeonTables->ReadDungeonElementRow(*this);
+}
+
+void VxDataManager::ReadDungeonTreasureRow(int, int) {
+    m_dungeonTables->ReadDungeonTreasureRow(*this);
+}
+
+void VxDataManager::ReadDungeonGatewayRow(int, int) {
+    m_dungeonTables->ReadDungeonGatewayRow(*this);
+}
+
+void VxDataManager::ReadDungeonGuardianBridgeRow(int, int) {
+    m_dungeonTables->ReadDungeonGuardianBridgeRow(*this);
+}
+
+void VxDataManager::ReadDungeonWorldBossRow(int, int) {
+    m_dungeonTables->ReadDungeonWorldBossRow(*this);
+}
+
+void VxDataManager::ReadDungeonArcadeRow(int, int) {
+    m_dungeonTables->ReadDungeonArcadeRow(*this);
+}
+
+const VxDungeonElementData* VxDataManager::GetDungeonElementDataByIdx(std::uint32_t uniqueIndex) const {
+    return m_dungeonTables->GetDungeonElementDataByIdx(uniqueIndex);
+}
+
+const VxDungeonElementData* VxDataManager::GetDungeonElementData(VxElementType element, int stage) const {
+    return m_dungeonTables->GetDungeonElementData(element, stage);
+}
+
+const VxDungeonTreasureData* VxDataManager::GetDungeonTreasureData(std::uint32_t id) const {
+    return m_dungeonTables->GetDungeonTreasureData(id);
+}
+
+const VxDungeonGatewayData* VxDataManager::GetDungeonGatewayData(std::uint32_t id) const {
+    return m_dungeonTables->GetDungeonGatewayData(id);
+}
+
+std::string VxDataManager::GetPromotionName(int step) const {
+    return m_dungeonTables->GetPromotionName(step);
+}
+
+int VxDataManager::GetPromotionMaxLevel() const {
+    return m_dungeonTables->GetPromotionMaxLevel();
+}
+
+const VxDungeonGuardianBridgeData* VxDataManager::GetDungeonGuardianBridgeData(std::uint32_t id) const {
+    return m_dungeonTables->GetDungeonGuardianBridgeData(id);
+}
+
+int VxDataManager::GetMaxGuardianBridgeStage() const {
+    return m_dungeonTables->GetMaxGuardianBridgeStage();
+}
+
+const VxDungeonWorldBossData* VxDataManager::GetDungeonWorldBossData(int id) const {
+    return m_dungeonTables->GetDungeonWorldBossData(id);
+}
+
+const VxDungeonArcadeGroup* VxDataManager::GetDungeonArcadeGroupData(int group) const {
+    return m_dungeonTables->GetDungeonArcadeGroupData(group);
+}
+
+const VxDungeonArcadeData* VxDataManager::GetDungeonArcadeDataByIndex(int id) const {
+    return m_dungeonTables->GetDungeonArcadeDataByIndex(id);
+}
+
+const VxDungeonArcadeData* VxDataManager::GetDungeonArcadeData(int group, int stage) const {
+    return m_dungeonTables->GetDungeonArcadeData(group, stage);
 }

@@ -10,7 +10,9 @@
 
 #include "data/kinds/element_type.h"
 #include "data/reader/entries.h"
+#include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
+#include "data/tables/table_forward.h"
 
 class VxDataManager;
 
@@ -136,4 +138,44 @@ struct VxDungeonArcadeData {
 // The rows of one arcade group, in file order.
 struct VxDungeonArcadeGroup {
     std::vector<std::shared_ptr<VxDungeonArcadeData>> rows;
+};
+
+// The holdings of these tables, the filing of their rows and their queries, in one object.
+// VxDataManager owns the one instance (DungeonTables()); its readers and queries of the same names forward
+// here.
+class VxDungeonTables {
+public:
+    // Row readers: each reads one row at the manager's read position and files it.
+    void ReadDungeonElementRow(VxDataManager& dm);
+    void ReadDungeonTreasureRow(VxDataManager& dm);
+    void ReadDungeonGatewayRow(VxDataManager& dm);
+    void ReadDungeonGuardianBridgeRow(VxDataManager& dm);
+    void ReadDungeonWorldBossRow(VxDataManager& dm);
+    void ReadDungeonArcadeRow(VxDataManager& dm);
+
+    // Queries.
+    const VxDungeonElementData* GetDungeonElementDataByIdx(std::uint32_t uniqueIndex) const;
+    const VxDungeonElementData* GetDungeonElementData(VxElementType element, int stage) const;
+    const VxDungeonTreasureData* GetDungeonTreasureData(std::uint32_t id) const;
+    const VxDungeonGatewayData* GetDungeonGatewayData(std::uint32_t id) const;
+    std::string GetPromotionName(int step) const;
+    int GetPromotionMaxLevel() const;
+    const VxDungeonGuardianBridgeData* GetDungeonGuardianBridgeData(std::uint32_t id) const;
+    int GetMaxGuardianBridgeStage() const;
+    const VxDungeonWorldBossData* GetDungeonWorldBossData(int id) const;
+    const VxDungeonArcadeGroup* GetDungeonArcadeGroupData(int group) const;
+    const VxDungeonArcadeData* GetDungeonArcadeDataByIndex(int id) const;
+    const VxDungeonArcadeData* GetDungeonArcadeData(int group, int stage) const;
+
+    // Holdings (read-only once loaded; every dictionary enumerates in row order).
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxDungeonArcadeGroup>> m_dungeonArcadeGroupTable;
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxDungeonArcadeData>> m_dungeonArcadeTable;  // group -> first
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxDungeonArcadeData>> m_dungeonArcadeIndexTable;
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxDungeonWorldBossData>> m_dungeonWorldBossTable;
+    VxOrderedMap<VxElementType, VxDungeonElementList> m_dungeonElementGroupTable;
+    VxOrderedMap<std::uint32_t, std::shared_ptr<VxDungeonElementData>> m_dungeonElementTable;
+    VxOrderedMap<std::uint32_t, std::shared_ptr<VxDungeonTreasureData>> m_dungeonTreasureTable;
+    VxOrderedMap<std::uint32_t, std::shared_ptr<VxDungeonGatewayData>> m_dungeonGatewayTable;
+    VxOrderedMap<std::uint32_t, std::shared_ptr<VxDungeonGuardianBridgeData>> m_dungeonGuardianBridgeTable;
+    std::vector<std::shared_ptr<VxDungeonGuardianBridgeData>> m_dungeonGuardianBridgeListTable;
 };

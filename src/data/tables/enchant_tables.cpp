@@ -109,9 +109,9 @@ const VxLayout<VxRuneEnchantData>& VxRuneEnchantData::Layout() {
 
 // ---- row readers --------------------------------------------------------------------------------
 
-void VxDataManager::ReadItemEnchantRow(int, int) {
+void VxEnchantTables::ReadItemEnchantRow(VxDataManager& dm) {
     auto row = std::make_shared<VxItemEnchantData>();
-    VxItemEnchantData::Layout().Read(*this, *row);
+    VxItemEnchantData::Layout().Read(dm, *row);
     auto& costs = row->Costs;
     costs.erase(std::remove_if(costs.begin(), costs.end(),
                                [](const VxEnchantStatValue& c) { return c.BaseAmount == 0.0; }),
@@ -120,25 +120,25 @@ void VxDataManager::ReadItemEnchantRow(int, int) {
     vxrow::AddUnique(m_itemEnchantTable, code, std::move(row), "enchant row id");
 }
 
-void VxDataManager::ReadItemTrancendRow(int, int) {
+void VxEnchantTables::ReadItemTrancendRow(VxDataManager& dm) {
     auto row = std::make_shared<VxItemTrancendData>();
-    VxItemTrancendData::Layout().Read(*this, *row);
+    VxItemTrancendData::Layout().Read(dm, *row);
     DropMaterials(row->Materials, AmountIsZero);
     vxrow::AddUnique(m_itemTrancendTable, row->Code, row, "transcend row id");
     if (!row->OptionGroupName.empty()) m_itemTrancendGroupTable.GetOrAdd(row->ItemName).push_back(row);
 }
 
-void VxDataManager::ReadItemTrancendHolyRow(int, int) {
+void VxEnchantTables::ReadItemTrancendHolyRow(VxDataManager& dm) {
     auto row = std::make_shared<VxItemTranscendHolyData>();
-    VxItemTranscendHolyData::Layout().Read(*this, *row);
+    VxItemTranscendHolyData::Layout().Read(dm, *row);
     DropMaterials(row->Materials, AmountIsZero);
     const VxItemSubKind subKind = row->SubKind;
     vxrow::AddUnique(m_itemTranscendHolyTable, subKind, std::move(row), "holy transcend sub kind");
 }
 
-void VxDataManager::ReadItemEnchantRuneRow(int, int) {
+void VxEnchantTables::ReadItemEnchantRuneRow(VxDataManager& dm) {
     auto row = std::make_shared<VxRuneEnchantData>();
-    VxRuneEnchantData::Layout().Read(*this, *row);
+    VxRuneEnchantData::Layout().Read(dm, *row);
     DropMaterials(row->Materials, [](const VxMaterialCost& m) { return m.amount <= 0; });
     auto& group = m_runeEnchantGroupTable.GetOrAdd(row->ItemName);
     const std::int32_t code = row->Code;
@@ -147,39 +147,84 @@ void VxDataManager::ReadItemEnchantRuneRow(int, int) {
 
 // ---- queries ------------------------------------------------------------------------------------
 
-const VxItemEnchantData* VxDataManager::GetItemEnchantData(const std::string& itemName) const {
+const VxItemEnchantData* VxEnchantTables::GetItemEnchantData(const std::string& itemName) const {
     for (const auto& [code, row] : m_itemEnchantTable)
         if (row->ItemName == itemName) return row.get();
     return nullptr;
 }
 
-const std::vector<std::shared_ptr<VxItemTrancendData>>* VxDataManager::GetItemTrancendGroupData(
+const std::vector<std::shared_ptr<VxItemTrancendData>>* VxEnchantTables::GetItemTrancendGroupData(
     const std::string& itemName) const {
     return m_itemTrancendGroupTable.Find(itemName);
 }
 
-std::int32_t VxDataManager::GetTrancendMaxLevel(const std::string& itemName) const {
+std::int32_t VxEnchantTables::GetTrancendMaxLevel(const std::string& itemName) const {
     const auto* list = GetItemTrancendGroupData(itemName);
     return list && !list->empty() ? list->back()->Level : 0;
 }
 
-const VxItemTrancendData* VxDataManager::GetItemTrancendData(const std::string& itemName,
-                                                             std::int32_t level) const {
+const VxItemTrancendData* VxEnchantTables::GetItemTrancendData(const std::string& itemName,
+                                                               std::int32_t level) const {
     for (const auto& [code, row] : m_itemTrancendTable)
         if (row->ItemName == itemName && row->Level == level) return row.get();
     return nullptr;
 }
 
-const VxItemTranscendHolyData* VxDataManager::GetItemTranscendHolyData(VxItemSubKind subKind) const {
+const VxItemTranscendHolyData* VxEnchantTables::GetItemTranscendHolyData(VxItemSubKind subKind) const {
     const auto* row = m_itemTranscendHolyTable.Find(subKind);
     return row ? row->get() : nullptr;
 }
 
-const VxRuneEnchantData* VxDataManager::GetRuneEnchantData(const std::string& runeName,
-                                                           std::int32_t level) const {
+const VxRuneEnchantData* VxEnchantTables::GetRuneEnchantData(const std::string& runeName,
+                                                             std::int32_t level) const {
     const auto* group = m_runeEnchantGroupTable.Find(runeName);
     if (!group) return nullptr;
     for (const auto& [code, step] : group->Steps)
         if (step->Level == level) return step.get();
     return nullptr;
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadItemEnchantRow(int, int) {
+    m_enchantTables->ReadItemEnchantRow(*this);
+}
+
+void VxDataManager::ReadItemTrancendRow(int, int) {
+    m_enchantTables->ReadItemTrancendRow(*this);
+}
+
+void VxDataManager::ReadItemTrancendHolyRow(int, int) {
+    m_enchantTables->ReadItemTrancendHolyRow(*this);
+}
+
+void VxDataManager::ReadItemEnchantRuneRow(int, int) {
+    m_enchantTables->ReadItemEnchantRuneRow(*this);
+}
+
+const VxItemEnchantData* VxDataManager::GetItemEnchantData(const std::string& itemName) const {
+    return m_enchantTables->GetItemEnchantData(itemName);
+}
+
+const std::vector<std::shared_ptr<VxItemTrancendData>>* VxDataManager::GetItemTrancendGroupData(
+    const std::string& itemName) const {
+    return m_enchantTables->GetItemTrancendGroupData(itemName);
+}
+
+std::int32_t VxDataManager::GetTrancendMaxLevel(const std::string& itemName) const {
+    return m_enchantTables->GetTrancendMaxLevel(itemName);
+}
+
+const VxItemTrancendData* VxDataManager::GetItemTrancendData(const std::string& itemName,
+                                                             std::int32_t level) const {
+    return m_enchantTables->GetItemTrancendData(itemName, level);
+}
+
+const VxItemTranscendHolyData* VxDataManager::GetItemTranscendHolyData(VxItemSubKind subKind) const {
+    return m_enchantTables->GetItemTranscendHolyData(subKind);
+}
+
+const VxRuneEnchantData* VxDataManager::GetRuneEnchantData(const std::string& runeName,
+                                                           std::int32_t level) const {
+    return m_enchantTables->GetRuneEnchantData(runeName, level);
 }

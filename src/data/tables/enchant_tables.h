@@ -16,6 +16,7 @@
 #include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
 #include "data/tables/item_tables.h"
+#include "data/tables/table_forward.h"
 
 // One material of an enchant step.
 class VxEnchantStatValue {
@@ -86,4 +87,32 @@ public:
 class VxRuneEnchantGroup {
 public:
     VxOrderedMap<std::int32_t, std::shared_ptr<VxRuneEnchantData>> Steps;
+};
+
+// The holdings of these tables, the filing of their rows and their queries, in one object.
+// VxDataManager owns the one instance (EnchantTables()); its readers and queries of the same names forward
+// here.
+class VxEnchantTables {
+public:
+    // Row readers: each reads one row at the manager's read position and files it.
+    void ReadItemEnchantRow(VxDataManager& dm);
+    void ReadItemTrancendRow(VxDataManager& dm);
+    void ReadItemTrancendHolyRow(VxDataManager& dm);
+    void ReadItemEnchantRuneRow(VxDataManager& dm);
+
+    // Queries.
+    const VxItemEnchantData* GetItemEnchantData(const std::string& itemName) const;
+    const std::vector<std::shared_ptr<VxItemTrancendData>>* GetItemTrancendGroupData(
+        const std::string& itemName) const;
+    std::int32_t GetTrancendMaxLevel(const std::string& itemName) const;
+    const VxItemTrancendData* GetItemTrancendData(const std::string& itemName, std::int32_t level) const;
+    const VxItemTranscendHolyData* GetItemTranscendHolyData(VxItemSubKind subKind) const;
+    const VxRuneEnchantData* GetRuneEnchantData(const std::string& runeName, std::int32_t level) const;
+
+    // Holdings (read-only once loaded; every dictionary enumerates in row order).
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxItemEnchantData>> m_itemEnchantTable;
+    VxOrderedMap<VxItemSubKind, std::shared_ptr<VxItemTranscendHolyData>> m_itemTranscendHolyTable;
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxItemTrancendData>> m_itemTrancendTable;
+    VxOrderedMap<std::string, std::vector<std::shared_ptr<VxItemTrancendData>>> m_itemTrancendGroupTable;
+    VxOrderedMap<std::string, VxRuneEnchantGroup> m_runeEnchantGroupTable;
 };

@@ -7,6 +7,7 @@
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/row_columns.h"
+#include "data/tables/shop_tables.h"
 
 using W = VxTypeWord;
 
@@ -67,25 +68,25 @@ const VxLayout<VxEventDayRewardData>& VxEventDayRewardData::Layout() {
 
 // ---- row readers --------------------------------------------------------------------------------
 
-void VxDataManager::ReadEventSpecialRepeatRow(int, int) {
+void VxEventTables::ReadEventSpecialRepeatRow(VxDataManager& dm) {
     VxEventSpecialRow row;
-    VxEventSpecialRow::Layout().Read(*this, row);
+    VxEventSpecialRow::Layout().Read(dm, row);
     if (row.enabled != 1) return;
     const std::uint64_t id = row.data.m_eventId;
     vxrow::AddUnique(m_eventSpecialDataTable, id, std::make_shared<VxEventSpecialData>(std::move(row.data)),
                      "event id");
 }
 
-void VxDataManager::ReadEventSpecialRepeatShopRow(int, int) {
+void VxEventTables::ReadEventSpecialRepeatShopRow(VxDataManager& dm) {
     auto row = std::make_shared<VxEventSpecialShopData>();
-    VxEventSpecialShopData::Layout().Read(*this, *row);
+    VxEventSpecialShopData::Layout().Read(dm, *row);
     m_eventSpecialShopDataTable.push_back(row);
     if (row->m_costs.empty() || row->m_costs.front().itemName != VxMiscConstants::CASH_COST_KIND) return;
     // A cash offer answers product-id look-ups with a record that holds only its two ids.
     auto ids = std::make_shared<VxShopData>();
     ids->m_productIdA = row->m_productIdA;
     ids->m_productIdB = row->m_productIdB;
-    RegisterProductIds(ids, &row->m_costs.front().amount);
+    dm.ShopTables().RegisterProductIds(ids, &row->m_costs.front().amount);
 }
 
 namespace {
@@ -96,16 +97,16 @@ std::shared_ptr<VxEventDayRewardData> ReadDay(VxDataManager& dm) {
 }
 }  // namespace
 
-void VxDataManager::ReadEventStarterRow(int, int) {
-    m_evnetStarterDataTable.push_back(ReadDay(*this));
+void VxEventTables::ReadEventStarterRow(VxDataManager& dm) {
+    m_evnetStarterDataTable.push_back(ReadDay(dm));
 }
 
-void VxDataManager::ReadEventNewSeasonMemberRow(int, int) {
-    m_evnetNewSeasonMemberDataTable.push_back(ReadDay(*this));
+void VxEventTables::ReadEventNewSeasonMemberRow(VxDataManager& dm) {
+    m_evnetNewSeasonMemberDataTable.push_back(ReadDay(dm));
 }
 
-void VxDataManager::ReadEventDay7PresentRow(int, int) {
-    auto row = ReadDay(*this);
+void VxEventTables::ReadEventDay7PresentRow(VxDataManager& dm) {
+    auto row = ReadDay(dm);
     auto& presents = row->m_presents;
     presents.erase(std::remove_if(presents.begin(), presents.end(),
                                   [](const VxPresentItem& p) { return p.amount <= 0; }),
@@ -115,12 +116,12 @@ void VxDataManager::ReadEventDay7PresentRow(int, int) {
 
 // ---- queries ------------------------------------------------------------------------------------
 
-const VxEventSpecialData* VxDataManager::GetEventSpecialData(std::uint64_t eventId) const {
+const VxEventSpecialData* VxEventTables::GetEventSpecialData(std::uint64_t eventId) const {
     const auto* row = m_eventSpecialDataTable.Find(eventId);
     return row ? row->get() : nullptr;
 }
 
-std::vector<const VxEventSpecialShopData*> VxDataManager::GetEventSpecialGroup(std::uint64_t eventId) const {
+std::vector<const VxEventSpecialShopData*> VxEventTables::GetEventSpecialGroup(std::uint64_t eventId) const {
     std::vector<const VxEventSpecialShopData*> out;
     for (const auto& row : m_eventSpecialShopDataTable) {
         if (row->m_eventId != eventId) continue;
@@ -131,20 +132,63 @@ std::vector<const VxEventSpecialShopData*> VxDataManager::GetEventSpecialGroup(s
     return out;
 }
 
-const VxEventSpecialShopData* VxDataManager::GetEventSpecialShopData(std::uint64_t eventId,
+const VxEventSpecialShopData* VxEventTables::GetEventSpecialShopData(std::uint64_t eventId,
                                                                      std::int32_t idx) const {
     for (const auto* row : GetEventSpecialGroup(eventId))
         if (row->m_idx == idx) return row;
     return nullptr;
 }
 
-const VxEventDayRewardData* VxDataManager::GetEventWeekData(std::int32_t day) const {
+const VxEventDayRewardData* VxEventTables::GetEventWeekData(std::int32_t day) const {
     for (const auto& row : m_evnetWeekDataTable)
         if (row->m_day == day) return row.get();
     return nullptr;
 }
 
-std::string VxDataManager::GetEventDayOfWeekTitle(std::int32_t day) const {
+std::string VxEventTables::GetEventDayOfWeekTitle(std::int32_t day) const {
     const auto* title = m_eventDayOfWeekTable.Find(day);
     return title ? *title : std::string();
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadEventSpecialRepeatRow(int, int) {
+    m_eventTables->ReadEventSpecialRepeatRow(*this);
+}
+
+void VxDataManager::ReadEventSpecialRepeatShopRow(int, int) {
+    m_eventTables->ReadEventSpecialRepeatShopRow(*this);
+}
+
+void VxDataManager::ReadEventStarterRow(int, int) {
+    m_eventTables->ReadEventStarterRow(*this);
+}
+
+void VxDataManager::ReadEventNewSeasonMemberRow(int, int) {
+    m_eventTables->ReadEventNewSeasonMemberRow(*this);
+}
+
+void VxDataManager::ReadEventDay7PresentRow(int, int) {
+    m_eventTables->ReadEventDay7PresentRow(*this);
+}
+
+const VxEventSpecialData* VxDataManager::GetEventSpecialData(std::uint64_t eventId) const {
+    return m_eventTables->GetEventSpecialData(eventId);
+}
+
+std::vector<const VxEventSpecialShopData*> VxDataManager::GetEventSpecialGroup(std::uint64_t eventId) const {
+    return m_eventTables->GetEventSpecialGroup(eventId);
+}
+
+const VxEventSpecialShopData* VxDataManager::GetEventSpecialShopData(std::uint64_t eventId,
+                                                                     std::int32_t idx) const {
+    return m_eventTables->GetEventSpecialShopData(eventId, idx);
+}
+
+const VxEventDayRewardData* VxDataManager::GetEventWeekData(std::int32_t day) const {
+    return m_eventTables->GetEventWeekData(day);
+}
+
+std::string VxDataManager::GetEventDayOfWeekTitle(std::int32_t day) const {
+    return m_eventTables->GetEventDayOfWeekTitle(day);
 }

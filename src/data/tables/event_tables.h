@@ -5,11 +5,14 @@
 // EVENT_NEWSEASON_MEMBER and EVENT_DAY7_PRESENT. Which events run and what a player received come
 // from the server.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/reader/entries.h"
+#include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
+#include "data/tables/table_forward.h"
 
 // One enabled EVENT_SPECIAL_REPEAT row.
 class VxEventSpecialData {
@@ -53,4 +56,32 @@ public:
     std::vector<VxPresentItem> m_presents;
 
     static const VxLayout<VxEventDayRewardData>& Layout();
+};
+
+// The holdings of these tables, the filing of their rows and their queries, in one object.
+// VxDataManager owns the one instance (EventTables()); its readers and queries of the same names forward
+// here.
+class VxEventTables {
+public:
+    // Row readers: each reads one row at the manager's read position and files it.
+    void ReadEventSpecialRepeatRow(VxDataManager& dm);
+    void ReadEventSpecialRepeatShopRow(VxDataManager& dm);
+    void ReadEventStarterRow(VxDataManager& dm);
+    void ReadEventNewSeasonMemberRow(VxDataManager& dm);
+    void ReadEventDay7PresentRow(VxDataManager& dm);
+
+    // Queries.
+    const VxEventSpecialData* GetEventSpecialData(std::uint64_t eventId) const;
+    std::vector<const VxEventSpecialShopData*> GetEventSpecialGroup(std::uint64_t eventId) const;
+    const VxEventSpecialShopData* GetEventSpecialShopData(std::uint64_t eventId, std::int32_t idx) const;
+    const VxEventDayRewardData* GetEventWeekData(std::int32_t day) const;
+    std::string GetEventDayOfWeekTitle(std::int32_t day) const;
+
+    // Holdings (read-only once loaded; every dictionary enumerates in row order).
+    VxOrderedMap<std::int32_t, std::string> m_eventDayOfWeekTable;
+    VxOrderedMap<std::uint64_t, std::shared_ptr<VxEventSpecialData>> m_eventSpecialDataTable;
+    std::vector<std::shared_ptr<VxEventSpecialShopData>> m_eventSpecialShopDataTable;
+    std::vector<std::shared_ptr<VxEventDayRewardData>> m_evnetStarterDataTable;
+    std::vector<std::shared_ptr<VxEventDayRewardData>> m_evnetNewSeasonMemberDataTable;
+    std::vector<std::shared_ptr<VxEventDayRewardData>> m_evnetWeekDataTable;
 };

@@ -7,6 +7,7 @@
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/row_columns.h"
+#include "data/tables/shop_tables.h"
 
 using W = VxTypeWord;
 
@@ -66,16 +67,16 @@ const VxLayout<VxContentsSpecialCostData>& VxContentsSpecialCostData::Layout() {
 
 // ---- row readers --------------------------------------------------------------------------------
 
-void VxDataManager::ReadShopForgeRow(int, int) {
+void VxForgeTables::ReadShopForgeRow(VxDataManager& dm) {
     auto row = std::make_shared<VxShopForgeData>();
-    VxShopForgeData::Layout().Read(*this, *row);
+    VxShopForgeData::Layout().Read(dm, *row);
     const std::int32_t idx = row->m_idx;
     vxrow::AddUnique(m_shopForgeTable, idx, std::move(row), "forge offer index");
 }
 
-void VxDataManager::ReadShopRotationRow(int, int) {
+void VxForgeTables::ReadShopRotationRow(VxDataManager& dm) {
     auto row = std::make_shared<VxShopRotationData>();
-    VxShopRotationData::Layout().Read(*this, *row);
+    VxShopRotationData::Layout().Read(dm, *row);
     auto& goods = row->m_goods;
     goods.erase(
         std::remove_if(goods.begin(), goods.end(), [](const VxRotationGoods& g) { return g.m_amount <= 0; }),
@@ -86,46 +87,85 @@ void VxDataManager::ReadShopRotationRow(int, int) {
     auto ids = std::make_shared<VxShopData>();
     ids->m_productIdA = row->m_productIdA;
     ids->m_productIdB = row->m_productIdB;
-    RegisterProductIds(ids, &row->m_costAmount);
+    dm.ShopTables().RegisterProductIds(ids, &row->m_costAmount);
 }
 
-void VxDataManager::ReadContentsSpecialCostRow(int, int) {
+void VxForgeTables::ReadContentsSpecialCostRow(VxDataManager& dm) {
     auto row = std::make_shared<VxContentsSpecialCostData>();
-    VxContentsSpecialCostData::Layout().Read(*this, *row);
+    VxContentsSpecialCostData::Layout().Read(dm, *row);
     const std::string name = row->m_contentName;
     vxrow::AddUnique(m_contentsSpecialCostTable, name, std::move(row), "special cost content");
 }
 
 // ---- queries ------------------------------------------------------------------------------------
 
-const VxShopForgeData* VxDataManager::GetShopForgeDataByIndex(std::int32_t idx) const {
+const VxShopForgeData* VxForgeTables::GetShopForgeDataByIndex(std::int32_t idx) const {
     const auto* row = m_shopForgeTable.Find(idx);
     return row ? row->get() : nullptr;
 }
 
-const VxShopRotationData* VxDataManager::GetShopRotationData(std::int32_t idx) const {
+const VxShopRotationData* VxForgeTables::GetShopRotationData(std::int32_t idx) const {
     const auto* row = m_shopRotationTable.Find(idx);
     return row ? row->get() : nullptr;
 }
 
-const VxContentsSpecialCostData* VxDataManager::GetConstenstsSpecialCostData(
+const VxContentsSpecialCostData* VxForgeTables::GetConstenstsSpecialCostData(
     const std::string& contentName) const {
     const auto* row = m_contentsSpecialCostTable.Find(contentName);
     return row ? row->get() : nullptr;
 }
 
-const VxShopCostumeData* VxDataManager::GetShopCostumeData(const std::string& itemName) const {
+const VxShopCostumeData* VxForgeTables::GetShopCostumeData(const std::string& itemName) const {
     const auto* row = m_shopCostumeTable.Find(itemName);
     return row ? row->get() : nullptr;
 }
 
-const VxShopCostumeData* VxDataManager::GetShopCostumeDataByIdx(std::int32_t idx) const {
+const VxShopCostumeData* VxForgeTables::GetShopCostumeDataByIdx(std::int32_t idx) const {
     for (const auto& [name, row] : m_shopCostumeTable)
         if (row->m_idx == idx) return row.get();
     return nullptr;
 }
 
-const VxShopLimitedData* VxDataManager::GetShopLimitedData(std::int32_t idx) const {
+const VxShopLimitedData* VxForgeTables::GetShopLimitedData(std::int32_t idx) const {
     const auto* row = m_shopLimitedTable.Find(idx);
     return row ? row->get() : nullptr;
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadShopForgeRow(int, int) {
+    m_forgeTables->ReadShopForgeRow(*this);
+}
+
+void VxDataManager::ReadShopRotationRow(int, int) {
+    m_forgeTables->ReadShopRotationRow(*this);
+}
+
+void VxDataManager::ReadContentsSpecialCostRow(int, int) {
+    m_forgeTables->ReadContentsSpecialCostRow(*this);
+}
+
+const VxShopForgeData* VxDataManager::GetShopForgeDataByIndex(std::int32_t idx) const {
+    return m_forgeTables->GetShopForgeDataByIndex(idx);
+}
+
+const VxShopRotationData* VxDataManager::GetShopRotationData(std::int32_t idx) const {
+    return m_forgeTables->GetShopRotationData(idx);
+}
+
+const VxContentsSpecialCostData* VxDataManager::GetConstenstsSpecialCostData(
+    const std::string& contentName) const {
+    return m_forgeTables->GetConstenstsSpecialCostData(contentName);
+}
+
+const VxShopCostumeData* VxDataManager::GetShopCostumeData(const std::string& itemName) const {
+    return m_forgeTables->GetShopCostumeData(itemName);
+}
+
+const VxShopCostumeData* VxDataManager::GetShopCostumeDataByIdx(std::int32_t idx) const {
+    return m_forgeTables->GetShopCostumeDataByIdx(idx);
+}
+
+const VxShopLimitedData* VxDataManager::GetShopLimitedData(std::int32_t idx) const {
+    return m_forgeTables->GetShopLimitedData(idx);
 }

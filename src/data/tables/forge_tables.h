@@ -4,11 +4,14 @@
 // and CONTENTS_SPECIAL_COST (named costs of single game actions), plus the costume-shop and
 // limited-shop records, whose holdings no table fills.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
 #include "data/tables/shop_tables.h"
+#include "data/tables/table_forward.h"
 
 // One SHOP_FORGE row.
 class VxShopForgeData {
@@ -72,4 +75,30 @@ class VxShopLimitedData {
 public:
     std::int32_t m_idx = 0;
     std::vector<VxShopPrice> m_goods;
+};
+
+// The holdings of these tables, the filing of their rows and their queries, in one object.
+// VxDataManager owns the one instance (ForgeTables()); its readers and queries of the same names forward
+// here.
+class VxForgeTables {
+public:
+    // Row readers: each reads one row at the manager's read position and files it.
+    void ReadShopForgeRow(VxDataManager& dm);
+    void ReadShopRotationRow(VxDataManager& dm);
+    void ReadContentsSpecialCostRow(VxDataManager& dm);
+
+    // Queries.
+    const VxShopForgeData* GetShopForgeDataByIndex(std::int32_t idx) const;
+    const VxShopRotationData* GetShopRotationData(std::int32_t idx) const;
+    const VxContentsSpecialCostData* GetConstenstsSpecialCostData(const std::string& contentName) const;
+    const VxShopCostumeData* GetShopCostumeData(const std::string& itemName) const;
+    const VxShopCostumeData* GetShopCostumeDataByIdx(std::int32_t idx) const;
+    const VxShopLimitedData* GetShopLimitedData(std::int32_t idx) const;
+
+    // Holdings (read-only once loaded; every dictionary enumerates in row order).
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxShopForgeData>> m_shopForgeTable;
+    VxOrderedMap<std::string, std::shared_ptr<VxShopCostumeData>> m_shopCostumeTable;  // no table
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxShopRotationData>> m_shopRotationTable;
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxShopLimitedData>> m_shopLimitedTable;  // no table
+    VxOrderedMap<std::string, std::shared_ptr<VxContentsSpecialCostData>> m_contentsSpecialCostTable;
 };

@@ -39,35 +39,58 @@ const VxLayout<VxGambleDetailData>& VxGambleDetailData::Layout() {
     return layout;
 }
 
-void VxDataManager::ReadShopGambleRow(int, int) {
+void VxGambleTables::ReadShopGambleRow(VxDataManager& dm) {
     auto row = std::make_shared<VxShopGambleData>();
-    VxShopGambleData::Layout().Read(*this, *row);
+    VxShopGambleData::Layout().Read(dm, *row);
     m_shopGambleListTable.GetOrAdd(row->m_listKind).m_rows.push_back(row);
     const VxGambleKind kind = row->m_gambleKind;
     vxrow::AddUnique(m_shopGambleTable, kind, std::move(row), "draw kind");
 }
 
-void VxDataManager::ReadShopGambleGroupRow(int, int) {
+void VxGambleTables::ReadShopGambleGroupRow(VxDataManager& dm) {
     auto row = std::make_shared<VxGambleDetailData>();
-    VxGambleDetailData::Layout().Read(*this, *row);
+    VxGambleDetailData::Layout().Read(dm, *row);
     auto& group = m_gambleDetailGroupTable.GetOrAdd(row->m_groupKind);
     const std::int32_t level = row->m_level;
     vxrow::AddUnique(group.m_levels, level, std::move(row), "draw level");
 }
 
-const VxShopGambleData* VxDataManager::GetShopGambleData(VxGambleKind kind) const {
+const VxShopGambleData* VxGambleTables::GetShopGambleData(VxGambleKind kind) const {
     const auto* row = m_shopGambleTable.Find(kind);
     return row ? row->get() : nullptr;
 }
 
-const VxGambleDetailGroup* VxDataManager::GetGambleDetailGroup(VxGambleGroupKind groupKind) const {
+const VxGambleDetailGroup* VxGambleTables::GetGambleDetailGroup(VxGambleGroupKind groupKind) const {
     return m_gambleDetailGroupTable.Find(groupKind);
 }
 
-const VxGambleDetailData* VxDataManager::GetGambleDetailData(VxGambleGroupKind groupKind,
-                                                             std::int32_t level) const {
+const VxGambleDetailData* VxGambleTables::GetGambleDetailData(VxGambleGroupKind groupKind,
+                                                              std::int32_t level) const {
     const auto* group = GetGambleDetailGroup(groupKind);
     if (!group) return nullptr;
     const auto* row = group->m_levels.Find(level);
     return row ? row->get() : nullptr;
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadShopGambleRow(int, int) {
+    m_gambleTables->ReadShopGambleRow(*this);
+}
+
+void VxDataManager::ReadShopGambleGroupRow(int, int) {
+    m_gambleTables->ReadShopGambleGroupRow(*this);
+}
+
+const VxShopGambleData* VxDataManager::GetShopGambleData(VxGambleKind kind) const {
+    return m_gambleTables->GetShopGambleData(kind);
+}
+
+const VxGambleDetailGroup* VxDataManager::GetGambleDetailGroup(VxGambleGroupKind groupKind) const {
+    return m_gambleTables->GetGambleDetailGroup(groupKind);
+}
+
+const VxGambleDetailData* VxDataManager::GetGambleDetailData(VxGambleGroupKind groupKind,
+                                                             std::int32_t level) const {
+    return m_gambleTables->GetGambleDetailData(groupKind, level);
 }

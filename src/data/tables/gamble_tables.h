@@ -9,6 +9,7 @@
 
 #include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
+#include "data/tables/table_forward.h"
 #include "engine/enum_names.h"
 
 #define VX_GAMBLE_LIST_KINDS(X) X(UNKNOWN, -1) X(WEAPON, 0) X(RING) X(HOLY) X(SKILL) X(MAX)
@@ -72,4 +73,24 @@ public:
 class VxGambleDetailGroup {
 public:
     VxOrderedMap<std::int32_t, std::shared_ptr<VxGambleDetailData>> m_levels;
+};
+
+// The holdings of these tables, the filing of their rows and their queries, in one object.
+// VxDataManager owns the one instance (GambleTables()); its readers and queries of the same names forward
+// here.
+class VxGambleTables {
+public:
+    // Row readers: each reads one row at the manager's read position and files it.
+    void ReadShopGambleRow(VxDataManager& dm);
+    void ReadShopGambleGroupRow(VxDataManager& dm);
+
+    // Queries.
+    const VxShopGambleData* GetShopGambleData(VxGambleKind kind) const;
+    const VxGambleDetailGroup* GetGambleDetailGroup(VxGambleGroupKind groupKind) const;
+    const VxGambleDetailData* GetGambleDetailData(VxGambleGroupKind groupKind, std::int32_t level) const;
+
+    // Holdings (read-only once loaded; every dictionary enumerates in row order).
+    VxOrderedMap<VxGambleListKind, VxShopGambleList> m_shopGambleListTable;
+    VxOrderedMap<VxGambleKind, std::shared_ptr<VxShopGambleData>> m_shopGambleTable;
+    VxOrderedMap<VxGambleGroupKind, VxGambleDetailGroup> m_gambleDetailGroupTable;
 };

@@ -49,7 +49,7 @@ const VxLayout<VxHunterHeadData>& VxHunterHeadData::Layout() {
     return layout;
 }
 
-void VxDataManager::AddExpData(std::shared_ptr<VxExpData> data) {
+void VxHunterTables::AddExpData(std::shared_ptr<VxExpData> data) {
     const std::int64_t level = data->level;
     if (!m_expTable.TryAdd(level, std::move(data)))
         throw VxTableParseError("experience level " + std::to_string(level) + " repeats");
@@ -57,40 +57,74 @@ void VxDataManager::AddExpData(std::shared_ptr<VxExpData> data) {
 
 // Level 0 is added only when no row of level 0 exists, so a level-0 row in the table cannot stop the
 // load from reaching its end.
-void VxDataManager::AddZeroLevelExp() {
+void VxHunterTables::AddZeroLevelExp() {
     if (m_expTable.Contains(0)) return;
     AddExpData(std::make_shared<VxExpData>());
 }
 
-void VxDataManager::ReadExpRow(int, int) {
+void VxHunterTables::ReadExpRow(VxDataManager& dm) {
     auto row = std::make_shared<VxExpData>();
-    VxExpData::Layout().Read(*this, *row);
+    VxExpData::Layout().Read(dm, *row);
     AddExpData(std::move(row));
 }
 
-void VxDataManager::ReadHunterRow(int, int) {
+void VxHunterTables::ReadHunterRow(VxDataManager& dm) {
     auto row = std::make_shared<VxHunterData>();
-    VxHunterData::Layout().Read(*this, *row);
+    VxHunterData::Layout().Read(dm, *row);
     const std::int32_t id = row->id;
     VxAddRow(m_hunterDataTable, id, std::move(row), "hunter id");
 }
 
-void VxDataManager::ReadHunterHeadRow(int, int) {
+void VxHunterTables::ReadHunterHeadRow(VxDataManager& dm) {
     auto row = std::make_shared<VxHunterHeadData>();
-    VxHunterHeadData::Layout().Read(*this, *row);
+    VxHunterHeadData::Layout().Read(dm, *row);
     const std::int32_t id = row->id;
     VxAddRow(m_hunterHeadDataTable, id, std::move(row), "hunter head id");
 }
 
-const VxExpData* VxDataManager::GetExpData(int level) const {
+const VxExpData* VxHunterTables::GetExpData(int level) const {
     const auto* row = m_expTable.Find(static_cast<std::int64_t>(level));
     return row ? row->get() : nullptr;
 }
 
-const VxHunterData* VxDataManager::GetHunterData(int id) const {
+const VxHunterData* VxHunterTables::GetHunterData(int id) const {
     return VxFindRow(m_hunterDataTable, id);
 }
 
-const VxHunterHeadData* VxDataManager::GetHunterHeadData(int id) const {
+const VxHunterHeadData* VxHunterTables::GetHunterHeadData(int id) const {
     return VxFindRow(m_hunterHeadDataTable, id);
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadExpRow(int, int) {
+    m_hunterTables->ReadExpRow(*this);
+}
+
+void VxDataManager::ReadHunterRow(int, int) {
+    m_hunterTables->ReadHunterRow(*this);
+}
+
+void VxDataManager::ReadHunterHeadRow(int, int) {
+    m_hunterTables->ReadHunterHeadRow(*this);
+}
+
+void VxDataManager::AddZeroLevelExp() {
+    m_hunterTables->AddZeroLevelExp();
+}
+
+const VxExpData* VxDataManager::GetExpData(int level) const {
+    return m_hunterTables->GetExpData(level);
+}
+
+void VxDataManager::AddExpData(std::shared_ptr<VxExpData> data) {
+    m_hunterTables->AddExpData(std::move(data));
+}
+
+const VxHunterData* VxDataManager::GetHunterData(int id) const {
+    return m_hunterTables->GetHunterData(id);
+}
+
+const VxHunterHeadData* VxDataManager::GetHunterHeadData(int id) const {
+    return m_hunterTables->GetHunterHeadData(id);
 }

@@ -3,9 +3,13 @@
 // hunter bodies) and UNIT_HUNTER_HEAD. The load sequence adds a level-0 experience row after the last
 // table when the file has none, so the row before level 1 always exists once loading has ended.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
+#include "data/tables/table_forward.h"
 
 // One BALANCE_LEVEL_HUNTER row; the experience table keys it by level.
 struct VxExpData {
@@ -46,4 +50,30 @@ struct VxHunterHeadData {
     float valueA = 0;
 
     static const VxLayout<VxHunterHeadData>& Layout();
+};
+
+// The holdings of these tables, the filing of their rows and their queries, in one object.
+// VxDataManager owns the one instance (HunterTables()); its readers and queries of the same names forward
+// here.
+class VxHunterTables {
+public:
+    // Row readers: each reads one row at the manager's read position and files it.
+    void ReadExpRow(VxDataManager& dm);
+    void ReadHunterRow(VxDataManager& dm);
+    void ReadHunterHeadRow(VxDataManager& dm);
+
+    // The add the experience reader uses: refuses a level it holds (VxTableParseError).
+    void AddExpData(std::shared_ptr<VxExpData> data);
+    // The load's last step: a level-0 row unless the table had one.
+    void AddZeroLevelExp();
+
+    // Queries.
+    const VxExpData* GetExpData(int level) const;
+    const VxHunterData* GetHunterData(int id) const;
+    const VxHunterHeadData* GetHunterHeadData(int id) const;
+
+    // Holdings (read-only once loaded; every dictionary enumerates in row order).
+    VxOrderedMap<std::int64_t, std::shared_ptr<VxExpData>> m_expTable;
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxHunterData>> m_hunterDataTable;
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxHunterHeadData>> m_hunterHeadDataTable;
 };

@@ -98,9 +98,9 @@ const VxLayout<VxItemSetData>& VxItemSetData::Layout() {
 
 // ---- row readers --------------------------------------------------------------------------------
 
-void VxDataManager::ReadItemRow(int, int) {
+void VxItemTables::ReadItemRow(VxDataManager& dm) {
     VxItemRow row;
-    VxItemRow::Layout().Read(*this, row);
+    VxItemRow::Layout().Read(dm, row);
     auto& names = row.link.OptionNames;
     names.erase(std::remove(names.begin(), names.end(), std::string()), names.end());
     row.link.Code = row.item.Code;
@@ -133,75 +133,75 @@ void VxDataManager::ReadItemRow(int, int) {
     }
 }
 
-void VxDataManager::ReadItemTierInfoRow(int, int) {
+void VxItemTables::ReadItemTierInfoRow(VxDataManager& dm) {
     auto row = std::make_shared<VxItemTierData>();
-    VxItemTierData::Layout().Read(*this, *row);
+    VxItemTierData::Layout().Read(dm, *row);
     const std::int32_t tier = row->Tier;
     vxrow::AddUnique(m_itemTierTable, tier, std::move(row), "tier");
 }
 
-void VxDataManager::ReadOptionSetRow(int, int) {
+void VxItemTables::ReadOptionSetRow(VxDataManager& dm) {
     auto row = std::make_shared<VxItemSetData>();
-    VxItemSetData::Layout().Read(*this, *row);
+    VxItemSetData::Layout().Read(dm, *row);
     const std::string name = row->Name;
     vxrow::AddUnique(m_itemSetTable, name, std::move(row), "set name");
 }
 
 // ---- queries ------------------------------------------------------------------------------------
 
-const VxItemData* VxDataManager::GetItemData(std::int32_t code) const {
+const VxItemData* VxItemTables::GetItemData(std::int32_t code) const {
     const auto* row = m_itemDataTable.Find(code);
     return row ? row->get() : nullptr;
 }
 
-const VxItemData* VxDataManager::GetItemDataByString(const std::string& name) const {
+const VxItemData* VxItemTables::GetItemDataByString(const std::string& name) const {
     const auto* row = m_itemDataNameTable.Find(name);
     return row ? row->get() : nullptr;
 }
 
-std::vector<const VxItemData*> VxDataManager::GetItemDatasByTypeAndTier(VxItemSubKind subKind,
-                                                                        std::int32_t tier) const {
+std::vector<const VxItemData*> VxItemTables::GetItemDatasByTypeAndTier(VxItemSubKind subKind,
+                                                                       std::int32_t tier) const {
     std::vector<const VxItemData*> out;
     for (const auto& [code, item] : m_itemDataTable)
         if (item->SubKind == subKind && item->Tier == tier) out.push_back(item.get());
     return out;
 }
 
-int VxDataManager::GetHolyItemMaxCount() const {
+int VxItemTables::GetHolyItemMaxCount() const {
     return static_cast<int>(m_holyItemDataTable.size());
 }
 
-const VxItemData* VxDataManager::GetHolyItemData(int position) const {
+const VxItemData* VxItemTables::GetHolyItemData(int position) const {
     if (position < 0 || position >= GetHolyItemMaxCount()) return nullptr;
     return m_holyItemDataTable[static_cast<std::size_t>(position)].get();
 }
 
-std::string VxDataManager::GetTierName(std::int32_t tier) const {
+std::string VxItemTables::GetTierName(std::int32_t tier) const {
     const auto* row = m_itemTierTable.Find(tier);
     if (!row) return {};
-    return m_isKorean ? (*row)->KoreanName : (*row)->OtherName;
+    return VxDataManager::m_isKorean ? (*row)->KoreanName : (*row)->OtherName;
 }
 
-const VxItemSetData* VxDataManager::GetItemSetData(const std::string& setName) const {
+const VxItemSetData* VxItemTables::GetItemSetData(const std::string& setName) const {
     const auto* row = m_itemSetTable.Find(setName);
     return row ? row->get() : nullptr;
 }
 
-const VxItemOptionLinkData* VxDataManager::GetItemOptionLinkData(std::int32_t code) const {
+const VxItemOptionLinkData* VxItemTables::GetItemOptionLinkData(std::int32_t code) const {
     const auto* row = m_itemOptionLinkTable.Find(code);
     return row ? row->get() : nullptr;
 }
 
-bool VxDataManager::IsItemFindReward(const std::string& name) const {
+bool VxItemTables::IsItemFindReward(const std::string& name) const {
     return m_itemFindRewardTable.Contains(name);
 }
 
-const VxItemFindRewardData* VxDataManager::GetItemFindRewardData(const std::string& name) const {
+const VxItemFindRewardData* VxItemTables::GetItemFindRewardData(const std::string& name) const {
     const auto* row = m_itemFindRewardTable.Find(name);
     return row ? row->get() : nullptr;
 }
 
-const VxItemExtractionData* VxDataManager::GetItemExtractionData(const std::string& name) const {
+const VxItemExtractionData* VxItemTables::GetItemExtractionData(const std::string& name) const {
     const auto* row = m_itemExtractionTable.Find(name);
     return row ? row->get() : nullptr;
 }
@@ -292,4 +292,63 @@ std::string VxItemData::GetTierColorCode(VxItemGrade grade) {
         default:
             return "825F34";
     }
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadOptionSetRow(int, int) {
+    m_itemTables->ReadOptionSetRow(*this);
+}
+
+void VxDataManager::ReadItemTierInfoRow(int, int) {
+    m_itemTables->ReadItemTierInfoRow(*this);
+}
+
+void VxDataManager::ReadItemRow(int, int) {
+    m_itemTables->ReadItemRow(*this);
+}
+
+const VxItemData* VxDataManager::GetItemData(std::int32_t code) const {
+    return m_itemTables->GetItemData(code);
+}
+
+const VxItemData* VxDataManager::GetItemDataByString(const std::string& name) const {
+    return m_itemTables->GetItemDataByString(name);
+}
+
+std::vector<const VxItemData*> VxDataManager::GetItemDatasByTypeAndTier(VxItemSubKind subKind,
+                                                                        std::int32_t tier) const {
+    return m_itemTables->GetItemDatasByTypeAndTier(subKind, tier);
+}
+
+int VxDataManager::GetHolyItemMaxCount() const {
+    return m_itemTables->GetHolyItemMaxCount();
+}
+
+const VxItemData* VxDataManager::GetHolyItemData(int position) const {
+    return m_itemTables->GetHolyItemData(position);
+}
+
+std::string VxDataManager::GetTierName(std::int32_t tier) const {
+    return m_itemTables->GetTierName(tier);
+}
+
+const VxItemSetData* VxDataManager::GetItemSetData(const std::string& setName) const {
+    return m_itemTables->GetItemSetData(setName);
+}
+
+const VxItemOptionLinkData* VxDataManager::GetItemOptionLinkData(std::int32_t code) const {
+    return m_itemTables->GetItemOptionLinkData(code);
+}
+
+bool VxDataManager::IsItemFindReward(const std::string& name) const {
+    return m_itemTables->IsItemFindReward(name);
+}
+
+const VxItemFindRewardData* VxDataManager::GetItemFindRewardData(const std::string& name) const {
+    return m_itemTables->GetItemFindRewardData(name);
+}
+
+const VxItemExtractionData* VxDataManager::GetItemExtractionData(const std::string& name) const {
+    return m_itemTables->GetItemExtractionData(name);
 }

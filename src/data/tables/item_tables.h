@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "data/reader/entries.h"
+#include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
+#include "data/tables/table_forward.h"
 #include "engine/enum_names.h"
 #include "engine/math.h"
 #include "data/kinds/item_grade.h"
@@ -173,4 +175,41 @@ class VxItemFindRewardData {
 public:
     std::string Text1;
     std::int64_t Number2 = 0;
+};
+
+// The holdings of these tables, the filing of their rows and their queries, in one object.
+// VxDataManager owns the one instance (ItemTables()); its readers and queries of the same names forward here.
+class VxItemTables {
+public:
+    // Row readers: each reads one row at the manager's read position and files it.
+    void ReadOptionSetRow(VxDataManager& dm);
+    void ReadItemTierInfoRow(VxDataManager& dm);
+    void ReadItemRow(VxDataManager& dm);
+
+    // Queries.
+    const VxItemData* GetItemData(std::int32_t code) const;
+    const VxItemData* GetItemDataByString(const std::string& name) const;
+    std::vector<const VxItemData*> GetItemDatasByTypeAndTier(VxItemSubKind subKind, std::int32_t tier) const;
+    int GetHolyItemMaxCount() const;
+    const VxItemData* GetHolyItemData(int position) const;
+    std::string GetTierName(std::int32_t tier) const;
+    const VxItemSetData* GetItemSetData(const std::string& setName) const;
+    const VxItemOptionLinkData* GetItemOptionLinkData(std::int32_t code) const;
+    bool IsItemFindReward(const std::string& name) const;
+    const VxItemFindRewardData* GetItemFindRewardData(const std::string& name) const;
+    const VxItemExtractionData* GetItemExtractionData(const std::string& name) const;
+
+    // Holdings (read-only once loaded; every dictionary enumerates in row order).
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxItemTierData>> m_itemTierTable;
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxItemData>> m_itemDataTable;
+    std::vector<std::shared_ptr<VxItemData>> m_holyItemDataTable;
+    std::vector<std::shared_ptr<VxItemData>> m_armorItemTable;
+    VxOrderedMap<std::string, std::shared_ptr<VxItemData>> m_itemDataNameTable;
+    std::vector<std::shared_ptr<VxItemData>> m_runeItemDataTable;
+    std::vector<std::shared_ptr<VxItemData>> m_materialItemTable;
+    std::vector<std::shared_ptr<VxItemData>> m_skillItemTable;
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxItemOptionLinkData>> m_itemOptionLinkTable;
+    VxOrderedMap<std::string, std::shared_ptr<VxItemSetData>> m_itemSetTable;
+    VxOrderedMap<std::string, std::shared_ptr<VxItemExtractionData>> m_itemExtractionTable;  // no table
+    VxOrderedMap<std::string, std::shared_ptr<VxItemFindRewardData>> m_itemFindRewardTable;  // no table
 };

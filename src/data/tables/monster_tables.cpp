@@ -101,27 +101,49 @@ engine::Color VxMonsterData::GetRarityColor(VxMonsterRarity rarity) {
 }
 
 // The by-name table is filed first: a repeated name fails the row before the id is filed.
-void VxDataManager::ReadMonsterRow(int, int) {
+void VxMonsterTables::ReadMonsterRow(VxDataManager& dm) {
     auto row = std::make_shared<VxMonsterData>();
-    VxMonsterData::Layout().Read(*this, *row);
+    VxMonsterData::Layout().Read(dm, *row);
     VxAddRow(m_monsterDataNameTable, row->name, row, "monster name");
     VxAddRow(m_monsterDataTable, row->id, std::move(row), "monster id");
 }
 
-void VxDataManager::ReadMinionRow(int, int) {
+void VxMonsterTables::ReadMinionRow(VxDataManager& dm) {
     auto row = std::make_shared<VxMinionData>();
-    VxMinionData::Layout().Read(*this, *row);
+    VxMinionData::Layout().Read(dm, *row);
     VxAddRow(m_minionDataTable, row->id, std::move(row), "minion id");
 }
 
-const VxMonsterData* VxDataManager::GetMonsterData(int id) const {
+const VxMonsterData* VxMonsterTables::GetMonsterData(int id) const {
     return VxFindRow(m_monsterDataTable, id);
 }
 
-const VxMonsterData* VxDataManager::GetMonsterDataByName(std::string_view name) const {
+const VxMonsterData* VxMonsterTables::GetMonsterDataByName(std::string_view name) const {
     return VxFindRow(m_monsterDataNameTable, std::string(name));
 }
 
-const VxMinionData* VxDataManager::GetMinionData(int id) const {
+const VxMinionData* VxMonsterTables::GetMinionData(int id) const {
     return VxFindRow(m_minionDataTable, id);
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadMonsterRow(int, int) {
+    m_monsterTables->ReadMonsterRow(*this);
+}
+
+void VxDataManager::ReadMinionRow(int, int) {
+    m_monsterTables->ReadMinionRow(*this);
+}
+
+const VxMonsterData* VxDataManager::GetMonsterData(int id) const {
+    return m_monsterTables->GetMonsterData(id);
+}
+
+const VxMonsterData* VxDataManager::GetMonsterDataByName(std::string_view name) const {
+    return m_monsterTables->GetMonsterDataByName(name);
+}
+
+const VxMinionData* VxDataManager::GetMinionData(int id) const {
+    return m_monsterTables->GetMinionData(id);
 }

@@ -3,12 +3,15 @@
 // rows name monsters by name) and UNIT_MINION (summoned ally units, by id). Names lose their trailing
 // white space when read, so two names that differ only there collide in the by-name table.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/kinds/buff_effect_type.h"
 #include "data/kinds/element_type.h"
+#include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
+#include "data/tables/table_forward.h"
 #include "engine/enum_names.h"
 #include "engine/math.h"
 
@@ -83,4 +86,24 @@ struct VxMinionData {
     float valueL = 0;
 
     static const VxLayout<VxMinionData>& Layout();
+};
+
+// The holdings of these tables, the filing of their rows and their queries, in one object.
+// VxDataManager owns the one instance (MonsterTables()); its readers and queries of the same names forward
+// here.
+class VxMonsterTables {
+public:
+    // Row readers: each reads one row at the manager's read position and files it.
+    void ReadMonsterRow(VxDataManager& dm);
+    void ReadMinionRow(VxDataManager& dm);
+
+    // Queries.
+    const VxMonsterData* GetMonsterData(int id) const;
+    const VxMonsterData* GetMonsterDataByName(std::string_view name) const;
+    const VxMinionData* GetMinionData(int id) const;
+
+    // Holdings (read-only once loaded; every dictionary enumerates in row order).
+    VxOrderedMap<std::string, std::shared_ptr<VxMonsterData>> m_monsterDataNameTable;
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxMonsterData>> m_monsterDataTable;
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxMinionData>> m_minionDataTable;
 };

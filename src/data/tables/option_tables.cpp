@@ -9,6 +9,7 @@
 #include "app/util/string_format.h"
 #include "app/util/util.h"
 #include "data/reader/data_manager.h"
+#include "data/tables/enchant_tables.h"
 #include "data/tables/row_columns.h"
 
 using W = VxTypeWord;
@@ -78,40 +79,40 @@ const VxLayout<VxItemOptionGroupData>& VxItemOptionGroupData::Layout() {
 
 // ---- row readers --------------------------------------------------------------------------------
 
-void VxDataManager::ReadOptionRow(int, int) {
+void VxOptionTables::ReadOptionRow(VxDataManager& dm) {
     auto row = std::make_shared<VxOptionData>();
-    VxOptionData::Layout().Read(*this, *row);
+    VxOptionData::Layout().Read(dm, *row);
     vxrow::AddUnique(m_optionDataTable, row->Code, row, "option id");
     vxrow::AddUnique(m_optionDataNameTable, row->Name, row, "option name");
     // Only the first row of an effect kind answers by kind.
     m_optionDataTypeTable.TryAdd(row->KindName, row);
 }
 
-void VxDataManager::ReadOptionGroupRow(int, int) {
+void VxOptionTables::ReadOptionGroupRow(VxDataManager& dm) {
     auto row = std::make_shared<VxItemOptionGroupData>();
-    VxItemOptionGroupData::Layout().Read(*this, *row);
+    VxItemOptionGroupData::Layout().Read(dm, *row);
     const std::string group = row->GroupName;
     m_itemOptionGroupTable.GetOrAdd(group).push_back(std::move(row));
 }
 
 // ---- queries ------------------------------------------------------------------------------------
 
-const VxOptionData* VxDataManager::GetOptionData(std::int32_t id) const {
+const VxOptionData* VxOptionTables::GetOptionData(std::int32_t id) const {
     const auto* row = m_optionDataTable.Find(id);
     return row ? row->get() : nullptr;
 }
 
-const VxOptionData* VxDataManager::GetOptionDataByName(const std::string& name) const {
+const VxOptionData* VxOptionTables::GetOptionDataByName(const std::string& name) const {
     const auto* row = m_optionDataNameTable.Find(name);
     return row ? row->get() : nullptr;
 }
 
-const VxOptionData* VxDataManager::GetOptionDataByType(const std::string& kindName) const {
+const VxOptionData* VxOptionTables::GetOptionDataByType(const std::string& kindName) const {
     const auto* row = m_optionDataTypeTable.Find(kindName);
     return row ? row->get() : nullptr;
 }
 
-const std::vector<std::shared_ptr<VxItemOptionGroupData>>* VxDataManager::GetItemRandomOptionData(
+const std::vector<std::shared_ptr<VxItemOptionGroupData>>* VxOptionTables::GetItemRandomOptionData(
     const std::string& groupName) const {
     return m_itemOptionGroupTable.Find(groupName);
 }
@@ -208,4 +209,31 @@ double VxOptionRollRange::GetValueByRoll(float percent) const {
     }
     const float t = percent * 0.01f;
     return VxUtil::CeilTo2Decimals(VxUtil::LerpUnclamped(Min, Max, static_cast<double>(t)));
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadOptionRow(int, int) {
+    m_optionTables->ReadOptionRow(*this);
+}
+
+void VxDataManager::ReadOptionGroupRow(int, int) {
+    m_optionTables->ReadOptionGroupRow(*this);
+}
+
+const VxOptionData* VxDataManager::GetOptionData(std::int32_t id) const {
+    return m_optionTables->GetOptionData(id);
+}
+
+const VxOptionData* VxDataManager::GetOptionDataByName(const std::string& name) const {
+    return m_optionTables->GetOptionDataByName(name);
+}
+
+const VxOptionData* VxDataManager::GetOptionDataByType(const std::string& kindName) const {
+    return m_optionTables->GetOptionDataByType(kindName);
+}
+
+const std::vector<std::shared_ptr<VxItemOptionGroupData>>* VxDataManager::GetItemRandomOptionData(
+    const std::string& groupName) const {
+    return m_optionTables->GetItemRandomOptionData(groupName);
 }

@@ -9,11 +9,14 @@
 // - FormatRuneBonus of an item without an option effect, or whose first effect has no value, takes the
 //   value 0 (such a record comes from the server and must not be read past its end).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
+#include "data/tables/table_forward.h"
 
 class VxItemInfo;
 
@@ -91,4 +94,27 @@ public:
     // Fixed: the whole-number part of Max. Else Min + (Max - Min) x t with t = percent x 0.01 in single
     // precision, not clamped, rounded up to two decimals.
     double GetValueByRoll(float percent) const;
+};
+
+// The holdings of these tables, the filing of their rows and their queries, in one object.
+// VxDataManager owns the one instance (OptionTables()); its readers and queries of the same names forward
+// here.
+class VxOptionTables {
+public:
+    // Row readers: each reads one row at the manager's read position and files it.
+    void ReadOptionRow(VxDataManager& dm);
+    void ReadOptionGroupRow(VxDataManager& dm);
+
+    // Queries.
+    const VxOptionData* GetOptionData(std::int32_t id) const;
+    const VxOptionData* GetOptionDataByName(const std::string& name) const;
+    const VxOptionData* GetOptionDataByType(const std::string& kindName) const;
+    const std::vector<std::shared_ptr<VxItemOptionGroupData>>* GetItemRandomOptionData(
+        const std::string& groupName) const;
+
+    // Holdings (read-only once loaded; every dictionary enumerates in row order).
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxOptionData>> m_optionDataTable;
+    VxOrderedMap<std::string, std::shared_ptr<VxOptionData>> m_optionDataTypeTable;
+    VxOrderedMap<std::string, std::shared_ptr<VxOptionData>> m_optionDataNameTable;
+    VxOrderedMap<std::string, std::vector<std::shared_ptr<VxItemOptionGroupData>>> m_itemOptionGroupTable;
 };

@@ -39,9 +39,9 @@ const VxLayout<VxPackageAchievementData>& VxPackageAchievementData::Layout() {
 }
 #undef VX_PACKAGE_ENTRY
 
-void VxDataManager::ReadPackageDailyPresentRow(int, int) {
+void VxPackageTables::ReadPackageDailyPresentRow(VxDataManager& dm) {
     auto row = std::make_shared<VxPackageDailyPresentData>();
-    VxPackageDailyPresentData::Layout().Read(*this, *row);
+    VxPackageDailyPresentData::Layout().Read(dm, *row);
     auto& rewards = row->m_rewards;
     rewards.erase(
         std::remove_if(rewards.begin(), rewards.end(), [](const VxRewardItem& r) { return r.amount <= 0; }),
@@ -50,17 +50,36 @@ void VxDataManager::ReadPackageDailyPresentRow(int, int) {
     vxrow::AddUnique(m_packageDailyPresentDataTable, name, std::move(row), "daily-present package");
 }
 
-void VxDataManager::ReadPackageAchievementRow(int, int) {
+void VxPackageTables::ReadPackageAchievementRow(VxDataManager& dm) {
     auto row = std::make_shared<VxPackageAchievementData>();
-    VxPackageAchievementData::Layout().Read(*this, *row);
+    VxPackageAchievementData::Layout().Read(dm, *row);
     m_packageAchievementGroupTable.GetOrAdd(row->m_packageId).m_rows.push_back(std::move(row));
 }
 
-const VxPackageDailyPresentData* VxDataManager::GetPackageDailyPresentData(const std::string& name) const {
+const VxPackageDailyPresentData* VxPackageTables::GetPackageDailyPresentData(const std::string& name) const {
     const auto* row = m_packageDailyPresentDataTable.Find(name);
     return row ? row->get() : nullptr;
 }
 
-const VxPackageAchievementGroup* VxDataManager::GetPackageAchivementGroupData(std::int32_t packageId) const {
+const VxPackageAchievementGroup* VxPackageTables::GetPackageAchivementGroupData(
+    std::int32_t packageId) const {
     return m_packageAchievementGroupTable.Find(packageId);
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadPackageDailyPresentRow(int, int) {
+    m_packageTables->ReadPackageDailyPresentRow(*this);
+}
+
+void VxDataManager::ReadPackageAchievementRow(int, int) {
+    m_packageTables->ReadPackageAchievementRow(*this);
+}
+
+const VxPackageDailyPresentData* VxDataManager::GetPackageDailyPresentData(const std::string& name) const {
+    return m_packageTables->GetPackageDailyPresentData(name);
+}
+
+const VxPackageAchievementGroup* VxDataManager::GetPackageAchivementGroupData(std::int32_t packageId) const {
+    return m_packageTables->GetPackageAchivementGroupData(packageId);
 }

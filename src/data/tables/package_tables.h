@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "data/reader/entries.h"
+#include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
+#include "data/tables/table_forward.h"
 
 // One PACKAGE_DAILYPRESENT row.
 class VxPackageDailyPresentData {
@@ -37,4 +39,22 @@ public:
 class VxPackageAchievementGroup {
 public:
     std::vector<std::shared_ptr<VxPackageAchievementData>> m_rows;
+};
+
+// The holdings of these tables, the filing of their rows and their queries, in one object.
+// VxDataManager owns the one instance (PackageTables()); its readers and queries of the same names forward
+// here.
+class VxPackageTables {
+public:
+    // Row readers: each reads one row at the manager's read position and files it.
+    void ReadPackageDailyPresentRow(VxDataManager& dm);
+    void ReadPackageAchievementRow(VxDataManager& dm);
+
+    // Queries.
+    const VxPackageDailyPresentData* GetPackageDailyPresentData(const std::string& name) const;
+    const VxPackageAchievementGroup* GetPackageAchivementGroupData(std::int32_t packageId) const;
+
+    // Holdings (read-only once loaded; every dictionary enumerates in row order).
+    VxOrderedMap<std::string, std::shared_ptr<VxPackageDailyPresentData>> m_packageDailyPresentDataTable;
+    VxOrderedMap<std::int32_t, VxPackageAchievementGroup> m_packageAchievementGroupTable;
 };

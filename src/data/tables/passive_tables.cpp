@@ -28,19 +28,19 @@ const VxLayout<VxPassiveData>& VxPassiveData::Layout() {
     return layout;
 }
 
-void VxDataManager::ReadPassiveRow(int, int) {
+void VxPassiveTables::ReadPassiveRow(VxDataManager& dm) {
     auto row = std::make_shared<VxPassiveData>();
-    VxPassiveData::Layout().Read(*this, *row);
+    VxPassiveData::Layout().Read(dm, *row);
     VxAddRow(m_passiveTable, row->passiveType, std::move(row), "passive type");
 }
 
-const VxPassiveData* VxDataManager::GetPassiveDataByType(VxPassiveType type) const {
+const VxPassiveData* VxPassiveTables::GetPassiveDataByType(VxPassiveType type) const {
     for (const auto& [key, row] : m_passiveTable)
         if (row->passiveType == type) return row.get();
     return nullptr;
 }
 
-void VxDataManager::InitPassiveGroups() {
+void VxPassiveTables::InitPassiveGroups() {
     struct Group {
         const char* name;
         const char* statName;
@@ -66,12 +66,34 @@ void VxDataManager::InitPassiveGroups() {
     }
 }
 
-const VxHunterPassiveGroupData* VxDataManager::GetHunterPassiveGroupData(int id) const {
+const VxHunterPassiveGroupData* VxPassiveTables::GetHunterPassiveGroupData(int id) const {
     const auto* group = m_hunterPassiveGroupTable.Find(id);
     return group ? group->get() : nullptr;
 }
 
-const VxPassiveGroupLevel* VxDataManager::GetHunterPassiveData(int group, int level) const {
+const VxPassiveGroupLevel* VxPassiveTables::GetHunterPassiveData(int group, int level) const {
     const auto* data = GetHunterPassiveGroupData(group);
     return data ? data->GetLevelData(level) : nullptr;
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadPassiveRow(int, int) {
+    m_passiveTables->ReadPassiveRow(*this);
+}
+
+void VxDataManager::InitPassiveGroups() {
+    m_passiveTables->InitPassiveGroups();
+}
+
+const VxHunterPassiveGroupData* VxDataManager::GetHunterPassiveGroupData(int id) const {
+    return m_passiveTables->GetHunterPassiveGroupData(id);
+}
+
+const VxPassiveGroupLevel* VxDataManager::GetHunterPassiveData(int group, int level) const {
+    return m_passiveTables->GetHunterPassiveData(group, level);
+}
+
+const VxPassiveData* VxDataManager::GetPassiveDataByType(VxPassiveType type) const {
+    return m_passiveTables->GetPassiveDataByType(type);
 }

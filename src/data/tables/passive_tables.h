@@ -3,11 +3,14 @@
 // passive groups, built in code at the start of the game-data load with Korean labels and no level
 // data.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/reader/entries.h"
+#include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
+#include "data/tables/table_forward.h"
 #include "engine/enum_names.h"
 
 // clang-format off
@@ -87,4 +90,25 @@ struct VxHunterPassiveGroupData {
             if (l.level == level) return &l;
         return nullptr;
     }
+};
+
+// The holdings of these tables, the filing of their rows and their queries, in one object.
+// VxDataManager owns the one instance (PassiveTables()); its readers and queries of the same names forward
+// here.
+class VxPassiveTables {
+public:
+    // Row readers: each reads one row at the manager's read position and files it.
+    void ReadPassiveRow(VxDataManager& dm);
+
+    // The load's first step: the seven groups, built in code.
+    void InitPassiveGroups();
+
+    // Queries.
+    const VxHunterPassiveGroupData* GetHunterPassiveGroupData(int id) const;
+    const VxPassiveGroupLevel* GetHunterPassiveData(int group, int level) const;
+    const VxPassiveData* GetPassiveDataByType(VxPassiveType type) const;
+
+    // Holdings (read-only once loaded; every dictionary enumerates in row order).
+    VxOrderedMap<int, std::shared_ptr<VxHunterPassiveGroupData>> m_hunterPassiveGroupTable;
+    VxOrderedMap<VxPassiveType, std::shared_ptr<VxPassiveData>> m_passiveTable;
 };

@@ -64,14 +64,14 @@ const VxLayout<VxItemDecompositionData>& VxItemDecompositionData::Layout() {
 
 // ---- row readers --------------------------------------------------------------------------------
 
-void VxDataManager::ReadItemRecipeRow(int, int) {
+void VxRecipeTables::ReadItemRecipeRow(VxDataManager& dm) {
     VxItemRecipeRow row;
-    VxItemRecipeRow::Layout().Read(*this, row);
+    VxItemRecipeRow::Layout().Read(dm, row);
     auto& materials = row.materials;
     materials.erase(std::remove_if(materials.begin(), materials.end(),
                                    [](const VxMaterialCost& m) { return m.amount == 0; }),
                     materials.end());
-    const VxItemData* result = GetItemDataByString(row.name);
+    const VxItemData* result = dm.GetItemDataByString(row.name);
     if (!result) return;  // a recipe for an item the catalogue lacks is dropped silently
 
     auto recipe = std::make_shared<VxItemRecipeData>();
@@ -83,9 +83,9 @@ void VxDataManager::ReadItemRecipeRow(int, int) {
     m_itemRecipes.push_back(std::move(recipe));
 }
 
-void VxDataManager::ReadItemDecompositionRow(int, int) {
+void VxRecipeTables::ReadItemDecompositionRow(VxDataManager& dm) {
     auto row = std::make_shared<VxItemDecompositionData>();
-    VxItemDecompositionData::Layout().Read(*this, *row);
+    VxItemDecompositionData::Layout().Read(dm, *row);
     auto& results = row->Results;
     results.erase(std::remove_if(results.begin(), results.end(),
                                  [](const VxDecompositionItem& r) { return r.Max == 0; }),
@@ -96,28 +96,58 @@ void VxDataManager::ReadItemDecompositionRow(int, int) {
 
 // ---- queries ------------------------------------------------------------------------------------
 
-const VxItemRecipeData* VxDataManager::GetItemRecipeData(std::int32_t resultCode) const {
+const VxItemRecipeData* VxRecipeTables::GetItemRecipeData(std::int32_t resultCode) const {
     const auto* row = m_itemRecipeTable.Find(resultCode);
     return row ? row->get() : nullptr;
 }
 
-const VxItemRecipeData* VxDataManager::GetLastItemRecipeData() const {
+const VxItemRecipeData* VxRecipeTables::GetLastItemRecipeData() const {
     return m_itemRecipes.empty() ? nullptr : m_itemRecipes.back().get();
 }
 
-const VxItemRecipeData* VxDataManager::GetItemRecipeDataByMaterial(const std::string& itemName) const {
+const VxItemRecipeData* VxRecipeTables::GetItemRecipeDataByMaterial(const std::string& itemName) const {
     for (const auto& recipe : m_itemRecipes)
         for (const auto& material : recipe->Materials)
             if (material.amount > 0 && material.itemName == itemName) return recipe.get();
     return nullptr;
 }
 
-const VxMaterialRecipeData* VxDataManager::GetMaterialItemRecipeData(std::int32_t code) const {
+const VxMaterialRecipeData* VxRecipeTables::GetMaterialItemRecipeData(std::int32_t code) const {
     const auto* row = m_materialRecipeTable.Find(code);
     return row ? row->get() : nullptr;
 }
 
-const VxItemDecompositionData* VxDataManager::GetItemDecompositionData(const std::string& itemName) const {
+const VxItemDecompositionData* VxRecipeTables::GetItemDecompositionData(const std::string& itemName) const {
     const auto* row = m_itemDecompositionTable.Find(itemName);
     return row ? row->get() : nullptr;
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadItemRecipeRow(int, int) {
+    m_recipeTables->ReadItemRecipeRow(*this);
+}
+
+void VxDataManager::ReadItemDecompositionRow(int, int) {
+    m_recipeTables->ReadItemDecompositionRow(*this);
+}
+
+const VxItemRecipeData* VxDataManager::GetItemRecipeData(std::int32_t resultCode) const {
+    return m_recipeTables->GetItemRecipeData(resultCode);
+}
+
+const VxItemRecipeData* VxDataManager::GetLastItemRecipeData() const {
+    return m_recipeTables->GetLastItemRecipeData();
+}
+
+const VxItemRecipeData* VxDataManager::GetItemRecipeDataByMaterial(const std::string& itemName) const {
+    return m_recipeTables->GetItemRecipeDataByMaterial(itemName);
+}
+
+const VxMaterialRecipeData* VxDataManager::GetMaterialItemRecipeData(std::int32_t code) const {
+    return m_recipeTables->GetMaterialItemRecipeData(code);
+}
+
+const VxItemDecompositionData* VxDataManager::GetItemDecompositionData(const std::string& itemName) const {
+    return m_recipeTables->GetItemDecompositionData(itemName);
 }

@@ -3,12 +3,15 @@
 // materials) and ITEM_DECOMPOSITION (what an item breaks down into). A recipe has no id of its own: it
 // is keyed by the code of the item it makes, and a recipe whose result is not an ITEM row is dropped.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/reader/entries.h"
+#include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
 #include "data/tables/item_tables.h"
+#include "data/tables/table_forward.h"
 
 class VxDataManager;
 
@@ -60,4 +63,27 @@ public:
     std::vector<VxDecompositionItem> Results;  // 0 to 4; results whose maximum is 0 are dropped
 
     static const VxLayout<VxItemDecompositionData>& Layout();
+};
+
+// The holdings of these tables, the filing of their rows and their queries, in one object.
+// VxDataManager owns the one instance (RecipeTables()); its readers and queries of the same names forward
+// here.
+class VxRecipeTables {
+public:
+    // Row readers: each reads one row at the manager's read position and files it.
+    void ReadItemRecipeRow(VxDataManager& dm);
+    void ReadItemDecompositionRow(VxDataManager& dm);
+
+    // Queries.
+    const VxItemRecipeData* GetItemRecipeData(std::int32_t resultCode) const;
+    const VxItemRecipeData* GetLastItemRecipeData() const;
+    const VxItemRecipeData* GetItemRecipeDataByMaterial(const std::string& itemName) const;
+    const VxMaterialRecipeData* GetMaterialItemRecipeData(std::int32_t code) const;
+    const VxItemDecompositionData* GetItemDecompositionData(const std::string& itemName) const;
+
+    // Holdings (read-only once loaded; every dictionary enumerates in row order).
+    std::vector<std::shared_ptr<VxItemRecipeData>> m_itemRecipes;
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxItemRecipeData>> m_itemRecipeTable;
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxMaterialRecipeData>> m_materialRecipeTable;  // no table
+    VxOrderedMap<std::string, std::shared_ptr<VxItemDecompositionData>> m_itemDecompositionTable;
 };

@@ -56,29 +56,58 @@ const std::vector<std::shared_ptr<T>>* GroupOf(
 }
 }  // namespace
 
-void VxDataManager::ReadItemReplacementRow(int, int) {
-    FileInGroup(*this, m_itemReplacementGroupTable);
+void VxReplacementTables::ReadItemReplacementRow(VxDataManager& dm) {
+    FileInGroup(dm, m_itemReplacementGroupTable);
 }
 
-void VxDataManager::ReadItemReplacementSelectRow(int, int) {
-    FileInGroup(*this, m_itemReplacementSelectGroupTable);
+void VxReplacementTables::ReadItemReplacementSelectRow(VxDataManager& dm) {
+    FileInGroup(dm, m_itemReplacementSelectGroupTable);
 }
 
-void VxDataManager::ReadItemReplacementPackageRow(int, int) {
-    FileInGroup(*this, m_itemReplacementPackageGroupTable);
+void VxReplacementTables::ReadItemReplacementPackageRow(VxDataManager& dm) {
+    FileInGroup(dm, m_itemReplacementPackageGroupTable);
 }
 
-const std::vector<std::shared_ptr<VxItemReplacementData>>* VxDataManager::GetItemReplacementDataGroup(
+const std::vector<std::shared_ptr<VxItemReplacementData>>* VxReplacementTables::GetItemReplacementDataGroup(
     const std::string& groupName) const {
     return GroupOf(m_itemReplacementGroupTable, groupName);
 }
 
 const std::vector<std::shared_ptr<VxItemReplacementSelectData>>*
-VxDataManager::GetItemReplacementSelectDataGroup(const std::string& groupName) const {
+VxReplacementTables::GetItemReplacementSelectDataGroup(const std::string& groupName) const {
     return GroupOf(m_itemReplacementSelectGroupTable, groupName);
 }
 
 const std::vector<std::shared_ptr<VxItemReplacementPackageData>>*
-VxDataManager::GetItemReplacementPackageDataGroup(const std::string& groupName) const {
+VxReplacementTables::GetItemReplacementPackageDataGroup(const std::string& groupName) const {
     return GroupOf(m_itemReplacementPackageGroupTable, groupName);
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadItemReplacementRow(int, int) {
+    m_replacementTables->ReadItemReplacementRow(*this);
+}
+
+void VxDataManager::ReadItemReplacementSelectRow(int, int) {
+    m_replacementTables->ReadItemReplacementSelectRow(*this);
+}
+
+void VxDataManager::ReadItemReplacementPackageRow(int, int) {
+    m_replacementTables->ReadItemReplacementPackageRow(*this);
+}
+
+const std::vector<std::shared_ptr<VxItemReplacementData>>* VxDataManager::GetItemReplacementDataGroup(
+    const std::string& groupName) const {
+    return m_replacementTables->GetItemReplacementDataGroup(groupName);
+}
+
+const std::vector<std::shared_ptr<VxItemReplacementSelectData>>*
+VxDataManager::GetItemReplacementSelectDataGroup(const std::string& groupName) const {
+    return m_replacementTables->GetItemReplacementSelectDataGroup(groupName);
+}
+
+const std::vector<std::shared_ptr<VxItemReplacementPackageData>>*
+VxDataManager::GetItemReplacementPackageDataGroup(const std::string& groupName) const {
+    return m_replacementTables->GetItemReplacementPackageDataGroup(groupName);
 }

@@ -5,9 +5,13 @@
 // draws the name another row gives); a group's rows need not be contiguous and none is refused. The
 // server decides the outcome: the client only shows the contents and their chances.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
+#include "data/tables/table_forward.h"
 
 // One ITEM_REPLACEMENT row.
 class VxItemReplacementData {
@@ -37,4 +41,31 @@ public:
     std::string ItemName;  // an item the package holds
 
     static const VxLayout<VxItemReplacementPackageData>& Layout();
+};
+
+// The holdings of these tables, the filing of their rows and their queries, in one object.
+// VxDataManager owns the one instance (ReplacementTables()); its readers and queries of the same names
+// forward here.
+class VxReplacementTables {
+public:
+    // Row readers: each reads one row at the manager's read position and files it.
+    void ReadItemReplacementRow(VxDataManager& dm);
+    void ReadItemReplacementSelectRow(VxDataManager& dm);
+    void ReadItemReplacementPackageRow(VxDataManager& dm);
+
+    // Queries.
+    const std::vector<std::shared_ptr<VxItemReplacementData>>* GetItemReplacementDataGroup(
+        const std::string& groupName) const;
+    const std::vector<std::shared_ptr<VxItemReplacementSelectData>>* GetItemReplacementSelectDataGroup(
+        const std::string& groupName) const;
+    const std::vector<std::shared_ptr<VxItemReplacementPackageData>>* GetItemReplacementPackageDataGroup(
+        const std::string& groupName) const;
+
+    // Holdings (read-only once loaded; every dictionary enumerates in row order).
+    VxOrderedMap<std::string, std::vector<std::shared_ptr<VxItemReplacementData>>>
+        m_itemReplacementGroupTable;
+    VxOrderedMap<std::string, std::vector<std::shared_ptr<VxItemReplacementSelectData>>>
+        m_itemReplacementSelectGroupTable;
+    VxOrderedMap<std::string, std::vector<std::shared_ptr<VxItemReplacementPackageData>>>
+        m_itemReplacementPackageGroupTable;
 };

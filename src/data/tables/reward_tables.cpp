@@ -80,45 +80,83 @@ const VxLayout<VxChallengeTowerRewardData>& VxChallengeTowerRewardData::Layout()
     return layout;
 }
 
-void VxDataManager::ReadChallengeTowerRewardRow(int, int) {
+void VxRewardTables::ReadChallengeTowerRewardRow(VxDataManager& dm) {
     auto row = std::make_shared<VxChallengeTowerRewardData>();
-    VxChallengeTowerRewardData::Layout().Read(*this, *row);
+    VxChallengeTowerRewardData::Layout().Read(dm, *row);
     m_challengeTowerRewardTable.push_back(std::move(row));
 }
 
-void VxDataManager::ReadStageRewardRow(int, int) {
+void VxRewardTables::ReadStageRewardRow(VxDataManager& dm) {
     VxStageRankRewardRow row;
-    VxStageRankRewardRow::Layout().Read(*this, row);
+    VxStageRankRewardRow::Layout().Read(dm, row);
     m_stageRankRewardTable.GetOrAdd(row.group).push_back(std::move(row.reward));
 }
 
-void VxDataManager::ReadRankRewardRow(VxRankRewardList& list) {
+void VxRewardTables::ReadRankRewardRow(VxDataManager& dm, VxRankRewardList& list) {
     auto row = std::make_shared<VxRankRewardData>();
-    VxRankRewardData::Layout().Read(*this, *row);
+    VxRankRewardData::Layout().Read(dm, *row);
     list.push_back(std::move(row));
 }
 
-void VxDataManager::ReadWorldBossRewardRow(int, int) {
-    ReadRankRewardRow(m_worldBossRankRewardTable);
+void VxRewardTables::ReadWorldBossRewardRow(VxDataManager& dm) {
+    ReadRankRewardRow(dm, m_worldBossRankRewardTable);
 }
-void VxDataManager::ReadGuardianBridgeRewardRow(int, int) {
-    ReadRankRewardRow(m_guardianBridgeRankRewardTable);
+void VxRewardTables::ReadGuardianBridgeRewardRow(VxDataManager& dm) {
+    ReadRankRewardRow(dm, m_guardianBridgeRankRewardTable);
 }
-void VxDataManager::ReadFlashRewardRow(int, int) {
-    ReadRankRewardRow(m_flashRankRewardTable);
+void VxRewardTables::ReadFlashRewardRow(VxDataManager& dm) {
+    ReadRankRewardRow(dm, m_flashRankRewardTable);
 }
-void VxDataManager::ReadArenaRewardRow(int, int) {
-    ReadRankRewardRow(m_arenaRankRewardTable);
+void VxRewardTables::ReadArenaRewardRow(VxDataManager& dm) {
+    ReadRankRewardRow(dm, m_arenaRankRewardTable);
 }
 
-const VxRankRewardList* VxDataManager::GetStageRewardData(int group) const {
+const VxRankRewardList* VxRewardTables::GetStageRewardData(int group) const {
     return m_stageRankRewardTable.Find(group);
 }
 
-const VxDungeonRewardData* VxDataManager::GetDungeonRewardData(int id) const {
+const VxDungeonRewardData* VxRewardTables::GetDungeonRewardData(int id) const {
     return VxFindRow(m_dungeonRewardTable, id);
 }
 
-const VxDungeonRewardData* VxDataManager::GetDungeonRewardDataByCheckFloor(int floor) const {
+const VxDungeonRewardData* VxRewardTables::GetDungeonRewardDataByCheckFloor(int floor) const {
     return VxFindRow(m_dungeonRewardFloorTable, floor);
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadChallengeTowerRewardRow(int, int) {
+    m_rewardTables->ReadChallengeTowerRewardRow(*this);
+}
+
+void VxDataManager::ReadStageRewardRow(int, int) {
+    m_rewardTables->ReadStageRewardRow(*this);
+}
+
+void VxDataManager::ReadWorldBossRewardRow(int, int) {
+    m_rewardTables->ReadWorldBossRewardRow(*this);
+}
+
+void VxDataManager::ReadGuardianBridgeRewardRow(int, int) {
+    m_rewardTables->ReadGuardianBridgeRewardRow(*this);
+}
+
+void VxDataManager::ReadFlashRewardRow(int, int) {
+    m_rewardTables->ReadFlashRewardRow(*this);
+}
+
+void VxDataManager::ReadArenaRewardRow(int, int) {
+    m_rewardTables->ReadArenaRewardRow(*this);
+}
+
+const VxRankRewardList* VxDataManager::GetStageRewardData(int group) const {
+    return m_rewardTables->GetStageRewardData(group);
+}
+
+const VxDungeonRewardData* VxDataManager::GetDungeonRewardData(int id) const {
+    return m_rewardTables->GetDungeonRewardData(id);
+}
+
+const VxDungeonRewardData* VxDataManager::GetDungeonRewardDataByCheckFloor(int floor) const {
+    return m_rewardTables->GetDungeonRewardDataByCheckFloor(floor);
 }

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "data/reader/entries.h"
+#include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
+#include "data/tables/table_forward.h"
 
 // A rank band: rankTo 0 means every rank from rankFrom on; equal to rankFrom for a single rank.
 struct VxRankRewardData {
@@ -23,8 +25,7 @@ struct VxRankRewardData {
     static const VxLayout<VxRankRewardData>& Layout();
 };
 
-// The bands of one list, in file order.
-using VxRankRewardList = std::vector<std::shared_ptr<VxRankRewardData>>;
+// The bands of one list, in file order, are a VxRankRewardList (table_forward.h).
 
 // One DUNGEON_STAGE_REWARD row: a rank band and the group whose list it joins.
 struct VxStageRankRewardRow {
@@ -57,4 +58,36 @@ struct VxDungeonRewardData {
             if (r.amount > 0) return true;
         return false;
     }
+};
+
+// The holdings of these tables, the filing of their rows and their queries, in one object.
+// VxDataManager owns the one instance (RewardTables()); its readers and queries of the same names forward
+// here.
+class VxRewardTables {
+public:
+    // Row readers: each reads one row at the manager's read position and files it.
+    void ReadChallengeTowerRewardRow(VxDataManager& dm);
+    void ReadStageRewardRow(VxDataManager& dm);
+    void ReadWorldBossRewardRow(VxDataManager& dm);
+    void ReadGuardianBridgeRewardRow(VxDataManager& dm);
+    void ReadFlashRewardRow(VxDataManager& dm);
+    void ReadArenaRewardRow(VxDataManager& dm);
+
+    // Queries.
+    const VxRankRewardList* GetStageRewardData(int group) const;
+    const VxDungeonRewardData* GetDungeonRewardData(int id) const;
+    const VxDungeonRewardData* GetDungeonRewardDataByCheckFloor(int floor) const;
+
+    // Holdings (read-only once loaded; every dictionary enumerates in row order).
+    std::vector<std::shared_ptr<VxChallengeTowerRewardData>> m_challengeTowerRewardTable;
+    VxOrderedMap<std::int32_t, VxRankRewardList> m_stageRankRewardTable;
+    VxRankRewardList m_worldBossRankRewardTable;
+    VxRankRewardList m_guardianBridgeRankRewardTable;
+    VxRankRewardList m_flashRankRewardTable;
+    VxRankRewardList m_arenaRankRewardTable;
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxDungeonRewardData>> m_dungeonRewardTable;       // no table
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxDungeonRewardData>> m_dungeonRewardFloorTable;  // no table
+
+private:
+    void ReadRankRewardRow(VxDataManager& dm, VxRankRewardList& list);
 };

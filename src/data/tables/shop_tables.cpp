@@ -103,20 +103,20 @@ const VxLayout<VxShopData>& VxShopLayoutK::Layout() {
 namespace {
 enum class ProductIds { NONE, ALWAYS, CASH_ONLY };
 
-void ReadShop(VxDataManager& dm, const VxLayout<VxShopData>& layout, VxShopCategory category,
-              ProductIds ids) {
+void ReadShop(VxDataManager& dm, VxShopTables& tables, const VxLayout<VxShopData>& layout,
+              VxShopCategory category, ProductIds ids) {
     auto row = std::make_shared<VxShopData>();
     layout.Read(dm, *row);
     row->m_category = category;
-    dm.m_shopDataTable_New.GetOrAdd(category).push_back(row);
+    tables.m_shopDataTable_New.GetOrAdd(category).push_back(row);
     if (ids == ProductIds::ALWAYS)
-        dm.RegisterProductIds(row, nullptr);
+        tables.RegisterProductIds(row, nullptr);
     else if (ids == ProductIds::CASH_ONLY && row->m_costKind == VxMiscConstants::CASH_COST_KIND)
-        dm.RegisterProductIds(row, &row->m_costAmount);
+        tables.RegisterProductIds(row, &row->m_costAmount);
 }
 }  // namespace
 
-void VxDataManager::RegisterProductIds(const std::shared_ptr<VxShopData>& row, const std::int32_t* price) {
+void VxShopTables::RegisterProductIds(const std::shared_ptr<VxShopData>& row, const std::int32_t* price) {
     vxrow::AddUnique(m_shopDataByProductIdA, row->m_productIdA, row, "first store product id");
     vxrow::AddUnique(m_shopDataByProductIdB, row->m_productIdB, row, "second store product id");
     if (!price) return;
@@ -124,56 +124,56 @@ void VxDataManager::RegisterProductIds(const std::shared_ptr<VxShopData>& row, c
     vxrow::AddUnique(m_priceByProductIdB, row->m_productIdB, *price, "second store product id");
 }
 
-void VxDataManager::ReadShopCpRow(int, int) {
-    ReadShop(*this, VxShopLayoutSIds::Layout(), VxShopCategory::CP, ProductIds::ALWAYS);
+void VxShopTables::ReadShopCpRow(VxDataManager& dm) {
+    ReadShop(dm, *this, VxShopLayoutSIds::Layout(), VxShopCategory::CP, ProductIds::ALWAYS);
 }
-void VxDataManager::ReadShopGemRow(int, int) {
-    ReadShop(*this, VxShopLayoutSBonusIds::Layout(), VxShopCategory::GEM, ProductIds::CASH_ONLY);
+void VxShopTables::ReadShopGemRow(VxDataManager& dm) {
+    ReadShop(dm, *this, VxShopLayoutSBonusIds::Layout(), VxShopCategory::GEM, ProductIds::CASH_ONLY);
 }
-void VxDataManager::ReadShopDevRow(int, int) {
-    ReadShop(*this, VxShopLayoutS::Layout(), VxShopCategory::DEV, ProductIds::NONE);
+void VxShopTables::ReadShopDevRow(VxDataManager& dm) {
+    ReadShop(dm, *this, VxShopLayoutS::Layout(), VxShopCategory::DEV, ProductIds::NONE);
 }
-void VxDataManager::ReadShopBattlePassRow(int, int) {
-    ReadShop(*this, VxShopLayoutSIds::Layout(), VxShopCategory::BATTLE_PASS, ProductIds::CASH_ONLY);
+void VxShopTables::ReadShopBattlePassRow(VxDataManager& dm) {
+    ReadShop(dm, *this, VxShopLayoutSIds::Layout(), VxShopCategory::BATTLE_PASS, ProductIds::CASH_ONLY);
 }
-void VxDataManager::ReadShopBuffRow(int, int) {
-    ReadShop(*this, VxShopLayoutS::Layout(), VxShopCategory::BUFF, ProductIds::NONE);
+void VxShopTables::ReadShopBuffRow(VxDataManager& dm) {
+    ReadShop(dm, *this, VxShopLayoutS::Layout(), VxShopCategory::BUFF, ProductIds::NONE);
 }
-void VxDataManager::ReadShopPackageRow(int, int) {
-    ReadShop(*this, VxShopLayoutK::Layout(), VxShopCategory::PACKAGE, ProductIds::CASH_ONLY);
+void VxShopTables::ReadShopPackageRow(VxDataManager& dm) {
+    ReadShop(dm, *this, VxShopLayoutK::Layout(), VxShopCategory::PACKAGE, ProductIds::CASH_ONLY);
 }
-void VxDataManager::ReadShopConsumableRow(int, int) {
-    ReadShop(*this, VxShopLayoutS::Layout(), VxShopCategory::CONSUMABLE, ProductIds::NONE);
+void VxShopTables::ReadShopConsumableRow(VxDataManager& dm) {
+    ReadShop(dm, *this, VxShopLayoutS::Layout(), VxShopCategory::CONSUMABLE, ProductIds::NONE);
 }
-void VxDataManager::ReadShopCostumeRow(int, int) {
-    ReadShop(*this, VxShopLayoutS::Layout(), VxShopCategory::COSTUME, ProductIds::NONE);
+void VxShopTables::ReadShopCostumeRow(VxDataManager& dm) {
+    ReadShop(dm, *this, VxShopLayoutS::Layout(), VxShopCategory::COSTUME, ProductIds::NONE);
 }
-void VxDataManager::ReadShopMileageRow(int, int) {
-    ReadShop(*this, VxShopLayoutS::Layout(), VxShopCategory::MILEAGE, ProductIds::NONE);
+void VxShopTables::ReadShopMileageRow(VxDataManager& dm) {
+    ReadShop(dm, *this, VxShopLayoutS::Layout(), VxShopCategory::MILEAGE, ProductIds::NONE);
 }
 
 // ---- queries ------------------------------------------------------------------------------------
 
-const std::vector<std::shared_ptr<VxShopData>>* VxDataManager::GetShopDatas(VxShopCategory category) const {
+const std::vector<std::shared_ptr<VxShopData>>* VxShopTables::GetShopDatas(VxShopCategory category) const {
     return m_shopDataTable_New.Find(category);
 }
 
-const VxShopData* VxDataManager::GetShopData(VxShopCategory category, std::int32_t idx) const {
+const VxShopData* VxShopTables::GetShopData(VxShopCategory category, std::int32_t idx) const {
     if (const auto* list = GetShopDatas(category))
         for (const auto& row : *list)
             if (row->m_idx == idx) return row.get();
     return nullptr;
 }
 
-const VxShopData* VxDataManager::GetShopDataByName(VxShopCategory category, const std::string& name) const {
+const VxShopData* VxShopTables::GetShopDataByName(VxShopCategory category, const std::string& name) const {
     if (const auto* list = GetShopDatas(category))
         for (const auto& row : *list)
             if (row->m_name == name) return row.get();
     return nullptr;
 }
 
-const VxShopData* VxDataManager::GetShopDataByItemName(VxShopCategory category,
-                                                       const std::string& itemName) const {
+const VxShopData* VxShopTables::GetShopDataByItemName(VxShopCategory category,
+                                                      const std::string& itemName) const {
     if (const auto* list = GetShopDatas(category))
         for (const auto& row : *list)
             for (const auto& goods : row->m_goods)
@@ -181,14 +181,77 @@ const VxShopData* VxDataManager::GetShopDataByItemName(VxShopCategory category,
     return nullptr;
 }
 
-const VxShopData* VxDataManager::GetShopDataByProductID(const std::string& productId) const {
+const VxShopData* VxShopTables::GetShopDataByProductID(const std::string& productId) const {
     if (const auto* row = m_shopDataByProductIdA.Find(productId)) return row->get();
     if (const auto* row = m_shopDataByProductIdB.Find(productId)) return row->get();
     return nullptr;
 }
 
-std::int32_t VxDataManager::GetPriceByProductID(const std::string& productId) const {
+std::int32_t VxShopTables::GetPriceByProductID(const std::string& productId) const {
     if (const auto* price = m_priceByProductIdA.Find(productId)) return *price;
     if (const auto* price = m_priceByProductIdB.Find(productId)) return *price;
     return 0;
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadShopCpRow(int, int) {
+    m_shopTables->ReadShopCpRow(*this);
+}
+
+void VxDataManager::ReadShopGemRow(int, int) {
+    m_shopTables->ReadShopGemRow(*this);
+}
+
+void VxDataManager::ReadShopDevRow(int, int) {
+    m_shopTables->ReadShopDevRow(*this);
+}
+
+void VxDataManager::ReadShopBattlePassRow(int, int) {
+    m_shopTables->ReadShopBattlePassRow(*this);
+}
+
+void VxDataManager::ReadShopBuffRow(int, int) {
+    m_shopTables->ReadShopBuffRow(*this);
+}
+
+void VxDataManager::ReadShopPackageRow(int, int) {
+    m_shopTables->ReadShopPackageRow(*this);
+}
+
+void VxDataManager::ReadShopConsumableRow(int, int) {
+    m_shopTables->ReadShopConsumableRow(*this);
+}
+
+void VxDataManager::ReadShopCostumeRow(int, int) {
+    m_shopTables->ReadShopCostumeRow(*this);
+}
+
+void VxDataManager::ReadShopMileageRow(int, int) {
+    m_shopTables->ReadShopMileageRow(*this);
+}
+
+const std::vector<std::shared_ptr<VxShopData>>* VxDataManager::GetShopDatas(VxShopCategory category) const {
+    return m_shopTables->GetShopDatas(category);
+}
+
+const VxShopData* VxDataManager::GetShopData(VxShopCategory category, std::int32_t idx) const {
+    return m_shopTables->GetShopData(category, idx);
+}
+
+const VxShopData* VxDataManager::GetShopDataByName(VxShopCategory category, const std::string& name) const {
+    return m_shopTables->GetShopDataByName(category, name);
+}
+
+const VxShopData* VxDataManager::GetShopDataByItemName(VxShopCategory category,
+                                                       const std::string& itemName) const {
+    return m_shopTables->GetShopDataByItemName(category, itemName);
+}
+
+const VxShopData* VxDataManager::GetShopDataByProductID(const std::string& productId) const {
+    return m_shopTables->GetShopDataByProductID(productId);
+}
+
+std::int32_t VxDataManager::GetPriceByProductID(const std::string& productId) const {
+    return m_shopTables->GetPriceByProductID(productId);
 }

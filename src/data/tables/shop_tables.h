@@ -11,10 +11,13 @@
 // (S: consumable, costume, buff, mileage and dev; S + ids: CP and BATTLE_PASS; S + bonus + ids: GEM;
 // K: PACKAGE).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
+#include "data/tables/table_forward.h"
 #include "engine/enum_names.h"
 #include "data/kinds/battle_pass_kind.h"
 
@@ -76,4 +79,39 @@ struct VxShopLayoutSBonusIds {
 };
 struct VxShopLayoutK {
     static const VxLayout<VxShopData>& Layout();
+};
+
+// The holdings of these tables, the filing of their rows and their queries, in one object.
+// VxDataManager owns the one instance (ShopTables()); its readers and queries of the same names forward here.
+class VxShopTables {
+public:
+    // Row readers: each reads one row at the manager's read position and files it.
+    void ReadShopCpRow(VxDataManager& dm);
+    void ReadShopGemRow(VxDataManager& dm);
+    void ReadShopDevRow(VxDataManager& dm);
+    void ReadShopBattlePassRow(VxDataManager& dm);
+    void ReadShopBuffRow(VxDataManager& dm);
+    void ReadShopPackageRow(VxDataManager& dm);
+    void ReadShopConsumableRow(VxDataManager& dm);
+    void ReadShopCostumeRow(VxDataManager& dm);
+    void ReadShopMileageRow(VxDataManager& dm);
+
+    // Registers a cash product under its two store product ids (and its price, when given); an id
+    // already registered fails the table being read.
+    void RegisterProductIds(const std::shared_ptr<VxShopData>& row, const std::int32_t* price);
+
+    // Queries.
+    const std::vector<std::shared_ptr<VxShopData>>* GetShopDatas(VxShopCategory category) const;
+    const VxShopData* GetShopData(VxShopCategory category, std::int32_t idx) const;
+    const VxShopData* GetShopDataByName(VxShopCategory category, const std::string& name) const;
+    const VxShopData* GetShopDataByItemName(VxShopCategory category, const std::string& itemName) const;
+    const VxShopData* GetShopDataByProductID(const std::string& productId) const;
+    std::int32_t GetPriceByProductID(const std::string& productId) const;
+
+    // Holdings (read-only once loaded; every dictionary enumerates in row order).
+    VxOrderedMap<std::string, std::int32_t> m_priceByProductIdA;
+    VxOrderedMap<std::string, std::int32_t> m_priceByProductIdB;
+    VxOrderedMap<VxShopCategory, std::vector<std::shared_ptr<VxShopData>>> m_shopDataTable_New;
+    VxOrderedMap<std::string, std::shared_ptr<VxShopData>> m_shopDataByProductIdA;
+    VxOrderedMap<std::string, std::shared_ptr<VxShopData>> m_shopDataByProductIdB;
 };

@@ -66,48 +66,86 @@ const VxLayoutInfo& VxMonsterSkillLayoutInfo() {
 
 // The three holdings refuse a repeated key one after another; a row refused by a later one stays in
 // the earlier ones, as the rows before a failing row stay.
-void VxDataManager::ReadSkillRow(int, int) {
+void VxSkillTables::ReadSkillRow(VxDataManager& dm) {
     auto row = std::make_shared<VxSkillData>();
-    VxSkillData::HunterLayout().Read(*this, *row);
+    VxSkillData::HunterLayout().Read(dm, *row);
     VxAddRow(m_hunterSkillTable, row->m_id, row, "skill id");
     VxAddRow(m_hunterSkillNameTable, row->m_name, row, "skill name");
     VxAddRow(m_hunterSkillStringIdxTable, row->m_stringIdx, std::move(row), "skill key");
 }
 
-void VxDataManager::ReadMonsterSkillRow(int, int) {
+void VxSkillTables::ReadMonsterSkillRow(VxDataManager& dm) {
     auto row = std::make_shared<VxSkillData>();
-    VxSkillData::MonsterLayout().Read(*this, *row);
+    VxSkillData::MonsterLayout().Read(dm, *row);
     VxAddRow(m_monsterSkillTable, row->m_stringIdx, std::move(row), "monster skill key");
 }
 
-void VxDataManager::ReadSkillArrangementRow(int, int) {
+void VxSkillTables::ReadSkillArrangementRow(VxDataManager& dm) {
     VxSkillArrangementRow row;
-    VxSkillArrangementRow::Layout().Read(*this, row);
+    VxSkillArrangementRow::Layout().Read(dm, row);
     for (auto& name : row.names) m_skillArrangement.push_back(std::move(name));
 }
 
-const VxSkillData* VxDataManager::GetHunterSkillData(int id) const {
+const VxSkillData* VxSkillTables::GetHunterSkillData(int id) const {
     return VxFindRow(m_hunterSkillTable, id);
 }
 
-const VxSkillData* VxDataManager::GetHunterSkillDataByName(std::string_view name) const {
+const VxSkillData* VxSkillTables::GetHunterSkillDataByName(std::string_view name) const {
     return VxFindRow(m_hunterSkillNameTable, std::string(name));
 }
 
-const VxSkillData* VxDataManager::GetHunterSkillDataByStringIdx(std::string_view key) const {
+const VxSkillData* VxSkillTables::GetHunterSkillDataByStringIdx(std::string_view key) const {
     if (key.empty()) return nullptr;
     return VxFindRow(m_hunterSkillStringIdxTable, std::string(key));
 }
 
-const VxSkillData* VxDataManager::GetMonsterSkillData(std::string_view key) const {
+const VxSkillData* VxSkillTables::GetMonsterSkillData(std::string_view key) const {
     return VxFindRow(m_monsterSkillTable, std::string(key));
 }
 
-const VxSkillData* VxDataManager::GetGuardianSkillData(int id) const {
+const VxSkillData* VxSkillTables::GetGuardianSkillData(int id) const {
     return VxFindRow(m_guardianSkillTable, id);
 }
 
-const std::string* VxDataManager::GetSkillArrangement(int position) const {
+const std::string* VxSkillTables::GetSkillArrangement(int position) const {
     if (position < 0 || position >= static_cast<int>(m_skillArrangement.size())) return nullptr;
     return &m_skillArrangement[static_cast<std::size_t>(position)];
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadSkillRow(int, int) {
+    m_skillTables->ReadSkillRow(*this);
+}
+
+void VxDataManager::ReadMonsterSkillRow(int, int) {
+    m_skillTables->ReadMonsterSkillRow(*this);
+}
+
+void VxDataManager::ReadSkillArrangementRow(int, int) {
+    m_skillTables->ReadSkillArrangementRow(*this);
+}
+
+const VxSkillData* VxDataManager::GetHunterSkillData(int id) const {
+    return m_skillTables->GetHunterSkillData(id);
+}
+
+const VxSkillData* VxDataManager::GetHunterSkillDataByName(std::string_view name) const {
+    return m_skillTables->GetHunterSkillDataByName(name);
+}
+
+const VxSkillData* VxDataManager::GetHunterSkillDataByStringIdx(std::string_view key) const {
+    return m_skillTables->GetHunterSkillDataByStringIdx(key);
+}
+
+const VxSkillData* VxDataManager::GetMonsterSkillData(std::string_view key) const {
+    return m_skillTables->GetMonsterSkillData(key);
+}
+
+const VxSkillData* VxDataManager::GetGuardianSkillData(int id) const {
+    return m_skillTables->GetGuardianSkillData(id);
+}
+
+const std::string* VxDataManager::GetSkillArrangement(int position) const {
+    return m_skillTables->GetSkillArrangement(position);
 }

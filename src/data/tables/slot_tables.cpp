@@ -84,36 +84,36 @@ const VxLayout<VxRecommendQuestData>& VxRecommendQuestData::Layout() {
 
 // ---- row readers --------------------------------------------------------------------------------
 
-void VxDataManager::ReadSlotExpansionRow(int, int) {
+void VxSlotTables::ReadSlotExpansionRow(VxDataManager& dm) {
     auto row = std::make_shared<VxSlotExpansionData>();
-    VxSlotExpansionData::Layout().Read(*this, *row);
+    VxSlotExpansionData::Layout().Read(dm, *row);
     m_slotExpansionList.push_back(std::move(row));
 }
 
-void VxDataManager::ReadSlotExpansionPresetRow(int, int) {
+void VxSlotTables::ReadSlotExpansionPresetRow(VxDataManager& dm) {
     auto row = std::make_shared<VxSlotExpansionData>();
-    VxSlotExpansionData::Layout().Read(*this, *row);
+    VxSlotExpansionData::Layout().Read(dm, *row);
     m_slotExpansionPresetList.push_back(std::move(row));
 }
 
-void VxDataManager::ReadItemCollectionRow(int, int) {
+void VxSlotTables::ReadItemCollectionRow(VxDataManager& dm) {
     VxItemCollectionRow row;
-    VxItemCollectionRow::Layout().Read(*this, row);
+    VxItemCollectionRow::Layout().Read(dm, row);
     auto data = std::make_shared<VxItemCollectionData>(std::move(row.data));
     vxrow::AddUnique(m_itemCollectionTable, row.id, data, "collection id");
     vxrow::AddUnique(m_itemCollectionGroupTable.GetOrAdd(data->Kind).Rows, row.id, data, "collection id");
 }
 
-void VxDataManager::ReadItemMountItemRow(int, int) {
+void VxSlotTables::ReadItemMountItemRow(VxDataManager& dm) {
     VxMountItemRow row;
-    VxMountItemRow::Layout().Read(*this, row);
+    VxMountItemRow::Layout().Read(dm, row);
     vxrow::AddUnique(m_mountItemTable, row.key, std::vector<std::int32_t>{row.weaponCode, row.accessoryCode},
                      "mount row key");
 }
 
-void VxDataManager::ReadRecommandQuestRow(int, int) {
+void VxSlotTables::ReadRecommandQuestRow(VxDataManager& dm) {
     auto row = std::make_shared<VxRecommendQuestData>();
-    VxRecommendQuestData::Layout().Read(*this, *row);
+    VxRecommendQuestData::Layout().Read(dm, *row);
     auto& rewards = row->Rewards;
     rewards.erase(
         std::remove_if(rewards.begin(), rewards.end(), [](const VxRewardItem& r) { return r.amount <= 0; }),
@@ -133,20 +133,20 @@ const VxSlotExpansionData* FirstOfLevel(const std::vector<std::shared_ptr<VxSlot
 }
 }  // namespace
 
-const VxSlotExpansionData* VxDataManager::GetSlotExpansionData(std::int32_t slotLevel) const {
+const VxSlotExpansionData* VxSlotTables::GetSlotExpansionData(std::int32_t slotLevel) const {
     return FirstOfLevel(m_slotExpansionList, slotLevel);
 }
 
-const VxSlotExpansionData* VxDataManager::GetSlotExpansionPresetData(std::int32_t slotLevel) const {
+const VxSlotExpansionData* VxSlotTables::GetSlotExpansionPresetData(std::int32_t slotLevel) const {
     return FirstOfLevel(m_slotExpansionPresetList, slotLevel);
 }
 
-std::int32_t VxDataManager::GetSloptMaxCount(VxSlotKind kind) const {
+std::int32_t VxSlotTables::GetSloptMaxCount(VxSlotKind kind) const {
     const auto* data = m_slotDataTable.Find(kind);
     return data ? static_cast<std::int32_t>((*data)->Prices.size()) : 0;
 }
 
-const VxSlotStepData* VxDataManager::GetSlotData(VxSlotKind kind, std::int32_t index) const {
+const VxSlotStepData* VxSlotTables::GetSlotData(VxSlotKind kind, std::int32_t index) const {
     const auto* data = m_slotDataTable.Find(kind);
     if (!data) return nullptr;
     for (const auto& step : (*data)->Steps)
@@ -154,7 +154,7 @@ const VxSlotStepData* VxDataManager::GetSlotData(VxSlotKind kind, std::int32_t i
     return nullptr;
 }
 
-const VxSlotPriceData* VxDataManager::GetSlotPriceData(VxSlotKind kind, std::int32_t index) const {
+const VxSlotPriceData* VxSlotTables::GetSlotPriceData(VxSlotKind kind, std::int32_t index) const {
     const auto* data = m_slotDataTable.Find(kind);
     if (!data) return nullptr;
     for (const auto& price : (*data)->Prices)
@@ -162,53 +162,133 @@ const VxSlotPriceData* VxDataManager::GetSlotPriceData(VxSlotKind kind, std::int
     return nullptr;
 }
 
-const VxItemCollectionData* VxDataManager::GetItemCollectionData(const std::string& itemName) const {
+const VxItemCollectionData* VxSlotTables::GetItemCollectionData(const std::string& itemName) const {
     for (const auto& [id, collection] : m_itemCollectionTable)
         for (const auto& name : collection->ItemNames)
             if (name == itemName) return collection.get();
     return nullptr;
 }
 
-std::int32_t VxDataManager::GetCollectionCountByType(VxItemKind kind) const {
+std::int32_t VxSlotTables::GetCollectionCountByType(VxItemKind kind) const {
     const auto* group = m_itemCollectionGroupTable.Find(kind);
     return group ? static_cast<std::int32_t>(group->Rows.size()) : 0;
 }
 
-std::int32_t VxDataManager::GetMountItemIndex(std::int32_t key, std::int32_t position) const {
+std::int32_t VxSlotTables::GetMountItemIndex(std::int32_t key, std::int32_t position) const {
     const auto* codes = m_mountItemTable.Find(key);
     if (!codes || position < 0 || position >= static_cast<std::int32_t>(codes->size())) return 0;
     return (*codes)[static_cast<std::size_t>(position)];
 }
 
-std::int32_t VxDataManager::GetMountItemMaxCount() const {
+std::int32_t VxSlotTables::GetMountItemMaxCount() const {
     return static_cast<std::int32_t>(m_mountItemTable.size());
 }
 
-const VxRecommendQuestData* VxDataManager::GetRecommendQuestData(std::int32_t questId) const {
+const VxRecommendQuestData* VxSlotTables::GetRecommendQuestData(std::int32_t questId) const {
     const auto* row = m_recommendQuestTable.Find(questId);
     return row ? row->get() : nullptr;
 }
 
-const VxGuardianItemData* VxDataManager::GetGuardianItemData(const std::string& name) const {
+const VxGuardianItemData* VxSlotTables::GetGuardianItemData(const std::string& name) const {
     const auto* row = m_guardianItemTable.Find(name);
     return row ? row->get() : nullptr;
 }
 
-const VxGuardianItemLinkData* VxDataManager::GetGuardianItemLinkData(const std::string& name) const {
+const VxGuardianItemLinkData* VxSlotTables::GetGuardianItemLinkData(const std::string& name) const {
     const auto* row = m_guardianItemLinkTable.Find(name);
     return row ? row->get() : nullptr;
 }
 
-const VxGuardianEnchantGroup* VxDataManager::GetGuardianEnchantGroupData(const std::string& name) const {
+const VxGuardianEnchantGroup* VxSlotTables::GetGuardianEnchantGroupData(const std::string& name) const {
     return m_guardianEnchantGroupTable.Find(name);
 }
 
-const VxGuardianEnchantData* VxDataManager::GetGuardianEnchantData(const std::string& groupName,
-                                                                   const std::string& name,
-                                                                   std::int32_t level) const {
+const VxGuardianEnchantData* VxSlotTables::GetGuardianEnchantData(const std::string& groupName,
+                                                                  const std::string& name,
+                                                                  std::int32_t level) const {
     const auto* group = GetGuardianEnchantGroupData(groupName);
     if (!group) return nullptr;
     for (const auto& [id, row] : group->Rows)
         if (row->Name == name && row->Level == level) return row.get();
     return nullptr;
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadRecommandQuestRow(int, int) {
+    m_slotTables->ReadRecommandQuestRow(*this);
+}
+
+void VxDataManager::ReadSlotExpansionRow(int, int) {
+    m_slotTables->ReadSlotExpansionRow(*this);
+}
+
+void VxDataManager::ReadSlotExpansionPresetRow(int, int) {
+    m_slotTables->ReadSlotExpansionPresetRow(*this);
+}
+
+void VxDataManager::ReadItemCollectionRow(int, int) {
+    m_slotTables->ReadItemCollectionRow(*this);
+}
+
+void VxDataManager::ReadItemMountItemRow(int, int) {
+    m_slotTables->ReadItemMountItemRow(*this);
+}
+
+const VxSlotExpansionData* VxDataManager::GetSlotExpansionData(std::int32_t slotLevel) const {
+    return m_slotTables->GetSlotExpansionData(slotLevel);
+}
+
+const VxSlotExpansionData* VxDataManager::GetSlotExpansionPresetData(std::int32_t slotLevel) const {
+    return m_slotTables->GetSlotExpansionPresetData(slotLevel);
+}
+
+std::int32_t VxDataManager::GetSloptMaxCount(VxSlotKind kind) const {
+    return m_slotTables->GetSloptMaxCount(kind);
+}
+
+const VxSlotStepData* VxDataManager::GetSlotData(VxSlotKind kind, std::int32_t index) const {
+    return m_slotTables->GetSlotData(kind, index);
+}
+
+const VxSlotPriceData* VxDataManager::GetSlotPriceData(VxSlotKind kind, std::int32_t index) const {
+    return m_slotTables->GetSlotPriceData(kind, index);
+}
+
+const VxItemCollectionData* VxDataManager::GetItemCollectionData(const std::string& itemName) const {
+    return m_slotTables->GetItemCollectionData(itemName);
+}
+
+std::int32_t VxDataManager::GetCollectionCountByType(VxItemKind kind) const {
+    return m_slotTables->GetCollectionCountByType(kind);
+}
+
+std::int32_t VxDataManager::GetMountItemIndex(std::int32_t key, std::int32_t position) const {
+    return m_slotTables->GetMountItemIndex(key, position);
+}
+
+std::int32_t VxDataManager::GetMountItemMaxCount() const {
+    return m_slotTables->GetMountItemMaxCount();
+}
+
+const VxRecommendQuestData* VxDataManager::GetRecommendQuestData(std::int32_t questId) const {
+    return m_slotTables->GetRecommendQuestData(questId);
+}
+
+const VxGuardianItemData* VxDataManager::GetGuardianItemData(const std::string& name) const {
+    return m_slotTables->GetGuardianItemData(name);
+}
+
+const VxGuardianItemLinkData* VxDataManager::GetGuardianItemLinkData(const std::string& name) const {
+    return m_slotTables->GetGuardianItemLinkData(name);
+}
+
+const VxGuardianEnchantGroup* VxDataManager::GetGuardianEnchantGroupData(const std::string& name) const {
+    return m_slotTables->GetGuardianEnchantGroupData(name);
+}
+
+const VxGuardianEnchantData* VxDataManager::GetGuardianEnchantData(const std::string& groupName,
+                                                                   const std::string& name,
+                                                                   std::int32_t level) const {
+    return m_slotTables->GetGuardianEnchantData(groupName, name, level);
 }

@@ -12,6 +12,7 @@
 #include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
 #include "data/tables/item_tables.h"
+#include "data/tables/table_forward.h"
 #include "engine/enum_names.h"
 
 #define VX_SLOT_EXPANSION_KINDS(X) X(HUNTER, 0) X(SKILL) X(MAX)
@@ -147,4 +148,45 @@ public:
 class VxGuardianEnchantGroup {
 public:
     VxOrderedMap<std::int32_t, std::shared_ptr<VxGuardianEnchantData>> Rows;
+};
+
+// The holdings of these tables, the filing of their rows and their queries, in one object.
+// VxDataManager owns the one instance (SlotTables()); its readers and queries of the same names forward here.
+class VxSlotTables {
+public:
+    // Row readers: each reads one row at the manager's read position and files it.
+    void ReadRecommandQuestRow(VxDataManager& dm);
+    void ReadSlotExpansionRow(VxDataManager& dm);
+    void ReadSlotExpansionPresetRow(VxDataManager& dm);
+    void ReadItemCollectionRow(VxDataManager& dm);
+    void ReadItemMountItemRow(VxDataManager& dm);
+
+    // Queries.
+    const VxSlotExpansionData* GetSlotExpansionData(std::int32_t slotLevel) const;
+    const VxSlotExpansionData* GetSlotExpansionPresetData(std::int32_t slotLevel) const;
+    std::int32_t GetSloptMaxCount(VxSlotKind kind) const;
+    const VxSlotStepData* GetSlotData(VxSlotKind kind, std::int32_t index) const;
+    const VxSlotPriceData* GetSlotPriceData(VxSlotKind kind, std::int32_t index) const;
+    const VxItemCollectionData* GetItemCollectionData(const std::string& itemName) const;
+    std::int32_t GetCollectionCountByType(VxItemKind kind) const;
+    std::int32_t GetMountItemIndex(std::int32_t key, std::int32_t position) const;
+    std::int32_t GetMountItemMaxCount() const;
+    const VxRecommendQuestData* GetRecommendQuestData(std::int32_t questId) const;
+    const VxGuardianItemData* GetGuardianItemData(const std::string& name) const;
+    const VxGuardianItemLinkData* GetGuardianItemLinkData(const std::string& name) const;
+    const VxGuardianEnchantGroup* GetGuardianEnchantGroupData(const std::string& name) const;
+    const VxGuardianEnchantData* GetGuardianEnchantData(const std::string& groupName, const std::string& name,
+                                                        std::int32_t level) const;
+
+    // Holdings (read-only once loaded; every dictionary enumerates in row order).
+    VxOrderedMap<std::int32_t, std::vector<std::int32_t>> m_mountItemTable;
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxRecommendQuestData>> m_recommendQuestTable;
+    VxOrderedMap<VxSlotKind, std::shared_ptr<VxSlotData>> m_slotDataTable;  // no table
+    std::vector<std::shared_ptr<VxSlotExpansionData>> m_slotExpansionList;
+    std::vector<std::shared_ptr<VxSlotExpansionData>> m_slotExpansionPresetList;
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxItemCollectionData>> m_itemCollectionTable;
+    VxOrderedMap<VxItemKind, VxItemCollectionGroup> m_itemCollectionGroupTable;
+    VxOrderedMap<std::string, std::shared_ptr<VxGuardianItemLinkData>> m_guardianItemLinkTable;  // no table
+    VxOrderedMap<std::string, std::shared_ptr<VxGuardianItemData>> m_guardianItemTable;          // no table
+    VxOrderedMap<std::string, VxGuardianEnchantGroup> m_guardianEnchantGroupTable;               // no table
 };

@@ -6,6 +6,7 @@
 
 #include "data/reader/data_manager.h"
 #include "data/reader/table_layout.h"
+#include "data/tables/monster_tables.h"
 #include "data/tables/table_columns.h"
 #include "engine/log.h"
 
@@ -65,19 +66,19 @@ std::int32_t VxStageData::GetMonsterIdAt(int position) const {
     return monsterIds[static_cast<std::size_t>(position) % monsterIds.size()];
 }
 
-void VxDataManager::ReadStageRow(int, int) {
+void VxStageTables::ReadStageRow(VxDataManager& dm) {
     auto row = std::make_shared<VxStageData>();
-    VxStageData::Layout().Read(*this, *row);
+    VxStageData::Layout().Read(dm, *row);
     m_stageDataList.push_back(std::move(row));
 }
 
-const VxStageData* VxDataManager::GetContentsStageData(std::uint64_t level) const {
+const VxStageData* VxStageTables::GetContentsStageData(std::uint64_t level) const {
     for (auto it = m_stageDataList.rbegin(); it != m_stageDataList.rend(); ++it)
         if ((*it)->startLevel <= level) return it->get();
     return nullptr;
 }
 
-const VxStageListData* VxDataManager::GetStageData(int id) const {
+const VxStageListData* VxStageTables::GetStageData(int id) const {
     const auto& list = m_stageListTable;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i]->id == id) return list[i].get();
@@ -86,7 +87,7 @@ const VxStageListData* VxDataManager::GetStageData(int id) const {
     return nullptr;
 }
 
-std::vector<const VxStageListData*> VxDataManager::GetStageDatasByChapter(int chapter) const {
+std::vector<const VxStageListData*> VxStageTables::GetStageDatasByChapter(int chapter) const {
     std::vector<const VxStageListData*> out;
     for (const auto& entry : m_stageListTable) {
         if (entry->chapter > chapter) break;
@@ -95,6 +96,28 @@ std::vector<const VxStageListData*> VxDataManager::GetStageDatasByChapter(int ch
     return out;
 }
 
-int VxDataManager::GetStageCount() const {
+int VxStageTables::GetStageCount() const {
     return static_cast<int>(m_stageListTable.size());
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadStageRow(int, int) {
+    m_stageTables->ReadStageRow(*this);
+}
+
+const VxStageData* VxDataManager::GetContentsStageData(std::uint64_t level) const {
+    return m_stageTables->GetContentsStageData(level);
+}
+
+const VxStageListData* VxDataManager::GetStageData(int id) const {
+    return m_stageTables->GetStageData(id);
+}
+
+std::vector<const VxStageListData*> VxDataManager::GetStageDatasByChapter(int chapter) const {
+    return m_stageTables->GetStageDatasByChapter(chapter);
+}
+
+int VxDataManager::GetStageCount() const {
+    return m_stageTables->GetStageCount();
 }

@@ -11,11 +11,13 @@
 // answers false), and GetMonsterIdAt answers 0 for an empty id list or a negative position, where the
 // tables are expected to name existing monsters only.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/reader/entries.h"
 #include "data/reader/table_types.h"
+#include "data/tables/table_forward.h"
 
 class VxDataManager;
 
@@ -64,4 +66,23 @@ struct VxStageListData {
     std::vector<std::string> monsterNames;
     std::vector<std::int32_t> numbers;
     std::vector<VxCostItem> costs;
+};
+
+// The holdings of these tables, the filing of their rows and their queries, in one object.
+// VxDataManager owns the one instance (StageTables()); its readers and queries of the same names forward
+// here.
+class VxStageTables {
+public:
+    // Row readers: each reads one row at the manager's read position and files it.
+    void ReadStageRow(VxDataManager& dm);
+
+    // Queries.
+    const VxStageData* GetContentsStageData(std::uint64_t level) const;
+    const VxStageListData* GetStageData(int id) const;
+    std::vector<const VxStageListData*> GetStageDatasByChapter(int chapter) const;
+    int GetStageCount() const;
+
+    // Holdings (read-only once loaded; every dictionary enumerates in row order).
+    std::vector<std::shared_ptr<VxStageData>> m_stageDataList;
+    std::vector<std::shared_ptr<VxStageListData>> m_stageListTable;  // no table
 };

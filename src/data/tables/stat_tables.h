@@ -9,6 +9,8 @@
 
 #include "data/kinds/buff_effect_type.h"
 #include "data/reader/entries.h"
+#include "data/reader/ordered_map.h"
+#include "data/tables/table_forward.h"
 #include "engine/enum_names.h"
 
 #define VX_MISSION_CONDITIONS(X)                                                        \
@@ -94,4 +96,34 @@ struct VxDungeonGuardianData {
 
 struct VxDungeonGuardianGroup {
     std::vector<std::shared_ptr<VxDungeonGuardianData>> rows;
+};
+
+// The holdings of these tables, the filing of their rows and their queries, in one object.
+// VxDataManager owns the one instance (StatTables()); its readers and queries of the same names forward here.
+class VxStatTables {
+public:
+    // Queries.
+    const VxHunterStatData* GetHunterStatData(int level) const;
+    const VxItemStatData* GetItemStatData(int id) const;
+    const VxHunterEvoStatData* GetHunterEvoStatData(int level) const;
+    const VxGuardianStatData* GetGuardianStatData(int level) const;
+    const VxMonsterStatData* GetMonsterStatData(int level) const;
+    const VxHunterMasteryData* GetHunterMasteryData(int id) const;
+    const VxGuardianData* GetGuardianData(int id) const;
+    const VxMissionData* GetMissionData(int id) const;
+    const VxDungeonGuardianData* GetDungeonGuardianData(int id) const;
+    const VxDungeonGuardianGroup* GetDungeonGuardianGroupData(int group) const;
+
+    // Holdings (read-only once loaded; every dictionary enumerates in row order).
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxHunterStatData>> m_hunterStatTable;        // no table
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxItemStatData>> m_itemStatTable;            // no table
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxHunterMasteryData>> m_hunterMasteryTable;  // no table
+    std::vector<std::shared_ptr<VxHunterMasteryData>> m_hunterMasteryList;                  // no table
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxHunterEvoStatData>> m_hunterEvoStatTable;  // no table
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxGuardianStatData>> m_guardianStatTable;    // no table
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxMonsterStatData>> m_monsterStatTable;      // no table
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxGuardianData>> m_guardianDataTable;        // no table
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxDungeonGuardianGroup>> m_dungeonGuardianGroupTable;  // none
+    VxOrderedMap<std::int32_t, std::shared_ptr<VxDungeonGuardianData>> m_dungeonGuardianTable;        // none
+    std::vector<std::shared_ptr<VxMissionData>> m_missionTable;  // no table
 };

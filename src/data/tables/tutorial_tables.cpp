@@ -52,52 +52,90 @@ const VxLayout<VxSlangRow>& VxSlangRow::Layout() {
     return layout;
 }
 
-void VxDataManager::ReadTutorialRow(int, int) {
+void VxTutorialTables::ReadTutorialRow(VxDataManager& dm) {
     auto row = std::make_shared<VxTutorialQuestData>();
-    VxTutorialQuestData::Layout().Read(*this, *row);
+    VxTutorialQuestData::Layout().Read(dm, *row);
     VxAddRow(m_tutorialQuestTable, row->id, std::move(row), "tutorial quest id");
 }
 
-void VxDataManager::ReadContentsRow(int, int) {
+void VxTutorialTables::ReadContentsRow(VxDataManager& dm) {
     auto row = std::make_shared<VxGameModeData>();
-    VxGameModeData::Layout().Read(*this, *row);
+    VxGameModeData::Layout().Read(dm, *row);
     VxAddRow(m_gameModeTable, row->id, std::move(row), "contents id");
 }
 
-void VxDataManager::ReadGuideRow(int, int) {
+void VxTutorialTables::ReadGuideRow(VxDataManager& dm) {
     VxGuideMessageRow row;
-    VxGuideMessageRow::Layout().Read(*this, row);
+    VxGuideMessageRow::Layout().Read(dm, row);
     VxAddRow(m_guideMessageTable, row.id, std::move(row.message), "guide message id");
 }
 
-void VxDataManager::ReadSlangRow(int, int) {
+void VxTutorialTables::ReadSlangRow(VxDataManager& dm) {
     VxSlangRow row;
-    VxSlangRow::Layout().Read(*this, row);
+    VxSlangRow::Layout().Read(dm, row);
     m_slangTable.push_back(std::move(row.word));
 }
 
-const VxTutorialQuestData* VxDataManager::GetTutorialQuestData(int id) const {
+const VxTutorialQuestData* VxTutorialTables::GetTutorialQuestData(int id) const {
     return VxFindRow(m_tutorialQuestTable, id);
 }
 
-const VxTutorialQuestData* VxDataManager::GetFirstTutorialQuestDataByType(VxTutorialQuestType type) const {
+const VxTutorialQuestData* VxTutorialTables::GetFirstTutorialQuestDataByType(VxTutorialQuestType type) const {
     for (const auto& [id, row] : m_tutorialQuestTable)
         if (row->questType == type) return row.get();
     return nullptr;
 }
 
-const VxGameModeData* VxDataManager::GetGameModeData(int id) const {
+const VxGameModeData* VxTutorialTables::GetGameModeData(int id) const {
     return VxFindRow(m_gameModeTable, id);
 }
 
-const std::string* VxDataManager::GetGuideMassage(int id) const {
+const std::string* VxTutorialTables::GetGuideMassage(int id) const {
     return m_guideMessageTable.Find(id);
 }
 
 // Upper-casing is the Unicode one, so the test ignores case in every script that has it.
-bool VxDataManager::IsSlang(std::string_view text) const {
+bool VxTutorialTables::IsSlang(std::string_view text) const {
     const std::string upper = engine::text::ToUpperInvariant(text);
     for (const auto& word : m_slangTable)
         if (upper.find(engine::text::ToUpperInvariant(word)) != std::string::npos) return true;
     return false;
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+void VxDataManager::ReadTutorialRow(int, int) {
+    m_tutorialTables->ReadTutorialRow(*this);
+}
+
+void VxDataManager::ReadContentsRow(int, int) {
+    m_tutorialTables->ReadContentsRow(*this);
+}
+
+void VxDataManager::ReadGuideRow(int, int) {
+    m_tutorialTables->ReadGuideRow(*this);
+}
+
+void VxDataManager::ReadSlangRow(int, int) {
+    m_tutorialTables->ReadSlangRow(*this);
+}
+
+const VxTutorialQuestData* VxDataManager::GetTutorialQuestData(int id) const {
+    return m_tutorialTables->GetTutorialQuestData(id);
+}
+
+const VxTutorialQuestData* VxDataManager::GetFirstTutorialQuestDataByType(VxTutorialQuestType type) const {
+    return m_tutorialTables->GetFirstTutorialQuestDataByType(type);
+}
+
+const VxGameModeData* VxDataManager::GetGameModeData(int id) const {
+    return m_tutorialTables->GetGameModeData(id);
+}
+
+const std::string* VxDataManager::GetGuideMassage(int id) const {
+    return m_tutorialTables->GetGuideMassage(id);
+}
+
+bool VxDataManager::IsSlang(std::string_view text) const {
+    return m_tutorialTables->IsSlang(text);
 }

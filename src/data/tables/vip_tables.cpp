@@ -3,16 +3,16 @@
 #include "data/reader/data_manager.h"
 #include "data/tables/table_holdings.h"
 
-const VxVipRewardData* VxDataManager::GetVipRewardData(int level) const {
+const VxVipRewardData* VxVipTables::GetVipRewardData(int level) const {
     return VxFindRow(m_vipRewardTable, level);
 }
 
-int VxDataManager::GetVipRewardCount() const {
+int VxVipTables::GetVipRewardCount() const {
     return static_cast<int>(m_vipRewardTable.size());
 }
 
 // Decision: with no row at all the level is 0.
-int VxDataManager::GetVipLevelByPoint(std::int64_t point) const {
+int VxVipTables::GetVipLevelByPoint(std::int64_t point) const {
     if (m_vipRewardTable.empty()) return 0;
     const VxVipRewardData* previous = nullptr;
     for (const auto& [level, row] : m_vipRewardTable) {
@@ -20,4 +20,18 @@ int VxDataManager::GetVipLevelByPoint(std::int64_t point) const {
         previous = row.get();
     }
     return previous->m_level;
+}
+
+// ---- the manager's readers and queries of these tables ------------------------------------------
+
+const VxVipRewardData* VxDataManager::GetVipRewardData(int level) const {
+    return m_vipTables->GetVipRewardData(level);
+}
+
+int VxDataManager::GetVipRewardCount() const {
+    return m_vipTables->GetVipRewardCount();
+}
+
+int VxDataManager::GetVipLevelByPoint(std::int64_t point) const {
+    return m_vipTables->GetVipLevelByPoint(point);
 }

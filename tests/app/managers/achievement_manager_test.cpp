@@ -34,9 +34,9 @@ protected:
         row->m_rewards.resize(1);
         row->m_rewards[0].amount = reward ? 1 : 0;
         if (eventRow)
-            dm->m_achievementEventTable.push_back(row);
+            dm->AchievementTables().m_achievementEventTable.push_back(row);
         else
-            dm->m_achievementCategoryTable.GetOrAdd(category).push_back(row);
+            dm->AchievementTables().m_achievementCategoryTable.GetOrAdd(category).push_back(row);
     }
     VxAchievementManager& Manager() {
         VxAchievementManager* m = VxAchievementManager::Instance();

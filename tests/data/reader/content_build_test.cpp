@@ -11,6 +11,7 @@
 #include "data/reader/data_manager.h"
 #include "data/reader/table_layout.h"
 #include "data/reader/table_writer.h"
+#include "data/tables/reward_tables.h"
 #include "engine/enum_names.h"
 #include "engine/file.h"
 #include "table_test_util.h"

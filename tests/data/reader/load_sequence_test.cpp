@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "data/reader/data_manager.h"
+#include "data/tables/hunter_tables.h"
+#include "data/tables/passive_tables.h"
 #include "table_test_util.h"
 
 namespace {
@@ -184,8 +186,8 @@ TEST_F(TableLoadSequenceTest, LoadWithEveryFileMissingRunsAllStepsAndEndsLoaded)
     ASSERT_NE(zero, nullptr);
     EXPECT_EQ(zero->level, 0);
     EXPECT_EQ(zero->requiredExp, 0);
-    EXPECT_EQ(dm().m_expTable.size(), 1u);
-    EXPECT_EQ(dm().m_hunterPassiveGroupTable.size(), 7u);
+    EXPECT_EQ(dm().HunterTables().m_expTable.size(), 1u);
+    EXPECT_EQ(dm().PassiveTables().m_hunterPassiveGroupTable.size(), 7u);
     EXPECT_TRUE(dm().m_langTable.empty());
     ASSERT_EQ(dm().LoadReports().size(), 87u);
     for (const auto& r : dm().LoadReports()) EXPECT_FALSE(r.found) << r.asset;
@@ -200,7 +202,7 @@ TEST_F(TableLoadSequenceTest, LoadEndsAtOnceOnceLoaded) {
     EXPECT_TRUE(again.finished());  // ended inside its first step
     EXPECT_EQ(dm().LoadReports().size(), reports);
     EXPECT_EQ(dm().CurrentFilename(), last);
-    EXPECT_EQ(dm().m_hunterPassiveGroupTable.size(), 7u);
+    EXPECT_EQ(dm().PassiveTables().m_hunterPassiveGroupTable.size(), 7u);
 }
 
 TEST_F(TableLoadSequenceTest, AFailingTableIsLoggedAndTheSequenceGoesOn) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/reader/data_manager.h"
+#include "data/tables/achievement_tables.h"
 #include "table_rows.h"
 
 namespace {
@@ -86,7 +87,7 @@ TEST_F(AchievementTablesTest, StepRowsOfAKindAreAllListedAndTheFirstStandsForThe
     ASSERT_TRUE(Load("ACHIEVEMENT_STEP", {Row("HUNTER_LEVEL", 1, 10), Row("HUNTER_LEVEL", 2, 20)}));
     EXPECT_EQ(Found(dm().GetAchievementByCategory(VxAchievementCategory::AC_STEP)).size(), 2u);
     EXPECT_EQ(
-        Found(dm().m_achievementStepCategory.Find(VxAchievementKind::HUNTER_LEVEL)).get()->m_rewardIndex, 1);
+        Found(dm().AchievementTables().m_achievementStepCategory.Find(VxAchievementKind::HUNTER_LEVEL)).get()->m_rewardIndex, 1);
     EXPECT_EQ(dm().GetAchievementByCategory(VxAchievementCategory::AC_DAILY), nullptr);
 }
 
@@ -97,8 +98,8 @@ TEST_F(AchievementTablesTest, EventRowsCarryTheirIdAndCategoryZeroAndAreNotSearc
     event["reward_1_amount"] = "30";
     ASSERT_TRUE(Load("ACHIEVEMENT_EVENT", {event}));
     ASSERT_TRUE(Load("ACHIEVEMENT_DAILY", {Row("HUNTER_LEVEL", 1, 1)}));
-    ASSERT_EQ(dm().m_achievementEventTable.size(), 1u);
-    const VxAchievementData& row = *dm().m_achievementEventTable[0];
+    ASSERT_EQ(dm().AchievementTables().m_achievementEventTable.size(), 1u);
+    const VxAchievementData& row = *dm().AchievementTables().m_achievementEventTable[0];
     EXPECT_EQ(row.m_eventId, 0xFFFFFFFFFFFFFFFEull);  // the i64 column stored unsigned
     EXPECT_EQ(row.m_category, VxAchievementCategory::AC_INFINITY);
     EXPECT_TRUE(row.HasReward());

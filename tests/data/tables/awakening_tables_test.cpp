@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/reader/data_manager.h"
+#include "data/tables/awakening_tables.h"
 #include "table_rows.h"
 
 namespace {

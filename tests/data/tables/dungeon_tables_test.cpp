@@ -180,7 +180,7 @@ TEST_F(DungeonTablesTest, BridgeRowsByIdAndInFileOrder) {
     const double expected[] = {0, 10, 0, 20.5, 30, 40, 0, 50};
     for (int i = 0; i < 8; ++i) EXPECT_DOUBLE_EQ(values[i], expected[i]) << i;
     EXPECT_EQ(dm().GetMaxGuardianBridgeStage(), 2);
-    EXPECT_EQ(dm().m_dungeonGuardianBridgeListTable[1].get(), b);
+    EXPECT_EQ(dm().DungeonTables().m_dungeonGuardianBridgeListTable[1].get(), b);
 }
 
 TEST_F(DungeonTablesTest, ArcadeGroupsKeepTheirFirstRowAndFindStages) {
@@ -190,7 +190,7 @@ TEST_F(DungeonTablesTest, ArcadeGroupsKeepTheirFirstRowAndFindStages) {
                                 {{"id", "32"}, {"group", "3"}, {"stage", "2"}, {"value_a", "0.75"}}}));
     ASSERT_NE(dm().GetDungeonArcadeGroupData(3), nullptr);
     EXPECT_EQ(Found(dm().GetDungeonArcadeGroupData(3)).rows.size(), 2u);
-    EXPECT_EQ(Found(dm().m_dungeonArcadeTable.Find(3))->id, 31);
+    EXPECT_EQ(Found(dm().DungeonTables().m_dungeonArcadeTable.Find(3))->id, 31);
     EXPECT_EQ(Found(dm().GetDungeonArcadeData(3, 2)).id, 32);
     EXPECT_FLOAT_EQ(Found(dm().GetDungeonArcadeData(3, 2)).valueA, 0.75f);
     EXPECT_EQ(dm().GetDungeonArcadeData(3, 3), nullptr);

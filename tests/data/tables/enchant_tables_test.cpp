@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/reader/data_manager.h"
+#include "data/tables/enchant_tables.h"
 #include "table_rows.h"
 
 namespace {

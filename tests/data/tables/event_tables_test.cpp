@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "data/reader/data_manager.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/shop_tables.h"
 #include "table_rows.h"
 
 namespace {
@@ -78,7 +80,7 @@ TEST_F(EventTablesTest, TheEventShopLeavesCashOffersToTheStore) {
     EXPECT_EQ(dm().GetEventSpecialShopData(0, 2), nullptr);  // a cash row is never returned
     EXPECT_EQ(dm().GetEventSpecialShopData(1, 1), nullptr);
 
-    const auto& stone = *dm().m_eventSpecialShopDataTable.front();
+    const auto& stone = *dm().EventTables().m_eventSpecialShopDataTable.front();
     EXPECT_EQ(stone.m_goods.size(), 5u);
     EXPECT_EQ(stone.m_costs.size(), 4u);
     EXPECT_EQ(stone.m_eventId, 0u);
@@ -104,11 +106,11 @@ TEST_F(EventTablesTest, CalendarsKeepTheirRowsByPositionAndTheSevenDayOneDropsEm
     ASSERT_TRUE(Load("EVENT_STARTER", rows));
     ASSERT_TRUE(Load("EVENT_NEWSEASON_MEMBER", rows));
     ASSERT_TRUE(Load("EVENT_DAY7_PRESENT", rows));
-    ASSERT_EQ(dm().m_evnetStarterDataTable.size(), 2u);
-    EXPECT_EQ(dm().m_evnetStarterDataTable[0]->m_presents.size(), 4u);
-    EXPECT_EQ(dm().m_evnetNewSeasonMemberDataTable[1]->m_presents.size(), 4u);
-    EXPECT_EQ(dm().m_evnetWeekDataTable[0]->m_presents.size(), 3u);
-    EXPECT_TRUE(dm().m_evnetWeekDataTable[1]->m_presents.empty());
+    ASSERT_EQ(dm().EventTables().m_evnetStarterDataTable.size(), 2u);
+    EXPECT_EQ(dm().EventTables().m_evnetStarterDataTable[0]->m_presents.size(), 4u);
+    EXPECT_EQ(dm().EventTables().m_evnetNewSeasonMemberDataTable[1]->m_presents.size(), 4u);
+    EXPECT_EQ(dm().EventTables().m_evnetWeekDataTable[0]->m_presents.size(), 3u);
+    EXPECT_TRUE(dm().EventTables().m_evnetWeekDataTable[1]->m_presents.empty());
     ASSERT_NE(dm().GetEventWeekData(1), nullptr);
     EXPECT_EQ(Found(dm().GetEventWeekData(1)).m_presents[2].itemName, "stone");
     EXPECT_EQ(dm().GetEventWeekData(3), nullptr);

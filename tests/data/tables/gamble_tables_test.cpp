@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/reader/data_manager.h"
+#include "data/tables/gamble_tables.h"
 #include "table_rows.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST_F(GambleTablesTest, DrawKindsAreKeyedAndListedByFamily) {
     EXPECT_EQ(ad->m_adCoolTime, 30);
     EXPECT_EQ(Found(dm().GetShopGambleData(VxGambleKind::GAMBLE_RING_DIAMOND)).m_bulkCost, 1500);
     EXPECT_EQ(dm().GetShopGambleData(VxGambleKind::GAMBLE_SKILL_AD), nullptr);
-    const auto* weapons = dm().m_shopGambleListTable.Find(VxGambleListKind::WEAPON);
+    const auto* weapons = dm().GambleTables().m_shopGambleListTable.Find(VxGambleListKind::WEAPON);
     ASSERT_NE(weapons, nullptr);
     ASSERT_EQ(weapons->m_rows.size(), 2u);
     EXPECT_EQ(weapons->m_rows[1]->m_gambleKind, VxGambleKind::GAMBLE_WEAPON_DIAMOND);

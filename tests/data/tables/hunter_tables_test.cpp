@@ -31,8 +31,8 @@ TEST_F(HunterTablesTest, TheLevelZeroRowArrivesWithTheEndOfTheLoad) {
     ASSERT_NE(zero, nullptr);
     EXPECT_EQ(zero->level, 0);
     EXPECT_EQ(zero->requiredExp, 0);
-    EXPECT_EQ(dm().m_expTable.size(), 4u);
-    EXPECT_EQ(dm().m_expTable.at(3).first, 0);  // filed after the table's rows
+    EXPECT_EQ(dm().HunterTables().m_expTable.size(), 4u);
+    EXPECT_EQ(dm().HunterTables().m_expTable.at(3).first, 0);  // filed after the table's rows
     EXPECT_EQ(Found(dm().GetExpData(3)).requiredExp, 9000000000LL);
     EXPECT_EQ(dm().GetExpData(-1), nullptr);
     EXPECT_EQ(dm().GetExpData(4), nullptr);
@@ -44,7 +44,7 @@ TEST_F(HunterTablesTest, ALevelZeroRowOfTheFileIsKept) {
     RunToEnd(dm().Load());
     ASSERT_TRUE(dm().IsLoaded());
     EXPECT_EQ(Found(dm().GetExpData(0)).requiredExp, 7);
-    EXPECT_EQ(dm().m_expTable.size(), 2u);
+    EXPECT_EQ(dm().HunterTables().m_expTable.size(), 2u);
 }
 
 TEST_F(HunterTablesTest, ARepeatedLevelEndsTheTableAndKeepsTheRowsBefore) {

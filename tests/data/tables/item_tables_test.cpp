@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/reader/data_manager.h"
+#include "data/tables/item_tables.h"
 #include "table_rows.h"
 
 namespace {
@@ -68,11 +69,11 @@ TEST_F(ItemTablesTest, OnlyRowsWithRegisterFlagOneAreFoundByCodeAndListed) {
         }
     }
     EXPECT_EQ(Found(dm().GetItemData(7)).Name, "stone");
-    EXPECT_EQ(Names(dm().m_holyItemDataTable), (std::vector<std::string>{"holy"}));
-    EXPECT_EQ(Names(dm().m_armorItemTable), (std::vector<std::string>{"armor"}));
-    EXPECT_EQ(Names(dm().m_skillItemTable), (std::vector<std::string>{"book"}));
-    EXPECT_EQ(Names(dm().m_runeItemDataTable), (std::vector<std::string>{"rune"}));
-    EXPECT_EQ(Names(dm().m_materialItemTable), (std::vector<std::string>{"stone"}));
+    EXPECT_EQ(Names(dm().ItemTables().m_holyItemDataTable), (std::vector<std::string>{"holy"}));
+    EXPECT_EQ(Names(dm().ItemTables().m_armorItemTable), (std::vector<std::string>{"armor"}));
+    EXPECT_EQ(Names(dm().ItemTables().m_skillItemTable), (std::vector<std::string>{"book"}));
+    EXPECT_EQ(Names(dm().ItemTables().m_runeItemDataTable), (std::vector<std::string>{"rune"}));
+    EXPECT_EQ(Names(dm().ItemTables().m_materialItemTable), (std::vector<std::string>{"stone"}));
     ASSERT_NE(dm().GetItemOptionLinkData(9), nullptr);
     EXPECT_EQ(Found(dm().GetItemOptionLinkData(9)).Code, 9);
     EXPECT_EQ(dm().GetItemDataByString("no such item"), nullptr);
@@ -193,7 +194,7 @@ TEST_F(ItemTablesTest, TierNamesFollowTheKoreanFlag) {
     VxDataManager::m_isKorean = false;
     EXPECT_EQ(dm().GetTierName(3), "Rare");
     EXPECT_EQ(dm().GetTierName(4), "");
-    EXPECT_EQ(Found(dm().m_itemTierTable.Find(3)).get()->GetKoreanName(), "희귀");
+    EXPECT_EQ(Found(dm().ItemTables().m_itemTierTable.Find(3)).get()->GetKoreanName(), "희귀");
 }
 
 TEST_F(ItemTablesTest, SetRowsKeepEmptyBonusNamesInTheirPositions) {

@@ -8,6 +8,7 @@
 
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
+#include "data/tables/option_tables.h"
 #include "model/item_info.h"
 #include "model/option_effect.h"
 #include "table_rows.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/reader/data_manager.h"
+#include "data/tables/package_tables.h"
 #include "table_rows.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/reader/data_manager.h"
+#include "data/tables/recipe_tables.h"
 #include "table_rows.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST_F(RecipeTablesTest, ARecipeWhoseResultIsMissingIsDroppedSilently) {
             {{"id", "2"}, {"result", "no such sword"}, {"material_1", "ring"}, {"material_1_amount", "1"}},
         }));
     // The dropped recipe is visible to no query: not as the last, not by its material.
-    EXPECT_EQ(dm().m_itemRecipes.size(), 1u);
+    EXPECT_EQ(dm().RecipeTables().m_itemRecipes.size(), 1u);
     ASSERT_NE(dm().GetLastItemRecipeData(), nullptr);
     EXPECT_EQ(Found(dm().GetLastItemRecipeData()).Name, "great sword");
     EXPECT_EQ(dm().GetItemRecipeDataByMaterial("ring"), nullptr);

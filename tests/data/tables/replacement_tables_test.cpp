@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/reader/data_manager.h"
+#include "data/tables/replacement_tables.h"
 #include "table_rows.h"
 
 namespace {

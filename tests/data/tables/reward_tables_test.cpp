@@ -44,14 +44,14 @@ TEST_F(RewardTablesTest, StageRewardsByGroupKeepAllFourPairs) {
 TEST_F(RewardTablesTest, EachRankTableFillsItsOwnList) {
     struct Case {
         const char* asset;
-        const VxRankRewardList VxDataManager::*list;
+        const VxRankRewardList VxRewardTables::*list;
         int rows;
     };
     const Case cases[] = {
-        {"DUNGEON_WORLD_BOSS_REWARD", &VxDataManager::m_worldBossRankRewardTable, 1},
-        {"DUNGEON_GUARDIANBRIDGE_REWARD", &VxDataManager::m_guardianBridgeRankRewardTable, 2},
-        {"DUNGEON_FLASH_REWARD", &VxDataManager::m_flashRankRewardTable, 3},
-        {"DUNGEON_ARENA_REWARD", &VxDataManager::m_arenaRankRewardTable, 4},
+        {"DUNGEON_WORLD_BOSS_REWARD", &VxRewardTables::m_worldBossRankRewardTable, 1},
+        {"DUNGEON_GUARDIANBRIDGE_REWARD", &VxRewardTables::m_guardianBridgeRankRewardTable, 2},
+        {"DUNGEON_FLASH_REWARD", &VxRewardTables::m_flashRankRewardTable, 3},
+        {"DUNGEON_ARENA_REWARD", &VxRewardTables::m_arenaRankRewardTable, 4},
     };
     for (const auto& c : cases) {
         std::vector<Cells> rows;
@@ -63,7 +63,7 @@ TEST_F(RewardTablesTest, EachRankTableFillsItsOwnList) {
         ASSERT_TRUE(Load(c.asset, rows)) << c.asset;
     }
     for (const auto& c : cases) {
-        const VxRankRewardList& list = dm().*c.list;
+        const VxRankRewardList& list = dm().RewardTables().*c.list;
         ASSERT_EQ(list.size(), static_cast<std::size_t>(c.rows)) << c.asset;
         EXPECT_EQ(list.back()->rankFrom, c.rows * 10) << c.asset;
         ASSERT_EQ(list.back()->rewards.size(), 4u) << c.asset;
@@ -73,9 +73,9 @@ TEST_F(RewardTablesTest, EachRankTableFillsItsOwnList) {
 
 TEST_F(RewardTablesTest, TowerRewardsInFileOrder) {
     ASSERT_TRUE(Load("DUNGEON_CHALLENGE_TOWER_REWARD", {{{"id", "1"}, {"text_a", "1층"}}, {{"id", "2"}}}));
-    ASSERT_EQ(dm().m_challengeTowerRewardTable.size(), 2u);
-    EXPECT_EQ(dm().m_challengeTowerRewardTable[0]->textA, "1층");
-    EXPECT_EQ(dm().m_challengeTowerRewardTable[1]->rewards.size(), 4u);
+    ASSERT_EQ(dm().RewardTables().m_challengeTowerRewardTable.size(), 2u);
+    EXPECT_EQ(dm().RewardTables().m_challengeTowerRewardTable[0]->textA, "1층");
+    EXPECT_EQ(dm().RewardTables().m_challengeTowerRewardTable[1]->rewards.size(), 4u);
 }
 
 TEST_F(RewardTablesTest, FloorRewardsHaveNoTable) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "data/reader/data_manager.h"
+#include "data/tables/forge_tables.h"
+#include "data/tables/shop_tables.h"
 #include "table_rows.h"
 
 namespace {

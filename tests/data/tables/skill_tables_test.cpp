@@ -88,7 +88,7 @@ TEST_F(SkillTablesTest, ArrangementKeepsEveryNameInOrder) {
         rows.push_back(row);
     }
     ASSERT_TRUE(Load("SKILL_ARRANGEMENT", rows));
-    ASSERT_EQ(dm().m_skillArrangement.size(), 15u);
+    ASSERT_EQ(dm().SkillTables().m_skillArrangement.size(), 15u);
     for (int p = 0; p < 15; ++p) {
         const std::string* name = dm().GetSkillArrangement(p);
         ASSERT_NE(name, nullptr) << p;

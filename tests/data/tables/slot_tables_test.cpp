@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/reader/data_manager.h"
+#include "data/tables/slot_tables.h"
 #include "table_rows.h"
 
 namespace {

@@ -50,7 +50,7 @@ TEST_F(StageTablesTest, TheBandOfALevelIsTheLastRowStartingAtOrBelowIt) {
 // the largest ones.
 TEST_F(StageTablesTest, ANegativeStartIsHeldUnsigned) {
     ASSERT_TRUE(Load("DUNGEON_STAGE", {Band(1), Band(-1)}));
-    EXPECT_EQ(dm().m_stageDataList[1]->startLevel, UINT64_MAX);
+    EXPECT_EQ(dm().StageTables().m_stageDataList[1]->startLevel, UINT64_MAX);
     EXPECT_EQ(Found(dm().GetContentsStageData(10)).startLevel, 1u);
     EXPECT_EQ(Found(dm().GetContentsStageData(UINT64_MAX)).startLevel, UINT64_MAX);
 }
@@ -118,7 +118,7 @@ TEST_F(StageTablesTest, StrengthColumnsAreDecimalTexts) {
     bad["boss_hp"] = "1.5x";
     ExpectError("column 'boss_hp': '1.5x' is not a decimal number");
     EXPECT_FALSE(Load("DUNGEON_STAGE", {bad}));
-    EXPECT_EQ(dm().m_stageDataList.size(), 1u);
+    EXPECT_EQ(dm().StageTables().m_stageDataList.size(), 1u);
 }
 
 TEST_F(StageTablesTest, TheOrderedStageListIsEmpty) {
@@ -134,7 +134,7 @@ TEST_F(StageTablesTest, OrderedStageListRules) {
         auto e = std::make_shared<VxStageListData>();
         e->id = id;
         e->chapter = chapter;
-        dm().m_stageListTable.push_back(e);
+        dm().StageTables().m_stageListTable.push_back(e);
     };
     add(10, 1);
     EXPECT_EQ(dm().GetStageData(5), nullptr);  // one entry: below its id gives none

@@ -42,7 +42,7 @@ TEST_F(HoldingsWithoutATableTest, VipLevelByPoint) {
         auto row = std::make_shared<VxVipRewardData>();
         row->m_level = level;
         row->m_pointMin = pointMin;
-        dm().m_vipRewardTable.TryAdd(level, row);
+        dm().VipTables().m_vipRewardTable.TryAdd(level, row);
     };
     add(1, 0);
     EXPECT_EQ(dm().GetVipLevelByPoint(-5), 1);  // a single row answers for every point

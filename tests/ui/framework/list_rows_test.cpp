@@ -14,6 +14,7 @@
 #include "data/tables/enchant_tables.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/recipe_tables.h"
+#include "data/tables/slot_tables.h"
 #include "engine/ui/label.h"
 #include "engine/ui/recycle.h"
 #include "engine/ui/sprite.h"
@@ -62,8 +63,8 @@ protected:
         row->Code = code;
         row->Name = name;
         row->Tier = 2;
-        dm->m_itemDataTable.TryAdd(code, row);
-        dm->m_itemDataNameTable.TryAdd(name, row);
+        dm->ItemTables().m_itemDataTable.TryAdd(code, row);
+        dm->ItemTables().m_itemDataNameTable.TryAdd(name, row);
         return row.get();
     }
     std::shared_ptr<VxItemInfo> Own(const VxItemData* row, double amount, int growth = 0, int enchant = 0) {
@@ -140,11 +141,11 @@ TEST_F(ListRowsTest, RankRowTextsMedalsAndTheTitleFallback) {
     auto promotion = std::make_shared<VxItemData>();
     promotion->Code = 7001;
     promotion->IconName = "3";
-    dm->m_itemDataTable.TryAdd(7001, promotion);
+    dm->ItemTables().m_itemDataTable.TryAdd(7001, promotion);
     auto broken = std::make_shared<VxItemData>();
     broken->Code = 7002;
     broken->IconName = "icon_3";
-    dm->m_itemDataTable.TryAdd(7002, broken);
+    dm->ItemTables().m_itemDataTable.TryAdd(7002, broken);
 
     struct Case {
         int rank;
@@ -189,7 +190,7 @@ TEST_F(ListRowsTest, AMountItemNotOwnedShowsLevel0AndTheLock) {
     const VxItemData* ring = ItemRow(2001, "반지");
     auto recipe = std::make_shared<VxItemRecipeData>();
     recipe->Materials = {{"반지", 8}};
-    dm->m_itemRecipes.push_back(recipe);
+    dm->RecipeTables().m_itemRecipes.push_back(recipe);
 
     auto* element = Element<VxItemElement>("cell_mount_item");
     ASSERT_NE(element, nullptr);
@@ -217,8 +218,8 @@ TEST_F(ListRowsTest, TheMountListShowsTheItemsOfItsGroup) {
     ItemRow(2101, "검 A");
     ItemRow(2102, "검 B");
     ItemRow(2201, "방패 A");
-    dm->m_mountItemTable.TryAdd(1, {2101, 2102});
-    dm->m_mountItemTable.TryAdd(2, {2201});
+    dm->SlotTables().m_mountItemTable.TryAdd(1, {2101, 2102});
+    dm->SlotTables().m_mountItemTable.TryAdd(2, {2201});
 
     engine::GameObject* template_ = Row("cell_mount_item");
     ASSERT_NE(template_, nullptr);
@@ -259,7 +260,7 @@ TEST_F(ListRowsTest, ASkillBookOwnedInSevenCopiesShowsSevenOfFiveAndAFullBar) {
     enchant->ItemName = "화염구";
     enchant->Costs.resize(1);
     enchant->Costs[0].ItemName = "화염구 조각";
-    dm->m_itemEnchantTable.TryAdd(3001, enchant);
+    dm->EnchantTables().m_itemEnchantTable.TryAdd(3001, enchant);
 
     auto* element = Element<VxSkillElement>("cell_skill_book");
     ASSERT_NE(element, nullptr);
@@ -286,14 +287,14 @@ TEST_F(ListRowsTest, HolyItemButtonsBelowAndAtTheMaximumLevel) {
     holy->Code = 4001;
     holy->Name = "성물";
     holy->MaxEnchantLevel = 3;
-    dm->m_itemDataTable.TryAdd(4001, holy);
-    dm->m_itemDataNameTable.TryAdd("성물", holy);
+    dm->ItemTables().m_itemDataTable.TryAdd(4001, holy);
+    dm->ItemTables().m_itemDataNameTable.TryAdd("성물", holy);
     auto enchant = std::make_shared<VxItemEnchantData>();
     enchant->ItemName = "성물";
     enchant->Costs.resize(1);
     enchant->Costs[0].ItemName = "성물";
     enchant->Costs[0].BaseAmount = 2;
-    dm->m_itemEnchantTable.TryAdd(4001, enchant);
+    dm->EnchantTables().m_itemEnchantTable.TryAdd(4001, enchant);
 
     struct Case {
         int level;
@@ -337,7 +338,7 @@ TEST_F(ListRowsTest, EventGoodsShowGroupZeroWithPriceColours) {
         g->m_costs = {{"코인", price}};
         return g;
     };
-    dm->m_eventSpecialShopDataTable = {goods(1, 2, 10), goods(2, -1, 20000)};
+    dm->EventTables().m_eventSpecialShopDataTable = {goods(1, 2, 10), goods(2, -1, 20000)};
     Own(dm->GetItemDataByString("코인"), 10);
 
     engine::GameObject* template_ = Row("cell_event_goods");

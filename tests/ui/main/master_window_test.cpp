@@ -34,7 +34,7 @@ protected:
             row->ItemName = "blade";
             row->Level = level;
             row->OptionGroupName = "g";
-            dm().m_itemTrancendGroupTable.GetOrAdd("blade").push_back(row);
+            dm().EnchantTables().m_itemTrancendGroupTable.GetOrAdd("blade").push_back(row);
         }
         item = Own(*character, 1, 100, 1);
         engine::Ref<engine::GameObject> go = engine::GameObject::Create("root_master_new");

@@ -199,8 +199,8 @@ public:
     void REQ_RECOMMEND_REGISTER_REWARD();
     void REQ_NO_RECOMMEND_REWARD();
     void REQ_RECOMMEND_REGISTER_RESET_MASTER();
-    // freeSlot: the referral manager's empty slot (0 = none: a box, no request).
-    void REQ_RECOMMEND_ACCEPT(std::uint64_t player, std::int32_t freeSlot);
+    // Into the referral manager's first free slot; with none free, a box and no request.
+    void REQ_RECOMMEND_ACCEPT(std::uint64_t player);
     void REQ_RECOMMEND_REJECT(std::uint64_t player);
     void REQ_RECOMMEND_QUEST_REWARD(std::int32_t quest);
     void REQ_RECOMMEND_DELETE(std::int32_t slot);

@@ -6,6 +6,7 @@
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "app/core/setting_manager.h"
+#include "app/managers/recommend_manager.h"
 #include "app/util/string_format.h"
 #include "app/util/util.h"
 #include "combat/critical_table.h"
@@ -504,7 +505,9 @@ void VxNet::REQ_RECOMMEND_REGISTER_RESET_MASTER() {
     Queue<VxTxnRecommandSlaveReset>();
 }
 
-void VxNet::REQ_RECOMMEND_ACCEPT(std::uint64_t player, std::int32_t freeSlot) {
+void VxNet::REQ_RECOMMEND_ACCEPT(std::uint64_t player) {
+    VxRecommendManager* referrals = VxRecommendManager::Instance();
+    const std::int32_t freeSlot = referrals ? referrals->GetEmptyRecommendSlotIndex() : 0;
     if (freeSlot == 0) {
         VxNetNotice::ShowBox(VxMessageBoxType::OK,
                              "추천인이 가득 찼습니다.\n더 이상 추천인을 받을 수 없습니다.", {}, {});

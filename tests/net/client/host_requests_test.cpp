@@ -15,6 +15,7 @@
 #include "app/managers/recommend_manager.h"
 #include "combat/critical_table.h"
 #include "combat/hunter_stats.h"
+#include "data/tables/shop_tables.h"
 #include "model/game_info.h"
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
@@ -50,7 +51,7 @@ TEST_F(HostRequestsTest, KnockWithAKindAndShowRankClearTheRanksFirst) {
         game->SetRankInfoGroup(0, {});
         ASSERT_NE(game->GetRankInfoGroup(0), nullptr);
         if (which == 0) net->REQ_KNOCK_DUNGEON(VxDungeonType::ARENA);
-        if (which == 1) net->REQ_SHOW_RANK(3);
+        if (which == 1) net->REQ_SHOW_RANK(VxRankType::ARENA_PREV);
         if (which == 2) net->REQ_KNOCK_DUNGEON();  // the plain knock keeps them
         EXPECT_EQ(game->GetRankInfoGroup(0) == nullptr, which != 2);
     }
@@ -94,9 +95,9 @@ TEST_F(HostRequestsTest, TreasureAndChickenLeavesReportEveryKillAndEmptyTheQueue
 }
 
 TEST_F(HostRequestsTest, ShopKindZeroSendsNothing) {
-    net->REQ_ENTER_SHOP(0);
+    net->REQ_ENTER_SHOP(VxShopCategory::UNKNWON);
     EXPECT_EQ(Queue().Count(), 0);
-    net->REQ_ENTER_SHOP(2);
+    net->REQ_ENTER_SHOP(VxShopCategory::GEM);
     EXPECT_EQ(Queue().Count(), 1);
 }
 

@@ -35,8 +35,8 @@ AppState* State() {
     return e ? &e->app() : nullptr;
 }
 const AppState& Defaults() {
-    static const AppState d;
-    return d;
+    static const auto* d = new AppState();  // never destroyed: read when no engine runs, exit included
+    return *d;
 }
 const AppState& Read() {
     AppState* s = State();

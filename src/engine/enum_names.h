@@ -78,6 +78,7 @@ const std::vector<E>& EnumValues() {
     }                                                                                \
     [[maybe_unused]] inline const std::vector<Type>& EngineEnumValues(const Type*) { \
         using EngineEnum_ = Type;                                                    \
-        static const std::vector<Type> values{LIST(ENGINE_ENUM_VALUE_)};             \
-        return values;                                                               \
+        /* never destroyed: names may be asked for during static destruction */      \
+        static const auto* values = new std::vector<Type>{LIST(ENGINE_ENUM_VALUE_)}; \
+        return *values;                                                              \
     }

@@ -10,16 +10,17 @@ namespace engine {
 
 namespace {
 std::array<std::string, layers::kCount>& Names() {
-    static std::array<std::string, layers::kCount> names = [] {
-        std::array<std::string, layers::kCount> n;
-        n[0] = "Default";
-        n[1] = "TransparentFX";
-        n[2] = "Ignore Raycast";
-        n[4] = "Water";
-        n[5] = "UI";
+    // Never destroyed: components may ask for layers while an engine ends during exit.
+    static auto* names = [] {
+        auto* n = new std::array<std::string, layers::kCount>();
+        (*n)[0] = "Default";
+        (*n)[1] = "TransparentFX";
+        (*n)[2] = "Ignore Raycast";
+        (*n)[4] = "Water";
+        (*n)[5] = "UI";
         return n;
     }();
-    return names;
+    return *names;
 }
 
 std::string_view Trim(std::string_view s) {

@@ -176,7 +176,8 @@ public:                                                                 \
     }                                                                   \
     static const ::engine::NamedOpTable& EngineStaticNamedOps() {       \
         using EngineOpsSelf_ = Class;                                   \
-        static const ::engine::NamedOpTable table_ = [] {                                               \
+        /* never destroyed: messages may be sent during static destruction */                        \
+        static const ::engine::NamedOpTable& table_ = *new ::engine::NamedOpTable([] {                 \
             ::engine::NamedOpTable t_ = ::engine::detail::BaseNamedOps<Base>();
 #define ENGINE_NAMED_OPS_ITEM_(Sig, item) ENGINE_NAMED_OPS_ITEM_I_(Sig, ENGINE_PP_UNPAREN item)
 #define ENGINE_NAMED_OPS_ITEM_I_(Sig, name) ENGINE_NAMED_OPS_ITEM_II_(Sig, name)
@@ -190,7 +191,7 @@ public:                                                                 \
 #define ENGINE_NAMED_OPS_END() \
     return t_;                 \
     }                          \
-    ();                        \
+    ());                       \
     return table_;             \
     }                          \
                                \

@@ -227,12 +227,12 @@ Component::Component() = default;
 Component::~Component() = default;
 
 const TypeInfo& Component::StaticType() {
-    static const TypeInfo info = [] {
+    static const TypeInfo& info = *new TypeInfo([] {  // never destroyed, like every component type
         TypeInfo t;
         t.name = "Component";
         t.pointerType = typeid(Component*);
         return t;
-    }();
+    }());
     return info;
 }
 
@@ -283,14 +283,14 @@ public:
 }  // namespace
 
 const TypeInfo& Behaviour::StaticType() {
-    static const TypeInfo info = [] {
+    static const TypeInfo& info = *new TypeInfo([] {  // never destroyed, like every component type
         TypeInfo t;
         t.name = "Behaviour";
         t.base = &Component::StaticType();
         t.pointerType = typeid(Behaviour*);
         t.ownFields.push_back(std::make_unique<EnabledField>());
         return t;
-    }();
+    }());
     return info;
 }
 
@@ -311,13 +311,13 @@ MonoBehaviour::MonoBehaviour() = default;
 MonoBehaviour::~MonoBehaviour() = default;
 
 const TypeInfo& MonoBehaviour::StaticType() {
-    static const TypeInfo info = [] {
+    static const TypeInfo& info = *new TypeInfo([] {  // never destroyed, like every component type
         TypeInfo t;
         t.name = "MonoBehaviour";
         t.base = &Behaviour::StaticType();
         t.pointerType = typeid(MonoBehaviour*);
         return t;
-    }();
+    }());
     return info;
 }
 

@@ -33,8 +33,8 @@ Random::Random() {
 }
 
 Random& Random::Shared() {
-    static Random instance;
-    return instance;
+    static auto* instance = new Random();  // never destroyed: game code may draw during exit
+    return *instance;
 }
 
 void Random::InitState(std::uint64_t seed) {

@@ -455,8 +455,9 @@ void RegisterCoreComponents(Registry& registry);
 public:                                                                                   \
     static const ::engine::TypeInfo& StaticType() {                                       \
         static_assert(std::is_base_of_v<Base, Class>, #Class " must derive from " #Base); \
-        static const ::engine::TypeInfo info_ =                                           \
-            ::engine::detail::MakeTypeInfo<Class>(#Class, &Base::StaticType());           \
+        /* never destroyed: objects may be torn down during static destruction */       \
+        static const ::engine::TypeInfo& info_ = *new ::engine::TypeInfo(               \
+            ::engine::detail::MakeTypeInfo<Class>(#Class, &Base::StaticType()));          \
         return info_;                                                                     \
     }                                                                                     \
     const ::engine::TypeInfo& Type() const override {                                     \

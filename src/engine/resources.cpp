@@ -21,8 +21,8 @@ namespace {
 
 // Live stores, the current one last.
 std::vector<ResourceStore*>& LiveStores() {
-    static std::vector<ResourceStore*> stores;
-    return stores;
+    static auto* stores = new std::vector<ResourceStore*>();  // never destroyed: an engine may end during exit
+    return *stores;
 }
 
 // Extension order decides which file a path names when several share it.

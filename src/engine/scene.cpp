@@ -18,8 +18,8 @@ namespace engine {
 namespace {
 // Live systems, the current one last.
 std::vector<SceneSystem*>& LiveSystems() {
-    static std::vector<SceneSystem*> systems;
-    return systems;
+    static auto* systems = new std::vector<SceneSystem*>();  // never destroyed: an engine may end during exit
+    return *systems;
 }
 }  // namespace
 

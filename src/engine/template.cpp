@@ -16,8 +16,8 @@ Template::Template(std::vector<TemplateNode> roots, std::string file)
     : roots_(std::move(roots)), file_(std::move(file)) {}
 
 const TemplateNode& Template::root() const {
-    static const TemplateNode none{};
-    return roots_.empty() ? none : roots_.front();
+    static const auto* none = new TemplateNode();  // never destroyed, like the templates that return it
+    return roots_.empty() ? *none : roots_.front();
 }
 
 namespace {

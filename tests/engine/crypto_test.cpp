@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -269,9 +270,11 @@ TEST(Base64, MatchesRfc4648Section10BothWays) {
     };
     for (const auto& [plain, encoded] : rows) {
         EXPECT_EQ(crypto::Base64Encode(std::string_view(plain)), encoded);
-        const auto decoded = crypto::Base64Decode(encoded);
-        ASSERT_TRUE(decoded.has_value()) << encoded;
-        EXPECT_EQ(crypto::AsText(*decoded), plain);
+        for (const crypto::Base64Space space : {crypto::Base64Space::Refuse, crypto::Base64Space::Skip}) {
+            const auto decoded = crypto::Base64Decode(encoded, space);
+            ASSERT_TRUE(decoded.has_value()) << encoded;
+            EXPECT_EQ(crypto::AsText(*decoded), plain);
+        }
     }
 }
 
@@ -282,28 +285,33 @@ TEST(Base64, RoundTripsEveryByteValueAndTail) {
         const Bytes data(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n));
         const std::string text = crypto::Base64Encode(data);
         EXPECT_EQ(text.size(), (n + 2) / 3 * 4);
-        EXPECT_EQ(crypto::Base64Decode(text), data) << n;
+        EXPECT_EQ(crypto::Base64Decode(text, crypto::Base64Space::Refuse), data) << n;
     }
     EXPECT_EQ(crypto::Base64Encode(Hex("fbff")), "+/8=");
 }
 
-TEST(Base64, DecodingSkipsSpaceTabAndLineBreaks) {
-    for (const char* text : {"Zm9v\r\nYmFy", " Zm9vYmFy ", "Zm 9v\tYm\nFy", "Zm9vYg=\n=", "Zm9vYg==\r\n"}) {
-        const auto decoded = crypto::Base64Decode(text);
+// Skipping spaces, tabs and line breaks is the caller's choice; the strict decoder refuses each of them.
+TEST(Base64, SpaceTabAndLineBreaksAreSkippedOnlyWhenAskedFor) {
+    for (const char* text : {"Zm9v\r\nYmFy", " Zm9vYmFy ", "Zm 9v\tYm\nFy", "Zm9vYg=\n=", "Zm9vYg==\r\n",
+                             "Zm9vYmFy\n", "\tZm9vYmFy", "Zm9vYmFy\r"}) {
+        const auto decoded = crypto::Base64Decode(text, crypto::Base64Space::Skip);
         ASSERT_TRUE(decoded.has_value()) << '"' << text << '"';
         EXPECT_EQ(crypto::AsText(*decoded).substr(0, 4), "foob") << '"' << text << '"';
+        EXPECT_FALSE(crypto::Base64Decode(text, crypto::Base64Space::Refuse).has_value()) << '"' << text << '"';
     }
 }
 
 TEST(Base64, MalformedInputGivesNone) {
-    for (const char* text : {"Zm9", "Zg", "Z", "Zg=", "Zm9v=", "Z===", "====", "Zg=a", "Zg==Zg==", "Zm9v!",
-                             "Zm-v", "Zm_v", "Zm9v\v"}) {
-        EXPECT_FALSE(crypto::Base64Decode(text).has_value()) << '"' << text << '"';
+    for (const crypto::Base64Space space : {crypto::Base64Space::Refuse, crypto::Base64Space::Skip}) {
+        for (const char* text : {"Zm9", "Zg", "Z", "Zg=", "Zm9v=", "Z===", "====", "Zg=a", "Zg==Zg==", "Zm9v!",
+                                 "Zm-v", "Zm_v", "Zm9v\v", "Zm9v\f", "Zm 9", " Zg="}) {
+            EXPECT_FALSE(crypto::Base64Decode(text, space).has_value()) << '"' << text << '"';
+        }
+        // An embedded NUL is a malformed character, not the end of the text.
+        EXPECT_FALSE(crypto::Base64Decode(std::string_view("Zg==\0", 5), space).has_value());
+        // Unused low bits of the last group are ignored.
+        EXPECT_EQ(crypto::Base64Decode("Zh==", space), Text("f"));
     }
-    // An embedded NUL is a malformed character, not the end of the text.
-    EXPECT_FALSE(crypto::Base64Decode(std::string_view("Zg==\0", 5)).has_value());
-    // Unused low bits of the last group are ignored.
-    EXPECT_EQ(crypto::Base64Decode("Zh=="), Text("f"));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -437,7 +445,11 @@ TEST(CryptoPrimitives, ComposeIntoTheSealedFormBody) {
     EXPECT_EQ(sealed.substr(sealed.size() - 2), "==");
     EXPECT_EQ(seal("").size(), 88u);
 
-    const Bytes raw = *crypto::Base64Decode(sealed);
+    // The answer body may come wrapped; its decoder skips the line breaks.
+    const std::optional<Bytes> decoded =
+        crypto::Base64Decode(sealed.substr(0, 76) + "\r\n" + sealed.substr(76), crypto::Base64Space::Skip);
+    ASSERT_TRUE(decoded.has_value());
+    const Bytes& raw = *decoded;
     ASSERT_EQ(raw.size(), 160u);
     const crypto::ByteSpan body(raw.data(), 96), iv(raw.data() + 96, 32), tag(raw.data() + 128, 32);
     EXPECT_TRUE(crypto::ConstantTimeEquals(mac.Compute(body), tag));

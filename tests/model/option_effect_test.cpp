@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -236,6 +237,27 @@ TEST_F(OptionEffectOnUnit, PlacesTheBuffOfTheSameNameWithACopyOfTheValues) {
         VxOptionEffect::MakeOptionEffect(none)->ApplyToUnit(unit);
         EXPECT_EQ(passives.size(), 1u) << ToString(none);
     }
+}
+
+// An option's buff has no time limit: its remaining time is the endless -1 and stays so while the
+// container counts its effects down.
+TEST_F(OptionEffectOnUnit, ThePlacedBuffLastsForEver) {
+    VxUnitActor* unit = MakeUnit();
+    auto e = VxOptionEffect::MakeOptionEffect(K::ATK_POWER);
+    e->m_values = {12};
+    e->ApplyToUnit(unit);
+    const auto& passives = unit->AgentBuff()->Passives();
+    ASSERT_EQ(passives.size(), 1u);
+    const std::shared_ptr<VxBuffEffect> buff = passives[0];
+    EXPECT_EQ(buff->m_remainTime, -1.0f);
+    for (int second = 0; second < 120; ++second) {
+        Step(1, 1.0f);
+        unit->AgentBuff()->Tick();
+    }
+    ASSERT_EQ(passives.size(), 1u) << "still there two minutes later";
+    EXPECT_EQ(passives[0], buff);
+    EXPECT_EQ(buff->m_remainTime, -1.0f);
+    EXPECT_TRUE(buff->IsActive());
 }
 
 TEST_F(OptionEffectOnUnit, BuffKindsAreFoundByNameNotByNumber) {

@@ -151,9 +151,10 @@ void VxApp::SetFrameFreeze(float duration) {
 
 engine::Routine VxApp::CoFrameFreeze(float duration) {
     engine::Time::SetTimeScale(0.0f);
-    float d = duration;
+    // Kept wide: in single precision the sum of 1/60 s frames drifts, and a frame too many runs.
+    double d = duration;
     while (d > 0) {
-        d -= engine::Time::unscaledDeltaTime() * m_playSpeed;
+        d -= static_cast<double>(engine::Time::unscaledDeltaTime()) * static_cast<double>(m_playSpeed);
         co_await engine::NextFrame{};
     }
     engine::Time::SetTimeScale(m_playSpeed);

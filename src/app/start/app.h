@@ -11,6 +11,9 @@
 // - A screen width of 0 (no screen yet) leaves the resolution alone rather than dividing by it.
 // - When the configuration resources cannot be loaded the start stops there (logged); the client does
 //   not come up without them.
+// - The frame freeze keeps its remaining time in double precision, so a freeze ends on the frame its
+//   duration over the play speed gives also at 60 frames a second (in single precision the drift ran
+//   one frame more).
 #include <cstdint>
 #include <functional>
 

@@ -12,6 +12,7 @@
 #include "app/core/resource_manager.h"
 #include "app/core/setting_manager.h"
 #include "app/managers/achievement_manager.h"
+#include "app/managers/recommend_manager.h"
 #include "app/scenes/create_scene.h"
 #include "app/scenes/dungeon_scenes.h"
 #include "app/scenes/master_scene.h"
@@ -87,6 +88,7 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxIOSystem>();
     registry.Register<VxRequiredSystem>();
     registry.Register<VxAchievementManager>();
+    registry.Register<VxRecommendManager>();
     registry.Register<VxLogSystem>();
     registry.Register<VxAdsSystem>();
     registry.Register<VxVideoAdsHelper>();

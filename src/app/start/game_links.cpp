@@ -75,11 +75,10 @@ VxGameInfoLinks GameInfoLinks() {
 
     // The reward chains send through the network facade unless a caller replaces the links.
     links.requestAchieveReward = [](VxAchievementKind kind) {
-        if (VxNet* net = VxNet::Instance()) net->REQ_ACHIEVE_REWARD(static_cast<std::int32_t>(kind));
+        if (VxNet* net = VxNet::Instance()) net->REQ_ACHIEVE_REWARD(kind);
     };
     links.requestAchieveEventReward = [](std::uint64_t eventId, VxAchievementKind kind) {
-        if (VxNet* net = VxNet::Instance())
-            net->REQ_ACHIEVE_EVENT_REWARD(eventId, static_cast<std::int32_t>(kind));
+        if (VxNet* net = VxNet::Instance()) net->REQ_ACHIEVE_EVENT_REWARD(eventId, kind);
     };
     links.requestBattlePassReward = [](std::int32_t passId, std::uint64_t passUid, std::int32_t line) {
         if (VxNet* net = VxNet::Instance()) net->REQ_BATTLE_PASS_REWARD(passId, passUid, line);

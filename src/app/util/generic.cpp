@@ -13,7 +13,7 @@ engine::Transform* FindDescendant(engine::Transform* transform, std::string_view
 }
 
 std::vector<std::uint8_t> VxStringExtensions::FromBase64(std::string_view text) {
-    auto bytes = engine::crypto::Base64Decode(text);
+    auto bytes = engine::crypto::Base64Decode(text, engine::crypto::Base64Space::Refuse);
     if (!bytes) throw std::invalid_argument("FromBase64: the text is not valid Base64");
     return std::move(*bytes);
 }

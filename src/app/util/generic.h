@@ -42,7 +42,7 @@ engine::Transform* FindDescendant(engine::Transform* transform, std::string_view
 
 class VxStringExtensions {
 public:
-    // Standard Base64 with padding (white space skipped). Throws std::invalid_argument on any other
-    // malformed text.
+    // Strict standard Base64 with padding: white space, like any other character outside the alphabet
+    // and '=', is an error. Throws std::invalid_argument on malformed text.
     static std::vector<std::uint8_t> FromBase64(std::string_view text);
 };

@@ -176,15 +176,17 @@ void VxLangMgr::RefreshLabels() {
 }
 
 bool VxLangMgr::IsRegisteredLabel(const VxLangLabel* label) {
+    // The whole registry is scanned, a match included, so every destroyed entry goes.
+    bool found = false;
     for (auto i = m_langLabels.size(); i-- > 0;) {
         VxLangLabel* entry = m_langLabels[i].get();
         if (!entry) {
             m_langLabels.erase(m_langLabels.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (entry == label) return true;
+        if (entry == label) found = true;
     }
-    return false;
+    return found;
 }
 
 void VxLangMgr::AddLangLabel(VxLangLabel* label) {

@@ -57,7 +57,10 @@ public:
 
     // ---- language labels ----
     void RefreshLabels();
+    // Scans the registry from last to first, removing every destroyed entry, then tells whether the
+    // label is in it.
     bool IsRegisteredLabel(const VxLangLabel* label);
+    // Appended unless already registered (after the same full scan).
     void AddLangLabel(VxLangLabel* label);
     int LangLabelCount() const { return static_cast<int>(m_langLabels.size()); }
 

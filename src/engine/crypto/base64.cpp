@@ -47,7 +47,8 @@ std::string Base64Encode(ByteSpan data) {
     return out;
 }
 
-std::optional<Bytes> Base64Decode(std::string_view text) {
+std::optional<Bytes> Base64Decode(std::string_view text, Base64Space space) {
+    const bool skipSpace = space == Base64Space::Skip;
     Bytes out;
     out.reserve(text.size() / 4 * 3);
     std::uint32_t group = 0;  // sextets of the current group
@@ -55,7 +56,10 @@ std::optional<Bytes> Base64Decode(std::string_view text) {
     int pads = 0;             // pads seen; once one is seen only pads (and skipped space) may follow
     for (const char ch : text) {
         const std::int8_t v = kDecode[static_cast<unsigned char>(ch)];
-        if (v == kSkip) continue;
+        if (v == kSkip) {
+            if (skipSpace) continue;
+            return std::nullopt;
+        }
         if (v == kBad) return std::nullopt;
         if (v == kPad) {
             // A pad may only stand in the third or fourth place of the last group.

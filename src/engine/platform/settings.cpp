@@ -49,7 +49,8 @@ Outcome Outcome::Failure(int code, std::string text, int delayFrames) {
 }
 
 const std::vector<std::string_view>& Settings::Operations() {
-    static const std::vector<std::string_view> names{
+    // Never destroyed: stand-ins may be asked about during exit.
+    static const auto* names = new std::vector<std::string_view>{
         "GamesService.Authenticate",
         "AccountSignIn.SignIn",
         "VendorSignIn.CredentialState",
@@ -64,7 +65,7 @@ const std::vector<std::string_view>& Settings::Operations() {
         "Push.Token",
         "Push.DeleteToken",
     };
-    return names;
+    return *names;
 }
 
 bool Settings::IsOperation(std::string_view name) {

@@ -13,8 +13,8 @@ namespace {
 
 // Enabled toggles, in the order they were enabled.
 std::vector<Toggle*>& EnabledToggles() {
-    static std::vector<Toggle*> list;
-    return list;
+    static auto* list = new std::vector<Toggle*>();  // never destroyed: toggles may go during exit
+    return *list;
 }
 
 }  // namespace

@@ -239,8 +239,8 @@ bool Document::ok() const {
 }
 
 const std::string& Document::error() const {
-    static const std::string kNone;
-    return impl_ ? impl_->error : kNone;
+    static const auto* kNone = new std::string();  // never destroyed, like the documents that return it
+    return impl_ ? impl_->error : *kNone;
 }
 
 int Document::errorLine() const {

@@ -18,6 +18,9 @@
 // - A failed key exchange closes the connection (the reconnect rules apply) instead of staying in
 //   CHECK_VERSION; CHECK_VERSION and CHECK_AUTH also close after their deadline.
 // - HS2C_RESULT_ERROR releases the draw lock of the game state besides showing its box.
+// - A refused passive level-up (FAIL_COST, FAIL_CONDITION, FAIL_MAX_GROW) writes the answer's level
+//   into both copies of its passive and rebuilds the hunter's stats, so the raise made before the
+//   send does not outlive the refusal; this happens before the main window refreshes.
 #include <cstdint>
 #include <future>
 #include <memory>

@@ -26,9 +26,20 @@
 
 #include "app/core/singleton.h"
 #include "engine/object.h"
-#include "net/messages/dungeon_type.h"
+#include "net/messages/awakening_group.h"
 #include "net/messages/battle_result.h"
+#include "net/messages/dungeon_type.h"
+#include "net/messages/option_change_kind.h"
+#include "net/messages/preset_kind.h"
+#include "net/messages/rank_type.h"
 #include "net/messages/records.h"
+
+// The table and setting enumerations the requests take (defined with their tables and the settings).
+enum class VxAchievementKind : int;
+enum class VxItemKind : int;
+enum class VxItemSubKind : int;
+enum class VxLanguageType : int;
+enum class VxShopCategory : int;
 
 class VxAgentNet;
 class VxItemInfo;
@@ -159,37 +170,37 @@ public:
     void REQ_UNEQUIP_SKILL(std::uint64_t item, std::uint8_t slot);
     void REQ_EQUIP_SKILL(std::uint64_t item, std::uint8_t kind, std::uint16_t slot);
     void REQ_EQUIP_ITEM_SKILL(std::uint64_t item, std::uint8_t kind, std::uint16_t slot);
-    void REQ_ITEM_OPTION_CHANGE(std::uint64_t item, std::int32_t changeKind);
-    void REQ_ITEM_OPTION_ALLOC(std::uint64_t item, std::int32_t changeKind);
+    void REQ_ITEM_OPTION_CHANGE(std::uint64_t item, VxOptionChangeKind changeKind);
+    void REQ_ITEM_OPTION_ALLOC(std::uint64_t item, VxOptionChangeKind changeKind);
     void REQ_ITEM_OPTION_LOCK(std::uint64_t item, std::int32_t option, bool lock);
     void REQ_ITEM_OPTION_LOCK(std::uint64_t item, std::int32_t option, std::int32_t lock);
     void REQ_TRANCEND_ITEM(std::uint64_t item);
-    void REQ_TRANCEND_ITEM_HOLY(std::int32_t subKind);
+    void REQ_TRANCEND_ITEM_HOLY(VxItemSubKind subKind);
     void REQ_CRAFT_ITEM(std::uint32_t code);
     void REQ_MIX_ITEM(std::uint32_t code, std::int32_t n);
-    void REQ_BATCH_MIX(std::int32_t kind);
-    void REQ_BATCH_RESEARCH(std::int32_t kind, std::vector<VxItemUseAmount> amounts);
-    void REQ_MIX_SKILL_BOOK(std::int32_t kind, std::vector<VxItemUseAmount> amounts);
+    void REQ_BATCH_MIX(VxItemKind kind);
+    void REQ_BATCH_RESEARCH(VxItemKind kind, std::vector<VxItemUseAmount> amounts);
+    void REQ_MIX_SKILL_BOOK(VxItemKind kind, std::vector<VxItemUseAmount> amounts);
     void REQ_USE_ITEM(std::uint64_t item, std::int32_t n);
     void REQ_USE_MINE_ITEM(std::uint64_t item, std::int32_t n);
     void REQ_USE_ITEM_SELECT(std::uint64_t item, std::uint32_t choice);
 
     // Presets, shop, draws, passes, mail, awakening, events, achievements, packages, coupons.
-    void REQ_PRESET_SELECT(std::int32_t presetKind, std::uint16_t slot);
-    void REQ_PRESET_EXPANSION(std::int32_t presetKind, std::int32_t n);
-    void REQ_PRESET_EXPANSION_SLOT(std::int32_t presetKind, std::int32_t n);
-    void REQ_ENTER_SHOP(std::int32_t kind);  // nothing for kind 0
+    void REQ_PRESET_SELECT(VxPresetKind presetKind, std::uint16_t slot);
+    void REQ_PRESET_EXPANSION(VxPresetKind presetKind, std::int32_t n);
+    void REQ_PRESET_EXPANSION_SLOT(VxPresetKind presetKind, std::int32_t n);
+    void REQ_ENTER_SHOP(VxShopCategory kind);  // nothing for UNKNWON (0)
     void REQ_BUY_ITEM(std::int32_t shopType, std::int32_t shopIndex, std::int32_t count);
-    void REQ_AD(std::int32_t kind, std::int32_t product);
+    void REQ_AD(VxShopCategory kind, std::int32_t product);
     void REQ_GAMBLE(std::uint32_t code, std::int32_t n);
     void REQ_GAMBLE_REWARD(std::uint32_t code);
     void REQ_BUY_BATTLE_PASS(std::int32_t pass);
     void REQ_BATTLE_PASS_REWARD(std::int32_t a, std::uint64_t b, std::int32_t c);
     // At most kMaxMailIds ids, the first ones; the rest wait for the next collect.
     void REQ_READ_MAIL(std::vector<std::uint64_t> mails);
-    void REQ_ABILITY_AWAKENING_OPEN(std::int32_t group);
-    void REQ_ABILITY_AWAKENING_EXCUTE(std::int32_t group, std::int32_t type);
-    void REQ_ABILITY_AWAKENING_RESET(std::int32_t group, std::int32_t type);
+    void REQ_ABILITY_AWAKENING_OPEN(VxAwakeningGroup group);
+    void REQ_ABILITY_AWAKENING_EXCUTE(VxAwakeningGroup group, VxAwakeningType type);
+    void REQ_ABILITY_AWAKENING_RESET(VxAwakeningGroup group, VxAwakeningType type);
     void REQ_EVENT_REWARD(std::uint64_t id, std::int32_t n);
     void REQ_EVENT_WEEK_REWARD(std::int32_t n, bool b);
     void REQ_DAY7_PRESENT(std::int32_t n, bool b);
@@ -199,25 +210,25 @@ public:
     void REQ_EVENT_SEASON_REWARD_REWARD();
     void REQ_EVENT_NEWMEMBER_REWARD(std::int32_t n);
     void REQ_EVENT_DAY_OF_THE_WEEK_REWARD(std::uint64_t id, std::int32_t n);
-    void REQ_ACHIEVE_REWARD(std::int32_t kind);
-    void REQ_ACHIEVE_EVENT_REWARD(std::uint64_t id, std::int32_t kind);
+    void REQ_ACHIEVE_REWARD(VxAchievementKind kind);
+    void REQ_ACHIEVE_EVENT_REWARD(std::uint64_t id, VxAchievementKind kind);
     void REQ_ACHIEVEMENT_KNOCK();
     void REQ_PACKAGE_REWARD(std::uint64_t id, std::uint32_t n);
     void REQ_COUPON(const std::string& code);
     void REQ_COUPON_TOLVA(const std::string& code);
 
     // Community, ranks, referrals.
-    void REQ_SELECT_CHANNEL(std::uint64_t channel, std::int32_t language);
+    void REQ_SELECT_CHANNEL(std::uint64_t channel, VxLanguageType language);
     void REQ_BAN_USER(std::uint64_t player);
     void REQ_BAN_RELEASE_USER(std::uint64_t player);
-    void REQ_SHOW_RANK(std::int32_t rankType);  // clears the ranks first
+    void REQ_SHOW_RANK(VxRankType rankType);  // clears the ranks first
     void REQ_RECOMMEND_REGISTER(const std::string& code);
     void REQ_RECOMMEND_REGISTER_CANCEL();
     void REQ_RECOMMEND_REGISTER_REWARD();
     void REQ_NO_RECOMMEND_REWARD();
     void REQ_RECOMMEND_REGISTER_RESET_MASTER();
-    // freeSlot: the referral manager's empty slot (0 = none: a box, no request).
-    void REQ_RECOMMEND_ACCEPT(std::uint64_t player, std::int32_t freeSlot);
+    // Into the referral manager's first free slot; with none free, a box and no request.
+    void REQ_RECOMMEND_ACCEPT(std::uint64_t player);
     void REQ_RECOMMEND_REJECT(std::uint64_t player);
     void REQ_RECOMMEND_QUEST_REWARD(std::int32_t quest);
     void REQ_RECOMMEND_DELETE(std::int32_t slot);
@@ -237,7 +248,7 @@ public:
     void REQ_LOCK_ITEM(std::uint64_t) {}
     void REQ_SELECT_PRESET_SKILL(std::uint16_t) {}
     void REQ_SAVE_TUTORIAL(std::int32_t) {}
-    void REQ_BUY_ITEM_RESET(std::int32_t) {}
+    void REQ_BUY_ITEM_RESET(VxShopCategory) {}
     void REQ_BUY_AD_ALL() {}
     void REQ_NOTI_REWARD() {}
     void REQ_LUCKY_BOX() {}

@@ -6,11 +6,14 @@
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "app/core/setting_manager.h"
+#include "app/managers/recommend_manager.h"
 #include "app/util/string_format.h"
 #include "app/util/util.h"
 #include "combat/critical_table.h"
 #include "combat/unit_stats.h"
+#include "data/tables/achievement_tables.h"
 #include "data/tables/item_tables.h"
+#include "data/tables/shop_tables.h"
 #include "engine/utf8.h"
 #include "model/character_info.h"
 #include "model/character_util.h"
@@ -308,11 +311,11 @@ void VxNet::REQ_EQUIP_SKILL(std::uint64_t item, std::uint8_t kind, std::uint16_t
 void VxNet::REQ_EQUIP_ITEM_SKILL(std::uint64_t item, std::uint8_t kind, std::uint16_t slot) {
     Queue<VxTxnItemMountSkill>(item, std::uint16_t{kind}, slot);
 }
-void VxNet::REQ_ITEM_OPTION_CHANGE(std::uint64_t item, std::int32_t kind) {
-    Queue<VxTxnItemOptionAlloc>(item, kind);
+void VxNet::REQ_ITEM_OPTION_CHANGE(std::uint64_t item, VxOptionChangeKind kind) {
+    Queue<VxTxnItemOptionAlloc>(item, static_cast<std::int32_t>(kind));
 }
-void VxNet::REQ_ITEM_OPTION_ALLOC(std::uint64_t item, std::int32_t kind) {
-    Queue<VxTxnItemOptionAlloc>(item, kind);
+void VxNet::REQ_ITEM_OPTION_ALLOC(std::uint64_t item, VxOptionChangeKind kind) {
+    Queue<VxTxnItemOptionAlloc>(item, static_cast<std::int32_t>(kind));
 }
 void VxNet::REQ_ITEM_OPTION_LOCK(std::uint64_t item, std::int32_t option, bool lock) {
     Queue<VxTxnItemOptionLock>(item, option, std::int32_t{lock ? 1 : 0});
@@ -323,8 +326,8 @@ void VxNet::REQ_ITEM_OPTION_LOCK(std::uint64_t item, std::int32_t option, std::i
 void VxNet::REQ_TRANCEND_ITEM(std::uint64_t item) {
     Queue<VxTxnItemTrancend>(item);
 }
-void VxNet::REQ_TRANCEND_ITEM_HOLY(std::int32_t subKind) {
-    Queue<VxTxnItemTranscendHoly>(subKind);
+void VxNet::REQ_TRANCEND_ITEM_HOLY(VxItemSubKind subKind) {
+    Queue<VxTxnItemTranscendHoly>(static_cast<std::int32_t>(subKind));
 }
 void VxNet::REQ_CRAFT_ITEM(std::uint32_t code) {
     Queue<VxTxnItemCombination>(code, std::int32_t{1});
@@ -332,14 +335,14 @@ void VxNet::REQ_CRAFT_ITEM(std::uint32_t code) {
 void VxNet::REQ_MIX_ITEM(std::uint32_t code, std::int32_t n) {
     Queue<VxTxnItemCombination>(code, n);
 }
-void VxNet::REQ_BATCH_MIX(std::int32_t kind) {
-    Queue<VxTxnItemCombinationMulti>(kind);
+void VxNet::REQ_BATCH_MIX(VxItemKind kind) {
+    Queue<VxTxnItemCombinationMulti>(static_cast<std::int32_t>(kind));
 }
-void VxNet::REQ_BATCH_RESEARCH(std::int32_t kind, std::vector<VxItemUseAmount> amounts) {
-    Queue<VxTxnItemCombinationResearch>(kind, std::move(amounts));
+void VxNet::REQ_BATCH_RESEARCH(VxItemKind kind, std::vector<VxItemUseAmount> amounts) {
+    Queue<VxTxnItemCombinationResearch>(static_cast<std::int32_t>(kind), std::move(amounts));
 }
-void VxNet::REQ_MIX_SKILL_BOOK(std::int32_t kind, std::vector<VxItemUseAmount> amounts) {
-    Queue<VxTxnItemCombinationResearch>(kind, std::move(amounts));
+void VxNet::REQ_MIX_SKILL_BOOK(VxItemKind kind, std::vector<VxItemUseAmount> amounts) {
+    REQ_BATCH_RESEARCH(kind, std::move(amounts));
 }
 void VxNet::REQ_USE_ITEM(std::uint64_t item, std::int32_t n) {
     Queue<VxTxnItemUse>(item, n);
@@ -353,19 +356,19 @@ void VxNet::REQ_USE_ITEM_SELECT(std::uint64_t item, std::uint32_t choice) {
 
 // ---- presets, shop, draws, passes, mail, awakening, events, achievements, packages, coupons ------
 
-void VxNet::REQ_PRESET_SELECT(std::int32_t kind, std::uint16_t slot) {
+void VxNet::REQ_PRESET_SELECT(VxPresetKind kind, std::uint16_t slot) {
     Queue<VxTxnPresetSelect>(static_cast<std::uint16_t>(kind), slot);
 }
-void VxNet::REQ_PRESET_EXPANSION(std::int32_t kind, std::int32_t n) {
+void VxNet::REQ_PRESET_EXPANSION(VxPresetKind kind, std::int32_t n) {
     Queue<VxTxnPresetExpansion>(static_cast<std::uint16_t>(kind), n);
 }
-void VxNet::REQ_PRESET_EXPANSION_SLOT(std::int32_t kind, std::int32_t n) {
+void VxNet::REQ_PRESET_EXPANSION_SLOT(VxPresetKind kind, std::int32_t n) {
     Queue<VxTxnPresetExpansionSlot>(static_cast<std::uint16_t>(kind), n);
 }
 
-void VxNet::REQ_ENTER_SHOP(std::int32_t kind) {
-    if (kind == 0) return;
-    Queue<VxTxnShopEnter>(kind);
+void VxNet::REQ_ENTER_SHOP(VxShopCategory kind) {
+    if (kind == VxShopCategory::UNKNWON) return;
+    Queue<VxTxnShopEnter>(static_cast<std::int32_t>(kind));
 }
 
 void VxNet::REQ_BUY_ITEM(std::int32_t shopType, std::int32_t shopIndex, std::int32_t count) {
@@ -373,7 +376,7 @@ void VxNet::REQ_BUY_ITEM(std::int32_t shopType, std::int32_t shopIndex, std::int
     Queue<VxTxnShopBuy>(shopType, static_cast<std::uint32_t>(shopIndex), count);
 }
 
-void VxNet::REQ_AD(std::int32_t kind, std::int32_t product) {
+void VxNet::REQ_AD(VxShopCategory kind, std::int32_t product) {
     Queue<VxTxnShopRequestAd>(static_cast<std::uint32_t>(kind), static_cast<std::uint32_t>(product));
 }
 
@@ -399,14 +402,14 @@ void VxNet::REQ_READ_MAIL(std::vector<std::uint64_t> mails) {
     if (mails.size() > kMaxMailIds) mails.resize(kMaxMailIds);
     Queue<VxTxnMailRead>(std::move(mails));
 }
-void VxNet::REQ_ABILITY_AWAKENING_OPEN(std::int32_t group) {
-    Queue<VxTxnAbilityAwakeningOpen>(group);
+void VxNet::REQ_ABILITY_AWAKENING_OPEN(VxAwakeningGroup group) {
+    Queue<VxTxnAbilityAwakeningOpen>(static_cast<std::int32_t>(group));
 }
-void VxNet::REQ_ABILITY_AWAKENING_EXCUTE(std::int32_t group, std::int32_t type) {
-    Queue<VxTxnAbilityAwakeningExcute>(group, type);
+void VxNet::REQ_ABILITY_AWAKENING_EXCUTE(VxAwakeningGroup group, VxAwakeningType type) {
+    Queue<VxTxnAbilityAwakeningExcute>(static_cast<std::int32_t>(group), static_cast<std::int32_t>(type));
 }
-void VxNet::REQ_ABILITY_AWAKENING_RESET(std::int32_t group, std::int32_t type) {
-    Queue<VxTxnAbilityAwakeningReset>(group, type);
+void VxNet::REQ_ABILITY_AWAKENING_RESET(VxAwakeningGroup group, VxAwakeningType type) {
+    Queue<VxTxnAbilityAwakeningReset>(static_cast<std::int32_t>(group), static_cast<std::int32_t>(type));
 }
 
 void VxNet::REQ_EVENT_REWARD(std::uint64_t id, std::int32_t n) {
@@ -444,11 +447,11 @@ void VxNet::REQ_EVENT_NEWMEMBER_REWARD(std::int32_t n) {
 void VxNet::REQ_EVENT_DAY_OF_THE_WEEK_REWARD(std::uint64_t id, std::int32_t n) {
     Queue<VxTxnEventReward>(EventKey(7, id, n));
 }
-void VxNet::REQ_ACHIEVE_REWARD(std::int32_t kind) {
-    Queue<VxTxnAchievementReward>(std::uint64_t{0}, kind);
+void VxNet::REQ_ACHIEVE_REWARD(VxAchievementKind kind) {
+    REQ_ACHIEVE_EVENT_REWARD(0, kind);  // a plain achievement has no event key
 }
-void VxNet::REQ_ACHIEVE_EVENT_REWARD(std::uint64_t id, std::int32_t kind) {
-    Queue<VxTxnAchievementReward>(id, kind);
+void VxNet::REQ_ACHIEVE_EVENT_REWARD(std::uint64_t id, VxAchievementKind kind) {
+    Queue<VxTxnAchievementReward>(id, static_cast<std::int32_t>(kind));
 }
 void VxNet::REQ_ACHIEVEMENT_KNOCK() {
     Queue<VxTxnAchievementKnock>();
@@ -465,7 +468,7 @@ void VxNet::REQ_COUPON_TOLVA(const std::string& code) {
 
 // ---- community, ranks, referrals ------------------------------------------------------------------
 
-void VxNet::REQ_SELECT_CHANNEL(std::uint64_t channel, std::int32_t language) {
+void VxNet::REQ_SELECT_CHANNEL(std::uint64_t channel, VxLanguageType language) {
     VxChannelInfo info;
     info.m_value1 = 0;
     info.m_value2 = static_cast<std::uint16_t>(language);
@@ -480,9 +483,9 @@ void VxNet::REQ_BAN_RELEASE_USER(std::uint64_t player) {
     Queue<VxTxnCommunityBlockRemove>(player);
 }
 
-void VxNet::REQ_SHOW_RANK(std::int32_t rankType) {
+void VxNet::REQ_SHOW_RANK(VxRankType rankType) {
     if (VxGameInfo* game = VxGameInfo::Instance()) game->ClearRankAll();
-    Queue<VxTxnRankGet>(rankType);
+    Queue<VxTxnRankGet>(static_cast<std::int32_t>(rankType));
 }
 
 void VxNet::REQ_RECOMMEND_REGISTER(const std::string& code) {
@@ -501,7 +504,9 @@ void VxNet::REQ_RECOMMEND_REGISTER_RESET_MASTER() {
     Queue<VxTxnRecommandSlaveReset>();
 }
 
-void VxNet::REQ_RECOMMEND_ACCEPT(std::uint64_t player, std::int32_t freeSlot) {
+void VxNet::REQ_RECOMMEND_ACCEPT(std::uint64_t player) {
+    VxRecommendManager* referrals = VxRecommendManager::Instance();
+    const std::int32_t freeSlot = referrals ? referrals->GetEmptyRecommendSlotIndex() : 0;
     if (freeSlot == 0) {
         VxNetNotice::ShowBox(VxMessageBoxType::OK,
                              "추천인이 가득 찼습니다.\n더 이상 추천인을 받을 수 없습니다.", {}, {});

@@ -250,6 +250,15 @@ void VxHostHandlers::OnHS2C_HUNTER_SKILL_NAME_UPDATE(const VxPkt_HS2C_HUNTER_SKI
 
 void VxHostHandlers::OnHS2C_HUNTER_PASSIVE_LEVEL_UPDATE(const VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_UPDATE& body) {
     using R = VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_UPDATE::Result;
+    // The cell raised the level before sending; a refusal carries the server's level, which goes back
+    // into both copies before the window shows it.
+    const bool refused = body.Is(R::FAIL_COST) || body.Is(R::FAIL_CONDITION) || body.Is(R::FAIL_MAX_GROW);
+    if (refused) {
+        if (VxCharacterInfo* character = CurrentCharacter()) {
+            character->GetOrAddPassiveLevel(body.m_passiveId)->SetValue(body.m_level);
+            Net().RECV_UPDATE_HUNTER_STAT();
+        }
+    }
     UpdateMasterWindow();  // whatever the result
     if (body.Is(R::FAIL_COST))
         FailureBox(32);

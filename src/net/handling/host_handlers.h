@@ -53,7 +53,8 @@ public:
     // SUCCESS: the comment window closes, the comment is stored, the arena window refreshes and the
     // arena is knocked again; FAIL_COST: box 32.
     void OnHS2C_HUNTER_SKILL_NAME_UPDATE(const VxPkt_HS2C_HUNTER_SKILL_NAME_UPDATE& body) override;
-    // The main window refreshes whatever the result; boxes 32, 347 and 348 for the failures.
+    // The main window refreshes whatever the result; boxes 32, 347 and 348 for the failures. A failure
+    // first sets its passive back to the answer's level (both copies) and rebuilds the hunter's stats.
     void OnHS2C_HUNTER_PASSIVE_LEVEL_UPDATE(const VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_UPDATE& body) override;
     // SUCCESS: the main window refreshes; boxes 32 and 349 for the failures.
     void OnHS2C_HUNTER_PASSIVE_LEVEL_RESET(const VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_RESET& body) override;

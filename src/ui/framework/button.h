@@ -7,8 +7,12 @@
 // when no other button is being dispatched, the button is enabled and the click is not the right or
 // middle mouse button; DoClick runs for every accepted click, also on a disabled button.
 //
-// Decision: the frame compared is the application's frame counter; while there is no application
-// object, every click is accepted.
+// Decisions:
+// - The frame compared is the application's frame counter; while there is no application object,
+//   every click is accepted.
+// - The first click of a button is always accepted (m_clickedOnce). The last click frame starts at 0,
+//   the counter's value before the application's first tick, so comparing it alone would drop a
+//   first click made at frame 0. This mend is deliberate and stays.
 #include <cstdint>
 #include <functional>
 #include <utility>

@@ -57,7 +57,8 @@ bool VxMasterWindow::SendOptionChange() {
     const double dice = character ? character->GetGoodsAmount(DICE_NAME) : 0.0;
     const bool paid = GetOptionChangeCost(m_selectedItem.get()) <= dice;
     if (paid && HasChangeableOption(*m_selectedItem)) {
-        if (VxNet::Exists()) VxNet::Instance()->REQ_ITEM_OPTION_CHANGE(m_selectedItem->m_uniqueId, 0);
+        if (VxNet::Exists())
+            VxNet::Instance()->REQ_ITEM_OPTION_CHANGE(m_selectedItem->m_uniqueId, VxOptionChangeKind::TRANSCEND);
         return true;
     }
     if (VxGameInfo* game = VxGameInfo::Instance()) game->ClearOtpionAutoChange();

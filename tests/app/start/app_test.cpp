@@ -181,6 +181,30 @@ TEST_F(AppFreezeTest, AFreezeLastsItsDurationTimesThePlaySpeedOnRealTime) {
     EXPECT_EQ(engine::Time::timeScale(), 0.5f);
 }
 
+// At 60 frames a second the remaining time must not drift: each freeze ends after exactly the frames
+// its duration over the play speed gives, never one frame more.
+TEST_F(AppFreezeTest, AFreezeAtSixtyFramesASecondEndsOnItsFrame) {
+    Step();
+    struct Case {
+        float playSpeed;
+        float duration;
+        int frames;  // frames of 1/60 s run at time scale 0
+    };
+    const float dt = 1.0f / 60.0f;
+    const Case cases[] = {
+        {2.0f, 0.5f, 15},  // 0.25 s of real time
+        {1.0f, 0.5f, 30}, {1.0f, 1.0f, 60}, {1.0f, 0.25f, 15}, {1.5f, 0.5f, 20}, {0.5f, 0.25f, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.playSpeed << " x " << c.duration);
+        App().SetPlaySpeed(c.playSpeed);
+        Step(1, dt);
+        App().SetFrameFreeze(c.duration);
+        EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+        EXPECT_EQ(FramesUntilScale(c.playSpeed, dt), c.frames);
+    }
+}
+
 TEST_F(AppFreezeTest, ASecondFreezeReplacesTheFirstAndEndsItsDurationAfterItsOwnCall) {
     Step();
     const float dt = 0.125f;

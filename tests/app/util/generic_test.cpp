@@ -93,10 +93,12 @@ TEST(ObjectCopies, OwnCloneWinsNoneGivesNoneAndReadErrorsReachTheCaller) {
 
 TEST(Base64, StandardDecodingAndErrors) {
     EXPECT_THAT(VxStringExtensions::FromBase64("SGVsbG8="), ElementsAre('H', 'e', 'l', 'l', 'o'));
-    EXPECT_THAT(VxStringExtensions::FromBase64("SGVs\r\nbG8h"), ElementsAre('H', 'e', 'l', 'l', 'o', '!'));
+    EXPECT_THAT(VxStringExtensions::FromBase64("SGVsbG8h"), ElementsAre('H', 'e', 'l', 'l', 'o', '!'));
     EXPECT_TRUE(VxStringExtensions::FromBase64("").empty());
     EXPECT_THAT(VxStringExtensions::FromBase64("+/8="), ElementsAre(0xFB, 0xFF));
-    for (const char* bad : {"SGVsbG8", "SGV=sbG8", "@@@@", "-_8=", "SGVsbG8=="})
+    // Strict: white space anywhere is as wrong as any other character outside the alphabet.
+    for (const char* bad : {"SGVsbG8", "SGV=sbG8", "@@@@", "-_8=", "SGVsbG8==", "SGVs\r\nbG8h", " SGVsbG8h",
+                            "SGVsbG8h\n", "SGVs\tbG8h", "SGVs bG8h", "SGVsbG8=\r\n"})
         EXPECT_THROW(VxStringExtensions::FromBase64(bad), std::invalid_argument) << bad;
 }
 

@@ -96,6 +96,21 @@ TEST_F(LangLabelTest, DestroyedLabelsLeaveTheRegistryAtTheNextScan) {
     EXPECT_EQ(b->text, "Settings");
 }
 
+TEST_F(LangLabelTest, ARegistrationScansPastItsOwnEntryAndDropsEveryDestroyedOne) {
+    // Destroyed entries on both sides of the label that registers again.
+    engine::ui::Label* first = Make(4);
+    engine::ui::Label* kept = Make(4);
+    engine::ui::Label* last = Make(4);
+    const int count = lang->LangLabelCount();
+    engine::Destroy(&first->gameObject());
+    engine::Destroy(&last->gameObject());
+    Step();
+    Of(kept)->UpdateLang();
+    EXPECT_EQ(lang->LangLabelCount(), count - 2);
+    EXPECT_TRUE(lang->IsRegisteredLabel(Of(kept)));
+    EXPECT_EQ(lang->LangLabelCount(), count - 2) << "still registered once";
+}
+
 TEST_F(LangLabelTest, UpdateLangWithoutALabelWidgetDoesNothing) {
     engine::GameObject* obj = engine::GameObject::Create("no_label").get();
     auto* langLabel = obj->AddComponent<VxLangLabel>();

@@ -12,8 +12,10 @@
 #include "../../support/test_peer.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
+#include "app/managers/recommend_manager.h"
 #include "combat/critical_table.h"
 #include "combat/hunter_stats.h"
+#include "data/tables/shop_tables.h"
 #include "model/game_info.h"
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
@@ -49,7 +51,7 @@ TEST_F(HostRequestsTest, KnockWithAKindAndShowRankClearTheRanksFirst) {
         game->SetRankInfoGroup(0, {});
         ASSERT_NE(game->GetRankInfoGroup(0), nullptr);
         if (which == 0) net->REQ_KNOCK_DUNGEON(VxDungeonType::ARENA);
-        if (which == 1) net->REQ_SHOW_RANK(3);
+        if (which == 1) net->REQ_SHOW_RANK(VxRankType::ARENA_PREV);
         if (which == 2) net->REQ_KNOCK_DUNGEON();  // the plain knock keeps them
         EXPECT_EQ(game->GetRankInfoGroup(0) == nullptr, which != 2);
     }
@@ -92,17 +94,55 @@ TEST_F(HostRequestsTest, TreasureAndChickenLeavesReportEveryKillAndEmptyTheQueue
     EXPECT_EQ(game->GetHuntingMonsterCount(), 0);
 }
 
-TEST_F(HostRequestsTest, ShopKindZeroAndAFullReferralListSendNothing) {
-    net->REQ_ENTER_SHOP(0);
+TEST_F(HostRequestsTest, ShopKindZeroSendsNothing) {
+    net->REQ_ENTER_SHOP(VxShopCategory::UNKNWON);
     EXPECT_EQ(Queue().Count(), 0);
-    net->REQ_ENTER_SHOP(2);
+    net->REQ_ENTER_SHOP(VxShopCategory::GEM);
     EXPECT_EQ(Queue().Count(), 1);
-    net->REQ_RECOMMEND_ACCEPT(5, 0);
-    EXPECT_EQ(Queue().Count(), 1);
+}
+
+// The accept goes into the referral manager's first free slot, which the request looks up itself.
+TEST_F(HostRequestsTest, AReferralAcceptTakesTheFreeSlotOrSaysTheListIsFull) {
+    constexpr std::uint64_t kUser = 0x8000'0000'0000'0077ULL;
+    VxRecommendManager* referrals = VxRecommendManager::Instance();
+    ASSERT_TRUE(referrals);
+    auto Slot = [](std::int32_t index, std::uint64_t user) {
+        VxRecommendSlotInfo slot;
+        slot.m_value2 = index;
+        slot.m_firstId = user;
+        return slot;
+    };
+    auto SentSlot = [&]() -> std::int32_t {
+        auto* txn = dynamic_cast<VxTxnRecommandMasterAccept*>(Last().get());
+        if (!txn) {
+            ADD_FAILURE() << "no accept queued";
+            return -1;
+        }
+        const VxPkt_C2HS_RECOMMAND_MASTER_ACCEPT body = txn->RequestFor(txn->Id());
+        EXPECT_EQ(body.m_userId, kUser);
+        return body.m_slotIndex;
+    };
+
+    net->REQ_RECOMMEND_ACCEPT(kUser);  // no slot held: the first one
+    ASSERT_EQ(Queue().Count(), 1);
+    EXPECT_EQ(SentSlot(), 1);
+
+    for (std::int32_t i = 1; i <= 3; ++i) referrals->AddRecommendSlotInfo(Slot(i, 100 + i));
+    net->REQ_RECOMMEND_ACCEPT(kUser);  // three held, all taken: the fourth
+    ASSERT_EQ(Queue().Count(), 2);
+    EXPECT_EQ(SentSlot(), 4);
+
+    referrals->AddRecommendSlotInfo(Slot(2, 0));  // slot 2 emptied
+    net->REQ_RECOMMEND_ACCEPT(kUser);
+    ASSERT_EQ(Queue().Count(), 3);
+    EXPECT_EQ(SentSlot(), 2);
+    EXPECT_TRUE(m_notices.boxes.empty());
+
+    for (std::int32_t i = 1; i <= 5; ++i) referrals->AddRecommendSlotInfo(Slot(i, 200 + i));
+    net->REQ_RECOMMEND_ACCEPT(kUser);  // five taken: nothing sent
+    EXPECT_EQ(Queue().Count(), 3);
     ASSERT_EQ(m_notices.boxes.size(), 1u);
     EXPECT_EQ(m_notices.Box().message, "추천인이 가득 찼습니다.\n더 이상 추천인을 받을 수 없습니다.");
-    net->REQ_RECOMMEND_ACCEPT(5, 2);
-    EXPECT_EQ(Queue().Count(), 2);
 }
 
 TEST_F(HostRequestsTest, QuickClearPreparesTheRecordAndSendsKindIdAndCount) {

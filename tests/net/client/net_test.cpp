@@ -1,7 +1,11 @@
 // The network facade: the key table from the configuration, the agent endpoint, the connect and
-// disconnect operations, and what a lost socket does on each connection.
+// disconnect operations, what a lost socket does on each connection, the order of the per-frame
+// steps, and the enumeration types its requests take.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +13,10 @@
 #include "../../support/test_peer.h"
 #include "app/core/config.h"
 #include "app/start/game_components.h"
+#include "app/core/setting_manager.h"
+#include "data/tables/achievement_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/shop_tables.h"
 #include "engine/engine.h"
 #include "engine/registry.h"
 #include "net/client/agent_net.h"
@@ -23,6 +31,95 @@ namespace {
 using S = VxConnectionState;
 
 class NetFacadeTest : public VxNetFixture {};
+
+// A connection that notes its per-frame step before taking it.
+template <class Connection>
+class StepRecorder : public Connection {
+public:
+    StepRecorder(VxNet& net, std::vector<std::string>& log, std::string name)
+        : Connection(net), m_log(log), m_name(std::move(name)) {}
+    void Update(std::uint32_t unused = 0) override {
+        m_log.push_back(m_name);
+        Connection::Update(unused);
+    }
+
+private:
+    std::vector<std::string>& m_log;
+    std::string m_name;
+};
+
+TEST_F(NetFacadeTest, TickStepsTheFrontThenTheHostThenTheAgentEveryFrameAlsoWhileWaiting) {
+    ASSERT_FALSE(VxNet::Exists());
+    VxNet& net = *VxNet::Instance();
+    std::vector<std::string> steps;
+    net.m_frontNet = std::make_unique<StepRecorder<VxFrontNet>>(net, steps, "front");
+    net.m_hostNet = std::make_unique<StepRecorder<VxHostNet>>(net, steps, "host");
+    net.m_agentNet = std::make_unique<StepRecorder<VxAgentNet>>(net, steps, "agent");
+    ASSERT_TRUE(net.Init());
+    for (VxSessionConnection* c : {static_cast<VxSessionConnection*>(net.m_frontNet.get()),
+                                   static_cast<VxSessionConnection*>(net.m_hostNet.get()),
+                                   static_cast<VxSessionConnection*>(net.m_agentNet.get())})
+        ASSERT_EQ(c->Fsm().CurrentState(), S::WAIT);
+    net.Tick();
+    EXPECT_THAT(steps, testing::ElementsAre("front", "host", "agent"));
+    steps.clear();
+    Step(2);  // the application's tick, once a frame
+    EXPECT_THAT(steps, testing::ElementsAre("front", "host", "agent", "front", "host", "agent"));
+}
+
+// Where a request names an enumeration, the facade takes that enumeration: a bare number does not
+// compile (enumeration classes do not convert from integers).
+template <class N>
+concept TakesNumbersForEnumerations =
+    requires(N& n) { n.REQ_ITEM_OPTION_CHANGE(std::uint64_t{1}, std::int32_t{0}); }
+  || requires(N& n) { n.REQ_ITEM_OPTION_ALLOC(std::uint64_t{1}, std::int32_t{0}); }
+  || requires(N& n) { n.REQ_TRANCEND_ITEM_HOLY(std::int32_t{0}); }
+  || requires(N& n) { n.REQ_BATCH_MIX(std::int32_t{0}); }
+  || requires(N& n, std::vector<VxItemUseAmount> a) { n.REQ_BATCH_RESEARCH(std::int32_t{0}, a); }
+  || requires(N& n, std::vector<VxItemUseAmount> a) { n.REQ_MIX_SKILL_BOOK(std::int32_t{0}, a); }
+  || requires(N& n) { n.REQ_PRESET_SELECT(std::int32_t{0}, std::uint16_t{0}); }
+  || requires(N& n) { n.REQ_PRESET_EXPANSION(std::int32_t{0}, std::int32_t{0}); }
+  || requires(N& n) { n.REQ_PRESET_EXPANSION_SLOT(std::int32_t{0}, std::int32_t{0}); }
+  || requires(N& n) { n.REQ_ENTER_SHOP(std::int32_t{0}); }
+  || requires(N& n) { n.REQ_AD(std::int32_t{0}, std::int32_t{0}); }
+  || requires(N& n) { n.REQ_BUY_ITEM_RESET(std::int32_t{0}); }
+  || requires(N& n) { n.REQ_ABILITY_AWAKENING_OPEN(std::int32_t{1}); }
+  || requires(N& n) { n.REQ_ABILITY_AWAKENING_EXCUTE(std::int32_t{1}, std::int32_t{1}); }
+  || requires(N& n) { n.REQ_ABILITY_AWAKENING_RESET(std::int32_t{1}, std::int32_t{1}); }
+  || requires(N& n) { n.REQ_ACHIEVE_REWARD(std::int32_t{1}); }
+  || requires(N& n) { n.REQ_ACHIEVE_EVENT_REWARD(std::uint64_t{1}, std::int32_t{1}); }
+  || requires(N& n) { n.REQ_SELECT_CHANNEL(std::uint64_t{1}, std::int32_t{1}); }
+  || requires(N& n) { n.REQ_SHOW_RANK(std::int32_t{1}); }
+  || requires(N& n) { n.REQ_KNOCK_DUNGEON(std::int32_t{1}); }
+  || requires(N& n) { n.REQ_DUNGEON_LEAVE_STAGE(std::int32_t{0}, std::uint64_t{1}, std::int32_t{0}); };
+static_assert(!TakesNumbersForEnumerations<VxNet>);
+
+// ... and the enumerations themselves are taken.
+template <class N>
+concept TakesTheEnumerations = requires(N& n, std::vector<VxItemUseAmount> a) {
+    n.REQ_ITEM_OPTION_CHANGE(std::uint64_t{1}, VxOptionChangeKind::TRANSCEND);
+    n.REQ_ITEM_OPTION_ALLOC(std::uint64_t{1}, VxOptionChangeKind::TRANSCEND);
+    n.REQ_TRANCEND_ITEM_HOLY(VxItemSubKind{});
+    n.REQ_BATCH_MIX(VxItemKind{});
+    n.REQ_BATCH_RESEARCH(VxItemKind{}, a);
+    n.REQ_MIX_SKILL_BOOK(VxItemKind{}, a);
+    n.REQ_PRESET_SELECT(VxPresetKind::SKILL, std::uint16_t{0});
+    n.REQ_PRESET_EXPANSION(VxPresetKind::SKILL, std::int32_t{0});
+    n.REQ_PRESET_EXPANSION_SLOT(VxPresetKind::SKILL, std::int32_t{0});
+    n.REQ_ENTER_SHOP(VxShopCategory::GEM);
+    n.REQ_AD(VxShopCategory::AD, std::int32_t{0});
+    n.REQ_BUY_ITEM_RESET(VxShopCategory::AD);
+    n.REQ_ABILITY_AWAKENING_OPEN(VxAwakeningGroup::ABILITY_AWAKENING_GROUP_1);
+    n.REQ_ABILITY_AWAKENING_EXCUTE(VxAwakeningGroup::ABILITY_AWAKENING_GROUP_1,
+                                   VxAwakeningType::ABILITY_AWAKENING_TYPE_1);
+    n.REQ_ABILITY_AWAKENING_RESET(VxAwakeningGroup::ABILITY_AWAKENING_GROUP_1,
+                                  VxAwakeningType::ABILITY_AWAKENING_TYPE_1);
+    n.REQ_ACHIEVE_REWARD(VxAchievementKind{});
+    n.REQ_ACHIEVE_EVENT_REWARD(std::uint64_t{1}, VxAchievementKind{});
+    n.REQ_SELECT_CHANNEL(std::uint64_t{1}, VxLanguageType::ENGLISH);
+    n.REQ_SHOW_RANK(VxRankType::ARENA_PREV);
+};
+static_assert(TakesTheEnumerations<VxNet>);
 
 TEST_F(NetFacadeTest, InitLoadsTheKeyTableFromTheConfiguration) {
     VxCipherKeyTable::Clear();

@@ -11,6 +11,8 @@
 #include "../../support/net_fixture.h"
 #include "../../support/test_peer.h"
 #include "app/core/config.h"
+#include "app/core/setting_manager.h"
+#include "data/tables/shop_tables.h"
 #include "engine/http/http.h"
 #include "model/game_info.h"
 #include "model/item_info.h"
@@ -332,7 +334,7 @@ TEST_F(HostSessionTest, EveryHostRequestCarriesItsBodyAndEncryptFlag) {
              k.m_track = 3;
              return VxBodyBytes(VxPkt_C2HS_BATTLE_PASS_REWARD(t, k));
          }},
-        {"channel", [](VxNet& n) { n.REQ_SELECT_CHANNEL(33, 2); }, M::C2HS_COMMUNITY_SELECT,
+        {"channel", [](VxNet& n) { n.REQ_SELECT_CHANNEL(33, VxLanguageType::ENGLISH); }, M::C2HS_COMMUNITY_SELECT,
          [](std::uint32_t t) {
              VxChannelInfo c;
              c.m_value2 = 2;
@@ -343,7 +345,7 @@ TEST_F(HostSessionTest, EveryHostRequestCarriesItsBodyAndEncryptFlag) {
          [](std::uint32_t t) { return VxBodyBytes(VxPkt_C2HS_CUPON_REWARD(t, "CODE")); }},
         {"gamble (plain)", [](VxNet& n) { n.REQ_GAMBLE(12, 10); }, M::C2HS_GAMBLE_ITEM,
          [](std::uint32_t t) { return VxBodyBytes(VxPkt_C2HS_GAMBLE_ITEM(t, 12, 10)); }},
-        {"advertisement (plain)", [](VxNet& n) { n.REQ_AD(3, 4); }, M::C2HS_SHOP_REQUEST_AD,
+        {"advertisement (plain)", [](VxNet& n) { n.REQ_AD(VxShopCategory::PACKAGE, 4); }, M::C2HS_SHOP_REQUEST_AD,
          [](std::uint32_t t) { return VxBodyBytes(VxPkt_C2HS_SHOP_REQUEST_AD(t, 3, 4)); }},
         {"review without arguments", [](VxNet& n) { n.REQ_REVIEW(); }, M::C2HS_HUNTER_REVIEW_FLAG_UPDATE,
          [](std::uint32_t t) { return VxBodyBytes(VxPkt_C2HS_HUNTER_REVIEW_FLAG_UPDATE(t)); }},

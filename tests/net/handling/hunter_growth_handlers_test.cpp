@@ -12,6 +12,8 @@
 #include "../../support/net_fixture.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
+#include "app/core/app_links.h"
+#include "app/core/scene_manager.h"
 #include "combat/hunter_stats.h"
 #include "guide/tutorial_system.h"
 #include "model/character_info.h"
@@ -19,6 +21,7 @@
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
 #include "net/client/host_net.h"
+#include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/pvp_ment_window.h"
@@ -126,6 +129,132 @@ TEST_F(HunterGrowthHandlersTest, ALevelOutsideTheMainSceneShowsNoBanner) {
         EXPECT_EQ(character->GetLevel(), c.after);
         EXPECT_EQ(character->m_promotionLevel, 4);
         EXPECT_EQ(gui->LevelUp(), nullptr);
+    }
+}
+
+// The passive cell raises the working level before it sends; a refusal carries the server's level.
+TEST_F(HunterGrowthHandlersTest, ARefusedPassiveLevelUpPutsTheAnswersLevelBackAndRebuildsTheStats) {
+    struct Case {
+        const char* what;
+        std::uint16_t result;
+        bool restored;
+    };
+    const Case cases[] = {
+        {"FAIL_COST", 1, true},
+        {"FAIL_CONDITION", 2, true},
+        {"FAIL_MAX_GROW", 3, true},
+        {"SUCCESS: the level comes with the push", 0, false},
+        {"an unlisted result changes nothing", 9, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VxHunterActor* hunter = MakeHunter();
+        std::shared_ptr<VxTrackedLong> cell = character->GetOrAddPassiveLevel(41);
+        cell->SetValue(5);
+        cell->Add(1);  // the raise made before the send
+        // A second passive, raised too, that the answer does not name.
+        std::shared_ptr<VxTrackedLong> other = character->GetOrAddPassiveLevel(42);
+        other->SetValue(2);
+        other->Add(1);
+        host->OnHS2C_HUNTER_PASSIVE_LEVEL_UPDATE(VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_UPDATE(c.result, 41, 4));
+        if (c.restored) {
+            EXPECT_EQ(cell->GetValue(), 4);
+            EXPECT_EQ(cell->GetConfirmed(), 4);
+            EXPECT_NE(hunter->Stats()->GetBaseAttack(), 12345) << "the stats are rebuilt";
+        } else {
+            EXPECT_EQ(cell->GetValue(), 6);
+            EXPECT_EQ(cell->GetConfirmed(), 5);
+            EXPECT_DOUBLE_EQ(hunter->Stats()->GetBaseAttack(), 12345);
+        }
+        EXPECT_EQ(other->GetValue(), 3) << "only the answer's passive is touched";
+        EXPECT_EQ(other->GetConfirmed(), 2);
+    }
+}
+
+TEST_F(HunterGrowthHandlersTest, ARefusalForAPassiveNotHeldAddsItAtTheAnswersLevel) {
+    host->OnHS2C_HUNTER_PASSIVE_LEVEL_UPDATE(VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_UPDATE(2, 0xFFFF, 7));
+    EXPECT_EQ(character->GetPassiveLevel(0xFFFF), 7);
+    // Without a current character the refusal only refreshes.
+    my->m_myInfo.m_characterInfos.clear();
+    host->OnHS2C_HUNTER_PASSIVE_LEVEL_UPDATE(VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_UPDATE(2, 3, 7));
+}
+
+// The project's content (the banner's template), the scene table and the MASTER scene entered.
+class MasterSceneGrowthTest : public HunterGrowthHandlersTest {
+protected:
+    class QuietLinks : public VxAppLinks {
+    public:
+        void NetTick() override {}
+        bool NetInit() override { return true; }
+        void ConnectAgentServer() override {}
+        void ConnectFrontServer() override {}
+        void CreateTitleWindow() override {}
+        void RemoveTitleWindow() override {}
+    };
+
+    void Configure(engine::EngineConfig& config) override {
+        config.resourceRoot = std::string(VX_SOURCE_DIR) + "/content";
+    }
+    void SetUp() override {
+        HunterGrowthHandlersTest::SetUp();
+        VxAppLinks::Install(std::make_shared<QuietLinks>());
+        ASSERT_TRUE(VxGui::Instance()->Init());
+        ASSERT_TRUE(VxSoundManager::Instance()->Init());
+        VxSceneManager* scenes = VxSceneManager::Instance();
+        scenes->Init();
+        ASSERT_GE(RunUntil([&] { return !scenes->IsTransitionScene(); }, 600), 0);
+        scenes->ChangeScene(VxSceneType::MASTER);
+        ASSERT_GE(RunUntil([&] { return !scenes->IsTransitionScene(); }, 600), 0);
+        ASSERT_EQ(scenes->GetCurrentSceneType(), VxSceneType::MASTER);
+    }
+    void TearDown() override {
+        VxAppLinks::Install(nullptr);
+        HunterGrowthHandlersTest::TearDown();
+    }
+    static int LevelUpSounds() {
+        int n = 0;
+        for (VxSound* sound : engine::FindObjectsOfType<VxSound>())
+            if (sound->m_name == "sfx_levelup_1" && sound->IsUsed) ++n;
+        return n;
+    }
+};
+
+TEST_F(MasterSceneGrowthTest, AHigherLevelInTheMainScenePlaysTheSoundAndShowsTheBanner) {
+    VxGui* gui = VxGui::Instance();
+    struct Case {
+        const char* what;
+        std::int32_t before;
+        std::int64_t pushed;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"one level up", 5, 6, true},
+        {"same level", 6, 6, false},
+        {"level down", 9, 3, false},
+        {"beyond the i32 range still counts as a rise", 5, 0x1'0000'0001LL, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The previous case's sound and banner are gone first.
+        VxSoundManager* sound = VxSoundManager::Instance();
+        sound->StopAllSound();
+        for (int i = 0; i < 3; ++i) sound->Tick();
+        if (engine::GameObject* old = gui->LevelUp()) engine::Object::Destroy(old);
+        Step();
+        ASSERT_EQ(gui->LevelUp(), nullptr);
+        ASSERT_EQ(LevelUpSounds(), 0);
+        character->SetLevel(c.before);
+        VxUserProfileInfo profile;
+        profile.m_level = c.pushed;
+        host->OnHS2C_HUNTER_SIMPLE_INFO(VxPkt_HS2C_HUNTER_SIMPLE_INFO(profile));
+        EXPECT_EQ(LevelUpSounds(), c.shown ? 1 : 0);
+        engine::GameObject* banner = gui->LevelUp();
+        if (c.shown) {
+            ASSERT_NE(banner, nullptr);
+            EXPECT_EQ(banner->name(), "LevelUp");
+        } else {
+            EXPECT_EQ(banner, nullptr);
+        }
     }
 }
 

@@ -74,6 +74,7 @@ TEST_F(ButtonTest, OneClickPerFrameOfTheApplication) {
     int clicks = 0, toolkit = 0;
     button->DoClick = [&] { ++clicks; };
     button->onClick.Add([&] { ++toolkit; });
+    ASSERT_EQ(app->Tick(), 0u) << "the first click comes at frame 0, which the last click frame starts at";
     EXPECT_TRUE(SendClick(obj).ok());
     EXPECT_TRUE(SendClick(obj).ok());
     EXPECT_EQ(clicks, 1) << "the second click of the frame is ignored";

@@ -5,6 +5,7 @@
 
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
+#include "data/tables/slot_tables.h"
 
 void VxRecommendManager::AddRecommendInfo(const VxRecommendNetInfo& info) {
     for (VxRecommendNetInfo& held : m_recommendInfos) {

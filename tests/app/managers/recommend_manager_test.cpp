@@ -9,6 +9,7 @@
 
 #include "app/managers/recommend_manager.h"
 #include "data/reader/data_manager.h"
+#include "data/tables/slot_tables.h"
 #include "engine/test/fixture.h"
 
 namespace {
@@ -55,7 +56,7 @@ protected:
         row->Code = id;
         row->Kind = kind;
         row->TargetCount = target;
-        ASSERT_TRUE(data->m_recommendQuestTable.TryAdd(id, row));
+        ASSERT_TRUE(data->SlotTables().m_recommendQuestTable.TryAdd(id, row));
     }
 
     VxRecommendManager* manager = nullptr;

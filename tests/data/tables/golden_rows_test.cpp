@@ -16,6 +16,7 @@
 
 #include "../reader/table_test_util.h"
 #include "data/reader/data_manager.h"
+#include "data/tables/all_tables.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ void CheckElement(const VxDataManager& d, int t, VxElementType element, const st
     EXPECT_EQ(e->waveName, p + "_wave");
     EXPECT_EQ(e->bossMonsterName, p + "_boss");
     EXPECT_EQ(e->monsterNames, (Texts{p + "_m1", p + "_m2", p + "_m3", p + "_m4", p + "_m5"}));
-    const auto* list = d.m_dungeonElementGroupTable.Find(element);
+    const auto* list = d.DungeonTables().m_dungeonElementGroupTable.Find(element);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->rows.size(), 1u);
     EXPECT_EQ(list->rows[0].get(), e);
@@ -307,7 +308,7 @@ const std::vector<GoldenTable>& Tables() {
          }},
         {"ITEM_TIER_INFO", [](ByteBuilder& b) { b.I32(104001).Str("tier_korean").Str("tier_other"); },
          [](const VxDataManager& d) {
-             const auto* t = d.m_itemTierTable.Find(104001);
+             const auto* t = d.ItemTables().m_itemTierTable.Find(104001);
              ASSERT_NE(t, nullptr);
              EXPECT_EQ((*t)->Tier, 104001);
              EXPECT_EQ((*t)->KoreanName, "tier_korean");
@@ -739,7 +740,7 @@ const std::vector<GoldenTable>& Tables() {
              EXPECT_EQ(g->m_buyLimit, 126008);
              EXPECT_EQ(g->m_adCoolTime, 126009);
              EXPECT_EQ(g->m_groupKind, VxGambleGroupKind::GAMBLE_GROUP_HOLY_LV2);
-             const VxShopGambleList* list = d.m_shopGambleListTable.Find(VxGambleListKind::HOLY);
+             const VxShopGambleList* list = d.GambleTables().m_shopGambleListTable.Find(VxGambleListKind::HOLY);
              ASSERT_NE(list, nullptr);
              ASSERT_EQ(list->m_rows.size(), 1u);
              EXPECT_EQ(list->m_rows[0].get(), g);
@@ -911,7 +912,7 @@ const std::vector<GoldenTable>& Tables() {
              PutTexts(b, {"arr_2", "arr_3", "arr_4", "arr_5", "arr_6"});
          },
          [](const VxDataManager& d) {
-             EXPECT_EQ(d.m_skillArrangement, (Texts{"arr_2", "arr_3", "arr_4", "arr_5", "arr_6"}));
+             EXPECT_EQ(d.SkillTables().m_skillArrangement, (Texts{"arr_2", "arr_3", "arr_4", "arr_5", "arr_6"}));
              EXPECT_EQ(d.GetSkillArrangement(5), nullptr);
          }},
         {"PASSIVE",
@@ -956,7 +957,7 @@ const std::vector<GoldenTable>& Tables() {
              b.I32(136009);
          },
          [](const VxDataManager& d) {
-             const auto* found = d.m_itemCollectionTable.Find(136001);
+             const auto* found = d.SlotTables().m_itemCollectionTable.Find(136001);
              ASSERT_NE(found, nullptr);
              const VxItemCollectionData& c = **found;
              EXPECT_EQ(c.Name, "col_name");
@@ -1077,8 +1078,8 @@ const std::vector<GoldenTable>& Tables() {
              PutTexts(b, {"15.5", "16.25", "17.125", "18.0625"});
          },
          [](const VxDataManager& d) {
-             ASSERT_EQ(d.m_stageDataList.size(), 1u);
-             const VxStageData& s = *d.m_stageDataList[0];
+             ASSERT_EQ(d.StageTables().m_stageDataList.size(), 1u);
+             const VxStageData& s = *d.StageTables().m_stageDataList[0];
              EXPECT_EQ(s.startLevel, static_cast<std::uint64_t>(std::int64_t{-140001}));
              EXPECT_EQ(s.numberA, 5'000'140'002LL);
              EXPECT_EQ(s.numberB, 5'000'140'003LL);
@@ -1162,8 +1163,8 @@ const std::vector<GoldenTable>& Tables() {
          [](const VxDataManager& d) {
              const VxDungeonGuardianBridgeData* g = d.GetDungeonGuardianBridgeData(148001);
              ASSERT_NE(g, nullptr);
-             ASSERT_EQ(d.m_dungeonGuardianBridgeListTable.size(), 1u);
-             EXPECT_EQ(d.m_dungeonGuardianBridgeListTable[0].get(), g);
+             ASSERT_EQ(d.DungeonTables().m_dungeonGuardianBridgeListTable.size(), 1u);
+             EXPECT_EQ(d.DungeonTables().m_dungeonGuardianBridgeListTable[0].get(), g);
              EXPECT_EQ(g->id, 148001u);
              EXPECT_EQ(g->stage, 148002u);
              EXPECT_EQ(PairsOf(g->rewardsA), (Pairs{{"gb_a1", 148004}, {"gb_a2", 148006}}));
@@ -1185,8 +1186,8 @@ const std::vector<GoldenTable>& Tables() {
              PutPairs(b, {{"ct_r1", 149004}, {"ct_r2", 149006}, {"ct_r3", 149008}, {"ct_r4", 149010}});
          },
          [](const VxDataManager& d) {
-             ASSERT_EQ(d.m_challengeTowerRewardTable.size(), 1u);
-             const VxChallengeTowerRewardData& t = *d.m_challengeTowerRewardTable[0];
+             ASSERT_EQ(d.RewardTables().m_challengeTowerRewardTable.size(), 1u);
+             const VxChallengeTowerRewardData& t = *d.RewardTables().m_challengeTowerRewardTable[0];
              EXPECT_EQ(t.id, 149001);
              EXPECT_EQ(t.textA, "ct_text2");
              EXPECT_EQ(PairsOf(t.rewards),
@@ -1209,13 +1210,13 @@ const std::vector<GoldenTable>& Tables() {
                        (Pairs{{"sr_r1", 150006}, {"sr_r2", 150008}, {"sr_r3", 150010}, {"sr_r4", 150012}}));
          }},
         {"DUNGEON_WORLD_BOSS_REWARD", [](ByteBuilder& b) { RankRow(b, 151, "wbr"); },
-         [](const VxDataManager& d) { CheckRank(d.m_worldBossRankRewardTable, 151, "wbr"); }},
+         [](const VxDataManager& d) { CheckRank(d.RewardTables().m_worldBossRankRewardTable, 151, "wbr"); }},
         {"DUNGEON_GUARDIANBRIDGE_REWARD", [](ByteBuilder& b) { RankRow(b, 152, "gbr"); },
-         [](const VxDataManager& d) { CheckRank(d.m_guardianBridgeRankRewardTable, 152, "gbr"); }},
+         [](const VxDataManager& d) { CheckRank(d.RewardTables().m_guardianBridgeRankRewardTable, 152, "gbr"); }},
         {"DUNGEON_FLASH_REWARD", [](ByteBuilder& b) { RankRow(b, 153, "flr"); },
-         [](const VxDataManager& d) { CheckRank(d.m_flashRankRewardTable, 153, "flr"); }},
+         [](const VxDataManager& d) { CheckRank(d.RewardTables().m_flashRankRewardTable, 153, "flr"); }},
         {"DUNGEON_ARENA_REWARD", [](ByteBuilder& b) { RankRow(b, 154, "arr"); },
-         [](const VxDataManager& d) { CheckRank(d.m_arenaRankRewardTable, 154, "arr"); }},
+         [](const VxDataManager& d) { CheckRank(d.RewardTables().m_arenaRankRewardTable, 154, "arr"); }},
         {"TUTORIAL",
          [](ByteBuilder& b) {
              b.I32(155001).Str("T_ARCADE_ENTER").Str("tu_text3").I32(155004);
@@ -1332,8 +1333,8 @@ const std::vector<GoldenTable>& Tables() {
              b.Str("evs_id_a").Str("evs_id_b");
          },
          [](const VxDataManager& d) {
-             ASSERT_EQ(d.m_eventSpecialShopDataTable.size(), 1u);
-             const VxEventSpecialShopData& s = *d.m_eventSpecialShopDataTable[0];
+             ASSERT_EQ(d.EventTables().m_eventSpecialShopDataTable.size(), 1u);
+             const VxEventSpecialShopData& s = *d.EventTables().m_eventSpecialShopDataTable[0];
              EXPECT_EQ(s.m_idx, 160001);
              EXPECT_EQ(s.m_name, "evs_name");
              EXPECT_EQ(s.m_eventId, 0u);
@@ -1354,13 +1355,13 @@ const std::vector<GoldenTable>& Tables() {
              EXPECT_EQ(d.GetPriceByProductID("evs_id_b"), 160016);
          }},
         {"EVENT_STARTER", [](ByteBuilder& b) { DayRow(b, 161, "est"); },
-         [](const VxDataManager& d) { CheckDay(d.m_evnetStarterDataTable, 161, "est"); }},
+         [](const VxDataManager& d) { CheckDay(d.EventTables().m_evnetStarterDataTable, 161, "est"); }},
         {"EVENT_NEWSEASON_MEMBER", [](ByteBuilder& b) { DayRow(b, 162, "ens"); },
-         [](const VxDataManager& d) { CheckDay(d.m_evnetNewSeasonMemberDataTable, 162, "ens"); }},
+         [](const VxDataManager& d) { CheckDay(d.EventTables().m_evnetNewSeasonMemberDataTable, 162, "ens"); }},
         {"EVENT_DAY7_PRESENT", [](ByteBuilder& b) { DayRow(b, 163, "ed7"); },
          [](const VxDataManager& d) {
-             CheckDay(d.m_evnetWeekDataTable, 163, "ed7");
-             EXPECT_EQ(d.GetEventWeekData(163001), d.m_evnetWeekDataTable.front().get());
+             CheckDay(d.EventTables().m_evnetWeekDataTable, 163, "ed7");
+             EXPECT_EQ(d.GetEventWeekData(163001), d.EventTables().m_evnetWeekDataTable.front().get());
          }},
         {"PACKAGE_DAILYPRESENT",
          [](ByteBuilder& b) {
@@ -1450,7 +1451,7 @@ const std::vector<GoldenTable>& Tables() {
              CheckCategoryAchievement(d, 170, VxAchievementKind::ITEM_TRANSCEND_COUNT_MOUNT,
                                       VxAchievementCategory::AC_STEP, "as");
              const auto* first =
-                 d.m_achievementStepCategory.Find(VxAchievementKind::ITEM_TRANSCEND_COUNT_MOUNT);
+                 d.AchievementTables().m_achievementStepCategory.Find(VxAchievementKind::ITEM_TRANSCEND_COUNT_MOUNT);
              ASSERT_NE(first, nullptr);
              EXPECT_EQ(
                  first->get(),
@@ -1462,9 +1463,9 @@ const std::vector<GoldenTable>& Tables() {
              AchievementTail(b, 171, "EVENT_DUNGEON_CHICKEN_WORLD_ENTER", "ae");
          },
          [](const VxDataManager& d) {
-             ASSERT_EQ(d.m_achievementEventTable.size(), 1u);
+             ASSERT_EQ(d.AchievementTables().m_achievementEventTable.size(), 1u);
              // Stored unsigned; the reader sets no category, so the row carries 0 (AC_INFINITY).
-             CheckAchievement(*d.m_achievementEventTable[0], 171,
+             CheckAchievement(*d.AchievementTables().m_achievementEventTable[0], 171,
                               VxAchievementKind::EVENT_DUNGEON_CHICKEN_WORLD_ENTER,
                               VxAchievementCategory::AC_INFINITY, 0x8000'0001'0017'1002ULL, "ae");
          }},
@@ -1621,7 +1622,7 @@ const std::vector<GoldenTable>& Tables() {
          }},
         {"SLANG_ID", [](ByteBuilder& b) { b.Str("slangword"); },
          [](const VxDataManager& d) {
-             EXPECT_EQ(d.m_slangTable, (Texts{"slangword"}));
+             EXPECT_EQ(d.TutorialTables().m_slangTable, (Texts{"slangword"}));
              EXPECT_TRUE(d.IsSlang("a SlangWord here"));
          }},
     };

@@ -12,6 +12,7 @@
 #include "../../support/net_fixture.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
+#include "app/start/game_app_links.h"
 #include "app/core/app_links.h"
 #include "app/core/scene_manager.h"
 #include "combat/hunter_stats.h"
@@ -182,7 +183,7 @@ TEST_F(HunterGrowthHandlersTest, ARefusalForAPassiveNotHeldAddsItAtTheAnswersLev
 // The project's content (the banner's template), the scene table and the MASTER scene entered.
 class MasterSceneGrowthTest : public HunterGrowthHandlersTest {
 protected:
-    class QuietLinks : public VxAppLinks {
+    class QuietLinks : public VxGameAppLinks {
     public:
         void NetTick() override {}
         bool NetInit() override { return true; }

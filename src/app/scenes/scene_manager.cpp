@@ -10,6 +10,7 @@
 #include "app/scenes/standby_scene.h"
 #include "app/scenes/title_scene.h"
 #include "app/scenes/world_boss_scene.h"
+#include "engine/log.h"
 #include "engine/ui/event_system.h"
 
 namespace {
@@ -86,6 +87,7 @@ engine::Routine VxSceneManager::CoChangeScene(VxSceneType target) {
         m_prevSceneType = oldType;
     }
     m_currentScene = GetScene(target);
+    engine::Log::Info("scene " + ToString(target));
     if (VxScene* scene = m_currentScene.get()) {
         VxAppTrace(ToString(target) + ".OnEnter");
         engine::RoutineHandle enter = scene->StartRoutine(scene->OnEnter());

@@ -7,6 +7,7 @@
 #include "app/scenes/title_scene.h"
 #include "data/reader/constants.h"
 #include "engine/application.h"
+#include "engine/log.h"
 #include "engine/text/format.h"
 #include "guide/log_system.h"
 #include "ui/framework/gui.h"
@@ -147,6 +148,8 @@ void VxNetNotice::RefreshAllWindows() {
 }
 
 void VxNetNotice::Log(std::string_view line, int kind) {
+    // The developer log records nothing; the console is where a person sees the connection.
+    engine::Log::Write(kind == 1 ? engine::LogLevel::Warning : engine::LogLevel::Info, line);
     if (VxLogSystem* log = VxLogSystem::Instance()) log->Log(line, kind);
 }
 

@@ -90,7 +90,8 @@ std::string Usage() {
            "  --frames N           stop after N frames\n"
            "  --seconds S          stop after S seconds of run time\n"
            "  --fast               fixed frame time, no sleeping\n"
-           "  --input FILE         scripted input: \"frame N: tap X Y | key NAME | click NAME\"\n"
+           "  --input FILE         scripted input: \"frame N: tap X Y | key NAME | click NAME\",\n"
+           "                       \"frame N-M: click NAME\" (waits for the object)\n"
            "  --dump-ui-every N    print the object tree every N frames\n"
            "  --trace              print the recorded calls after each frame\n"
            "  --help               this text\n";

@@ -305,10 +305,10 @@ TEST(VxClient, TheInputScriptAppliesAtItsFrames) {
                                               "5 touch Ended 10,20"}));
 }
 
-TEST(VxClient, ClickTapsTheNamedObjectOrSaysWhyNot) {
-    TempDir dir;
+// A UI root with its camera and one toggle button, "ui_root/Start Button", shown or hidden.
+void WriteButtonScene(const TempDir& dir, bool buttonActive) {
     dir.Write("engine/layers.txt", "5 UI\n");
-    dir.Write("scenes/boot.scene", R"(<scene>
+    dir.Write("scenes/boot.scene", std::string(R"(<scene>
   <object name="ui_root" layer="5">
     <component class="Root" manualWidth="720" manualHeight="1280" fitWidth="true" fitHeight="true"/>
     <component class="Panel" depth="0"/>
@@ -317,7 +317,8 @@ TEST(VxClient, ClickTapsTheNamedObjectOrSaysWhyNot) {
                  nearClipPlane="-10" farClipPlane="10"/>
       <component class="EventCamera"/>
     </object>
-    <object name="Start Button" layer="5" position="0 -200 0">
+    <object name="Start Button" layer="5" position="0 -200 0" active=")") +
+                                       (buttonActive ? "true" : "false") + R"(">
       <component class="Sprite" depth="2" width="200" height="80" spriteName="btn" autoResizeCollider="true"/>
       <component class="BoxCollider"/>
       <component class="Toggle"/>
@@ -325,6 +326,11 @@ TEST(VxClient, ClickTapsTheNamedObjectOrSaysWhyNot) {
   </object>
 </scene>
 )");
+}
+
+TEST(VxClient, ClickTapsTheNamedObjectOrSaysWhyNot) {
+    TempDir dir;
+    WriteButtonScene(dir, true);
     auto script = dir.Write("click.input", "frame 2: click Nowhere\nframe 3: click Start Button\n");
     std::vector<bool> values;
     host::Hooks hooks;
@@ -345,24 +351,7 @@ TEST(VxClient, ClickTapsTheNamedObjectOrSaysWhyNot) {
 // clicked, once; one that never can warns once, at the end of its range or of the run.
 TEST(VxClient, ARangedClickWaitsForItsObjectAndWarnsOnlyWhenItNeverLands) {
     TempDir dir;
-    dir.Write("engine/layers.txt", "5 UI\n");
-    dir.Write("scenes/boot.scene", R"(<scene>
-  <object name="ui_root" layer="5">
-    <component class="Root" manualWidth="720" manualHeight="1280" fitWidth="true" fitHeight="true"/>
-    <component class="Panel" depth="0"/>
-    <object name="gui_camera" layer="5">
-      <component class="Camera" orthographic="true" orthographicSize="1" depth="2" cullingMask="32"
-                 nearClipPlane="-10" farClipPlane="10"/>
-      <component class="EventCamera"/>
-    </object>
-    <object name="Start Button" layer="5" position="0 -200 0" active="false">
-      <component class="Sprite" depth="2" width="200" height="80" spriteName="btn" autoResizeCollider="true"/>
-      <component class="BoxCollider"/>
-      <component class="Toggle"/>
-    </object>
-  </object>
-</scene>
-)");
+    WriteButtonScene(dir, false);
     auto script = dir.Write("click.input",
                             "frame 2-9: click Start Button\n"
                             "frame 2-4: click Nowhere\n"

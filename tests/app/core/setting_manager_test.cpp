@@ -177,7 +177,7 @@ struct UnusableCase {
     const char* key;
     std::function<std::string(VxSettingManager&)> read;
     std::string defaultValue;
-    Value usable;  // read back as itself
+    Value usable;  // read back as usableRead
     std::string usableRead;
     std::vector<Value> unusable;  // too low, too high (where a setting has a top), of another kind
 };
@@ -186,92 +186,17 @@ std::string F(float f) {
     return std::to_string(f);
 }
 
-const float kNan = std::numeric_limits<float>::quiet_NaN();
-const float kInf = std::numeric_limits<float>::infinity();
+std::string Shown(const Value& v) {
+    if (const int* i = std::get_if<int>(&v)) return "int " + std::to_string(*i);
+    if (const float* f = std::get_if<float>(&v)) return "float " + F(*f);
+    return "text " + std::get<std::string>(v);
+}
 
-const UnusableCase kUnusable[] = {
-    {"KEY_LANGUAGE_IDX",
-     [](VxSettingManager& s) { return std::to_string(s.SelectedLanguageIdx()); },
-     "-1",
-     1,
-     "1",
-     {-2, 9, 99, std::string("1")}},
-    {"KEY_SERVER_ID",
-     [](VxSettingManager& s) { return std::to_string(s.SelectedServerID()); },
-     "-1",
-     4,
-     "4",
-     {0, -5, 3.0f}},
-    {"KEY_LOGIN_METHOD",
-     [](VxSettingManager& s) { return std::to_string(s.LoginMethod()); },
-     "1",
-     4,
-     "4",
-     {-1, 5, std::string("GUEST")}},
-    {"KEY_SKILL_SLOT",
-     [](VxSettingManager& s) {
-         s.m_selectedSkillSlot = 0;  // read the store, not the cache
-         return std::to_string(s.SelectedSkillSlot());
-     },
-     "1",
-     3,
-     "3",
-     {0, -4, 256, 2.0f}},
-    {"KEY_SETTING_FPS",
-     [](VxSettingManager& s) { return std::to_string(s.Fps()); },
-     "60",
-     40,
-     "40",
-     {0, -30, 29, 45, 1000000, std::string("60")}},
-    {"KEY_SETTING_VISIBLE_DAMAGE_FONT",
-     [](VxSettingManager& s) { return B(s.VisibleDamageFont()); },
-     "true",
-     0,
-     "false",
-     {-1, 2, std::string("1")}},
-    {"KEY_SETTING_ACTIVE_POST_PROCESS",
-     [](VxSettingManager& s) { return B(s.ActivePostProcess()); },
-     "true",
-     0,
-     "false",
-     {-1, 2, 1.0f}},
-    {"KEY_SETTING_VISIBLE_SHADOW",
-     [](VxSettingManager& s) { return B(s.VisibleShadow()); },
-     "true",
-     0,
-     "false",
-     {-1, 2, std::string("0")}},
-    {"KEY_SETTING_VISIBLE_GAMBLE_FX",
-     [](VxSettingManager& s) { return B(s.VisibleGambleFx()); },
-     "true",
-     0,
-     "false",
-     {-1, 2, 0.0f}},
-    {"KEY_SETTING_AUTO_POWER_SAVE",
-     [](VxSettingManager& s) { return B(s.IsActiveAutoPowerSaving()); },
-     "true",
-     0,
-     "false",
-     {-1, 2, std::string("on")}},
-    {"KEY_SETTING_VOLUME_SOUNDFX",
-     [](VxSettingManager& s) { return F(s.VolumeSoundFx()); },
-     F(1.0f),
-     0.25f,
-     F(0.25f),
-     {-0.5f, 1.5f, kNan, kInf, 1}},
-    {"KEY_SETTING_VOLUME_BGM",
-     [](VxSettingManager& s) { return F(s.VolumeBGM()); },
-     F(0.5f),
-     0.0f,
-     F(0.0f),
-     {-2.0f, 7.5f, -kInf, 0, std::string("0.5")}},
-    {"KEY_CHAT_REPORT_TIME",
-     [](VxSettingManager& s) { return s.ChatReportTime(); },
-     "1970-01-01 00:00:00",
-     std::string("2024-05-01 10:20:30"),
-     "2024-05-01 10:20:30",
-     {5, 1.0f}},
-};
+void Store(const char* key, const Value& v) {
+    if (const int* i = std::get_if<int>(&v)) return Prefs::SetInt(key, *i);
+    if (const float* f = std::get_if<float>(&v)) return Prefs::SetFloat(key, *f);
+    Prefs::SetString(key, std::get<std::string>(v));
+}
 
 bool SameValue(const std::optional<Value>& a, const Value& b) {
     if (!a || a->index() != b.index()) return false;
@@ -282,25 +207,53 @@ bool SameValue(const std::optional<Value>& a, const Value& b) {
     return *a == b;
 }
 
+const float kNan = std::numeric_limits<float>::quiet_NaN();
+const float kInf = std::numeric_limits<float>::infinity();
+using SM = VxSettingManager;
+
+std::string SkillSlotFromTheStore(SM& s) {
+    s.m_selectedSkillSlot = 0;  // read the store, not the cache
+    return std::to_string(s.SelectedSkillSlot());
+}
+
+// clang-format off
+const UnusableCase kUnusable[] = {
+    {SM::KEY_LANGUAGE_IDX, [](SM& s) { return std::to_string(s.SelectedLanguageIdx()); }, "-1",
+     1, "1", {-2, 9, 99, std::string("1")}},
+    {SM::KEY_SERVER_ID, [](SM& s) { return std::to_string(s.SelectedServerID()); }, "-1",
+     4, "4", {0, -5, 3.0f}},
+    {SM::KEY_LOGIN_METHOD, [](SM& s) { return std::to_string(s.LoginMethod()); }, "1",
+     4, "4", {-1, 5, std::string("GUEST")}},
+    {SM::KEY_SKILL_SLOT, SkillSlotFromTheStore, "1",
+     3, "3", {0, -4, 256, 2.0f}},
+    {SM::KEY_SETTING_FPS, [](SM& s) { return std::to_string(s.Fps()); }, "60",
+     40, "40", {0, -30, 29, 45, 1000000, std::string("60")}},
+    {SM::KEY_SETTING_VISIBLE_DAMAGE_FONT, [](SM& s) { return B(s.VisibleDamageFont()); }, "true",
+     0, "false", {-1, 2, std::string("1")}},
+    {SM::KEY_SETTING_ACTIVE_POST_PROCESS, [](SM& s) { return B(s.ActivePostProcess()); }, "true",
+     0, "false", {-1, 2, 1.0f}},
+    {SM::KEY_SETTING_VISIBLE_SHADOW, [](SM& s) { return B(s.VisibleShadow()); }, "true",
+     0, "false", {-1, 2, std::string("0")}},
+    {SM::KEY_SETTING_VISIBLE_GAMBLE_FX, [](SM& s) { return B(s.VisibleGambleFx()); }, "true",
+     0, "false", {-1, 2, 0.0f}},
+    {SM::KEY_SETTING_AUTO_POWER_SAVE, [](SM& s) { return B(s.IsActiveAutoPowerSaving()); }, "true",
+     0, "false", {-1, 2, std::string("on")}},
+    {SM::KEY_SETTING_VOLUME_SOUNDFX, [](SM& s) { return F(s.VolumeSoundFx()); }, F(1.0f),
+     0.25f, F(0.25f), {-0.5f, 1.5f, kNan, kInf, 1}},
+    {SM::KEY_SETTING_VOLUME_BGM, [](SM& s) { return F(s.VolumeBGM()); }, F(0.5f),
+     0.0f, F(0.0f), {-2.0f, 7.5f, -kInf, 0, std::string("0.5")}},
+    {SM::KEY_CHAT_REPORT_TIME, [](SM& s) { return s.ChatReportTime(); }, "1970-01-01 00:00:00",
+     std::string("2024-05-01 10:20:30"), "2024-05-01 10:20:30", {5, 1.0f}},
+};
+// clang-format on
+
 TEST_F(SettingManagerTest, AnUnusableStoredValueReadsAsTheDefaultWithAWarningAndStaysStored) {
     for (const UnusableCase& c : kUnusable) {
         SCOPED_TRACE(c.key);
         for (const Value& bad : c.unusable) {
-            SCOPED_TRACE(bad.index() == 0   ? "int " + std::to_string(std::get<int>(bad))
-                         : bad.index() == 1 ? "float " + F(std::get<float>(bad))
-                                            : "text " + std::get<std::string>(bad));
+            SCOPED_TRACE(Shown(bad));
             engine::PrefsStore::Current()->DeleteAll();
-            std::visit(
-                [&](const auto& v) {
-                    using T = std::decay_t<decltype(v)>;
-                    if constexpr (std::is_same_v<T, int>)
-                        Prefs::SetInt(c.key, v);
-                    else if constexpr (std::is_same_v<T, float>)
-                        Prefs::SetFloat(c.key, v);
-                    else
-                        Prefs::SetString(c.key, v);
-                },
-                bad);
+            Store(c.key, bad);
             const int before = WarningsNaming(c.key);
             EXPECT_EQ(c.read(S()), c.defaultValue);
             EXPECT_EQ(WarningsNaming(c.key), before + 1) << "a warning naming the key";
@@ -312,17 +265,7 @@ TEST_F(SettingManagerTest, AnUnusableStoredValueReadsAsTheDefaultWithAWarningAnd
         }
         // A usable value reads as itself, without a warning.
         engine::PrefsStore::Current()->DeleteAll();
-        std::visit(
-            [&](const auto& v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, int>)
-                    Prefs::SetInt(c.key, v);
-                else if constexpr (std::is_same_v<T, float>)
-                    Prefs::SetFloat(c.key, v);
-                else
-                    Prefs::SetString(c.key, v);
-            },
-            c.usable);
+        Store(c.key, c.usable);
         const int before = WarningsNaming(c.key);
         EXPECT_EQ(c.read(S()), c.usableRead);
         EXPECT_EQ(WarningsNaming(c.key), before);

@@ -9,7 +9,7 @@
 #   scripts/watch_login.sh                 # an account holding the hunter "Watcher": title, select,
 #                                          # standby, stage knock
 #   VX_WATCH_HUNTER= scripts/watch_login.sh    # a new account: the flow stops in the creation scene
-#                                              # (the input script cannot type a nickname)
+#                                              # (the input script types no nickname)
 #   VX_WATCH_CLICK_GUEST=1 scripts/...     # signed out: the title's guest button is clicked instead
 #   extra arguments go to vxclient (see vxclient --help), e.g. --trace
 #
@@ -80,14 +80,14 @@ cat >"$work/data/prefs.json" <<EOF
 }
 EOF
 
-# The person's clicks, tried every second until the button shows (a click on a hidden button is a
-# warning only): the guest button when signed out, the start button, the story's skip button.
+# The person's clicks, each waited for over the whole run (a click with a frame range lands on the
+# first frame its button can be clicked, and warns once, when the run ends, if it never could): the
+# guest button when signed out, then the start button. A new account stops in the creation scene,
+# which needs a typed nickname. The range's end is the frame count at the highest frame rate.
+last_frame=$(awk -v s="$seconds" 'BEGIN { print int(s * 240) + 2 }')
 {
-    for frame in $(seq 60 60 1200); do
-        [ "$click_guest" = 1 ] && echo "frame $frame: click btn_guest_login"
-        echo "frame $frame: click btn_start"
-        echo "frame $frame: click btn_skip"
-    done
+    [ "$click_guest" = 1 ] && echo "frame 2-$last_frame: click btn_guest_login"
+    echo "frame 2-$last_frame: click btn_start"
 } >"$work/input.txt"
 
 set +e

@@ -150,6 +150,21 @@ bool Application::isQuitting() {
     return Read().quitRequested;
 }
 
+void Application::Fail(std::string_view message) {
+    AppState* s = State();
+    if (!s) {
+        // No run to end: at least it is not lost.
+        Log::Error(message);
+        return;
+    }
+    if (!s->failure) s->failure = std::string(message);
+    s->quitRequested = true;
+}
+
+std::optional<std::string> Application::failure() {
+    return Read().failure;
+}
+
 // ---- Screen ---------------------------------------------------------------------------------------
 
 int Screen::width() {

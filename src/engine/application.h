@@ -59,6 +59,7 @@ struct AppState {
     SystemLanguage systemLanguage = SystemLanguage::English;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     bool quitRequested = false;
+    std::optional<std::string> failure;  // the first Fail's message
     std::vector<std::string> openedUrls;
 
     int width = 1080;
@@ -102,6 +103,12 @@ struct Application {
     static void Quit();
     // Quit was called.
     static bool isQuitting();
+    // Ends the run on an error the client cannot go on from (a required resource broken or missing):
+    // keeps the first message and quits as Quit does, without logging; the runner reports the message
+    // and ends with a non-zero exit code.
+    static void Fail(std::string_view message);
+    // The first Fail's message, if any.
+    static std::optional<std::string> failure();
 };
 
 struct Screen {

@@ -206,8 +206,13 @@ void PrefsStore::Load() {
     if (text && Parse(*text, values_, why)) return;
     if (!text) why = error;
     values_.clear();
+    // Never over an earlier kept copy: the first free of .bad, .bad.1, .bad.2, ...
     fs::path bad = path_;
     bad += ".bad";
+    for (int n = 1; fs::exists(bad, ec) || fs::is_symlink(bad, ec); ++n) {
+        bad = path_;
+        bad += ".bad." + std::to_string(n);
+    }
     fs::rename(path_, bad, ec);
     Log::Warning("preferences in '" + path_.string() + "' unreadable (" + why + "); moved to '" +
                  bad.string() + "'" + (ec ? " failed: " + ec.message() : std::string()) + "; starting empty");
@@ -255,6 +260,13 @@ void PrefsStore::SetString(std::string_view key, std::string_view value) {
 bool PrefsStore::HasKey(std::string_view key) const {
     std::lock_guard lock(mutex_);
     return values_.find(key) != values_.end();
+}
+
+std::optional<PrefsStore::Value> PrefsStore::Find(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
 }
 
 void PrefsStore::DeleteKey(std::string_view key) {

@@ -6,7 +6,9 @@
 //
 // The file store keeps "prefs.json" and writes it atomically (see File::WriteAll), creating the
 // folder if needed. A file that does not parse, or whose content is not a store, is renamed
-// "prefs.json.bad" (with a warning) and the store starts empty. The memory store never touches disk.
+// "prefs.json.bad" (with a warning) and the store starts empty; when that name is taken by an earlier
+// one, the next free of "prefs.json.bad.1", ".2", ... is used, so every damaged file is kept. The
+// memory store never touches disk.
 //
 // Prefs is the static facade the game uses: it forwards to PrefsStore::Current(), which the Engine
 // sets. Without a current store it uses a process-wide memory store, so code outside an engine
@@ -17,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -47,6 +50,8 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
+    // The value the key holds, of whichever type; none when absent.
+    std::optional<Value> Find(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
     // Writes the file store (true on success; a failure is logged as an error). The memory store
@@ -78,6 +83,7 @@ public:
     static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
     static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
+    static std::optional<PrefsStore::Value> Find(std::string_view key) { return Store().Find(key); }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
     static bool Save() { return Store().Save(); }

@@ -122,7 +122,7 @@ bool ResourceStore::IsCached(std::string_view path) const {
     return cache_.count(std::string(path)) > 0;
 }
 
-bool ResourceStore::Resolve(std::string_view path, fs::path& file, std::string& ext) const {
+bool ResourceStore::Resolve(std::string_view path, fs::path& file, std::string& ext, LoadFailure& why) const {
     std::error_code ec;
     for (auto e : kExtensions) {
         fs::path candidate = root_ / fs::path(std::string(path) + std::string(e));
@@ -132,36 +132,52 @@ bool ResourceStore::Resolve(std::string_view path, fs::path& file, std::string& 
         if (ec) continue;
         auto rel = real.lexically_relative(canonicalRoot_);
         if (rel.empty() || *rel.begin() == "..") {
-            Log::Warning("Resources: '" + std::string(path) + "' leaves the resource root");
+            why = {LogLevel::Warning, "Resources: ", "'" + std::string(path) + "' leaves the resource root"};
             return false;
         }
         file = candidate;
         ext = e;
         return true;
     }
+    why = {LogLevel::Info, {}, "the resource '" + std::string(path) + "' is missing"};
     return false;
 }
 
 std::shared_ptr<Asset> ResourceStore::Load(std::string_view path) {
+    LoadFailure why;
+    auto asset = LoadOrExplain(path, why);
+    // A miss is no error: callers probe for optional files.
+    if (!asset && !why.prefix.empty()) Log::Write(why.level, why.prefix + why.reason);
+    return asset;
+}
+
+std::shared_ptr<Asset> ResourceStore::TryLoad(std::string_view path, std::string& error) {
+    LoadFailure why;
+    auto asset = LoadOrExplain(path, why);
+    error = asset ? std::string() : std::move(why.reason);
+    return asset;
+}
+
+std::shared_ptr<Asset> ResourceStore::LoadOrExplain(std::string_view path, LoadFailure& why) {
     std::string key(path);
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     if (!ValidPath(path, false)) {
-        Log::Warning("Resources: refused path '" + key + "'");
+        why = {LogLevel::Warning, "Resources: ", "refused path '" + key + "'"};
         return nullptr;
     }
     fs::path file;
     std::string ext;
-    if (!Resolve(path, file, ext)) return nullptr;
+    if (!Resolve(path, file, ext, why)) return nullptr;
     if (loading_.count(key)) {
-        Log::Error("Resources: '" + key + "' refers to itself");
+        why = {LogLevel::Error, "Resources: ", "'" + key + "' refers to itself"};
         return nullptr;
     }
     loading_.insert(key);
     std::shared_ptr<Asset> asset;
     try {
-        asset = LoadFile(key, file, ext);
+        asset = LoadFile(key, file, ext, why);
     } catch (const std::exception& e) {
-        Log::Exception(e, "Resources: loading '" + key + ext + "'");
+        why = {LogLevel::Exception, "Resources: ", "loading '" + key + ext + "': " + e.what()};
         asset = nullptr;
     }
     loading_.erase(key);
@@ -172,24 +188,24 @@ std::shared_ptr<Asset> ResourceStore::Load(std::string_view path) {
 }
 
 std::shared_ptr<Asset> ResourceStore::LoadFile(const std::string& path, const fs::path& file,
-                                               std::string_view ext) {
+                                               std::string_view ext, LoadFailure& why) {
     std::vector<std::uint8_t> bytes;
+    std::string shown = path + std::string(ext);
     if (!ReadFile(file, bytes)) {
-        Log::Error("Resources: cannot read '" + path + std::string(ext) + "'");
+        why = {LogLevel::Error, "Resources: ", "cannot read '" + shown + "'"};
         return nullptr;
     }
-    std::string shown = path + std::string(ext);
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (ext == ".tmpl" || ext == ".scene") {
         bool scene = ext == ".scene";
         std::vector<TemplateNode> roots;
         std::string error;
         if (!ParseTemplate(text, shown, scene ? TemplateKind::Scene : TemplateKind::Template, roots, error)) {
-            Log::Error("Template " + error);
+            why = {LogLevel::Error, "Template ", std::move(error)};
             return nullptr;
         }
         if (!ValidateTemplate(std::span<const TemplateNode>(roots), error)) {
-            Log::Error("Template " + shown + ": " + error);
+            why = {LogLevel::Error, "Template ", shown + ": " + error};
             return nullptr;
         }
         if (scene) return std::make_shared<SceneAsset>(std::move(roots), shown);
@@ -199,19 +215,20 @@ std::shared_ptr<Asset> ResourceStore::LoadFile(const std::string& path, const fs
         DescriptorNode root;
         std::string error;
         if (!descriptors::ParseDescriptorXml(text, root, error)) {
-            Log::Error("Asset " + shown + ": " + error);
+            why = {LogLevel::Error, "Asset ", shown + ": " + error};
             return nullptr;
         }
         auto it = kinds_.find(root.name);
         if (it == kinds_.end()) {
-            Log::Error("Asset " + shown + ": line " + std::to_string(root.line) + ": unknown kind <" +
-                       root.name + ">");
+            why = {LogLevel::Error, "Asset ",
+                   shown + ": line " + std::to_string(root.line) + ": unknown kind <" + root.name + ">"};
             return nullptr;
         }
         auto factory = it->second;  // a factory may register kinds while it runs
         auto asset = factory(root, *this, error);
         if (!asset) {
-            Log::Error("Asset " + shown + ": " + (error.empty() ? std::string("not loaded") : error));
+            why = {LogLevel::Error, "Asset ",
+                   shown + ": " + (error.empty() ? std::string("not loaded") : error)};
             return nullptr;
         }
         return asset;
@@ -276,6 +293,12 @@ std::shared_ptr<AsyncOperation> ResourceStore::UnloadUnusedAssets() {
 std::shared_ptr<Asset> Resources::Load(std::string_view path) {
     auto* s = ResourceStore::Current();
     return s ? s->Load(path) : nullptr;
+}
+
+std::shared_ptr<Asset> Resources::TryLoad(std::string_view path, std::string& error) {
+    if (auto* s = ResourceStore::Current()) return s->TryLoad(path, error);
+    error = "no resource store";
+    return nullptr;
 }
 
 std::vector<std::shared_ptr<Asset>> Resources::LoadAll(std::string_view folder) {

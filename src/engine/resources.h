@@ -23,6 +23,7 @@
 
 #include "engine/asset.h"
 #include "engine/descriptors.h"
+#include "engine/log.h"
 
 namespace engine {
 
@@ -57,6 +58,10 @@ public:
     std::shared_ptr<T> Load(std::string_view path) {
         return std::dynamic_pointer_cast<T>(Load(path));
     }
+    // As Load, with nothing logged: on failure error says why, naming the file and, for one that does
+    // not parse, the line ("config.tmpl: line 3: malformed XML: ..."); for a miss, "the resource
+    // 'config' is missing". For callers that cannot go on without the asset and report it themselves.
+    std::shared_ptr<Asset> TryLoad(std::string_view path, std::string& error);
 
     // Every asset below folder ("" is the whole root), recursively, sorted by path.
     std::vector<std::shared_ptr<Asset>> LoadAll(std::string_view folder);
@@ -80,9 +85,18 @@ public:
     void RegisterAssetKind(std::string kind, AssetKindFactory factory);
 
 private:
+    // Why a load failed: Load logs prefix + reason at level (nothing for a miss, whose prefix is
+    // empty); TryLoad hands out the reason.
+    struct LoadFailure {
+        LogLevel level = LogLevel::Error;
+        std::string prefix;
+        std::string reason;
+    };
+    std::shared_ptr<Asset> LoadOrExplain(std::string_view path, LoadFailure& why);
     std::shared_ptr<Asset> LoadFile(const std::string& path, const std::filesystem::path& file,
-                                    std::string_view ext);
-    bool Resolve(std::string_view path, std::filesystem::path& file, std::string& ext) const;
+                                    std::string_view ext, LoadFailure& why);
+    bool Resolve(std::string_view path, std::filesystem::path& file, std::string& ext,
+                 LoadFailure& why) const;
 
     std::filesystem::path root_;
     std::filesystem::path canonicalRoot_;
@@ -97,6 +111,15 @@ struct Resources {
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
         return std::dynamic_pointer_cast<T>(Load(path));
+    }
+    // ResourceStore::TryLoad of the current store.
+    static std::shared_ptr<Asset> TryLoad(std::string_view path, std::string& error);
+    template <class T>
+    static std::shared_ptr<T> TryLoad(std::string_view path, std::string& error) {
+        auto asset = TryLoad(path, error);
+        auto typed = std::dynamic_pointer_cast<T>(asset);
+        if (asset && !typed) error = std::string(path) + " is not of the kind asked for";
+        return typed;
     }
     static std::vector<std::shared_ptr<Asset>> LoadAll(std::string_view folder);
     template <class T>

@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "engine/application.h"
 #include "engine/instantiate.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -36,15 +37,28 @@ SceneSystem* SceneSystem::Current() {
     return LiveSystems().empty() ? nullptr : LiveSystems().back();
 }
 
-std::shared_ptr<SceneAsset> SceneSystem::Find(std::string_view name) {
+std::shared_ptr<SceneAsset> SceneSystem::Find(std::string_view name, std::string_view what) {
+    const std::string shown(name);
     if (name.empty() || name.find('/') != std::string_view::npos) {
-        Log::Error("LoadScene: bad scene name '" + std::string(name) + "'");
+        if (failuresFatal_) {
+            Application::Fail(std::string(what) + " '" + shown +
+                              "' did not load: the name is not a scene name");
+        } else {
+            Log::Error("LoadScene: bad scene name '" + shown + "'");
+        }
         return nullptr;
     }
-    auto scene = resources_.Load<SceneAsset>("scenes/" + std::string(name));
-    if (!scene)
-        Log::Error("LoadScene: cannot load scene '" + std::string(name) + "' (scenes/" + std::string(name) +
-                   ".scene)");
+    const std::string path = "scenes/" + shown;
+    if (failuresFatal_) {
+        std::string why;
+        auto scene = resources_.TryLoad(path, why);
+        auto typed = std::dynamic_pointer_cast<SceneAsset>(scene);
+        if (scene && !typed) why = path + " is not a scene";
+        if (!typed) Application::Fail(std::string(what) + " '" + shown + "' did not load: " + why);
+        return typed;
+    }
+    auto scene = resources_.Load<SceneAsset>(path);
+    if (!scene) Log::Error("LoadScene: cannot load scene '" + shown + "' (" + path + ".scene)");
     return scene;
 }
 
@@ -54,7 +68,7 @@ void SceneSystem::LoadScene(std::string_view name) {
 
 std::shared_ptr<AsyncOperation> SceneSystem::LoadSceneAsync(std::string_view name) {
     auto op = std::make_shared<AsyncOperation>();
-    auto scene = Find(name);
+    auto scene = Find(name, "the scene");
     if (!scene) {
         failed_.push_back(op);
         return op;
@@ -93,7 +107,7 @@ void SceneSystem::ProcessPendingLoad() {
 bool SceneSystem::LoadBoot(std::string_view name) {
     bootFailed_ = false;
     if (name.empty()) return true;
-    auto scene = Find(name);
+    auto scene = Find(name, "the boot scene");
     if (!scene) {
         bootFailed_ = true;
         return false;

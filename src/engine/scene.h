@@ -12,6 +12,9 @@
 // - Several loads in one frame: the last valid one wins; every operation completes (superseded
 //   ones succeed).
 // - The boot scene loads at once (LoadBoot), destroying nothing.
+// - With SetFailuresFatal (the client's choice) a scene that cannot load ends the run instead:
+//   Application::Fail with the reason, naming the file and line of a scene that does not parse,
+//   and nothing logged.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,9 +54,11 @@ public:
     // Inside the first Step, before phase 1. An empty name loads nothing. False when it fails.
     bool LoadBoot(std::string_view name);
     bool bootFailed() const { return bootFailed_; }
+    void SetFailuresFatal(bool fatal) { failuresFatal_ = fatal; }
 
 private:
-    std::shared_ptr<SceneAsset> Find(std::string_view name);
+    // what names the scene in a fatal message ("the scene", "the boot scene").
+    std::shared_ptr<SceneAsset> Find(std::string_view name, std::string_view what);
     void Build(const SceneAsset& scene, std::string_view name);
 
     World& world_;
@@ -64,6 +69,7 @@ private:
     std::vector<std::shared_ptr<AsyncOperation>> waiting_;
     std::vector<std::shared_ptr<AsyncOperation>> failed_;
     bool bootFailed_ = false;
+    bool failuresFatal_ = false;
 };
 
 // Static facade over SceneSystem::Current().

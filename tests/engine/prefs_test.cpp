@@ -210,6 +210,30 @@ TEST_F(PrefsTest, CorruptFileBecomesBadAndTheStoreStartsEmpty) {
     EXPECT_EQ(CountLogs(LogLevel::Error), 0u);
 }
 
+TEST_F(PrefsTest, EveryCorruptFileIsKeptUnderItsOwnName) {
+    // Three damaged files in a row, with a good run between the second and the third, and a link
+    // that points nowhere sitting on the second free name: none overwrites an earlier copy.
+    fs::create_symlink(dir_ / "nowhere", dir_ / "prefs.json.bad.2");
+    const std::string texts[] = {"first damaged", "{\"format\": 9}", "third"};
+    const char* kept[] = {"prefs.json.bad", "prefs.json.bad.1", "prefs.json.bad.3"};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(File::WriteAll(file(), texts[i]));
+        auto store = PrefsStore::OpenFile(dir_);
+        EXPECT_TRUE(store->Keys().empty());
+        EXPECT_FALSE(fs::exists(file()));
+        if (i == 1) {
+            store->SetInt("between", 1);
+            ASSERT_TRUE(store->Save());
+            EXPECT_EQ(PrefsStore::OpenFile(dir_)->GetInt("between"), 1);
+            fs::remove(file());
+        }
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(File::ReadAll(dir_ / kept[i]).value_or("<missing>"), texts[i]) << kept[i];
+    EXPECT_TRUE(fs::is_symlink(dir_ / "prefs.json.bad.2")) << "the link is left alone";
+    EXPECT_EQ(CountLogs(LogLevel::Error), 0u);
+}
+
 TEST_F(PrefsTest, FacadeForwardsToTheCurrentStore) {
     auto a = PrefsStore::Memory();
     auto b = PrefsStore::Memory();

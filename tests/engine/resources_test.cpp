@@ -302,6 +302,37 @@ TEST_F(ResourcesTest, BadDescriptorsLogTheFileAndLineAndGiveNone) {
     }
 }
 
+// TryLoad gives the same assets as Load and, in place of a log line, the reason: the file and line of
+// what does not parse, or which resource is missing. Nothing is logged (the fixture fails on errors).
+TEST_F(ResourcesTest, TryLoadSaysWhyInsteadOfLogging) {
+    struct Case {
+        const char* path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"templates/bad/malformed", "templates/bad/malformed.tmpl: line 4: malformed XML"},
+        {"templates/bad/bad_value", "templates/bad/bad_value.tmpl: line 3: unknown class 'ResTestThing'"},
+        {"descriptors/bad/unknown_kind",
+         "descriptors/bad/unknown_kind.asset: line 1: unknown kind <Sprite3D>"},
+        {"text/nothing", "the resource 'text/nothing' is missing"},
+        {"../engine/text/plain", "refused path '../engine/text/plain'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string why = "untouched";
+        EXPECT_FALSE(Resources::TryLoad(c.path, why));
+        EXPECT_EQ(why.rfind(c.reason, 0), 0u) << why;
+    }
+    std::string why = "untouched";
+    auto plain = Resources::TryLoad("text/plain", why);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(why, "");
+    EXPECT_EQ(plain, Resources::Load("text/plain")) << "one cache for both";
+    EXPECT_FALSE(Resources::TryLoad<Template>("text/plain", why));
+    EXPECT_EQ(why, "text/plain is not of the kind asked for");
+    EXPECT_TRUE(LoggedErrors().empty());
+}
+
 // A stand-in extending a descriptor kind: its factory builds a derived class from the built-in parse.
 class CountedTexture : public TextureAsset {
 public:

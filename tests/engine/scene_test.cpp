@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/application.h"
 #include "engine/object.h"
 #include "engine/registry.h"
 #include "engine/routine.h"
@@ -170,6 +171,25 @@ TEST_F(SceneTest, AnUnknownOrBrokenSceneFailsAndChangesNothing) {
     EXPECT_FALSE(good->failed());
     EXPECT_TRUE(bad->failed());
     EXPECT_EQ(SceneManager::GetActiveScene().name, "two");
+}
+
+// With failures fatal (the client's choice) a scene that cannot load ends the run with its reason,
+// naming the file and line, and logs nothing; the first reason is kept.
+TEST_F(SceneTest, WithFailuresFatalAFailedLoadEndsTheRunWithItsReason) {
+    SceneManager::LoadScene("one");
+    Step();
+    scenes().SetFailuresFatal(true);
+    auto op = SceneManager::LoadSceneAsync("broken");
+    SceneManager::LoadScene("nosuch");
+    EXPECT_EQ(Application::failure().value_or(""),
+              "the scene 'broken' did not load: scenes/broken.scene: line 3: malformed XML: "
+              "Start-end tags mismatch");
+    EXPECT_TRUE(Application::isQuitting());
+    EXPECT_TRUE(LoggedErrors().empty());
+    EXPECT_FALSE(Step()) << "the run ends as a quit does";
+    EXPECT_TRUE(op->failed());
+    // The fixture reports an unexpected failure at its end; this one is expected.
+    ExpectError("Application.Fail: the scene 'broken' did not load");
 }
 
 TEST_F(SceneTest, ReloadingTheLoadedSceneRebuildsIt) {

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "engine/engine.h"
 #include "engine/host/host.h"
 #include "engine/input.h"
+#include "engine/log.h"
+#include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/ui/controls.h"
@@ -144,6 +148,118 @@ TEST(VxClient, FatalErrorsExitOne) {
     EXPECT_NE(noBoot.err.find("boot scene 'boot' did not load"), std::string::npos) << noBoot.err;
 }
 
+TEST(VxClient, AFailEndsTheRunWithOneAndItsMessage) {
+    std::int64_t frames = 0;
+    host::Hooks hooks;
+    hooks.afterFrame = [&](Engine&, std::int64_t f) {
+        frames = f;
+        if (f == 3) {
+            Application::Fail("the first reason");
+            Application::Fail("a later reason");  // the first one is kept
+        }
+    };
+    auto r = RunHost({"--fast", "--resources", kHostContent.string()}, hooks);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "vxclient: the first reason\n");
+    EXPECT_EQ(frames, 3) << "the frame after the failure ends the loop before its hooks";
+}
+
+// A scene the running client asks for that does not load ends the run, naming why.
+TEST(VxClient, AFailedSceneLoadWhileRunningIsFatal) {
+    struct Case {
+        const char* scene;
+        const char* text;  // written into scenes/<scene>.scene after the start; null: no file
+        const char* message;
+    };
+    const Case cases[] = {
+        {"level", nullptr,
+         "vxclient: the scene 'level' did not load: the resource 'scenes/level' is missing\n"},
+        {"level", "<scene>\n  <object name=\"a\">\n</scene>\n",
+         "vxclient: the scene 'level' did not load: scenes/level.scene: line "},
+        {"a/b", nullptr, "vxclient: the scene 'a/b' did not load: the name is not a scene name\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene + std::string(c.text ? " broken" : " missing"));
+        TempDir dir;
+        dir.Write("scenes/boot.scene", "<scene><object name=\"App\"/></scene>\n");
+        std::int64_t frames = 0;
+        host::Hooks hooks;
+        hooks.afterFrame = [&](Engine&, std::int64_t f) {
+            frames = f;
+            if (f != 2) return;
+            if (c.text) dir.Write(std::string("scenes/") + c.scene + ".scene", c.text);
+            SceneManager::LoadScene(c.scene);
+        };
+        auto r = RunHost({"--fast", "--frames", "10", "--resources", dir.path().string()}, hooks);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+        EXPECT_EQ(CountOf(r.err, "\n"), 1) << r.err;
+        EXPECT_EQ(frames, 2);
+    }
+}
+
+// Every template and scene below the resource root is loaded before the first frame: one that does not
+// parse or names what does not exist ends the run with its file and line, whether or not the client
+// would have needed it soon.
+TEST(VxClient, EveryTemplateAndSceneIsCheckedBeforeTheFirstFrame) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"templates/deep/enemy.tmpl",
+         "<template>\n<object name=\"e\">\n<component class=\"NoSuchThing\"/>\n</object>\n</template>\n",
+         "vxclient: the resources do not load: templates/deep/enemy.tmpl: line 3: unknown class "
+         "'NoSuchThing'\n"},
+        {"scenes/level.scene", "<scene>\n\n<object name=\"a\" layer=\"x y\"/></scene>\n",
+         "vxclient: the resources do not load: scenes/level.scene: line 3: "},
+        {"config.tmpl", "<template><object/>\n<object/></template>",
+         "vxclient: the resources do not load: config.tmpl: line "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempDir dir;
+        dir.Write("scenes/boot.scene", "<scene><object name=\"App\"/></scene>\n");
+        dir.Write("templates/fine.tmpl", "<template><object name=\"fine\"/></template>\n");
+        dir.Write(c.file, c.text);
+        bool started = false;
+        host::Hooks hooks;
+        hooks.onStarted = [&](Engine&) { started = true; };
+        auto r = RunHost({"--fast", "--frames", "3", "--resources", dir.path().string()}, hooks);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+        EXPECT_EQ(CountOf(r.err, "\n"), 1) << r.err;
+        EXPECT_FALSE(started) << "no frame ran";
+        EXPECT_EQ(r.out, "");
+    }
+    // The sound content starts, and what was loaded for the check is let go again.
+    TempDir dir;
+    dir.Write("scenes/boot.scene", "<scene><object name=\"App\"/></scene>\n");
+    dir.Write("templates/fine.tmpl", "<template><object name=\"fine\"/></template>\n");
+    std::size_t cached = 99;
+    host::Hooks hooks;
+    hooks.onStarted = [&](Engine& e) { cached = e.resources()->CachedCount(); };
+    auto r = RunHost({"--fast", "--frames", "3", "--resources", dir.path().string()}, hooks);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(cached, 0u);
+}
+
+TEST(VxClient, TheStatusLineNamesTheScenesTheHooksGive) {
+    std::string name;
+    host::Hooks hooks;
+    hooks.sceneName = [&] { return name; };
+    hooks.afterFrame = [&](Engine&, std::int64_t f) {
+        if (f == 61) name = "SELECT";
+    };
+    auto r = RunHost({"--fast", "--frames", "120", "--resources", kHostContent.string()}, hooks);
+    EXPECT_EQ(r.code, 0) << r.err;
+    // No name yet: the engine's active scene.
+    EXPECT_NE(r.out.find("[vxclient] 1 s: 60 frames, 1 objects, scene 'boot'"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("[vxclient] 2 s: 120 frames, 1 objects, scene 'SELECT'"), std::string::npos)
+        << r.out;
+}
+
 TEST(VxClient, QuitOrAStopRequestEndsTheLoopWithZero) {
     std::int64_t frames = 0;
     host::Hooks quitAt3;
@@ -189,10 +305,10 @@ TEST(VxClient, TheInputScriptAppliesAtItsFrames) {
                                               "5 touch Ended 10,20"}));
 }
 
-TEST(VxClient, ClickTapsTheNamedObjectOrSaysWhyNot) {
-    TempDir dir;
+// A UI root with its camera and one toggle button, "ui_root/Start Button", shown or hidden.
+void WriteButtonScene(const TempDir& dir, bool buttonActive) {
     dir.Write("engine/layers.txt", "5 UI\n");
-    dir.Write("scenes/boot.scene", R"(<scene>
+    dir.Write("scenes/boot.scene", std::string(R"(<scene>
   <object name="ui_root" layer="5">
     <component class="Root" manualWidth="720" manualHeight="1280" fitWidth="true" fitHeight="true"/>
     <component class="Panel" depth="0"/>
@@ -201,7 +317,8 @@ TEST(VxClient, ClickTapsTheNamedObjectOrSaysWhyNot) {
                  nearClipPlane="-10" farClipPlane="10"/>
       <component class="EventCamera"/>
     </object>
-    <object name="Start Button" layer="5" position="0 -200 0">
+    <object name="Start Button" layer="5" position="0 -200 0" active=")") +
+                                       (buttonActive ? "true" : "false") + R"(">
       <component class="Sprite" depth="2" width="200" height="80" spriteName="btn" autoResizeCollider="true"/>
       <component class="BoxCollider"/>
       <component class="Toggle"/>
@@ -209,6 +326,11 @@ TEST(VxClient, ClickTapsTheNamedObjectOrSaysWhyNot) {
   </object>
 </scene>
 )");
+}
+
+TEST(VxClient, ClickTapsTheNamedObjectOrSaysWhyNot) {
+    TempDir dir;
+    WriteButtonScene(dir, true);
     auto script = dir.Write("click.input", "frame 2: click Nowhere\nframe 3: click Start Button\n");
     std::vector<bool> values;
     host::Hooks hooks;
@@ -225,6 +347,42 @@ TEST(VxClient, ClickTapsTheNamedObjectOrSaysWhyNot) {
     EXPECT_NE(r.out.find("Start Button"), std::string::npos) << r.out;  // in the UI dump too
 }
 
+// A click with a frame range waits for its object: it lands on the first frame the object can be
+// clicked, once; one that never can warns once, at the end of its range or of the run.
+TEST(VxClient, ARangedClickWaitsForItsObjectAndWarnsOnlyWhenItNeverLands) {
+    TempDir dir;
+    WriteButtonScene(dir, false);
+    auto script = dir.Write("click.input",
+                            "frame 2-9: click Start Button\n"
+                            "frame 2-4: click Nowhere\n"
+                            "frame 3-500: click Never There\n");
+    std::vector<std::string> warnings;
+    const int sink = Log::AddSink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Warning) warnings.emplace_back(text);
+    });
+    std::vector<bool> values;
+    host::Hooks hooks;
+    hooks.afterFrame = [&](Engine&, std::int64_t f) {
+        GameObject* root = GameObject::Find("ui_root");
+        Transform* t = root ? root->transform().Find("Start Button") : nullptr;
+        GameObject* button = t ? &t->gameObject() : nullptr;
+        if (f == 5 && button) button->SetActive(true);
+        values.push_back(button && button->GetComponent<ui::Toggle>()->value());
+    };
+    auto r = RunHost(
+        {"--fast", "--frames", "8", "--resources", dir.path().string(), "--input", script.string()}, hooks);
+    Log::RemoveSink(sink);
+    EXPECT_EQ(r.code, 0) << r.err;
+    // Shown after frame 5, pressed in frame 6, released (and so clicked) in frame 7; not clicked again.
+    EXPECT_EQ(values, (std::vector<bool>{false, false, false, false, false, false, true, true}));
+    EXPECT_EQ(
+        warnings,
+        (std::vector<std::string>{
+            "input line 2: cannot click 'Nowhere': 'Nowhere' is not found",
+            "input line 3: cannot click 'Never There': 'Never There' is not found (until the run ended)",
+        }));
+}
+
 TEST(VxClient, InputScriptLinesParseOrNameTheirLine) {
     std::vector<host::InputAction> actions;
     std::string error;
@@ -235,9 +393,32 @@ TEST(VxClient, InputScriptLinesParseOrNameTheirLine) {
     EXPECT_EQ(actions[1].kind, host::InputAction::Kind::Click);
     EXPECT_EQ(actions[1].name, "Shop (new)!");
 
+    ASSERT_TRUE(host::ParseInputScript("frame 2-8: click A | click B\nframe 5: key A\n", actions, error))
+        << error;
+    ASSERT_EQ(actions.size(), 3u);
+    EXPECT_EQ(actions[0].frame, 2);
+    EXPECT_EQ(actions[0].lastFrame, 8);
+    EXPECT_EQ(actions[1].name, "B");
+    EXPECT_EQ(actions[1].lastFrame, 8);
+    EXPECT_EQ(actions[2].lastFrame, 5) << "a single frame is its own range";
+
     const char* bad[] = {
-        "tap 1 2",       "frame 0: tap 1 2", "frame 2 tap 1 2",    "frame 2: tap 1",  "frame 2: key Bogus",
-        "frame 2: jump", "frame 2: click",   "frame 2: tap 1 2 |", "frame -1: key A", "frame2: key A",
+        "tap 1 2",
+        "frame 0: tap 1 2",
+        "frame 2 tap 1 2",
+        "frame 2: tap 1",
+        "frame 2: key Bogus",
+        "frame 2: jump",
+        "frame 2: click",
+        "frame 2: tap 1 2 |",
+        "frame -1: key A",
+        "frame2: key A",
+        "frame 5-3: click A",
+        "frame 0-3: click A",
+        "frame 2-4: tap 1 2",
+        "frame 2-4: key A",
+        "frame 2-: click A",
+        "frame 2-x: click A",
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
@@ -269,16 +450,18 @@ protected:
         ASSERT_TRUE(fs::exists(exe_)) << "build the vxclient target first: " << exe_;
     }
 
-    // Runs the client with args; returns the exit code and its standard output.
+    // Runs the client with args; returns the exit code, its standard output and its error output.
     RunResult Spawn(const std::vector<std::string>& args, bool terminateAfterFirstLine = false) {
         int pipeOut[2];
         RunResult r;
         if (pipe(pipeOut) != 0) return r;
+        // The error output goes to a file, so neither stream can fill up while the other is read.
+        const fs::path errFile = errDir_.path() / "stderr.txt";
         pid_t pid = fork();
         if (pid == 0) {
             dup2(pipeOut[1], 1);
-            int devnull = ::open("/dev/null", O_WRONLY);
-            if (devnull >= 0) dup2(devnull, 2);
+            int errFd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (errFd >= 0) dup2(errFd, 2);
             close(pipeOut[0]);
             close(pipeOut[1]);
             std::vector<char*> argv;
@@ -306,10 +489,13 @@ protected:
         int status = 0;
         waitpid(pid, &status, 0);
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::ifstream in(errFile);
+        r.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         return r;
     }
 
     fs::path exe_;
+    TempDir errDir_;
 };
 
 TEST_F(VxClientProcess, FramesExitZeroAndPrintThePerSecondLine) {
@@ -322,6 +508,64 @@ TEST_F(VxClientProcess, FramesExitZeroAndPrintThePerSecondLine) {
 TEST_F(VxClientProcess, BadArgumentsExitTwo) {
     EXPECT_EQ(Spawn({"--frames", "-5"}).code, 2);
     EXPECT_EQ(Spawn({"--no-such-option"}).code, 2);
+}
+
+// Each fatal start-up fault ends the client with exit code 1 and one line naming the file and line,
+// before it runs on: no second line, no once-a-second status.
+TEST_F(VxClientProcess, AFatalStartUpFaultEndsTheClientWithOneMessage) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& root)> damage;
+        const char* message;
+    };
+    auto edit = [](const fs::path& file, const std::string& from, const std::string& to) {
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+        std::ofstream(file, std::ios::trunc) << text;
+    };
+    const Case cases[] = {
+        {"a malformed config resource",
+         [&](const fs::path& root) { edit(root / "config.tmpl", "<list name=\"m_cipherKeys\">", "<list>"); },
+         "the resources do not load: config.tmpl: line 29: "},
+        {"a malformed scene other than the boot scene",
+         [](const fs::path& root) { std::ofstream(root / "scenes" / "EMPTY.scene") << "<scene>\n<object\n"; },
+         "the resources do not load: scenes/EMPTY.scene: line 2: malformed XML"},
+        {"a scene naming a component that does not exist",
+         [&](const fs::path& root) {
+             edit(root / "scenes" / "TITLE.scene", "<scene>",
+                  "<scene>\n<object><component class=\"VxNoSuch\"/></object>");
+         },
+         "scenes/TITLE.scene: line "},
+        {"a missing required resource", [](const fs::path& root) { fs::remove(root / "config_data.tmpl"); },
+         "a resource the client cannot start without did not load: the resource 'config_data' is missing"},
+        {"a missing template of the window manager",
+         [](const fs::path& root) { fs::remove(root / "gui" / "root_msg.tmpl"); },
+         "the resource 'gui/root_msg' is missing"},
+        {"a missing boot scene", [](const fs::path& root) { fs::remove(root / "scenes" / "boot.scene"); },
+         "the boot scene 'boot' did not load: the resource 'scenes/boot' is missing"},
+        {"a port out of its range",
+         [&](const fs::path& root) {
+             edit(root / "config.tmpl", "<item v=\"8197\"/>", "<item v=\"99999999\"/>");
+         },
+         "the configuration did not load: config.tmpl: line 24: m_agentServerPorts item 7 (QA): 99999999 is "
+         "not a port (1 to 65535)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path root = dir.path() / "resources";
+        fs::copy(kContent, root, fs::copy_options::recursive);
+        c.damage(root);
+        auto r = Spawn({"--fast", "--frames", "120", "--resources", root.string()});
+        EXPECT_EQ(r.code, 1) << r.err;
+        EXPECT_EQ(CountOf(r.err, "\n"), 1) << "one message: " << r.err;
+        EXPECT_EQ(r.err.rfind("vxclient: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("[vxclient] 1 s:"), std::string::npos) << "it did not run on: " << r.out;
+    }
 }
 
 TEST_F(VxClientProcess, TerminationEndsTheLoopCleanly) {

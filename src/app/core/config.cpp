@@ -1,31 +1,29 @@
 #include "app/core/config.h"
 
+#include <charconv>
+#include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/application.h"
 #include "engine/instantiate.h"
-#include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/template.h"
 
 namespace {
 
 // Instantiates the template resource at path and returns its first component of type T (the caller
-// destroys the clone); nullptr, logged, when the resource or the component is missing.
+// destroys the clone); nullptr with error set when the resource does not load or has no such
+// component.
 template <class T>
-T* LoadTemplateComponent(std::string_view path, engine::GameObject*& clone) {
+T* LoadTemplateComponent(std::string_view path, std::shared_ptr<engine::Template>& tmpl,
+                         engine::GameObject*& clone, std::string& error) {
     clone = nullptr;
-    auto tmpl = engine::Resources::Load<engine::Template>(path);
-    if (!tmpl) {
-        engine::Log::Error("VxConfig: the resource \"" + std::string(path) + "\" is missing");
-        return nullptr;
-    }
+    tmpl = engine::Resources::TryLoad<engine::Template>(path, error);
+    if (!tmpl) return nullptr;
     clone = engine::Instantiate(tmpl);
     T* component = clone ? clone->GetComponentInChildren<T>(true) : nullptr;
-    if (!component) {
-        engine::Log::Error("VxConfig: the resource \"" + std::string(path) + "\" has no " +
-                           T::StaticType().name + " component");
-    }
+    if (!component) error = tmpl->file() + " has no " + T::StaticType().name + " component";
     return component;
 }
 
@@ -35,6 +33,93 @@ void DropClone(engine::GameObject* clone) {
 
 int TargetIndex(VxServerTarget target) {
     return static_cast<int>(target);
+}
+
+const engine::TemplateField* FindField(const engine::TemplateNode& node, std::string_view className,
+                                       std::string_view field) {
+    for (const engine::TemplateComponent& c : node.components) {
+        if (c.className != className) continue;
+        for (const engine::TemplateField& f : c.fields)
+            if (f.name == field) return &f;
+    }
+    for (const engine::TemplateNode& child : node.children)
+        if (const engine::TemplateField* f = FindField(child, className, field)) return f;
+    return nullptr;
+}
+
+// "<file>: line N: <setting> ..." for a value of the template out of its range: the line of the field
+// (a list's element), or the component's file alone when the template does not set it.
+std::string SettingError(const engine::Template& tmpl, std::string_view className, std::string_view field,
+                         std::string_view why) {
+    std::string error = tmpl.file();
+    const engine::TemplateField* f =
+        tmpl.roots().empty() ? nullptr : FindField(tmpl.root(), className, field);
+    if (f && f->line > 0) error += ": line " + std::to_string(f->line);
+    error += ": ";
+    error += field;
+    error += ' ';
+    error += why;
+    return error;
+}
+
+// The checks of "config": every port a port, no more endpoints than targets, no more keys than the
+// table holds and each key (when given) of its fixed length of printable characters. Empty when the
+// values are usable.
+std::string CheckConfig(const std::vector<std::string>& hosts, const std::vector<int>& ports,
+                        const std::vector<std::string>& keys, const engine::Template& tmpl) {
+    const auto targets = engine::EnumValues<VxServerTarget>().size();
+    auto bad = [&](std::string_view field, std::string why) {
+        return SettingError(tmpl, VxConfig::StaticType().name, field, why);
+    };
+    if (hosts.size() > targets)
+        return bad("m_agentServerHosts", "has " + std::to_string(hosts.size()) + " items; there are " +
+                                             std::to_string(targets) + " server targets");
+    if (ports.size() > targets)
+        return bad("m_agentServerPorts", "has " + std::to_string(ports.size()) + " items; there are " +
+                                             std::to_string(targets) + " server targets");
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        if (ports[i] >= 1 && ports[i] <= 65535) continue;
+        return bad("m_agentServerPorts", "item " + std::to_string(i + 1) + " (" +
+                                             std::string(ToString(static_cast<VxServerTarget>(i))) + "): " +
+                                             std::to_string(ports[i]) + " is not a port (1 to 65535)");
+    }
+    if (keys.size() > static_cast<std::size_t>(VxConfig::kCipherKeyCount))
+        return bad("m_cipherKeys", "has " + std::to_string(keys.size()) + " items; the table holds " +
+                                       std::to_string(VxConfig::kCipherKeyCount));
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string& key = keys[i];
+        bool printable = true;
+        for (char ch : key) printable = printable && ch >= 0x21 && ch <= 0x7e;
+        if (key.empty() || (key.size() == static_cast<std::size_t>(VxConfig::kCipherKeyLength) && printable))
+            continue;
+        // The key itself is never shown.
+        return bad("m_cipherKeys", "item " + std::to_string(i + 1) + " is not " +
+                                       std::to_string(VxConfig::kCipherKeyLength) + " printable characters");
+    }
+    return {};
+}
+
+// The tuning values are times, distances and factors: each a finite number of 0 or more.
+std::string CheckConfigData(const VxConfigData& d, const engine::Template& tmpl) {
+    const std::pair<const char*, float> values[] = {
+        {"m_spotTime", d.m_spotTime},
+        {"m_contentsClearTime", d.m_contentsClearTime},
+        {"m_hpRecoveryTime", d.m_hpRecoveryTime},
+        {"m_rttRatio", d.m_rttRatio},
+        {"m_gravity", d.m_gravity},
+        {"m_modelFlickerBeginTime", d.m_modelFlickerBeginTime},
+        {"m_modelFlickerEndTime", d.m_modelFlickerEndTime},
+        {"m_modelFlickerDistance", d.m_modelFlickerDistance},
+        {"m_elementMonsterMultiHp", d.m_elementMonsterMultiHp},
+    };
+    for (const auto& [field, value] : values) {
+        if (std::isfinite(value) && value >= 0.0f) continue;
+        char text[32] = {};
+        const auto written = std::to_chars(text, text + sizeof text - 1, value).ptr;
+        return SettingError(tmpl, VxConfigData::StaticType().name, field,
+                            "is " + std::string(text, written) + ", not a number of 0 or more");
+    }
+    return {};
 }
 
 }  // namespace
@@ -64,15 +149,24 @@ void VxConfigData::Clone(VxConfigData& target) const {
 // ---- VxConfig ------------------------------------------------------------------------------------
 
 bool VxConfig::Init() {
+    // Both run, so each logs nothing but leaves its reason; the first one is kept.
     const bool config = LoadConfig();
+    const std::string configError = m_loadError;
     const bool data = LoadConfigData();
+    if (!config) m_loadError = configError;
     return config && data;
 }
 
 bool VxConfig::LoadConfig() {
+    m_loadError.clear();
+    std::shared_ptr<engine::Template> tmpl;
     engine::GameObject* clone = nullptr;
-    VxConfig* source = LoadTemplateComponent<VxConfig>("config", clone);
-    if (source && source != this) {
+    VxConfig* source = LoadTemplateComponent<VxConfig>("config", tmpl, clone, m_loadError);
+    if (source && m_loadError.empty())
+        m_loadError =
+            CheckConfig(source->m_agentServerHosts, source->m_agentServerPorts, source->m_cipherKeys, *tmpl);
+    const bool ok = source && m_loadError.empty();
+    if (ok && source != this) {
         m_targetServer = source->m_targetServer;
         m_PID = source->m_PID;
         m_agentServerHosts = source->m_agentServerHosts;
@@ -81,16 +175,20 @@ bool VxConfig::LoadConfig() {
         m_settings = source->m_settings;
     }
     DropClone(clone);
-    return source != nullptr;
+    return ok;
 }
 
 bool VxConfig::LoadConfigData() {
+    m_loadError.clear();
     if (!s_customData) s_customData = gameObject().AddComponent<VxConfigData>();
+    std::shared_ptr<engine::Template> tmpl;
     engine::GameObject* clone = nullptr;
-    VxConfigData* source = LoadTemplateComponent<VxConfigData>("config_data", clone);
-    if (source) source->Clone(*s_customData);
+    VxConfigData* source = LoadTemplateComponent<VxConfigData>("config_data", tmpl, clone, m_loadError);
+    if (source && m_loadError.empty()) m_loadError = CheckConfigData(*source, *tmpl);
+    const bool ok = source && m_loadError.empty();
+    if (ok) source->Clone(*s_customData);
     DropClone(clone);
-    return source != nullptr;
+    return ok;
 }
 
 VxConfigData* VxConfig::CustomData() {

@@ -12,8 +12,11 @@
 //   and guest id are not copied.
 // - A named setting is a list item "key=value" (the first '=' splits); a later item of the same key
 //   wins, so a build can override one value by appending.
-// - A missing resource or component is logged as an error naming the resource, and Init returns
-//   false; the values already held stay as they were.
+// - A resource that is missing or does not load, a missing component, or a value out of its range
+//   (a port outside 1 to 65535, more endpoints than server targets, more than 30 keys, a key that is
+//   not 32 printable characters, a tuning value below 0 or not a number) fails the load: nothing is
+//   copied, the values already held stay as they were, and LoadError names the file, the line and
+//   the setting. Nothing is logged: the start-up reports it and ends the run.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -77,7 +80,7 @@ public:
     static constexpr int kCipherKeyCount = 30;
     static constexpr int kCipherKeyLength = 32;
 
-    // LoadConfig, then LoadConfigData; false (logged) when a resource or its component is missing.
+    // LoadConfig, then LoadConfigData; false when either fails (LoadError says why).
     bool Init();
     // Copies target, player id and settings from the resource "config".
     bool LoadConfig();
@@ -85,6 +88,9 @@ public:
     bool LoadConfigData();
     // The shared tuning record; nullptr before the first LoadConfigData.
     static VxConfigData* CustomData();
+    // Why the last load failed ("config.tmpl: line 24: m_agentServerPorts item 7 (QA): 99999999 is not
+    // a port (1 to 65535)"); empty after a load that succeeded.
+    const std::string& LoadError() const { return m_loadError; }
 
     // ---- settings ----
     // The agent server endpoint of a target: empty host / port 0 when the build has none.
@@ -119,6 +125,7 @@ private:
     std::vector<int> m_agentServerPorts;
     std::vector<std::string> m_cipherKeys;
     std::vector<std::string> m_settings;
+    std::string m_loadError;
 
     inline static engine::Ref<VxConfigData> s_customData;
 };

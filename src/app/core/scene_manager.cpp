@@ -82,6 +82,7 @@ engine::Routine VxSceneManager::CoChangeScene(VxSceneType target) {
         m_prevSceneType = oldType;
     }
     m_currentScene = GetScene(target);
+    engine::Log::Info("scene " + ToString(target));
     if (VxScene* scene = m_currentScene.get()) {
         VxAppTrace(ToString(target) + ".OnEnter");
         engine::RoutineHandle enter = scene->StartRoutine(scene->OnEnter());

@@ -1,8 +1,12 @@
 #include "app/core/setting_manager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <variant>
 
 #include "app/util/string_format.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/time.h"
@@ -10,15 +14,96 @@
 
 namespace {
 
+using Value = engine::PrefsStore::Value;
+
+const char* KindOf(const Value& v) {
+    if (std::holds_alternative<int>(v)) return "an int";
+    if (std::holds_alternative<float>(v)) return "a float";
+    return "a text";
+}
+
+bool IsVolume(float v) {
+    return std::isfinite(v) && v >= 0.0f && v <= 1.0f;
+}
+
 float ClampVolume(float v) {
     if (!std::isfinite(v)) return 1.0f;
     return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
 }
 
+// The language indexes the client has texts for: the language table's once it is loaded, the
+// language types' (0 to 8) before.
+bool IsLanguageIndex(int index) {
+    const int types = static_cast<int>(VxLanguageType::MAX) - 1;
+    if (index < 0 || index >= types) return false;
+    return !VxSettingManager::s_hasLanguageTexts || VxSettingManager::s_hasLanguageTexts(index);
+}
+
 }  // namespace
 
+// ---- the allowed values of each stored setting ----------------------------------------------------
+
+const VxSettingManager::IntRule VxSettingManager::RULE_LANGUAGE_IDX = {
+    KEY_LANGUAGE_IDX, -1, [](int v) { return v == -1 || IsLanguageIndex(v); },
+    "-1 (not chosen) or the index of a language the client has texts for"};
+const VxSettingManager::IntRule VxSettingManager::RULE_SERVER_ID = {
+    KEY_SERVER_ID, -1, [](int v) { return v == -1 || v >= 1; }, "-1 (none) or a server number of 1 or more"};
+const VxSettingManager::IntRule VxSettingManager::RULE_LOGIN_METHOD = {
+    KEY_LOGIN_METHOD, static_cast<int>(VxLoginMethod::GOOGLE_PLAY),
+    [](int v) { return v >= 0 && v < static_cast<int>(VxLoginMethod::MAX); }, "a log-in method, 0 to 4"};
+const VxSettingManager::IntRule VxSettingManager::RULE_SKILL_SLOT = {
+    KEY_SKILL_SLOT, 1, [](int v) { return v >= 1 && v <= 255; }, "a skill preset number, 1 to 255"};
+const VxSettingManager::IntRule VxSettingManager::RULE_FPS = {
+    KEY_SETTING_FPS, DEFAULT_FPS,
+    [](int v) { return std::find(FPS_CHOICES.begin(), FPS_CHOICES.end(), v) != FPS_CHOICES.end(); },
+    "one of the frame rates the settings window offers (30, 40, 60)"};
+
+void VxSettingManager::WarnUnusable(const char* key, const std::string& why) {
+    // Once per key and stored value: getters run often.
+    std::string& last = m_warned[key];
+    if (last == why) return;
+    last = why;
+    engine::Log::Warning(std::string("settings: the stored ") + key + " " + why +
+                         "; its default is used and the store is left as it is");
+}
+
+std::optional<int> VxSettingManager::StoredInt(const IntRule& rule) {
+    const std::optional<Value> stored = engine::Prefs::Find(rule.key);
+    if (!stored) return std::nullopt;
+    if (const int* v = std::get_if<int>(&*stored)) {
+        if (rule.allowed(*v)) {
+            m_warned.erase(rule.key);
+            return *v;
+        }
+        WarnUnusable(rule.key, "is " + std::to_string(*v) + ", not " + rule.allowedText);
+    } else {
+        WarnUnusable(rule.key, std::string("holds ") + KindOf(*stored) + ", not an int");
+    }
+    return std::nullopt;
+}
+
+int VxSettingManager::ReadInt(const IntRule& rule) {
+    return StoredInt(rule).value_or(rule.def);
+}
+
 bool VxSettingManager::ReadBool(const char* key, bool def) {
-    return engine::Prefs::GetInt(key, def ? 1 : 0) == 1;
+    const IntRule rule{key, def ? 1 : 0, [](int v) { return v == 0 || v == 1; }, "1 (on) or 0 (off)"};
+    return ReadInt(rule) == 1;
+}
+
+float VxSettingManager::ReadVolume(const char* key, float def) {
+    const std::optional<Value> stored = engine::Prefs::Find(key);
+    if (!stored) return def;
+    if (const float* v = std::get_if<float>(&*stored)) {
+        if (IsVolume(*v)) {
+            m_warned.erase(key);
+            return *v;
+        }
+        WarnUnusable(key, "is " + std::to_string(*v) + ", not a volume from 0 to 1");
+    } else {
+        WarnUnusable(key, std::string("holds ") + KindOf(*stored) + ", not a float");
+    }
+    return def;
 }
 
 void VxSettingManager::WriteBool(const char* key, bool value) {
@@ -26,11 +111,13 @@ void VxSettingManager::WriteBool(const char* key, bool value) {
 }
 
 void VxSettingManager::WriteInt(const char* key, int value) {
+    m_warned.erase(key);
     engine::Prefs::SetInt(key, value);
     engine::Prefs::Save();
 }
 
 void VxSettingManager::WriteFloat(const char* key, float value) {
+    m_warned.erase(key);
     engine::Prefs::SetFloat(key, value);
     engine::Prefs::Save();
 }
@@ -73,13 +160,13 @@ void ShowDamageFont(bool visible) {
 void VxSettingManager::Init() {
     m_visibleDamageFont = ReadBool(KEY_SETTING_VISIBLE_DAMAGE_FONT, true);
     ShowDamageFont(m_visibleDamageFont);
-    m_volumeSoundFx = ClampVolume(engine::Prefs::GetFloat(KEY_SETTING_VOLUME_SOUNDFX, 1.0f));
+    m_volumeSoundFx = ReadVolume(KEY_SETTING_VOLUME_SOUNDFX, 1.0f);
     m_activePostProcess = ReadBool(KEY_SETTING_ACTIVE_POST_PROCESS, true);
     m_visibleShadow = ReadBool(KEY_SETTING_VISIBLE_SHADOW, true);
 }
 
 int VxSettingManager::LoginMethod() {
-    m_loginMethod = engine::Prefs::GetInt(KEY_LOGIN_METHOD, static_cast<int>(VxLoginMethod::GOOGLE_PLAY));
+    m_loginMethod = ReadInt(RULE_LOGIN_METHOD);
     return m_loginMethod;
 }
 
@@ -98,7 +185,7 @@ void VxSettingManager::SetSelectedLanguageIdx(int index) {
 }
 
 int VxSettingManager::SelectedServerID() {
-    m_selectedServerId = engine::Prefs::GetInt(KEY_SERVER_ID, -1);
+    m_selectedServerId = ReadInt(RULE_SERVER_ID);
     return m_selectedServerId;
 }
 
@@ -109,8 +196,7 @@ void VxSettingManager::SetSelectedServerID(int serverId) {
 
 int VxSettingManager::SelectedSkillSlot() {
     if (m_selectedSkillSlot > 0) return m_selectedSkillSlot;
-    int slot = engine::Prefs::GetInt(KEY_SKILL_SLOT, 1);
-    if (slot < 2) slot = 1;
+    const int slot = ReadInt(RULE_SKILL_SLOT);
     m_selectedSkillSlot = slot;
     return slot;
 }
@@ -121,8 +207,7 @@ void VxSettingManager::SetSelectedSkillSlot(int slot) {
 }
 
 int VxSettingManager::Fps() {
-    int fps = engine::Prefs::GetInt(KEY_SETTING_FPS, DEFAULT_FPS);
-    if (fps < 1) fps = DEFAULT_FPS;  // a damaged store must not stop the frame pacing
+    const int fps = ReadInt(RULE_FPS);
     m_fps = fps;
     return fps;
 }
@@ -144,7 +229,7 @@ void VxSettingManager::SetVisibleDamageFont(bool visible) {
 }
 
 float VxSettingManager::VolumeSoundFx() {
-    m_volumeSoundFx = ClampVolume(engine::Prefs::GetFloat(KEY_SETTING_VOLUME_SOUNDFX, 1.0f));
+    m_volumeSoundFx = ReadVolume(KEY_SETTING_VOLUME_SOUNDFX, 1.0f);
     return m_volumeSoundFx;
 }
 
@@ -154,7 +239,7 @@ void VxSettingManager::SetVolumeSoundFx(float volume) {
 }
 
 float VxSettingManager::VolumeBGM() {
-    m_volumeBgm = ClampVolume(engine::Prefs::GetFloat(KEY_SETTING_VOLUME_BGM, 0.5f));
+    m_volumeBgm = ReadVolume(KEY_SETTING_VOLUME_BGM, 0.5f);
     return m_volumeBgm;
 }
 
@@ -204,25 +289,42 @@ void VxSettingManager::SetIsActiveAutoPowerSaving(bool active) {
 }
 
 std::string VxSettingManager::ChatReportTime() {
-    m_chatReportTime = engine::Prefs::GetString(KEY_CHAT_REPORT_TIME, DEFAULT_CHAT_REPORT_TIME);
+    // Any text will do: nothing reads it back as a time.
+    m_chatReportTime = DEFAULT_CHAT_REPORT_TIME;
+    if (const std::optional<Value> stored = engine::Prefs::Find(KEY_CHAT_REPORT_TIME)) {
+        if (const std::string* text = std::get_if<std::string>(&*stored)) {
+            m_warned.erase(KEY_CHAT_REPORT_TIME);
+            m_chatReportTime = *text;
+        } else {
+            WarnUnusable(KEY_CHAT_REPORT_TIME, std::string("holds ") + KindOf(*stored) + ", not a text");
+        }
+    }
     return m_chatReportTime;
 }
 
 void VxSettingManager::SetChatReportTime(const std::string& time) {
+    m_warned.erase(KEY_CHAT_REPORT_TIME);
     m_chatReportTime = time;
     engine::Prefs::SetString(KEY_CHAT_REPORT_TIME, time);
     engine::Prefs::Save();
 }
 
 int VxSettingManager::ReadLanguageIndex() {
-    m_selectedLanguageIdx = engine::Prefs::GetInt(KEY_LANGUAGE_IDX, -1);
+    m_selectedLanguageIdx = ReadInt(RULE_LANGUAGE_IDX);
     return m_selectedLanguageIdx;
 }
 
 int VxSettingManager::GetSelectedLanguage() {
-    const int stored = ReadLanguageIndex();
-    if (stored >= 0) return stored;
-    const int index = LanguageIndexFor(engine::Application::systemLanguage());
+    const std::optional<int> stored = StoredInt(RULE_LANGUAGE_IDX);
+    if (stored && *stored >= 0) return m_selectedLanguageIdx = *stored;
+    int index = LanguageIndexFor(engine::Application::systemLanguage());
+    // A system language the texts do not cover reads as English.
+    if (!IsLanguageIndex(index)) index = LanguageIndexFor(engine::SystemLanguage::English);
+    if (!stored && engine::Prefs::HasKey(KEY_LANGUAGE_IDX)) {
+        // An unusable stored index is not replaced: a person may still mend the file.
+        m_selectedLanguageIdx = index;
+        return index;
+    }
     SetSelectedLanguageIdx(index);
     return index;
 }
@@ -248,6 +350,7 @@ std::string VxSettingManager::GetServerName(int server) {
 }
 
 void VxSettingManager::ClearServerID() {
+    m_warned.erase(KEY_SERVER_ID);
     engine::Prefs::DeleteKey(KEY_SERVER_ID);
     engine::Prefs::Save();
 }

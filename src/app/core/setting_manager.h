@@ -4,14 +4,22 @@
 // write the cache and the store. A bool is stored as the int 1 or 0 and reads true only for 1.
 //
 // Decisions:
-// - Values a getter reads from the store are taken as stored (the store is written only by the client
-//   itself); the few that would break a caller are kept in range where they are used: a frame rate
-//   outside 1..240 reads as 60 and a volume outside 0..1 (or not a number) is clamped, so a damaged
-//   store never stops the frame loop or the mixer.
+// - Every getter checks the stored value against the values the setting allows: the language index
+//   against the languages the client has texts for (the language table once loaded, else 0 to 8) or
+//   -1; the server number -1 or 1 and more; the log-in method 0 to 4; the skill preset 1 to 255; the
+//   frame rate one of FPS_CHOICES, the rates the settings window offers; a switch 0 or 1; a volume
+//   0 to 1; and each key its own kind. A value outside them, or of another kind, reads as the key's
+//   default with a warning naming the key (once per key and value) and is not written back: the
+//   store keeps it until a setter replaces it. So a hand-edited or damaged store can neither run
+//   the frame loop flat out nor blank every text.
+// - A first run on a system language the texts do not cover takes English.
 // - Every setter saves the store at once, so a chosen setting survives a crash.
 // - The four development switches exist only in development builds; in release builds they read
 //   false and their setters do nothing.
+#include <array>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "app/core/build_config.h"
@@ -51,6 +59,8 @@ public:
 
     static constexpr const char* DEFAULT_CHAT_REPORT_TIME = "1970-01-01 00:00:00";
     static constexpr int DEFAULT_FPS = 60;
+    // The frame rates the settings window offers, in its order.
+    static constexpr std::array<int, 3> FPS_CHOICES = {30, 40, 60};
 
     // The language index of a system language (1, English, for any language without its own).
     static int LanguageIndexFor(engine::SystemLanguage language);
@@ -62,6 +72,9 @@ public:
     // Shows or hides the damage numbers (the damage-font manager above this layer); installed with the
     // game's component list. Unset, a change is logged as an error and goes nowhere.
     static inline std::function<void(bool visible)> s_showDamageFont;
+    // Whether the language table (data layer) has texts for a language index; true while no table is
+    // loaded. Installed with the game's component list; unset, every language type counts.
+    static inline std::function<bool(int index)> s_hasLanguageTexts;
 
     // ---- stored settings ----
     int LoginMethod();
@@ -144,11 +157,31 @@ private:
     bool IsOnCheatOnePunch = false;
     float m_commandTimer = 10.0f;
     int m_commandsSent = 0;
+    // The keys warned about, with the reason last given.
+    std::map<std::string, std::string, std::less<>> m_warned;
+
+    // An int setting: its key, default and allowed values.
+    struct IntRule {
+        const char* key;
+        int def;
+        bool (*allowed)(int);
+        const char* allowedText;
+    };
+    static const IntRule RULE_LANGUAGE_IDX;
+    static const IntRule RULE_SERVER_ID;
+    static const IntRule RULE_LOGIN_METHOD;
+    static const IntRule RULE_SKILL_SLOT;
+    static const IntRule RULE_FPS;
 
     void SendExecuteCommand();
 
-    static bool ReadBool(const char* key, bool def);
-    static void WriteBool(const char* key, bool value);
-    static void WriteInt(const char* key, int value);
-    static void WriteFloat(const char* key, float value);
+    // The stored value when it is allowed; none when absent or unusable (warned).
+    std::optional<int> StoredInt(const IntRule& rule);
+    int ReadInt(const IntRule& rule);
+    bool ReadBool(const char* key, bool def);
+    float ReadVolume(const char* key, float def);
+    void WarnUnusable(const char* key, const std::string& why);
+    void WriteBool(const char* key, bool value);
+    void WriteInt(const char* key, int value);
+    void WriteFloat(const char* key, float value);
 };

@@ -11,6 +11,7 @@
 #include "app/core/setting_manager.h"
 #include "data/reader/data_manager.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "guide/ads_system.h"
 #include "model/game_info.h"
 #include "modes/environment_manager.h"
@@ -40,6 +41,8 @@ void VxTitleScene::Tick() {
 }
 
 void VxTitleScene::ChangeUpdate() {
+    if (m_nextState != m_currentState && m_nextState != VxTitleState::NONE)
+        engine::Log::Info("log-in step " + ToString(m_nextState));
     Vxtl::ChangeUpdate(*this, m_currentState, m_nextState, DoFsmEnter, DoFsmUpdate, DoFsmExit);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/application.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/resources.h"
 #include "engine/time.h"
 #include "guide/ads_system.h"
 #include "guide/indicator.h"
@@ -60,10 +61,16 @@ void VxApp::Start() {
     VxUtil::ReseedRandom();
     if (auto* tolva = VxTolvaSoft::VxTolvaApi::Instance()) tolva->Init();
 
+    for (const char* path : REQUIRED_RESOURCES) {
+        std::string why;
+        if (engine::Resources::TryLoad(path, why)) continue;
+        engine::Application::Fail("a resource the client cannot start without did not load: " + why);
+        return;
+    }
     VxConfig* config = VxConfig::Instance();
-    const bool configured = config && config->LoadConfig() && config->LoadConfigData();
-    if (!configured) {
-        engine::Log::Error("VxApp: the configuration could not be loaded; the client does not start");
+    if (!config || !config->LoadConfig() || !config->LoadConfigData()) {
+        engine::Application::Fail("the configuration did not load: " +
+                                  (config ? config->LoadError() : std::string("no configuration object")));
         return;
     }
     VxAppTrace("VxConfig.LoadConfig");
@@ -94,7 +101,11 @@ engine::Routine VxApp::CoStart() {
     if (VxIndicator* indicator = VxIndicator::Instance()) indicator->Init();
     VxAppTrace("VxIndicator.Init");
     VxAppTrace("VxGui.Init");
-    VxAppLinks::Current().GuiInit();
+    if (!VxAppLinks::Current().GuiInit()) {
+        // Its error names the template it could not clone.
+        engine::Application::Fail("the window manager did not start (see the error before this line)");
+        co_return;
+    }
     VxAppTrace("VxScreenCurtainSystem.Init");
     VxAppLinks::Current().ScreenCurtainInit();
     VxAppTrace("VxSceneManager.Init");

@@ -9,11 +9,14 @@
 // - AppUpdate opens the store page once (a second open would stack a second store page), then stops
 //   its routines and quits.
 // - A screen width of 0 (no screen yet) leaves the resolution alone rather than dividing by it.
-// - When the configuration resources cannot be loaded the start stops there (logged); the client does
-//   not come up without them.
 // - The frame freeze keeps its remaining time in double precision, so a freeze ends on the frame its
 //   duration over the play speed gives also at 60 frames a second (in single precision the drift ran
 //   one frame more).
+// - The resources the start cannot do without are loaded first; one that is missing or broken, a
+//   configuration that does not load or holds a value out of its range, or a window manager that
+//   cannot start ends the run (Application::Fail) with the file, line and setting named, rather
+//   than leaving a client up that can do nothing.
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -28,6 +31,19 @@ class VxApp : public VxMonoSingleton<VxApp>, public VxAppControl {
 public:
     static constexpr int RESOLUTION_WIDTH = 720;
     static constexpr const char* STORE_PAGE_FORMAT = "market://details?id={0}";
+    // Loaded before anything else: the configuration, the title's map, and the cameras and templates
+    // the window manager and its first windows are made of.
+    static constexpr std::array<const char*, 9> REQUIRED_RESOURCES = {
+        "config",
+        "config_data",
+        "scenes/TITLE",
+        "camera/gui_camera",
+        "camera/hidden_gui_camera",
+        "camera/power_saving_camera",
+        "gui/root_depth",
+        "gui/root_title_new",
+        "gui/root_msg",
+    };
 
     // The resolution the client asks for on a screen of that size: 720 wide, height scaled (integer
     // division); the size unchanged for a width of 0 or less.

@@ -23,6 +23,7 @@
 #include "app/scenes/world_boss_scene.h"
 #include "app/util/behaviour.h"
 #include "data/reader/data_manager.h"
+#include "engine/host/host.h"
 #include "engine/registry.h"
 #include "guide/ads_system.h"
 #include "guide/indicator.h"
@@ -105,4 +106,16 @@ void VxRegisterGameComponents(engine::Registry& registry) {
     VxRegisterUiFrameworkComponents(registry);
     VxRegisterAppComponents(registry);
     VxInstallGameLinks();
+}
+
+std::string VxCurrentSceneName() {
+    // Never creates the manager: the status line asks before the start-up has made it.
+    if (!VxSceneManager::Exists()) return {};
+    const VxSceneType type = VxSceneManager::Instance()->GetCurrentSceneType();
+    return type == VxSceneType::MAX ? std::string() : std::string(ToString(type));
+}
+
+void VxSetClientHooks(engine::host::Hooks& hooks) {
+    hooks.registerComponents = [](engine::Registry& registry) { VxRegisterGameComponents(registry); };
+    hooks.sceneName = [] { return VxCurrentSceneName(); };
 }

@@ -21,6 +21,7 @@
 #include "app/start/game_app_links.h"
 #include "app/start/game_services.h"
 #include "data/reader/constants.h"
+#include "data/reader/data_manager.h"
 #include "engine/application.h"
 #include "engine/text/format.h"
 #include "guide/io_system.h"
@@ -252,6 +253,11 @@ void VxInstallGameLinks() {
     InstallScenes();
     VxSettingManager::s_showDamageFont = [](bool visible) {
         if (VxDamageFontManager* fonts = VxDamageFontManager::Instance()) fonts->SetIsVisible(visible);
+    };
+    VxSettingManager::s_hasLanguageTexts = [](int index) {
+        if (!VxDataManager::Exists()) return true;
+        const VxDataManager* data = VxDataManager::Instance();
+        return data->m_langTypeTable.empty() || data->m_langTypeTable.Contains(index);
     };
     VxGameInfo::DefaultLinks() = GameInfoLinks();
     VxModelLinks::Installed() = ModelLinks();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/lang/lang_mgr.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 
 void VxLangLabel::Awake() {
@@ -18,5 +19,12 @@ void VxLangLabel::UpdateLang() {
     const std::string text = lang->GetUiText(m_langIdx);
     if (!label || text.empty()) return;
     label->text = text;
+    if (auto* input = GetComponent<engine::ui::TextInput>()) {
+        if (!m_presetSet || input->value() == m_preset) {
+            input->SetValue(text);
+            m_preset = input->value();
+            m_presetSet = true;
+        }
+    }
     lang->AddLangLabel(this);
 }

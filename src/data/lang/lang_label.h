@@ -2,7 +2,12 @@
 // VxLangLabel: a fixed caption of a window template. It carries the key of its text in the UI
 // language table, fills the label widget on its object when the object wakes, and registers with the
 // language manager, which refreshes it after a language change.
+//
+// Decision: on a text input's object the text is the input's preset (its value, which the input's
+// label shows), replaced while it is still the preset this component set, so typed text is never
+// overwritten. The templates' own captions are the English fallbacks for a key the table lacks.
 #include <cstdint>
+#include <string>
 
 #include "app/util/behaviour.h"
 #include "engine/registry.h"
@@ -19,4 +24,8 @@ public:
 
     // Key of the text in the UI language table; 0 means no text.
     std::int32_t m_langIdx = 0;
+
+private:
+    bool m_presetSet = false;
+    std::string m_preset;  // the input preset this component set last
 };

@@ -20,6 +20,7 @@
 #include "engine/platform/platform_subsystem.h"
 #include "engine/present/present.h"
 #include "engine/registry.h"
+#include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/trace.h"
 #include "engine/ui/driver.h"
@@ -50,13 +51,19 @@ bool ReadText(const fs::path& file, std::string& out) {
     return !in.bad();
 }
 
-// "frame N" → N (>= 1).
-bool ParseFrameLabel(std::string_view label, std::int64_t& frame) {
+// "frame N" → N..N, "frame N-M" → N..M (1 <= N <= M).
+bool ParseFrameLabel(std::string_view label, std::int64_t& frame, std::int64_t& last) {
     label = detail::TrimSpaces(label);
-    if (label.substr(0, 5) != "frame") return false;
-    auto n = detail::ParseInteger(label.substr(5));
-    if (!n || *n < 1 || label.size() < 6 || (label[5] != ' ' && label[5] != '\t')) return false;
-    frame = *n;
+    if (label.substr(0, 5) != "frame" || label.size() < 6 || (label[5] != ' ' && label[5] != '\t'))
+        return false;
+    const auto numbers = detail::TrimSpaces(label.substr(5));
+    const auto dash = numbers.find('-', 1);
+    const auto first = detail::ParseInteger(numbers.substr(0, dash));
+    const auto second =
+        dash == std::string_view::npos ? first : detail::ParseInteger(numbers.substr(dash + 1));
+    if (!first || !second || *first < 1 || *second < *first) return false;
+    frame = *first;
+    last = *second;
     return true;
 }
 
@@ -83,7 +90,8 @@ std::string Usage() {
            "  --frames N           stop after N frames\n"
            "  --seconds S          stop after S seconds of run time\n"
            "  --fast               fixed frame time, no sleeping\n"
-           "  --input FILE         scripted input: \"frame N: tap X Y | key NAME | click NAME\"\n"
+           "  --input FILE         scripted input: \"frame N: tap X Y | key NAME | click NAME\",\n"
+           "                       \"frame N-M: click NAME\" (waits for the object)\n"
            "  --dump-ui-every N    print the object tree every N frames\n"
            "  --trace              print the recorded calls after each frame\n"
            "  --help               this text\n";
@@ -107,14 +115,16 @@ bool ParseInputScript(std::string_view text, std::vector<InputAction>& actions, 
         };
         auto colon = line.find(':');
         std::int64_t frame = 0;
-        if (colon == std::string_view::npos || !ParseFrameLabel(line.substr(0, colon), frame))
-            return fail("expected \"frame N: action\"");
+        std::int64_t last = 0;
+        if (colon == std::string_view::npos || !ParseFrameLabel(line.substr(0, colon), frame, last))
+            return fail("expected \"frame N: action\" or \"frame N-M: click NAME\"");
         auto rest = line.substr(colon + 1);
         while (true) {
             auto bar = rest.find('|');
             auto words = SplitWords(rest.substr(0, bar));
             InputAction a;
             a.frame = frame;
+            a.lastFrame = last;
             a.line = lineNo;
             if (words.empty()) return fail("empty action");
             if (words[0] == "tap") {
@@ -140,6 +150,8 @@ bool ParseInputScript(std::string_view text, std::vector<InputAction>& actions, 
             } else {
                 return fail("unknown action '" + std::string(words[0]) + "' (expected tap, key or click)");
             }
+            if (a.lastFrame != a.frame && a.kind != InputAction::Kind::Click)
+                return fail("a frame range is for click actions only");
             actions.push_back(std::move(a));
             if (bar == std::string_view::npos) break;
             rest = rest.substr(bar + 1);
@@ -277,8 +289,15 @@ public:
             err_ << "vxclient: the engine modules did not start: " << e.what() << "\n";
             return 1;
         }
+        // The client cannot go on without a scene it asks for: that ends the run with the reason.
+        if (engine->scenes()) engine->scenes()->SetFailuresFatal(true);
+        if (std::string why; !CheckContent(*engine, why)) {
+            err_ << "vxclient: the resources do not load: " << why << "\n";
+            return 1;
+        }
         if (hooks_.onStarted) hooks_.onStarted(*engine);
         int code = Frames(*engine);
+        WarnUnlandedClicks();
         engine.reset();
         if (options_.trace) {
             PrintTrace();
@@ -288,9 +307,43 @@ public:
     }
 
 private:
+    // Loads every template and scene below the resource root once (in path order) and lets them go
+    // again; false with the first failure's reason.
+    static bool CheckContent(Engine& engine, std::string& why) {
+        ResourceStore* store = engine.resources();
+        if (!store) return true;
+        std::vector<std::string> paths;
+        std::error_code ec;
+        const fs::path& root = store->root();
+        for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec),
+             end;
+             !ec && it != end; it.increment(ec)) {
+            const auto ext = it->path().extension();
+            if ((ext != ".tmpl" && ext != ".scene") || !it->is_regular_file(ec)) continue;
+            auto rel = it->path().lexically_relative(root);
+            rel.replace_extension();
+            paths.push_back(rel.generic_string());
+        }
+        std::sort(paths.begin(), paths.end());
+        bool ok = true;
+        for (const auto& path : paths) {
+            if (store->TryLoad(path, why)) continue;
+            ok = false;
+            break;
+        }
+        store->SweepUnused();
+        return ok;
+    }
+
     static int FrameRate() {
         int fps = Application::targetFrameRate();
         return fps > 0 ? fps : 60;
+    }
+
+    std::string SceneName(Engine& engine) const {
+        std::string name = hooks_.sceneName ? hooks_.sceneName() : std::string();
+        if (name.empty() && engine.scenes()) name = engine.scenes()->GetActiveScene().name;
+        return name;
     }
 
     void PrintTrace() {
@@ -300,9 +353,14 @@ private:
     }
 
     void ApplyInput(Engine& engine, std::int64_t frame) {
+        // The actions of this frame join the clicks still waiting for their object, in script order.
         while (nextInput_ < options_.input.size() && options_.input[nextInput_].frame <= frame) {
             const auto& a = options_.input[nextInput_++];
-            if (a.frame < frame) continue;
+            if (a.lastFrame >= frame) active_.push_back({a, {}});
+        }
+        std::vector<Pending> waiting;
+        for (const Pending& pending : active_) {
+            const InputAction& a = pending.action;
             switch (a.kind) {
                 case InputAction::Kind::Tap:
                     engine.input().InjectTouch(0, TouchPhase::Began, Vector2(a.x, a.y));
@@ -321,8 +379,11 @@ private:
                     Vector2 point;
                     auto check = ui::CheckTouchable(a.name, &point);
                     if (!check) {
-                        Log::Warning("input line " + std::to_string(a.line) + ": cannot click '" + a.name +
-                                     "': " + check.message);
+                        if (frame < a.lastFrame) {
+                            waiting.push_back({a, check.message});
+                        } else {
+                            WarnCannotClick(a, check.message);
+                        }
                         break;
                     }
                     engine.input().InjectTouch(0, TouchPhase::Began, point);
@@ -331,6 +392,17 @@ private:
                 }
             }
         }
+        active_ = std::move(waiting);
+    }
+
+    static void WarnCannotClick(const InputAction& a, const std::string& why) {
+        Log::Warning("input line " + std::to_string(a.line) + ": cannot click '" + a.name + "': " + why);
+    }
+
+    // The run ended inside a click's range before the click could land.
+    void WarnUnlandedClicks() {
+        for (const auto& [a, why] : active_) WarnCannotClick(a, why + " (until the run ended)");
+        active_.clear();
     }
 
     int Frames(Engine& engine) {
@@ -358,6 +430,10 @@ private:
             bool running = engine.Step(dt);
             runTime += dt;
 
+            if (auto failure = Application::failure()) {
+                err_ << "vxclient: " << *failure << "\n";
+                return 1;
+            }
             if (frame == 1 && engine.scenes() && engine.scenes()->bootFailed()) {
                 err_ << "vxclient: the boot scene '" << engine.config().bootScene << "' did not load\n";
                 return 1;
@@ -367,8 +443,8 @@ private:
                 out_ << "frame " << frame << ":\n" << DumpScene(engine.world()) << ui::UiDump();
             while (runTime + 1e-9 >= nextReport) {
                 out_ << "[vxclient] " << static_cast<long long>(nextReport) << " s: " << frame << " frames, "
-                     << engine.world().AliveObjectCount() << " objects, scene '"
-                     << (engine.scenes() ? engine.scenes()->GetActiveScene().name : std::string()) << "'\n";
+                     << engine.world().AliveObjectCount() << " objects, scene '" << SceneName(engine)
+                     << "'\n";
                 out_.flush();
                 nextReport += 1;
             }
@@ -394,6 +470,12 @@ private:
     std::ostream& err_;
     const Hooks& hooks_;
     std::size_t nextInput_ = 0;
+    // This frame's actions and the clicks waiting in their range, with why each could not land yet.
+    struct Pending {
+        InputAction action;
+        std::string why;
+    };
+    std::vector<Pending> active_;
 };
 
 }  // namespace

@@ -11,9 +11,18 @@
 //   "click NAME"; several actions on one line are separated by '|'; blank lines and lines starting
 //   with '#' are skipped.
 // - "click NAME" taps the centre of the named object when the UI hit test would reach it, else it
-//   warns with the reason and taps nothing.
+//   warns with the reason and taps nothing. With a frame range ("frame 60-600: click NAME") the click
+//   is tried every frame of the range until it lands once; only a click that never lands warns, at
+//   the end of the range. Ranges are for clicks only: a button that shows at a time the script cannot
+//   know is waited for without a warning a second.
 // - --dump-ui-every prints the object tree and then the UI dump.
 // - --trace prints each frame's recorded calls after the frame.
+// - Before the first frame every template and scene of the resource folder is loaded once: one that
+//   does not parse or names what does not exist ends the run (exit code 1) with one message naming
+//   the file and the line, rather than failing later when the client first needs it. A scene that
+//   cannot load while the client runs, and an Application::Fail, end the run the same way.
+// - The once-a-second status line names the scene the hooks' sceneName gives (the game's own scene),
+//   or the engine's active scene.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -40,6 +49,7 @@ void InstallEngineModules(Engine& engine);
 struct InputAction {
     enum class Kind { Tap, Key, Click };
     std::int64_t frame = 0;
+    std::int64_t lastFrame = 0;  // the end of a click's range; frame without one
     Kind kind = Kind::Tap;
     float x = 0;
     float y = 0;
@@ -78,6 +88,9 @@ struct Hooks {
     std::function<void(Engine&)> onStarted;
     // Called after every frame with its number (tests stop or check here).
     std::function<void(Engine&, std::int64_t frame)> afterFrame;
+    // The scene the status line names; an empty result (or no function) names the engine's active
+    // scene. A game whose scenes share one engine scene says which of its own is current.
+    std::function<std::string()> sceneName;
 };
 
 // Runs the client. Exit codes: 0 after quit or at the limit, 1 on a fatal error, 2 on bad

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/application.h"
 #include "engine/platform/platform_subsystem.h"
 #include "engine/present/present.h"
 #include "engine/registry.h"
@@ -71,6 +72,10 @@ void EngineFixture::RestartEngine() {
 }
 
 void EngineFixture::TearDown() {
+    // A run ended by Application::Fail counts as a logged error: expected, or the test fails.
+    if (engine_) {
+        if (auto failure = Application::failure()) OnLog(LogLevel::Error, "Application.Fail: " + *failure);
+    }
     ui_.reset();
     engine_.reset();
     ::engine::test::Trace::Enable(false);

@@ -4,8 +4,9 @@
 // The engine has the test resources (tests/data/engine), a temporary data folder removed afterwards,
 // the memory preference store, a manual clock, a fixed seed, a 1080 x 1920 screen, no boot scene,
 // tracing on, every engine library's component list, and the presentation, UI and platform modules
-// installed (the platform stand-ins succeed after one frame). A logged error (or exception) fails the test
-// unless a declared ExpectError substring matches it; an expectation nothing matched fails the test
+// installed (the platform stand-ins succeed after one frame). A logged error (or exception), and a run
+// ended by Application::Fail (matched as "Application.Fail: <message>" at the end of the test), fails
+// the test unless a declared ExpectError substring matches it; an expectation nothing matched fails the test
 // too, so an error path that stopped happening is noticed.
 //
 // Derived fixtures adjust the configuration in Configure and add their own components in

@@ -88,7 +88,9 @@ void VxNetNotice::RefreshAllWindows() {
 }
 
 void VxNetNotice::Log(std::string_view line, int kind) {
-    // The log is not an observer's: tests that watch the notices still log.
+    // The developer log records nothing; the console is where a person sees the connection. The log
+    // is not an observer's: tests that watch the notices still log.
+    engine::Log::Write(kind == 1 ? engine::LogLevel::Warning : engine::LogLevel::Info, line);
     if (g_links) g_links->OnLog(line, kind);
 }
 

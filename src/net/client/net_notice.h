@@ -83,7 +83,8 @@ public:
     static std::string Text(int id);
     static std::string KickcodeText(int code);
 
-    // The developer log (VxLogSystem). Never handed secrets.
+    // The connection log: the engine's log (kind 0 as info, 1 as a warning) and the developer log
+    // (VxLogSystem). Never handed secrets.
     static void Log(std::string_view line, int kind = 0);
 
     static void SetObserver(Observer* observer);

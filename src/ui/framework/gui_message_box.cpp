@@ -6,6 +6,7 @@
 //   beneath an earlier one.
 // - The callbacks given to the buttons hold the window manager by handle, so a click that reaches a
 //   box after the manager is gone does nothing.
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -37,6 +38,12 @@ engine::ui::Label* LabelOf(engine::GameObject* root, std::string_view name) {
 
 void SetActive(engine::GameObject* obj, bool active) {
     if (obj) obj->SetActive(active);
+}
+
+// A box's text on one console line.
+std::string OneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
 }
 
 }  // namespace
@@ -117,6 +124,7 @@ engine::Ref<engine::GameObject> VxGui::ShowMessageBoxCore(VxMessageBoxType type,
     if (m_msgBoxCount < std::numeric_limits<std::int32_t>::max() - MSG_BOX_SORTING_ORDER) ++m_msgBoxCount;
 
     if (engine::GameObject* root = m_guiRoot.get()) VxUtil::AttachChild(root, box);
+    engine::Log::Info("message box: " + OneLine(caption) + ": " + OneLine(msg));
     VxWindow* window = PushWindow<VxWindow>(box, true);
     if (onCancel) window->DoClose = onCancel;
     return engine::Ref<engine::GameObject>(box);

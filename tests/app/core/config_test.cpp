@@ -1,11 +1,13 @@
 // The configuration resources: what LoadConfig copies and what it leaves, the tuning record and its
-// screen-dependent ratio, the settings and key table, and the missing-resource failures.
+// screen-dependent ratio, the settings and key table, and the failures: a missing resource or component
+// and a value out of its range, each named with its file, line and setting.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/core/config.h"
 #include "app_fixture.h"
+#include "engine/resources.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ const char* kConfig = R"(<template>
       <list name="m_agentServerHosts"><item v="10.0.0.1"/><item v="10.0.0.2"/><item v="10.0.0.3"/>
         <item v="10.0.0.4"/><item v="127.0.0.1"/><item v="10.0.0.6"/><item v="127.0.0.7"/></list>
       <list name="m_agentServerPorts"><item v="1"/><item v="2"/><item v="3"/><item v="4"/><item v="9000"/>
-        <item v="6"/><item v="70000"/></list>
+        <item v="6"/><item v="7000"/></list>
       <list name="m_cipherKeys"><item v="ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"/><item v=""/></list>
       <list name="m_settings"><item v="SUPPORT_MAIL=help@example.invalid"/>
         <item v="URL=https://a.invalid/x?y=1"/>
@@ -63,7 +65,9 @@ TEST_F(ConfigTest, SettingsEndpointsAndKeysComeFromTheResource) {
     ASSERT_TRUE(config.LoadConfig());
     EXPECT_EQ(config.AgentServerHost(VxServerTarget::DEV), "127.0.0.1");
     EXPECT_EQ(config.AgentServerPort(VxServerTarget::DEV), 9000);
-    // A port outside 1..65535 is no port; a target without an entry has no endpoint.
+    EXPECT_EQ(config.AgentServerPort(VxServerTarget::QA), 7000);
+    // A port outside 1..65535 set in memory is no port; a target without an entry has no endpoint.
+    config.SetAgentEndpoint(VxServerTarget::QA, "127.0.0.7", 70000);
     EXPECT_EQ(config.AgentServerPort(VxServerTarget::QA), 0);
     EXPECT_EQ(config.AgentServerHost(VxServerTarget::SERVICE), "");
     EXPECT_EQ(config.AgentServerPort(VxServerTarget::SERVICE), 0);
@@ -133,17 +137,73 @@ TEST_F(ConfigTest, AMissingResourceOrComponentFailsItsStepAndKeepsTheValues) {
     VxConfig& config = *VxConfig::Instance();
     config.m_PID = "kept";
     dir.Remove("config.tmpl");
-    ExpectError("\"config\" is missing");
     EXPECT_FALSE(config.LoadConfig());
+    EXPECT_EQ(config.LoadError(), "the resource 'config' is missing");
     EXPECT_EQ(config.m_PID, "kept");
     EXPECT_EQ(config.m_targetServer, VxServerTarget::DEV);
 
     dir.Write("config_data.tmpl", "<template><object name=\"config_data\"/></template>");
-    ExpectError("has no VxConfigData component");
     EXPECT_FALSE(config.LoadConfigData());
+    EXPECT_EQ(config.LoadError(), "config_data.tmpl has no VxConfigData component");
     ASSERT_NE(VxConfig::CustomData(), nullptr);
     EXPECT_FLOAT_EQ(VxConfig::CustomData()->m_gravity, 9.8f);
     EXPECT_FALSE(config.Init());
+    EXPECT_EQ(config.LoadError(), "the resource 'config' is missing") << "the first failure is kept";
+    // Nothing was logged: the start-up reports the reason (the fixture fails on a logged error).
+    EXPECT_TRUE(LoggedErrors().empty());
+}
+
+// A value out of its range fails the load with the file, the line of the field and the setting, and
+// nothing is copied.
+TEST_F(ConfigTest, AValueOutOfItsRangeIsAnErrorNamingTheSetting) {
+    struct Case {
+        const char* from;  // replaced in kConfig or kConfigData
+        const char* to;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"<item v=\"9000\"/>", "<item v=\"99999999\"/>",
+         "config.tmpl: line 6: m_agentServerPorts item 5 (DEV): 99999999 is not a port (1 to 65535)"},
+        {"<item v=\"1\"/>", "<item v=\"0\"/>",
+         "config.tmpl: line 6: m_agentServerPorts item 1 (PRIVATE_DEV_1): 0 is not a port (1 to 65535)"},
+        {"<item v=\"7000\"/>", "<item v=\"-8097\"/>",
+         "config.tmpl: line 6: m_agentServerPorts item 7 (QA): -8097 is not a port (1 to 65535)"},
+        {"<item v=\"127.0.0.7\"/></list>",
+         "<item v=\"h\"/><item v=\"h\"/><item v=\"h\"/><item v=\"h\"/></list>",
+         "config.tmpl: line 4: m_agentServerHosts has 10 items; there are 9 server targets"},
+        {"<item v=\"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345\"/>", "<item v=\"ABCDEFGHIJKLMNOPQRSTUVWXYZ01234\"/>",
+         "config.tmpl: line 8: m_cipherKeys item 1 is not 32 printable characters"},
+        {"<item v=\"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345\"/>", "<item v=\"ABCDEFGHIJKLMNOPQRSTUVWXYZ 12345\"/>",
+         "config.tmpl: line 8: m_cipherKeys item 1 is not 32 printable characters"},
+        {"m_gravity=\"20\"", "m_gravity=\"-9.8\"",
+         "config_data.tmpl: line 4: m_gravity is -9.8, not a number of 0 or more"},
+        {"m_modelFlickerEndTime=\"0.2\"", "m_modelFlickerEndTime=\"-0.25\"",
+         "config_data.tmpl: line 5: m_modelFlickerEndTime is -0.25, not a number of 0 or more"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string config = kConfig, data = kConfigData;
+        const bool inConfig = config.find(c.from) != std::string::npos;
+        std::string& text = inConfig ? config : data;
+        ASSERT_NE(text.find(c.from), std::string::npos);
+        text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+        dir.Write("config.tmpl", config);
+        dir.Write("config_data.tmpl", data);
+        engine::Resources::SetRoot(dir.path());  // drops the cached copies
+        VxConfig& cfg = *VxConfig::Instance();
+        cfg.m_PID = "kept";
+        if (VxConfigData* tuning = VxConfig::CustomData()) tuning->m_hpRecoveryTime = 77;
+        EXPECT_FALSE(cfg.Init());
+        EXPECT_EQ(cfg.LoadError().rfind(c.error, 0), 0u) << cfg.LoadError();
+        if (inConfig) {
+            EXPECT_EQ(cfg.m_PID, "kept") << "nothing copied";
+        } else {
+            ASSERT_NE(VxConfig::CustomData(), nullptr);
+            EXPECT_FLOAT_EQ(VxConfig::CustomData()->m_hpRecoveryTime, 77) << "nothing copied";
+        }
+    }
+    // The key itself never appears in the reason.
+    EXPECT_TRUE(LoggedErrors().empty());
 }
 
 TEST_F(ConfigTest, TheAuthoredContentHoldsEveryTargetAndTheFullKeyTable) {

@@ -1,15 +1,24 @@
 // The settings: every key with its kind and default, the bool-as-int rule, the system-language
-// mapping, out-of-range stored values, the language derivations and the development command timer.
+// mapping, unusable stored values (each key too low, too high and of the wrong kind: the default, a
+// warning naming the key, the store untouched), the language derivations and the development command
+// timer.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 #include "app/core/setting_manager.h"
 #include "app_fixture.h"
+#include "data/reader/data_manager.h"
 #include "engine/application.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
 #include "presentation/damage_font_manager.h"
@@ -20,7 +29,25 @@ namespace {
 
 class SettingManagerTest : public vxtest::AppFixture {
 protected:
+    void SetUp() override {
+        vxtest::AppFixture::SetUp();
+        sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
+            if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+        });
+    }
+    void TearDown() override {
+        engine::Log::RemoveSink(sink);
+        vxtest::AppFixture::TearDown();
+    }
     VxSettingManager& S() { return *VxSettingManager::Instance(); }
+    int WarningsNaming(const std::string& key) const {
+        int n = 0;
+        for (const auto& w : warnings) n += w.find(key) != std::string::npos;
+        return n;
+    }
+
+    int sink = 0;
+    std::vector<std::string> warnings;
 };
 
 // ---- keys and defaults ----
@@ -91,12 +118,12 @@ TEST_F(SettingManagerTest, EveryKeyHasItsDefaultAndStoresItsKind) {
     }
 }
 
-TEST_F(SettingManagerTest, ABoolIsTrueOnlyForTheStoredIntegerOne) {
+TEST_F(SettingManagerTest, ABoolIsOneOrZeroAndAnyOtherValueReadsAsItsDefault) {
     struct Case {
         int stored;
         bool expected;
     };
-    const Case cases[] = {{1, true}, {0, false}, {2, false}, {-1, false}};
+    const Case cases[] = {{1, true}, {0, false}, {2, true}, {-1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         Prefs::SetInt(VxSettingManager::KEY_SETTING_VISIBLE_SHADOW, c.stored);
@@ -107,7 +134,7 @@ TEST_F(SettingManagerTest, ABoolIsTrueOnlyForTheStoredIntegerOne) {
         EXPECT_EQ(S().IsActiveAutoPowerSaving(), c.expected);
     }
     // A bool key holding another kind reads as its default.
-    Prefs::SetString(VxSettingManager::KEY_SETTING_VISIBLE_SHADOW, "1");
+    Prefs::SetString(VxSettingManager::KEY_SETTING_VISIBLE_SHADOW, "0");
     EXPECT_TRUE(S().VisibleShadow());
 }
 
@@ -142,37 +169,143 @@ TEST_F(SettingManagerTest, SkillSlotBelowTwoReadsOneAndACachedSlotIsNotReadAgain
     EXPECT_EQ(S().SelectedSkillSlot(), 3);
 }
 
-TEST_F(SettingManagerTest, OutOfRangeStoredValuesFallBackSafely) {
-    // A frame rate the engine cannot pace at.
-    for (int fps : {0, -30}) {
-        Prefs::SetInt(VxSettingManager::KEY_SETTING_FPS, fps);
-        EXPECT_EQ(S().Fps(), 60) << fps;
+// ---- unusable stored values ----
+
+using Value = engine::PrefsStore::Value;
+
+struct UnusableCase {
+    const char* key;
+    std::function<std::string(VxSettingManager&)> read;
+    std::string defaultValue;
+    Value usable;  // read back as usableRead
+    std::string usableRead;
+    std::vector<Value> unusable;  // too low, too high (where a setting has a top), of another kind
+};
+
+std::string F(float f) {
+    return std::to_string(f);
+}
+
+std::string Shown(const Value& v) {
+    if (const int* i = std::get_if<int>(&v)) return "int " + std::to_string(*i);
+    if (const float* f = std::get_if<float>(&v)) return "float " + F(*f);
+    return "text " + std::get<std::string>(v);
+}
+
+void Store(const char* key, const Value& v) {
+    if (const int* i = std::get_if<int>(&v)) return Prefs::SetInt(key, *i);
+    if (const float* f = std::get_if<float>(&v)) return Prefs::SetFloat(key, *f);
+    Prefs::SetString(key, std::get<std::string>(v));
+}
+
+bool SameValue(const std::optional<Value>& a, const Value& b) {
+    if (!a || a->index() != b.index()) return false;
+    if (const float* f = std::get_if<float>(&*a)) {
+        const float g = std::get<float>(b);
+        return (std::isnan(*f) && std::isnan(g)) || *f == g;
     }
-    // Volumes outside 0..1, and not numbers at all.
-    struct Volume {
-        float stored;
-        float expected;
-    };
-    const Volume volumes[] = {{7.5f, 1.0f},
-                              {-2.0f, 0.0f},
-                              {std::numeric_limits<float>::quiet_NaN(), 1.0f},
-                              {std::numeric_limits<float>::infinity(), 1.0f},
-                              {0.4f, 0.4f}};
-    for (const Volume& v : volumes) {
-        Prefs::SetFloat(VxSettingManager::KEY_SETTING_VOLUME_BGM, v.stored);
-        Prefs::SetFloat(VxSettingManager::KEY_SETTING_VOLUME_SOUNDFX, v.stored);
-        EXPECT_FLOAT_EQ(S().VolumeBGM(), v.expected) << v.stored;
-        EXPECT_FLOAT_EQ(S().VolumeSoundFx(), v.expected) << v.stored;
+    return *a == b;
+}
+
+const float kNan = std::numeric_limits<float>::quiet_NaN();
+const float kInf = std::numeric_limits<float>::infinity();
+using SM = VxSettingManager;
+
+std::string SkillSlotFromTheStore(SM& s) {
+    s.m_selectedSkillSlot = 0;  // read the store, not the cache
+    return std::to_string(s.SelectedSkillSlot());
+}
+
+// clang-format off
+const UnusableCase kUnusable[] = {
+    {SM::KEY_LANGUAGE_IDX, [](SM& s) { return std::to_string(s.SelectedLanguageIdx()); }, "-1",
+     1, "1", {-2, 9, 99, std::string("1")}},
+    {SM::KEY_SERVER_ID, [](SM& s) { return std::to_string(s.SelectedServerID()); }, "-1",
+     4, "4", {0, -5, 3.0f}},
+    {SM::KEY_LOGIN_METHOD, [](SM& s) { return std::to_string(s.LoginMethod()); }, "1",
+     4, "4", {-1, 5, std::string("GUEST")}},
+    {SM::KEY_SKILL_SLOT, SkillSlotFromTheStore, "1",
+     3, "3", {0, -4, 256, 2.0f}},
+    {SM::KEY_SETTING_FPS, [](SM& s) { return std::to_string(s.Fps()); }, "60",
+     40, "40", {0, -30, 29, 45, 1000000, std::string("60")}},
+    {SM::KEY_SETTING_VISIBLE_DAMAGE_FONT, [](SM& s) { return B(s.VisibleDamageFont()); }, "true",
+     0, "false", {-1, 2, std::string("1")}},
+    {SM::KEY_SETTING_ACTIVE_POST_PROCESS, [](SM& s) { return B(s.ActivePostProcess()); }, "true",
+     0, "false", {-1, 2, 1.0f}},
+    {SM::KEY_SETTING_VISIBLE_SHADOW, [](SM& s) { return B(s.VisibleShadow()); }, "true",
+     0, "false", {-1, 2, std::string("0")}},
+    {SM::KEY_SETTING_VISIBLE_GAMBLE_FX, [](SM& s) { return B(s.VisibleGambleFx()); }, "true",
+     0, "false", {-1, 2, 0.0f}},
+    {SM::KEY_SETTING_AUTO_POWER_SAVE, [](SM& s) { return B(s.IsActiveAutoPowerSaving()); }, "true",
+     0, "false", {-1, 2, std::string("on")}},
+    {SM::KEY_SETTING_VOLUME_SOUNDFX, [](SM& s) { return F(s.VolumeSoundFx()); }, F(1.0f),
+     0.25f, F(0.25f), {-0.5f, 1.5f, kNan, kInf, 1}},
+    {SM::KEY_SETTING_VOLUME_BGM, [](SM& s) { return F(s.VolumeBGM()); }, F(0.5f),
+     0.0f, F(0.0f), {-2.0f, 7.5f, -kInf, 0, std::string("0.5")}},
+    {SM::KEY_CHAT_REPORT_TIME, [](SM& s) { return s.ChatReportTime(); }, "1970-01-01 00:00:00",
+     std::string("2024-05-01 10:20:30"), "2024-05-01 10:20:30", {5, 1.0f}},
+};
+// clang-format on
+
+TEST_F(SettingManagerTest, AnUnusableStoredValueReadsAsTheDefaultWithAWarningAndStaysStored) {
+    for (const UnusableCase& c : kUnusable) {
+        SCOPED_TRACE(c.key);
+        for (const Value& bad : c.unusable) {
+            SCOPED_TRACE(Shown(bad));
+            engine::PrefsStore::Current()->DeleteAll();
+            Store(c.key, bad);
+            const int before = WarningsNaming(c.key);
+            EXPECT_EQ(c.read(S()), c.defaultValue);
+            EXPECT_EQ(WarningsNaming(c.key), before + 1) << "a warning naming the key";
+            EXPECT_EQ(c.read(S()), c.defaultValue);
+            EXPECT_EQ(WarningsNaming(c.key), before + 1) << "once, not at every read";
+            EXPECT_TRUE(SameValue(Prefs::Find(c.key), bad)) << "the store keeps what it held";
+            ASSERT_TRUE(Prefs::Save());
+            EXPECT_TRUE(SameValue(Prefs::Find(c.key), bad));
+        }
+        // A usable value reads as itself, without a warning.
+        engine::PrefsStore::Current()->DeleteAll();
+        Store(c.key, c.usable);
+        const int before = WarningsNaming(c.key);
+        EXPECT_EQ(c.read(S()), c.usableRead);
+        EXPECT_EQ(WarningsNaming(c.key), before);
     }
-    // A language index below -1 is no language: unchosen for the type, the notice code and the
-    // first-run derivation.
-    Prefs::SetInt(VxSettingManager::KEY_LANGUAGE_IDX, -7);
-    EXPECT_EQ(S().GetLanguageType(), VxLanguageType::ALL);
-    EXPECT_EQ(S().GetNoticeLanguageCode(), 2);
-    EXPECT_EQ(S().GetSelectedLanguage(), 1);  // English system language
-    // A key holding another kind reads as the key's default.
-    Prefs::SetString(VxSettingManager::KEY_LOGIN_METHOD, "GUEST");
-    EXPECT_EQ(S().LoginMethod(), static_cast<int>(VxLoginMethod::GOOGLE_PLAY));
+}
+
+TEST_F(SettingManagerTest, TheStartUpFrameRateIsOneTheSettingsWindowOffers) {
+    // A stored rate of a million would run the frame loop flat out.
+    for (int stored : {1000000, 45, 0}) {
+        SCOPED_TRACE(stored);
+        Prefs::SetInt(VxSettingManager::KEY_SETTING_FPS, stored);
+        EXPECT_EQ(S().Fps(), VxSettingManager::DEFAULT_FPS);
+    }
+    for (int offered : VxSettingManager::FPS_CHOICES) {
+        Prefs::SetInt(VxSettingManager::KEY_SETTING_FPS, offered);
+        EXPECT_EQ(S().Fps(), offered);
+    }
+    EXPECT_EQ(VxSettingManager::FPS_CHOICES, (std::array<int, 3>{30, 40, 60}));
+}
+
+TEST_F(SettingManagerTest, TheLanguageIndexIsCheckedAgainstTheLanguageTable) {
+    // The client's texts in Korean and English only.
+    VxDataManager* data = VxDataManager::Instance();
+    ASSERT_TRUE(data->m_langTypeTable.TryAdd(0, "한국어"));
+    ASSERT_TRUE(data->m_langTypeTable.TryAdd(1, "English"));
+    Prefs::SetInt(VxSettingManager::KEY_LANGUAGE_IDX, 0);
+    EXPECT_EQ(S().GetSelectedLanguage(), 0);
+    for (int stored : {2, 5, 8, 99}) {
+        SCOPED_TRACE(stored);
+        Prefs::SetInt(VxSettingManager::KEY_LANGUAGE_IDX, stored);
+        // Read as not chosen: the system language (English), not stored over the damaged value.
+        EXPECT_EQ(S().GetSelectedLanguage(), 1);
+        EXPECT_EQ(Prefs::GetInt(VxSettingManager::KEY_LANGUAGE_IDX, -1), stored);
+        EXPECT_EQ(S().GetLanguageType(), VxLanguageType::ALL);
+        EXPECT_EQ(S().GetNoticeLanguageCode(), 2);
+    }
+    EXPECT_GE(WarningsNaming("KEY_LANGUAGE_IDX"), 4);
+    // An index chosen again is stored and read.
+    S().SetSelectedLanguageIdx(0);
+    EXPECT_EQ(S().GetSelectedLanguage(), 0);
 }
 
 // ---- languages ----
@@ -207,6 +340,14 @@ TEST_F(FirstRunThaiTest, FirstRunTakesTheSystemLanguageAndStoresIt) {
     // A stored choice wins over the system language.
     S().SetSelectedLanguageIdx(3);
     EXPECT_EQ(S().GetSelectedLanguage(), 3);
+}
+
+TEST_F(FirstRunThaiTest, ASystemLanguageTheTextsDoNotCoverTakesEnglish) {
+    VxDataManager* data = VxDataManager::Instance();
+    ASSERT_TRUE(data->m_langTypeTable.TryAdd(0, "한국어"));
+    ASSERT_TRUE(data->m_langTypeTable.TryAdd(1, "English"));
+    EXPECT_EQ(S().GetSelectedLanguage(), 1);
+    EXPECT_EQ(Prefs::GetInt(VxSettingManager::KEY_LANGUAGE_IDX, -1), 1);
 }
 
 TEST_F(SettingManagerTest, LanguageTypeAndNoticeCodeFollowTheStoredIndex) {

@@ -273,14 +273,17 @@ TEST_F(TitleSceneTest, SetNextSateWithTheCurrentStateKeepsAnEarlierRequest) {
     EXPECT_EQ(title.NextState(), VxTitleState::WAITING);
 }
 
-TEST_F(TitleSceneTest, AStoredMethodOutsideTheKnownOnesStartsNothing) {
-    Settings().SetLoginMethod(7);
+// A stored method outside the known ones is unusable: it reads as the default, as on a first run (the
+// games service), and stays stored until a log-in stores its own.
+TEST_F(TitleSceneTest, AStoredMethodOutsideTheKnownOnesReadsAsTheFirstRunDefault) {
+    engine::Prefs::SetInt(VxSettingManager::KEY_LOGIN_METHOD, 7);
     VxTitleScene& title = EnterTitle();
     AgentAnswers(title);
     RunTo(title, VxTitleState::AUTHBYGUEST);
-    Step(5);
-    EXPECT_FALSE(links->Called("ConnectFrontServer"));
-    EXPECT_EQ(title.CurrentState(), VxTitleState::AUTHBYGUEST);
+    EXPECT_FALSE(links->Called("SetVisibleLoginMethod true"));
+    ASSERT_GE(RunUntil([this] { return links->Called("ConnectFrontServer"); }, 10), 0);
+    EXPECT_EQ(VxGameInfo::Instance()->AccountConnectType(), VxAccountConnectType::GOOGLE_PLAY);
+    EXPECT_EQ(engine::Prefs::GetInt(VxSettingManager::KEY_LOGIN_METHOD, -1), 7);
 }
 
 TEST_F(TitleSceneTest, ASignInFailureOutsideTheTitleOnlyRestoresTheConnectType) {

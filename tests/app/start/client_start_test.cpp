@@ -3,13 +3,21 @@
 // game tables, and asks the agent server for a connection, without a logged error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "app/start/app.h"
 #include "app/core/config.h"
+#include "app/start/game_components.h"
 #include "data/lang/lang_mgr.h"
 #include "app/core/scene_manager.h"
 #include "app/scenes/title_scene.h"
 #include "../core/app_fixture.h"
 #include "data/reader/data_manager.h"
+#include "engine/host/host.h"
+#include "engine/log.h"
 #include "engine/scene.h"
 #include "net/client/agent_net.h"
 #include "net/client/net.h"
@@ -47,6 +55,61 @@ TEST_F(ClientStartTest, StartUpReachesTheTitleAndAsksForTheAgentServer) {
     EXPECT_EQ(VxConfig::Instance()->m_targetServer, VxServerTarget::SERVICE);
     EXPECT_EQ(net->m_agentNet->Fsm().CurrentState(), VxConnectionState::TRY_CONNECT);
     EXPECT_TRUE(LoggedErrors().empty());
+}
+
+// The headless main loop with the client's own hooks: the once-a-second status line names the game's
+// scene, which the engine's active scene cannot tell (select and standby keep the title's map), and the
+// console shows each scene and log-in step as it comes.
+TEST(ClientHost, TheStatusLineAfterSelectNamesSelect) {
+    engine::host::Hooks hooks;
+    VxSetClientHooks(hooks);
+    bool asked = false;
+    std::string engineScene;
+    hooks.afterFrame = [&](engine::Engine&, std::int64_t) {
+        // As the log-in would: once the title asks for the agent server.
+        VxApp* app = VxApp::Instance();
+        VxTitleScene* title =
+            app && app->IsStarted() ? VxSceneManager::Instance()->GetCurrentSceneAs<VxTitleScene>() : nullptr;
+        if (!asked && title && title->CurrentState() == VxTitleState::CONNECT_AGENT) {
+            VxSceneManager::Instance()->ChangeScene(VxSceneType::SELECT);
+            asked = true;
+        }
+        engineScene = engine::SceneManager::GetActiveScene().name;
+    };
+    std::vector<std::string> info;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Info) info.emplace_back(text);
+    });
+    std::ostringstream out, err;
+    const int code = engine::host::Run(
+        {"--fast", "--frames", "900", "--resources", vxtest::BuiltContent().string()}, out, err, hooks);
+    engine::Log::RemoveSink(sink);
+    EXPECT_EQ(code, 0) << err.str();
+    ASSERT_TRUE(asked);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("[vxclient] 1 s: 60 frames, "), std::string::npos) << text;
+    EXPECT_NE(text.find("objects, scene 'TITLE'\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[vxclient] 15 s: 900 frames, "), std::string::npos) << text;
+    EXPECT_NE(text.find("objects, scene 'SELECT'\n"), std::string::npos) << text;
+    EXPECT_EQ(text.rfind("scene 'SELECT'\n"), text.size() - std::string("scene 'SELECT'\n").size())
+        << "the last status line names SELECT: " << text;
+    EXPECT_EQ(engineScene, "TITLE") << "the engine's own scene never changed";
+    // The console: the scenes and the log-in steps, in order.
+    auto at = [&](const std::string& line) {
+        return std::find(info.begin(), info.end(), line) - info.begin();
+    };
+    const std::vector<std::string> steps = {"scene TITLE",
+                                            "log-in step CI",
+                                            "log-in step LOAD_DATA",
+                                            "log-in step CONNECT_AGENT",
+                                            "AG - ........Try Connect",
+                                            "scene SELECT"};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_LT(at(steps[i]), static_cast<long>(info.size())) << steps[i];
+        if (i > 0) {
+            EXPECT_LT(at(steps[i - 1]), at(steps[i])) << steps[i];
+        }
+    }
 }
 
 }  // namespace

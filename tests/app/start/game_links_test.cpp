@@ -33,6 +33,7 @@ protected:
 TEST_F(GameLinksTest, TheComponentListInstallsEveryLink) {
     EXPECT_NE(dynamic_cast<VxGameAppLinks*>(&VxAppLinks::Current()), nullptr);
     EXPECT_TRUE(VxSettingManager::s_showDamageFont);
+    EXPECT_TRUE(VxSettingManager::s_hasLanguageTexts);
 
     const VxGameInfoLinks& game = VxGameInfo::DefaultLinks();
     EXPECT_TRUE(game.requestAchieveReward);

@@ -12,6 +12,7 @@
 #include "app/core/setting_manager.h"
 #include "engine/application.h"
 #include "engine/crypto/rc4.h"
+#include "engine/log.h"
 #include "model/game_info.h"
 #include "model/my.h"
 #include "net/client/agent_net.h"
@@ -149,6 +150,26 @@ TEST_F(LoginTest, GuestLogInSendsExactFramesAndHandsTheTicketToTheHostConnection
     EXPECT_EQ(frames[3].raw, ClientFrame(4, 518, enter, &serverReceive));
     EXPECT_TRUE(m_notices.boxes.empty());
     EXPECT_EQ(VxTransactionQueue::Instance().Count(), 0);
+}
+
+// The connection's own lines reach the engine's log (the console), each state of each connection in
+// the order it came.
+TEST_F(LoginTest, TheConnectionStepsReachTheLog) {
+    std::vector<std::string> lines;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Info && (text.rfind("AG - ", 0) == 0 || text.rfind("FR - ", 0) == 0))
+            lines.emplace_back(text);
+    });
+    VxTestPeer front(VxFrontScript(VxFrontScriptOptions{}));
+    VxTestPeer agent;
+    RedirectTo(front, agent);
+    GuestLogin();
+    ASSERT_TRUE(Pump([&] { return Front() == S::STABLE; }));
+    engine::Log::RemoveSink(sink);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"AG - ........Try Connect", "AG - ......Check Version",
+                                        "AG - Disable", "FR - ........Try Connect",
+                                        "FR - ......Check Version", "FR - ....CheckAuth", "FR - Stable"}));
 }
 
 TEST_F(LoginTest, EveryConnectStartsItsSequenceAtOneAndTheFrontCanSendUsBackToTheAgent) {

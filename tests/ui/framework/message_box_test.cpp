@@ -10,6 +10,7 @@
 
 #include "app/start/app.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -55,6 +56,19 @@ protected:
         Step(2);
     }
 };
+
+// The console shows each box's text as it opens, on one line.
+TEST_F(MessageBoxTest, EveryBoxLogsItsTextWhenItOpens) {
+    std::vector<std::string> info;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Info && text.rfind("message box: ", 0) == 0) info.emplace_back(text);
+    });
+    gui->ShowMessageBox(VxMessageBoxType::OK, "Notice", "Your sign-in has expired.\nPlease start again.");
+    gui->ShowMessageBox(VxMessageBoxType::OK_CANCEL, "Shop", "Buy?", "Cost", "icon_gem", 30, {}, {}, false);
+    engine::Log::RemoveSink(sink);
+    EXPECT_THAT(info, ElementsAre("message box: Notice: Your sign-in has expired. Please start again.",
+                                  "message box: Shop: Buy?"));
+}
 
 TEST_F(MessageBoxTest, FillsTheTemplateAndPushesABox) {
     engine::Ref<engine::GameObject> box =

@@ -1,5 +1,38 @@
 #include "data/reader/table_layout.h"
 
+#include "engine/text/unicode.h"
+#include "engine/utf8.h"
+
+namespace {
+
+// Trailing white space off a well-formed UTF-8 text, testing only the code point that ends it.
+std::string_view TrimEndWellFormed(std::string_view text) {
+    while (!text.empty()) {
+        const auto last = static_cast<unsigned char>(text.back());
+        if (last < 0x80) {
+            if (last != ' ' && (last < '\t' || last > '\r')) break;
+            text.remove_suffix(1);
+            continue;
+        }
+        const std::size_t start = engine::text::LastCodePointStart(text);
+        std::size_t end = start;
+        if (!engine::text::IsWhiteSpace(engine::text::DecodeNextUtf8(text, end))) break;
+        text = text.substr(0, start);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string_view VxRowReads::Text(VxRawText raw, std::string& repaired) {
+    std::string_view text(reinterpret_cast<const char*>(raw.data), raw.size);
+    if (!engine::text::IsValidUtf8(text)) {
+        repaired = engine::text::EncodeUtf8(engine::text::DecodeUtf8(text));
+        text = repaired;
+    }
+    return TrimEndWellFormed(text);
+}
+
 void VxRowReads::Skip(VxDataManager& dm, VxTypeWord type) {
     switch (type) {
         case VxTypeWord::U8:

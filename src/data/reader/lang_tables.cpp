@@ -1,5 +1,7 @@
 #include "data/reader/lang_tables.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -64,15 +66,24 @@ std::string Prepared(const VxDataManager::LangTableLine& table, std::string_view
     throw VxTableParseError("key '" + key + "' repeats in language " + std::to_string(language));
 }
 
-// Row 0 sizes each language's holding for the whole table.
+// At row 0, the number of rows to size each language's holding for: the row count, but no more rows
+// than the rest of the file could hold (each takes at least its prefix, a key and a count per
+// language), since a damaged count must not reserve without bound.
+std::size_t RowsToReserve(int rowIndex, int rowCount, std::int64_t bytesLeft, int languages) {
+    if (rowIndex != 0 || rowCount <= 0) return 0;
+    const std::int64_t smallestRow = 2 + 2 + 2 * static_cast<std::int64_t>(languages);
+    const std::int64_t fit = 1 + std::max<std::int64_t>(bytesLeft, 0) / smallestRow;
+    return static_cast<std::size_t>(std::min<std::int64_t>(rowCount, fit));
+}
+
 template <class Holding>
-Holding& LanguageHolding(VxOrderedMap<int, Holding>& holding, int language, int rowIndex, int rowCount) {
+Holding& LanguageHolding(VxOrderedMap<int, Holding>& holding, int language, std::size_t reserve) {
     Holding& dict = holding.GetOrAdd(language);
-    if (rowIndex == 0 && rowCount > 0) {
+    if (reserve > 0) {
         if constexpr (requires { dict.Reserve(std::size_t{}); })
-            dict.Reserve(dict.size() + static_cast<std::size_t>(rowCount));
+            dict.Reserve(dict.size() + reserve);
         else
-            dict.reserve(dict.size() + static_cast<std::size_t>(rowCount));
+            dict.reserve(dict.size() + reserve);
     }
     return dict;
 }
@@ -106,6 +117,9 @@ bool VerifyPairs(std::string_view utf8, char16_t open, char16_t close, std::init
 
 void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int rowCount) {
     std::string repaired;  // the decoded form of a text that was not well-formed UTF-8
+    const auto bytesLeft = [this] {
+        return static_cast<std::int64_t>(m_bytes->size()) - static_cast<std::int64_t>(m_readPos);
+    };
     switch (table.shape) {
         case VxLangShape::KIND: {
             VxLangKindRow row;
@@ -117,10 +131,11 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
         case VxLangShape::INT_KEY: {
             auto& row = ScratchRow<VxLangIntRow>();
             VxLangIntRow::Layout().Read(*this, row);
+            const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
             auto& holding = this->*table.intHolding;
             for (std::size_t j = 0; j < row.m_texts.size(); ++j) {
                 const int language = static_cast<int>(j);
-                auto& dict = LanguageHolding(holding, language, rowIndex, rowCount);
+                auto& dict = LanguageHolding(holding, language, reserve);
                 if (!dict.TryAdd(row.m_key, Prepared(table, VxRowReads::Text(row.m_texts[j], repaired))))
                     Repeated(std::to_string(row.m_key), language);
             }
@@ -129,10 +144,11 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
         case VxLangShape::TEXT_KEY: {
             auto& row = ScratchRow<VxLangTextRow>();
             VxLangTextRow::Layout().Read(*this, row);
+            const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
             auto& holding = this->*table.textHolding;
             for (std::size_t j = 0; j < row.m_texts.size(); ++j) {
                 const int language = static_cast<int>(j);
-                auto& dict = LanguageHolding(holding, language, rowIndex, rowCount);
+                auto& dict = LanguageHolding(holding, language, reserve);
                 if (!dict.TryAdd(row.m_key, Prepared(table, VxRowReads::Text(row.m_texts[j], repaired))))
                     Repeated(row.m_key, language);
             }
@@ -141,6 +157,7 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
         case VxLangShape::FIRST_TEXT_KEY: {
             auto& row = ScratchRow<VxLangNumberedRow>();
             VxLangNumberedRow::Layout().Read(*this, row);
+            const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
             auto& holding = this->*table.textHolding;
             // Filed under the first non-empty text met so far, as read (before the line-break
             // conversion); the texts before it go under the empty key.
@@ -149,7 +166,7 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
                 const int language = static_cast<int>(j);
                 const std::string_view text = VxRowReads::Text(row.m_texts[j], repaired);
                 if (key.empty()) key = text;
-                auto& dict = LanguageHolding(holding, language, rowIndex, rowCount);
+                auto& dict = LanguageHolding(holding, language, reserve);
                 if (!dict.TryAdd(key, Prepared(table, text))) Repeated(key, language);
             }
             return;
@@ -157,9 +174,10 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
         case VxLangShape::LIST: {
             auto& row = ScratchRow<VxLangNumberedRow>();
             VxLangNumberedRow::Layout().Read(*this, row);
+            const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
             auto& holding = this->*table.listHolding;
             for (std::size_t j = 0; j < row.m_texts.size(); ++j)
-                LanguageHolding(holding, static_cast<int>(j), rowIndex, rowCount)
+                LanguageHolding(holding, static_cast<int>(j), reserve)
                     .push_back(Prepared(table, VxRowReads::Text(row.m_texts[j], repaired)));
             return;
         }

@@ -182,6 +182,22 @@ TEST_F(LangTablesTest, ARowCutShortFilesNoneOfItsTexts) {
     EXPECT_EQ(dm().m_langTable.Find(1)->size(), 1u);
 }
 
+TEST_F(LangTablesTest, AHugeRowCountReservesOnlyWhatTheFileCanHold) {
+    LoadLanguages(kNine);
+    // 2^31 - 1 rows announced, one there: the holdings are sized for what the file can hold, the row
+    // is kept, and the parse stops where the bytes end.
+    ByteBuilder b;
+    b.I32(0x7FFFFFFF).Prefix().I32(1);
+    for (int i = 0; i < 9; ++i) b.Str("t");
+    ExpectError("table 05_LANG_NOTICE_V01: parse stopped: row 1 of 2147483647: a read of 2 bytes");
+    EXPECT_FALSE(ParseAs("05_LANG_NOTICE_V01", b));
+    ASSERT_NE(dm().m_langTable.Find(8), nullptr);
+    EXPECT_EQ(*dm().m_langTable.Find(8)->Find(1), "t");
+    ExpectError("table 19_LANG_FAQ_V01: parse stopped: row 1 of 2147483647");
+    EXPECT_FALSE(ParseAs("19_LANG_FAQ_V01", b));
+    EXPECT_EQ(dm().m_langFaqTable.Find(0)->size(), 1u);
+}
+
 TEST_F(LangTablesTest, FaqRowsAlternateQuestionAndAnswerPerLanguage) {
     LoadLanguages({"ko", "en"});
     ASSERT_TRUE(

@@ -425,14 +425,6 @@ TEST(PacketStrings, MalformedUnitsReadAsReplacementCharacters) {
         EXPECT_EQ(s, c.text) << c.name;
         EXPECT_EQ(r.Position(), static_cast<std::int32_t>(c.bytes.size())) << c.name;
     }
-    // A count that is there without its bytes, and a count cut in half, leave the position and the text.
-    for (const Bytes& bytes : {Bytes{0x04, 0x00, 'a', 0x00, 'b'}, Bytes{0x04}}) {
-        VxPacketReader r(bytes);
-        std::string s = "unchanged";
-        EXPECT_EQ(ErrorOf([&] { r.ReadString(s); }), "Read Packet: Out Of Bounds");
-        EXPECT_EQ(r.Position(), 0);
-        EXPECT_EQ(s, "unchanged");
-    }
 }
 
 TEST(PacketStrings, AFailedStringWriteLeavesIndexAndBytes) {

@@ -20,10 +20,20 @@ std::uint64_t Load8(const void* p) {
     return w;
 }
 
-// Past the run of ASCII bytes starting at pos, eight at a time (the last eight of the text at once).
+std::uint32_t Load4(const void* p) {
+    std::uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+// Past the run of ASCII bytes starting at pos, eight at a time; fewer than eight left are tested at
+// once where overlapping loads reach them.
 size_t SkipAscii(const char* s, size_t pos, size_t n) {
     while (pos + 8 <= n && (Load8(s + pos) & kHighBits) == 0) pos += 8;
-    if (pos + 8 > n && pos < n && n >= 8 && (Load8(s + n - 8) & kHighBits) == 0) return n;
+    if (pos < n && pos + 8 > n) {
+        if (n >= 8 && (Load8(s + n - 8) & kHighBits) == 0) return n;
+        if (n - pos >= 4 && ((Load4(s + pos) | Load4(s + n - 4)) & 0x80808080u) == 0) return n;
+    }
     while (pos < n && static_cast<unsigned char>(s[pos]) < 0x80) ++pos;
     return pos;
 }
@@ -231,16 +241,6 @@ bool IsValidUtf8(std::string_view text) {
         } while (pos < n && s[pos] >= 0x80);
     }
     return true;
-}
-
-size_t LastCodePointStart(std::string_view s) {
-    const size_t n = s.size();
-    if (n == 0) return 0;
-    size_t lead = n - 1;
-    while (lead > 0 && n - lead < 4 && IsCont(static_cast<unsigned char>(s[lead]))) --lead;
-    size_t end = lead;
-    DecodeNextUtf8(s, end);
-    return end == n ? lead : n - 1;
 }
 
 size_t CodePointCount(std::string_view s) {

@@ -21,9 +21,6 @@ std::u32string DecodeUtf8(std::string_view utf8);
 // U+FFFD). `pos` must be < utf8.size().
 char32_t DecodeNextUtf8(std::string_view utf8, size_t& pos);
 bool IsValidUtf8(std::string_view utf8);
-// The start of the code point (or of the ill-formed byte) that ends the text: `utf8.size()` minus
-// the length of its last sequence. 0 for the empty text.
-size_t LastCodePointStart(std::string_view utf8);
 // Code points after decoding (each U+FFFD counts one).
 size_t CodePointCount(std::string_view utf8);
 

@@ -150,27 +150,6 @@ TEST(Utf8, Utf16LittleEndianBytesAreLossless) {
     EXPECT_EQ(FromUtf16LE(""), u"");
 }
 
-TEST(Utf8, LastCodePointStartFindsTheSequenceThatEndsTheText) {
-    struct Case {
-        const char* name;
-        std::string text;
-        size_t start;
-    } cases[] = {
-        {"empty", "", 0},
-        {"ascii", "ab", 1},
-        {"hangul only", "\xEA\xB0\x80", 0},
-        {"ascii then hangul", "a\xEA\xB0\x80", 1},
-        {"ideographic space at the end", "\xEA\xB0\x80\xE3\x80\x80", 3},
-        {"four bytes", "a\xF0\x9F\x98\x80", 1},
-        {"two bytes", "a\xC3\xA9", 1},
-        {"stray continuation", "a\x80", 1},
-        {"truncated sequence is one subpart", "a\xE2\x82", 1},
-        {"four continuations", "\x80\x80\x80\x80", 3},
-        {"stray after a sequence", "a\xE2\x82\xAC\x80", 4},
-    };
-    for (const Case& c : cases) EXPECT_EQ(LastCodePointStart(c.text), c.start) << c.name;
-}
-
 std::string Le(std::initializer_list<unsigned> units) {
     std::string bytes;
     for (unsigned u : units) {
@@ -252,13 +231,15 @@ TEST(Utf8, Utf8ToUtf16LittleEndianBytes) {
 }
 
 TEST(Utf8, ValidityAcrossTheAsciiFastPath) {
-    // Bad bytes at every position of a text longer than one eight-byte step.
-    for (size_t at = 0; at < 19; ++at) {
-        std::string text(19, 'a');
-        text[at] = '\x80';
-        EXPECT_FALSE(IsValidUtf8(text)) << at;
-        text[at] = 'b';
-        EXPECT_TRUE(IsValidUtf8(text)) << at;
+    // A bad byte at every position of texts of every length up to past two eight-byte steps.
+    for (size_t length = 1; length <= 19; ++length) {
+        for (size_t at = 0; at < length; ++at) {
+            std::string text(length, 'a');
+            text[at] = '\x80';
+            EXPECT_FALSE(IsValidUtf8(text)) << length << " " << at;
+            text[at] = 'b';
+            EXPECT_TRUE(IsValidUtf8(text)) << length << " " << at;
+        }
     }
     EXPECT_TRUE(IsValidUtf8("abcdefgh\xEA\xB0\x80ijklmnop\xF0\x9F\x98\x80"));
     EXPECT_FALSE(IsValidUtf8("abcdefgh\xEA\xB0ijklmnop"));

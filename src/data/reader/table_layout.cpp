@@ -14,7 +14,12 @@ std::string_view TrimEndWellFormed(std::string_view text) {
             text.remove_suffix(1);
             continue;
         }
-        const std::size_t start = engine::text::LastCodePointStart(text);
+        // Well-formed: the last code point starts at the last byte that is no continuation byte.
+        std::size_t start = text.size() - 1;
+        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+        // Every white space beyond ASCII (U+0085 to U+3000) starts with C2, E1, E2 or E3.
+        const auto lead = static_cast<unsigned char>(text[start]);
+        if (lead != 0xC2 && (lead < 0xE1 || lead > 0xE3)) break;
         std::size_t end = start;
         if (!engine::text::IsWhiteSpace(engine::text::DecodeNextUtf8(text, end))) break;
         text = text.substr(0, start);

@@ -10,6 +10,8 @@
 
 #include "data/reader/data_manager.h"
 #include "data/reader/table_layout.h"
+#include "engine/text/unicode.h"
+#include "engine/utf8.h"
 #include "table_test_util.h"
 
 namespace {
@@ -122,6 +124,19 @@ TEST_F(TableReaderPrimitivesTest, StrTrimsTrailingWhiteSpaceOnlyAndHandlesItsCou
         EXPECT_EQ(VxRowReads::Str(m_dm), c.text) << c.name;
         EXPECT_EQ(m_dm.ReadPosition(), c.posAfter) << c.name;
     }
+}
+
+TEST_F(TableReaderPrimitivesTest, EveryWhiteSpaceCodePointEndingACellIsTrimmed) {
+    int spaces = 0;
+    for (char32_t cp = 1; cp <= 0x10FFFF; ++cp) {
+        if (cp == 0xD800) cp = 0xE000;  // no surrogates
+        if (!engine::text::IsWhiteSpace(cp)) continue;
+        ++spaces;
+        const std::string cell = "\xEA\xB0\x80" + engine::text::EncodeUtf8(cp);  // U+AC00, then the space
+        Load(ByteBuilder().Str(cell).bytes());
+        EXPECT_EQ(VxRowReads::Str(m_dm), "\xEA\xB0\x80") << std::hex << static_cast<unsigned>(cp);
+    }
+    EXPECT_EQ(spaces, 25);  // the White_Space property
 }
 
 TEST_F(TableReaderPrimitivesTest, RowReadsFailWhereThePositionReadersFailWithTheirErrors) {

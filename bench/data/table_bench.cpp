@@ -1,11 +1,15 @@
-// Parsing every authored table through the client's reader, beside a plain HMAC-MD5 over the same
-// bytes (the digest every marked file costs anyway), for the ratio. Run from the repository root:
-//   scripts/bench.sh --benchmark_filter=Table
+// Parsing every authored table through the client's reader, beside its floors over the same bytes:
+// a plain HMAC-MD5 (the digest every marked file costs anyway) and a memcpy. Run from the repository
+// root:
+//   scripts/bench.sh --benchmark_filter=BM_Tables
 // The content folder is "content" below the working directory, or $VX_CONTENT_DIR.
+//
+// Pairs: BM_Tables_Parse / BM_Tables_Parse_floor_hmac, BM_Tables_Parse / BM_Tables_Parse_floor_memcpy.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -48,7 +52,8 @@ const Built& Content() {
     return built;
 }
 
-void TableParseAll(benchmark::State& state) {
+// Every table into a fresh manager (which is destroyed with its holdings inside the loop too).
+void BM_Tables_Parse(benchmark::State& state) {
     const Built& content = Content();
     if (!content.error.empty()) return state.SkipWithError(content.error.c_str());
     VxDataManager::EndCallback none;
@@ -61,9 +66,9 @@ void TableParseAll(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * content.bytes);
     state.counters["tables"] = static_cast<double>(content.tables.size());
 }
-BENCHMARK(TableParseAll);
+BENCHMARK(BM_Tables_Parse);
 
-void TableHmacMd5Only(benchmark::State& state) {
+void BM_Tables_Parse_floor_hmac(benchmark::State& state) {
     const Built& content = Content();
     if (!content.error.empty()) return state.SkipWithError(content.error.c_str());
     for (auto _ : state) {
@@ -72,6 +77,23 @@ void TableHmacMd5Only(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * content.bytes);
 }
-BENCHMARK(TableHmacMd5Only);
+BENCHMARK(BM_Tables_Parse_floor_hmac);
+
+void BM_Tables_Parse_floor_memcpy(benchmark::State& state) {
+    const Built& content = Content();
+    if (!content.error.empty()) return state.SkipWithError(content.error.c_str());
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(content.bytes));
+    for (auto _ : state) {
+        std::uint8_t* o = out.data();
+        for (const auto& [asset, bytes] : content.tables) {
+            std::memcpy(o, bytes->data(), bytes->size());
+            o += bytes->size();
+        }
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * content.bytes);
+}
+BENCHMARK(BM_Tables_Parse_floor_memcpy);
 
 }  // namespace

@@ -1,8 +1,123 @@
 #include "engine/utf8.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace engine::text {
 
 namespace {
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+// Set in four UTF-16LE units as Load8 reads them from memory, unless all four are ASCII.
+constexpr std::uint64_t kNonAsciiUnits =
+    std::endian::native == std::endian::little ? 0xFF80FF80FF80FF80ull : 0x80FF80FF80FF80FFull;
+
+std::uint64_t Load8(const void* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+std::uint32_t Load4(const void* p) {
+    std::uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+// Past the run of ASCII bytes starting at pos, eight at a time; fewer than eight left are tested at
+// once where overlapping loads reach them.
+size_t SkipAscii(const char* s, size_t pos, size_t n) {
+    while (pos + 8 <= n && (Load8(s + pos) & kHighBits) == 0) pos += 8;
+    if (pos < n && pos + 8 > n) {
+        if (n >= 8 && (Load8(s + n - 8) & kHighBits) == 0) return n;
+        if (n - pos >= 4 && ((Load4(s + pos) | Load4(s + n - 4)) & 0x80808080u) == 0) return n;
+    }
+    while (pos < n && static_cast<unsigned char>(s[pos]) < 0x80) ++pos;
+    return pos;
+}
+
+// Eight ASCII bytes (as loaded from memory) to their sixteen UTF-16LE bytes at out.
+void WidenAscii(std::uint64_t word, unsigned char* out) {
+    if constexpr (std::endian::native == std::endian::little) {
+        auto widen = [](std::uint64_t v) {
+            v = (v | (v << 16)) & 0x0000FFFF0000FFFFull;
+            return (v | (v << 8)) & 0x00FF00FF00FF00FFull;
+        };
+        const std::uint64_t lo = widen(word & 0xFFFFFFFFull), hi = widen(word >> 32);
+        std::memcpy(out, &lo, 8);
+        std::memcpy(out + 8, &hi, 8);
+    } else {
+        unsigned char bytes[8];
+        std::memcpy(bytes, &word, 8);
+        for (int k = 0; k < 8; ++k) {
+            out[2 * k] = bytes[k];
+            out[2 * k + 1] = 0;
+        }
+    }
+}
+
+// Eight ASCII units (two words of four little-endian units, as loaded) to their eight bytes at out.
+void NarrowAscii(std::uint64_t first, std::uint64_t second, char* out) {
+    if constexpr (std::endian::native == std::endian::little) {
+        auto narrow = [](std::uint64_t v) {
+            v = (v | (v >> 8)) & 0x0000FFFF0000FFFFull;
+            return (v | (v >> 16)) & 0xFFFFFFFFull;
+        };
+        const std::uint64_t both = narrow(first) | (narrow(second) << 32);
+        std::memcpy(out, &both, 8);
+    } else {
+        unsigned char units[16];
+        std::memcpy(units, &first, 8);
+        std::memcpy(units + 8, &second, 8);
+        for (int k = 0; k < 8; ++k) out[k] = static_cast<char>(units[2 * k]);
+    }
+}
+
+void PutUnit(unsigned char*& out, char32_t unit) {
+    out[0] = static_cast<unsigned char>(unit & 0xFF);
+    out[1] = static_cast<unsigned char>(unit >> 8);
+    out += 2;
+}
+
+// The code point of the units at i (a pair counts two, a lone surrogate is U+FFFD); i moves past them.
+char32_t NextUtf16LE(const unsigned char* p, size_t units, size_t& i) {
+    const char32_t c = static_cast<char32_t>(p[2 * i] | (p[2 * i + 1] << 8));
+    ++i;
+    if (c < 0xD800 || c > 0xDFFF) return c;
+    if (c <= 0xDBFF && i < units) {
+        const char32_t d = static_cast<char32_t>(p[2 * i] | (p[2 * i + 1] << 8));
+        if (d >= 0xDC00 && d <= 0xDFFF) {
+            ++i;
+            return 0x10000 + ((c - 0xD800) << 10) + (d - 0xDC00);
+        }
+    }
+    return kReplacementChar;
+}
+
+size_t Utf8Size(char32_t cp) {
+    return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+}
+
+char* PutUtf8(char* out, char32_t cp) {
+    if (cp < 0x80) {
+        *out++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (cp >> 6));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *out++ = static_cast<char>(0xE0 | (cp >> 12));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xF0 | (cp >> 18));
+        *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
 
 bool IsCont(unsigned char b) {
     return (b & 0xC0) == 0x80;
@@ -10,6 +125,34 @@ bool IsCont(unsigned char b) {
 
 bool IsSurrogate(char32_t cp) {
     return cp >= 0xD800 && cp <= 0xDFFF;
+}
+
+// The length of the well-formed 1-, 2- or 3-byte sequence at p (left bytes remain) with its code point
+// in cp; 0 for anything else (a 4-byte form or ill-formed bytes: DecodeNextUtf8 decides those).
+size_t DecodeShort(const unsigned char* p, size_t left, char32_t& cp) {
+    const unsigned b0 = p[0];
+    if (b0 < 0x80) {
+        cp = b0;
+        return 1;
+    }
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        if (left < 2 || !IsCont(p[1])) return 0;
+        cp = ((b0 & 0x1F) << 6) | (p[1] & 0x3F);
+        return 2;
+    }
+    if ((b0 & 0xF0) != 0xE0 || left < 3 || !IsCont(p[1]) || !IsCont(p[2])) return 0;
+    cp = ((b0 & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F);
+    return cp >= 0x800 && !IsSurrogate(cp) ? 3 : 0;  // no overlongs, no surrogates
+}
+
+unsigned UnitAt(const unsigned char* p, size_t i) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint16_t u;
+        std::memcpy(&u, p + 2 * i, 2);
+        return u;
+    } else {
+        return static_cast<unsigned>(p[2 * i] | (p[2 * i + 1] << 8));
+    }
 }
 
 }  // namespace
@@ -67,14 +210,35 @@ std::u32string DecodeUtf8(std::string_view s) {
     return out;
 }
 
-bool IsValidUtf8(std::string_view s) {
+bool IsValidUtf8(std::string_view text) {
+    // The well-formed sequences of the Unicode standard (table 3-7): exactly the texts DecodeNextUtf8
+    // reads without a replacement, a real U+FFFD (EF BF BD) included.
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
     size_t pos = 0;
-    while (pos < s.size()) {
-        const size_t start = pos;
-        if (DecodeNextUtf8(s, pos) == kReplacementChar) {
-            // A real U+FFFD is three bytes EF BF BD; a replacement for bad input never is.
-            if (pos - start != 3 || s.substr(start, 3) != "\xEF\xBF\xBD") return false;
-        }
+    while ((pos = SkipAscii(text.data(), pos, n)) < n) {
+        do {  // a run of non-ASCII sequences
+            const unsigned b0 = s[pos];
+            size_t need;
+            unsigned lo = 0x80, hi = 0xBF;
+            if (b0 >= 0xC2 && b0 <= 0xDF) {
+                need = 1;
+            } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+                need = 2;
+                if (b0 == 0xE0) lo = 0xA0;
+                if (b0 == 0xED) hi = 0x9F;
+            } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+                need = 3;
+                if (b0 == 0xF0) lo = 0x90;
+                if (b0 == 0xF4) hi = 0x8F;
+            } else {
+                return false;
+            }
+            if (n - pos <= need || s[pos + 1] < lo || s[pos + 1] > hi) return false;
+            for (size_t k = 2; k <= need; ++k)
+                if (!IsCont(s[pos + k])) return false;
+            pos += need + 1;
+        } while (pos < n && s[pos] >= 0x80);
     }
     return true;
 }
@@ -90,21 +254,8 @@ size_t CodePointCount(std::string_view s) {
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (IsSurrogate(cp) || cp > 0x10FFFF) cp = kReplacementChar;
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
+    char bytes[4];
+    out.append(bytes, static_cast<size_t>(PutUtf8(bytes, cp) - bytes));
 }
 
 std::string EncodeUtf8(char32_t cp) {
@@ -153,9 +304,129 @@ std::string FromUtf16(std::u16string_view u) {
 }
 
 size_t Utf16Length(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     size_t n = 0, pos = 0;
-    while (pos < s.size()) n += DecodeNextUtf8(s, pos) >= 0x10000 ? 2 : 1;
+    while (pos < s.size()) {
+        const size_t ascii = SkipAscii(s.data(), pos, s.size());
+        n += ascii - pos;
+        pos = ascii;
+        while (pos < s.size() && p[pos] >= 0x80) {
+            char32_t cp;
+            if (const size_t len = DecodeShort(p + pos, s.size() - pos, cp)) {
+                pos += len;
+                ++n;
+            } else {
+                n += DecodeNextUtf8(s, pos) >= 0x10000 ? 2 : 1;
+            }
+        }
+    }
     return n;
+}
+
+size_t Utf8ToUtf16LE(std::string_view s, unsigned char* out) {
+    unsigned char* const begin = out;
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size();
+    size_t pos = 0;
+    while (pos < n) {
+        if (pos + 8 <= n) {
+            const std::uint64_t word = Load8(p + pos);
+            if ((word & kHighBits) == 0) {
+                WidenAscii(word, out);
+                out += 16;
+                pos += 8;
+                continue;
+            }
+        }
+        // ASCII mixed with three-byte letters (Hangul, kana, CJK), without a branch on which it is.
+        while (pos + 3 <= n) {
+            const unsigned b0 = p[pos], b1 = p[pos + 1], b2 = p[pos + 2];
+            const unsigned cp3 = ((b0 & 0x0F) << 12) | ((b1 & 0x3F) << 6) | (b2 & 0x3F);
+            const bool ascii = b0 < 0x80;
+            const bool three = (b0 & 0xF0) == 0xE0 && IsCont(static_cast<unsigned char>(b1)) &&
+                               IsCont(static_cast<unsigned char>(b2)) && cp3 >= 0x800 && !IsSurrogate(cp3);
+            if (!(ascii || three)) break;
+            const unsigned unit = ascii ? b0 : cp3;
+            out[0] = static_cast<unsigned char>(unit & 0xFF);
+            out[1] = static_cast<unsigned char>(unit >> 8);
+            out += 2;
+            pos += ascii ? 1 : 3;
+            if (ascii && pos + 8 <= n && (Load8(p + pos) & kHighBits) == 0) break;  // back to eight at a time
+        }
+        if (pos >= n) break;
+        if (pos + 8 <= n && (Load8(p + pos) & kHighBits) == 0) continue;
+        char32_t cp;
+        if (const size_t len = DecodeShort(p + pos, n - pos, cp)) {
+            pos += len;
+        } else {
+            cp = DecodeNextUtf8(s, pos);
+            if (cp >= 0x10000) {
+                const char32_t v = cp - 0x10000;
+                PutUnit(out, 0xD800 + (v >> 10));
+                cp = 0xDC00 + (v & 0x3FF);
+            }
+        }
+        PutUnit(out, cp);
+    }
+    return static_cast<size_t>(out - begin);
+}
+
+void Utf16LEToUtf8(const unsigned char* p, size_t count, std::string& out) {
+    const size_t units = count / 2;
+    const size_t odd = count % 2 != 0 ? 3 : 0;  // the final byte as U+FFFD
+    // All ASCII (four units at a time): narrowed, eight units at a time.
+    std::uint64_t seen = 0;
+    unsigned tail = 0;
+    size_t i = 0;
+    for (; i + 4 <= units; i += 4) seen |= Load8(p + 2 * i);
+    for (; i < units; ++i) tail |= UnitAt(p, i);
+    if ((seen & kNonAsciiUnits) == 0 && tail < 0x80) {
+        out.resize(units + odd);
+        char* o = out.data();
+        for (i = 0; i + 8 <= units; i += 8) NarrowAscii(Load8(p + 2 * i), Load8(p + 2 * i + 8), o + i);
+        for (; i < units; ++i) o[i] = static_cast<char>(p[2 * i]);
+        if (odd) PutUtf8(o + units, kReplacementChar);
+        return;
+    }
+    // The exact length, unless a surrogate is met (then each unit is decoded to measure it).
+    size_t extra = 0;
+    unsigned surrogates = 0;
+    for (i = 0; i < units;) {
+        // In chunks a 32-bit count cannot overflow, so the loop runs in wide lanes.
+        const size_t chunk = std::min<size_t>(units - i, 0x10000);
+        std::uint32_t more = 0;
+        for (size_t k = i; k < i + chunk; ++k) {
+            const std::uint32_t u = UnitAt(p, k);
+            more += static_cast<std::uint32_t>(u >= 0x80) + static_cast<std::uint32_t>(u >= 0x800);
+            surrogates |= static_cast<unsigned>((u & 0xF800) == 0xD800);
+        }
+        extra += more;
+        i += chunk;
+    }
+    if (surrogates) {
+        extra = 0;
+        for (i = 0; i < units;) extra += Utf8Size(NextUtf16LE(p, units, i));
+        extra -= units;
+    }
+    const size_t length = units + extra + odd;
+    out.resize(length + 2);  // each unit below writes three bytes and keeps one to three
+    char* o = out.data();
+    for (i = 0; i < units;) {
+        const unsigned u = UnitAt(p, i);
+        if ((u & 0xF800) == 0xD800) {
+            o = PutUtf8(o, NextUtf16LE(p, units, i));
+            continue;
+        }
+        // One, two or three bytes, chosen without a branch.
+        const bool one = u < 0x80, two = u >= 0x80 && u < 0x800;
+        o[0] = static_cast<char>(one ? u : two ? 0xC0 | (u >> 6) : 0xE0 | (u >> 12));
+        o[1] = static_cast<char>(two ? 0x80 | (u & 0x3F) : 0x80 | ((u >> 6) & 0x3F));
+        o[2] = static_cast<char>(0x80 | (u & 0x3F));
+        o += one ? 1 : two ? 2 : 3;
+        ++i;
+    }
+    if (odd) PutUtf8(o, kReplacementChar);
+    out.resize(length);
 }
 
 std::string ToUtf16LE(std::u16string_view units) {

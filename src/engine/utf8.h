@@ -5,6 +5,7 @@
 // Encoding a surrogate or a value above U+10FFFF writes U+FFFD.
 // ToUtf16LE/FromUtf16LE move raw code units to and from little-endian bytes without checking them,
 // so lone surrogates survive a round trip.
+// The conversions and checks step over runs of ASCII eight bytes (four UTF-16 units) at a time.
 #pragma once
 
 #include <cstddef>
@@ -33,6 +34,13 @@ std::u16string ToUtf16(std::string_view utf8);
 std::string FromUtf16(std::u16string_view utf16);
 // Number of UTF-16 code units ToUtf16 would give.
 size_t Utf16Length(std::string_view utf8);
+
+// UTF-16LE bytes -> UTF-8, as FromUtf16 over their code units with an odd final byte read as one
+// U+FFFD; replaces the contents of `out` (its storage is reused).
+void Utf16LEToUtf8(const unsigned char* bytes, size_t count, std::string& out);
+// UTF-8 -> UTF-16LE bytes at `out`, which has room for Utf16Length(utf8) * 2 bytes (ill-formed input
+// as U+FFFD, as ToUtf16 gives). Returns the number of bytes written.
+size_t Utf8ToUtf16LE(std::string_view utf8, unsigned char* out);
 
 // Code units <-> little-endian bytes. An odd final byte is read as the low half of one more unit.
 std::string ToUtf16LE(std::u16string_view units);

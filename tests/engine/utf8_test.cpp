@@ -150,5 +150,102 @@ TEST(Utf8, Utf16LittleEndianBytesAreLossless) {
     EXPECT_EQ(FromUtf16LE(""), u"");
 }
 
+std::string Le(std::initializer_list<unsigned> units) {
+    std::string bytes;
+    for (unsigned u : units) {
+        bytes.push_back(static_cast<char>(u & 0xFF));
+        bytes.push_back(static_cast<char>(u >> 8));
+    }
+    return bytes;
+}
+
+std::string FromLe(const std::string& bytes) {
+    std::string out = "previous contents that must go";
+    Utf16LEToUtf8(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out);
+    return out;
+}
+
+std::string ToLe(std::string_view utf8) {
+    std::string out(Utf16Length(utf8) * 2, '\x55');
+    const size_t n = Utf8ToUtf16LE(utf8, reinterpret_cast<unsigned char*>(out.data()));
+    EXPECT_EQ(n, out.size()) << "bytes written against Utf16Length";
+    return out;
+}
+
+TEST(Utf8, Utf16LittleEndianBytesToUtf8) {
+    const std::string ascii9 = Le({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'});
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string utf8;
+    } cases[] = {
+        {"empty", "", ""},
+        {"one unit", Le({'A'}), "A"},
+        {"nine ascii units", ascii9, "abcdefghi"},
+        {"two-byte edges", Le({0x80, 0x7FF}), "\xC2\x80\xDF\xBF"},
+        {"three-byte edges", Le({0x800, 0xFFFF}), "\xE0\xA0\x80\xEF\xBF\xBF"},
+        {"hangul between ascii", Le({'a', 0xAC00, ' ', 0xB098, 'b'}),
+         "a\xEA\xB0\x80 \xEB\x82\x98"
+         "b"},
+        {"surrogate pair", Le({'x', 0xD83D, 0xDE00}), "x\xF0\x9F\x98\x80"},
+        {"lone high surrogate", Le({0xD800, 'x'}), "\xEF\xBF\xBDx"},
+        {"lone low surrogate", Le({'a', 0xDE00}), "a\xEF\xBF\xBD"},
+        {"reversed pair", Le({0xDC00, 0xD800}), "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"odd final byte", Le({'A'}) + "B", "A\xEF\xBF\xBD"},
+        {"odd byte after a high surrogate", Le({0xD83D}) + std::string(1, '\0'), "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"odd byte after ascii run", ascii9 + "z", "abcdefghi\xEF\xBF\xBD"},
+        {"one odd byte alone", "z", "\xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FromLe(c.bytes), c.utf8) << c.name;
+
+    // Longer texts of every mix agree with the unit-by-unit conversion.
+    for (const std::string& text : std::vector<std::string>{
+             std::string(37, 'q'),
+             "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4 text with a long ascii tail, then \xEA\xB0\x80",
+             "\xF0\x9F\x98\x80 emoji, then 12345678 and \xC3\xA9t\xC3\xA9"}) {
+        const std::string bytes = ToUtf16LE(ToUtf16(text));
+        EXPECT_EQ(FromLe(bytes), text);
+        EXPECT_EQ(FromLe(bytes), FromUtf16(FromUtf16LE(bytes)));
+    }
+}
+
+TEST(Utf8, Utf8ToUtf16LittleEndianBytes) {
+    EXPECT_EQ(ToLe(""), "");
+    EXPECT_EQ(ToLe("abcdefghi"), Le({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'}));
+    EXPECT_EQ(ToLe("a\xEA\xB0\x80 \xEB\x82\x98"
+                   "b"),
+              Le({'a', 0xAC00, ' ', 0xB098, 'b'}));
+    EXPECT_EQ(ToLe("x\xF0\x9F\x98\x80"), Le({'x', 0xD83D, 0xDE00}));
+    EXPECT_EQ(ToLe("\xC3\xA9\xEF\xBF\xBD"), Le({0xE9, 0xFFFD}));
+    // Ill-formed input: one U+FFFD per maximal subpart, at the end of the text too.
+    EXPECT_EQ(ToLe("\xC0\xAF"), Le({0xFFFD, 0xFFFD}));
+    EXPECT_EQ(ToLe("a\xE2\x82"), Le({'a', 0xFFFD}));
+    EXPECT_EQ(ToLe("\xED\xA0\x80"
+                   "a"),
+              Le({0xFFFD, 0xFFFD, 0xFFFD, 'a'}));
+    EXPECT_EQ(ToLe("\xE0\x80\xAF"
+                   "abc"),
+              Le({0xFFFD, 0xFFFD, 0xFFFD, 'a', 'b', 'c'}));
+    // Every decoding case agrees with the unit-by-unit conversion.
+    for (const DecodeCase& c : kDecodeCases) EXPECT_EQ(ToLe(c.bytes), ToUtf16LE(ToUtf16(c.bytes))) << c.name;
+}
+
+TEST(Utf8, ValidityAcrossTheAsciiFastPath) {
+    // A bad byte at every position of texts of every length up to past two eight-byte steps.
+    for (size_t length = 1; length <= 19; ++length) {
+        for (size_t at = 0; at < length; ++at) {
+            std::string text(length, 'a');
+            text[at] = '\x80';
+            EXPECT_FALSE(IsValidUtf8(text)) << length << " " << at;
+            text[at] = 'b';
+            EXPECT_TRUE(IsValidUtf8(text)) << length << " " << at;
+        }
+    }
+    EXPECT_TRUE(IsValidUtf8("abcdefgh\xEA\xB0\x80ijklmnop\xF0\x9F\x98\x80"));
+    EXPECT_FALSE(IsValidUtf8("abcdefgh\xEA\xB0ijklmnop"));
+    EXPECT_FALSE(IsValidUtf8("abcdefghijklmno\xEA"));
+    EXPECT_EQ(Utf16Length("abcdefghij\xEA\xB0\x80\xF0\x9F\x98\x80xyz"), 16u);
+}
+
 }  // namespace
 }  // namespace engine::text

@@ -1,5 +1,7 @@
 #include "data/reader/lang_tables.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -7,7 +9,6 @@
 #include "data/reader/data_manager.h"
 #include "data/reader/table_layout.h"
 #include "data/reader/table_lines.h"
-#include "engine/text/unicode.h"
 #include "engine/utf8.h"
 
 const VxLayout<VxLangKindRow>& VxLangKindRow::Layout() {
@@ -44,9 +45,10 @@ const VxLayout<VxLangNumberedRow>& VxLangNumberedRow::Layout() {
 
 namespace {
 
-// Every two-character sequence backslash, n becomes a line feed.
-std::string ConvertNewlines(std::string text) {
-    if (text.find("\\n") == std::string::npos) return text;
+// The text as it is filed: every two-character sequence backslash, n becomes a line feed where the
+// table converts them. Built once, at its final size.
+std::string Prepared(const VxDataManager::LangTableLine& table, std::string_view text) {
+    if (!table.convertNewlines || text.find("\\n") == std::string_view::npos) return std::string(text);
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -60,13 +62,37 @@ std::string ConvertNewlines(std::string text) {
     return out;
 }
 
-std::string Prepared(const VxDataManager::LangTableLine& table, std::string text) {
-    if (table.trimAgain) text.resize(engine::text::TrimEnd(text).size());
-    return table.convertNewlines ? ConvertNewlines(std::move(text)) : text;
-}
-
 [[noreturn]] void Repeated(const std::string& key, int language) {
     throw VxTableParseError("key '" + key + "' repeats in language " + std::to_string(language));
+}
+
+// At row 0, the number of rows to size each language's holding for: the row count, but no more rows
+// than the rest of the file could hold (each takes at least its prefix, a key and a count per
+// language), since a damaged count must not reserve without bound.
+std::size_t RowsToReserve(int rowIndex, int rowCount, std::int64_t bytesLeft, int languages) {
+    if (rowIndex != 0 || rowCount <= 0) return 0;
+    const std::int64_t smallestRow = 2 + 2 + 2 * static_cast<std::int64_t>(languages);
+    const std::int64_t fit = 1 + std::max<std::int64_t>(bytesLeft, 0) / smallestRow;
+    return static_cast<std::size_t>(std::min<std::int64_t>(rowCount, fit));
+}
+
+template <class Holding>
+Holding& LanguageHolding(VxOrderedMap<int, Holding>& holding, int language, std::size_t reserve) {
+    Holding& dict = holding.GetOrAdd(language);
+    if (reserve > 0) {
+        if constexpr (requires { dict.Reserve(std::size_t{}); })
+            dict.Reserve(dict.size() + reserve);
+        else
+            dict.reserve(dict.size() + reserve);
+    }
+    return dict;
+}
+
+// Rows are read into one object per shape and thread, so their lists of texts keep their storage.
+template <class Row>
+Row& ScratchRow() {
+    thread_local Row row;
+    return row;
 }
 
 // The bracket rule of the two validators, on UTF-16 positions.
@@ -90,8 +116,10 @@ bool VerifyPairs(std::string_view utf8, char16_t open, char16_t close, std::init
 }  // namespace
 
 void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int rowCount) {
-    (void)rowIndex;
-    (void)rowCount;
+    std::string repaired;  // the decoded form of a text that was not well-formed UTF-8
+    const auto bytesLeft = [this] {
+        return static_cast<std::int64_t>(m_bytes->size()) - static_cast<std::int64_t>(m_readPos);
+    };
     switch (table.shape) {
         case VxLangShape::KIND: {
             VxLangKindRow row;
@@ -101,50 +129,56 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
             return;
         }
         case VxLangShape::INT_KEY: {
-            VxLangIntRow row;
+            auto& row = ScratchRow<VxLangIntRow>();
             VxLangIntRow::Layout().Read(*this, row);
+            const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
             auto& holding = this->*table.intHolding;
             for (std::size_t j = 0; j < row.m_texts.size(); ++j) {
                 const int language = static_cast<int>(j);
-                if (!holding.GetOrAdd(language).TryAdd(row.m_key, Prepared(table, std::move(row.m_texts[j]))))
+                auto& dict = LanguageHolding(holding, language, reserve);
+                if (!dict.TryAdd(row.m_key, Prepared(table, VxRowReads::Text(row.m_texts[j], repaired))))
                     Repeated(std::to_string(row.m_key), language);
             }
             return;
         }
         case VxLangShape::TEXT_KEY: {
-            VxLangTextRow row;
+            auto& row = ScratchRow<VxLangTextRow>();
             VxLangTextRow::Layout().Read(*this, row);
+            const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
             auto& holding = this->*table.textHolding;
             for (std::size_t j = 0; j < row.m_texts.size(); ++j) {
                 const int language = static_cast<int>(j);
-                if (!holding.GetOrAdd(language).TryAdd(row.m_key, Prepared(table, std::move(row.m_texts[j]))))
+                auto& dict = LanguageHolding(holding, language, reserve);
+                if (!dict.TryAdd(row.m_key, Prepared(table, VxRowReads::Text(row.m_texts[j], repaired))))
                     Repeated(row.m_key, language);
             }
             return;
         }
         case VxLangShape::FIRST_TEXT_KEY: {
-            VxLangNumberedRow row;
+            auto& row = ScratchRow<VxLangNumberedRow>();
             VxLangNumberedRow::Layout().Read(*this, row);
+            const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
             auto& holding = this->*table.textHolding;
             // Filed under the first non-empty text met so far, as read (before the line-break
             // conversion); the texts before it go under the empty key.
             std::string key;
             for (std::size_t j = 0; j < row.m_texts.size(); ++j) {
                 const int language = static_cast<int>(j);
-                std::string text = std::move(row.m_texts[j]);
-                if (table.trimAgain) text.resize(engine::text::TrimEnd(text).size());
+                const std::string_view text = VxRowReads::Text(row.m_texts[j], repaired);
                 if (key.empty()) key = text;
-                if (!holding.GetOrAdd(language).TryAdd(key, Prepared(table, std::move(text))))
-                    Repeated(key, language);
+                auto& dict = LanguageHolding(holding, language, reserve);
+                if (!dict.TryAdd(key, Prepared(table, text))) Repeated(key, language);
             }
             return;
         }
         case VxLangShape::LIST: {
-            VxLangNumberedRow row;
+            auto& row = ScratchRow<VxLangNumberedRow>();
             VxLangNumberedRow::Layout().Read(*this, row);
+            const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
             auto& holding = this->*table.listHolding;
             for (std::size_t j = 0; j < row.m_texts.size(); ++j)
-                holding.GetOrAdd(static_cast<int>(j)).push_back(Prepared(table, std::move(row.m_texts[j])));
+                LanguageHolding(holding, static_cast<int>(j), reserve)
+                    .push_back(Prepared(table, VxRowReads::Text(row.m_texts[j], repaired)));
             return;
         }
     }

@@ -5,6 +5,9 @@
 // languages is the row count of 00_LANG_KIND_V01, read first. Each holding maps a language index to
 // that language's dictionary (or list), both in row order. The filing rules (which key, which texts
 // get their backslash-n turned into a line break) are the readers' in lang_tables.cpp.
+//
+// A row's texts are read undecoded (VxRawText), every one bounds-checked before any is filed, then
+// each is decoded, trimmed and converted once, straight into the string its dictionary keeps.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,14 +32,14 @@ struct VxLangKindRow {
 // 01, 03, 04, 05, 07, 08, 09, 10, 14, 15, 16, 18: `i32` key, one `str` per language.
 struct VxLangIntRow {
     std::int32_t m_key = 0;
-    std::vector<std::string> m_texts;
+    std::vector<VxRawText> m_texts;
     static const VxLayout<VxLangIntRow>& Layout();
 };
 
 // 11, 12, 13: `str` key, one `str` per language.
 struct VxLangTextRow {
     std::string m_key;
-    std::vector<std::string> m_texts;
+    std::vector<VxRawText> m_texts;
     static const VxLayout<VxLangTextRow>& Layout();
 };
 
@@ -44,6 +47,6 @@ struct VxLangTextRow {
 // used, then one `str` per language.
 struct VxLangNumberedRow {
     std::int32_t m_rowNumber = 0;
-    std::vector<std::string> m_texts;
+    std::vector<VxRawText> m_texts;
     static const VxLayout<VxLangNumberedRow>& Layout();
 };

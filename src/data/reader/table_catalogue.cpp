@@ -85,9 +85,10 @@ const std::vector<VxDataManager::LangTableLine>& VxDataManager::LangTableLines()
          .shape = S::INT_KEY,
          .intHolding = &VxDataManager::m_langPassiveDescTable,
          .layout = &VxLayoutOf<VxLangIntRow>},
+        // Its texts are trimmed once more before filing: the cell read has trimmed them already, and
+        // a second trim changes nothing, so it is not repeated.
         {.asset = "17_LANG_ETC_V01",
          .shape = S::FIRST_TEXT_KEY,
-         .trimAgain = true,
          .textHolding = &VxDataManager::m_langEtcTable,
          .layout = &VxLayoutOf<VxLangNumberedRow>},
         {.asset = "18_LANG_EVENT_V01",

@@ -1,5 +1,43 @@
 #include "data/reader/table_layout.h"
 
+#include "engine/text/unicode.h"
+#include "engine/utf8.h"
+
+namespace {
+
+// Trailing white space off a well-formed UTF-8 text, testing only the code point that ends it.
+std::string_view TrimEndWellFormed(std::string_view text) {
+    while (!text.empty()) {
+        const auto last = static_cast<unsigned char>(text.back());
+        if (last < 0x80) {
+            if (last != ' ' && (last < '\t' || last > '\r')) break;
+            text.remove_suffix(1);
+            continue;
+        }
+        // Well-formed: the last code point starts at the last byte that is no continuation byte.
+        std::size_t start = text.size() - 1;
+        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+        // Every white space beyond ASCII (U+0085 to U+3000) starts with C2, E1, E2 or E3.
+        const auto lead = static_cast<unsigned char>(text[start]);
+        if (lead != 0xC2 && (lead < 0xE1 || lead > 0xE3)) break;
+        std::size_t end = start;
+        if (!engine::text::IsWhiteSpace(engine::text::DecodeNextUtf8(text, end))) break;
+        text = text.substr(0, start);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string_view VxRowReads::Text(VxRawText raw, std::string& repaired) {
+    std::string_view text(reinterpret_cast<const char*>(raw.data), raw.size);
+    if (!engine::text::IsValidUtf8(text)) {
+        repaired = engine::text::EncodeUtf8(engine::text::DecodeUtf8(text));
+        text = repaired;
+    }
+    return TrimEndWellFormed(text);
+}
+
 void VxRowReads::Skip(VxDataManager& dm, VxTypeWord type) {
     switch (type) {
         case VxTypeWord::U8:

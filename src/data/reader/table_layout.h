@@ -26,27 +26,71 @@
 //   3. Put the reader and the layout on the table's line of the game-data list (table_catalogue.cpp).
 //   4. Author content/tables/<ASSET>.tsv with the layout's column names as its header row; the build
 //      writes data/<ASSET>, and the content check loads it through the client's reader.
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "app/util/little_endian.h"
 #include "data/reader/data_manager.h"
 #include "data/reader/table_types.h"
 
-// The reads a column makes: VxDataManager's position readers at its read position.
+// The reads a column makes at VxDataManager's read position, with the rules of its position readers
+// (ByteAtOffset .. StringAtOffset): a read inside the file is done here, inline; a read outside it
+// goes to the position reader, which throws its own error.
 struct VxRowReads {
-    static std::uint8_t U8(VxDataManager& dm) { return dm.ByteAtOffset(dm.m_readPos); }
-    static std::int16_t I16(VxDataManager& dm) { return dm.ShortAtOffset(dm.m_readPos); }
-    static std::int32_t I32(VxDataManager& dm) { return dm.IntAtOffset(dm.m_readPos); }
-    static std::int64_t I64(VxDataManager& dm) { return dm.Int64AtOffset(dm.m_readPos); }
-    static float F32(VxDataManager& dm) { return dm.FloatAtOffset(dm.m_readPos); }
-    static std::string Str(VxDataManager& dm) { return dm.StringAtOffset(dm.m_readPos); }
+    static std::uint8_t U8(VxDataManager& dm) {
+        return Fixed<std::uint8_t, &VxDataManager::ByteAtOffset>(dm);
+    }
+    static std::int16_t I16(VxDataManager& dm) {
+        return Fixed<std::int16_t, &VxDataManager::ShortAtOffset>(dm);
+    }
+    static std::int32_t I32(VxDataManager& dm) {
+        return Fixed<std::int32_t, &VxDataManager::IntAtOffset>(dm);
+    }
+    static std::int64_t I64(VxDataManager& dm) {
+        return Fixed<std::int64_t, &VxDataManager::Int64AtOffset>(dm);
+    }
+    static float F32(VxDataManager& dm) { return Fixed<float, &VxDataManager::FloatAtOffset>(dm); }
+    // The i16 count and the bytes of a str, undecoded; the position moves by 2 + N as StringAtOffset's.
+    static VxRawText RawStr(VxDataManager& dm) {
+        const std::int64_t start = dm.m_readPos;
+        const std::int16_t count = I16(dm);
+        const std::int64_t next = start + 2 + count;
+        dm.m_readPos = static_cast<int>(
+            std::clamp<std::int64_t>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        if (count < 0 || next > static_cast<std::int64_t>(dm.m_bytes->size())) return {};
+        return {dm.m_bytes->data() + start + 2, static_cast<std::size_t>(count)};
+    }
+    // The text of a str cell as StringAtOffset gives it, checked and trimmed once: a view into the file
+    // bytes, or into `repaired` when malformed UTF-8 had to be replaced.
+    static std::string_view Text(VxRawText raw, std::string& repaired);
+    static std::string_view Text(VxDataManager& dm, std::string& repaired) {
+        return Text(RawStr(dm), repaired);
+    }
+    static std::string Str(VxDataManager& dm) {
+        std::string repaired;
+        return std::string(Text(dm, repaired));
+    }
     // Reads one value of the type word and drops it.
     static void Skip(VxDataManager& dm, VxTypeWord type);
+
+private:
+    template <class T, T (VxDataManager::*Checked)(int&) const>
+    static T Fixed(VxDataManager& dm) {
+        const VxDataManager::Bytes* bytes = dm.m_bytes.get();
+        const int pos = dm.m_readPos;
+        if (bytes && pos >= 0 && static_cast<std::size_t>(pos) + sizeof(T) <= bytes->size()) [[likely]] {
+            dm.m_readPos = pos + static_cast<int>(sizeof(T));
+            return VxLittleEndian::Load<T>(bytes->data() + pos);
+        }
+        return (dm.*Checked)(dm.m_readPos);
+    }
 };
 
 template <class R>
@@ -131,9 +175,10 @@ void ReadStr(VxDataManager& dm, RecordOf<M>& r) {
 
 template <auto M>
 void ReadEnum(VxDataManager& dm, RecordOf<M>& r) {
-    std::string text = VxRowReads::Str(dm);
+    std::string repaired;
+    const std::string_view text = VxRowReads::Text(dm, repaired);
     FieldOf<M> value{};
-    if (!TryParse(text, value)) throw VxTableParseError("'" + text + "' names no member");
+    if (!TryParse(text, value)) throw VxTableParseError("'" + std::string(text) + "' names no member");
     r.*M = value;
 }
 
@@ -177,7 +222,12 @@ void ReadPerLanguage(VxDataManager& dm, RecordOf<M>& r) {
     auto& texts = r.*M;
     texts.clear();
     texts.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) texts.push_back(VxRowReads::Str(dm));
+    for (int i = 0; i < n; ++i) {
+        if constexpr (std::is_same_v<FieldOf<M>, std::vector<VxRawText>>)
+            texts.push_back(VxRowReads::RawStr(dm));
+        else
+            texts.push_back(VxRowReads::Str(dm));
+    }
 }
 }  // namespace detail
 
@@ -242,10 +292,13 @@ VxColumn<detail::RecordOf<M>> EntryAmount(std::string_view name) {
             &detail::ReadEntryAmount<M>};
 }
 
-// One str per language into a list of texts, language index 0 first.
+// One str per language into a list of texts, language index 0 first; into a list of VxRawText the
+// cells stay undecoded (VxRowReads::Text decodes them), for a reader that files each text straight
+// where it is kept.
 template <auto M>
 VxColumn<detail::RecordOf<M>> PerLanguage(std::string_view name) {
-    static_assert(std::is_same_v<detail::FieldOf<M>, std::vector<std::string>>,
+    static_assert(std::is_same_v<detail::FieldOf<M>, std::vector<std::string>> ||
+                      std::is_same_v<detail::FieldOf<M>, std::vector<VxRawText>>,
                   "a per-language column needs a list of texts");
     return {{std::string(name), VxTypeWord::STR, VxColumnRepeat::PER_LANGUAGE}, &detail::ReadPerLanguage<M>};
 }

@@ -17,7 +17,6 @@ struct VxDataManager::LangTableLine {
     std::string_view asset;
     VxLangShape shape = VxLangShape::INT_KEY;
     bool convertNewlines = true;  // backslash-n becomes a line feed
-    bool trimAgain = false;       // trailing white space removed once more before filing
     VxLangIntTable VxDataManager::*intHolding = nullptr;
     VxLangTextTable VxDataManager::*textHolding = nullptr;
     VxLangListTable VxDataManager::*listHolding = nullptr;

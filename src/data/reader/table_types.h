@@ -5,6 +5,7 @@
 // count followed by that many UTF-8 bytes). A layout's columns carry their header name in authored
 // tables and their type word; a per-language column stands for one `str` per language, the number of
 // languages being the row count of the language-kind table.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -45,6 +46,13 @@ protected:
 
 template <class R>
 class VxLayout;  // data/reader/table_layout.h
+
+// A str cell as it lies in a table file, not yet decoded (VxRowReads::Text decodes it): a view of the
+// file bytes, empty for a negative count or one past the end. Valid while the file is loaded.
+struct VxRawText {
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+};
 
 // A read past either end of the file, an enumeration text that names no member, a key a holding
 // refuses: the parse of the file ends here and the rows filed before it stay.

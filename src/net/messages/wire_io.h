@@ -9,6 +9,8 @@
 // - Reading a list empties it first (a second read replaces, never appends).
 // - A list longer than 65,535 elements is refused when written ("Write Packet: List Too Long"),
 //   instead of sending its count modulo 65,536 and a body the peer would misread.
+// The scalar forms are forced inline: the generated definitions are one large unit, past the point
+// where the compiler inlines on its own.
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -22,31 +24,31 @@
 inline constexpr const char* kVxWriteListTooLong = "Write Packet: List Too Long";
 inline constexpr std::size_t kVxWireMaxListCount = 65535;
 
-inline void VxWireRead(VxPacketReader& r, std::uint8_t& v) {
+[[gnu::always_inline]] inline void VxWireRead(VxPacketReader& r, std::uint8_t& v) {
     r.ReadByte(v);
 }
-inline void VxWireRead(VxPacketReader& r, bool& v) {
+[[gnu::always_inline]] inline void VxWireRead(VxPacketReader& r, bool& v) {
     r.ReadBool(v);
 }
-inline void VxWireRead(VxPacketReader& r, std::int16_t& v) {
+[[gnu::always_inline]] inline void VxWireRead(VxPacketReader& r, std::int16_t& v) {
     r.ReadInt16(v);
 }
-inline void VxWireRead(VxPacketReader& r, std::uint16_t& v) {
+[[gnu::always_inline]] inline void VxWireRead(VxPacketReader& r, std::uint16_t& v) {
     r.ReadUInt16(v);
 }
-inline void VxWireRead(VxPacketReader& r, std::int32_t& v) {
+[[gnu::always_inline]] inline void VxWireRead(VxPacketReader& r, std::int32_t& v) {
     r.ReadInt32(v);
 }
-inline void VxWireRead(VxPacketReader& r, std::uint32_t& v) {
+[[gnu::always_inline]] inline void VxWireRead(VxPacketReader& r, std::uint32_t& v) {
     r.ReadUInt32(v);
 }
-inline void VxWireRead(VxPacketReader& r, std::int64_t& v) {
+[[gnu::always_inline]] inline void VxWireRead(VxPacketReader& r, std::int64_t& v) {
     r.ReadInt64(v);
 }
-inline void VxWireRead(VxPacketReader& r, std::uint64_t& v) {
+[[gnu::always_inline]] inline void VxWireRead(VxPacketReader& r, std::uint64_t& v) {
     r.ReadUInt64(v);
 }
-inline void VxWireRead(VxPacketReader& r, double& v) {
+[[gnu::always_inline]] inline void VxWireRead(VxPacketReader& r, double& v) {
     r.ReadDouble(v);
 }
 inline void VxWireRead(VxPacketReader& r, std::string& v) {
@@ -57,31 +59,31 @@ void VxWireRead(VxPacketReader& r, T& v) {
     v.Read(r);
 }
 
-inline void VxWireWrite(VxPacketWriter& w, std::uint8_t v) {
+[[gnu::always_inline]] inline void VxWireWrite(VxPacketWriter& w, std::uint8_t v) {
     w.WriteByte(v);
 }
-inline void VxWireWrite(VxPacketWriter& w, bool v) {
+[[gnu::always_inline]] inline void VxWireWrite(VxPacketWriter& w, bool v) {
     w.WriteBool(v);
 }
-inline void VxWireWrite(VxPacketWriter& w, std::int16_t v) {
+[[gnu::always_inline]] inline void VxWireWrite(VxPacketWriter& w, std::int16_t v) {
     w.WriteInt16(v);
 }
-inline void VxWireWrite(VxPacketWriter& w, std::uint16_t v) {
+[[gnu::always_inline]] inline void VxWireWrite(VxPacketWriter& w, std::uint16_t v) {
     w.WriteUInt16(v);
 }
-inline void VxWireWrite(VxPacketWriter& w, std::int32_t v) {
+[[gnu::always_inline]] inline void VxWireWrite(VxPacketWriter& w, std::int32_t v) {
     w.WriteInt32(v);
 }
-inline void VxWireWrite(VxPacketWriter& w, std::uint32_t v) {
+[[gnu::always_inline]] inline void VxWireWrite(VxPacketWriter& w, std::uint32_t v) {
     w.WriteUInt32(v);
 }
-inline void VxWireWrite(VxPacketWriter& w, std::int64_t v) {
+[[gnu::always_inline]] inline void VxWireWrite(VxPacketWriter& w, std::int64_t v) {
     w.WriteInt64(v);
 }
-inline void VxWireWrite(VxPacketWriter& w, std::uint64_t v) {
+[[gnu::always_inline]] inline void VxWireWrite(VxPacketWriter& w, std::uint64_t v) {
     w.WriteUInt64(v);
 }
-inline void VxWireWrite(VxPacketWriter& w, double v) {
+[[gnu::always_inline]] inline void VxWireWrite(VxPacketWriter& w, double v) {
     w.WriteDouble(v);
 }
 inline void VxWireWrite(VxPacketWriter& w, const std::string& v) {

@@ -20,6 +20,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/util/little_endian.h"
+
 // A reader or writer failure; what() is the fixed text.
 class VxPacketError : public std::runtime_error {
 public:
@@ -39,18 +41,22 @@ public:
     // The whole span, from its start.
     explicit VxPacketReader(std::span<const std::uint8_t> bytes);
 
-    void ReadBool(bool& out);
-    void ReadChar(char16_t& out);
-    void ReadByte(std::uint8_t& out);
-    void ReadSByte(std::int8_t& out);
-    void ReadInt16(std::int16_t& out);
-    void ReadUInt16(std::uint16_t& out);
-    void ReadInt32(std::int32_t& out);
-    void ReadUInt32(std::uint32_t& out);
-    void ReadInt64(std::int64_t& out);
-    void ReadUInt64(std::uint64_t& out);
-    void ReadSingle(float& out);
-    void ReadDouble(double& out);
+    // The scalars, inline: a bounds check and one little-endian load.
+    [[gnu::always_inline]] void ReadBool(bool& out) { out = *Take(1) != 0; }
+    [[gnu::always_inline]] void ReadChar(char16_t& out) {
+        out = static_cast<char16_t>(ReadFixed<std::uint16_t>());
+    }
+    [[gnu::always_inline]] void ReadByte(std::uint8_t& out) { out = ReadFixed<std::uint8_t>(); }
+    [[gnu::always_inline]] void ReadSByte(std::int8_t& out) { out = ReadFixed<std::int8_t>(); }
+    [[gnu::always_inline]] void ReadInt16(std::int16_t& out) { out = ReadFixed<std::int16_t>(); }
+    [[gnu::always_inline]] void ReadUInt16(std::uint16_t& out) { out = ReadFixed<std::uint16_t>(); }
+    [[gnu::always_inline]] void ReadInt32(std::int32_t& out) { out = ReadFixed<std::int32_t>(); }
+    [[gnu::always_inline]] void ReadUInt32(std::uint32_t& out) { out = ReadFixed<std::uint32_t>(); }
+    [[gnu::always_inline]] void ReadInt64(std::int64_t& out) { out = ReadFixed<std::int64_t>(); }
+    [[gnu::always_inline]] void ReadUInt64(std::uint64_t& out) { out = ReadFixed<std::uint64_t>(); }
+    [[gnu::always_inline]] void ReadSingle(float& out) { out = ReadFixed<float>(); }
+    [[gnu::always_inline]] void ReadDouble(double& out) { out = ReadFixed<double>(); }
+    // Decoded from the packet bytes straight into out (its storage reused).
     void ReadString(std::string& out);
     void ReadString(std::u16string& out);
     // Copies the next n bytes to the start of the destination.
@@ -63,10 +69,23 @@ public:
 
 private:
     // The n bytes at the position, after the bounds check; moves the position past them.
-    const std::uint8_t* Take(std::int64_t n);
+    // Forced inline: the generated record readers are large enough that the compiler would stop
+    // inlining these otherwise.
+    [[gnu::always_inline]] const std::uint8_t* Take(std::int64_t n) {
+        if (n < 0 || static_cast<std::int64_t>(m_position) + n > m_length) [[unlikely]]
+            OutOfBounds();
+        const std::uint8_t* p = m_bytes + m_baseOffset + m_position;
+        m_position += static_cast<std::int32_t>(n);
+        return p;
+    }
 
     template <class T>
-    T ReadFixed();
+    [[gnu::always_inline]] T ReadFixed() {
+        return VxLittleEndian::Load<T>(Take(sizeof(T)));
+    }
+    [[noreturn]] static void OutOfBounds();
+    // The count and the bytes of a string; on failure the position is back at its start.
+    const std::uint8_t* TakeString(std::uint16_t& count);
 
     const std::uint8_t* m_bytes = nullptr;
     std::int32_t m_position = 0;

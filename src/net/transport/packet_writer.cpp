@@ -111,7 +111,7 @@ void VxPacketWriter::FinishHeader() {
 void VxPacketWriter::WriteBytes(std::span<const std::uint8_t> source, std::int32_t n) {
     VxPacketBuffer& b = Need();
     if (n == 0) throw VxPacketError(kZeroBytes);
-    if (n < 0 || static_cast<std::int64_t>(m_index) + n > b.Capacity() ||
+    if (n < 0 || m_index < 0 || static_cast<std::int64_t>(m_index) + n > b.Capacity() ||
         static_cast<std::size_t>(n) > source.size()) {
         throw VxPacketError(engine::text::Format(
             "Write Packet: Out Of Bounds. m_buffer.Size({0}), m_index({1}), src length({2})", b.Capacity(),
@@ -122,68 +122,31 @@ void VxPacketWriter::WriteBytes(std::span<const std::uint8_t> source, std::int32
     b.SetLength(m_index);
 }
 
-template <class T>
-void VxPacketWriter::WriteFixed(T v) {
-    std::uint8_t bytes[sizeof(T)];
-    VxLittleEndian::Store(v, bytes);
-    WriteBytes(bytes);
-}
-
-void VxPacketWriter::WriteBool(bool v) {
-    WriteFixed<std::uint8_t>(v ? 1 : 0);
-}
-void VxPacketWriter::WriteChar(char16_t v) {
-    WriteFixed<std::uint16_t>(static_cast<std::uint16_t>(v));
-}
-void VxPacketWriter::WriteByte(std::uint8_t v) {
-    WriteFixed(v);
-}
-void VxPacketWriter::WriteSByte(std::int8_t v) {
-    WriteFixed(v);
-}
-void VxPacketWriter::WriteInt16(std::int16_t v) {
-    WriteFixed(v);
-}
-void VxPacketWriter::WriteUInt16(std::uint16_t v) {
-    WriteFixed(v);
-}
-void VxPacketWriter::WriteInt32(std::int32_t v) {
-    WriteFixed(v);
-}
-void VxPacketWriter::WriteUInt32(std::uint32_t v) {
-    WriteFixed(v);
-}
-void VxPacketWriter::WriteInt64(std::int64_t v) {
-    WriteFixed(v);
-}
-void VxPacketWriter::WriteUInt64(std::uint64_t v) {
-    WriteFixed(v);
-}
-void VxPacketWriter::WriteSingle(float v) {
-    WriteFixed(v);
-}
-void VxPacketWriter::WriteDouble(double v) {
-    WriteFixed(v);
-}
-
-void VxPacketWriter::WriteString(std::u16string_view units) {
-    const std::size_t byteCount = units.size() * 2;
-    std::vector<std::uint8_t> bytes(byteCount);
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        bytes[2 * i] = static_cast<std::uint8_t>(units[i] & 0xff);
-        bytes[2 * i + 1] = static_cast<std::uint8_t>(units[i] >> 8);
-    }
+template <class Encode>
+void VxPacketWriter::WriteEncoded(std::size_t byteCount, const Encode& encode) {
     VxPacketBuffer& b = Need();
     const std::int32_t start = m_index;
+    const std::int64_t end = static_cast<std::int64_t>(start) + 2 + static_cast<std::int64_t>(byteCount);
+    if (start >= 0 && end <= b.Capacity()) {
+        std::uint8_t* out = b.Data().data() + b.Offset() + start;
+        VxLittleEndian::Store(static_cast<std::uint16_t>(byteCount & 0xffff), out);
+        encode(out + 2);
+        m_index = static_cast<std::int32_t>(end);
+        b.SetLength(m_index);
+        return;
+    }
+    // It does not fit: the count and the text go through the checked writes, which fail with their
+    // texts; the count is then undone, so nothing of the string stays.
+    std::vector<std::uint8_t> bytes(byteCount);
+    encode(bytes.data());
     std::uint8_t saved[2] = {0, 0};
-    if (static_cast<std::int64_t>(start) + 2 <= b.Capacity())
+    if (start >= 0 && static_cast<std::int64_t>(start) + 2 <= b.Capacity())
         std::memcpy(saved, b.Data().data() + b.Offset() + start, 2);
     WriteUInt16(static_cast<std::uint16_t>(byteCount & 0xffff));
-    if (bytes.empty()) return;
+    if (byteCount == 0) return;
     try {
         WriteBytes(bytes, static_cast<std::int32_t>(std::min<std::size_t>(byteCount, 0x7fffffff)));
     } catch (const VxPacketError&) {
-        // The string is written whole or not at all: the count goes too.
         std::memcpy(b.Data().data() + b.Offset() + start, saved, 2);
         m_index = start;
         b.SetLength(m_index);
@@ -191,6 +154,28 @@ void VxPacketWriter::WriteString(std::u16string_view units) {
     }
 }
 
+void VxPacketWriter::WriteString(std::u16string_view units) {
+    WriteEncoded(units.size() * 2, [units](std::uint8_t* out) {
+        for (std::size_t i = 0; i < units.size(); ++i)
+            VxLittleEndian::Store(static_cast<std::uint16_t>(units[i]), out + 2 * i);
+    });
+}
+
 void VxPacketWriter::WriteString(std::string_view utf8) {
-    WriteString(std::u16string_view(engine::text::ToUtf16(utf8)));
+    // UTF-16 takes at most twice the bytes of UTF-8: when that much fits, the text is encoded in one
+    // pass and its count written after it.
+    VxPacketBuffer& b = Need();
+    const std::int32_t start = m_index;
+    const std::int64_t bound =
+        static_cast<std::int64_t>(start) + 2 + 2 * static_cast<std::int64_t>(utf8.size());
+    if (start >= 0 && bound <= b.Capacity() && utf8.size() <= 0x7fff) {
+        std::uint8_t* out = b.Data().data() + b.Offset() + start;
+        const std::size_t byteCount = engine::text::Utf8ToUtf16LE(utf8, out + 2);
+        VxLittleEndian::Store(static_cast<std::uint16_t>(byteCount), out);
+        m_index = start + 2 + static_cast<std::int32_t>(byteCount);
+        b.SetLength(m_index);
+        return;
+    }
+    WriteEncoded(engine::text::Utf16Length(utf8) * 2,
+                 [utf8](std::uint8_t* out) { engine::text::Utf8ToUtf16LE(utf8, out); });
 }

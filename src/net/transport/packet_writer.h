@@ -8,6 +8,10 @@
 //
 // Every failure throws VxPacketError with its fixed text and leaves the index and the buffer as they
 // were (a string whose count fitted but whose text did not is undone as a whole).
+//
+// Decisions:
+// - An index set before the start of the buffer (SetIndex with a negative value) makes every write
+//   fail with the out-of-bounds text, instead of writing in front of the packet.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/util/little_endian.h"
 #include "net/transport/object_pool.h"
 #include "net/transport/packet_reader.h"
 
@@ -114,19 +119,23 @@ public:
     std::unique_ptr<VxPacketBuffer> TakeBuffer();
     VxPacketHeader& Header() { return m_header; }
 
-    void WriteBool(bool v);
-    void WriteChar(char16_t v);
-    void WriteByte(std::uint8_t v);
-    void WriteSByte(std::int8_t v);
-    void WriteInt16(std::int16_t v);
-    void WriteUInt16(std::uint16_t v);
-    void WriteInt32(std::int32_t v);
-    void WriteUInt32(std::uint32_t v);
-    void WriteInt64(std::int64_t v);
-    void WriteUInt64(std::uint64_t v);
-    void WriteSingle(float v);
-    void WriteDouble(double v);
-    // UTF-8 text, sent as UTF-16LE behind its u16 byte count (modulo 65,536).
+    // The scalars, inline: a bounds check and one little-endian store.
+    [[gnu::always_inline]] void WriteBool(bool v) { WriteFixed<std::uint8_t>(v ? 1 : 0); }
+    [[gnu::always_inline]] void WriteChar(char16_t v) {
+        WriteFixed<std::uint16_t>(static_cast<std::uint16_t>(v));
+    }
+    [[gnu::always_inline]] void WriteByte(std::uint8_t v) { WriteFixed(v); }
+    [[gnu::always_inline]] void WriteSByte(std::int8_t v) { WriteFixed(v); }
+    [[gnu::always_inline]] void WriteInt16(std::int16_t v) { WriteFixed(v); }
+    [[gnu::always_inline]] void WriteUInt16(std::uint16_t v) { WriteFixed(v); }
+    [[gnu::always_inline]] void WriteInt32(std::int32_t v) { WriteFixed(v); }
+    [[gnu::always_inline]] void WriteUInt32(std::uint32_t v) { WriteFixed(v); }
+    [[gnu::always_inline]] void WriteInt64(std::int64_t v) { WriteFixed(v); }
+    [[gnu::always_inline]] void WriteUInt64(std::uint64_t v) { WriteFixed(v); }
+    [[gnu::always_inline]] void WriteSingle(float v) { WriteFixed(v); }
+    [[gnu::always_inline]] void WriteDouble(double v) { WriteFixed(v); }
+    // UTF-8 text, sent as UTF-16LE behind its u16 byte count (modulo 65,536); encoded straight into
+    // the buffer.
     void WriteString(std::string_view utf8);
     // UTF-16 code units exactly as given.
     void WriteString(std::u16string_view units);
@@ -141,8 +150,26 @@ public:
 
 private:
     VxPacketBuffer& Need();
+    // Forced inline, as the reader's loads are.
     template <class T>
-    void WriteFixed(T v);
+    [[gnu::always_inline]] void WriteFixed(T v) {
+        VxPacketBuffer* b = m_buffer.get();
+        if (b && m_index >= 0 &&
+            static_cast<std::int64_t>(m_index) + static_cast<std::int64_t>(sizeof(T)) <= b->Capacity())
+            [[likely]] {
+            VxLittleEndian::Store(v, b->Data().data() + b->Offset() + m_index);
+            m_index += static_cast<std::int32_t>(sizeof(T));
+            b->SetLength(m_index);
+            return;
+        }
+        std::uint8_t bytes[sizeof(T)];
+        VxLittleEndian::Store(v, bytes);
+        WriteBytes(bytes);  // fails with the writer's own text
+    }
+    // A string: its u16 byte count, then encode(out) writes its byteCount bytes at out, straight into
+    // the buffer when they fit.
+    template <class Encode>
+    void WriteEncoded(std::size_t byteCount, const Encode& encode);
 
     std::unique_ptr<VxPacketBuffer> m_buffer;
     std::int32_t m_index = 0;

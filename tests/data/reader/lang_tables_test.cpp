@@ -149,6 +149,56 @@ TEST_F(LangTablesTest, ARepeatedKeyFailsTheTableAndKeepsTheRowsBeforeIt) {
     EXPECT_EQ(other.LangCount(), 1);
 }
 
+TEST_F(LangTablesTest, TextsAreTrimmedAtTheirEndAndKeyedAsTrimmed) {
+    LoadLanguages({"ko", "en"});
+    ASSERT_TRUE(ParseAs("05_LANG_NOTICE_V01", File<std::int32_t>({
+                                                  {1, {"확인\xE3\x80\x80", "OK \t"}},
+                                                  {2, {"공간", "space\xC2\xA0"}},
+                                                  {3, {"\xE3\x80\x80앞", "a\xE4\x80\x80"}},
+                                              })));
+    const auto* korean = dm().m_langTable.Find(0);
+    const auto* english = dm().m_langTable.Find(1);
+    ASSERT_TRUE(korean && english);
+    EXPECT_EQ(*korean->Find(1), "확인");
+    EXPECT_EQ(*english->Find(1), "OK");
+    EXPECT_EQ(*korean->Find(2), "공간");
+    EXPECT_EQ(*english->Find(2), "space");
+    EXPECT_EQ(*korean->Find(3), "\xE3\x80\x80앞");
+    EXPECT_EQ(*english->Find(3), "a\xE4\x80\x80");  // U+4000 is no space
+
+    ASSERT_TRUE(
+        ParseAs("17_LANG_ETC_V01", File<std::int32_t>({{1, {"기타\xE3\x80\x80", "etc\xE3\x80\x80"}}})));
+    ASSERT_NE(dm().m_langEtcTable.Find(1)->Find("기타"), nullptr);
+    EXPECT_EQ(*dm().m_langEtcTable.Find(1)->Find("기타"), "etc");
+}
+
+TEST_F(LangTablesTest, ARowCutShortFilesNoneOfItsTexts) {
+    LoadLanguages({"ko", "en"});
+    // Row 1 has its key and its Korean text; the file ends before its English one.
+    ExpectError("table 05_LANG_NOTICE_V01: parse stopped: row 1 of 2");
+    EXPECT_FALSE(ParseAs("05_LANG_NOTICE_V01",
+                         ByteBuilder().I32(2).Prefix().I32(1).Str("가").Str("a").Prefix().I32(2).Str("나")));
+    EXPECT_EQ(dm().m_langTable.Find(0)->size(), 1u);
+    EXPECT_EQ(dm().m_langTable.Find(0)->Find(2), nullptr);
+    EXPECT_EQ(dm().m_langTable.Find(1)->size(), 1u);
+}
+
+TEST_F(LangTablesTest, AHugeRowCountReservesOnlyWhatTheFileCanHold) {
+    LoadLanguages(kNine);
+    // 2^31 - 1 rows announced, one there: the holdings are sized for what the file can hold, the row
+    // is kept, and the parse stops where the bytes end.
+    ByteBuilder b;
+    b.I32(0x7FFFFFFF).Prefix().I32(1);
+    for (int i = 0; i < 9; ++i) b.Str("t");
+    ExpectError("table 05_LANG_NOTICE_V01: parse stopped: row 1 of 2147483647: a read of 2 bytes");
+    EXPECT_FALSE(ParseAs("05_LANG_NOTICE_V01", b));
+    ASSERT_NE(dm().m_langTable.Find(8), nullptr);
+    EXPECT_EQ(*dm().m_langTable.Find(8)->Find(1), "t");
+    ExpectError("table 19_LANG_FAQ_V01: parse stopped: row 1 of 2147483647");
+    EXPECT_FALSE(ParseAs("19_LANG_FAQ_V01", b));
+    EXPECT_EQ(dm().m_langFaqTable.Find(0)->size(), 1u);
+}
+
 TEST_F(LangTablesTest, FaqRowsAlternateQuestionAndAnswerPerLanguage) {
     LoadLanguages({"ko", "en"});
     ASSERT_TRUE(

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "data/reader/data_manager.h"
+#include "data/reader/table_layout.h"
+#include "engine/text/unicode.h"
+#include "engine/utf8.h"
 #include "table_test_util.h"
 
 namespace {
@@ -99,13 +102,87 @@ TEST_F(TableReaderPrimitivesTest, StrTrimsTrailingWhiteSpaceOnlyAndHandlesItsCou
         {"count -5 moves before the start", withCount(-5, "xyz"), "", -3},
         {"malformed utf-8 becomes U+FFFD", str("a\xC0\xAF"), "a\xEF\xBF\xBD\xEF\xBF\xBD", 5},
         {"truncated sequence", str("\xE2\x82"), "\xEF\xBF\xBD", 4},
+        // Only the code point that ends the text decides, however it is spelt.
+        {"korean cell ending in an ideographic space", str("확인\xE3\x80\x80"), "확인", 11},
+        {"white space of every width, mixed", str("가 \xE3\x80\x80\t\xE2\x80\xA8\xC2\x85"), "가", 15},
+        {"ends in a hangul syllable", str("공간"), "공간", 8},
+        {"ends in U+4000, spelt like U+3000 but for its lead", str("a\xE4\x80\x80"), "a\xE4\x80\x80", 6},
+        {"ends in U+0145, whose last byte is U+0085's", str("a\xC5\x85"), "a\xC5\x85", 5},
+        {"ends in an emoji", str("a\xF0\x9F\x98\x80"), "a\xF0\x9F\x98\x80", 7},
+        {"ideographic space before a letter stays", str("\xE3\x80\x80가"), "\xE3\x80\x80가", 8},
+        {"malformed tail then white space", str("a\xE3\x80 "), "a\xEF\xBF\xBD", 6},
+        {"long ascii run then a stray byte", str("abcdefghijklmnop\x80  "), "abcdefghijklmnop\xEF\xBF\xBD",
+         21},
     };
     for (const auto& c : cases) {
         Load(c.bytes);
         int pos = 0;
         EXPECT_EQ(m_dm.StringAtOffset(pos), c.text) << c.name;
         EXPECT_EQ(pos, c.posAfter) << c.name;
+        // The row readers' own str read gives the same text and the same position.
+        Load(c.bytes);
+        EXPECT_EQ(VxRowReads::Str(m_dm), c.text) << c.name;
+        EXPECT_EQ(m_dm.ReadPosition(), c.posAfter) << c.name;
     }
+}
+
+TEST_F(TableReaderPrimitivesTest, EveryWhiteSpaceCodePointEndingACellIsTrimmed) {
+    int spaces = 0;
+    for (char32_t cp = 1; cp <= 0x10FFFF; ++cp) {
+        if (cp == 0xD800) cp = 0xE000;  // no surrogates
+        if (!engine::text::IsWhiteSpace(cp)) continue;
+        ++spaces;
+        const std::string cell = "\xEA\xB0\x80" + engine::text::EncodeUtf8(cp);  // U+AC00, then the space
+        Load(ByteBuilder().Str(cell).bytes());
+        EXPECT_EQ(VxRowReads::Str(m_dm), "\xEA\xB0\x80") << std::hex << static_cast<unsigned>(cp);
+    }
+    EXPECT_EQ(spaces, 25);  // the White_Space property
+}
+
+TEST_F(TableReaderPrimitivesTest, RowReadsFailWhereThePositionReadersFailWithTheirErrors) {
+    auto errorOf = [](const std::function<void()>& read) -> std::string {
+        try {
+            read();
+        } catch (const VxTableParseError& e) {
+            return e.what();
+        }
+        return "(no error)";
+    };
+    struct Case {
+        const char* name;
+        std::function<void(int&)> position;
+        std::function<void()> row;
+    };
+    const Case cases[] = {
+        {"u8", [&](int& p) { m_dm.ByteAtOffset(p); }, [&] { VxRowReads::U8(m_dm); }},
+        {"i16", [&](int& p) { m_dm.ShortAtOffset(p); }, [&] { VxRowReads::I16(m_dm); }},
+        {"i32", [&](int& p) { m_dm.IntAtOffset(p); }, [&] { VxRowReads::I32(m_dm); }},
+        {"i64", [&](int& p) { m_dm.Int64AtOffset(p); }, [&] { VxRowReads::I64(m_dm); }},
+        {"f32", [&](int& p) { m_dm.FloatAtOffset(p); }, [&] { VxRowReads::F32(m_dm); }},
+        {"str", [&](int& p) { m_dm.StringAtOffset(p); }, [&] { VxRowReads::Str(m_dm); }},
+    };
+    // At the end of a 3-byte file, and at -3, where a str with the count -5 leaves the position.
+    const Bytes atEnd{1, 2, 3};
+    const Bytes before = ByteBuilder().I16(-5).U8(1).bytes();
+    for (const auto& c : cases) {
+        for (const bool negative : {false, true}) {
+            Load(negative ? before : atEnd);
+            if (negative)
+                VxRowReads::Str(m_dm);
+            else
+                for (int i = 0; i < 3; ++i) VxRowReads::U8(m_dm);
+            const int pos = m_dm.ReadPosition();
+            ASSERT_EQ(pos, negative ? -3 : 3);
+            int positionPos = pos;
+            const std::string expected = errorOf([&] { c.position(positionPos); });
+            EXPECT_NE(expected, "(no error)") << c.name;
+            EXPECT_EQ(errorOf(c.row), expected) << c.name << (negative ? " before the start" : " at the end");
+            EXPECT_EQ(m_dm.ReadPosition(), pos) << c.name;
+        }
+    }
+    // Without a file, the same.
+    VxDataManager empty;
+    EXPECT_EQ(errorOf([&] { VxRowReads::I32(empty); }), "no file is loaded");
 }
 
 TEST_F(TableReaderPrimitivesTest, AStrMovedBeforeTheStartMakesTheNextReadFail) {

@@ -360,6 +360,117 @@ TEST(PacketWriter, StringCountIsTakenModulo65536) {
     EXPECT_EQ(w.Index(), 2 + 65540);
 }
 
+TEST(PacketStrings, RoundTripStraightThroughTheBuffer) {
+    std::string korean2047;
+    for (int i = 0; i < 2047; ++i) korean2047 += "\xED\x95\x9C";  // U+D55C
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t units;
+    };
+    const std::vector<Case> cases{
+        {"empty", "", 0},
+        {"short ascii", "abc", 3},
+        {"ascii across eight-byte steps", "Thank you for playing, hunter 42!", 33},
+        {"hangul and spaces", "\xEC\xB6\x9C\xEC\x84\x9D \xEB\xB3\xB4\xEC\x83\x81 7\xEC\x9D\xBC", 8},
+        {"two-byte letters", "\xC3\xA9t\xC3\xA9 Ti\xE1\xBA\xBFng Vi\xE1\xBB\x87t", 14},
+        {"surrogate pairs", "\xF0\x9F\x98\x80x\xF0\x9F\x8E\x81", 5},
+        // The most a 4096-byte frame holds after the count: 4094 bytes.
+        {"longest ascii", std::string(2047, 'a'), 2047},
+        {"longest hangul", korean2047, 2047},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VxPacketWriter w;
+        w.WriteString(std::string_view(c.text));
+        ASSERT_EQ(w.Index(), static_cast<std::int32_t>(2 + 2 * c.units));
+        const auto written = w.Written();
+        EXPECT_EQ(written[0] | (written[1] << 8), static_cast<int>(2 * c.units));
+        VxPacketReader r(written);
+        std::string back = "a longer text that was there before the read";
+        r.ReadString(back);
+        EXPECT_EQ(back, c.text);
+        EXPECT_EQ(r.Position(), w.Index());
+    }
+    // One unit more than a frame holds fails as a whole, whichever path the text takes.
+    for (const std::string& text : {std::string(2048, 'a'), korean2047 + "a"}) {
+        VxPacketWriter w;
+        EXPECT_EQ(ErrorOf([&] { w.WriteString(std::string_view(text)); }),
+                  "Write Packet: Out Of Bounds. m_buffer.Size(4096), m_index(2), src length(4096)");
+        EXPECT_EQ(w.Index(), 0);
+        EXPECT_EQ(w.Buffer()->Length(), 0);
+    }
+}
+
+TEST(PacketStrings, MalformedUnitsReadAsReplacementCharacters) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {"lone high surrogate",
+         {0x04, 0x00, 0x00, 0xD8, 'a', 0x00},
+         "\xEF\xBF\xBD"
+         "a"},
+        {"lone low surrogate", {0x02, 0x00, 0x00, 0xDC}, "\xEF\xBF\xBD"},
+        {"reversed pair", {0x04, 0x00, 0x00, 0xDC, 0x00, 0xD8}, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"pair cut by an odd byte", {0x03, 0x00, 0x3D, 0xD8, 0x00}, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"a single byte", {0x01, 0x00, 'a'}, "\xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        VxPacketReader r(c.bytes);
+        std::string s;
+        r.ReadString(s);
+        EXPECT_EQ(s, c.text) << c.name;
+        EXPECT_EQ(r.Position(), static_cast<std::int32_t>(c.bytes.size())) << c.name;
+    }
+}
+
+TEST(PacketStrings, AFailedStringWriteLeavesIndexAndBytes) {
+    struct Case {
+        const char* name;
+        std::int32_t index;
+        std::string text;
+        std::string error;
+    };
+    const std::vector<Case> cases{
+        {"hangul whose count fits", 4, "\xEA\xB0\x80\xEB\x82\x98",
+         "Write Packet: Out Of Bounds. m_buffer.Size(8), m_index(6), src length(4)"},
+        {"a count that does not fit", 7, "a",
+         "Write Packet: Out Of Bounds. m_buffer.Size(8), m_index(7), src length(2)"},
+        {"an empty text at the end", 8, "",
+         "Write Packet: Out Of Bounds. m_buffer.Size(8), m_index(8), src length(2)"},
+        {"an index before the buffer", -2, "a",
+         "Write Packet: Out Of Bounds. m_buffer.Size(8), m_index(-2), src length(2)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VxPacketWriter w(std::make_unique<VxPacketBuffer>(Bytes(8, 0xEE), 0, 8));
+        w.SetIndex(c.index);
+        EXPECT_EQ(ErrorOf([&] { w.WriteString(std::string_view(c.text)); }), c.error);
+        EXPECT_EQ(w.Index(), c.index);
+        EXPECT_EQ(Bytes(w.Buffer()->Data().begin(), w.Buffer()->Data().end()), Bytes(8, 0xEE));
+    }
+    // A scalar at an index before the buffer is refused too, not written outside it.
+    VxPacketWriter w(std::make_unique<VxPacketBuffer>(Bytes(8, 0xEE), 0, 8));
+    w.SetIndex(-1);
+    EXPECT_EQ(ErrorOf([&] { w.WriteInt32(1); }),
+              "Write Packet: Out Of Bounds. m_buffer.Size(8), m_index(-1), src length(4)");
+    EXPECT_EQ(Bytes(w.Buffer()->Data().begin(), w.Buffer()->Data().end()), Bytes(8, 0xEE));
+}
+
+TEST(PacketStrings, Utf8CountIsTakenModulo65536Too) {
+    VxPacketWriter w(std::make_unique<VxPacketBuffer>(Bytes(70000), 0, 70000));
+    w.WriteString(std::string_view(std::string(32770, 'a')));  // 65,540 bytes
+    const auto written = w.Written();
+    EXPECT_EQ(written[0], 4);
+    EXPECT_EQ(written[1], 0);
+    EXPECT_EQ(written[2], 'a');
+    EXPECT_EQ(written[3], 0);
+    EXPECT_EQ(w.Index(), 2 + 65540);
+}
+
 TEST(PacketBufferPool, ReusesReturnedBuffersZeroed) {
     auto buffer = VxPacketBufferPool::Get();
     buffer->Data()[0] = 0x77;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -156,9 +158,10 @@ protected:
 
     void Configure(engine::EngineConfig& config) override {
         const std::filesystem::path source = std::filesystem::path(VX_SOURCE_DIR) / "content";
-        root_ = std::filesystem::temp_directory_path() /
-                ("vx_partial_content_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::remove_all(root_);
+        // A folder of its own: parallel test programs may hold a fixture at the same address.
+        std::string pattern = (std::filesystem::temp_directory_path() / "vx_partial_content_XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a content folder");
+        root_ = pattern;
         const std::set<std::string> missing = Missing();
         for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
             if (!entry.is_regular_file()) continue;

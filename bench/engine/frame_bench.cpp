@@ -28,7 +28,7 @@ namespace {
 constexpr int kCount = 1000;
 constexpr float kFrame = 1.0f / 60;
 
-// A behaviour with a little work per Update and one routine that waits (or resumes every frame).
+// A behaviour with a little work per Update and serialised fields (the template benchmarks).
 class BenchMover : public engine::MonoBehaviour {
     ENGINE_COMPONENT(BenchMover, engine::MonoBehaviour)
     ENGINE_FIELDS(BenchMover, (m_speed)(m_label)(m_target))
@@ -46,18 +46,20 @@ public:
     }
 };
 
+// Counted by every benchmark routine step, as the bare coroutines of the floors count theirs.
+int g_resumes = 0;
+
 // The frame benchmarks' behaviour: its Update does what the floor's virtual call does.
 class BenchWorker : public engine::MonoBehaviour {
 public:
     int updates = 0;
-    int resumes = 0;
     void Update() override { ++updates; }
     engine::Routine Wait() {
         while (true) co_await engine::WaitSeconds{3600};
     }
     engine::Routine EveryFrame() {
         while (true) {
-            ++resumes;
+            ++g_resumes;
             co_await engine::NextFrame{};
         }
     }
@@ -66,10 +68,9 @@ public:
 // A routine host with no frame hook of its own.
 class BenchHost : public engine::MonoBehaviour {
 public:
-    int resumes = 0;
     engine::Routine EveryFrame() {
         while (true) {
-            ++resumes;
+            ++g_resumes;
             co_await engine::NextFrame{};
         }
     }
@@ -127,9 +128,9 @@ struct BareCoroutine {
     std::coroutine_handle<promise_type> handle;
 };
 
-BareCoroutine BareLoop(int* resumes) {
+BareCoroutine BareLoop() {
     while (true) {
-        ++*resumes;
+        ++g_resumes;
         co_await std::suspend_always{};
     }
 }
@@ -137,7 +138,7 @@ BareCoroutine BareLoop(int* resumes) {
 class BareCoroutines {
 public:
     BareCoroutines() {
-        for (int i = 0; i < kCount; ++i) handles_.push_back(BareLoop(&resumes_[i % 8]).handle);
+        for (int i = 0; i < kCount; ++i) handles_.push_back(BareLoop().handle);
     }
     ~BareCoroutines() {
         for (auto h : handles_) h.destroy();
@@ -147,7 +148,6 @@ public:
     }
 
 private:
-    int resumes_[8] = {};
     std::vector<std::coroutine_handle<BareCoroutine::promise_type>> handles_;
 };
 

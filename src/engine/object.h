@@ -215,7 +215,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;
-    bool keep_ = false;  // meaningful on roots
+    bool keep_ = false;     // meaningful on roots
+    bool inRoots_ = false;  // in the world's scene or kept root list
     bool destroyHooksDone_ = false;
     std::uint64_t creationIndex_;
     std::size_t worldIndex_ = 0;  // position in the world's object list

@@ -143,7 +143,7 @@ void detail::SuspendOn(Routine::promise_type& p, const NextFrame&) {
     t.wait = Wait::Frame;
     t.waitFrame = s.FrameNow();
     t.queue = Queue::Frame;
-    s.frame_.push_back(&t);
+    s.AppendFrameWait(t);
     ++t.listRefs;
 }
 
@@ -313,7 +313,7 @@ void Scheduler::Enqueue(Task& t) {
     switch (t.wait) {
         case Wait::Frame:
             t.queue = Queue::Frame;
-            frame_.push_back(&t);
+            AppendFrameWait(t);
             ++t.listRefs;
             break;
         case Wait::Seconds:
@@ -343,6 +343,11 @@ void Scheduler::Enqueue(Task& t) {
             t.queue = Queue::None;
             break;
     }
+}
+
+void Scheduler::AppendFrameWait(Task& t) {
+    if (!frame_.empty() && frame_.back()->serial > t.serial) frameUnsorted_ = true;
+    frame_.push_back(&t);
 }
 
 void Scheduler::NoteFreeable(Task& t) {
@@ -667,7 +672,7 @@ void Scheduler::RunRoutinePhase() {
     ++routinePhases_;
     // Routines started or suspended during the phase wait in the lists for the next one.
     const std::int64_t frame = FrameNow();
-    if (OnlyFramesDue() && std::is_sorted(frame_.begin(), frame_.end(), detail::BySerial)) {
+    if (OnlyFramesDue() && !frameUnsorted_) {
         ResumeFrameWaits(frame);
         ++stamp_;
         if (--depth_ == 0) Compact();
@@ -691,6 +696,7 @@ void Scheduler::RunRoutinePhase() {
         __builtin_prefetch(t->leaf.address());
     }
     frame_.resize(kept);
+    frameUnsorted_ = !std::is_sorted(frame_.begin(), frame_.end(), detail::BySerial);
     TakeDueTimed(timed_, TimeNow(), frame, due);
     TakeDueTimed(realtime_, UnscaledTimeNow(), frame, due);
     TakeList(polled_, Queue::Polled, due);
@@ -714,6 +720,7 @@ void Scheduler::ResumeFrameWaits(std::int64_t frame) {
     std::vector<Task*> waits;
     waits.swap(frame_);
     frame_.swap(framePool_);  // empty, with room: steps add next frame's waits here
+    frameUnsorted_ = false;
     std::size_t i = 0;
     for (; i < waits.size(); ++i) {
         Task& t = *waits[i];
@@ -722,7 +729,7 @@ void Scheduler::ResumeFrameWaits(std::int64_t frame) {
             continue;
         }
         if (frame <= t.waitFrame) {
-            frame_.push_back(&t);  // begun this frame: the entry moves over
+            AppendFrameWait(t);  // begun this frame: the entry moves over
             continue;
         }
         if (Quitting()) break;
@@ -733,7 +740,7 @@ void Scheduler::ResumeFrameWaits(std::int64_t frame) {
     for (; i < waits.size(); ++i) {
         Task& t = *waits[i];
         if (t.queue == Queue::Frame)
-            frame_.push_back(&t);
+            AppendFrameWait(t);
         else
             DropListRef(t);
     }

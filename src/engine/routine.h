@@ -461,6 +461,7 @@ private:
     void Kill(Task& task);
     void Finish(Task& task, std::exception_ptr escaped);
     void WakeWaiters(Task& task, bool stopped);
+    void AppendFrameWait(Task& task);
     void NoteFreeable(Task& task);
     void DropListRef(Task& task);
     void Compact();
@@ -486,6 +487,7 @@ private:
     std::uint64_t routinePhases_ = 0;  // routine phases begun
     int depth_ = 0;                    // nested scheduler calls; tasks are compacted at depth 0
     bool inEndOfFrame_ = false;
+    bool frameUnsorted_ = false;  // frame_ is out of start order (the phase then sorts what is due)
     bool shutDown_ = false;
 };
 

@@ -77,6 +77,7 @@ std::size_t World::PendingDestroyCount() const {
 
 void World::AddRoot(GameObject& obj, bool kept) {
     obj.keep_ = kept;
+    obj.inRoots_ = true;
     (kept ? keptRoots_ : sceneRoots_).push_back(&obj);
     detail::NoteSceneChange();
 }
@@ -84,6 +85,8 @@ void World::AddRoot(GameObject& obj, bool kept) {
 void World::RemoveRoot(GameObject& obj) {
     // From both ends at once: the newest roots are re-parented most (Instantiate), the oldest go
     // first when everything is destroyed.
+    if (!obj.inRoots_) return;  // a destroyed root is detached once, then freed
+    obj.inRoots_ = false;
     auto& list = RootListOf(obj);
     for (std::size_t front = 0, back = list.size(); front < back; ++front) {
         if (list[front] == &obj) {

@@ -210,6 +210,11 @@ public:
         co_await WaitEndOfFrame{};
         Mark(tag);
     }
+    Routine EndThenNext(std::string tag) {
+        co_await WaitEndOfFrame{};
+        co_await NextFrame{};
+        Mark(tag);
+    }
     Routine UntilFlag() {
         auto pred = [this] {
             ++polls;
@@ -918,6 +923,15 @@ TEST_F(RoutineTest, RoutinesStoppedInEveryKindOfWaitAreNeverResumed) {
     a->StartRoutine(a->UntilFlag());
     Step();
     EXPECT_EQ(g_marks, Marks({"timed@5", "flag@5", "end@5e"}));
+}
+
+TEST_F(RoutineTest, NextFrameWaitsBegunAtTheEndOfFrameStillResumeOldestFirst) {
+    Step();
+    Actor* a = Make("a");
+    a->StartRoutine(a->EndThenNext("old"));  // waits for the next frame from frame 2's end
+    a->StartRoutine(a->Ticks("new", 3));     // waits for the next frame from frame 2's routine phase
+    Step(3);
+    EXPECT_EQ(g_marks, Marks({"new0@1", "new1@2", "old@3", "new2@3", "new end@4"}));
 }
 
 // ---- awaiting handles ---------------------------------------------------------------------------

@@ -317,27 +317,23 @@ void Scheduler::Enqueue(Task& t) {
             ++t.listRefs;
             break;
         case Wait::Seconds:
-            t.queue = Queue::Timed;
+        case Wait::Realtime: {
+            const bool scaled = t.wait == Wait::Seconds;
+            t.queue = scaled ? Queue::Timed : Queue::Realtime;
             t.extras = true;
-            detail::HeapPush(timed_, &t);
+            detail::HeapPush(scaled ? timed_ : realtime_, &t);
             break;
-        case Wait::Realtime:
-            t.queue = Queue::Realtime;
-            t.extras = true;
-            detail::HeapPush(realtime_, &t);
-            break;
+        }
         case Wait::EndOfFrame:
-            t.queue = Queue::EndOfFrame;
-            endOfFrame_.push_back(&t);
-            ++t.listRefs;
-            break;
         case Wait::Until:
         case Wait::Async:
-        case Wait::AfterPhase:
-            t.queue = Queue::Polled;
-            polled_.push_back(&t);
+        case Wait::AfterPhase: {
+            const bool atEnd = t.wait == Wait::EndOfFrame;
+            t.queue = atEnd ? Queue::EndOfFrame : Queue::Polled;
+            (atEnd ? endOfFrame_ : polled_).push_back(&t);
             ++t.listRefs;
             break;
+        }
         case Wait::None:
         case Wait::Routine:
             t.queue = Queue::None;

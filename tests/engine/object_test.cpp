@@ -523,6 +523,10 @@ class StartsOnly : public MonoBehaviour {
     void Start() override { Note(*this, "Start"); }
 };
 class NoHooks : public MonoBehaviour {};
+static_assert(detail::FrameHooksOf<OnlyLate>() == detail::kHookLateUpdate, "a private override counts");
+static_assert(detail::FrameHooksOf<InheritsUpdate>() == detail::kHookUpdate, "an inherited override counts");
+static_assert(detail::FrameHooksOf<NoHooks>() == 0);
+static_assert(detail::FrameHooksOf<Probe>() == detail::kAllFrameHooks - detail::kHookOverlay);
 
 TEST_F(ObjectTest, FrameHooksReachTheClassesThatOverrideThemHoweverDeclared) {
     GameObject::Create("late")->AddComponent<OnlyLate>();

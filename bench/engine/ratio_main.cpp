@@ -9,7 +9,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -34,13 +33,12 @@ public:
             if (s.median && !median) continue;  // a median stands over single repetitions
             s.median = median;
             s.seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            if (s.order == 0) s.order = ++order_;
         }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::vector<std::pair<int, std::string>> lines;
+        std::vector<std::string> lines;  // by name: interleaved repetitions report in any order
         for (const auto& [name, sample] : samples_) {
             if (IsFloor(name)) continue;
             const std::string* floor = FloorOf(name);
@@ -51,13 +49,12 @@ public:
             std::snprintf(text, sizeof text, "ratio %-44s %8.2fx  %s (%s / %s CPU)", name.c_str(),
                           sample.seconds / f.seconds, floor->c_str(), Format(sample.seconds).c_str(),
                           Format(f.seconds).c_str());
-            lines.emplace_back(sample.order, text);
+            lines.emplace_back(text);
         }
         if (lines.empty()) return;
-        std::sort(lines.begin(), lines.end());
         std::ostream& out = GetOutputStream();
         out << "\nSubjects beside their floors (CPU time per iteration):\n";
-        for (const auto& [order, line] : lines) out << line << "\n";
+        for (const std::string& line : lines) out << line << "\n";
         out.flush();
     }
 
@@ -65,7 +62,6 @@ private:
     struct Sample {
         double seconds = 0;
         bool median = false;
-        int order = 0;
     };
 
     static std::vector<std::string> Split(const std::string& name) {
@@ -119,7 +115,6 @@ private:
     }
 
     std::map<std::string, Sample> samples_;
-    int order_ = 0;
 };
 
 bool PlainConsole(int argc, char** argv) {

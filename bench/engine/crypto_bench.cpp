@@ -1,8 +1,14 @@
-// Throughput of the hand-written ciphers beside the library digests, on one small, one page-sized and
-// one large buffer. Run with scripts/bench.sh --benchmark_filter=Crypto.
+// Throughput of the ciphers beside the library digests, on one small, one page-sized and one large
+// buffer. Run with scripts/bench.sh --benchmark_filter=Crypto. CryptoRc4/floor is OpenSSL's own RC4 on
+// the same buffer with the same key.
 #include <benchmark/benchmark.h>
 
+// The floor calls the library's RC4 directly; OpenSSL 3 keeps it among the deprecated functions.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/rc4.h>
+
 #include <cstdint>
+#include <string_view>
 
 #include "engine/crypto/crypto.h"
 
@@ -22,11 +28,25 @@ void Report(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
+constexpr std::string_view kRc4Key = "0123456789abcdef0123456789abcdef";
+
 void CryptoRc4(benchmark::State& state) {
     crypto::Bytes data = Buffer(state.range(0));
-    crypto::Rc4 rc4("0123456789abcdef0123456789abcdef");
+    crypto::Rc4 rc4(kRc4Key);
     for (auto _ : state) {
         rc4.Apply(data);
+        benchmark::DoNotOptimize(data.data());
+        benchmark::ClobberMemory();
+    }
+    Report(state);
+}
+
+void CryptoRc4Floor(benchmark::State& state) {
+    crypto::Bytes data = Buffer(state.range(0));
+    RC4_KEY key;
+    RC4_set_key(&key, static_cast<int>(kRc4Key.size()), reinterpret_cast<const unsigned char*>(kRc4Key.data()));
+    for (auto _ : state) {
+        RC4(&key, data.size(), data.data(), data.data());
         benchmark::DoNotOptimize(data.data());
         benchmark::ClobberMemory();
     }
@@ -96,7 +116,8 @@ void CryptoRijndael256KeySchedule(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(CryptoRc4)->Arg(kSmall)->Arg(kPage)->Arg(kLarge);
+BENCHMARK(CryptoRc4)->Name("CryptoRc4/engine")->Arg(kSmall)->Arg(kPage)->Arg(kLarge);
+BENCHMARK(CryptoRc4Floor)->Name("CryptoRc4/floor")->Arg(kSmall)->Arg(kPage)->Arg(kLarge);
 BENCHMARK(CryptoRijndael256CbcEncrypt)->Arg(kSmall)->Arg(kPage)->Arg(kLarge);
 BENCHMARK(CryptoRijndael256CbcDecrypt)->Arg(kSmall)->Arg(kPage)->Arg(kLarge);
 BENCHMARK(CryptoMd5)->Arg(kSmall)->Arg(kPage)->Arg(kLarge);

@@ -1,6 +1,15 @@
-// Frame and instantiation costs of the engine core.
+// Frame, routine and instantiation costs of the engine core. A benchmark named "<group>/floor" is the
+// floor of every benchmark named "<group>/<subject>": the runner prints their CPU-time ratio.
+//   EngineFrame           1,000 behaviours with an Update and 1,000 waiting routines, one frame;
+//                         floor: 1,000 virtual calls doing the same work as the Updates
+//   EngineFrameResuming   the same with every routine resuming each frame; floor: 1,000 virtual calls
+//                         and 1,000 bare coroutine resumes
+//   RoutineResume         1,000 routines resuming each frame on hosts without frame hooks, per
+//                         resume; floor: a bare C++20 coroutine resume
 #include <benchmark/benchmark.h>
 
+#include <coroutine>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +25,10 @@
 
 namespace {
 
-// A behaviour with a little work per Update and one routine that waits (or resumes every frame).
+constexpr int kCount = 1000;
+constexpr float kFrame = 1.0f / 60;
+
+// A behaviour with a little work per Update and serialised fields (the template benchmarks).
 class BenchMover : public engine::MonoBehaviour {
     ENGINE_COMPONENT(BenchMover, engine::MonoBehaviour)
     ENGINE_FIELDS(BenchMover, (m_speed)(m_label)(m_target))
@@ -32,11 +44,35 @@ public:
         p.x += m_speed * 0.001f;
         transform().SetLocalPosition(p);
     }
+};
+
+// Counted by every benchmark routine step, as the bare coroutines of the floors count theirs.
+int g_resumes = 0;
+
+// The frame benchmarks' behaviour: its Update does what the floor's virtual call does.
+class BenchWorker : public engine::MonoBehaviour {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
     engine::Routine Wait() {
         while (true) co_await engine::WaitSeconds{3600};
     }
     engine::Routine EveryFrame() {
-        while (true) co_await engine::NextFrame{};
+        while (true) {
+            ++g_resumes;
+            co_await engine::NextFrame{};
+        }
+    }
+};
+
+// A routine host with no frame hook of its own.
+class BenchHost : public engine::MonoBehaviour {
+public:
+    engine::Routine EveryFrame() {
+        while (true) {
+            ++g_resumes;
+            co_await engine::NextFrame{};
+        }
     }
 };
 
@@ -51,33 +87,135 @@ std::unique_ptr<engine::Engine> MakeEngine() {
     return std::make_unique<engine::Engine>(config);
 }
 
-void Populate(bool resumeEveryFrame) {
-    for (int i = 0; i < 1000; ++i) {
-        auto obj = engine::GameObject::Create("Mover " + std::to_string(i));
-        auto* m = obj->AddComponent<BenchMover>();
-        m->StartRoutine(resumeEveryFrame ? m->EveryFrame() : m->Wait());
+enum class Routines { Waiting, EveryFrame };
+
+void PopulateWorkers(Routines routines) {
+    for (int i = 0; i < kCount; ++i) {
+        auto obj = engine::GameObject::Create("Worker " + std::to_string(i));
+        auto* w = obj->AddComponent<BenchWorker>();
+        w->StartRoutine(routines == Routines::EveryFrame ? w->EveryFrame() : w->Wait());
     }
 }
 
-// One frame: 1,000 active objects with a behaviour each, and 1,000 waiting routines.
-void BM_FrameThousandBehavioursWaitingRoutines(benchmark::State& state) {
-    auto engine = MakeEngine();
-    Populate(false);
-    engine->Step(1.0f / 60);  // the Starts
-    for (auto _ : state) engine->Step(1.0f / 60);
-    state.SetItemsProcessed(state.iterations() * 1000);
-}
-BENCHMARK(BM_FrameThousandBehavioursWaitingRoutines)->Unit(benchmark::kMicrosecond);
+// ---- the floors ---------------------------------------------------------------------------------
 
-// The same with every routine resuming each frame.
-void BM_FrameThousandBehavioursResumingRoutines(benchmark::State& state) {
-    auto engine = MakeEngine();
-    Populate(true);
-    engine->Step(1.0f / 60);
-    for (auto _ : state) engine->Step(1.0f / 60);
-    state.SetItemsProcessed(state.iterations() * 1000);
+struct Ticking {
+    virtual ~Ticking() = default;
+    virtual void Tick() = 0;
+};
+struct Ticker final : Ticking {
+    int ticks = 0;
+    [[gnu::noinline]] void Tick() override { ++ticks; }
+};
+
+std::vector<std::unique_ptr<Ticking>> MakeTickers() {
+    std::vector<std::unique_ptr<Ticking>> out;
+    for (int i = 0; i < kCount; ++i) out.push_back(std::make_unique<Ticker>());
+    return out;
 }
-BENCHMARK(BM_FrameThousandBehavioursResumingRoutines)->Unit(benchmark::kMicrosecond);
+
+// The plainest coroutine: suspends at every co_await, resumed by hand.
+struct BareCoroutine {
+    struct promise_type {
+        BareCoroutine get_return_object() {
+            return {std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() noexcept { std::terminate(); }
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+BareCoroutine BareLoop() {
+    while (true) {
+        ++g_resumes;
+        co_await std::suspend_always{};
+    }
+}
+
+class BareCoroutines {
+public:
+    BareCoroutines() {
+        for (int i = 0; i < kCount; ++i) handles_.push_back(BareLoop().handle);
+    }
+    ~BareCoroutines() {
+        for (auto h : handles_) h.destroy();
+    }
+    void ResumeAll() {
+        for (auto h : handles_) h.resume();
+    }
+
+private:
+    std::vector<std::coroutine_handle<BareCoroutine::promise_type>> handles_;
+};
+
+// ---- frames ---------------------------------------------------------------------------------------
+
+void EngineFrameWaiting(benchmark::State& state) {
+    auto engine = MakeEngine();
+    PopulateWorkers(Routines::Waiting);
+    engine->Step(kFrame);  // the Starts
+    for (auto _ : state) engine->Step(kFrame);
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(EngineFrameWaiting)->Name("EngineFrame/engine")->Unit(benchmark::kMicrosecond);
+
+void EngineFrameFloor(benchmark::State& state) {
+    auto tickers = MakeTickers();
+    for (auto _ : state) {
+        for (auto& t : tickers) t->Tick();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(EngineFrameFloor)->Name("EngineFrame/floor")->Unit(benchmark::kMicrosecond);
+
+void EngineFrameResuming(benchmark::State& state) {
+    auto engine = MakeEngine();
+    PopulateWorkers(Routines::EveryFrame);
+    engine->Step(kFrame);
+    for (auto _ : state) engine->Step(kFrame);
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(EngineFrameResuming)->Name("EngineFrameResuming/engine")->Unit(benchmark::kMicrosecond);
+
+void EngineFrameResumingFloor(benchmark::State& state) {
+    auto tickers = MakeTickers();
+    BareCoroutines bare;
+    for (auto _ : state) {
+        for (auto& t : tickers) t->Tick();
+        bare.ResumeAll();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(EngineFrameResumingFloor)->Name("EngineFrameResuming/floor")->Unit(benchmark::kMicrosecond);
+
+// Per resume: a frame of 1,000 resuming routines whose hosts have no frame hooks, divided by 1,000.
+void RoutineResume(benchmark::State& state) {
+    auto engine = MakeEngine();
+    for (int i = 0; i < kCount; ++i) {
+        auto obj = engine::GameObject::Create("Host " + std::to_string(i));
+        auto* h = obj->AddComponent<BenchHost>();
+        h->StartRoutine(h->EveryFrame());
+    }
+    engine->Step(kFrame);
+    for (auto _ : state) engine->Step(kFrame);
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(RoutineResume)->Name("RoutineResume/engine")->Unit(benchmark::kMicrosecond);
+
+void RoutineResumeFloor(benchmark::State& state) {
+    BareCoroutines bare;
+    for (auto _ : state) {
+        bare.ResumeAll();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(RoutineResumeFloor)->Name("RoutineResume/floor")->Unit(benchmark::kMicrosecond);
 
 // A 50-object template: a root, 7 branches of 7 leaves, every object with a component and fields.
 std::string FiftyObjectTemplateText() {

@@ -71,6 +71,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), mainThread_(st
         scheduler_ = std::make_unique<Scheduler>();
         world_ = std::make_unique<World>();
         world_->SetScheduler(scheduler_.get());
+        scheduler_->Bind(&time_, &app_);
         resources_ = std::make_unique<ResourceStore>(config_.resourceRoot);
         scenes_ = std::make_unique<SceneSystem>(*world_, *resources_);
 

@@ -152,7 +152,9 @@ void GameObject::SetLayer(int layer) {
                      "' is outside 0..31; ignored");
         return;
     }
+    if (layer_ == layer) return;
     layer_ = layer;
+    detail::NoteSceneChange();
 }
 
 void GameObject::SetActive(bool active) {
@@ -200,6 +202,7 @@ void GameObject::SetKeepAcrossLoads(bool keep) {
     if (root.keep_ == keep) return;
     world_->RemoveRoot(root);
     world_->AddRoot(root, keep);
+    world_->NoteOrderChange();
 }
 
 bool GameObject::keepAcrossLoads() const {
@@ -297,6 +300,7 @@ const TypeInfo& Behaviour::StaticType() {
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    detail::NoteSceneChange();
     if (auto* mb = dynamic_cast<MonoBehaviour*>(this); mb && attached())
         gameObject().world().RefreshEnabled(*mb);
 }

@@ -19,6 +19,10 @@
 // again does not restart them.
 //
 // Destroy marks at once and takes effect at the end of the frame (see engine/world.h).
+//
+// Decision: Start, Update, LateUpdate and OnOverlay are called only on behaviours whose class (or a
+// base between it and MonoBehaviour) overrides them; the creating templates (AddComponent<T>, the
+// registry's factories) record which ones. A behaviour made any other way gets all of them.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -38,6 +42,25 @@ namespace engine {
 namespace ui {
 class Overlay;
 }
+
+namespace detail {
+// Bumped by every change that can move what a point on the screen hits: objects created or destroyed,
+// components attached or removed, (de)activation, enabling, layers, the hierarchy, and local
+// positions, rotations and scales. Main thread only.
+inline std::uint64_t g_sceneChanges = 1;
+inline void NoteSceneChange() {
+    ++g_sceneChanges;
+}
+
+// The frame hooks a behaviour's class overrides.
+enum FrameHook : std::uint8_t {
+    kHookStart = 1,
+    kHookUpdate = 2,
+    kHookLateUpdate = 4,
+    kHookOverlay = 8,
+    kAllFrameHooks = 15,
+};
+}  // namespace detail
 
 class Component;
 class GameObject;
@@ -131,7 +154,7 @@ public:
         if constexpr (std::is_same_v<T, Transform>) {
             return transform_;
         } else {
-            return static_cast<T*>(Attach(std::make_unique<T>()));
+            return static_cast<T*>(Attach(detail::NewComponent<T>()));
         }
     }
     // By type information (nullptr when the type cannot be created).
@@ -192,7 +215,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;
-    bool keep_ = false;  // meaningful on roots
+    bool keep_ = false;     // meaningful on roots
+    bool inRoots_ = false;  // in the world's scene or kept root list
     bool destroyHooksDone_ = false;
     std::uint64_t creationIndex_;
     std::size_t worldIndex_ = 0;  // position in the world's object list
@@ -259,10 +283,14 @@ public:
 private:
     friend class World;
     friend class GameObject;
+    friend class Scheduler;
     GameObject* gameObject_ = nullptr;
     bool pendingDestroy_ = false;
     bool destroyHooksDone_ = false;
     std::uint64_t creationIndex_ = 0;
+    std::uint32_t liveListed_ = 0;   // the World's live lists holding an entry for it (one bit each)
+    std::uint32_t liveMember_ = 0;   // the lists it belongs to now
+    std::uint32_t ownedFrames_ = 0;  // routine frames whose body is this component's (the Scheduler's)
 };
 
 class Behaviour : public Component {
@@ -314,11 +342,50 @@ public:
 
 private:
     friend class World;
+    friend class Scheduler;
+    template <class T>
+    friend std::unique_ptr<T> detail::NewComponent();
     bool woke_ = false;
     bool started_ = false;
     bool enabledState_ = false;  // OnEnable ran without a matching OnDisable
-    bool inStartList_ = false;
+    std::uint8_t frameHooks_ = detail::kAllFrameHooks;
+    std::uint8_t hookListed_ = 0;  // the World's hook lists holding an entry for it (one bit each)
+    std::uint8_t hookMember_ = 0;  // the hook lists it belongs to now
+    // The Scheduler's list of the running routines it hosts, in start order.
+    detail::RoutineTask* hostedFirst_ = nullptr;
+    detail::RoutineTask* hostedLast_ = nullptr;
+    bool routinesMayRun_ = false;       // alive, active and enabled, not marked (kept by the World)
 };
+
+namespace detail {
+// Whether T (or a class between it and MonoBehaviour) overrides the hook: the hook's member pointer
+// names another class, or a redeclaration there hides it from view.
+#define ENGINE_OVERRIDES_(T, hook, ...)                             \
+    [] {                                                            \
+        if constexpr (requires { &T::hook; })                       \
+            return !std::is_same_v<decltype(&T::hook), __VA_ARGS__>; \
+        else                                                        \
+            return true;                                            \
+    }()
+
+template <class T>
+constexpr std::uint8_t FrameHooksOf() {
+    std::uint8_t hooks = 0;
+    if (ENGINE_OVERRIDES_(T, Start, void (MonoBehaviour::*)())) hooks |= kHookStart;
+    if (ENGINE_OVERRIDES_(T, Update, void (MonoBehaviour::*)())) hooks |= kHookUpdate;
+    if (ENGINE_OVERRIDES_(T, LateUpdate, void (MonoBehaviour::*)())) hooks |= kHookLateUpdate;
+    if (ENGINE_OVERRIDES_(T, OnOverlay, void (MonoBehaviour::*)(ui::Overlay&))) hooks |= kHookOverlay;
+    return hooks;
+}
+#undef ENGINE_OVERRIDES_
+
+template <class T>
+std::unique_ptr<T> NewComponent() {
+    auto made = std::make_unique<T>();
+    if constexpr (std::is_base_of_v<MonoBehaviour, T>) made->frameHooks_ = FrameHooksOf<T>();
+    return made;
+}
+}  // namespace detail
 
 // ---- destruction --------------------------------------------------------------------------------
 // None, dead or already marked: no-op. Destroying a Transform is refused (destroy its object).

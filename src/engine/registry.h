@@ -402,6 +402,10 @@ private:
 };
 
 namespace detail {
+// Creates an unattached component of class C (engine/object.h).
+template <class T>
+std::unique_ptr<T> NewComponent();
+
 template <class C>
 TypeInfo MakeTypeInfo(const char* name, const TypeInfo* base) {
     TypeInfo t;
@@ -409,7 +413,7 @@ TypeInfo MakeTypeInfo(const char* name, const TypeInfo* base) {
     t.base = base;
     t.pointerType = typeid(C*);
     if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>)
-        t.factory = []() -> std::unique_ptr<Component> { return std::make_unique<C>(); };
+        t.factory = []() -> std::unique_ptr<Component> { return NewComponent<C>(); };
     if constexpr (requires { typename C::EngineFieldsOwner_; }) {
         if constexpr (std::is_same_v<typename C::EngineFieldsOwner_, C>) {
             FieldListBuilder builder(t.ownFields);

@@ -17,44 +17,50 @@ namespace engine {
 namespace detail {
 
 struct RoutineTask {
-    enum class Wait { None, Frame, Seconds, Realtime, EndOfFrame, Until, Async, Routine, AfterPhase };
+    enum class Wait : std::uint8_t { None, Frame, Seconds, Realtime, EndOfFrame, Until, Async, Routine, AfterPhase };
+    // Where the scheduler keeps it while it waits.
+    enum class Queue : std::uint8_t { None, Frame, Timed, Realtime, Polled, EndOfFrame, Due };
 
     struct Frame {
         Routine::Handle handle;
-        Ref<Component> owner;  // none when the body has no owner
-        bool hasOwner = false;
+        Component* owner;  // the body's component, or null; the world stops the routine before it goes
     };
 
+    // Read on every resume (the first two cache lines).
     Scheduler* scheduler = nullptr;
-    MonoBehaviour* host = nullptr;
-    Ref<MonoBehaviour> hostRef;
-    std::string name;
+    Routine::Handle leaf;  // chain.back()
+    const GameObject* hostObject = nullptr;
+    const Component* leafOwner = nullptr;
     std::uint64_t serial = 0;
-    std::shared_ptr<RoutineStatus> status;
-    std::vector<Frame> chain;  // root first; the innermost frame, the one resumed, last
-
+    std::uint64_t activeStamp = 0;  // scheduler stamp at its last start or suspension
+    std::int64_t waitFrame = 0;     // frame count at the await
+    int busy = 0;                   // its code, or its predicate, is on the stack
+    std::uint32_t listRefs = 0;     // entries naming it in the scheduler's wait lists
     Wait wait = Wait::None;
-    std::int64_t waitFrame = 0;  // frame count at the await
-    double waitTarget = 0.0;     // Seconds, Realtime
+    Queue queue = Queue::None;
+    bool stopRequested = false;
+    bool ended = false;
+    bool hostMayRun = true;  // the host's answer to the resume check, kept by the world (HostChanged)
+    bool extras = false;     // in a heap, or holding a predicate or an operation (ClearWaitSlow)
     bool waitInEndOfFrame = false;
+    bool freeable = false;  // counted in the scheduler's freeable_
+    std::uint32_t foreignOwners = 0;  // frames whose owner is another component than the host
+    MonoBehaviour* host = nullptr;    // alive while the task runs: the world stops it before it goes
+
+    RoutineTask* hostPrev = nullptr;  // the host's running routines, in start order
+    RoutineTask* hostNext = nullptr;
+    std::vector<Frame> chain;   // root first; the innermost frame, the one resumed, last
+    double waitTarget = 0.0;    // Seconds, Realtime
+    std::size_t heapIndex = 0;  // in the timed heap it waits in
+
+    std::string name;
+    std::shared_ptr<RoutineStatus> status;
     std::uint64_t waitPhase = 0;  // AfterPhase: resumes in a routine phase numbered above it
     std::optional<WaitUntil> until;
     std::shared_ptr<AsyncOperation> op;
     AsyncOperation* opRaw = nullptr;
     RoutineTask* awaited = nullptr;     // Routine
     std::vector<RoutineTask*> waiters;  // routines awaiting this one
-
-    std::uint64_t activeStamp = 0;  // scheduler stamp at its last start or suspension
-    int busy = 0;                   // its code, or its predicate, is on the stack
-    bool stopRequested = false;
-    bool ended = false;
-
-    void ClearWait() {
-        wait = Wait::None;
-        until.reset();
-        op.reset();
-        opRaw = nullptr;
-    }
 };
 
 namespace {
@@ -62,40 +68,63 @@ RoutineTask& TaskOf(Routine::promise_type& p) {
     return *p.task;
 }
 
-RoutineTask::Frame MakeFrame(Routine::Handle h) {
-    RoutineTask::Frame f{h, {}, false};
-    if (const Component* owner = h.promise().owner) {
-        f.owner = Ref<Component>(const_cast<Component*>(owner));
-        f.hasOwner = true;
-    }
-    return f;
-}
-
-std::int64_t FrameCount() {
-    return Time::frameCount();
-}
-double TimeNow() {
-    return Time::timeAsDouble();
-}
-double UnscaledTimeNow() {
-    return Time::unscaledTimeAsDouble();
-}
-
 std::string DescribeRoutine(const MonoBehaviour& host, const std::string& name) {
     return World::Describe(&host, name.empty() ? std::string("routine") : "routine '" + name + "'");
 }
 
-// Whether the routine may still run: its host active, enabled and not marked, every owner alive and
-// not marked. The World stops routines at these changes; this guards the resume itself.
-bool MayRun(const RoutineTask& t) {
-    const MonoBehaviour* host = t.hostRef.get();
-    if (!host || host->IsPendingDestroy() || !host->isActiveAndEnabled()) return false;
-    for (const auto& f : t.chain) {
-        if (!f.hasOwner) continue;
-        const Component* owner = f.owner.get();
-        if (!owner || owner->IsPendingDestroy()) return false;
+bool Marked(const Component& c) {
+    return c.IsPendingDestroy();
+}
+
+// Timed waits: a binary min-heap by due time (then start order), each task knowing its place.
+bool Earlier(const RoutineTask* a, const RoutineTask* b) {
+    if (a->waitTarget != b->waitTarget) return a->waitTarget < b->waitTarget;
+    return a->serial < b->serial;
+}
+void HeapPlace(std::vector<RoutineTask*>& heap, std::size_t i, RoutineTask* t) {
+    heap[i] = t;
+    t->heapIndex = i;
+}
+void HeapUp(std::vector<RoutineTask*>& heap, std::size_t i) {
+    RoutineTask* t = heap[i];
+    while (i > 0) {
+        const std::size_t parent = (i - 1) / 2;
+        if (!Earlier(t, heap[parent])) break;
+        HeapPlace(heap, i, heap[parent]);
+        i = parent;
     }
-    return true;
+    HeapPlace(heap, i, t);
+}
+void HeapDown(std::vector<RoutineTask*>& heap, std::size_t i) {
+    RoutineTask* t = heap[i];
+    const std::size_t n = heap.size();
+    while (true) {
+        std::size_t child = 2 * i + 1;
+        if (child >= n) break;
+        if (child + 1 < n && Earlier(heap[child + 1], heap[child])) ++child;
+        if (!Earlier(heap[child], t)) break;
+        HeapPlace(heap, i, heap[child]);
+        i = child;
+    }
+    HeapPlace(heap, i, t);
+}
+void HeapPush(std::vector<RoutineTask*>& heap, RoutineTask* t) {
+    heap.push_back(t);
+    HeapUp(heap, heap.size() - 1);
+}
+void HeapRemove(std::vector<RoutineTask*>& heap, RoutineTask* t) {
+    const std::size_t i = t->heapIndex;
+    if (i >= heap.size() || heap[i] != t) return;
+    RoutineTask* last = heap.back();
+    heap.pop_back();
+    if (i == heap.size()) return;
+    HeapPlace(heap, i, last);
+    HeapUp(heap, i);
+    HeapDown(heap, last->heapIndex);
+}
+
+bool BySerial(const RoutineTask* a, const RoutineTask* b) {
+    return a->serial < b->serial;
 }
 }  // namespace
 
@@ -103,71 +132,88 @@ bool MayRun(const RoutineTask& t) {
 
 using detail::RoutineTask;
 using Wait = RoutineTask::Wait;
+using Queue = RoutineTask::Queue;
 
 // ---- suspension points (called from the awaiters) ---------------------------------------------
 
 void detail::SuspendOn(Routine::promise_type& p, const NextFrame&) {
     RoutineTask& t = TaskOf(p);
-    t.ClearWait();
+    Scheduler& s = *t.scheduler;
+    s.ClearWait(t);
     t.wait = Wait::Frame;
-    t.waitFrame = FrameCount();
+    t.waitFrame = s.FrameNow();
+    t.queue = Queue::Frame;
+    s.AppendFrameWait(t);
+    ++t.listRefs;
 }
 
 void detail::SuspendOn(Routine::promise_type& p, const WaitSeconds& w) {
     RoutineTask& t = TaskOf(p);
-    t.ClearWait();
-    t.waitFrame = FrameCount();
+    Scheduler& s = *t.scheduler;
+    s.ClearWait(t);
+    t.waitFrame = s.FrameNow();
     if (!(w.seconds() > 0.0)) {  // zero, negative, NaN
         t.wait = Wait::Frame;
-        return;
+    } else {
+        t.wait = Wait::Seconds;
+        t.waitTarget = s.TimeNow() + w.seconds();
     }
-    t.wait = Wait::Seconds;
-    t.waitTarget = TimeNow() + w.seconds();
+    s.Enqueue(t);
 }
 
 void detail::SuspendOn(Routine::promise_type& p, const WaitRealtime& w) {
     RoutineTask& t = TaskOf(p);
-    t.ClearWait();
-    t.waitFrame = FrameCount();
+    Scheduler& s = *t.scheduler;
+    s.ClearWait(t);
+    t.waitFrame = s.FrameNow();
     if (!(w.seconds() > 0.0)) {
         t.wait = Wait::Frame;
-        return;
+    } else {
+        t.wait = Wait::Realtime;
+        t.waitTarget = s.UnscaledTimeNow() + w.seconds();
     }
-    t.wait = Wait::Realtime;
-    t.waitTarget = UnscaledTimeNow() + w.seconds();
+    s.Enqueue(t);
 }
 
 void detail::SuspendOn(Routine::promise_type& p, const WaitEndOfFrame&) {
     RoutineTask& t = TaskOf(p);
-    t.ClearWait();
+    Scheduler& s = *t.scheduler;
+    s.ClearWait(t);
     t.wait = Wait::EndOfFrame;
-    t.waitFrame = FrameCount();
-    t.waitInEndOfFrame = t.scheduler->inEndOfFrame_;
+    t.waitFrame = s.FrameNow();
+    t.waitInEndOfFrame = s.inEndOfFrame_;
+    s.Enqueue(t);
 }
 
 void detail::SuspendOn(Routine::promise_type& p, const WaitUntil& w) {
     RoutineTask& t = TaskOf(p);
-    t.ClearWait();
+    Scheduler& s = *t.scheduler;
+    s.ClearWait(t);
     t.wait = Wait::Until;
-    t.waitFrame = FrameCount();
+    t.waitFrame = s.FrameNow();
     t.until.emplace(w);
+    t.extras = true;
+    s.Enqueue(t);
 }
 
 void detail::SuspendOn(Routine::promise_type& p, const WaitAsync& w) {
     RoutineTask& t = TaskOf(p);
-    t.ClearWait();
+    Scheduler& s = *t.scheduler;
+    s.ClearWait(t);
     if (!w.op()) Log::Warning("WaitAsync on no operation: resuming next frame");
     t.wait = Wait::Async;
-    t.waitFrame = FrameCount();
+    t.waitFrame = s.FrameNow();
     t.opRaw = w.op();
     if (w.op()) t.op = w.op()->weak_from_this().lock();  // kept alive while awaited
+    t.extras = true;
+    s.Enqueue(t);
 }
 
 void detail::LinkChild(Routine::promise_type& p, Routine::Handle child) {
     RoutineTask& t = TaskOf(p);
-    t.ClearWait();
+    t.scheduler->ClearWait(t);
     child.promise().task = &t;
-    t.chain.push_back(MakeFrame(child));
+    t.scheduler->PushFrame(t, child);
     // The child's body belongs to a component already marked: it could never run to its end.
     if (const Component* owner = child.promise().owner; owner && owner->IsPendingDestroy())
         t.stopRequested = true;
@@ -183,7 +229,7 @@ bool detail::WaitForRoutine(Routine::promise_type& p, RoutineStatus& status) {
             return false;
         }
     }
-    t.ClearWait();
+    t.scheduler->ClearWait(t);
     t.wait = Wait::Routine;
     t.awaited = target;
     target->waiters.push_back(&t);
@@ -202,8 +248,113 @@ Scheduler::~Scheduler() {
     Shutdown();
 }
 
+void Scheduler::Bind(const TimeState* time, const AppState* app) {
+    time_ = time;
+    app_ = app;
+}
+
 bool Scheduler::Quitting() const {
-    return Application::isQuitting();
+    return app_ ? app_->quitRequested : Application::isQuitting();
+}
+
+std::int64_t Scheduler::FrameNow() const {
+    return time_ ? time_->frameCount : Time::frameCount();
+}
+
+double Scheduler::TimeNow() const {
+    return time_ ? time_->time : Time::timeAsDouble();
+}
+
+double Scheduler::UnscaledTimeNow() const {
+    return time_ ? time_->unscaledTime : Time::unscaledTimeAsDouble();
+}
+
+void Scheduler::PushFrame(Task& t, Routine::Handle h) {
+    Component* owner = const_cast<Component*>(h.promise().owner);
+    t.chain.push_back({h, owner});
+    t.leaf = h;
+    t.leafOwner = owner;
+    if (owner) {
+        ++owner->ownedFrames_;
+        if (owner != t.host) ++t.foreignOwners;
+    }
+}
+
+// Takes the innermost frame off (the caller destroys it).
+void Scheduler::PopFrame(Task& t) {
+    if (Component* owner = t.chain.back().owner) {
+        --owner->ownedFrames_;
+        if (owner != t.host) --t.foreignOwners;
+    }
+    t.chain.pop_back();
+    t.leaf = t.chain.empty() ? Routine::Handle{} : t.chain.back().handle;
+    t.leafOwner = t.chain.empty() ? nullptr : t.chain.back().owner;
+}
+
+void Scheduler::ClearWaitSlow(Task& t) {
+    if (t.queue == Queue::Timed)
+        detail::HeapRemove(timed_, &t);
+    else if (t.queue == Queue::Realtime)
+        detail::HeapRemove(realtime_, &t);
+    if (t.until) t.until.reset();
+    if (t.op) t.op.reset();
+    t.opRaw = nullptr;
+    t.extras = false;
+}
+
+inline void Scheduler::ClearWait(Task& t) {
+    if (t.extras) ClearWaitSlow(t);
+    // Entries in the other lists stay and are skipped (and counted off) when their list is next read.
+    t.queue = Queue::None;
+    t.wait = Wait::None;
+}
+
+void Scheduler::Enqueue(Task& t) {
+    switch (t.wait) {
+        case Wait::Frame:
+            t.queue = Queue::Frame;
+            AppendFrameWait(t);
+            ++t.listRefs;
+            break;
+        case Wait::Seconds:
+        case Wait::Realtime: {
+            const bool scaled = t.wait == Wait::Seconds;
+            t.queue = scaled ? Queue::Timed : Queue::Realtime;
+            t.extras = true;
+            detail::HeapPush(scaled ? timed_ : realtime_, &t);
+            break;
+        }
+        case Wait::EndOfFrame:
+        case Wait::Until:
+        case Wait::Async:
+        case Wait::AfterPhase: {
+            const bool atEnd = t.wait == Wait::EndOfFrame;
+            t.queue = atEnd ? Queue::EndOfFrame : Queue::Polled;
+            (atEnd ? endOfFrame_ : polled_).push_back(&t);
+            ++t.listRefs;
+            break;
+        }
+        case Wait::None:
+        case Wait::Routine:
+            t.queue = Queue::None;
+            break;
+    }
+}
+
+void Scheduler::AppendFrameWait(Task& t) {
+    if (!frame_.empty() && frame_.back()->serial > t.serial) frameUnsorted_ = true;
+    frame_.push_back(&t);
+}
+
+void Scheduler::NoteFreeable(Task& t) {
+    if (t.freeable || !t.ended || t.busy > 0 || t.listRefs > 0) return;
+    t.freeable = true;
+    ++freeable_;
+}
+
+void Scheduler::DropListRef(Task& t) {
+    --t.listRefs;
+    if (t.ended) NoteFreeable(t);
 }
 
 RoutineHandle Scheduler::Start(MonoBehaviour& host, Routine routine, std::string name) {
@@ -223,14 +374,16 @@ RoutineHandle Scheduler::Start(MonoBehaviour& host, Routine routine, std::string
     auto task = std::make_unique<Task>();
     task->scheduler = this;
     task->host = &host;
-    task->hostRef = Ref<MonoBehaviour>(&host);
+    task->hostObject = &host.gameObject();
+    task->hostMayRun = host.routinesMayRun_;
     task->name = std::move(name);
     task->serial = nextSerial_++;
     task->status = std::make_shared<detail::RoutineStatus>();
     task->status->task = task.get();
     Routine::Handle root = routine.Release();
     root.promise().task = task.get();
-    task->chain.push_back(detail::MakeFrame(root));
+    PushFrame(*task, root);
+    LinkToHost(*task);
 
     Task& t = *task;
     RoutineHandle handle(t.status);
@@ -239,41 +392,85 @@ RoutineHandle Scheduler::Start(MonoBehaviour& host, Routine routine, std::string
     return handle;
 }
 
-void Scheduler::RunStep(Task& t) {
+// Whether the routine may still run: its host alive, active, enabled and not marked, every owner
+// alive and not marked. The World stops routines at these changes; this guards the resume itself.
+bool Scheduler::MayRun(const Task& t) const {
+    // The world keeps the host's answer (alive, active and enabled, not marked) up to date.
+    if (!t.hostMayRun) return false;
+    if (t.foreignOwners == 0) return true;
+    const MonoBehaviour* host = t.host;
+    for (const auto& f : t.chain) {
+        const Component* owner = f.owner;
+        if (!owner || owner == host) continue;
+        if (!owner->alive() || detail::Marked(*owner)) return false;
+    }
+    return true;
+}
+
+// While the step runs, its host's object and its innermost owner's count as running code
+// (RunsCodeIn), so DestroyImmediate on them falls back to Destroy.
+inline void Scheduler::ResumeLeaf(Task& t, Routine::Handle leaf) {
+    ActiveStep step{&t, activeSteps_};
+    activeSteps_ = &step;
+    leaf.resume();  // the promise keeps what the body throws
+    activeSteps_ = step.outer;
+}
+
+bool Scheduler::RunsCodeIn(const GameObject& obj) const {
+    auto within = [&obj](const GameObject* o) {
+        return o && (o == &obj || o->transform().IsChildOf(obj.transform()));
+    };
+    for (const ActiveStep* s = activeSteps_; s; s = s->outer) {
+        const Task& t = *s->task;
+        if (within(t.hostObject)) return true;
+        if (t.leafOwner && t.leafOwner != t.host && within(t.leafOwner->gameObject_)) return true;
+    }
+    return false;
+}
+
+inline void Scheduler::RunStep(Task& t) {
     ++depth_;
     ++t.busy;
-    t.ClearWait();
+    ClearWait(t);
+    if (MayRun(t)) {
+        const Routine::Handle leaf = t.leaf;
+        ResumeLeaf(t, leaf);
+        // The common step: the innermost frame suspended again and nothing asked it to stop.
+        if (!leaf.done() && t.leaf == leaf && !t.stopRequested) {
+            t.activeStamp = stamp_;
+            --t.busy;
+            if (--depth_ == 0) Compact();
+            return;
+        }
+        ContinueStep(t, leaf);
+        return;
+    }
+    ContinueStep(t, {});
+}
+
+// The rest of a step after resuming `resumed` (none: the check before it refused): frames that
+// finished hand over to their callers, nested children run their first steps, stops take effect.
+void Scheduler::ContinueStep(Task& t, Routine::Handle resumed) {
     std::exception_ptr escaped;
-    bool refused = false;
-    for (;;) {
-        if (!detail::MayRun(t)) {
+    bool refused = !resumed;
+    for (Routine::Handle leaf = resumed; leaf;) {
+        if (leaf.done()) {
+            escaped = std::exchange(leaf.promise().error, {});
+            PopFrame(t);
+            leaf.destroy();  // at its final suspension: none of its code runs
+            if (t.chain.empty()) break;
+            t.leaf.promise().pending = std::exchange(escaped, {});
+            if (t.stopRequested) break;
+        } else if (t.leaf == leaf || t.stopRequested) {
+            break;
+        }
+        // The caller goes on in the same step, or a nested child runs its first step.
+        if (!MayRun(t)) {
             refused = true;
             break;
         }
-        Routine::Handle leaf = t.chain.back().handle;
-        {
-            // While the step runs, DestroyImmediate on its objects falls back to Destroy.
-            World* world = World::Current();
-            std::optional<World::CallScope> hostScope, ownerScope;
-            if (world) {
-                hostScope.emplace(*world, &t.host->gameObject());
-                const Component* owner = t.chain.back().owner.get();
-                if (owner && owner->attached() && &owner->gameObject() != &t.host->gameObject())
-                    ownerScope.emplace(*world, &owner->gameObject());
-            }
-            leaf.resume();
-        }
-        if (leaf.done()) {
-            escaped = std::exchange(leaf.promise().error, {});
-            t.chain.pop_back();
-            leaf.destroy();  // at its final suspension: none of its code runs
-            if (t.chain.empty()) break;
-            t.chain.back().handle.promise().pending = std::exchange(escaped, {});
-            if (t.stopRequested) break;
-            continue;  // the caller goes on in the same step
-        }
-        if (t.chain.back().handle != leaf && !t.stopRequested) continue;  // a nested child's first step
-        break;
+        leaf = t.leaf;
+        ResumeLeaf(t, leaf);
     }
     t.activeStamp = stamp_;
     --t.busy;
@@ -286,7 +483,8 @@ void Scheduler::RunStep(Task& t) {
 
 void Scheduler::Finish(Task& t, std::exception_ptr escaped) {
     t.ended = true;
-    t.ClearWait();
+    ClearWait(t);
+    UnlinkFromHost(t);
     t.status->state = detail::RoutineStatus::State::Finished;
     t.status->task = nullptr;
     if (escaped) {
@@ -300,6 +498,7 @@ void Scheduler::Finish(Task& t, std::exception_ptr escaped) {
         }
     }
     WakeWaiters(t, false);
+    NoteFreeable(t);
 }
 
 void Scheduler::RequestStop(Task& t) {
@@ -315,6 +514,7 @@ void Scheduler::Kill(Task& t) {
     ++depth_;
     t.ended = true;
     t.stopRequested = true;
+    UnlinkFromHost(t);
     t.status->state = detail::RoutineStatus::State::Stopped;
     t.status->task = nullptr;
     if (t.wait == Wait::Routine && t.awaited) {
@@ -322,52 +522,59 @@ void Scheduler::Kill(Task& t) {
         w.erase(std::remove(w.begin(), w.end(), &t), w.end());
     }
     t.awaited = nullptr;
-    t.ClearWait();
+    ClearWait(t);
     // Innermost first; a destructor run here may start or stop routines, which sees this one ended.
     auto chain = std::move(t.chain);
     t.chain.clear();
+    t.leaf = {};
+    t.leafOwner = nullptr;
+    t.foreignOwners = 0;
+    for (const auto& f : chain)
+        if (f.owner) --f.owner->ownedFrames_;
     while (!chain.empty()) {
         Routine::Handle h = chain.back().handle;
         chain.pop_back();
         h.destroy();
     }
     WakeWaiters(t, true);
+    NoteFreeable(t);
     if (--depth_ == 0) Compact();
 }
 
 void Scheduler::WakeWaiters(Task& t, bool stopped) {
     auto waiters = std::move(t.waiters);
     t.waiters.clear();
-    std::sort(waiters.begin(), waiters.end(), [](Task* a, Task* b) { return a->serial < b->serial; });
+    std::sort(waiters.begin(), waiters.end(), detail::BySerial);
     for (Task* w : waiters) {
         if (w->ended || w->wait != Wait::Routine || w->awaited != &t) continue;
         w->awaited = nullptr;
         if (stopped || w->activeStamp == stamp_ || Quitting() || shutDown_) {
-            w->ClearWait();
+            ClearWait(*w);
             w->wait = Wait::AfterPhase;
             w->waitPhase = routinePhases_;
+            Enqueue(*w);
             continue;
         }
         RunStep(*w);
     }
 }
 
-bool Scheduler::IsDue(Task& t, bool endOfFrame) {
-    if (t.wait == Wait::EndOfFrame) return endOfFrame && (FrameNow() > t.waitFrame || !t.waitInEndOfFrame);
-    if (endOfFrame) return false;
+// Whether a task taken for this phase resumes now; predicates and operations are looked at in its
+// turn, so a routine that ran earlier in the phase can make a later one due.
+bool Scheduler::ReadyNow(Task& t, std::int64_t frame) {
     switch (t.wait) {
         case Wait::Frame:
-            return FrameNow() > t.waitFrame;
         case Wait::Seconds:
-            return FrameNow() > t.waitFrame && detail::TimeNow() >= t.waitTarget;
         case Wait::Realtime:
-            return FrameNow() > t.waitFrame && detail::UnscaledTimeNow() >= t.waitTarget;
+            return true;  // due when taken
+        case Wait::EndOfFrame:
+            return frame > t.waitFrame || !t.waitInEndOfFrame;
         case Wait::Async:
-            return FrameNow() > t.waitFrame && (!t.opRaw || t.opRaw->isDone());
+            return frame > t.waitFrame && (!t.opRaw || t.opRaw->isDone());
         case Wait::AfterPhase:
             return routinePhases_ > t.waitPhase;
         case Wait::Until: {
-            if (FrameNow() <= t.waitFrame || !t.until) return false;
+            if (frame <= t.waitFrame || !t.until) return false;
             const WaitUntil pred = *t.until;
             ++t.busy;
             bool due = false;
@@ -386,42 +593,174 @@ bool Scheduler::IsDue(Task& t, bool endOfFrame) {
         }
         case Wait::None:
         case Wait::Routine:
-        case Wait::EndOfFrame:
             return false;
     }
     return false;
 }
 
-std::int64_t Scheduler::FrameNow() const {
-    return detail::FrameCount();
+// Moves the waits of a list that may be due now into due, counting their entries off.
+template <class Q>
+void Scheduler::TakeList(std::vector<Task*>& list, Q queue, std::vector<Task*>& due) {
+    for (Task* t : list) {
+        DropListRef(*t);
+        if (t->queue != queue) continue;  // ended, or it waits elsewhere now
+        t->queue = Queue::Due;
+        due.push_back(t);
+    }
+    list.clear();
 }
 
-void Scheduler::RunPhase(bool endOfFrame) {
+void Scheduler::TakeDueTimed(std::vector<Task*>& heap, double now, std::int64_t frame, std::vector<Task*>& due) {
+    std::size_t deferred = due.size();
+    while (!heap.empty() && heap.front()->waitTarget <= now) {
+        Task* t = heap.front();
+        detail::HeapRemove(heap, t);
+        t->queue = Queue::Due;
+        due.push_back(t);
+    }
+    // Awaited in this very frame (a wait too short to move the time): next frame at the earliest.
+    for (std::size_t i = deferred; i < due.size();) {
+        Task* t = due[i];
+        if (frame > t->waitFrame) {
+            ++i;
+            continue;
+        }
+        due.erase(due.begin() + static_cast<std::ptrdiff_t>(i));
+        t->queue = Queue::None;
+        Enqueue(*t);
+    }
+}
+
+void Scheduler::ResumeDue(std::vector<Task*>& due, std::int64_t frame) {
+    if (!std::is_sorted(due.begin(), due.end(), detail::BySerial))
+        std::sort(due.begin(), due.end(), detail::BySerial);
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        Task& t = *due[i];
+        if (t.queue != Queue::Due) continue;  // stopped since
+        if (Quitting()) {
+            // No routine resumes from the quit on; the rest keep their waits.
+            for (std::size_t k = i; k < due.size(); ++k)
+                if (due[k]->queue == Queue::Due) {
+                    due[k]->queue = Queue::None;
+                    Enqueue(*due[k]);
+                }
+            break;
+        }
+        // Next-frame and timed waits were due when taken; the others are looked at now.
+        const bool takenDue = t.wait == Wait::Frame || t.wait == Wait::Seconds || t.wait == Wait::Realtime;
+        if (t.busy > 0 || t.stopRequested || t.activeStamp == stamp_ || (!takenDue && !ReadyNow(t, frame))) {
+            if (t.queue == Queue::Due) {
+                t.queue = Queue::None;
+                Enqueue(t);
+            }
+            continue;
+        }
+        RunStep(t);
+    }
+    due.clear();
+}
+
+void Scheduler::RunRoutinePhase() {
     if (shutDown_ || Quitting()) return;
     ++depth_;
     ++stamp_;
-    inEndOfFrame_ = endOfFrame;
-    if (!endOfFrame) ++routinePhases_;
-    // Routines started during the phase are appended past n and wait for the next one.
-    const std::size_t n = tasks_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (Quitting()) break;
-        Task& t = *tasks_[i];
-        if (t.ended || t.busy > 0 || t.stopRequested || t.activeStamp == stamp_) continue;
-        if (!IsDue(t, endOfFrame) || t.ended) continue;
-        RunStep(t);
-    }
     inEndOfFrame_ = false;
+    ++routinePhases_;
+    // Routines started or suspended during the phase wait in the lists for the next one.
+    const std::int64_t frame = FrameNow();
+    if (OnlyFramesDue() && !frameUnsorted_) {
+        ResumeFrameWaits(frame);
+        ++stamp_;
+        if (--depth_ == 0) Compact();
+        return;
+    }
+    std::vector<Task*> due;
+    due.swap(duePool_);
+    // Next-frame waits are due unless they began this frame.
+    std::size_t kept = 0;
+    for (Task* t : frame_) {
+        if (t->queue == Queue::Frame && frame <= t->waitFrame) {
+            frame_[kept++] = t;
+            continue;
+        }
+        DropListRef(*t);
+        if (t->queue != Queue::Frame) continue;  // ended, or it waits elsewhere now
+        t->queue = Queue::Due;
+        due.push_back(t);
+        // Frames lie wherever they were allocated: fetch them all now, side by side, rather than one
+        // miss per resume.
+        __builtin_prefetch(t->leaf.address());
+    }
+    frame_.resize(kept);
+    frameUnsorted_ = !std::is_sorted(frame_.begin(), frame_.end(), detail::BySerial);
+    TakeDueTimed(timed_, TimeNow(), frame, due);
+    TakeDueTimed(realtime_, UnscaledTimeNow(), frame, due);
+    TakeList(polled_, Queue::Polled, due);
+    ResumeDue(due, frame);
+    duePool_.swap(due);
     ++stamp_;
     if (--depth_ == 0) Compact();
 }
 
-void Scheduler::RunRoutinePhase() {
-    RunPhase(false);
+// Nothing but next-frame waits can be due: no timed wait has come, nothing is polled.
+bool Scheduler::OnlyFramesDue() const {
+    if (!polled_.empty()) return false;
+    if (!timed_.empty() && timed_.front()->waitTarget <= TimeNow()) return false;
+    if (!realtime_.empty() && realtime_.front()->waitTarget <= UnscaledTimeNow()) return false;
+    return true;
+}
+
+// The routine phase when only next-frame waits are due, in one walk of their list (already in start
+// order): the same resumes as the general path, without gathering them first.
+void Scheduler::ResumeFrameWaits(std::int64_t frame) {
+    std::vector<Task*> waits;
+    waits.swap(frame_);
+    frame_.swap(framePool_);  // empty, with room: steps add next frame's waits here
+    frameUnsorted_ = false;
+    std::size_t i = 0;
+    for (; i < waits.size(); ++i) {
+        Task& t = *waits[i];
+        if (t.queue != Queue::Frame) {
+            DropListRef(t);  // ended, or it waits elsewhere now
+            continue;
+        }
+        if (frame <= t.waitFrame) {
+            AppendFrameWait(t);  // begun this frame: the entry moves over
+            continue;
+        }
+        if (Quitting()) break;
+        --t.listRefs;
+        RunStep(t);
+    }
+    // From a quit on no routine resumes: the rest keep their waits.
+    for (; i < waits.size(); ++i) {
+        Task& t = *waits[i];
+        if (t.queue == Queue::Frame)
+            AppendFrameWait(t);
+        else
+            DropListRef(t);
+    }
+    waits.clear();
+    framePool_.swap(waits);
 }
 
 void Scheduler::RunEndOfFramePhase() {
-    RunPhase(true);
+    if (shutDown_ || Quitting()) return;
+    if (endOfFrame_.empty()) {
+        stamp_ += 2;  // as if the phase ran: waits begun before it count as before it
+        return;
+    }
+    ++depth_;
+    ++stamp_;
+    inEndOfFrame_ = true;
+    std::vector<Task*> due;
+    due.swap(duePool_);
+    TakeList(endOfFrame_, Queue::EndOfFrame, due);
+    ResumeDue(due, FrameNow());
+    duePool_.swap(due);
+    inEndOfFrame_ = false;
+    ++stamp_;
+    if (--depth_ == 0) Compact();
 }
 
 void Scheduler::Stop(const RoutineHandle& handle) {
@@ -431,33 +770,55 @@ void Scheduler::Stop(const RoutineHandle& handle) {
     RequestStop(*t);
 }
 
-void Scheduler::StopNamed(const MonoBehaviour& host, std::string_view name) {
-    if (name.empty()) return;
+void Scheduler::LinkToHost(Task& t) {
+    MonoBehaviour& host = *t.host;
+    t.hostPrev = host.hostedLast_;
+    t.hostNext = nullptr;
+    if (host.hostedLast_)
+        host.hostedLast_->hostNext = &t;
+    else
+        host.hostedFirst_ = &t;
+    host.hostedLast_ = &t;
+}
+
+void Scheduler::UnlinkFromHost(Task& t) {
+    MonoBehaviour& host = *t.host;
+    (t.hostPrev ? t.hostPrev->hostNext : host.hostedFirst_) = t.hostNext;
+    (t.hostNext ? t.hostNext->hostPrev : host.hostedLast_) = t.hostPrev;
+    t.hostPrev = t.hostNext = nullptr;
+}
+
+void Scheduler::HostChanged(const MonoBehaviour& host) {
+    for (Task* t = host.hostedFirst_; t; t = t->hostNext) t->hostMayRun = host.routinesMayRun_;
+}
+
+void Scheduler::StopWhere(const MonoBehaviour& host, const std::string_view* name) {
+    if (!host.hostedFirst_) return;
+    // Stopping runs destructors that may stop other routines of the host: take the list first.
+    std::vector<Task*> hosted;
+    for (Task* t = host.hostedFirst_; t; t = t->hostNext)
+        if (!name || t->name == *name) hosted.push_back(t);
     ++depth_;
-    for (std::size_t i = 0; i < tasks_.size(); ++i) {
-        Task& t = *tasks_[i];
-        if (!t.ended && t.host == &host && t.name == name) RequestStop(t);
-    }
+    for (Task* t : hosted) RequestStop(*t);
     if (--depth_ == 0) Compact();
+}
+
+void Scheduler::StopNamed(const MonoBehaviour& host, std::string_view name) {
+    if (!name.empty()) StopWhere(host, &name);
 }
 
 void Scheduler::StopAllOf(const MonoBehaviour& host) {
-    ++depth_;
-    for (std::size_t i = 0; i < tasks_.size(); ++i) {
-        Task& t = *tasks_[i];
-        if (!t.ended && t.host == &host) RequestStop(t);
-    }
-    if (--depth_ == 0) Compact();
+    StopWhere(host, nullptr);
 }
 
 void Scheduler::StopOwnedBy(const Component& owner) {
+    if (owner.ownedFrames_ == 0) return;
     ++depth_;
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         Task& t = *tasks_[i];
         if (t.ended) continue;
-        const bool owned = std::any_of(t.chain.begin(), t.chain.end(), [&](const Task::Frame& f) {
-            return f.handle.promise().owner == &owner;
-        });
+        const bool owned = std::any_of(t.chain.begin(), t.chain.end(),
+                                       [&](const Task::Frame& f) { return f.owner == &owner; });
         if (owned) RequestStop(t);
     }
     if (--depth_ == 0) Compact();
@@ -476,14 +837,16 @@ std::size_t Scheduler::RunningCount() const {
 }
 
 std::size_t Scheduler::RunningCountOf(const MonoBehaviour& host) const {
-    return static_cast<std::size_t>(std::count_if(
-        tasks_.begin(), tasks_.end(), [&](const auto& t) { return !t->ended && t->host == &host; }));
+    std::size_t n = 0;
+    for (const Task* t = host.hostedFirst_; t; t = t->hostNext) ++n;
+    return n;
 }
 
 void Scheduler::Compact() {
-    tasks_.erase(
-        std::remove_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t->ended && t->busy == 0; }),
-        tasks_.end());
+    if (freeable_ == 0) return;
+    tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t->freeable; }),
+                 tasks_.end());
+    freeable_ = 0;
 }
 
 }  // namespace engine

@@ -72,6 +72,9 @@ class Routine;
 class RoutineHandle;
 class Scheduler;
 class AsyncOperation;
+class GameObject;
+class TimeState;
+struct AppState;
 
 namespace detail {
 struct RoutineTask;
@@ -371,12 +374,23 @@ inline void Routine::ResumePoint::Resume() const {
 // Owns every started routine's frames. Main thread only. Called by MonoBehaviour's routine members,
 // by the World (stops at disable, deactivation and destruction marks) and by the Engine (phases 4
 // and 6, shutdown).
+//
+// Waits are kept by kind, so a phase touches only what may be due: next-frame waits in a list, timed
+// waits in two heaps by due time (scaled and unscaled), predicates, operations and waits after a
+// stopped routine in a list polled each routine phase, end-of-frame waits in a list (the phase is
+// skipped while it is empty), routines awaiting a routine with that routine. The due ones resume in
+// start order. A stop takes a routine out of its heap at once; list entries are skipped and dropped
+// when the list is next read, and a routine's memory goes only once no list names it.
 class Scheduler {
 public:
     Scheduler();
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
+
+    // The engine's time and application state, read directly on every resume (without them the
+    // facades are used).
+    void Bind(const TimeState* time, const AppState* app);
 
     // Runs the first step at once. Refused (nothing runs, a warning, an empty handle) when the
     // routine is empty, the host is not active and enabled or is pending destruction, the owner is
@@ -388,6 +402,9 @@ public:
     void StopAllOf(const MonoBehaviour& host);
     // Stops every routine with a frame whose body belongs to owner.
     void StopOwnedBy(const Component& owner);
+    // The World tells it when whether host's routines may resume changed (alive, active and enabled,
+    // not marked), so the check before each resume needs no look at the host.
+    void HostChanged(const MonoBehaviour& host);
 
     void RunRoutinePhase();
     void RunEndOfFramePhase();
@@ -398,6 +415,10 @@ public:
     std::size_t RunningCount() const;
     // Running routines hosted by host.
     std::size_t RunningCountOf(const MonoBehaviour& host) const;
+    // A routine's step (or predicate) is on the stack.
+    bool InStep() const { return depth_ > 0; }
+    // A running step's host object or innermost owner's object is obj or inside it.
+    bool RunsCodeIn(const GameObject& obj) const;
 
 private:
     friend void detail::SuspendOn(Routine::promise_type&, const NextFrame&);
@@ -410,24 +431,63 @@ private:
     friend bool detail::WaitForRoutine(Routine::promise_type&, detail::RoutineStatus&);
 
     using Task = detail::RoutineTask;
+    // The steps on the stack, innermost first (each lives in its ResumeLeaf call).
+    struct ActiveStep {
+        Task* task;
+        ActiveStep* outer;
+    };
 
     void RunStep(Task& task);
-    void RunPhase(bool endOfFrame);
-    bool IsDue(Task& task, bool endOfFrame);
+    void ResumeLeaf(Task& task, Routine::Handle leaf);
+    void ContinueStep(Task& task, Routine::Handle resumed);
+    bool OnlyFramesDue() const;
+    void ResumeFrameWaits(std::int64_t frame);
+    void ClearWaitSlow(Task& task);
+    bool MayRun(const Task& task) const;
+    void LinkToHost(Task& task);
+    void UnlinkFromHost(Task& task);
+    // Stops the host's routines (of that name when one is given).
+    void StopWhere(const MonoBehaviour& host, const std::string_view* name);
+    void PushFrame(Task& task, Routine::Handle frame);
+    void PopFrame(Task& task);
+    void ClearWait(Task& task);
+    void Enqueue(Task& task);
+    bool ReadyNow(Task& task, std::int64_t frame);
+    template <class Queue>
+    void TakeList(std::vector<Task*>& list, Queue queue, std::vector<Task*>& due);
+    void TakeDueTimed(std::vector<Task*>& heap, double now, std::int64_t frame, std::vector<Task*>& due);
+    void ResumeDue(std::vector<Task*>& due, std::int64_t frame);
     void RequestStop(Task& task);
     void Kill(Task& task);
     void Finish(Task& task, std::exception_ptr escaped);
     void WakeWaiters(Task& task, bool stopped);
+    void AppendFrameWait(Task& task);
+    void NoteFreeable(Task& task);
+    void DropListRef(Task& task);
     void Compact();
     bool Quitting() const;
     std::int64_t FrameNow() const;
+    double TimeNow() const;
+    double UnscaledTimeNow() const;
 
     std::vector<std::unique_ptr<Task>> tasks_;  // in start order
+    std::vector<Task*> frame_;                  // NextFrame (and zero-second) waits
+    std::vector<Task*> timed_;                  // WaitSeconds: a heap by due time
+    std::vector<Task*> realtime_;               // WaitRealtime: a heap by due time
+    std::vector<Task*> polled_;                 // WaitUntil, WaitAsync, after a stopped routine
+    std::vector<Task*> endOfFrame_;             // WaitEndOfFrame
+    std::vector<Task*> duePool_;                // the running phase's due routines (storage reused)
+    std::vector<Task*> framePool_;              // storage for the next frame's list while one is walked
+    ActiveStep* activeSteps_ = nullptr;
+    const TimeState* time_ = nullptr;
+    const AppState* app_ = nullptr;
+    std::size_t freeable_ = 0;  // ended tasks nothing names any more
     std::uint64_t nextSerial_ = 1;
     std::uint64_t stamp_ = 1;          // changes at each phase's start and end
     std::uint64_t routinePhases_ = 0;  // routine phases begun
     int depth_ = 0;                    // nested scheduler calls; tasks are compacted at depth 0
     bool inEndOfFrame_ = false;
+    bool frameUnsorted_ = false;  // frame_ is out of start order (the phase then sorts what is due)
     bool shutDown_ = false;
 };
 

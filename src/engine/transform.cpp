@@ -46,7 +46,10 @@ void Transform::SetParent(Transform* parent, Attach mode) {
             parent_->children_.push_back(this);
         else
             world.AddRoot(go, kept);
+        // Live lists keep find order; a bare new object (Instantiate's first step) changes none of it.
+        if (!children_.empty() || go.componentCount() > 1) world.NoteOrderChange();
     }
+    detail::NoteSceneChange();
 
     switch (mode) {
         case Attach::KeepWorld:
@@ -78,15 +81,21 @@ void Transform::SetParent(Transform* parent, Attach mode) {
     world.RefreshActive(go);
 }
 
+namespace {
+// Index of item in list, trying the last answer first (finds sort by it often).
+template <class List, class Item>
+std::size_t IndexWithHint(const List& list, const Item* item, std::size_t& hint) {
+    if (hint < list.size() && list[hint] == item) return hint;
+    auto it = std::find(list.begin(), list.end(), item);
+    hint = static_cast<std::size_t>(it - list.begin());
+    return hint;
+}
+}  // namespace
+
 std::size_t Transform::GetSiblingIndex() const {
-    if (parent_) {
-        auto& list = parent_->children_;
-        auto it = std::find(list.begin(), list.end(), this);
-        return static_cast<std::size_t>(it - list.begin());
-    }
-    auto& r = gameObject().world().RootListOf(gameObject());
-    auto it = std::find(r.begin(), r.end(), &gameObject());
-    return static_cast<std::size_t>(it - r.begin());
+    if (parent_) return IndexWithHint(parent_->children_, this, siblingHint_);
+    const GameObject& go = gameObject();
+    return IndexWithHint(go.world().RootListOf(go), &go, siblingHint_);
 }
 
 void Transform::SetSiblingIndex(std::size_t index) {
@@ -100,6 +109,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
         move(parent_->children_, this);
     else
         move(gameObject().world().RootListOf(gameObject()), &gameObject());
+    gameObject().world().NoteOrderChange();
 }
 
 void Transform::SetAsLastSibling() {
@@ -158,7 +168,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 v) {
-    localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(v) : v;
+    Assign(localPosition_, parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(v) : v);
 }
 
 Quaternion Transform::rotation() const {
@@ -167,7 +177,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     q = q.normalized();
-    localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q;
+    Assign(localRotation_, parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q);
 }
 
 Vector3 Transform::lossyScale() const {

@@ -67,15 +67,16 @@ public:
     void DetachChildren();
 
     // ---- local values ----
+    // Setters note a scene change (engine/object.h) only when the value changes.
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 v) { localPosition_ = v; }
+    void SetLocalPosition(Vector3 v) { Assign(localPosition_, v); }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void SetLocalRotation(Quaternion q) { Assign(localRotation_, q.normalized()); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 v) { localScale_ = v; }
+    void SetLocalScale(Vector3 v) { Assign(localScale_, v); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
-    void SetLocalPositionAndRotation(Vector3 p, Quaternion q) { localPosition_ = p, SetLocalRotation(q); }
+    void SetLocalEulerAngles(Vector3 degrees) { Assign(localRotation_, Quaternion::Euler(degrees)); }
+    void SetLocalPositionAndRotation(Vector3 p, Quaternion q) { SetLocalPosition(p), SetLocalRotation(q); }
 
     // ---- world values ----
     Vector3 position() const;
@@ -118,11 +119,19 @@ private:
     friend class World;
     friend class GameObject;
 
+    template <class V>
+    static void Assign(V& field, const V& value) {
+        if (field.Equals(value)) return;
+        field = value;
+        detail::NoteSceneChange();
+    }
+
     Vector3 localPosition_{};
     Quaternion localRotation_ = Quaternion::identity;
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable std::size_t siblingHint_ = 0;  // where GetSiblingIndex found it last
 };
 
 }  // namespace engine

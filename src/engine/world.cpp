@@ -77,14 +77,28 @@ std::size_t World::PendingDestroyCount() const {
 
 void World::AddRoot(GameObject& obj, bool kept) {
     obj.keep_ = kept;
+    obj.inRoots_ = true;
     (kept ? keptRoots_ : sceneRoots_).push_back(&obj);
+    detail::NoteSceneChange();
 }
 
 void World::RemoveRoot(GameObject& obj) {
-    // Newest roots are last, and they are the ones most often re-parented (Instantiate).
+    // From both ends at once: the newest roots are re-parented most (Instantiate), the oldest go
+    // first when everything is destroyed.
+    if (!obj.inRoots_) return;  // a destroyed root is detached once, then freed
+    obj.inRoots_ = false;
     auto& list = RootListOf(obj);
-    auto it = std::find(list.rbegin(), list.rend(), &obj);
-    if (it != list.rend()) list.erase(std::next(it).base());
+    for (std::size_t front = 0, back = list.size(); front < back; ++front) {
+        if (list[front] == &obj) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(front));
+            break;
+        }
+        if (list[--back] == &obj) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(back));
+            break;
+        }
+    }
+    detail::NoteSceneChange();
 }
 
 std::vector<GameObject*>& World::RootListOf(const GameObject& root) {
@@ -169,13 +183,6 @@ std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
 
 // ---- calls into game code -------------------------------------------------------------------------
 
-World::CallScope::CallScope(World& world, const GameObject* obj) : world_(world) {
-    world_.running_.push_back(obj);
-}
-World::CallScope::~CallScope() {
-    world_.running_.pop_back();
-}
-
 std::string World::Describe(const Component* component, std::string_view what) {
     std::string out(what);
     if (!component) return out;
@@ -207,17 +214,15 @@ bool World::IsRunningCodeIn(const GameObject& obj) const {
         if (!r) continue;
         if (r == &obj || r->transform().IsChildOf(obj.transform())) return true;
     }
-    return false;
+    return scheduler_ && scheduler_->RunsCodeIn(obj);
 }
 
 // ---- hooks and activation -------------------------------------------------------------------------
 
 void World::OnComponentAttached(Component& c, bool runHooks) {
-    if (auto* mb = dynamic_cast<MonoBehaviour*>(&c)) {
-        behaviours_.push_back(mb);
-        startList_.push_back(mb);
-        mb->inStartList_ = true;
-    }
+    detail::NoteSceneChange();
+    RefreshLive(c);
+    if (auto* mb = dynamic_cast<MonoBehaviour*>(&c)) RefreshHookLists(*mb);
     if (runHooks) RunAwakeAndEnable({&c});
 }
 
@@ -245,6 +250,7 @@ void World::RunAwakeAndEnable(const std::vector<Component*>& components) {
 
 void World::RefreshEnabled(MonoBehaviour& mb) {
     if (!mb.alive() || !mb.attached()) return;
+    RefreshHookLists(mb);
     const bool should =
         mb.woke_ && mb.enabled_ && mb.gameObject_->activeInHierarchy_ && !mb.destroyHooksDone_;
     if (should == mb.enabledState_) return;
@@ -263,6 +269,8 @@ void World::RefreshActive(GameObject& obj) {
     const bool now = obj.activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
     if (now == obj.activeInHierarchy_) return;
     obj.activeInHierarchy_ = now;
+    detail::NoteSceneChange();
+    for (auto& c : obj.components_) RefreshLive(*c);
     Ref<GameObject> self(&obj);
     for (std::size_t i = 0; self && i < obj.components_.size(); ++i) {
         if (auto* mb = dynamic_cast<MonoBehaviour*>(obj.components_[i].get())) RefreshEnabled(*mb);
@@ -280,56 +288,284 @@ void World::RefreshActive(GameObject& obj) {
 
 // ---- frame phases ---------------------------------------------------------------------------------
 
-bool World::CanRunFrameHook(const MonoBehaviour& mb) const {
-    return mb.alive() && mb.started_ && mb.enabled_ && mb.gameObject_->activeInHierarchy_ &&
-           !mb.IsPendingDestroy();
+// ---- hook lists --------------------------------------------------------------------------------
+
+static_assert(detail::kHookStart == 1u << 0 && detail::kHookUpdate == 1u << 1 && detail::kHookLateUpdate == 1u << 2 &&
+                  detail::kHookOverlay == 1u << 3,
+              "a hook's bit is its list's bit");
+
+void World::RefreshHookLists(MonoBehaviour& mb) {
+    std::uint8_t want = 0;
+    const GameObject* go = mb.gameObject_;
+    // What the scheduler checks before each resume of a routine this behaviour hosts.
+    const bool mayRun = mb.alive() && go && mb.enabled_ && go->activeInHierarchy_ && !mb.pendingDestroy_ &&
+                        !go->pendingDestroy_;
+    if (mayRun != mb.routinesMayRun_) {
+        mb.routinesMayRun_ = mayRun;
+        if (scheduler_) scheduler_->HostChanged(mb);
+    }
+    if (mayRun && mb.woke_ && !mb.destroyHooksDone_) {
+        // The list bits are the hooks' bits: Start until started, then the hooks the class overrides.
+        want = mb.started_ ? static_cast<std::uint8_t>(mb.frameHooks_ & ~detail::kHookStart)
+                           : static_cast<std::uint8_t>(1u << kStartList);
+    }
+    const std::uint8_t change = want ^ mb.hookMember_;
+    if (!change) return;
+    for (int id = 0; id < kHookListCount; ++id) {
+        const auto bit = static_cast<std::uint8_t>(1u << id);
+        if (!(change & bit)) continue;
+        HookList& list = hookLists_[id];
+        if (want & bit) {
+            mb.hookMember_ |= bit;
+            if (!(mb.hookListed_ & bit)) {
+                mb.hookListed_ |= bit;
+                list.added.push_back(&mb);
+            }
+        } else {
+            mb.hookMember_ &= static_cast<std::uint8_t>(~bit);
+            ++list.stale;
+        }
+    }
 }
 
-void World::RunStartPhase() {
-    ++iterating_;
-    for (std::size_t i = 0; i < startList_.size(); ++i) {
-        MonoBehaviour* mb = startList_[i];
-        if (!mb) continue;
-        if (mb->started_ || !mb->alive()) {
-            startList_[i] = nullptr;
-            continue;
-        }
-        if (!mb->woke_ || !mb->enabled_ || !mb->gameObject_->activeInHierarchy_ || mb->IsPendingDestroy())
-            continue;
-        mb->started_ = true;
-        mb->inStartList_ = false;
-        startList_[i] = nullptr;
-        CallHook(*mb, &MonoBehaviour::Start, "Start");
+void World::MergeAdded(HookList& list, std::uint8_t bit) {
+    if (list.added.empty()) {
+        if (list.stale > 0 && list.stale * 2 >= list.items.size()) CompactHookList(list, bit);
+        return;
     }
-    --iterating_;
+    auto& added = list.added;
+    auto left = [bit](MonoBehaviour* mb) {
+        if (mb->hookMember_ & bit) return false;
+        mb->hookListed_ &= static_cast<std::uint8_t>(~bit);
+        return true;
+    };
+    added.erase(std::remove_if(added.begin(), added.end(), left), added.end());
+    auto byCreation = [](const MonoBehaviour* a, const MonoBehaviour* b) {
+        return a->creationIndex_ < b->creationIndex_;
+    };
+    std::sort(added.begin(), added.end(), byCreation);
+    list.items.erase(std::remove_if(list.items.begin(), list.items.end(), left), list.items.end());
+    const std::size_t old = list.items.size();
+    list.items.insert(list.items.end(), added.begin(), added.end());
+    std::inplace_merge(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(old), list.items.end(),
+                       byCreation);
+    added.clear();
+    list.stale = 0;
+    ++list.version;
+}
+
+void World::CompactHookList(HookList& list, std::uint8_t bit) {
+    if (!list.added.empty()) return MergeAdded(list, bit);  // merging drops the entries that left too
+    auto& items = list.items;
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [bit](MonoBehaviour* mb) {
+                                   if (mb->hookMember_ & bit) return false;
+                                   mb->hookListed_ &= static_cast<std::uint8_t>(~bit);
+                                   return true;
+                               }),
+                items.end());
+    list.stale = 0;
+    ++list.version;
+}
+
+// One guarded loop per phase: after a hook throws, the walk goes on after that behaviour. A list that
+// moved under a hook (behaviours joining, a compaction) is found again by creation order, so those that
+// joined after the running one are still called and the ones before it wait for the next frame.
+template <class Call>
+void World::RunHookList(HookListId id, std::string_view what, Call&& call) {
+    HookList& list = hookLists_[id];
+    const auto bit = static_cast<std::uint8_t>(1u << id);
+    MergeAdded(list, bit);
+    std::uint64_t version = list.version;
+    std::size_t i = 0;
+    std::uint64_t last = 0;  // creation index of the behaviour called last
+    MonoBehaviour* current = nullptr;
+    const std::size_t depth = running_.size();
+    struct Loop {
+        int& loops;
+        explicit Loop(int& n) : loops(++n) {}
+        ~Loop() { --loops; }
+    } loop(hookLoops_);
+    auto resync = [&] {
+        if (!list.added.empty()) MergeAdded(list, bit);
+        if (list.version == version) return;
+        version = list.version;
+        i = static_cast<std::size_t>(
+            std::upper_bound(list.items.begin(), list.items.end(), last,
+                             [](std::uint64_t key, const MonoBehaviour* mb) { return key < mb->creationIndex_; }) -
+            list.items.begin());
+    };
+    for (;;) {
+        try {
+            while (i < list.items.size()) {
+                MonoBehaviour* mb = list.items[i++];
+                if (!(mb->hookMember_ & bit)) continue;
+                current = mb;
+                last = mb->creationIndex_;
+                running_.push_back(mb->gameObject_);
+                call(*mb);
+                running_.pop_back();
+                if (!list.added.empty() || list.version != version) resync();
+            }
+            return;
+        } catch (const std::exception& e) {
+            running_.resize(depth);
+            Log::Exception(e, Describe(current, what));
+        } catch (...) {
+            running_.resize(depth);
+            Log::Error(Describe(current, what) + ": unknown exception");
+        }
+        resync();
+    }
+}
+
+// ---- frame phases ---------------------------------------------------------------------------------
+
+void World::RunStartPhase() {
+    RunHookList(kStartList, "Start", [this](MonoBehaviour& mb) {
+        mb.started_ = true;
+        RefreshHookLists(mb);  // from the Start list to its frame hooks' lists
+        if (mb.frameHooks_ & detail::kHookStart) mb.Start();
+    });
 }
 
 void World::RunUpdatePhase() {
-    ++iterating_;
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        MonoBehaviour* mb = behaviours_[i];
-        if (mb && CanRunFrameHook(*mb)) CallHook(*mb, &MonoBehaviour::Update, "Update");
-    }
-    --iterating_;
+    RunHookList(kUpdateList, "Update", [](MonoBehaviour& mb) { mb.Update(); });
 }
 
 void World::RunLateUpdatePhase() {
-    ++iterating_;
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        MonoBehaviour* mb = behaviours_[i];
-        if (mb && CanRunFrameHook(*mb)) CallHook(*mb, &MonoBehaviour::LateUpdate, "LateUpdate");
-    }
-    --iterating_;
+    RunHookList(kLateUpdateList, "LateUpdate", [](MonoBehaviour& mb) { mb.LateUpdate(); });
 }
 
 void World::RunOverlayPhase(ui::Overlay& overlay) {
-    ++iterating_;
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        MonoBehaviour* mb = behaviours_[i];
-        if (mb && CanRunFrameHook(*mb)) Invoke(mb, "OnOverlay", [&] { mb->OnOverlay(overlay); });
+    RunHookList(kOverlayList, "OnOverlay", [&overlay](MonoBehaviour& mb) { mb.OnOverlay(overlay); });
+}
+
+// ---- live lists ----------------------------------------------------------------------------------
+
+namespace {
+// Find order as a sortable key: the root set, each level's index from the root down (plus one), then
+// 0 and the component's creation index, so an object's components come before its children.
+void AppendFindKey(const Component& c, std::vector<std::uint64_t>& out) {
+    const std::size_t start = out.size();
+    const Transform* t = &c.transform();
+    while (t) {
+        out.push_back(t->GetSiblingIndex() + 1);
+        if (!t->parent()) out.push_back(t->gameObject().keepAcrossLoads() ? 1 : 0);
+        t = t->parent();
     }
-    --iterating_;
+    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
+    out.push_back(0);
+    out.push_back(c.creationIndex());
+}
+}  // namespace
+
+void World::RefreshLive(Component& c) {
+    if (liveLists_.empty()) return;
+    const GameObject* go = c.gameObject_;
+    const bool live = c.alive() && go && go->activeInHierarchy_ && !c.pendingDestroy_ && !go->pendingDestroy_ &&
+                      !c.destroyHooksDone_;
+    if (!live && c.liveMember_ == 0) return;
+    const TypeInfo& type = c.Type();
+    for (auto& list : liveLists_) {
+        const bool want = live && type.IsA(*list->type);
+        const bool member = (c.liveMember_ & list->bit) != 0;
+        if (want == member) continue;
+        if (want) {
+            c.liveMember_ |= list->bit;
+            if (!(c.liveListed_ & list->bit)) {
+                c.liveListed_ |= list->bit;
+                list->items.push_back(&c);
+            }
+            list->needsSort = true;
+        } else {
+            c.liveMember_ &= ~list->bit;
+            list->needsCompact = true;
+        }
+    }
+}
+
+void World::CompactLive(LiveList& list) {
+    if (!list.needsCompact) return;
+    const std::uint32_t bit = list.bit;
+    list.items.erase(std::remove_if(list.items.begin(), list.items.end(),
+                                    [bit](Component* c) {
+                                        if (c->liveMember_ & bit) return false;
+                                        c->liveListed_ &= ~bit;
+                                        return true;
+                                    }),
+                     list.items.end());
+    list.needsCompact = false;
+}
+
+void World::PrepareLive(LiveList& list) {
+    CompactLive(list);
+    if (!list.needsSort && list.sortedStamp == orderStamp_) return;
+    list.needsSort = false;
+    list.sortedStamp = orderStamp_;
+    if (list.items.size() < 2) return;
+    std::vector<std::uint64_t> keys;
+    std::vector<std::pair<std::size_t, std::size_t>> spans;  // per item: start and length in keys
+    spans.reserve(list.items.size());
+    for (Component* c : list.items) {
+        const std::size_t start = keys.size();
+        AppendFindKey(*c, keys);
+        spans.emplace_back(start, keys.size() - start);
+    }
+    std::vector<std::size_t> order(list.items.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const auto ka = keys.begin() + static_cast<std::ptrdiff_t>(spans[a].first);
+        const auto kb = keys.begin() + static_cast<std::ptrdiff_t>(spans[b].first);
+        return std::lexicographical_compare(ka, ka + static_cast<std::ptrdiff_t>(spans[a].second), kb,
+                                            kb + static_cast<std::ptrdiff_t>(spans[b].second));
+    });
+    std::vector<Component*> sorted;
+    sorted.reserve(order.size());
+    for (std::size_t i : order) sorted.push_back(list.items[i]);
+    list.items.swap(sorted);
+}
+
+const std::vector<Component*>& World::LiveOf(const TypeInfo& type) {
+    LiveList* list = nullptr;
+    for (auto& l : liveLists_)
+        if (l->type == &type) {
+            list = l.get();
+            break;
+        }
+    if (!list) {
+        if (liveLists_.size() >= 32) {
+            // Out of bits: answer by a walk, as a find would.
+            Log::Warning("World::Live: more than 32 kinds are kept; " + type.name + " is found by a walk");
+            liveFallback_.clear();
+            VisitFindable([&](GameObject& go) {
+                for (auto& c : go.components_)
+                    if (!c->IsPendingDestroy() && c->Type().IsA(type)) liveFallback_.push_back(c.get());
+                return false;
+            });
+            return liveFallback_;
+        }
+        auto made = std::make_unique<LiveList>();
+        made->type = &type;
+        made->bit = 1u << liveLists_.size();
+        list = made.get();
+        liveLists_.push_back(std::move(made));
+        // The first query gathers them once.
+        for (auto& o : objects_)
+            for (auto& c : o->components_) RefreshLive(*c);
+    }
+    PrepareLive(*list);
+    return list->items;
+}
+
+void World::PurgeLists() {
+    for (int id = 0; id < kHookListCount; ++id) {
+        HookList& list = hookLists_[id];
+        const auto bit = static_cast<std::uint8_t>(1u << id);
+        MergeAdded(list, bit);
+        if (list.stale > 0) CompactHookList(list, bit);
+    }
+    for (auto& list : liveLists_) CompactLive(*list);
 }
 
 void World::RunCleanupPhase() {
@@ -350,16 +586,12 @@ void World::RunCleanupPhase() {
     ProcessDestroyQueue();
 }
 
-void World::CompactBehaviours() {
-    if (iterating_ > 0) return;
-    auto isNull = [](MonoBehaviour* p) { return p == nullptr; };
-    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), isNull), behaviours_.end());
-    startList_.erase(std::remove_if(startList_.begin(), startList_.end(), isNull), startList_.end());
-}
-
 void World::ReleaseDestroyed() {
+    // Never under a running hook loop or routine step: they still hold pointers (the next call frees).
+    if (hookLoops_ > 0 || (scheduler_ && scheduler_->InStep())) return;
     // Destructors of game classes may touch the engine; take the lists first.
     for (int round = 0; round < 8 && (!deadObjects_.empty() || !deadComponents_.empty()); ++round) {
+        PurgeLists();
         auto objs = std::move(deadObjects_);
         auto comps = std::move(deadComponents_);
         deadObjects_.clear();
@@ -367,15 +599,17 @@ void World::ReleaseDestroyed() {
         comps.clear();
         objs.clear();
     }
-    CompactBehaviours();
 }
 
 // ---- destruction ----------------------------------------------------------------------------------
 
 void World::MarkComponent(Component& c) {
     c.pendingDestroy_ = true;
+    RefreshLive(c);
+    auto* mb = dynamic_cast<MonoBehaviour*>(&c);
+    if (mb) RefreshHookLists(*mb);
     if (!scheduler_) return;
-    if (auto* mb = dynamic_cast<MonoBehaviour*>(&c)) scheduler_->StopAllOf(*mb);
+    if (mb) scheduler_->StopAllOf(*mb);
     scheduler_->StopOwnedBy(c);
 }
 
@@ -552,12 +786,24 @@ void World::DestroyComponentNow(Component& c) {
 }
 
 void World::FreeComponent(Component& c) {
-    if (auto* mb = dynamic_cast<MonoBehaviour*>(&c)) {
-        std::replace(behaviours_.begin(), behaviours_.end(), mb, static_cast<MonoBehaviour*>(nullptr));
-        if (mb->inStartList_)
-            std::replace(startList_.begin(), startList_.end(), mb, static_cast<MonoBehaviour*>(nullptr));
-        mb->inStartList_ = false;
+    // Out of every list and routine before its memory can go (PurgeLists drops the entries).
+    detail::NoteSceneChange();
+    if (c.liveMember_) {
+        for (auto& list : liveLists_)
+            if (c.liveMember_ & list->bit) list->needsCompact = true;
+        c.liveMember_ = 0;
     }
+    if (auto* mb = dynamic_cast<MonoBehaviour*>(&c)) {
+        for (int id = 0; id < kHookListCount; ++id)
+            if (mb->hookMember_ & (1u << id)) ++hookLists_[id].stale;
+        mb->hookMember_ = 0;
+        mb->routinesMayRun_ = false;
+        if (scheduler_) {
+            scheduler_->HostChanged(*mb);
+            scheduler_->StopAllOf(*mb);
+        }
+    }
+    if (scheduler_) scheduler_->StopOwnedBy(c);
     c.ReleaseSlot();
 }
 
@@ -580,6 +826,7 @@ void World::FreeObject(GameObject& obj) {
         kids.erase(std::remove(kids.begin(), kids.end(), child), kids.end());
         child->parent_ = nullptr;
         AddRoot(child->gameObject(), false);
+        NoteOrderChange();
         RefreshActive(child->gameObject());
     }
     for (auto& c : obj.components_) FreeComponent(*c);

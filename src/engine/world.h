@@ -18,6 +18,19 @@
 //
 // Roots: the active scene's roots and the kept set, each in the order objects became roots (new
 // roots last); finds go depth first over the scene's roots, then the kept ones.
+//
+// Frame phases walk dense lists, one per hook (Start, Update, LateUpdate, OnOverlay), in creation
+// order. A behaviour is in a list while it may receive that hook (its class overrides it; awake and
+// not started for Start, started for the others; enabled, active in hierarchy, not marked); the lists
+// follow enabling, activation, starting and destruction as they happen, so inactive objects cost
+// nothing per frame. A behaviour that joins a list during its phase is called in it when it comes
+// after the one running; one that leaves is skipped. One guarded loop runs each phase: an exception
+// from a hook is logged as before and the loop goes on with the next behaviour.
+//
+// Live lists: Live<T>() gives the components of type T on objects active in hierarchy, not pending
+// destruction, in find order (depth first over the roots, components in order). The first query of
+// a type gathers them once; from then on the world keeps the list as components come, go and change
+// state, so subsystems that visit them every frame never walk the whole world.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -33,6 +46,41 @@
 namespace engine {
 
 class Scheduler;
+
+// Components of type T from a list of components known to be T (World::Live).
+template <class T>
+class LiveView {
+public:
+    LiveView() = default;
+    explicit LiveView(const std::vector<Component*>* items) : items_(items) {}
+    std::size_t size() const { return items_ ? items_->size() : 0; }
+    bool empty() const { return size() == 0; }
+    T* operator[](std::size_t i) const { return static_cast<T*>((*items_)[i]); }
+    // A copy, for walks during which game code runs (and may change the list).
+    void CopyTo(std::vector<T*>& out) const {
+        out.clear();
+        for (std::size_t i = 0; i < size(); ++i) out.push_back((*this)[i]);
+    }
+
+    class iterator {
+    public:
+        explicit iterator(const Component* const* p) : p_(p) {}
+        T* operator*() const { return static_cast<T*>(const_cast<Component*>(*p_)); }
+        iterator& operator++() {
+            ++p_;
+            return *this;
+        }
+        friend bool operator==(const iterator& a, const iterator& b) { return a.p_ == b.p_; }
+
+    private:
+        const Component* const* p_;
+    };
+    iterator begin() const { return iterator(items_ ? items_->data() : nullptr); }
+    iterator end() const { return iterator(items_ ? items_->data() + items_->size() : nullptr); }
+
+private:
+    const std::vector<Component*>* items_ = nullptr;
+};
 
 class World {
 public:
@@ -64,6 +112,18 @@ public:
     // returns true.
     void VisitFindable(const std::function<bool(GameObject&)>& fn) const;
 
+    // ---- live lists ----
+    // Components of T (by registered type, subclasses included) on objects active in hierarchy and not
+    // pending destruction, in find order. Valid until the next change to the world: copy it before
+    // running game code over it.
+    template <class T>
+    LiveView<T> Live() {
+        return LiveView<T>(&LiveOf(T::StaticType()));
+    }
+    const std::vector<Component*>& LiveOf(const TypeInfo& type);
+    // detail::g_sceneChanges (engine/object.h): changes when anything that decides hits may have.
+    static std::uint64_t SceneChangeStamp() { return detail::g_sceneChanges; }
+
     // ---- destruction ----
     void Destroy(GameObject& obj);
     void Destroy(Component& component);
@@ -94,8 +154,8 @@ public:
     // Marks obj as running code for its lifetime (routine steps use it too).
     class CallScope {
     public:
-        CallScope(World& world, const GameObject* obj);
-        ~CallScope();
+        CallScope(World& world, const GameObject* obj) : world_(world) { world_.running_.push_back(obj); }
+        ~CallScope() { world_.running_.pop_back(); }
         CallScope(const CallScope&) = delete;
         CallScope& operator=(const CallScope&) = delete;
 
@@ -117,8 +177,31 @@ public:
     std::vector<GameObject*>& RootListOf(const GameObject& root);
     bool IsRunningCodeIn(const GameObject& obj) const;
     std::uint64_t NextCreationIndex() { return nextCreationIndex_++; }
+    // The order finds visit objects in changed (roots, parents, sibling order).
+    void NoteOrderChange() {
+        ++orderStamp_;
+        detail::NoteSceneChange();
+    }
 
 private:
+    // One per hook: behaviours in creation order; entries whose bit left hookMember_ are skipped and
+    // dropped at the next compaction.
+    enum HookListId { kStartList, kUpdateList, kLateUpdateList, kOverlayList, kHookListCount };
+    struct HookList {
+        std::vector<MonoBehaviour*> items;  // creation order
+        std::vector<MonoBehaviour*> added;  // joined since the last merge, any order
+        std::size_t stale = 0;              // entries of items that left
+        std::uint64_t version = 0;          // changes when items moves
+    };
+    struct LiveList {
+        const TypeInfo* type = nullptr;
+        std::uint32_t bit = 0;
+        std::vector<Component*> items;  // members and entries that left
+        bool needsCompact = false;      // an entry left
+        bool needsSort = false;         // an entry came
+        std::uint64_t sortedStamp = 0;  // orderStamp_ at the last sort
+    };
+
     struct DestroyEntry {
         Ref<GameObject> object;
         Ref<Component> component;
@@ -136,23 +219,35 @@ private:
     void DestroyComponentNow(Component& c);
     void FreeObject(GameObject& obj);
     void FreeComponent(Component& c);
-    void CompactBehaviours();
     void CallHook(MonoBehaviour& mb, void (MonoBehaviour::*hook)(), std::string_view name);
-    bool CanRunFrameHook(const MonoBehaviour& mb) const;
+    // Hook lists.
+    void RefreshHookLists(MonoBehaviour& mb);
+    void MergeAdded(HookList& list, std::uint8_t bit);
+    void CompactHookList(HookList& list, std::uint8_t bit);
+    template <class Call>
+    void RunHookList(HookListId id, std::string_view what, Call&& call);
+    // Live lists.
+    void RefreshLive(Component& c);
+    void PrepareLive(LiveList& list);
+    void CompactLive(LiveList& list);
+    // Before memory of destroyed components goes: no list may still name them.
+    void PurgeLists();
 
     Scheduler* scheduler_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> sceneRoots_;
     std::vector<GameObject*> keptRoots_;
-    std::vector<MonoBehaviour*> behaviours_;  // creation order; null where destroyed
-    std::vector<MonoBehaviour*> startList_;   // awaiting Start, creation order; null where done
+    HookList hookLists_[kHookListCount];
+    std::vector<std::unique_ptr<LiveList>> liveLists_;  // at most 32, one bit each
+    std::vector<Component*> liveFallback_;
+    std::uint64_t orderStamp_ = 1;
     std::vector<DestroyEntry> destroyQueue_;
     std::vector<DelayedDestroy> delayed_;
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
     std::vector<const GameObject*> running_;  // objects whose code is on the stack
     std::uint64_t nextCreationIndex_ = 1;
-    int iterating_ = 0;  // phases walking behaviours_; compaction waits
+    int hookLoops_ = 0;  // RunHookList calls on the stack
     bool processingDestroys_ = false;
 };
 

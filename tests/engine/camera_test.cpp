@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/application.h"
@@ -153,6 +154,50 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{ui, first}));
     Destroy(first->gameObject());
     EXPECT_EQ(Camera::main(), nullptr) << "a camera marked for destruction is not found";
+}
+
+// Makes a main camera first in find order in its Update and destroys it in its LateUpdate, once.
+class BriefCamera : public MonoBehaviour {
+public:
+    Camera* brief = nullptr;
+    Camera* mainWhileAlive = nullptr;
+    Camera* mainOnceMarked = nullptr;
+    std::size_t countWhileAlive = 0;
+    std::size_t countOnceMarked = 0;
+    bool destroyed = false;
+
+    void Update() override {
+        if (brief) return;
+        GameObject& go = *GameObject::Create("brief");
+        go.SetTag("MainCamera");
+        go.transform().SetSiblingIndex(0);
+        brief = go.AddComponent<Camera>();
+        mainWhileAlive = Camera::main();
+        countWhileAlive = Camera::allCameras().size();
+    }
+    void LateUpdate() override {
+        if (!brief || std::exchange(destroyed, true)) return;
+        Destroy(brief->gameObject());
+        mainOnceMarked = Camera::main();
+        countOnceMarked = Camera::allCameras().size();
+    }
+};
+
+TEST_F(CameraTest, ACameraMadeAndDestroyedInOneFrameIsSeenOnlyInBetween) {
+    Camera* main = MakeCamera("main");
+    main->gameObject().SetTag("MainCamera");
+    auto* spawner = GameObject::Create("spawner")->AddComponent<BriefCamera>();
+    Step();
+    ASSERT_NE(spawner->brief, nullptr);
+    EXPECT_EQ(spawner->mainWhileAlive, spawner->brief);
+    EXPECT_EQ(spawner->countWhileAlive, 2u);
+    EXPECT_EQ(spawner->mainOnceMarked, main);
+    EXPECT_EQ(spawner->countOnceMarked, 1u);
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{main}));
+    EXPECT_EQ(world().AliveObjectCount(), 2u);
+    Step();
+    EXPECT_EQ(Camera::main(), main);
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{main}));
 }
 
 TEST_F(CameraTest, RenderCountsRecordsAndRunsCommandBuffers) {

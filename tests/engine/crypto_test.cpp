@@ -103,6 +103,24 @@ TEST(Rc4, SeparateInstancesWithTheSameKeyDecrypt) {
     EXPECT_EQ(back, plain);
 }
 
+TEST(Rc4, CopiesGoOnAloneAndKeysPast256BytesUseTheirFirst256) {
+    crypto::Rc4 original("copy me");
+    Bytes head(10, 0);
+    original.Apply(head);
+    crypto::Rc4 copy = original;
+    Bytes a(64, 0), b(64, 0);
+    original.Apply(a);  // the original moves on
+    copy.Apply(b);      // the copy starts where the original was, not after it
+    EXPECT_EQ(a, b);
+
+    Bytes longKey(300);
+    for (std::size_t i = 0; i < longKey.size(); ++i) longKey[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    Bytes fromLong(512, 0), fromFirst(512, 0);
+    crypto::Rc4(longKey).Apply(fromLong);
+    crypto::Rc4(crypto::ByteSpan(longKey).first(256)).Apply(fromFirst);
+    EXPECT_EQ(fromLong, fromFirst);
+}
+
 TEST(Rc4, RejectsAnEmptyKeyAndMismatchedBuffers) {
     EXPECT_THROW(crypto::Rc4(Bytes{}), std::invalid_argument);
     EXPECT_THROW(crypto::Rc4(std::string_view{}), std::invalid_argument);

@@ -500,3 +500,155 @@ TEST_F(ObjectTest, RoutinesStartAndStopByName) {
 }
 
 }  // namespace
+
+// ---- hook lists and live lists ----------------------------------------------------------------
+
+namespace {
+
+void Note(const Component& c, const char* hook) {
+    probe::Calls().push_back(c.gameObject().name() + "." + hook);
+}
+
+// Each overrides one hook: privately, through a base, or by a registered class made by name.
+class OnlyLate : public MonoBehaviour {
+    void LateUpdate() override { Note(*this, "LateUpdate"); }
+};
+class UpdatesBase : public MonoBehaviour {
+public:
+    void Update() override { Note(*this, "Update"); }
+};
+class InheritsUpdate : public UpdatesBase {};
+class StartsOnly : public MonoBehaviour {
+    ENGINE_COMPONENT(StartsOnly, MonoBehaviour)
+    void Start() override { Note(*this, "Start"); }
+};
+class NoHooks : public MonoBehaviour {};
+static_assert(detail::FrameHooksOf<OnlyLate>() == detail::kHookLateUpdate, "a private override counts");
+static_assert(detail::FrameHooksOf<InheritsUpdate>() == detail::kHookUpdate, "an inherited override counts");
+static_assert(detail::FrameHooksOf<NoHooks>() == 0);
+static_assert(detail::FrameHooksOf<Probe>() == detail::kAllFrameHooks - detail::kHookOverlay);
+
+TEST_F(ObjectTest, FrameHooksReachTheClassesThatOverrideThemHoweverDeclared) {
+    GameObject::Create("late")->AddComponent<OnlyLate>();
+    GameObject::Create("inherits")->AddComponent<InheritsUpdate>();
+    Component* byType = GameObject::Create("byType")->AddComponent(StartsOnly::StaticType());
+    ASSERT_NE(byType, nullptr);
+    auto* none = GameObject::Create("none")->AddComponent<NoHooks>();
+    Step(2);
+    EXPECT_THAT(probe::Take(), ElementsAre("byType.Start", "inherits.Update", "late.LateUpdate", "inherits.Update",
+                                           "late.LateUpdate"));
+    EXPECT_TRUE(none->started());  // nothing to call, yet it starts like the others
+}
+
+TEST_F(ObjectTest, EnablingAndDisablingDuringAPhaseFollowCreationOrder) {
+    Probe* a = Make("a");
+    Probe* b = Make("b");
+    Probe* c = Make("c");
+    Make("d");
+    Step();
+    a->SetEnabled(false);
+    c->SetEnabled(false);
+    probe::Take();
+    // b turns itself off, and turns on one behaviour after it and one before it.
+    b->onUpdate = [&](Probe& self) {
+        self.SetEnabled(false);
+        c->SetEnabled(true);
+        a->SetEnabled(true);
+    };
+    Step();
+    EXPECT_THAT(probe::Take(),
+                ElementsAre("b.Update", "b.OnDisable", "c.OnEnable", "a.OnEnable", "c.Update", "d.Update",
+                            "a.LateUpdate", "c.LateUpdate", "d.LateUpdate"));
+    b->onUpdate = nullptr;
+    b->SetEnabled(true);
+    probe::Take();
+    Step();
+    EXPECT_THAT(probe::Take(), ElementsAre("a.Update", "b.Update", "c.Update", "d.Update", "a.LateUpdate",
+                                           "b.LateUpdate", "c.LateUpdate", "d.LateUpdate"));
+}
+
+TEST_F(ObjectTest, DestroyingCreatingAndReactivatingDuringUpdateKeepTheWalkInOrder) {
+    Probe* a = Make("a");
+    Probe* b = Make("b");
+    Probe* c = Make("c");
+    Probe* d = Make("d");
+    Step();
+    probe::Take();
+    bool once = false;
+    a->onUpdate = [&](Probe&) {
+        if (std::exchange(once, true)) return;
+        DestroyImmediate(&c->gameObject());  // freed from the list at once
+        Destroy(d->gameObject());           // marked: skipped from now on
+        Make("e");                          // starts next frame
+        b->gameObject().SetActive(false);   // leaves and joins again behind a
+        b->gameObject().SetActive(true);
+    };
+    Step();
+    EXPECT_THAT(probe::Take(),
+                ElementsAre("a.Update", "c.OnDisable", "c.OnDestroy", "e.Awake", "e.OnEnable", "b.OnDisable",
+                            "b.OnEnable", "b.Update", "a.LateUpdate", "b.LateUpdate", "d.OnDisable", "d.OnDestroy"));
+    Step();
+    EXPECT_THAT(probe::Take(), ElementsAre("e.Start", "a.Update", "b.Update", "e.Update", "a.LateUpdate",
+                                           "b.LateUpdate", "e.LateUpdate"));
+    EXPECT_EQ(world().AliveObjectCount(), 3u);
+}
+
+TEST_F(ObjectTest, AHookThatThrowsMidListLeavesTheOthersCalledInOrder) {
+    Probe* a = Make("a");
+    Probe* b = Make("b");
+    Probe* c = Make("c");
+    b->onStart = [](Probe&) { throw std::runtime_error("no start"); };
+    b->onUpdate = [](Probe&) { throw std::runtime_error("no update"); };
+    b->onLateUpdate = [](Probe&) { throw std::logic_error("no late update"); };
+    probe::Take();
+    ExpectError("Start of probe::Probe on 'b': no start");
+    ExpectError("Update of probe::Probe on 'b': no update");
+    ExpectError("LateUpdate of probe::Probe on 'b': no late update");
+    Step();
+    EXPECT_THAT(probe::Take(), ElementsAre("a.Start", "b.Start", "c.Start", "a.Update", "b.Update", "c.Update",
+                                           "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"));
+    // The same next frame: a failing hook costs its behaviour nothing but that call.
+    Step();
+    EXPECT_THAT(probe::Take(), ElementsAre("a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                                           "c.LateUpdate"));
+    EXPECT_EQ(LoggedErrors().size(), 5u);
+    (void)a, (void)c;
+}
+
+std::vector<std::string> LiveNames(World& world) {
+    std::vector<std::string> out;
+    for (Probe* p : world.Live<Probe>()) out.push_back(p->Label());
+    return out;
+}
+
+TEST_F(ObjectTest, LiveListsHoldActiveUnmarkedComponentsInFindOrder) {
+    // Made in the order c, a, b, then c goes under a: find order is a, c, b.
+    Probe* c = Make("c");
+    Probe* a = Make("a");
+    Probe* b = Make("b");
+    c->transform().SetParent(&a->transform());
+    EXPECT_THAT(LiveNames(world()), ElementsAre("a", "c", "b"));
+    b->transform().SetSiblingIndex(0);
+    EXPECT_THAT(LiveNames(world()), ElementsAre("b", "a", "c"));
+    // A second component of the class (a subclass) on a: after a's first, before its child.
+    Other* other = a->gameObject().AddComponent<Other>();
+    other->label = "a2";
+    EXPECT_THAT(LiveNames(world()), ElementsAre("b", "a", "a2", "c"));
+    a->gameObject().SetActive(false);
+    EXPECT_THAT(LiveNames(world()), ElementsAre("b"));
+    a->gameObject().SetActive(true);
+    Destroy(other);
+    b->gameObject().SetKeepAcrossLoads(true);  // kept roots come after the scene's
+    EXPECT_THAT(LiveNames(world()), ElementsAre("a", "c", "b"));
+    Probe* late = Make("late");
+    late->transform().SetParent(&c->transform());
+    EXPECT_THAT(LiveNames(world()), ElementsAre("a", "c", "late", "b"));
+    // The find agrees at every step; check the last one.
+    std::vector<Probe*> live;
+    world().Live<Probe>().CopyTo(live);
+    EXPECT_EQ(live, FindObjectsOfType<Probe>());
+    Step();
+    EXPECT_THAT(LiveNames(world()), ElementsAre("a", "c", "late", "b"));
+}
+
+}  // namespace

@@ -194,6 +194,27 @@ public:
         co_await WaitRealtime{s};
         Mark("unscaled");
     }
+    // Marks tag once s scaled (or unscaled) seconds have passed, or at the end of the frame.
+    Routine After(std::string tag, double s) {
+        Alive alive;
+        co_await WaitSeconds{s};
+        Mark(tag);
+    }
+    Routine RealAfter(std::string tag, double s) {
+        Alive alive;
+        co_await WaitRealtime{s};
+        Mark(tag);
+    }
+    Routine AtEnd(std::string tag) {
+        Alive alive;
+        co_await WaitEndOfFrame{};
+        Mark(tag);
+    }
+    Routine EndThenNext(std::string tag) {
+        co_await WaitEndOfFrame{};
+        co_await NextFrame{};
+        Mark(tag);
+    }
     Routine UntilFlag() {
         auto pred = [this] {
             ++polls;
@@ -847,6 +868,70 @@ TEST_F(RoutineTest, ARoutineStartedDuringThePhaseIsNotResumedInIt) {
     a->StartRoutine(a->Spawner());
     Step(3);
     EXPECT_EQ(g_marks, Marks({"spawn@2", "s0@2", "spawner next@3", "s1@3", "s end@4"}));
+}
+
+// ---- the wait lists ------------------------------------------------------------------------------
+
+TEST_F(RoutineTest, TimedWaitsResumeWhenDueInStartOrderAndAStopTakesOneOutOfTheHeap) {
+    Step(1, 0.25f);  // t = 0.25; every later frame time is exact
+    Actor* a = Make("a");
+    // Due at t: late 1.25, a 0.95, b 0.85, top 0.5, early 0.75, mid 1.0, same 0.75, real 0.75 unscaled.
+    a->StartRoutine(a->After("late", 1.0));
+    a->StartRoutine(a->After("a", 0.7));
+    a->StartRoutine(a->After("b", 0.6));
+    RoutineHandle top = a->StartRoutine(a->After("top", 0.25));
+    a->StartRoutine(a->After("early", 0.5));
+    RoutineHandle mid = a->StartRoutine(a->After("mid", 0.75));
+    a->StartRoutine(a->After("same", 0.5));
+    a->StartRoutine(a->RealAfter("real", 0.5));
+    EXPECT_EQ(Alive::count, 8);
+    a->StopRoutine(top);  // the first one due
+    a->StopRoutine(mid);  // one in the middle
+    EXPECT_TRUE(top.stopped());
+    EXPECT_TRUE(mid.stopped());
+    EXPECT_EQ(Alive::count, 6) << "a stop frees the frames at once";
+    Step(5, 0.25f);
+    // Frame 4 (t = 1.0) resumes a before b, though b was due first: start order.
+    EXPECT_EQ(g_marks, Marks({"early@3", "same@3", "real@3", "a@4", "b@4", "late@5"}));
+    EXPECT_EQ(Alive::count, 0);
+    EXPECT_EQ(scheduler().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, RoutinesStoppedInEveryKindOfWaitAreNeverResumed) {
+    Step();
+    Actor* a = Make("a");
+    const RoutineHandle stopped[] = {
+        a->StartRoutine(a->Forever("frame")), a->StartRoutine(a->AtEnd("end")),
+        a->StartRoutine(a->UntilFlag()),      a->StartRoutine(a->AwaitOp()),
+        a->StartRoutine(a->After("timed", 0.01)),
+    };
+    a->StartRoutine(a->Ticks("kept", 3));
+    for (const RoutineHandle& h : stopped) a->StopRoutine(h);
+    g_marks.clear();
+    a->flag = 1;
+    a->op->Complete();
+    const int polls = a->polls;
+    Step(3);
+    EXPECT_EQ(g_marks, Marks({"kept1@2", "kept2@3", "kept end@4"}));
+    EXPECT_EQ(a->polls, polls) << "a stopped routine's predicate is not asked again";
+    EXPECT_EQ(Alive::count, 0);
+
+    // The same kinds started again wait and resume as ever.
+    g_marks.clear();
+    a->StartRoutine(a->AtEnd("end"));
+    a->StartRoutine(a->After("timed", 0.01));
+    a->StartRoutine(a->UntilFlag());
+    Step();
+    EXPECT_EQ(g_marks, Marks({"timed@5", "flag@5", "end@5e"}));
+}
+
+TEST_F(RoutineTest, NextFrameWaitsBegunAtTheEndOfFrameStillResumeOldestFirst) {
+    Step();
+    Actor* a = Make("a");
+    a->StartRoutine(a->EndThenNext("old"));  // waits for the next frame from frame 2's end
+    a->StartRoutine(a->Ticks("new", 3));     // waits for the next frame from frame 2's routine phase
+    Step(3);
+    EXPECT_EQ(g_marks, Marks({"new0@1", "new1@2", "old@3", "new2@3", "new end@4"}));
 }
 
 // ---- awaiting handles ---------------------------------------------------------------------------

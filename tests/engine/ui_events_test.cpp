@@ -1,4 +1,5 @@
 // The event system through a real template: hit test, dispatch, buttons, toggle groups, text input.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,35 @@ TEST_F(UiEvents, ClickingAButtonByNameFiresItsHandlerOncePerClick) {
     Mouse(0, false, ScreenOf("btn_ok"));
     Step();
     EXPECT_EQ(clicks(ok), 4);
+}
+
+TEST_F(UiEvents, HoverFollowsTheSceneWhileTheMouseRests) {
+    MouseMove(ScreenOf("btn_ok"));
+    Step();
+    ASSERT_EQ(EventSystem::hoveredObject(), Obj("btn_ok"));
+    GameObject* ok = Obj("btn_ok");
+    GameObject* blocker = Obj("blocker");
+    const Vector3 blockerHome = blocker->transform().localPosition();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        GameObject* hovered;
+    };
+    const Case cases[] = {
+        {"the button goes inactive", [&] { ok->SetActive(false); }, nullptr},
+        {"it comes back", [&] { ok->SetActive(true); }, ok},
+        {"a deeper collider moves over it", [&] { blocker->transform().SetLocalPosition(ok->transform().localPosition()); }, blocker},
+        {"that collider is switched off", [&] { blocker->GetComponent<BoxCollider>()->SetEnabled(false); }, ok},
+        {"and on again", [&] { blocker->GetComponent<BoxCollider>()->SetEnabled(true); }, blocker},
+        {"it moves away", [&] { blocker->transform().SetLocalPosition(blockerHome); }, ok},
+        {"the button leaves the event camera's layer", [&] { ok->SetLayer(9); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Step();
+        EXPECT_EQ(EventSystem::hoveredObject(), c.hovered);
+    }
 }
 
 TEST_F(UiEvents, DisabledAndCoveredButtonsReceiveNothing) {

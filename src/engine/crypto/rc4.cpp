@@ -1,27 +1,38 @@
 #include "engine/crypto/rc4.h"
 
+// RC4 is among the functions OpenSSL 3 marks deprecated; they stay in libcrypto without a provider.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/rc4.h>
+
+#include <algorithm>
+#include <array>
 #include <stdexcept>
-#include <utility>
 
 namespace engine::crypto {
 
+namespace {
+using State = std::array<std::uint8_t, 258 * 4>;
+static_assert(sizeof(RC4_KEY) <= sizeof(State), "RC4_KEY fits the state");
+static_assert(alignof(RC4_KEY) <= 8, "RC4_KEY fits the state's alignment");
+
+// A byte array holds the key: RC4_KEY is trivially copyable, so copies of an Rc4 copy it whole.
+RC4_KEY* KeyOf(State& state) {
+    return reinterpret_cast<RC4_KEY*>(state.data());
+}
+}  // namespace
+
 Rc4::Rc4(ByteSpan key) {
     if (key.empty()) throw std::invalid_argument("Rc4: the key must not be empty");
-    for (int k = 0; k < 256; ++k) s_[k] = static_cast<std::uint8_t>(k);
-    std::uint8_t j = 0;
-    std::size_t p = 0;
-    for (int k = 0; k < 256; ++k) {
-        j = static_cast<std::uint8_t>(j + s_[k] + key[p]);
-        std::swap(s_[k], s_[j]);
-        if (++p == key.size()) p = 0;
-    }
+    // The key schedule cycles through at most 256 key bytes.
+    const std::size_t used = std::min<std::size_t>(key.size(), 256);
+    RC4_set_key(KeyOf(state_), static_cast<int>(used), key.data());
 }
 
 std::uint8_t Rc4::NextByte() {
-    i_ = static_cast<std::uint8_t>(i_ + 1);
-    j_ = static_cast<std::uint8_t>(j_ + s_[i_]);
-    std::swap(s_[i_], s_[j_]);
-    return s_[static_cast<std::uint8_t>(s_[i_] + s_[j_])];
+    const unsigned char zero = 0;
+    unsigned char out = 0;
+    RC4(KeyOf(state_), 1, &zero, &out);
+    return out;
 }
 
 void Rc4::Apply(MutableByteSpan data) {
@@ -30,20 +41,7 @@ void Rc4::Apply(MutableByteSpan data) {
 
 void Rc4::Apply(ByteSpan in, MutableByteSpan out) {
     if (in.size() != out.size()) throw std::invalid_argument("Rc4: input and output sizes differ");
-    // Work on locals so the compiler keeps the indices in registers.
-    std::uint8_t i = i_;
-    std::uint8_t j = j_;
-    for (std::size_t n = 0; n < in.size(); ++n) {
-        i = static_cast<std::uint8_t>(i + 1);
-        const std::uint8_t si = s_[i];
-        j = static_cast<std::uint8_t>(j + si);
-        const std::uint8_t sj = s_[j];
-        s_[i] = sj;
-        s_[j] = si;
-        out[n] = static_cast<std::uint8_t>(in[n] ^ s_[static_cast<std::uint8_t>(si + sj)]);
-    }
-    i_ = i;
-    j_ = j;
+    if (!in.empty()) RC4(KeyOf(state_), in.size(), in.data(), out.data());
 }
 
 }  // namespace engine::crypto

@@ -11,6 +11,10 @@ namespace engine::crypto {
 // RC4 stream cipher. Encryption and decryption are the same operation; the keystream position carries
 // across calls, so one instance must see the bytes of one direction in order. RC4 is weak: the game
 // transport uses it as obfuscation under its own protocol, never as confidentiality.
+//
+// Decision: the keystream comes from OpenSSL's own RC4 (its tuned assembly), through the functions
+// OpenSSL 3 keeps outside the providers, so it needs no legacy provider at run time. The state is a
+// plain value: instances copy.
 class Rc4 {
 public:
     // Throws std::invalid_argument for an empty key. Any longer key is accepted; bytes past the 256th
@@ -26,9 +30,8 @@ public:
     void Apply(ByteSpan in, MutableByteSpan out);
 
 private:
-    std::array<std::uint8_t, 256> s_{};
-    std::uint8_t i_ = 0;
-    std::uint8_t j_ = 0;
+    // Storage for OpenSSL's RC4_KEY (two indices and 256 words), checked against it where it is used.
+    alignas(8) std::array<std::uint8_t, 258 * 4> state_{};
 };
 
 }  // namespace engine::crypto

@@ -7,6 +7,7 @@
 #include "engine/present/command_buffer.h"
 #include "engine/trace.h"
 #include "engine/transform.h"
+#include "engine/world.h"
 
 namespace engine {
 
@@ -71,14 +72,18 @@ std::vector<std::shared_ptr<CommandBuffer>> Camera::GetCommandBuffers(CameraEven
 }
 
 Camera* Camera::main() {
-    for (Camera* c : FindObjectsOfType<Camera>())
+    World* world = World::Current();
+    if (!world) return nullptr;
+    for (Camera* c : world->Live<Camera>())
         if (c->enabled() && c->CompareTag("MainCamera")) return c;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : FindObjectsOfType<Camera>())
+    World* world = World::Current();
+    if (!world) return out;
+    for (Camera* c : world->Live<Camera>())
         if (c->enabled()) out.push_back(c);
     return out;
 }

@@ -9,6 +9,7 @@
 #include "engine/present/state.h"
 #include "engine/trace.h"
 #include "engine/transform.h"
+#include "engine/world.h"
 
 namespace engine {
 
@@ -67,7 +68,9 @@ bool HitsTriggers(QueryTriggerInteraction q) {
 std::vector<Collider*> Candidates(int layerMask, QueryTriggerInteraction q) {
     bool triggers = HitsTriggers(q);
     std::vector<Collider*> out;
-    for (Collider* c : FindObjectsOfType<Collider>()) {
+    World* world = World::Current();
+    if (!world) return out;
+    for (Collider* c : world->Live<Collider>()) {
         if (!c->enabled()) continue;
         if (c->isTrigger && !triggers) continue;
         int layer = c->gameObject().layer();

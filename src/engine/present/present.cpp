@@ -90,36 +90,49 @@ void RegisterPresentAssetKinds(ResourceStore& store) {
 PresentSystem::PresentSystem() : state_(std::make_unique<detail::PresentState>()) {}
 PresentSystem::~PresentSystem() = default;
 
+namespace {
+// Each live component of type T as the pass reaches it: the list is copied first, since the callbacks
+// an advance runs may change it.
+template <class T, class Fn>
+void ForEachLive(World& world, std::vector<Component*>& scratch, Fn&& fn) {
+    const std::vector<Component*>& live = world.LiveOf(T::StaticType());
+    scratch.assign(live.begin(), live.end());
+    for (Component* c : scratch) fn(*static_cast<T*>(c));
+}
+}  // namespace
+
 void PresentSystem::OnAdvance(float dt, float unscaledDt) {
     ++advances_;
-    auto live = [](const Behaviour* b) { return b->isActiveAndEnabled() && !b->IsPendingDestroy(); };
-    for (Animator* a : FindObjectsOfType<Animator>()) {
-        if (!live(a)) continue;
-        a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaledDt : dt);
-    }
-    for (Animation* a : FindObjectsOfType<Animation>()) {
-        if (live(a)) a->Advance(dt);
-    }
-    for (TimelinePlayer* t : FindObjectsOfType<TimelinePlayer>()) {
-        if (!live(t)) continue;
-        switch (t->timeUpdateMode) {
+    World* world = World::Current();
+    if (!world) return;
+    auto live = [](const Behaviour& b) { return b.isActiveAndEnabled() && !b.IsPendingDestroy(); };
+    ForEachLive<Animator>(*world, scratch_, [&](Animator& a) {
+        if (live(a)) a.Advance(a.updateMode == AnimatorUpdateMode::UnscaledTime ? unscaledDt : dt);
+    });
+    ForEachLive<Animation>(*world, scratch_, [&](Animation& a) {
+        if (live(a)) a.Advance(dt);
+    });
+    ForEachLive<TimelinePlayer>(*world, scratch_, [&](TimelinePlayer& t) {
+        if (!live(t)) return;
+        switch (t.timeUpdateMode) {
             case DirectorUpdateMode::Manual:
                 break;
             case DirectorUpdateMode::UnscaledGameTime:
             case DirectorUpdateMode::DSPClock:
-                t->Advance(unscaledDt);
+                t.Advance(unscaledDt);
                 break;
             case DirectorUpdateMode::GameTime:
-                t->Advance(dt);
+                t.Advance(dt);
                 break;
         }
-    }
-    for (ParticleSystem* p : FindObjectsOfType<ParticleSystem>()) {
-        if (live(p)) p->Advance(p->useUnscaledTime ? unscaledDt : dt);
-    }
-    for (audio::AudioSource* s : FindObjectsOfType<audio::AudioSource>()) {
-        if (live(s)) s->Advance(unscaledDt);
-    }
+    });
+    ForEachLive<ParticleSystem>(*world, scratch_, [&](ParticleSystem& p) {
+        if (live(p)) p.Advance(p.useUnscaledTime ? unscaledDt : dt);
+    });
+    ForEachLive<audio::AudioSource>(*world, scratch_, [&](audio::AudioSource& s) {
+        if (live(s)) s.Advance(unscaledDt);
+    });
+    scratch_.clear();
 }
 
 void PresentSystem::OnShutdown() {

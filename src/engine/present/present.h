@@ -9,12 +9,14 @@
 // stay plain descriptor assets.
 //
 // Phase 4a order: animators, legacy animations, timeline players, particle systems, audio sources,
-// each in find order (objects active in hierarchy, depth first); components disabled or marked for
-// destruction by an earlier callback in the same phase are skipped.
+// each in find order (objects active in hierarchy, depth first), from the world's live lists (so
+// inactive objects cost nothing); components disabled or marked for destruction by an earlier callback
+// in the same phase are skipped.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -44,6 +46,7 @@ public:
 
 private:
     std::unique_ptr<detail::PresentState> state_;
+    std::vector<Component*> scratch_;  // the pass's copy of a live list
     int advances_ = 0;
 };
 

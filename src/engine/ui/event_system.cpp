@@ -111,7 +111,9 @@ bool PixelRectContains(const Camera& cam, Vector2 p) {
 
 std::vector<EventCamera*> EventSystem::EventCameras() {
     std::vector<EventCamera*> cams;
-    for (EventCamera* ec : FindObjectsOfType<EventCamera>())
+    World* world = World::Current();
+    if (!world) return cams;
+    for (EventCamera* ec : world->Live<EventCamera>())
         if (ec->isUsable()) cams.push_back(ec);
     std::stable_sort(cams.begin(), cams.end(),
                      [](EventCamera* a, EventCamera* b) { return a->camera()->depth > b->camera()->depth; });
@@ -121,17 +123,20 @@ std::vector<EventCamera*> EventSystem::EventCameras() {
 GameObject* EventSystem::RaycastNow(Vector2 screen) {
     const std::vector<EventCamera*> cams = EventCameras();
     if (cams.empty()) return nullptr;
-    const std::vector<BoxCollider*> colliders = FindObjectsOfType<BoxCollider>();
+    std::vector<BoxCollider*> colliders;
+    World::Current()->Live<BoxCollider>().CopyTo(colliders);
     for (EventCamera* ec : cams) {
         const Camera& cam = *ec->camera();
         if (!PixelRectContains(cam, screen)) continue;
         const Vector3 world = cam.ScreenToWorldPoint(Vector3(screen.x, screen.y, 0));
+        const unsigned layers = static_cast<unsigned>(cam.cullingMask & ec->eventReceiverMask);  // TakesLayer
         GameObject* best = nullptr;
         Widget::OrderKey bestKey;
         for (BoxCollider* box : colliders) {
             if (!box->enabled()) continue;
             GameObject& obj = box->gameObject();
-            if (!ec->TakesLayer(obj.layer())) continue;
+            const int layer = obj.layer();
+            if (layer < 0 || layer > 31 || ((layers >> layer) & 1u) == 0) continue;
             if (Widget* w = obj.GetComponent<Widget>(); w && w->autoResizeCollider) w->ResizeCollider();
             if (!ColliderContains(*box, world)) continue;
             if (const Panel* p = Panel::Find(obj); p && !p->IsVisible(world)) continue;
@@ -370,11 +375,13 @@ void EventSystem::FeedText(std::string_view text) {
 
 void EventSystem::OnInput() {
     if (!inputEnabled_) {
+        hoverFresh_ = false;
         ReleaseAll();
         return;
     }
     const int touchCount = Input::touchCount();
     if (touchCount > 0) {
+        hoverFresh_ = false;
         touchSeen_ = true;
         for (int i = 0; i < touchCount; ++i) {
             const Touch t = Input::GetTouch(i);
@@ -392,7 +399,20 @@ void EventSystem::OnInput() {
             }
             if (Input::GetMouseButtonUp(b)) ProcessPointer(id, TouchPhase::Ended, mouse);
         }
-        if (!touchSeen_ && pointers_.empty()) UpdateHover(mouse);
+        if (!touchSeen_ && pointers_.empty()) {
+            // Hits change only when the pointer moves or the scene does.
+            const std::uint64_t stamp = World::SceneChangeStamp();
+            const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+            if (!hoverFresh_ || !mouse.Equals(hoverPosition_) || stamp != hoverStamp_ || !screen.Equals(hoverScreen_)) {
+                hoverFresh_ = true;
+                hoverPosition_ = mouse;
+                hoverStamp_ = stamp;
+                hoverScreen_ = screen;
+                UpdateHover(mouse);
+            }
+        } else {
+            hoverFresh_ = false;
+        }
     }
     const std::string typed = Input::inputString();
     if (!typed.empty()) FeedText(typed);

@@ -23,6 +23,11 @@
 //   drives mouse button 0; hover follows the mouse only while no touch has been seen since the last
 //   mouse press.
 // - Typed text (Input::inputString) goes to the selected text input in phase 1.
+// - The hover test runs when the mouse moved, the screen size changed or the scene changed since the
+//   last one (objects created, destroyed, (de)activated, enabled or disabled, re-parented,
+//   re-layered, moved, turned or scaled: World::SceneChangeStamp); a widget's, collider's, camera's or
+//   panel's field written directly counts from the next such change or mouse move.
+// - Cameras and colliders come from the world's live lists, so inactive objects cost nothing.
 // - The system is an Engine subsystem, added on first use (a Root, an EventCamera or the test
 //   driver asks for it) or by InstallUi; it also owns the Overlay the OnOverlay hooks draw on.
 #pragma once
@@ -137,6 +142,12 @@ private:
     Vector2 currentPosition_{};
     Vector3 lastHit_{};
     bool touchSeen_ = false;
+    // The last hover test: skipped while the mouse, the scene (World::SceneChangeStamp) and the
+    // screen size stay as they were.
+    bool hoverFresh_ = false;
+    Vector2 hoverPosition_{};
+    std::uint64_t hoverStamp_ = 0;
+    Vector2 hoverScreen_{};
     Overlay overlay_;
 };
 

@@ -302,8 +302,13 @@ bool Widget::isVisible() const {
 }
 
 void Widget::ResizeCollider() {
-    BoxCollider* box = GetComponent<BoxCollider>();
-    if (!box) return;
+    // Every LateUpdate asks: keep the answer while that collider lives.
+    BoxCollider* box = collider_.get();
+    if (!box) {
+        box = GetComponent<BoxCollider>();
+        if (!box) return;
+        collider_ = Ref<BoxCollider>(box);
+    }
     const engine::Rect r = localRect();
     const Vector2 c = r.center();
     box->center = Vector3(c.x, c.y, box->center.z);

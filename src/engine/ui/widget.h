@@ -28,6 +28,10 @@
 #include "engine/transform.h"
 #include "engine/ui/fields.h"
 
+namespace engine {
+class BoxCollider;
+}
+
 namespace engine::ui {
 
 #define ENGINE_UI_PIVOTS(X) \
@@ -221,6 +225,10 @@ public:
 
 protected:
     void ApplyEdgeAnchors(const float* left, const float* right, const float* bottom, const float* top) override;
+
+private:
+    // The first collider on the object, as GetComponent found it last (components never reorder).
+    Ref<BoxCollider> collider_;
 };
 
 }  // namespace engine::ui

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace vxfuzz {
 
@@ -12,15 +13,16 @@ void Fail(std::string_view what, const char* file, int line) {
     std::abort();
 }
 
-void GuardLog(engine::LogLevel level, std::string_view needle) {
+void GuardLog(engine::LogLevel level, std::function<bool(std::string_view)> isFinding) {
     engine::Log::SetDefaultSinkEnabled(false);
-    engine::Log::AddSink([level, needle = std::string(needle)](engine::LogLevel l, std::string_view message) {
-        if (l != level) return;
-        if (!needle.empty() && message.find(needle) == std::string_view::npos) return;
-        std::fprintf(stderr, "fuzz: unexpected failure logged: %.*s\n", static_cast<int>(message.size()),
-                     message.data());
-        std::abort();
-    });
+    engine::Log::AddSink(
+        [level, isFinding = std::move(isFinding)](engine::LogLevel l, std::string_view message) {
+            if (l != level) return;
+            if (isFinding && !isFinding(message)) return;
+            std::fprintf(stderr, "fuzz: unexpected failure logged: %.*s\n", static_cast<int>(message.size()),
+                         message.data());
+            std::abort();
+        });
 }
 
 }  // namespace vxfuzz

@@ -7,6 +7,7 @@
 // fails its test).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,8 +26,9 @@ namespace vxfuzz {
     } while (0)
 
 // Switches the default log sink off (the parsers log every refusal) and aborts on any message of
-// the given level that contains `needle` (empty: every message of that level). Call once.
-void GuardLog(engine::LogLevel level, std::string_view needle = {});
+// the given level that the predicate calls a finding (none given: every message of that level).
+// Call once.
+void GuardLog(engine::LogLevel level, std::function<bool(std::string_view)> isFinding = {});
 
 // Reads the input front to back; past the end every number reads 0 and every text is empty.
 class Input {

@@ -4,8 +4,8 @@
 // Input: u8 table (index into every language and game-data table with a row reader, in load
 // order), u8 stop count (224 and up: rows 0 to n - 223, then the skip), then the file.
 // The reader turns a bad file into a logged parse error (VxTableParseError); it also catches any
-// other exception so the load goes on, and logs it as "unexpected error: ...": that line is a
-// finding here.
+// other exception so the load goes on, and logs it as "parse stopped: [row N of M: ]unexpected
+// error: ...": that line is a finding here (told apart from file text quoted in an ordinary error).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,9 +47,27 @@ std::shared_ptr<const Bytes> LanguageKinds() {
     return bytes;
 }
 
+// "table X: parse stopped: " + where ("row N of M: ", "trailer: " or nothing) + "unexpected error: ..."
+bool IsUnexpectedError(std::string_view message) {
+    constexpr std::string_view stopped = "parse stopped: ";
+    const std::size_t at = message.find(stopped);
+    if (at == std::string_view::npos) return false;
+    std::string_view rest = message.substr(at + stopped.size());
+    if (rest.starts_with("trailer: ")) {
+        rest.remove_prefix(9);
+    } else if (rest.starts_with("row ")) {
+        const std::size_t colon = rest.find(": ");
+        if (colon == std::string_view::npos) return false;
+        const std::string_view where = rest.substr(4, colon - 4);
+        if (where.find_first_not_of("0123456789- of") != std::string_view::npos) return false;
+        rest.remove_prefix(colon + 2);
+    }
+    return rest.starts_with("unexpected error: ");
+}
+
 const std::vector<std::string_view>& Tables() {
     static const std::vector<std::string_view> tables = [] {
-        vxfuzz::GuardLog(engine::LogLevel::Error, "unexpected error: ");
+        vxfuzz::GuardLog(engine::LogLevel::Error, IsUnexpectedError);
         std::vector<std::string_view> out;
         VxDataManager probe;
         for (const auto* list : {&VxDataManager::LanguageAssets(), &VxDataManager::GameDataAssets()})

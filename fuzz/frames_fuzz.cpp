@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "net/client/net_event.h"
-#include "net/client/stream_buffer.h"
-#include "net/client/tcp_client.h"
+#include "net/transport/net_event.h"
+#include "net/transport/stream_buffer.h"
+#include "net/transport/tcp_client.h"
 
 namespace {
 

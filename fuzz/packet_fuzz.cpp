@@ -27,13 +27,13 @@
 #include "fuzz_support.h"
 #include "net/client/agent_protocol.h"
 #include "net/client/front_protocol.h"
-#include "net/client/net_event.h"
-#include "net/client/packet_reader.h"
-#include "net/client/packet_writer.h"
+#include "net/client/host_dispatcher.h"
+#include "net/client/host_handler.h"
 #include "net/client/session_connection.h"
-#include "net/handling/host_dispatcher.h"
-#include "net/handling/host_handler.h"
 #include "net/messages/bodies.h"
+#include "net/transport/net_event.h"
+#include "net/transport/packet_reader.h"
+#include "net/transport/packet_writer.h"
 
 namespace {
 

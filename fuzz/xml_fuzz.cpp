@@ -15,7 +15,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/core/game_components.h"
+#include "app/start/game_components.h"
 #include "engine/file.h"
 #include "engine/host/host.h"
 #include "engine/layers.h"

@@ -12,7 +12,7 @@
 #include "net/transport/packet_writer.h"
 #include "net/transport/send_packet.h"
 #include "net/client/session_connection.h"
-#include "net/client/stream_buffer.h"
+#include "net/transport/stream_buffer.h"
 
 namespace {
 

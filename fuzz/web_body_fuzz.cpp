@@ -10,7 +10,9 @@
 //   mode 1  a plain text: sealed with a fixed IV, then opened again; it must come back with its
 //           zero padding, at the documented sizes.
 // Every input also checks Base64 both ways: decode(encode(bytes)) gives the bytes, and a text that
-// decodes re-encodes to one that decodes to the same bytes, line breaks and spaces inside or not.
+// decodes re-encodes to one that decodes to the same bytes; white space inside is skipped by the
+// lenient decoder (answers may arrive wrapped) and refused by the strict one, and whatever the strict
+// decoder takes the lenient one reads the same.
 // Nothing throws for bad input here: decoding gives none; the cipher's std::invalid_argument is for
 // lengths this target never passes, so it would be a finding.
 #include <cstdint>
@@ -24,6 +26,7 @@
 namespace {
 
 namespace crypto = engine::crypto;
+using crypto::Base64Space;
 using crypto::Bytes;
 using crypto::ByteSpan;
 
@@ -38,20 +41,23 @@ const crypto::Sha256Digest& Key() {
 void CheckBase64(ByteSpan bytes) {
     const std::string text = crypto::Base64Encode(bytes);
     VX_FUZZ_CHECK(text.size() == (bytes.size() + 2) / 3 * 4);
-    const auto back = crypto::Base64Decode(text);
+    const auto back = crypto::Base64Decode(text, Base64Space::Refuse);
     VX_FUZZ_CHECK(back && *back == Bytes(bytes.begin(), bytes.end()));
-    // White space anywhere is skipped.
+    // White space anywhere: skipped, or refused.
     std::string broken;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (i % 19 == 7) broken += (i % 2 ? "\r\n" : " \t");
         broken += text[i];
     }
-    const auto spaced = crypto::Base64Decode(broken);
+    const auto spaced = crypto::Base64Decode(broken, Base64Space::Skip);
     VX_FUZZ_CHECK(spaced && *spaced == *back);
+    if (broken.size() != text.size()) VX_FUZZ_CHECK(!crypto::Base64Decode(broken, Base64Space::Refuse));
 }
 
 void Open(std::string_view body) {
-    const auto raw = crypto::Base64Decode(body);
+    const auto strict = crypto::Base64Decode(body, Base64Space::Refuse);
+    const auto raw = crypto::Base64Decode(body, Base64Space::Skip);
+    if (strict) VX_FUZZ_CHECK(raw && *raw == *strict);
     if (!raw) return;
     CheckBase64(*raw);
     if (raw->size() < kIv + kMac || (raw->size() - kIv - kMac) % crypto::Rijndael256::kBlockSize != 0) return;
@@ -79,7 +85,7 @@ void SealAndOpen(std::string_view text) {
     const std::string body = crypto::Base64Encode(sealed);
     VX_FUZZ_CHECK(body.size() == (padded.size() + kIv + kMac + 2) / 3 * 4);
 
-    const auto raw = crypto::Base64Decode(body);
+    const auto raw = crypto::Base64Decode(body, Base64Space::Refuse);
     VX_FUZZ_CHECK(raw && *raw == sealed);
     const std::size_t n = raw->size() - kIv - kMac;
     VX_FUZZ_CHECK(n == padded.size());

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those missing. Safe to run again.
+# Optional sets are installed only when named: scripts/setup.sh fuzz (clang's libFuzzer and
+# sanitizer runtimes, for scripts/fuzz.sh).
 set -euo pipefail
 
 packages=(
@@ -8,6 +10,18 @@ packages=(
   libasio-dev libpugixml-dev nlohmann-json3-dev
   libcurl4-openssl-dev libssl-dev openssl ca-certificates
 )
+
+declare -A optional=(
+  [fuzz]="clang-14 libclang-rt-14-dev llvm-14"
+)
+for set in "$@"; do
+  if [ -z "${optional[$set]+x}" ]; then
+    echo "setup: unknown package set '$set' (known: ${!optional[*]})" >&2
+    exit 2
+  fi
+  read -r -a extra <<<"${optional[$set]}"
+  packages+=("${extra[@]}")
+done
 
 missing=()
 for p in "${packages[@]}"; do

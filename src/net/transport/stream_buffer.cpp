@@ -36,3 +36,11 @@ void StreamBuffer::Consume(std::int32_t n) {
         m_writePos = 0;
     }
 }
+
+std::int32_t StreamBuffer::NextFrameLength(std::int32_t maxLength) const {
+    if (Unread() < 4) return 0;
+    const std::uint8_t* p = m_data.data() + m_readPos;
+    const std::int32_t length = p[0] | (p[1] << 8);
+    if (length < 4 || length > maxLength) return -1;
+    return Unread() < length ? 0 : length;
+}

@@ -27,6 +27,10 @@ public:
     void Advance(std::int32_t n);
     // n unread bytes were consumed; both positions return to 0 once nothing is left unread.
     void Consume(std::int32_t n);
+    // The frame cutting: the total length of the frame that begins at the read position (its u16
+    // little-endian header), 0 while that frame has not fully arrived, -1 for a total length below 4
+    // or above maxLength (the stream has lost its place).
+    std::int32_t NextFrameLength(std::int32_t maxLength) const;
 
     std::uint8_t* Data() { return m_data.data(); }
     const std::uint8_t* Data() const { return m_data.data(); }

@@ -137,17 +137,17 @@ void VxTcpClient::OnReceived(const engine::net::Error& error, std::size_t n) {
 }
 
 void VxTcpClient::CutFrames() {
-    while (m_stream.Unread() >= 4) {
-        const std::uint8_t* p = m_stream.Data() + m_stream.ReadPosition();
-        const std::int32_t length = p[0] | (p[1] << 8);
-        if (length < 4 || length > VxNetEvent::kCapacity) {
+    for (;;) {
+        const std::int32_t length = m_stream.NextFrameLength(VxNetEvent::kCapacity);
+        if (length == 0) return;
+        if (length < 0) {
             // A frame shorter than its header, or larger than an event holds: the stream has lost
             // its place, so the client closes and the rest is dropped.
             m_stream.Consume(m_stream.Unread());
             Close();
             return;
         }
-        if (m_stream.Unread() < length) return;
+        const std::uint8_t* p = m_stream.Data() + m_stream.ReadPosition();
         auto event = m_eventPool.Get();
         std::memcpy(event->m_payload.data(), p, static_cast<std::size_t>(length));
         event->m_length = length;

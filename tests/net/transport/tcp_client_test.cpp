@@ -2,6 +2,8 @@
 // sends, stale close events, and what the send path refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "../../support/net_fixture.h"
@@ -10,6 +12,7 @@
 #include "net/transport/packet_writer.h"
 #include "net/transport/send_packet.h"
 #include "net/client/session_connection.h"
+#include "net/transport/stream_buffer.h"
 
 namespace {
 
@@ -244,6 +247,43 @@ TEST_F(TcpClientTest, CloseEventsOfOtherSocketsAreIgnored) {
     // The current socket's own loss does.
     second.CloseConnection();
     ASSERT_TRUE(PumpSession([&] { return session.losses == 1; }));
+}
+
+// The cutting rule on the buffer alone: the u16 little-endian total length at the read position.
+TEST(StreamBufferFrames, NextFrameLengthTellsWholeFramesWaitingAndLostPlaces) {
+    struct Case {
+        const char* what;
+        Bytes unread;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {"nothing yet", {}, 0},
+        {"three header bytes", {8, 0, 0}, 0},
+        {"a header-only frame", {4, 0, 0, 0}, 4},
+        {"a frame whose body is still coming", {8, 0, 0, 0, 1, 2}, 0},
+        {"a whole frame and the next one's start", {6, 0, 1, 0, 9, 9, 5}, 6},
+        {"a length below the header", {3, 0, 0, 0, 0, 0}, -1},
+        {"a zero length", {0, 0, 0, 0}, -1},
+        {"the largest frame, not all here", {0x00, 0x10, 0, 0}, 0},
+        {"one byte past the largest frame", {0x01, 0x10, 0, 0}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StreamBuffer buffer;
+        std::copy(c.unread.begin(), c.unread.end(), buffer.Data());
+        buffer.Advance(static_cast<std::int32_t>(c.unread.size()));
+        EXPECT_EQ(buffer.NextFrameLength(4096), c.expected);
+        EXPECT_EQ(buffer.Unread(), static_cast<std::int32_t>(c.unread.size()));  // nothing consumed
+    }
+    // From the read position, not the array's start.
+    StreamBuffer buffer;
+    const Bytes two = {5, 0, 0, 0, 7, 4, 0, 0, 0};
+    std::copy(two.begin(), two.end(), buffer.Data());
+    buffer.Advance(static_cast<std::int32_t>(two.size()));
+    ASSERT_EQ(buffer.NextFrameLength(4096), 5);
+    buffer.Consume(5);
+    EXPECT_EQ(buffer.NextFrameLength(4096), 4);
+    EXPECT_EQ(buffer.NextFrameLength(3), -1);
 }
 
 }  // namespace

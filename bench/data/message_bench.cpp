@@ -1,10 +1,10 @@
 // Reading and writing a large host message, a mail list of about 3.5 KB (HS2C_MAIL_INFOS: twenty-two
 // mails, half in Korean, half in English, each with three attachments), beside a memcpy of the same
 // message bytes. Run:
-//   scripts/bench.sh --benchmark_filter=BM_Message
+//   scripts/bench.sh --benchmark_filter=MailList
 //
-// Pairs: BM_Message_MailList_Read / BM_Message_MailList_Read_floor_memcpy,
-//        BM_Message_MailList_Write / BM_Message_MailList_Write_floor_memcpy.
+// Pairs (subject / floor): MailListRead/read / MailListRead/floor, MailListWrite/write /
+// MailListWrite/floor (each floor a memcpy of the message bytes).
 // The read builds a fresh body as a handler does (its strings and lists allocated, then freed); the
 // write encodes into one reused buffer, as a writer over a pooled buffer does.
 #include <benchmark/benchmark.h>
@@ -89,7 +89,7 @@ void BM_Message_MailList_Read(benchmark::State& state) {
     }
     Count(state, m);
 }
-BENCHMARK(BM_Message_MailList_Read);
+BENCHMARK(BM_Message_MailList_Read)->Name("MailListRead/read");
 
 void BM_Message_MailList_Write(benchmark::State& state) {
     const Message& m = TheMessage();
@@ -103,7 +103,7 @@ void BM_Message_MailList_Write(benchmark::State& state) {
     if (writer.Index() != static_cast<std::int32_t>(m.bytes.size())) state.SkipWithError("a different size");
     Count(state, m);
 }
-BENCHMARK(BM_Message_MailList_Write);
+BENCHMARK(BM_Message_MailList_Write)->Name("MailListWrite/write");
 
 // The floor of both: the message bytes copied into a send buffer.
 void MailListMemcpy(benchmark::State& state) {
@@ -116,7 +116,7 @@ void MailListMemcpy(benchmark::State& state) {
     }
     Count(state, m);
 }
-BENCHMARK(MailListMemcpy)->Name("BM_Message_MailList_Read_floor_memcpy");
-BENCHMARK(MailListMemcpy)->Name("BM_Message_MailList_Write_floor_memcpy");
+BENCHMARK(MailListMemcpy)->Name("MailListRead/floor");
+BENCHMARK(MailListMemcpy)->Name("MailListWrite/floor");
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Parsing every authored table through the client's reader, beside its floors over the same bytes:
 // a plain HMAC-MD5 (the digest every marked file costs anyway) and a memcpy. Run from the repository
 // root:
-//   scripts/bench.sh --benchmark_filter=BM_Tables
+//   scripts/bench.sh --benchmark_filter=Tables
 // The content folder is "content" below the working directory, or $VX_CONTENT_DIR.
 //
-// Pairs: BM_Tables_Parse / BM_Tables_Parse_floor_hmac, BM_Tables_Parse / BM_Tables_Parse_floor_memcpy.
+// Pairs (subject / floor): Tables/parse / Tables/floor (HMAC-MD5), TablesBytes/parse / TablesBytes/floor
+// (memcpy).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -66,7 +67,9 @@ void BM_Tables_Parse(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * content.bytes);
     state.counters["tables"] = static_cast<double>(content.tables.size());
 }
-BENCHMARK(BM_Tables_Parse);
+// Named "<group>/floor" and "<group>/<subject>" so the runner prints each ratio.
+BENCHMARK(BM_Tables_Parse)->Name("Tables/parse");
+BENCHMARK(BM_Tables_Parse)->Name("TablesBytes/parse");
 
 void BM_Tables_Parse_floor_hmac(benchmark::State& state) {
     const Built& content = Content();
@@ -77,7 +80,7 @@ void BM_Tables_Parse_floor_hmac(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * content.bytes);
 }
-BENCHMARK(BM_Tables_Parse_floor_hmac);
+BENCHMARK(BM_Tables_Parse_floor_hmac)->Name("Tables/floor");
 
 void BM_Tables_Parse_floor_memcpy(benchmark::State& state) {
     const Built& content = Content();
@@ -94,6 +97,6 @@ void BM_Tables_Parse_floor_memcpy(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * content.bytes);
 }
-BENCHMARK(BM_Tables_Parse_floor_memcpy);
+BENCHMARK(BM_Tables_Parse_floor_memcpy)->Name("TablesBytes/floor");
 
 }  // namespace

@@ -102,7 +102,7 @@ void CryptoBase64Encode(benchmark::State& state) {
 
 void CryptoBase64Decode(benchmark::State& state) {
     const std::string text = crypto::Base64Encode(Buffer(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(crypto::Base64Decode(text));
+    for (auto _ : state) benchmark::DoNotOptimize(crypto::Base64Decode(text, crypto::Base64Space::Refuse));
     Report(state);
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 const VxDataManager* Data() {
-    return VxDataManager::Exists() ? VxDataManager::Instance() : nullptr;
+    return VxDataManager::IfExists();
 }
 
 }  // namespace

@@ -12,11 +12,11 @@ std::shared_ptr<VxAppLinks>& Installed() {
     return links;
 }
 
-engine::Routine EndAtOnce() {
+}  // namespace
+
+engine::Routine VxAppLinks::EndAtOnce() {
     co_return;
 }
-
-}  // namespace
 
 VxAppLinks& VxAppLinks::Current() {
     static VxAppLinks unlinked;

@@ -73,4 +73,6 @@ public:
 protected:
     // Logs that an operation ran without installed links.
     static void Unlinked(const char* operation);
+    // A routine that ends at once (a routine link whose object is absent).
+    static engine::Routine EndAtOnce();
 };

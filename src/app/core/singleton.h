@@ -48,6 +48,8 @@ public:
     }
     // True while the slot holds a live instance; never finds or creates.
     static bool Exists() { return static_cast<bool>(s_instance); }
+    // The live instance, or null; never finds or creates.
+    static T* IfExists() { return s_instance.get(); }
 
 private:
     // The registered name when T declares its own ENGINE_COMPONENT; empty otherwise (the object is

@@ -11,7 +11,7 @@ namespace {
 using Rows = std::vector<std::shared_ptr<VxAchievementData>>;
 
 const Rows* CategoryRows(VxAchievementCategory category) {
-    const VxDataManager* dm = VxDataManager::Exists() ? VxDataManager::Instance() : nullptr;
+    const VxDataManager* dm = VxDataManager::IfExists();
     return dm ? dm->GetAchievementByCategory(category) : nullptr;
 }
 
@@ -130,7 +130,7 @@ bool VxAchievementManager::IsRequiredRewardAchievementInfinity() const {
 }
 
 bool VxAchievementManager::IsRequiredRewardAchievementEvent() const {
-    const VxDataManager* dm = VxDataManager::Exists() ? VxDataManager::Instance() : nullptr;
+    const VxDataManager* dm = VxDataManager::IfExists();
     if (!dm) return false;
     for (const auto& row : dm->AchievementTables().m_achievementEventTable) {
         if (!row) continue;
@@ -143,7 +143,7 @@ bool VxAchievementManager::IsRequiredRewardAchievementEvent() const {
 }
 
 bool VxAchievementManager::IsRequiredRewardAchievementStep() const {
-    const VxDataManager* dm = VxDataManager::Exists() ? VxDataManager::Instance() : nullptr;
+    const VxDataManager* dm = VxDataManager::IfExists();
     const Rows* rows = CategoryRows(VxAchievementCategory::AC_STEP);
     if (!dm || !rows) return false;
     std::vector<VxAchievementKind> seen;

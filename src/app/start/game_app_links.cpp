@@ -10,13 +10,6 @@
 #include "ui/windows/server_select_window.h"
 #include "ui/windows/title_window.h"
 
-namespace {
-
-engine::Routine EndAtOnce() {
-    co_return;
-}
-
-}  // namespace
 
 // ---- network facade ----
 

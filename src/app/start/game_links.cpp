@@ -44,12 +44,8 @@
 
 namespace {
 
-VxGui* Gui() {
-    return VxGui::Exists() ? VxGui::Instance() : nullptr;
-}
-
 VxMasterWindow* MasterWindow() {
-    VxGui* gui = Gui();
+    VxGui* gui = VxGui::IfExists();
     return gui ? gui->MasterWindow() : nullptr;
 }
 
@@ -110,7 +106,7 @@ VxGameInfoLinks GameInfoLinks() {
         if (VxIOSystem* io = VxIOSystem::Instance()) io->SaveAdRemainTime();
     };
     links.sendOptionChange = [] {
-        VxGui* gui = VxGui::Exists() ? VxGui::Instance() : nullptr;
+        VxGui* gui = VxGui::IfExists();
         if (VxMasterWindow* master = gui ? gui->MasterWindow() : nullptr) master->SendOptionChange();
     };
     links.markNewItem = [](std::uint64_t uid) {
@@ -152,7 +148,7 @@ VxModelLinks ModelLinks() {
     };
     // Only managers that are running: the offline tools work without windows.
     links.updateAllWindows = [] {
-        if (VxGui* gui = Gui()) gui->UpdateAllWindow();
+        if (VxGui* gui = VxGui::IfExists()) gui->UpdateAllWindow();
     };
     links.closeWeaponItemPopup = [] {
         if (VxMasterWindow* master = MasterWindow()) master->CloseWeaponItemPopup();
@@ -166,10 +162,10 @@ VxModelLinks ModelLinks() {
 VxTutorialLinks TutorialLinks() {
     VxTutorialLinks links;
     links.removeAllFocus = [] {
-        if (VxGui* gui = Gui()) gui->RemoveAllTutorialFocus();
+        if (VxGui* gui = VxGui::IfExists()) gui->RemoveAllTutorialFocus();
     };
     links.focusMainWindow = [](const char* childName) {
-        VxGui* gui = Gui();
+        VxGui* gui = VxGui::IfExists();
         VxMasterWindow* master = gui ? gui->MasterWindow() : nullptr;
         if (!master) return false;
         gui->SetTutorialFocus(master, childName);
@@ -218,7 +214,7 @@ public:
     }
     void OnTitleVersionRefresh() override {
         // Before the title window exists there is no label to refresh.
-        if (VxGui* gui = Gui())
+        if (VxGui* gui = VxGui::IfExists())
             if (VxTitleWindow* window = gui->TitleWindow()) window->UpdateVersionInfo();
     }
     void OnSignOut(VxAccountConnectType previous) override {

@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "app/util/little_endian.h"
+#include "data/reader/table_layout.h"
 #include "data/tables/all_tables.h"
 #include "engine/asset.h"
 #include "engine/log.h"
 #include "engine/resources.h"
-#include "engine/text/unicode.h"
 #include "engine/utf8.h"
 
 namespace {
@@ -125,9 +125,10 @@ std::string VxDataManager::StringAtOffset(int& pos) const {
     const std::int64_t next = start + 2 + count;
     pos = ClampPos(next);
     if (count < 0 || next > static_cast<std::int64_t>(m_bytes->size())) return {};
-    std::string text = DecodeText(m_bytes->data() + start + 2, static_cast<std::size_t>(count));
-    text.resize(engine::text::TrimEnd(text).size());
-    return text;
+    // The row readers' decoding and trim, so a cell reads the same either way.
+    std::string repaired;
+    return std::string(
+        VxRowReads::Text(VxRawText{m_bytes->data() + start + 2, static_cast<std::size_t>(count)}, repaired));
 }
 
 std::int16_t VxDataManager::ByteToInt16(int index) const {

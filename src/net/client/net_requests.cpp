@@ -65,7 +65,7 @@ void VxNet::RECV_UPDATE_HUNTER_STAT() {
 
 VxBattleLog VxNet::BattleReport() {
     VxBattleLog log;
-    VxActorManager* actors = VxActorManager::Exists() ? VxActorManager::Instance() : nullptr;
+    VxActorManager* actors = VxActorManager::IfExists();
     VxHunterActor* hunter = actors ? actors->MyActor() : nullptr;
     if (const VxUnitStats* stats = hunter ? hunter->Stats() : nullptr) {
         const double attack = stats->GetAttack();

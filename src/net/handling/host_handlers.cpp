@@ -36,12 +36,8 @@ VxCharacterInfo* CurrentCharacter() {
     return my ? my->CharacterInfo() : nullptr;
 }
 
-VxGui* Gui() {
-    return VxGui::Exists() ? VxGui::Instance() : nullptr;
-}
-
 VxMasterWindow* MasterWindow() {
-    VxGui* gui = Gui();
+    VxGui* gui = VxGui::IfExists();
     return gui ? gui->MasterWindow() : nullptr;
 }
 
@@ -188,7 +184,7 @@ void VxHostHandlers::OnHS2C_HUNTER_SIMPLE_INFO(const VxPkt_HS2C_HUNTER_SIMPLE_IN
     // Compared wide, so a level beyond the i32 range still counts as a rise.
     if (body.m_profileInfo.m_level > static_cast<std::int64_t>(before) && InMasterScene()) {
         if (VxSoundManager::Exists()) VxSoundManager::Instance()->PlaySoundFx(kLevelUpSound);
-        if (VxGui* gui = Gui()) gui->ShowLevelupMsg(character->GetLevel());
+        if (VxGui* gui = VxGui::IfExists()) gui->ShowLevelupMsg(character->GetLevel());
     }
 }
 
@@ -238,7 +234,7 @@ void VxHostHandlers::OnHS2C_HUNTER_NICK_NAME_UPDATE(const VxPkt_HS2C_HUNTER_NICK
 void VxHostHandlers::OnHS2C_HUNTER_SKILL_NAME_UPDATE(const VxPkt_HS2C_HUNTER_SKILL_NAME_UPDATE& body) {
     using R = VxPkt_HS2C_HUNTER_SKILL_NAME_UPDATE::Result;
     if (body.Is(R::SUCCESS)) {
-        VxGui* gui = Gui();
+        VxGui* gui = VxGui::IfExists();
         if (gui) gui->PopWindow(typeid(VxPvpMentWindow));
         if (VxCharacterInfo* character = CurrentCharacter()) character->m_profileText = body.m_arenaMent;
         if (VxPvpWindow* pvp = gui ? gui->PvpWindow() : nullptr) pvp->UpdateWindow();

@@ -37,7 +37,7 @@ int VxMasterWindow::GetOptionChangeCost(const VxItemInfo* item) {
 }
 
 bool VxMasterWindow::HasChangeableOption(const VxItemInfo& item) {
-    const VxDataManager* dm = VxDataManager::Exists() ? VxDataManager::Instance() : nullptr;
+    const VxDataManager* dm = VxDataManager::IfExists();
     if (!dm || !item.m_data) return false;
     const auto* levels = dm->GetItemTrancendGroupData(item.m_data->Name);
     if (!levels) return false;

@@ -5,8 +5,9 @@
 #include "app/util/util.h"
 #include "engine/layers.h"
 #include "engine/log.h"
-#include "engine/transform.h"
+#include "presentation/camera.h"
 #include "presentation/camera_resolution.h"
+#include "presentation/camera_shake.h"
 
 namespace {
 
@@ -17,7 +18,16 @@ engine::CameraData* DataOf(engine::Camera* camera) {
     return data ? data : go.AddComponent<engine::CameraData>();
 }
 
+bool IsOverlay(engine::Camera* camera) {
+    const engine::CameraData* data = camera->gameObject().GetComponent<engine::CameraData>();
+    return data && data->renderType == engine::CameraRenderType::Overlay;
+}
+
 }  // namespace
+
+const VxCameraModeValues& VxCameraManager::ModeValues(VxGameModeType mode) {
+    return mode == VxGameModeType::GUARDIAN_BRIDGE ? BRIDGE_MODE : SIDE_MODE;
+}
 
 void VxCameraManager::CreateFirstCamera() {
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("first camera");
@@ -43,7 +53,7 @@ void VxCameraManager::CreateSecondCamera() {
     engine::GameObject* clone = resources ? resources->GetClone(GAME_CAMERA_2ND) : nullptr;
     engine::Camera* camera = clone ? clone->GetComponentInChildren<engine::Camera>(true) : nullptr;
     if (!camera) {
-        engine::Log::Warning("VxCameraManager: no camera in \"" + std::string(GAME_CAMERA_2ND) + "\"");
+        engine::Log::Error("VxCameraManager: no camera in \"" + std::string(GAME_CAMERA_2ND) + "\"");
         if (clone) engine::Destroy(clone);
         return;
     }
@@ -66,6 +76,8 @@ bool VxCameraManager::Init() {
     engine::Ref<engine::GameObject> shaker = engine::GameObject::Create("Shaker");
     VxUtil::AttachChild(&gameObject(), shaker.get());
     m_shakerObject = shaker;
+    m_shake = shaker->AddComponent<VxCameraShake>();
+    m_shake->camTransform = &shaker->transform();
 
     engine::Ref<engine::GameObject> look = engine::GameObject::Create("look");
     VxUtil::AttachChild(&gameObject(), look.get());
@@ -93,13 +105,24 @@ bool VxCameraManager::Init() {
         game->fieldOfView = 1;
         m_gameCamera = game;
 
-        m_rttPlay =
-            std::make_shared<engine::RenderTexture>(2048, 1024, 24, engine::RenderTextureFormat::BGRA32);
+        m_rttPlay = std::make_shared<engine::RenderTexture>(PLAY_TEXTURE_WIDTH, PLAY_TEXTURE_HEIGHT, 24,
+                                                            engine::RenderTextureFormat::BGRA32);
         game->targetTexture = m_rttPlay;
         m_cameraData = DataOf(game);
+        m_postProcessVolume = cameraObject->GetComponentInChildren<engine::PostVolume>(true);
 
         game->transform().SetPosition(engine::Vector3(17, 10, 0));
         game->transform().LookAt(engine::Vector3(17, 10, 0) + engine::Vector3(-0.8619342f, -0.5070201f, 0));
+
+        VxCamera* follow = cameraObject->AddComponent<VxCamera>();
+        follow->SetEnabled(true);
+        follow->m_speed = 5;
+        follow->m_height = 3.5f;
+        follow->m_angle = 30;
+        follow->m_dist = 10;
+        follow->m_sideAngle = 90;
+        follow->m_front = 2;
+        m_followCamera = follow;
     } else {
         if (cameraObject) engine::Destroy(cameraObject);
         engine::Log::Error("VxCameraManager: the game camera \"" + std::string(GAME_CAMERA) +
@@ -108,6 +131,39 @@ bool VxCameraManager::Init() {
 
     CreateSecondCamera();
     return true;
+}
+
+void VxCameraManager::SetCameraMode(VxGameModeType mode) {
+    const VxCameraModeValues& v = ModeValues(mode);
+    SetVisibleSkybox(v.skybox);
+    for (engine::Camera* camera : {m_gameCamera.get(), m_secondCamera.get()}) {
+        if (!camera) continue;
+        if (v.perspective) {
+            camera->orthographic = false;
+            camera->fieldOfView = PERSPECTIVE_FOV;
+            camera->nearClipPlane = PERSPECTIVE_NEAR;
+            camera->farClipPlane = PERSPECTIVE_FAR;
+        } else {
+            camera->orthographic = true;
+            camera->orthographicSize = ORTHOGRAPHIC_SIZE;
+        }
+        if (v.enableCameras) camera->SetEnabled(true);
+    }
+    if (VxCamera* follow = m_followCamera.get()) {
+        if (v.enableCameras) follow->SetEnabled(true);
+        follow->m_speed = v.followSpeed;
+        follow->m_height = v.height;
+        follow->m_angle = v.angle;
+        follow->m_dist = v.distance;
+        follow->m_sideAngle = v.sideAngle;
+        follow->m_front = v.front;
+        follow->m_limitBack = v.limitBack;
+        follow->m_limitFront = v.limitFront;
+        follow->m_isFixedX = v.fixedX;
+        if (v.fixedX) follow->SetFixedPositionX(0);
+    }
+    if (v.fullViewport)
+        if (engine::Camera* game = m_gameCamera.get()) game->rect = engine::Rect(0, 0, 1, 1);
 }
 
 engine::Camera* VxCameraManager::GCam() const {
@@ -119,33 +175,120 @@ void VxCameraManager::SetActiveCamera(bool on) {
     if (engine::Camera* game = m_gameCamera.get()) game->SetEnabled(on);
 }
 
-void VxCameraManager::SetPostProcessOff(engine::Camera* camera) {
-    if (engine::CameraData* data = camera ? camera->gameObject().GetComponent<engine::CameraData>() : nullptr)
-        data->renderPostProcessing = false;
+void VxCameraManager::SetActivePowerSaving(bool on) {
+    if (engine::Camera* game = m_gameCamera.get()) game->SetEnabled(!on);
+    if (engine::Camera* second = m_secondCamera.get()) second->SetEnabled(!on);
+}
+
+void VxCameraManager::SetActivePostProcess(bool on) {
+    if (engine::CameraData* data = m_cameraData.get()) data->renderPostProcessing = on;
+    if (engine::PostVolume* volume = m_postProcessVolume.get()) volume->SetEnabled(on);
+}
+
+void VxCameraManager::SetRenderTarget(const std::shared_ptr<engine::RenderTexture>& texture) {
+    if (engine::Camera* game = m_gameCamera.get()) game->targetTexture = texture;
+    if (engine::Camera* second = m_secondCamera.get()) second->targetTexture = texture;
+}
+
+void VxCameraManager::SetVisibleSkybox(bool visible) {
+    if (engine::Camera* first = m_firstCamera.get())
+        first->clearFlags = visible ? engine::CameraClearFlags::Skybox : engine::CameraClearFlags::SolidColor;
+}
+
+// ---- camera stack ----
+
+void VxCameraManager::AppendGuiCameras(engine::CameraData* data) {
+    if (!data) return;
+    for (engine::Camera* gui : VxAppLinks::Current().GuiCameras()) data->AddToStack(gui);
+}
+
+void VxCameraManager::ActiveFull3DMode() {
+    engine::CameraData* first = DataOf(m_firstCamera.get());
+    if (first) first->ClearStack();
+    if (engine::CameraData* game = m_cameraData.get()) game->renderType = engine::CameraRenderType::Overlay;
+    if (first) {
+        if (m_gameCamera) first->AddToStack(m_gameCamera.get());
+        if (m_secondCamera) first->AddToStack(m_secondCamera.get());
+        AppendGuiCameras(first);
+    }
+    SetActivePostProcess(false);
 }
 
 void VxCameraManager::SetCameraStack(engine::Camera* camera) {
-    const std::vector<engine::Camera*> guiCameras = VxAppLinks::Current().GuiCameras();
     engine::CameraData* first = DataOf(m_firstCamera.get());
     if (first) first->ClearStack();
 
     if (camera) {
-        engine::CameraData* data = DataOf(camera);
-        if (data->renderType == engine::CameraRenderType::Overlay) {
+        if (IsOverlay(camera)) {
             if (first) {
                 first->AddToStack(camera);
-                for (engine::Camera* gui : guiCameras) first->AddToStack(gui);
+                AppendGuiCameras(first);
             }
         } else {
-            for (engine::Camera* gui : guiCameras) data->AddToStack(gui);
+            AppendGuiCameras(DataOf(camera));
         }
-        SetPostProcessOff(camera);
     } else if (engine::Camera* game = m_gameCamera.get()) {
         engine::CameraData* data = DataOf(game);
         data->renderType = engine::CameraRenderType::Base;
         data->ClearStack();
         if (m_secondCamera) data->AddToStack(m_secondCamera.get());
-        for (engine::Camera* gui : guiCameras) data->AddToStack(gui);
+        AppendGuiCameras(data);
     }
-    SetPostProcessOff(m_gameCamera.get());
+    SetActivePostProcess(false);
+}
+
+// ---- follow ----
+
+void VxCameraManager::SetCameraTarget(engine::Transform* target, bool immediate, float front) {
+    VxCamera* follow = m_followCamera.get();
+    if (!follow) return;
+    follow->m_front = front;
+    follow->SetTarget(target);
+    if (immediate) follow->UpdateImediate();
+}
+
+void VxCameraManager::SetArcadeCameraTarget(engine::Transform* target, bool immediate, float front) {
+    SetCameraTarget(target, immediate, front);
+}
+
+void VxCameraManager::SetFollow(bool on) {
+    if (VxCamera* follow = m_followCamera.get()) follow->SetFollow(on);
+}
+
+void VxCameraManager::SetFollowSpeed(float speed) {
+    if (VxCamera* follow = m_followCamera.get()) follow->m_speed = speed;
+}
+
+void VxCameraManager::SetCameraFront(float front) {
+    if (VxCamera* follow = m_followCamera.get()) follow->m_front = front;
+}
+
+void VxCameraManager::SetCameraAngle(float angle) {
+    if (VxCamera* follow = m_followCamera.get()) follow->m_angle = angle;
+}
+
+void VxCameraManager::SetCameraTargetPosition(engine::Vector3 point) {
+    if (VxCamera* follow = m_followCamera.get()) follow->SetTargetPosition(point);
+}
+
+void VxCameraManager::StartSpot() {
+    SetCameraTargetPosition(engine::Vector3::zero);
+    SetFollow(false);
+}
+
+void VxCameraManager::SetLimitTargets(engine::Transform* a, engine::Transform* b) {
+    if (VxCamera* follow = m_followCamera.get()) follow->m_limitTargets = {a, b};
+}
+
+void VxCameraManager::SetCameraState(VxCameraState state) {
+    m_cameraState = state;
+    VxCamera* follow = m_followCamera.get();
+    if (!follow) return;
+    if (state == VxCameraState::GAME_READY) follow->SetTarget(&transform());
+    if (state == VxCameraState::GAME_RESULT) follow->SetTarget(nullptr);
+}
+
+void VxCameraManager::Shake(float duration, float amount) {
+    if (!m_followCamera) return;
+    VxCameraShake::SetShakeValue(duration, amount);
 }

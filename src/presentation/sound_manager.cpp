@@ -162,6 +162,11 @@ void VxSoundManager::StopBGM(float fadeTime) {
     }
 }
 
+void VxSoundManager::StopBGM(const std::string& name) {
+    for (auto& sound : m_bgmList)
+        if (sound && sound->m_name == name) sound->Stop(1.0f);
+}
+
 void VxSoundManager::SetVolumeAllBGM(float volume) {
     for (auto& sound : m_bgmList)
         if (sound) sound->SetVolume(volume);
@@ -196,6 +201,7 @@ VxSound* VxSoundManager::CreateSound(const std::string& name, float volume) {
 
 VxSound* VxSoundManager::GetPooledSound(const std::string& name, float volume) {
     auto& pool = m_pools[name];
+    std::erase_if(pool, [](const engine::Ref<VxSound>& entry) { return !entry; });
     for (const auto& entry : pool) {
         VxSound* sound = entry.get();
         if (sound && !sound->IsUsed) {
@@ -267,9 +273,10 @@ void VxSoundManager::RemoveSoundFade(engine::GameObject* object) {
 void VxSoundManager::RemoveSound(engine::GameObject* object) {
     if (!object) return;
     if (VxSound* sound = object->GetComponent<VxSound>()) {
-        auto it = std::find_if(m_playingList.begin(), m_playingList.end(),
-                               [sound](const engine::Ref<VxSound>& s) { return s.get() == sound; });
-        if (it != m_playingList.end()) m_playingList.erase(it);
+        auto same = [sound](const engine::Ref<VxSound>& s) { return s.get() == sound; };
+        if (auto it = std::find_if(m_playingList.begin(), m_playingList.end(), same); it != m_playingList.end())
+            m_playingList.erase(it);
+        if (auto pool = m_pools.find(sound->m_name); pool != m_pools.end()) std::erase_if(pool->second, same);
     }
     VxUtil::SafeDestroy(object);
 }

@@ -7,7 +7,10 @@
 //   name started less than 2 ticks ago while that copy still plays (the last two even when forced).
 // - The life time of a looped effect is counted down by the manager's Tick only (VxSound::Tick), so
 //   it runs once per application tick in game time.
-// - A sound removed with RemoveSound stays in its pool as a dead entry and is never handed out again.
+// - A sound removed with RemoveSound also leaves its pool, so no pool holds an entry whose object is
+//   gone; a pooled object destroyed from outside is dropped from its pool when the pool is next used.
+// - A fade-in ends once its time has passed, so a track faded in below full volume still follows the
+//   music slider and power saving.
 #include <map>
 #include <memory>
 #include <string>
@@ -63,6 +66,8 @@ public:
     void PlayBGM(const std::string& name, float fadeTime);
     bool IsPlayBGM(std::string_view name) const;
     void StopBGM(float fadeTime);
+    // Fades out over 1 s every track of that name.
+    void StopBGM(const std::string& name);
     void SetVolumeAllBGM(float volume);
 
     // Plays the pooled effect "sound/fx/{name}", looped for lifeTime seconds when it is above 0.
@@ -86,11 +91,13 @@ public:
     void Clear() { m_clips.clear(); }
     // From the cache; else loaded and cached, also when missing (tried again after Clear).
     std::shared_ptr<engine::audio::AudioClip> GetResource(const std::string& path);
+    // GetResource without the result.
+    void Load(const std::string& path) { GetResource(path); }
 
     int TickCount() const { return m_tickCount; }
     std::size_t BgmCount() const { return m_bgmList.size(); }
     std::size_t PlayingCount() const { return m_playingList.size(); }
-    // Entries of the name's pool (dead ones included); 0 when it has none.
+    // Entries of the name's pool; 0 when it has none.
     std::size_t PoolSize(const std::string& name) const;
 
 private:

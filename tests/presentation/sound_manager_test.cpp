@@ -1,5 +1,6 @@
 // The sound manager: one track per name, the fade-out and its clean-up, a fade-in that ends after
-// its time; pooled effects with their skip rules, looped life time, pool reuse and power saving.
+// its time; pooled effects with their skip rules, looped life time, pool reuse, removal that leaves
+// no dead pool entry, repeats and power saving.
 #include <gtest/gtest.h>
 
 #include "../app/core/app_fixture.h"
@@ -190,18 +191,70 @@ TEST_F(SoundManagerTest, AMissingClipIsSilentAndFinishesOnTheNextTick) {
     EXPECT_EQ(sound.PoolSize("nothing_here"), 1u);
 }
 
-TEST_F(SoundManagerTest, ARemovedSoundStaysADeadPoolEntry) {
+TEST_F(SoundManagerTest, ARemovedSoundLeavesItsPool) {
     VxSoundManager& sound = *VxSoundManager::Instance();
     engine::GameObject* looped = sound.PlayLoopSoundFx("loop");
     ASSERT_NE(looped, nullptr);
+    EXPECT_EQ(sound.PoolSize("loop"), 1u);
+    engine::Ref<engine::GameObject> removed(looped);
     sound.RemoveSound(looped);
     EXPECT_EQ(sound.PlayingCount(), 0u);
+    EXPECT_EQ(sound.PoolSize("loop"), 0u);  // no entry is left pointing at the destroyed object
     Frames(2);
-    sound.PlaySoundFx("loop", 0.0f, false);  // a new object, not the destroyed one
-    EXPECT_EQ(sound.PoolSize("loop"), 2u);
-    EXPECT_EQ(Playing("loop").size(), 1u);
+    EXPECT_FALSE(removed);
+    sound.PlaySoundFx("loop", 0.0f, false);  // a new object
+    EXPECT_EQ(sound.PoolSize("loop"), 1u);
+    ASSERT_EQ(Playing("loop").size(), 1u);
+    EXPECT_TRUE(Playing("loop")[0]->IsUsed);
     sound.RemoveSound(nullptr);
     sound.RemoveSoundFade(nullptr);
+}
+
+TEST_F(SoundManagerTest, APooledSoundDestroyedFromOutsideIsNotHandedOut) {
+    VxSoundManager& sound = *VxSoundManager::Instance();
+    sound.PlaySoundFx("hit", 0.0f, false);
+    ASSERT_EQ(Playing("hit").size(), 1u);
+    engine::Destroy(&Playing("hit")[0]->gameObject());
+    Frames(3);
+    sound.PlaySoundFx("hit", 0.0f, false);
+    EXPECT_EQ(sound.PoolSize("hit"), 1u);
+    EXPECT_EQ(Playing("hit").size(), 1u);
+}
+
+TEST_F(SoundManagerTest, ALoopFadedByRemoveSoundFadeReturnsToItsPool) {
+    VxSoundManager& sound = *VxSoundManager::Instance();
+    engine::GameObject* looped = sound.PlayLoopSoundFx("loop");
+    ASSERT_NE(looped, nullptr);
+    EXPECT_EQ(looped->transform().parent(), &sound.transform());
+    VxSound* s = looped->GetComponent<VxSound>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->m_source->loop);
+    sound.RemoveSoundFade(looped);
+    Frames(5, 0.1f);  // half of the 1 s fade
+    EXPECT_NEAR(s->m_source->volume(), 0.5f, 0.11f);
+    EXPECT_TRUE(s->IsUsed);
+    Frames(8, 0.1f);
+    EXPECT_EQ(sound.PlayingCount(), 0u);
+    EXPECT_FALSE(s->IsUsed);
+    EXPECT_EQ(sound.PoolSize("loop"), 1u);
+}
+
+TEST_F(SoundManagerTest, StopBgmByNameFadesOnlyThatTrack) {
+    dir.Write("sound/bgm/battle.asset", R"(<AudioClip length="40"/>)");
+    VxSoundManager& sound = *VxSoundManager::Instance();
+    sound.PlayBGM("title", 0.0f);
+    sound.PlayBGM("battle", 0.0f);
+    EXPECT_EQ(sound.BgmCount(), 2u);
+    sound.StopBGM(std::string("battle"));
+    Frames(5, 0.1f);
+    EXPECT_TRUE(sound.IsPlayBGM("battle"));  // still fading
+    Frames(7, 0.1f);
+    EXPECT_FALSE(sound.IsPlayBGM("battle"));
+    EXPECT_TRUE(sound.IsPlayBGM("title"));
+    // A fade time of 0 stops every track at once; the next tick removes them.
+    sound.StopBGM(0.0f);
+    Frames(1);
+    EXPECT_EQ(sound.BgmCount(), 0u);
 }
 
 TEST_F(SoundManagerTest, RepeatedEffectPlaysCountTimesAfterItsStartDelay) {

@@ -37,10 +37,14 @@
 #include "modes/game_mode_manager.h"
 #include "net/client/net.h"
 #include "presentation/animation_system.h"
+#include "presentation/auto_destroy.h"
+#include "presentation/camera.h"
 #include "presentation/camera_manager.h"
+#include "presentation/camera_shake.h"
 #include "presentation/damage_font_manager.h"
 #include "presentation/model.h"
 #include "presentation/sound_manager.h"
+#include "presentation/visual_fx_manager.h"
 #include "ui/framework/framework_components.h"
 #include "ui/windows/create_window.h"
 #include "weblib/tolva_api.h"
@@ -71,9 +75,18 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxGuardianBridgeScene>();
     // neighbours created with it
     registry.Register<VxCameraManager>();
+    registry.Register<VxCamera>();
+    registry.Register<VxCameraShake>();
     registry.Register<VxSoundManager>();
     registry.Register<VxSound>();
     registry.Register<VxDamageFontManager>();
+    registry.Register<VxDamageFont>();
+    registry.Register<VxVisualFxManager>();
+    registry.Register<VxVisualFx>();
+    registry.Register<VxEffectModule>();
+    registry.Register<VxAutoDestroy>();
+    registry.Register<VxParticleLifeTime>();
+    registry.Register<VxParticleScaleControl>();
     registry.Register<VxModel>();
     registry.Register<VxAnimationSystem>();
     registry.Register<VxDragRotation>();

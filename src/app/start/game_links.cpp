@@ -35,6 +35,7 @@
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "net/handling/host_handlers.h"
+#include "presentation/camera_manager.h"
 #include "presentation/damage_font_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
@@ -122,6 +123,7 @@ VxGameInfoLinks GameInfoLinks() {
     };
     links.setPowerSavingView = [](bool on) {
         if (VxEnvironmentManager* env = VxEnvironmentManager::Instance()) env->SetActivePowerSaving(on);
+        if (VxCameraManager* cameras = VxCameraManager::IfExists()) cameras->SetActivePowerSaving(on);
         if (VxGui* gui = VxGui::Instance()) gui->SetActivePowerSaving(on);
     };
     links.showPowerSavingWindow = [](bool on) {

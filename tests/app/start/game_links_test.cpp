@@ -2,6 +2,8 @@
 // left uninstalled says so instead of doing nothing quietly.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/core/app_links.h"
 #include "app/core/scene_manager.h"
 #include "app/core/setting_manager.h"
@@ -18,6 +20,7 @@
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "net/handling/host_handlers.h"
+#include "presentation/camera_manager.h"
 
 namespace {
 
@@ -102,6 +105,30 @@ TEST_F(GameLinksTest, TheSceneManagerWithoutItsSceneListFailsNamingTheFirstMissi
     VxSceneManager* scenes = go->AddComponent<VxSceneManager>();
     ASSERT_NE(scenes, nullptr);
     EXPECT_FALSE(scenes->Init());
+}
+
+// The real cameras: the power-saving view reaches the camera manager.
+class GameLinksCameraTest : public GameLinksTest {
+protected:
+    void Configure(engine::EngineConfig& config) override {
+        config.resourceRoot = std::filesystem::path(VX_SOURCE_DIR) / "content";
+    }
+};
+
+TEST_F(GameLinksCameraTest, ThePowerSavingViewSwitchesTheWorldCameras) {
+    VxCameraManager* cameras = VxCameraManager::Instance();
+    ASSERT_NE(cameras, nullptr);
+    ASSERT_TRUE(cameras->Init());
+    ASSERT_NE(cameras->GameCamera(), nullptr);
+    ASSERT_NE(cameras->SecondCamera(), nullptr);
+    const VxGameInfoLinks& game = VxGameInfo::DefaultLinks();
+    ASSERT_TRUE(game.setPowerSavingView);
+    game.setPowerSavingView(true);
+    EXPECT_FALSE(cameras->GameCamera()->enabled());
+    EXPECT_FALSE(cameras->SecondCamera()->enabled());
+    game.setPowerSavingView(false);
+    EXPECT_TRUE(cameras->GameCamera()->enabled());
+    EXPECT_TRUE(cameras->SecondCamera()->enabled());
 }
 
 }  // namespace

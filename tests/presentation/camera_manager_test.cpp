@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../app/core/app_fixture.h"
+#include "vector_expect.h"
 #include "engine/layers.h"
 #include "engine/time.h"
 #include "presentation/camera.h"
@@ -33,11 +34,7 @@ engine::CameraData* Data(engine::Camera* camera) {
     return camera->gameObject().GetComponent<engine::CameraData>();
 }
 
-void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, float eps = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, eps);
-    EXPECT_NEAR(actual.y, expected.y, eps);
-    EXPECT_NEAR(actual.z, expected.z, eps);
-}
+using vxtest::ExpectNear;
 
 class CameraManagerTest : public vxtest::AppFixture {
 protected:

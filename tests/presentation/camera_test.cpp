@@ -4,17 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "../app/core/app_fixture.h"
+#include "vector_expect.h"
 #include "engine/time.h"
 #include "presentation/camera.h"
 #include "presentation/camera_shake.h"
 
 namespace {
 
-void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, float eps = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, eps);
-    EXPECT_NEAR(actual.y, expected.y, eps);
-    EXPECT_NEAR(actual.z, expected.z, eps);
-}
+using vxtest::ExpectNear;
 
 class CameraFollowTest : public vxtest::AppFixture {
 protected:

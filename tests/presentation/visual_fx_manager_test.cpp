@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../app/core/app_fixture.h"
+#include "vector_expect.h"
 #include "engine/present/particles.h"
 #include "engine/present/renderer.h"
 #include "presentation/auto_destroy.h"
@@ -12,11 +13,7 @@
 
 namespace {
 
-void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, float eps = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, eps);
-    EXPECT_NEAR(actual.y, expected.y, eps);
-    EXPECT_NEAR(actual.z, expected.z, eps);
-}
+using vxtest::ExpectNear;
 
 class VisualFxTest : public vxtest::AppFixture {
 protected:

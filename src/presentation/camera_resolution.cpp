@@ -15,10 +15,7 @@ int IntegerPart(float v) {
 }
 }  // namespace
 
-engine::Rect VxCameraResolution::GetSafeArea() {
-    return engine::Rect(0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
-                        static_cast<float>(engine::Screen::height()));
-}
+engine::Rect VxCameraResolution::GetSafeArea() { return engine::Screen::safeArea(); }
 
 int VxCameraResolution::GetTopOffsetY() { return GetTopOffsetY(GetSafeArea(), engine::Screen::height()); }
 
@@ -26,10 +23,12 @@ int VxCameraResolution::GetBottomOffsetY() { return GetBottomOffsetY(GetSafeArea
 
 int VxCameraResolution::GetTopOffsetY(const engine::Rect& area, int screenHeight) {
     if (FullHeight(area, screenHeight)) return 0;
-    return screenHeight - IntegerPart(area.height) - IntegerPart(area.y);
+    const int top = screenHeight - IntegerPart(area.height) - IntegerPart(area.y);
+    return top > 0 ? top : 0;
 }
 
 int VxCameraResolution::GetBottomOffsetY(const engine::Rect& area, int screenHeight) {
     if (FullHeight(area, screenHeight)) return 0;
-    return IntegerPart(area.y);
+    const int bottom = IntegerPart(area.y);
+    return bottom > 0 ? bottom : 0;
 }

@@ -5,8 +5,11 @@
 // Decisions:
 // - The insets depend only on the screen, so they are static; the component itself marks the cameras
 //   that fit their view to the safe area.
-// - The safe area is the whole screen, so both insets are 0 on every device; the inset rules are kept
-//   for a given area (the overloads) so that a real safe area needs only GetSafeArea changed.
+// - The safe area is the one the screen reports, which is the whole screen (both insets 0) unless the
+//   device has unsafe bands; the window tests rely on insets of a reported area. The rules for a given
+//   area are the overloads.
+// - An inset that would come out negative (an area reaching past the screen) is 0, so no anchor is
+//   pushed off the screen.
 #include "app/util/behaviour.h"
 #include "engine/math.h"
 
@@ -14,7 +17,7 @@ class VxCameraResolution : public VxBehaviour {
     ENGINE_COMPONENT(VxCameraResolution, VxBehaviour)
 
 public:
-    // (0, 0, screen width, screen height) in pixels.
+    // The screen's safe area in pixels: (0, 0, screen width, screen height) unless the device reports less.
     static engine::Rect GetSafeArea();
     // Top inset in pixels; 0 when the safe area spans the full height.
     static int GetTopOffsetY();

@@ -260,24 +260,28 @@ TEST_F(LayoutHelpersTest, TheVersionLabelGivesItsNameAndNumber) {
     }
 }
 
-TEST_F(LayoutHelpersTest, TheSafeAreaIsTheWholeScreenSoNoAnchorMoves) {
+TEST_F(LayoutHelpersTest, TheSafeAreaInsetsAreTheUnsafeBandsOfTheScreen) {
     engine::Screen::SetSize(1080, 1920);
-    // A device area with a notch does not change the game's safe area.
-    engine::Screen::SetSafeArea(engine::Rect(0, 40, 1080, 1800));
-    const engine::Rect area = VxCameraResolution::GetSafeArea();
-    EXPECT_EQ(area, engine::Rect(0, 0, 1080, 1920));
+    // Without unsafe bands the safe area is the whole screen and nothing moves.
+    EXPECT_EQ(VxCameraResolution::GetSafeArea(), engine::Rect(0, 0, 1080, 1920));
     EXPECT_EQ(VxCameraResolution::GetTopOffsetY(), 0);
     EXPECT_EQ(VxCameraResolution::GetBottomOffsetY(), 0);
-    // The rules for a smaller area: top = screen height - height - y, bottom = y.
+    engine::Screen::SetSafeArea(engine::Rect(0, 40, 1080, 1800));
+    EXPECT_EQ(VxCameraResolution::GetTopOffsetY(), 80);
+    EXPECT_EQ(VxCameraResolution::GetBottomOffsetY(), 40);
+    // top = screen height - integer part of the height - integer part of y; bottom = integer part of y.
     struct Case {
+        const char* name;
         engine::Rect area;
         int top, bottom;
     } cases[] = {
-        {engine::Rect(0, 40, 1080, 1800), 80, 40},
-        {engine::Rect(0, 0.9f, 1080, 1850.6f), 70, 0},
-        {engine::Rect(0, 100, 1080, 1920), 0, 0},
+        {"bands of 80 and 40", engine::Rect(0, 40, 1080, 1800), 80, 40},
+        {"fractions cut", engine::Rect(0, 0.9f, 1080, 1850.6f), 70, 0},
+        {"full height: no insets whatever y says", engine::Rect(0, 100, 1080, 1920), 0, 0},
+        {"an area past the screen pushes nothing off it", engine::Rect(0, -10, 1080, 1950), 0, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         EXPECT_EQ(VxCameraResolution::GetTopOffsetY(c.area, 1920), c.top);
         EXPECT_EQ(VxCameraResolution::GetBottomOffsetY(c.area, 1920), c.bottom);
     }

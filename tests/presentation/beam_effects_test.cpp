@@ -156,7 +156,7 @@ TEST_F(BeamEffectsTest, TheCircleOutlineIsAHorizontalRingJustAboveTheObject) {
 
 TEST_F(BeamEffectsTest, TheChainFiresOnceWithinHalfAUnitOfItsEndPoint) {
     engine::GameObject* root = Make("chain");
-    engine::GameObject* trail = Make("trail", root);
+    const engine::Ref<engine::GameObject> trail(Make("trail", root));
     auto* chain = root->AddComponent<VxChainVFxDistance>();
     chain->m_chainVFx = Burst();
     ASSERT_NE(chain->m_chainVFx, nullptr);
@@ -168,7 +168,7 @@ TEST_F(BeamEffectsTest, TheChainFiresOnceWithinHalfAUnitOfItsEndPoint) {
     root->transform().SetLocalPosition(Vector3(0, 0, 9.6f));
     Step();
     EXPECT_TRUE(chain->m_isSpawned);
-    EXPECT_TRUE(trail->IsPendingDestroy() || !trail->alive());
+    EXPECT_FALSE(trail) << "its children are destroyed";
     ASSERT_EQ(CountNamed("fx_arrive_burst(Clone)"), 1);
     root->transform().SetLocalPosition(Vector3(0, 0, 10));
     Step();
@@ -198,13 +198,7 @@ TEST_F(BeamEffectsTest, TheMoverReachesAStillTargetAfterItsArrivalTimeAndBursts)
     ExpectNear(orb->transform().position(), Vector3(3, 0, 6));
     Step(1, 0.125f);
     EXPECT_FALSE(orbRef) << "the mover removes itself on arrival";
-    int bursts = 0;
-    for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
-        if (t->gameObject().name() == "fx_arrive_burst(Clone)") {
-            ++bursts;
-            ExpectNear(t->position(), Vector3(4, 0, 8));
-        }
-    EXPECT_EQ(bursts, 1);
+    EXPECT_EQ(PositionsNamed("fx_arrive_burst(Clone)"), std::vector<Vector3>{Vector3(4, 0, 8)});
     bool sounded = false;
     for (VxSound* sound : engine::FindObjectsOfType<VxSound>()) sounded = sounded || sound->m_name == "hit";
     EXPECT_TRUE(sounded) << "the arrival sound plays";
@@ -235,9 +229,11 @@ TEST_F(BeamEffectsTest, AMoverWithoutArrivalTimeArrivesAtOnce) {
     engine::GameObject* orb = Make("orb");
     auto* mover = orb->AddComponent<VxFxMoveToPosition>();
     mover->m_tm = &goal->transform();
+    // Arrives and bursts in its first frame: the burst shows where the target stands.
+    mover->m_destructVFxName = "fx_arrive_burst";
     Step();
-    ExpectNear(orb->transform().position(), Vector3(1, 1, 1));
-    EXPECT_TRUE(orb->IsPendingDestroy() || CountNamed("orb") == 0);
+    EXPECT_EQ(PositionsNamed("fx_arrive_burst(Clone)"), std::vector<Vector3>{Vector3(1, 1, 1)});
+    EXPECT_EQ(CountNamed("orb"), 0);
 }
 
 TEST_F(BeamEffectsTest, TheSpawnerDropsTwentyClonesThenStops) {
@@ -284,13 +280,7 @@ TEST_F(BeamEffectsTest, TheProjectileBurstsOnTheGroundOrEndsQuietlyInTheAir) {
         EXPECT_EQ(CountNamed("fx_arrive_burst(Clone)"), 0);
         Step(1, 0.125f);
         EXPECT_EQ(CountNamed("shell"), 0);
-        int bursts = 0;
-        for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
-            if (t->gameObject().name() == "fx_arrive_burst(Clone)") {
-                ++bursts;
-                ExpectNear(t->position(), Vector3(3, 0, 0));
-            }
-        EXPECT_EQ(bursts, 2);
+        EXPECT_EQ(PositionsNamed("fx_arrive_burst(Clone)"), (std::vector<Vector3>{Vector3(3, 0, 0), Vector3(3, 0, 0)}));
         Step(90, 0.025f);
         EXPECT_EQ(CountNamed("fx_arrive_burst(Clone)"), 0) << "the bursts end after 2 s";
     }

@@ -27,13 +27,14 @@ protected:
         if (parent) obj->transform().SetParent(&parent->transform(), engine::Attach::Reset);
         return obj;
     }
-    // Live objects of that name, pending destruction excluded.
-    static int CountNamed(const std::string& name) {
-        int n = 0;
+    // World positions of the live objects of that name, pending destruction excluded.
+    static std::vector<engine::Vector3> PositionsNamed(const std::string& name) {
+        std::vector<engine::Vector3> out;
         for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
-            if (t->gameObject().name() == name && !t->gameObject().IsPendingDestroy()) ++n;
-        return n;
+            if (t->gameObject().name() == name && !t->gameObject().IsPendingDestroy()) out.push_back(t->position());
+        return out;
     }
+    static int CountNamed(const std::string& name) { return static_cast<int>(PositionsNamed(name).size()); }
 };
 
 // Vectors equal within float rounding.

@@ -43,9 +43,11 @@
 #include "presentation/camera_shake.h"
 #include "presentation/damage_font_manager.h"
 #include "presentation/model.h"
+#include "presentation/periphery_components.h"
 #include "presentation/sound_manager.h"
 #include "presentation/visual_fx_manager.h"
 #include "ui/framework/framework_components.h"
+#include "ui/framework/screen_fit.h"
 #include "ui/windows/create_window.h"
 #include "weblib/tolva_api.h"
 
@@ -117,6 +119,8 @@ void VxRegisterGameComponents(engine::Registry& registry) {
     registry.Register<VxTime>();
     registry.Register<VxDataManager>();
     VxRegisterUiFrameworkComponents(registry);
+    VxRegisterPeripheryComponents(registry);
+    VxRegisterScreenFitComponents(registry);
     VxRegisterAppComponents(registry);
     VxInstallGameLinks();
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/descriptors.h"
+#include "engine/present/camera.h"
 #include "engine/present/material.h"
 #include "engine/ui/widget.h"
 
@@ -85,13 +86,14 @@ ENGINE_ENUM(StretchStyle, int, ENGINE_UI_STRETCH_STYLES)
 
 class Stretch : public MonoBehaviour {
     ENGINE_COMPONENT(Stretch, MonoBehaviour)
-    ENGINE_FIELDS(Stretch, (style)(relativeSize)(container)(borderPadding))
+    ENGINE_FIELDS(Stretch, (style)(relativeSize)(container)(borderPadding)(uiCamera))
 
 public:
     StretchStyle style = StretchStyle::None;
     Vector2 relativeSize{1, 1};
     Ref<GameObject> container;  // none: the Root's screen area
     Vector2 borderPadding{};    // UI units taken off each side
+    Ref<Camera> uiCamera;       // the UI camera whose view it fills; held only (the area is the Root's)
 
     void Apply();
     void OnEnable() override { Apply(); }

@@ -39,11 +39,11 @@ bool VxScenarioWindow::Init() {
     }
     engine::Ref<VxScenarioWindow> self(this);
     if (engine::GameObject* next = m_goNextButton.get())
-        engine::ui::EventListener::Get(*next)->onClick.Add([self](engine::Ref<engine::GameObject> clicked) {
+        engine::ui::EventListener::Get(*next)->onClick.Set([self](engine::Ref<engine::GameObject> clicked) {
             if (VxScenarioWindow* window = self.get()) window->OnClickNext(clicked);
         });
     if (engine::GameObject* skip = m_goSkipButton.get())
-        engine::ui::EventListener::Get(*skip)->onClick.Add([self](engine::Ref<engine::GameObject> clicked) {
+        engine::ui::EventListener::Get(*skip)->onClick.Set([self](engine::Ref<engine::GameObject> clicked) {
             if (VxScenarioWindow* window = self.get()) window->OnClickSkip(clicked);
         });
     SetButtonsVisible(false);
@@ -51,6 +51,7 @@ bool VxScenarioWindow::Init() {
 }
 
 void VxScenarioWindow::PlayScenario() {
+    StopRoutine(m_showPage);
     m_showPage = StartRoutine(CoShowPage(), "CoShowPage");
 }
 

@@ -5,6 +5,12 @@
 //
 // Template "root_scenario": the pages are the children of "pages" in showing order, the curtain is
 // the sprite "spr_curtain", the buttons are "btn_next" and "btn_skip".
+//
+// Decisions:
+// - A page routine still running is stopped before PlayScenario starts the next, so two fades never
+//   drive the curtain at once.
+// - Init sets the buttons' one click handler, so a second Init does not bind a second one (which
+//   would advance two pages a click).
 #include <vector>
 
 #include "engine/ref.h"
@@ -21,7 +27,7 @@ class VxScenarioWindow : public VxWindow {
 public:
     bool Init() override;
 
-    // Starts showing the current page.
+    // Starts showing the current page (stopping a page routine still running).
     void PlayScenario();
     void OnClickNext(engine::Ref<engine::GameObject> button);
     void OnClickSkip(engine::Ref<engine::GameObject> button);

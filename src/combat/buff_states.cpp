@@ -1,8 +1,8 @@
 #include "combat/buff_states.h"
 
-#include "actors/actor_manager.h"
 #include "actors/unit_actor.h"
 #include "app/util/util.h"
+#include "combat/buff_container.h"
 #include "combat/attack_data_manager.h"
 #include "combat/stat_kind.h"
 #include "combat/unit_stats.h"
@@ -128,8 +128,9 @@ void VxTurnsState::OnEnd() {
 void VxDraggingState::OnStart() {
     const auto power = static_cast<float>(FirstValue());
     if (m_owner == nullptr) return;
-    VxActorManager* actors = VxActorManager::IfExists();
-    VxUnitActor* caster = actors != nullptr && m_casterId > 0 ? actors->GetUnitByID(m_casterId) : nullptr;
+    // The container's caster look-up: the actor manager's GetUnitByID once the manager is set up.
+    const VxAgentBuff::UnitFinder find = VxAgentBuff::GetUnitFinder();
+    VxUnitActor* caster = find != nullptr && m_casterId > 0 ? find(m_casterId) : nullptr;
     const engine::Vector3 target = caster != nullptr ? caster->transform().position() : m_owner->transform().position();
     m_owner->Dragging(target, power, m_remainTime);
 }

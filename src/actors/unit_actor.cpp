@@ -119,12 +119,23 @@ double VxUnitActor::GetResistedDamage(const VxAttackInfo& record) {
     float resist = 0;
     if (m_stats) {
         switch (record.m_element) {
-            case VxElementType::PHYSICAL: resist = m_stats->GetPhysicalResist(); break;
-            case VxElementType::FIRE: resist = m_stats->GetFireResist(); break;
-            case VxElementType::WATER: resist = m_stats->GetWaterResist(); break;
-            case VxElementType::HOLY: resist = m_stats->GetHolyResist(); break;
-            case VxElementType::DARK: resist = m_stats->GetDarkResist(); break;
-            default: break;  // THUNDER and anything else: no resist
+            case VxElementType::PHYSICAL:
+                resist = m_stats->GetPhysicalResist();
+                break;
+            case VxElementType::FIRE:
+                resist = m_stats->GetFireResist();
+                break;
+            case VxElementType::WATER:
+                resist = m_stats->GetWaterResist();
+                break;
+            case VxElementType::HOLY:
+                resist = m_stats->GetHolyResist();
+                break;
+            case VxElementType::DARK:
+                resist = m_stats->GetDarkResist();
+                break;
+            default:
+                break;  // THUNDER and anything else: no resist
         }
     }
     const float scaled = resist * 100.0f;
@@ -135,7 +146,7 @@ double VxUnitActor::GetResistedDamage(const VxAttackInfo& record) {
     else if (scaled != 0)
         p = scaled > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
     const float cap = record.m_element == VxElementType::PHYSICAL ? VxTuningConstants::TUNING_VALUE_3
-                                                                   : VxTuningConstants::TUNING_VALUE_4;
+                                                                  : VxTuningConstants::TUNING_VALUE_4;
     if (p > cap) p = cap;
     const double r = d - d * static_cast<double>(p) * 0.01;
     constexpr float kInf = std::numeric_limits<float>::infinity();

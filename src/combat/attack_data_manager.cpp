@@ -14,8 +14,9 @@ engine::Random& VxAttackDataManager::Rng() const {
 }
 
 VxAttackInfo VxAttackDataManager::GetAttackData(VxElementType element, int attackerId,
-                                                std::int64_t attackerLevel, const VxCriticalTable* criticalTable,
-                                                VxUnitActor& target, double damage, double skillDamage,
+                                                std::int64_t attackerLevel,
+                                                const VxCriticalTable* criticalTable, VxUnitActor& target,
+                                                double damage, double skillDamage,
                                                 VxCriticalType criticalType, bool isAwaysHit,
                                                 engine::Vector3 hitDirection, bool isSkill) {
     VxAttackInfo record;
@@ -44,7 +45,8 @@ VxAttackInfo VxAttackDataManager::GetAttackData(VxElementType element, int attac
     record.m_isDodge = false;
     record.m_isMiss = false;
     const double dodgeDraw = static_cast<double>(Rng().Range(0.0f, 100.0f));
-    const double dodgeChance = targetStats != nullptr ? static_cast<double>(targetStats->GetDodgeChance()) : 0.0;
+    const double dodgeChance =
+        targetStats != nullptr ? static_cast<double>(targetStats->GetDodgeChance()) : 0.0;
     if (dodgeDraw <= dodgeChance) record.m_isDodge = true;
     if (target.AgentBuff()->FindEffect(VxBuffEffectType::RAGE) != nullptr) record.m_isMiss = true;
     return record;

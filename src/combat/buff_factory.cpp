@@ -5,8 +5,8 @@
 
 #include "combat/buff_add_time_effects.h"
 #include "combat/buff_container.h"
-#include "combat/buff_states.h"
 #include "combat/buff_stat_effects.h"
+#include "combat/buff_states.h"
 
 namespace {
 

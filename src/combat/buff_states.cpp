@@ -2,8 +2,8 @@
 
 #include "actors/unit_actor.h"
 #include "app/util/util.h"
-#include "combat/buff_container.h"
 #include "combat/attack_data_manager.h"
+#include "combat/buff_container.h"
 #include "combat/stat_kind.h"
 #include "combat/unit_stats.h"
 #include "data/reader/constants.h"
@@ -35,9 +35,9 @@ void TickDamageOverTime(VxBuffEffect& state, VxElementType element) {
     if (IsGoneOrDead(owner)) return;
     VxAttackDataManager* builder = VxAttackDataManager::Instance();
     if (builder == nullptr) return;
-    VxAttackInfo record = builder->GetAttackData(element, 0, state.m_casterLevel, nullptr, *owner, state.m_tickDamage,
-                                                 state.m_tickDamage, VxCriticalType::NOT, true, engine::Vector3{},
-                                                 true);
+    VxAttackInfo record =
+        builder->GetAttackData(element, 0, state.m_casterLevel, nullptr, *owner, state.m_tickDamage,
+                               state.m_tickDamage, VxCriticalType::NOT, true, engine::Vector3{}, true);
     owner->AddDamage(record);
 }
 
@@ -131,6 +131,7 @@ void VxDraggingState::OnStart() {
     // The container's caster look-up: the actor manager's GetUnitByID once the manager is set up.
     const VxAgentBuff::UnitFinder find = VxAgentBuff::GetUnitFinder();
     VxUnitActor* caster = find != nullptr && m_casterId > 0 ? find(m_casterId) : nullptr;
-    const engine::Vector3 target = caster != nullptr ? caster->transform().position() : m_owner->transform().position();
+    const engine::Vector3 target =
+        caster != nullptr ? caster->transform().position() : m_owner->transform().position();
     m_owner->Dragging(target, power, m_remainTime);
 }

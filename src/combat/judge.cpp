@@ -56,9 +56,9 @@ void VxJudgeShape::Strike(VxUnitActor& unit, Vector3 direction) {
                            std::to_string(unit.Stats()->m_unitId) + " fails");
         return;
     }
-    VxAttackInfo record = builder->GetAttackData(m_element, m_masterID, m_masterLevel, m_damageInfo.get(), unit,
-                                                 m_damage, m_damage, m_criticalType, m_isAwaysHit, direction,
-                                                 m_isSkill);
+    VxAttackInfo record =
+        builder->GetAttackData(m_element, m_masterID, m_masterLevel, m_damageInfo.get(), unit, m_damage,
+                               m_damage, m_criticalType, m_isAwaysHit, direction, m_isSkill);
     record.m_skillIndex = m_skillIndex;
     record.m_attackerType = m_attackerType;
     record.SetSkillDamage(m_skillIncreaseDamage, m_skillElementDamage);

@@ -54,7 +54,7 @@ public:
     int m_teamIdx = 0;
     int m_masterID = 0;
     std::int64_t m_masterLevel = 0;
-    float m_hitPoint = 0;     // set by the creating event; not read here
+    float m_hitPoint = 0;       // set by the creating event; not read here
     bool m_isNoDamage = false;  // set by the creating event; not read here
     std::shared_ptr<VxCriticalTable> m_damageInfo;
     std::string m_pathAction;

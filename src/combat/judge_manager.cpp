@@ -37,7 +37,8 @@ void VxJudgeManager::Tick() {
         }
         judge->Tick();
         if (!judge->IsComplete()) continue;
-        if (i < m_judges.size() && m_judges[i] == ref) m_judges.erase(m_judges.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < m_judges.size() && m_judges[i] == ref)
+            m_judges.erase(m_judges.begin() + static_cast<std::ptrdiff_t>(i));
         engine::Destroy(&judge->gameObject());
     }
 }

@@ -39,14 +39,14 @@ TEST_F(UnitHitsTest, StateRequestsFollowTheAcceptanceRules) {
     };
     const Case cases[] = {
         {S::STAND, S::MAX, S::ATTACK, S::ATTACK, Kind::NONE},
-        {S::STAND, S::TRACE, S::STAND, S::TRACE, Kind::NONE},      // the current state: the pending one stays
+        {S::STAND, S::TRACE, S::STAND, S::TRACE, Kind::NONE},  // the current state: the pending one stays
         {S::STAND, S::LOSE, S::VICTORY, S::LOSE, Kind::NONE},
         {S::STAND, S::DIE, S::STAND, S::DIE, Kind::NONE},
         {S::STAND, S::DIE, S::REVIVE, S::REVIVE, Kind::NONE},
         {S::DIE, S::DIE, S::CROWD_CTROL, S::DIE, Kind::NONE},
         {S::DISAPEAR, S::DISAPEAR, S::REVIVE, S::DISAPEAR, Kind::NONE},
         {S::DODGE, S::DODGE, S::SKILL, S::DODGE, Kind::NONE},
-        {S::STAND, S::DODGE, S::SKILL, S::SKILL, Kind::NONE},    // DODGE only pending
+        {S::STAND, S::DODGE, S::SKILL, S::SKILL, Kind::NONE},  // DODGE only pending
         {S::STAND, S::MAX, S::SKILL, S::MAX, Kind::SILENCE},
         {S::STAND, S::MAX, S::DODGE, S::MAX, Kind::SILENCE},
         {S::STAND, S::MAX, S::ATTACK, S::ATTACK, Kind::SILENCE},
@@ -168,7 +168,8 @@ TEST_F(UnitHitsTest, AKillingBlowIsReportedOnceAndALaterOneTakesNothing) {
     victim->AddDamage(blow);  // exactly 0 HP kills
     EXPECT_EQ(victim->Stats()->GetHp(), 0);
     EXPECT_EQ(victim->m_nextState, S::DIE);
-    EXPECT_EQ(log, (std::vector<std::string>{"OnCalcDamage victim", "OnDamagedBy " + std::to_string(IdOf(killer)) + " victim",
+    EXPECT_EQ(log, (std::vector<std::string>{"OnCalcDamage victim",
+                                             "OnDamagedBy " + std::to_string(IdOf(killer)) + " victim",
                                              "OnDamaged victim", "OnAllyKill killer"}));
 
     log.clear();

@@ -48,9 +48,11 @@ protected:
         attacker->AgentBuff()->AddEffect(std::move(hook), Kind::NONE, attacker, -1, nullptr);
         return raw;
     }
-    VxAttackInfo Build(VxUnitActor* attacker, VxUnitActor* target, const VxCriticalTable* table, bool isSkill) {
-        return m_builder->GetAttackData(VxElementType::WATER, attacker ? IdOf(attacker) : 0, 12, table, *target,
-                                        100, 250, VxCriticalType::NORMAL, true, Vector3{1, 0, 0}, isSkill);
+    VxAttackInfo Build(VxUnitActor* attacker, VxUnitActor* target, const VxCriticalTable* table,
+                       bool isSkill) {
+        return m_builder->GetAttackData(VxElementType::WATER, attacker ? IdOf(attacker) : 0, 12, table,
+                                        *target, 100, 250, VxCriticalType::NORMAL, true, Vector3{1, 0, 0},
+                                        isSkill);
     }
 };
 
@@ -117,7 +119,8 @@ TEST_F(AttackDataTest, DodgesWhenTheDrawIsAtMostTheChance) {
         bool dodge;
     };
     const Case cases[] = {
-        {25, 0.25, true}, {25, 0.26, false}, {100, 1.0, true}, {150, 1.0, true}, {-1, 0.0, false}, {0, 0.0, true},
+        {25, 0.25, true}, {25, 0.26, false}, {100, 1.0, true},
+        {150, 1.0, true}, {-1, 0.0, false},  {0, 0.0, true},
     };
     CountingUnit* attacker = Unit(1);
     CountingUnit* target = Unit(2);
@@ -190,8 +193,8 @@ TEST_F(AttackDataTest, AnAttackerIdThatNamesNoUnitRunsNoHookAndNoRage) {
     m_actors->RemoveUnit(gone);  // out of the list; its object goes at the end of the frame
     engine::test::ScriptRandom(m_rng, {1.0, 1.0});
 
-    const VxAttackInfo r = m_builder->GetAttackData(VxElementType::FIRE, IdOf(gone), 1, nullptr, *target, 10, 10,
-                                                    VxCriticalType::NORMAL, false, Vector3{}, false);
+    const VxAttackInfo r = m_builder->GetAttackData(VxElementType::FIRE, IdOf(gone), 1, nullptr, *target, 10,
+                                                    10, VxCriticalType::NORMAL, false, Vector3{}, false);
     EXPECT_FALSE(r.m_isAttackerRage);
     EXPECT_EQ(hook->m_calls, 0);
     const VxAttackInfo dot = m_builder->GetAttackData(VxElementType::DARK, 0, 1, nullptr, *target, 10, 10,

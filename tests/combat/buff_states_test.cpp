@@ -19,8 +19,8 @@ using Kind = VxBuffEffectType;
 class BuffStatesTest : public hits_test::HitFixture {
 protected:
     // A state as a caster would put it: caster id, level 3 and the damage of the applying hit.
-    bool Put(VxUnitActor* target, Kind kind, float duration, std::vector<double> values = {}, int casterId = 0,
-             double damage = 0) {
+    bool Put(VxUnitActor* target, Kind kind, float duration, std::vector<double> values = {},
+             int casterId = 0, double damage = 0) {
         return target->AgentBuff()->ApplyState(kind, target, duration, values.empty() ? nullptr : &values,
                                                Vector3{}, casterId, 3, damage);
     }

@@ -223,6 +223,22 @@ TEST_F(JudgeTest, ASlowCircleIsASphereAndAFastOneSweepsTheBoxOfItsFirstJump) {
     EXPECT_EQ(m_rng.ScriptedCount(), 0u);
 }
 
+TEST_F(JudgeTest, ACircleSweepsFromItsAttackerOnItsFirstTick) {
+    CountingUnit* master = Unit(1, {0, 0, 0});
+    CountingUnit* between = Unit(2, {0, 0, 2});
+    NoDodge(1);
+    VxJudgeCircle* circle = m_judges->CreateJudgeCircle();
+    Fill(circle, {0, 0, 5}, 1);
+    circle->m_range = 1;
+    circle->m_masterActor = master;
+    ASSERT_TRUE(circle->Init());
+    EXPECT_EQ(circle->m_prevPosition, (Vector3{0, 0, 0}));
+
+    Tick();
+    EXPECT_EQ(between->m_records.size(), 1u);  // on the way from the attacker, 3 from the circle
+    EXPECT_EQ(circle->m_prevPosition, (Vector3{0, 0, 5}));
+}
+
 TEST_F(JudgeTest, TheManagerRemovesExpiredVolumesAlsoAfterTheirStrikeLimit) {
     CountingUnit* unit = Unit(2, {0, 0, 1});
     NoDodge(2);

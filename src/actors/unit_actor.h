@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "actors/actor.h"
 #include "actors/unit_type.h"
 #include "engine/routine.h"
 
 class VxAgentBuff;
+class VxAttackInfo;
 class VxUnitStats;
 
 class VxUnitActor : public VxActor {
@@ -40,6 +42,64 @@ public:
     // Adds HP (capped at the maximum) and raises DoHeal.
     virtual void AddHp(std::int64_t amount);
 
+    // ---- state requests, hits and crowd control ----
+    // Decisions: until the action controller, path mover and model exist, the operations below keep
+    // only their rules, timers and moves (no action, effect or sound is played; a transformation keeps
+    // the body it has), and SetMove moves the transform itself.
+
+    // Requests a state for the next change. Refused: the current state; anything once LOSE is
+    // pending; ATTACK without the attack flag; DODGE and SKILL without the skill flag; anything but
+    // REVIVE while DIE is current or pending; anything while DISAPEAR is current or pending; SKILL
+    // from DODGE.
+    virtual void SetNextState(VxUnitState state);
+    // Not in DISAPEAR, RETURN, DODGE, RAGE, DIE, REVIVE or CLEAR, and neither DISAPEAR nor DIE pending.
+    bool IsPossibleHit() const;
+    // Takes a blow: a miss or dodge takes nothing; otherwise the resisted damage, its critical
+    // percents and the attacker's rage, the damage hooks, HP loss, DoDamaged, and at 0 HP the DIE
+    // request and the ally-kill notice. A unit already at 0 HP takes nothing more, so a late blow
+    // cannot report its death a second time.
+    virtual void AddDamage(VxAttackInfo& record);
+    // The record's damage less the unit's resist to its element (resist x 100 / attacker level, at most
+    // 75 %), through the passives' OnCalcDamage, truncated, at least 1.
+    double GetResistedDamage(const VxAttackInfo& record);
+    // One forced step: position += normalised direction x speed x frame time.
+    void SetMove(engine::Vector3 direction, float speed, bool keepRotation);
+
+    // Status and crowd control, durations in seconds; each does nothing in DISAPEAR or DIE, except
+    // that Knockback and Dragging still move the unit. The hard ones request CROWD_CTROL.
+    void Exhaust(float duration);
+    void Ignite(float duration);
+    void Poison(float duration);
+    void Silence(float duration);
+    void Blinds(float duration);
+    // Also nothing while the unit holds a TERROR state.
+    void Damaged(float duration);
+    void Stun(float duration);
+    void Freeze(float duration);
+    void Airborne(float duration);
+    void Binds(float duration);
+    // Flees along the z part of direction at half the move speed while it may move.
+    void Terror(engine::Vector3 direction, float duration);
+    void Airpush(engine::Vector3 direction, float speed, float duration);
+    void Knockback(engine::Vector3 direction, float speed, float time, bool withState);
+    // Pulls the unit toward dragPosition until time runs out or it is within 2, then removes every
+    // DRAGGING state.
+    void Dragging(engine::Vector3 dragPosition, float speed, float time);
+    // Requests STAND, plays from actionFolder, attack range 1 and 70 % of the current move speed.
+    virtual void TransformsIntoOther(const std::string& model, const std::string& actionFolder);
+    // The own action folder, the base attack range and move speed again; requests STAND.
+    void TransformsBack();
+    // Sets both the folder in use and the own one.
+    void SetActionIndex(const std::string& folder) { m_actionIdx = m_originActionIdx = folder; }
+
+    std::string m_originActionIdx;
+    std::string m_actionIdx;
+    std::function<void()> DoDamaged;
+    // The one running instance of each; starting the operation again stops the old one first.
+    engine::RoutineHandle m_stunRoutine, m_damagedRoutine, m_freezeRoutine, m_airborneRoutine,
+        m_airpushRoutine, m_knockbackRoutine, m_terrorRoutine, m_draggingRoutine;
+    // ---- end of state requests, hits and crowd control ----
+
     VxUnitType m_unitType = VxUnitType::HUNTER;
     std::unique_ptr<VxUnitStats> m_stats;
     std::unique_ptr<VxAgentBuff> m_agentBuff;
@@ -49,6 +109,14 @@ public:
 
 private:
     engine::Routine CoHeal(float duration, float tick, float hpRate);
+    // Crowd-control routines.
+    void EnterCrowdControl();
+    void Restart(engine::RoutineHandle& handle, engine::Routine routine);
+    engine::Routine CoTimer(float time);
+    engine::Routine CoHop(float duration, engine::Vector3 direction, float speed, bool push);
+    engine::Routine CoKnockback(engine::Vector3 direction, float speed, float time);
+    engine::Routine CoTerror(engine::Vector3 flight, float time);
+    engine::Routine CoDragging(engine::Vector3 dragPosition, float speed, float time);
 
     engine::RoutineHandle m_healRoutine;
 };

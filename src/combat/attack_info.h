@@ -2,6 +2,9 @@
 // VxAttackInfo: the one record of a blow, from whatever struck it to the target's AddDamage. It is
 // made new for every hit; the builder (VxAttackDataManager::GetAttackData) fills it, the source
 // completes it with its skill values, the target reads nothing else of the source.
+//
+// Decision: unit ids start at 1, so an attacker id of 0 or less names no unit and is never looked up
+// (a unit whose stat block was never given an id cannot pass for the attacker).
 #include <array>
 #include <cstdint>
 #include <map>
@@ -53,7 +56,12 @@ public:
     double ApplySkillDamage(double d) const;
     void ResetCritical();
     void AddElementDamage(VxElementType element, double value) { m_elementDamage[element] += value; }
-    // m_damage times each critical percent in order, up to the first 0 entry.
-    double GetCriticalDamage() const;
+    // d times each critical percent x 0.01 in order, up to the first 0 entry; d itself without a
+    // critical.
+    double ApplyCritical(double d) const;
+    double GetCriticalDamage() const { return ApplyCritical(m_damage); }
     bool IsLethal(double hp) const { return hp - GetCriticalDamage() <= 0; }
+    // The blow killed its target: every unit on the attacker's actor team, the attacker included, gets
+    // its buff container's ally-kill hook. Nothing when no listed unit has the attacker's id.
+    void NotifyAllyKill() const;
 };

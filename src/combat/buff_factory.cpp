@@ -6,6 +6,7 @@
 #include "combat/buff_add_time_effects.h"
 #include "combat/buff_container.h"
 #include "combat/buff_stat_effects.h"
+#include "combat/buff_states.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 // ADD_DMG_CRITICAL, CHAIN_LIGHTNING_DAMAGED to CHAIN_LIGHTNING_MOVE_SKILL, ADD_GOLD_KILLED_MONSTER,
 // ATTACK_RANGE_UP, ATTACK_RANGE_DOWN and every AS_ kind (whatever they mean elsewhere is decided where
 // their numbers are looked up). The families not written yet (bullets, state on damaged, state on
-// hit, the crowd-control states, chance, traps, curses and the damage bonuses) also use it for now, so
-// their states already apply, restrict the action flags and expire; IsInertKind tells the two apart.
+// hit, chance, traps, curses and the damage bonuses) also use it for now; IsInertKind tells the two
+// apart.
 #include <cstdint>
 
 #include "combat/buff_effect.h"

@@ -17,6 +17,7 @@ protected:
         UseUnitFinder();
         caster = MakeUnit(VxUnitType::HUNTER);
         target = MakeUnit(VxUnitType::MONSTER);
+        target->transform().SetPosition({10, 0, 0});  // a DRAGGING state pulls it for its whole time
     }
     void Give(Kind kind, double seconds) {
         caster->AgentBuff()->AddEffect(kind, caster, -1, std::vector<double>{seconds});

@@ -38,6 +38,14 @@ protected:
     std::unique_ptr<RecordingEffect> Recorder(const std::string& tag) {
         return std::make_unique<RecordingEffect>(tag, &log);
     }
+    // A caster far enough away that a DRAGGING state does not end at once; 0 for other kinds.
+    int CasterFor(Kind kind) {
+        if (kind != Kind::DRAGGING) return 0;
+        VxUnitActor* caster = MakeUnit();
+        caster->transform().SetPosition({10, 0, 0});
+        UseUnitFinder();
+        return IdOf(caster);
+    }
     void AddPassive(VxUnitActor* u, const std::string& tag, float duration = -1, Kind kind = Kind::HEAL) {
         u->AgentBuff()->AddEffect(Recorder(tag), kind, u, duration, nullptr);
     }
@@ -192,7 +200,7 @@ TEST_F(BuffContainerTest, FlagsByStateKind) {
         SCOPED_TRACE(ToString(c.kind));
         VxUnitActor* u = MakeUnit(VxUnitType::MINION);  // refuses nothing
         VxAgentBuff& buff = *u->AgentBuff();
-        ASSERT_TRUE(Apply(u, c.kind, 1.0f));
+        ASSERT_TRUE(Apply(u, c.kind, 1.0f, CasterFor(c.kind)));
         EXPECT_EQ(FlagsOf(buff), kFree);  // restricts from the next tick on
         Frame(buff);
         EXPECT_EQ(FlagsOf(buff), c.flags);
@@ -250,7 +258,7 @@ TEST_F(BuffContainerTest, FreeOfControlCountsDamagedToDragging) {
     };
     for (const auto& c : cases) {
         VxUnitActor* u = MakeUnit(VxUnitType::MINION);  // refuses nothing
-        for (Kind k : c.states) ASSERT_TRUE(Apply(u, k, 5));
+        for (Kind k : c.states) ASSERT_TRUE(Apply(u, k, 5, CasterFor(k)));
         EXPECT_EQ(u->AgentBuff()->IsFreeOfControl(), c.free) << c.states.size();
     }
 }

@@ -96,10 +96,12 @@ protected:
         for (int i = 0; i < n; ++i) Frame(buff, dt);
     }
 
+    // Without values the state gets one value of 1, as its appliers always give one.
     static bool Apply(VxUnitActor* target, Kind kind, float duration, int casterId = 0,
                       const std::vector<double>* values = nullptr) {
-        return target->AgentBuff()->ApplyState(kind, target, duration, values, engine::Vector3{}, casterId, 1,
-                                               0);
+        static const std::vector<double> kOneValue{1};
+        return target->AgentBuff()->ApplyState(kind, target, duration, values ? values : &kOneValue,
+                                               engine::Vector3{}, casterId, 1, 0);
     }
 
     inline static std::vector<VxUnitActor*>* s_units = nullptr;

@@ -215,7 +215,8 @@ void VxBillboardEx::LateUpdate() {
 
 void VxLookAt::LateUpdate() {
     if (engine::Transform* target = m_lookat.get())
-        transform().SetRotation(VxUtil::GetFlatLookRotation(transform().position(), target->position()));
+        // The helper looks from its second point toward its first.
+        transform().SetRotation(VxUtil::GetFlatLookRotation(target->position(), transform().position()));
 }
 
 // ---- saved transform and shadow -----------------------------------------------------------------

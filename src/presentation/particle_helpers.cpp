@@ -1,5 +1,6 @@
 #include "presentation/particle_helpers.h"
 
+#include "app/util/util.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 
@@ -103,7 +104,8 @@ void VxParticle::Update() {
 
 engine::Routine VxParticle::CoDestroy() {
     co_await engine::WaitSeconds{m_destoyTime};
-    engine::Destroy(&gameObject());
+    // Detached first, so its parent's child list is right at once.
+    VxUtil::SafeDestroy(&gameObject());
 }
 
 // ---- start delays -------------------------------------------------------------------------------

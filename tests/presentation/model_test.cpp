@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../app/core/app_fixture.h"
+#include "app/core/build_config.h"
 #include "app/core/config.h"
 #include "app/core/resource_manager.h"
 #include "app/util/util.h"
@@ -343,5 +344,18 @@ TEST_F(ModelTest, TheBodysPointsAndToonMaterialsAreFoundAndTheLooksReachThem) {
     EXPECT_EQ(ChildNames(&guardian->gameObject()), std::vector<std::string>{"DW02_Humanoid(Clone)"});
     EXPECT_EQ(guardian->Shader()->Materials().size(), 1u);
 }
+
+#if VX_DEVELOPMENT_TOOLS
+TEST_F(ModelTest, TheDevelopmentBarSitsOverTheUnit) {
+    VxModel* model = Hunter({KATANA});
+    engine::GameObject* bar = model->CreateDebugBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->transform().parent(), &holder->transform());
+    EXPECT_EQ(bar->transform().localPosition(), engine::Vector3(0, 4, 0));
+    EXPECT_EQ(bar->layer(), engine::LayerMask::NameToLayer("UI_EX"));
+    VxModel* loose = VxModel::CreateHunterModel({KATANA});
+    EXPECT_EQ(loose->CreateDebugBar(), nullptr);
+}
+#endif
 
 }  // namespace

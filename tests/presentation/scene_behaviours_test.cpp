@@ -8,7 +8,11 @@
 #include <memory>
 
 #include "../app/core/app_fixture.h"
+#include "app/core/build_config.h"
+#include "engine/application.h"
+#include "engine/file.h"
 #include "engine/present/animator.h"
+#include "engine/registry.h"
 #include "engine/present/camera.h"
 #include "engine/resources.h"
 #include "engine/time.h"
@@ -294,6 +298,27 @@ TEST_F(SceneBehavioursTest, DelayedAnimationTweenRestartSoundAndTimeStopper) {
     engine::Destroy(stopper.get());
     Step(1, 0.1f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(SceneBehavioursTest, TheScreenshotExistsOnlyInDevelopmentBuilds) {
+    EXPECT_EQ(engine::Registry::Lookup("VxScreenShot") != nullptr, kVxDevelopmentBuild);
+#if VX_DEVELOPMENT_TOOLS
+    engine::GameObject* obj = Object("capture");
+    auto* camera = obj->AddComponent<engine::Camera>();
+    auto* shot = obj->AddComponent<VxScreenShot>();
+    Step();
+    ASSERT_NE(camera->targetTexture, nullptr) << "rendered once into a texture 4 times the screen";
+    EXPECT_EQ(camera->targetTexture->width, 4 * 1080);
+    EXPECT_EQ(camera->targetTexture->height, 4 * 1920);
+    EXPECT_EQ(camera->targetTexture->depth(), 24);
+    const std::filesystem::path file(shot->m_path);
+    EXPECT_EQ(file.parent_path(), std::filesystem::path(engine::Application::persistentDataPath()));
+    EXPECT_FALSE(engine::File::Exists(file));
+    Key(engine::KeyCode::F11);
+    Step();
+    EXPECT_TRUE(engine::File::Exists(file)) << "F11 writes the picture";
+    EXPECT_EQ(camera->targetTexture, nullptr);
+#endif
 }
 
 }  // namespace

@@ -22,6 +22,9 @@
 #include "engine/transform.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/sprite.h"
+#include "model/character_info.h"
+#include "model/my.h"
+#include "model/slot_preset.h"
 #include "presentation/hud_mgr.h"
 #include "presentation/model.h"
 #include "presentation/presentation_links.h"
@@ -343,6 +346,36 @@ TEST_F(ModelTest, TheBodysPointsAndToonMaterialsAreFoundAndTheLooksReachThem) {
     VxModel* guardian = VxModel::CreateBridgeGuardianModel();
     EXPECT_EQ(ChildNames(&guardian->gameObject()), std::vector<std::string>{"DW02_Humanoid(Clone)"});
     EXPECT_EQ(guardian->Shader()->Materials().size(), 1u);
+}
+
+TEST_F(ModelTest, TheInstalledMannequinLinkDressesTheCurrentCharacter) {
+    const auto& create = VxPresentationLinks::Installed().createMyMannequin;
+    ASSERT_TRUE(create);
+    EXPECT_TRUE(VxPresentationLinks::Installed().createHud);
+    EXPECT_EQ(create(), nullptr) << "no character yet";
+
+    VxMy* my = VxMy::Instance();
+    VxCharacterNetInfo record;
+    record.m_profile.m_key.m_hunterId = 1;
+    my->AddCharacterInfo(record);
+    VxCharacterInfo* character = my->GetCurrentCharacter();
+    ASSERT_NE(character, nullptr);
+    auto preset = std::make_shared<VxSlotPreset>();
+    preset->m_index = character->m_selectedEquipPreset;
+    for (std::int32_t code : {KATANA, 0, 0, COAT, 0, 0}) {
+        auto entry = std::make_shared<VxSlotEntry>();
+        entry->m_slot = static_cast<std::int32_t>(preset->m_entries.size());
+        entry->m_code = code;
+        entry->m_uid = code ? 100u + static_cast<std::uint64_t>(code) : 0u;
+        preset->m_entries.push_back(entry);
+    }
+    character->m_equipPresets.push_back(preset);
+    engine::GameObject* mannequin = create();
+    ASSERT_NE(mannequin, nullptr);
+    auto* model = mannequin->GetComponent<VxModel>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(ChildNames(mannequin), std::vector<std::string>{"hunter_coat_black(Clone)"});
+    EXPECT_EQ(ChildNames(model->LeftWeapon()), std::vector<std::string>{"katana(Clone)"});
 }
 
 #if VX_DEVELOPMENT_TOOLS

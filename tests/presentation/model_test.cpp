@@ -293,6 +293,20 @@ TEST_F(ModelTest, ResetDuringAWeaponEaseTakesItBackToOneFromWhereItIs) {
     EXPECT_EQ(WeaponScale(model), 3.0f);
 }
 
+TEST_F(ModelTest, ZeroLengthEasesJumpToTheirEnd) {
+    VxModel* model = Hunter({KATANA});
+    Step(1, 0.1f);
+    model->SetWeaponScale(2.0f, 0.0f, 1.0f);
+    EXPECT_EQ(WeaponScale(model), 2.0f) << "at once, never divided by zero";
+    VxConfigData* config = VxConfig::CustomData();
+    config->m_modelFlickerBeginTime = 0.0f;
+    config->m_modelFlickerEndTime = 0.0f;
+    model->ActiveFlicker(engine::Vector3(1, 0, 0));
+    EXPECT_EQ(model->transform().localPosition(), engine::Vector3::zero);
+    Step(2, 0.1f);
+    EXPECT_TRUE(model->transform().localPosition().Equals(engine::Vector3::zero));
+}
+
 TEST_F(ModelTest, ASecondFlickerReplacesTheFirstAndEndsAtTheOrigin) {
     VxConfigData* config = VxConfig::CustomData();
     ASSERT_NE(config, nullptr);

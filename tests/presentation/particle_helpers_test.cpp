@@ -283,4 +283,24 @@ TEST_F(ParticleHelpersTest, TheUiModelRenderManagerDrawsOneMannequinOverTheFrame
     EXPECT_EQ(engine::GameObject::Find("rtt camera"), nullptr);
 }
 
+// Resources without the render scene and a layer table without "RTT".
+class BareRttTest : public vxtest::AppFixture {
+protected:
+    BareRttTest() : dir("bare_rtt") { resourceRoot = dir.path(); }
+    vxtest::TempDir dir;
+};
+
+TEST_F(BareRttTest, WithoutItsLayerTheCameraSeesNothing) {
+    ASSERT_LT(engine::LayerMask::NameToLayer("RTT"), 0);
+    VxUiModelRenderManager* rtt = VxUiModelRenderManager::Instance();
+    rtt->CreatePrepare();
+    EXPECT_EQ(rtt->Scene(), nullptr);
+    ASSERT_NE(rtt->Camera(), nullptr);
+    EXPECT_EQ(rtt->Camera()->cullingMask, 0);
+    ExpectError("mannequin link");
+    VxPresentationLinks::Installed().createMyMannequin = nullptr;
+    rtt->CreateMyModel();
+    EXPECT_EQ(rtt->Mannequin(), nullptr);
+}
+
 }  // namespace

@@ -392,6 +392,35 @@ TEST_F(ModelTest, TheInstalledMannequinLinkDressesTheCurrentCharacter) {
     EXPECT_EQ(ChildNames(model->LeftWeapon()), std::vector<std::string>{"katana(Clone)"});
 }
 
+// A bone and one effect template, nothing else.
+class WeaponFxTest : public vxtest::AppFixture {
+protected:
+    WeaponFxTest() : dir("weapon_fx") {
+        dir.CopyContent("engine/layers.txt");
+        dir.Write("vfx/fx_weapon_glow.tmpl", "<template>\n  <object name=\"fx_weapon_glow\"/>\n</template>\n");
+        resourceRoot = dir.path();
+    }
+    vxtest::TempDir dir;
+};
+
+TEST_F(WeaponFxTest, ANewWeaponEffectReplacesTheOldOnTheBone) {
+    engine::Ref<engine::GameObject> body = engine::GameObject::Create("body");
+    engine::Ref<engine::GameObject> bone = engine::GameObject::Create(VxModel::RIGHT_WEAPON_BONE);
+    bone->transform().SetParent(&body->transform());
+    auto* model = body->AddComponent<VxModel>();
+    model->Init(false);
+    model->SetWeaponVisualFx("fx_weapon_glow", 5.0f);
+    ASSERT_EQ(model->WeaponFx().size(), 1u);
+    engine::Ref<engine::GameObject> first = model->WeaponFx()[0];
+    EXPECT_EQ(first->transform().parent(), &bone->transform());
+    model->SetWeaponVisualFx("fx_weapon_glow", 5.0f);
+    ASSERT_EQ(model->WeaponFx().size(), 1u);
+    EXPECT_TRUE(first->IsPendingDestroy());
+    EXPECT_NE(model->WeaponFx()[0].get(), first.get());
+    model->SetWeaponVisualFx("no_such_effect", 5.0f);
+    EXPECT_TRUE(model->WeaponFx().empty()) << "the old one goes even when the new one does not exist";
+}
+
 #if VX_DEVELOPMENT_TOOLS
 TEST_F(ModelTest, TheDevelopmentBarSitsOverTheUnit) {
     VxModel* model = Hunter({KATANA});

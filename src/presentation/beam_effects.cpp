@@ -10,7 +10,9 @@
 #include "engine/present/material.h"
 #include "engine/random.h"
 #include "engine/time.h"
+#include "presentation/auto_destroy.h"
 #include "presentation/sound_manager.h"
+#include "presentation/visual_fx_manager.h"
 
 namespace {
 
@@ -48,18 +50,14 @@ engine::GameObject* VxEffectSpawn::CloneTimed(const std::shared_ptr<engine::Temp
                                               engine::Vector3 position, engine::Quaternion rotation) {
     if (!tmpl) return nullptr;
     engine::GameObject* clone = engine::Instantiate(tmpl, position, rotation);
-    if (clone) engine::Object::Destroy(clone, CLONE_LIFE);
+    if (clone) VxUtil::GetOrAddComponent<VxAutoDestroy>(clone)->m_destroyTime = CLONE_LIFE;
     return clone;
 }
 
 engine::GameObject* VxEffectSpawn::SpawnEffect(std::string_view name, engine::Vector3 position) {
-    VxResourceManager* resources = VxResourceManager::Instance();
-    if (!resources) return nullptr;
-    engine::GameObject* fx = resources->GetClone(VxStringFormat::Format(VFX_FORMAT, std::string(name)));
-    if (!fx) return nullptr;
-    fx->transform().SetPositionAndRotation(position, engine::Quaternion::identity);
-    engine::Object::Destroy(fx, CLONE_LIFE);
-    return fx;
+    VxVisualFxManager* effects = VxVisualFxManager::Instance();
+    if (!effects) return nullptr;
+    return effects->CreateVisualFx(name, position, engine::Quaternion::identity, VxVisualFxManager::DEFAULT_LIFE, 1.0f);
 }
 
 // ---- VxBeam ----

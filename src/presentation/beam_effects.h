@@ -37,17 +37,16 @@
 
 // The shared pieces of the effects above.
 struct VxEffectSpawn {
-    static constexpr std::string_view VFX_FORMAT = "vfx/{0}";
     // Shader of the outline lines, looked up by name.
     static constexpr std::string_view LINE_SHADER = "Particles/Additive";
     // Life of a spawned clone, in seconds.
     static constexpr float CLONE_LIFE = 2.0f;
 
-    // A clone of the template at a world position and rotation that ends after CLONE_LIFE; none
+    // A clone of the template at a world position and rotation with a VxAutoDestroy of CLONE_LIFE; none
     // without a template.
     static engine::GameObject* CloneTimed(const std::shared_ptr<engine::Template>& tmpl, engine::Vector3 position,
                                           engine::Quaternion rotation);
-    // The effect "vfx/{name}" at a world position with no rotation, ending after CLONE_LIFE; none when
+    // The effect manager's effect "vfx/{name}" at a world position, no rotation, default life; none when
     // the effect does not exist.
     static engine::GameObject* SpawnEffect(std::string_view name, engine::Vector3 position);
 };

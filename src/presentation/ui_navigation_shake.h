@@ -1,27 +1,19 @@
 #pragma once
-// VxUiNavigationShake: shakes a UI object for a while to point the player at it. Each frame of a
-// shake the object sits at its start position plus a random point inside a circle of radius
-// `strength`; when the time is up it goes back to the start position.
-//
-// Decision: the shake runs on unscaled time, like the toolkit's own motion, so it also shows while
-// the game is paused. A shake started during another keeps the first start position.
-#include "app/util/behaviour.h"
+// VxUiNavigationShake: the UI shake that points the player at an object (the tutorial focus). It is
+// VxUiShake around the local position the object had when the component started instead of the local
+// origin.
 #include "engine/math.h"
+#include "presentation/scene_behaviours.h"
 
-class VxUiNavigationShake : public VxBehaviour {
-    ENGINE_COMPONENT(VxUiNavigationShake, VxBehaviour)
+class VxUiNavigationShake : public VxUiShake {
+    ENGINE_COMPONENT(VxUiNavigationShake, VxUiShake)
 
 public:
-    void Shake(float duration, float strength);
-    bool IsShaking() const { return m_remain > 0; }
+    void Start() override;
 
-    void Update() override;
-    void OnDisable() override;
+protected:
+    engine::Vector3 BasePosition() const override { return m_restPosition; }
 
 private:
-    void Stop();
-
-    float m_remain = 0;
-    float m_strength = 0;
-    engine::Vector3 m_startPosition{};
+    engine::Vector3 m_restPosition{};
 };

@@ -7,6 +7,7 @@
 #include "engine/present/renderer.h"
 #include "engine/transform.h"
 #include "presentation/auto_destroy.h"
+#include "presentation/particle_helpers.h"
 
 engine::GameObject* VxVisualFxManager::Clone(std::string_view name) {
     VxResourceManager* resources = VxResourceManager::Instance();

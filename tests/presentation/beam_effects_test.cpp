@@ -173,8 +173,10 @@ TEST_F(BeamEffectsTest, TheChainFiresOnceWithinHalfAUnitOfItsEndPoint) {
     root->transform().SetLocalPosition(Vector3(0, 0, 10));
     Step();
     EXPECT_EQ(CountNamed("fx_arrive_burst(Clone)"), 1) << "fires once";
-    // The clone ends after its 2 s life.
+    // The clone's auto-destroy: 2 s of life, then 2 s for the particles already out.
     Step(130);
+    EXPECT_EQ(CountNamed("fx_arrive_burst(Clone)"), 1) << "still ending at 2.2 s";
+    Step(120);
     EXPECT_EQ(CountNamed("fx_arrive_burst(Clone)"), 0);
 }
 
@@ -281,8 +283,8 @@ TEST_F(BeamEffectsTest, TheProjectileBurstsOnTheGroundOrEndsQuietlyInTheAir) {
         Step(1, 0.125f);
         EXPECT_EQ(CountNamed("shell"), 0);
         EXPECT_EQ(PositionsNamed("fx_arrive_burst(Clone)"), (std::vector<Vector3>{Vector3(3, 0, 0), Vector3(3, 0, 0)}));
-        Step(90, 0.025f);
-        EXPECT_EQ(CountNamed("fx_arrive_burst(Clone)"), 0) << "the bursts end after 2 s";
+        Step(170, 0.025f);
+        EXPECT_EQ(CountNamed("fx_arrive_burst(Clone)"), 0) << "the bursts end after 2 s of life and 2 s of ending";
     }
     {
         SCOPED_TRACE("level");

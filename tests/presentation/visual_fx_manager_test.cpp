@@ -9,6 +9,7 @@
 #include "engine/present/particles.h"
 #include "engine/present/renderer.h"
 #include "presentation/auto_destroy.h"
+#include "presentation/particle_helpers.h"
 #include "presentation/visual_fx_manager.h"
 
 namespace {

@@ -1,11 +1,13 @@
 #pragma once
 // Whether this is a development build. Development log-ins, combat switches and tools exist only in
 // development builds; a release build (NDEBUG, unless VX_DEVELOPMENT=1 is defined) compiles them out
-// and reads their switches as constant false.
+// and reads their switches as constant false. VX_DEVELOPMENT_TOOLS is the same answer for the
+// preprocessor, for classes that must not exist in a release build.
 #if defined(VX_DEVELOPMENT)
-inline constexpr bool kVxDevelopmentBuild = VX_DEVELOPMENT != 0;
+#define VX_DEVELOPMENT_TOOLS (VX_DEVELOPMENT != 0)
 #elif defined(NDEBUG)
-inline constexpr bool kVxDevelopmentBuild = false;
+#define VX_DEVELOPMENT_TOOLS 0
 #else
-inline constexpr bool kVxDevelopmentBuild = true;
+#define VX_DEVELOPMENT_TOOLS 1
 #endif
+inline constexpr bool kVxDevelopmentBuild = VX_DEVELOPMENT_TOOLS;

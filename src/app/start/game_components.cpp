@@ -27,6 +27,9 @@
 #include "engine/registry.h"
 #include "guide/ads_system.h"
 #include "guide/indicator.h"
+#include "combat/attack_data_manager.h"
+#include "combat/judge.h"
+#include "combat/judge_manager.h"
 #include "guide/io_system.h"
 #include "guide/log_system.h"
 #include "guide/required_system.h"
@@ -36,20 +39,66 @@
 #include "modes/environment_manager.h"
 #include "modes/game_mode_manager.h"
 #include "net/client/net.h"
+#include "presentation/agent_dummy.h"
 #include "presentation/animation_system.h"
 #include "presentation/auto_destroy.h"
 #include "presentation/camera.h"
 #include "presentation/camera_manager.h"
 #include "presentation/camera_shake.h"
 #include "presentation/damage_font_manager.h"
+#include "presentation/hud_mgr.h"
 #include "presentation/model.h"
+#include "presentation/particle_helpers.h"
 #include "presentation/periphery_components.h"
+#include "presentation/scene_behaviours.h"
+#include "presentation/toon_shader.h"
+#include "presentation/ui_model_render_manager.h"
+#include "presentation/ui_navigation_shake.h"
 #include "presentation/sound_manager.h"
 #include "presentation/visual_fx_manager.h"
 #include "ui/framework/framework_components.h"
 #include "ui/framework/screen_fit.h"
 #include "ui/windows/create_window.h"
 #include "weblib/tolva_api.h"
+
+void VxRegisterPresentationComponents(engine::Registry& registry) {
+    registry.Register<VxShaderCtroller>();
+    registry.Register<VxAgentDummy>();
+    registry.Register<VxHUDMgr>();
+    registry.Register<VxUiModelRenderManager>();
+    registry.Register<VxAutoDestroy>();
+    registry.Register<VxParticleLifeTime>();
+    registry.Register<VxParticleScaleControl>();
+    registry.Register<VxParticleColorModify>();
+    registry.Register<VxParticleStoper>();
+    registry.Register<VxParticle>();
+    registry.Register<VxParticleSystemStartDeleyControl>();
+    registry.Register<VxRenderQueueModifier>();
+    registry.Register<VxReuseParticle>();
+    registry.Register<VxUnscaledTimeParticle>();
+    registry.Register<VxShake>();
+    registry.Register<VxShaker>();
+    registry.Register<VxUiShake>();
+    registry.Register<VxUiNavigationShake>();
+    registry.Register<VxJitter>();
+    registry.Register<VxBillboard>();
+    registry.Register<VxBillboardEx>();
+    registry.Register<VxLookAt>();
+    registry.Register<VxSaveTransform>();
+    registry.Register<VxShadow>();
+    registry.Register<VxCustomAnimPlayer>();
+    registry.Register<VxTweenController>();
+    registry.Register<VxSoundPlayer>();
+    registry.Register<VxTimeStopper>();
+    registry.Register<VxFollowWall>();
+    registry.Register<VxEditorLookAtCamera>();
+    registry.Register<VxDontDestroy>();
+    registry.Register<VxSpotManager>();
+#if VX_DEVELOPMENT_TOOLS
+    registry.Register<VxScreenShot>();
+#endif
+    engine::StateMachineBehaviour::Register<VxFaceAnimation>(VxFaceAnimation::CLASS_NAME);
+}
 
 void VxRegisterAppComponents(engine::Registry& registry) {
     // application core
@@ -86,12 +135,14 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxVisualFxManager>();
     registry.Register<VxVisualFx>();
     registry.Register<VxEffectModule>();
-    registry.Register<VxAutoDestroy>();
-    registry.Register<VxParticleLifeTime>();
-    registry.Register<VxParticleScaleControl>();
     registry.Register<VxModel>();
     registry.Register<VxAnimationSystem>();
+    VxRegisterPresentationComponents(registry);
     registry.Register<VxDragRotation>();
+    registry.Register<VxJudgeManager>();
+    registry.Register<VxJudgeBox>();
+    registry.Register<VxJudgeCircle>();
+    registry.Register<VxAttackDataManager>();
     registry.Register<VxActorManager>();
     registry.Register<VxActor>();
     registry.Register<VxUnitActor>();

@@ -14,6 +14,9 @@ struct Hooks;
 // The application core's components and the neighbours it created (presentation, actors, modes,
 // guide, web library, model).
 void VxRegisterAppComponents(engine::Registry& registry);
+// The presentation's components: shader looks, particle helpers, scene behaviours, the HUD and UI
+// model managers (and the face-blink animator state behaviour).
+void VxRegisterPresentationComponents(engine::Registry& registry);
 // Every game component list known so far; then the links between the layers (VxInstallGameLinks).
 void VxRegisterGameComponents(engine::Registry& registry);
 

@@ -30,6 +30,8 @@
 #include "guide/tutorial_system.h"
 #include "model/game_info.h"
 #include "model/model_links.h"
+#include "model/my.h"
+#include "model/slot_preset.h"
 #include "modes/environment_manager.h"
 #include "modes/game_mode_manager.h"
 #include "net/client/net.h"
@@ -37,7 +39,10 @@
 #include "net/handling/host_handlers.h"
 #include "presentation/camera_manager.h"
 #include "presentation/damage_font_manager.h"
+#include "presentation/model.h"
+#include "presentation/presentation_links.h"
 #include "ui/framework/gui.h"
+#include "ui/framework/gui_follow_target.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/option_auto_change_stop_window.h"
 #include "ui/windows/server_check_window.h"
@@ -244,6 +249,29 @@ private:
     }
 };
 
+VxPresentationLinks PresentationLinks() {
+    VxPresentationLinks links;
+    links.createHud = [](engine::Transform* target, engine::Camera* gameCamera) -> engine::ui::Slider* {
+        VxGui* gui = VxGui::IfExists();
+        VxGuiFollowTarget* element = gui ? gui->CreateHUD() : nullptr;
+        if (!element) return nullptr;
+        element->SetCamers(gameCamera, gui->GuiCamera());
+        element->SetTarget(target);
+        return element->m_sldBar.get();
+    };
+    // Until the actor manager makes mannequins, the figure is a hunter model in the current
+    // character's equipment.
+    links.createMyMannequin = []() -> engine::GameObject* {
+        VxMy* my = VxMy::IfExists();
+        VxCharacterInfo* character = my ? my->GetCurrentCharacter() : nullptr;
+        std::shared_ptr<VxSlotPreset> preset = character ? character->GetCurrentEquipPreset() : nullptr;
+        if (!preset) return nullptr;
+        VxModel* model = VxModel::CreateHunterModel(preset->GetItemCodes());
+        return model ? &model->gameObject() : nullptr;
+    };
+    return links;
+}
+
 }  // namespace
 
 void VxInstallGameLinks() {
@@ -259,6 +287,7 @@ void VxInstallGameLinks() {
     };
     VxGameInfo::DefaultLinks() = GameInfoLinks();
     VxModelLinks::Installed() = ModelLinks();
+    VxPresentationLinks::Installed() = PresentationLinks();
     VxTutorialSystem::Links() = TutorialLinks();
 
     static VxGameNetNotices notices;

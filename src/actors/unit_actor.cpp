@@ -5,6 +5,7 @@
 #include "app/util/util.h"
 #include "combat/buff_container.h"
 #include "combat/unit_stats.h"
+#include "engine/transform.h"
 
 VxUnitActor::VxUnitActor() = default;
 VxUnitActor::~VxUnitActor() = default;
@@ -40,6 +41,25 @@ void VxUnitActor::StopHeal() {
 void VxUnitActor::AddHp(std::int64_t amount) {
     if (m_stats) m_stats->AddHp(static_cast<double>(amount));
     if (DoHeal) DoHeal();
+}
+
+bool VxUnitActor::IsPossibleHit() const {
+    switch (m_currentState) {
+        case VxUnitState::DISAPEAR:
+        case VxUnitState::RETURN:
+        case VxUnitState::DODGE:
+        case VxUnitState::RAGE:
+        case VxUnitState::DIE:
+        case VxUnitState::REVIVE:
+        case VxUnitState::CLEAR:
+            return false;
+        default:
+            return m_nextState != VxUnitState::DISAPEAR && m_nextState != VxUnitState::DIE;
+    }
+}
+
+engine::Vector3 VxUnitActor::Position() const {
+    return transform().position();
 }
 
 engine::Routine VxUnitActor::CoHeal(float duration, float tick, float hpRate) {

@@ -40,11 +40,19 @@ public:
     // Adds HP (capped at the maximum) and raises DoHeal.
     virtual void AddHp(std::int64_t amount);
 
+    // What the buff effects read of the unit's place and state.
+    // False while the current state is DISAPEAR, RETURN, DODGE, RAGE, DIE, REVIVE or CLEAR, or the next
+    // state is DISAPEAR or DIE.
+    bool IsPossibleHit() const;
+    float HeadupHeight() const { return m_headupHeight; }
+    engine::Vector3 Position() const;
+
     VxUnitType m_unitType = VxUnitType::HUNTER;
     std::unique_ptr<VxUnitStats> m_stats;
     std::unique_ptr<VxAgentBuff> m_agentBuff;
     VxUnitState m_currentState = VxUnitState::MAX;
     VxUnitState m_nextState = VxUnitState::MAX;
+    float m_headupHeight = 2.0f;  // head height above the unit's origin
     std::function<void()> DoHeal;
 
 private:

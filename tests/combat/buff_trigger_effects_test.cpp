@@ -277,7 +277,9 @@ TEST_F(StateByChanceTest, TriesTheStateWhenTheRollIsAtMostTheChance) {
         VxBuffEffect* stun = a->AgentBuff()->FindState(Kind::STUN);
         EXPECT_EQ(stun != nullptr, c.applied);
         EXPECT_DOUBLE_EQ(Extra(hit, VxElementType::PHYSICAL), c.applied ? 500.0 : 0.0);
-        if (stun) EXPECT_FLOAT_EQ(stun->m_remainTime, 1.5f);
+        if (stun) {
+            EXPECT_FLOAT_EQ(stun->m_remainTime, 1.5f);
+        }
     }
 }
 

@@ -41,6 +41,11 @@ void VxStateOnDamagedEffect::OnStart() {
     }
 }
 
+void VxStateOnDamagedEffect::OnEnd() {
+    VxUtil::SafeDestroy(m_chargeFx.get());
+    m_chargeFx = nullptr;
+}
+
 void VxStateOnDamagedEffect::Tick() {
     if (!m_isStarted || m_isReady) return;
     m_rechargeTime -= VxTime::deltaTime();

@@ -9,6 +9,8 @@
 // - "Enemy" compares the stat blocks' team indices, as the other range queries of the unit list do.
 // - The charge visual is held by a weak handle: when something else destroyed it, nothing is left to
 //   time out.
+// - An effect that leaves while charged takes its charge visual with it, which otherwise would stay on
+//   the owner for good.
 #include <array>
 #include <string_view>
 
@@ -61,6 +63,7 @@ public:
     explicit VxStateOnDamagedEffect(const VxStateOnDamagedRow& row) : m_row(row) {}
 
     void OnStart() override;
+    void OnEnd() override;
     void OnStageStart() override { m_isStarted = true; }
     // Replaces the countdown: recharges once started, and is charged (OnReady) at 0 or less.
     void Tick() override;

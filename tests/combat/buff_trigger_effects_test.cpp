@@ -87,6 +87,15 @@ TEST_F(StateOnDamagedTest, ChargesTenSecondsAfterTheStageStartsAndReleasesOnTheN
     EXPECT_NE(charge.get(), nullptr);
     Frames(buff, 2);
     EXPECT_EQ(charge.get(), nullptr);
+
+    // Charged again, then taken away: its charge visual goes with it.
+    Frames(buff, 101);
+    ASSERT_TRUE(e->m_isReady);
+    const engine::Ref<engine::GameObject> again = e->m_chargeFx;
+    ASSERT_NE(again.get(), nullptr);
+    buff.RemoveEffect(Kind::STUN_CHANGE_STATE_DAMAGED);
+    Step();
+    EXPECT_EQ(again.get(), nullptr);
 }
 
 TEST_F(StateOnDamagedTest, OnlyHittableEnemiesWithinThreeMetresAndTheirRadiusAreCandidates) {

@@ -54,13 +54,22 @@ void VxActorManager::SetMyActor(VxHunterActor* hunter) {
     m_myActor = hunter;
 }
 
+namespace {
+
+// Takes the first entry that is actor out of list and destroys its object; nothing when not listed.
+template <class T>
+void RemoveListed(std::vector<engine::Ref<T>>& list, T* actor) {
+    if (!actor) return;
+    const auto it = std::find(list.begin(), list.end(), engine::Ref<T>(actor));
+    if (it == list.end()) return;
+    list.erase(it);
+    engine::Destroy(&actor->gameObject());
+}
+
+}  // namespace
+
 void VxActorManager::RemoveUnit(VxUnitActor* unit) {
-    if (!unit) return;
-    const engine::Ref<VxUnitActor> ref(unit);
-    const auto it = std::find(m_units.begin(), m_units.end(), ref);
-    if (it == m_units.end()) return;
-    m_units.erase(it);
-    Destroy(&unit->gameObject());
+    RemoveListed(m_units, unit);
 }
 
 VxUnitActor* VxActorManager::GetUnitAt(int index) const {
@@ -124,12 +133,7 @@ VxMissile* VxActorManager::CreateBullet(std::string_view name, VxElementType ele
 }
 
 void VxActorManager::RemoveMissile(VxMissile* missile) {
-    if (!missile) return;
-    const engine::Ref<VxMissile> ref(missile);
-    const auto it = std::find(m_missiles.begin(), m_missiles.end(), ref);
-    if (it == m_missiles.end()) return;
-    m_missiles.erase(it);
-    Destroy(&missile->gameObject());
+    RemoveListed(m_missiles, missile);
 }
 
 VxMissile* VxActorManager::GetMissileAt(int index) const {

@@ -189,12 +189,6 @@ VX_FAMILY_MEMBER(GUARDIAN_THREAT, VxGuardianStatMember)
 VX_FAMILY_MEMBER(GUARDIAN_STAT_UP_ALL, VxGuardianStatUpMember)
 VX_FAMILY_MEMBER(GUARDIAN_STAT_UP_WOLF, VxGuardianStatUpMember)
 
-#define VX_SINGLE_CLASS(KIND, CLASS)                   \
-    template <>                                        \
-    struct VxBuffEffectClass<VxBuffEffectType::KIND> { \
-        using type = CLASS;                            \
-    };
-VX_SINGLE_CLASS(WITH_GUARDIAN_HUNTER_DMG_UP_ALL, VxWithGuardianEffect)
-VX_SINGLE_CLASS(IGONERE_ANOMALIES, VxIgnoreAnomaliesEffect)
-VX_SINGLE_CLASS(RETENTION_TIME_STAT_UP_CRITICAL_RATE_CRITICAL_DMG, VxCriticalRetentionEffect)
-#undef VX_SINGLE_CLASS
+VX_BUFF_CLASS(WITH_GUARDIAN_HUNTER_DMG_UP_ALL, VxWithGuardianEffect)
+VX_BUFF_CLASS(IGONERE_ANOMALIES, VxIgnoreAnomaliesEffect)
+VX_BUFF_CLASS(RETENTION_TIME_STAT_UP_CRITICAL_RATE_CRITICAL_DMG, VxCriticalRetentionEffect)

@@ -80,9 +80,12 @@ public:
     VxRowMember() : Family(Rows[kRow]) {}
 };
 
-// Binds kind K to its family's member class: VX_FAMILY_MEMBER(BULLET_FIRE_ARROW, VxBulletMember).
-#define VX_FAMILY_MEMBER(KIND, MEMBER)                 \
+// Binds kind K to a class of its own: VX_BUFF_CLASS(HEAL, VxHealEffect).
+#define VX_BUFF_CLASS(KIND, CLASS)                     \
     template <>                                        \
     struct VxBuffEffectClass<VxBuffEffectType::KIND> { \
-        using type = MEMBER<VxBuffEffectType::KIND>;   \
+        using type = CLASS;                            \
     };
+
+// Binds kind K to its family's member class: VX_FAMILY_MEMBER(BULLET_FIRE_ARROW, VxBulletMember).
+#define VX_FAMILY_MEMBER(KIND, MEMBER) VX_BUFF_CLASS(KIND, MEMBER<VxBuffEffectType::KIND>)

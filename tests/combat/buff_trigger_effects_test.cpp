@@ -3,6 +3,7 @@
 // and the knockback hit that keeps its damage.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "buff_family_fixture.h"
@@ -172,6 +173,19 @@ TEST_F(StateOnDamagedTest, MembersHandOutTheirValuesDamageAndPosition) {
     EXPECT_EQ(VxSoundManager::Instance()->PoolSize("sfx_explosion_fire_1"), 1u) << "IGNITE, then POISON";
 }
 
+// What a member puts on the hit unit and adds to a hit of 1000.
+struct HandoutCase {
+    Kind member;
+    V values;
+    Kind state;
+    float duration;
+    V stateValues;
+    bool atHitDirection;
+    double damage;
+    VxElementType element;
+    double extra;
+};
+
 class StateOnHitTest : public BuffFamilyFixture {
 protected:
     void SetUp() override {
@@ -179,6 +193,29 @@ protected:
         owner = Spawn(1, {0, 0, 0}, VxUnitType::HUNTER);
         a = Spawn(2, {1, 0, 0});
         b = Spawn(2, {2, 0, 0});
+    }
+    // The member on the owner, one hit on a by an attacker of level, then the state and the hit.
+    template <class Family>
+    void ExpectHandout(const HandoutCase& c, std::int64_t level, std::int64_t stateLevel) {
+        SCOPED_TRACE(ToString(c.member));
+        owner->AgentBuff()->ClearEffects();
+        a->AgentBuff()->ClearStates();
+        Give<Family>(owner, c.member, c.values);
+        Rolls({0});
+        VxAttackInfo hit = Hit(owner, 1000);
+        hit.m_attackerLevel = level;
+        owner->AgentBuff()->OnAttack(a, hit);
+        engine::Random::Shared().ClearScript();
+        VxBuffEffect* s = a->AgentBuff()->FindState(c.state);
+        ASSERT_NE(s, nullptr);
+        EXPECT_FLOAT_EQ(s->m_remainTime, c.duration);
+        EXPECT_EQ(s->m_values, c.stateValues);
+        EXPECT_FLOAT_EQ(s->m_position.z, c.atHitDirection ? 1.0f : 0.0f);
+        EXPECT_EQ(s->m_damage, c.damage);
+        EXPECT_EQ(s->m_casterId, IdOf(owner));
+        EXPECT_EQ(s->m_casterLevel, stateLevel);
+        EXPECT_DOUBLE_EQ(Extra(hit, c.element), c.extra);
+        EXPECT_EQ(hit.m_damage, 1000.0);
     }
     VxUnitActor* owner = nullptr;
     VxUnitActor* a = nullptr;
@@ -228,17 +265,7 @@ TEST_F(StateOnHitTest, ARefusedStateResetsTheCountAndAddsNoDamage) {
 }
 
 TEST_F(StateOnHitTest, MembersHandOutTheirStateValuesPositionDamageAndElement) {
-    const struct {
-        Kind member;
-        V values;
-        Kind state;
-        float duration;
-        V stateValues;
-        bool atHitDirection;
-        double damage;
-        VxElementType element;
-        double extra;
-    } cases[] = {
+    const HandoutCase cases[] = {
         {Kind::EXHAUST_CHANGE_STATE_HIT, {1, 10, 2}, Kind::EXHAUST, 2, {30}, false, 0, VxElementType::PHYSICAL, 100},
         {Kind::IGNITE_CHANGE_STATE_HIT, {1, 20, 3}, Kind::IGNITE, 3, {20}, false, 1000, VxElementType::FIRE, 0},
         {Kind::POISON_CHANGE_STATE_HIT, {1, 20, 3}, Kind::POISON, 3, {20}, false, 1000, VxElementType::DARK, 0},
@@ -247,23 +274,7 @@ TEST_F(StateOnHitTest, MembersHandOutTheirStateValuesPositionDamageAndElement) {
         {Kind::KNOCKBACK_CHANGE_STATE_HIT, {1, 10, 2}, Kind::KNOCKBACK, 0.2f, {30}, true, 0, VxElementType::PHYSICAL, 0},
         {Kind::AIRPUSH_CHANGE_STATE_HIT, {1, 10, 2}, Kind::AIRPUSH, 1.5f, {10}, true, 0, VxElementType::PHYSICAL, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(ToString(c.member));
-        owner->AgentBuff()->ClearEffects();
-        a->AgentBuff()->ClearStates();
-        Give<VxStateOnHitEffect>(owner, c.member, c.values);
-        VxAttackInfo hit = Hit(owner, 1000);
-        owner->AgentBuff()->OnAttack(a, hit);
-        VxBuffEffect* s = a->AgentBuff()->FindState(c.state);
-        ASSERT_NE(s, nullptr);
-        EXPECT_FLOAT_EQ(s->m_remainTime, c.duration);
-        EXPECT_EQ(s->m_values, c.stateValues);
-        EXPECT_FLOAT_EQ(s->m_position.z, c.atHitDirection ? 1.0f : 0.0f);
-        EXPECT_EQ(s->m_damage, c.damage);
-        EXPECT_EQ(s->m_casterId, IdOf(owner));
-        EXPECT_DOUBLE_EQ(Extra(hit, c.element), c.extra);
-        EXPECT_EQ(hit.m_damage, 1000.0);
-    }
+    for (const auto& c : cases) ExpectHandout<VxStateOnHitEffect>(c, 7, 7);
 }
 
 class StateByChanceTest : public StateOnHitTest {};
@@ -320,44 +331,19 @@ TEST_F(StateByChanceTest, ATriggeredKnockbackKeepsTheHitsDamage) {
 }
 
 TEST_F(StateByChanceTest, MembersHandOutTheirStateValuesPositionDamageAndElement) {
-    const struct {
-        Kind member;
-        Kind state;
-        float duration;
-        V stateValues;
-        bool atHitDirection;
-        double damage;
-        VxElementType element;
-        double extra;
-    } cases[] = {
-        {Kind::EXHAUST_CHANGE_STATE_RATE, Kind::EXHAUST, 2, {30}, false, 0, VxElementType::PHYSICAL, 250},
-        {Kind::IGNITE_CHANGE_STATE_RATE, Kind::IGNITE, 2, {25}, false, 1000, VxElementType::FIRE, 0},
-        {Kind::POISON_CHANGE_STATE_RATE, Kind::POISON, 2, {25}, false, 1000, VxElementType::DARK, 0},
-        {Kind::FREEZE_CHANGE_STATE_RATE, Kind::FREEZE, 2, {}, false, 0, VxElementType::WATER, 250},
-        {Kind::TERROR_CHANGE_STATE_RATE, Kind::TERROR, 2, {}, false, 0, VxElementType::DARK, 250},
-        {Kind::AIRBORNE_CHANGE_STATE_RATE, Kind::AIRBORNE, 2, {}, false, 0, VxElementType::PHYSICAL, 250},
-        {Kind::AIRPUSH_CHANGE_STATE_RATE, Kind::AIRPUSH, 1.5f, {10}, true, 0, VxElementType::PHYSICAL, 0},
-        {Kind::BINDS_CHANGE_STATE_RATE, Kind::BINDS, 2, {}, true, 0, VxElementType::DARK, 250},
-        {Kind::TURNS_CHANGE_STATE_RATE, Kind::TURNS, 2, {}, true, 0, VxElementType::DARK, 250},
+    const HandoutCase cases[] = {
+        {Kind::EXHAUST_CHANGE_STATE_RATE, {100, 25, 2}, Kind::EXHAUST, 2, {30}, false, 0, VxElementType::PHYSICAL, 250},
+        {Kind::IGNITE_CHANGE_STATE_RATE, {100, 25, 2}, Kind::IGNITE, 2, {25}, false, 1000, VxElementType::FIRE, 0},
+        {Kind::POISON_CHANGE_STATE_RATE, {100, 25, 2}, Kind::POISON, 2, {25}, false, 1000, VxElementType::DARK, 0},
+        {Kind::FREEZE_CHANGE_STATE_RATE, {100, 25, 2}, Kind::FREEZE, 2, {}, false, 0, VxElementType::WATER, 250},
+        {Kind::TERROR_CHANGE_STATE_RATE, {100, 25, 2}, Kind::TERROR, 2, {}, false, 0, VxElementType::DARK, 250},
+        {Kind::AIRBORNE_CHANGE_STATE_RATE, {100, 25, 2}, Kind::AIRBORNE, 2, {}, false, 0, VxElementType::PHYSICAL, 250},
+        {Kind::AIRPUSH_CHANGE_STATE_RATE, {100, 25, 2}, Kind::AIRPUSH, 1.5f, {10}, true, 0, VxElementType::PHYSICAL, 0},
+        {Kind::BINDS_CHANGE_STATE_RATE, {100, 25, 2}, Kind::BINDS, 2, {}, true, 0, VxElementType::DARK, 250},
+        {Kind::TURNS_CHANGE_STATE_RATE, {100, 25, 2}, Kind::TURNS, 2, {}, true, 0, VxElementType::DARK, 250},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(ToString(c.member));
-        owner->AgentBuff()->ClearEffects();
-        a->AgentBuff()->ClearStates();
-        Give<VxStateByChanceEffect>(owner, c.member, V{100, 25, 2});
-        Rolls({0});
-        VxAttackInfo hit = Hit(owner, 1000);
-        hit.m_attackerLevel = (std::int64_t{1} << 32) + 5;  // the caster level goes through 32 bits
-        owner->AgentBuff()->OnAttack(a, hit);
-        VxBuffEffect* s = a->AgentBuff()->FindState(c.state);
-        ASSERT_NE(s, nullptr);
-        EXPECT_FLOAT_EQ(s->m_remainTime, c.duration);
-        EXPECT_EQ(s->m_values, c.stateValues);
-        EXPECT_FLOAT_EQ(s->m_position.z, c.atHitDirection ? 1.0f : 0.0f);
-        EXPECT_EQ(s->m_damage, c.damage);
-        EXPECT_EQ(s->m_casterLevel, 5);
-        EXPECT_DOUBLE_EQ(Extra(hit, c.element), c.extra);
-    }
+    // The caster level goes through 32 bits.
+    for (const auto& c : cases) ExpectHandout<VxStateByChanceEffect>(c, (std::int64_t{1} << 32) + 5, 5);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ std::vector<double> VxCurseEffect::StateValues() const {
 }
 
 void VxCurseEffect::Tick() {
-    if (HasLiveTarget()) return;
+    if (m_owner == nullptr || HasLiveTarget()) return;
     const float dt = VxTime::deltaTime();
     if (m_retryDelay > 0) {
         m_retryDelay -= dt;

@@ -31,8 +31,9 @@ constexpr bool IsInertKind(VxBuffEffectType kind) {
            (k >= 235 && k <= 256);
 }
 
-// Kinds whose classes have no behaviour: the stat kinds the stat block takes from the option effects,
-// EXHAUST_IGONRE, every _DMG_DOWN, the with-guardian kinds but ALL, the triggered-skill kinds from
+// Kinds whose classes have no behaviour: the stat kinds from DEF_PHY_POWER to SYMPATHY but
+// ATTACK_SPEED, IGONERE_ANOMALIES and ADD_DMG_CRITICAL (option effects change the stat block for
+// them), EXHAUST_IGONRE, every _DMG_DOWN, the with-guardian kinds but ALL, the triggered-skill kinds from
 // TORNADO to DMG_REDUCTION (protect and counter-attack only count, nothing reads it), MUST_CRITICAL,
 // the rage kinds, GOBLIN_MOVE_SPEED_DOWN, RESURRECTION_HUNTER, the two grounds, TRANSFORM_SKELETON,
 // the cow summons (no cow is summoned) and ONE_SHOT_EXHAUST.

@@ -3,10 +3,17 @@
 #include <algorithm>
 
 #include "actors/hunter_actor.h"
+#include "actors/missile.h"
+#include "actors/monster_actor.h"
+#include "actors/trap.h"
 #include "actors/unit_actor.h"
+#include "app/core/resource_manager.h"
+#include "app/util/string_format.h"
 #include "app/util/util.h"
 #include "combat/buff_container.h"
 #include "combat/unit_stats.h"
+#include "data/tables/monster_tables.h"
+#include "engine/random.h"
 
 VxActorManager::VxActorManager() = default;
 VxActorManager::~VxActorManager() = default;
@@ -31,6 +38,8 @@ VxUnitActor* VxActorManager::FindUnitForBuffs(int id) {
 void VxActorManager::Tick() {
     for (std::size_t i = 0; i < m_units.size(); ++i)
         if (VxUnitActor* unit = m_units[i].get()) unit->Tick();
+    for (std::size_t i = 0; i < m_missiles.size(); ++i)
+        if (VxMissile* missile = m_missiles[i].get()) missile->Tick();
 }
 
 bool VxActorManager::AddUnit(VxUnitActor* unit) {
@@ -45,13 +54,22 @@ void VxActorManager::SetMyActor(VxHunterActor* hunter) {
     m_myActor = hunter;
 }
 
+namespace {
+
+// Takes the first entry that is actor out of list and destroys its object; nothing when not listed.
+template <class T>
+void RemoveListed(std::vector<engine::Ref<T>>& list, T* actor) {
+    if (!actor) return;
+    const auto it = std::find(list.begin(), list.end(), engine::Ref<T>(actor));
+    if (it == list.end()) return;
+    list.erase(it);
+    engine::Destroy(&actor->gameObject());
+}
+
+}  // namespace
+
 void VxActorManager::RemoveUnit(VxUnitActor* unit) {
-    if (!unit) return;
-    const engine::Ref<VxUnitActor> ref(unit);
-    const auto it = std::find(m_units.begin(), m_units.end(), ref);
-    if (it == m_units.end()) return;
-    m_units.erase(it);
-    Destroy(&unit->gameObject());
+    RemoveListed(m_units, unit);
 }
 
 VxUnitActor* VxActorManager::GetUnitAt(int index) const {
@@ -74,4 +92,51 @@ VxHunterActor* VxActorManager::MyActor() const {
 VxUnitActor* VxActorManager::FindHunter() const {
     VxHunterActor* hunter = m_myActor.get();
     return hunter && !hunter->IsDie() ? hunter : nullptr;
+}
+
+VxUnitActor* VxActorManager::FindRandomEnemey(int teamIdx) const {
+    std::vector<VxUnitActor*> found;
+    for (const auto& ref : m_units) {
+        VxUnitActor* unit = ref.get();
+        if (!unit || unit->IsDie() || unit->m_teamIdx == teamIdx) continue;
+        if (unit->m_unitType == VxUnitType::MONSTER) {
+            const auto* monster = dynamic_cast<const VxMonsterActor*>(unit);
+            if (monster && monster->m_data && monster->m_data->rarity == VxMonsterRarity::BOSS) continue;
+        }
+        found.push_back(unit);
+    }
+    if (found.empty()) return nullptr;
+    const int pick = engine::Random::Shared().Range(0, static_cast<int>(found.size()));
+    return found[static_cast<std::size_t>(pick)];
+}
+
+template <class T>
+T* VxActorManager::AddMissile(std::string_view name) {
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("missile");
+    if (m_rootMissile) VxUtil::AttachChild(m_rootMissile.get(), go.get());
+    T* missile = go->AddComponent<T>();
+    const std::string path = VxStringFormat::Format("model/missile/{0}", std::string(name));
+    if (engine::GameObject* model = VxResourceManager::Instance()->GetClone(path))
+        VxUtil::AttachChild(go.get(), model);
+    m_missiles.push_back(engine::Ref<VxMissile>(missile));
+    return missile;
+}
+
+VxTrap* VxActorManager::CreateTrap(std::string_view name) {
+    return AddMissile<VxTrap>(name);
+}
+
+VxMissile* VxActorManager::CreateBullet(std::string_view name, VxElementType element) {
+    VxMissile* bullet = AddMissile<VxMissile>(name);
+    bullet->m_element = element;
+    return bullet;
+}
+
+void VxActorManager::RemoveMissile(VxMissile* missile) {
+    RemoveListed(m_missiles, missile);
+}
+
+VxMissile* VxActorManager::GetMissileAt(int index) const {
+    if (index < 0 || index >= MissileCount()) return nullptr;
+    return m_missiles[static_cast<std::size_t>(index)].get();
 }

@@ -1,21 +1,27 @@
 #pragma once
 // VxActorManager: creates, owns, pools and ticks every actor of a battle. So far Init (the three
 // parent objects), the unit id counter, the unit list with the player's own hunter, the unit tick and
-// the unit look-ups; the factories, pools and the other actor lists come with the actor subsystem.
+// the unit look-ups, the random-enemy query, and the missile list with the trap and bullet factories;
+// the other factories, the pools and the other actor lists come with the actor subsystem.
 //
 // Decisions:
 // - Units are held as engine references: a unit whose object was destroyed elsewhere reads as an
 //   empty entry, which every look-up skips.
 // - AddUnit is the append step the factories share; it refuses null and a unit already listed.
 // - Init installs GetUnitByID as the buff system's caster look-up.
+// - A bullet is a plain VxMissile that carries its element; no class per element.
+#include <string_view>
 #include <vector>
 
 #include "actors/unit_type.h"
+#include "data/kinds/element_type.h"
 #include "app/core/singleton.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 
 class VxHunterActor;
+class VxMissile;
+class VxTrap;
 class VxUnitActor;
 
 class VxActorManager : public VxMonoSingletonGeneratable<VxActorManager> {
@@ -53,6 +59,19 @@ public:
     VxHunterActor* MyActor() const;
     // The own hunter unless it is null or dead.
     VxUnitActor* FindHunter() const;
+    // A uniformly drawn living unit whose actor team differs from teamIdx, boss monsters left out;
+    // null when there is none.
+    VxUnitActor* FindRandomEnemey(int teamIdx) const;
+
+    // Missiles and traps: each a "missile" object under root_missile with the model
+    // "model/missile/{name}" attached (none when the model is missing), listed until removed.
+    VxTrap* CreateTrap(std::string_view name);
+    // A bullet is a plain missile carrying the element.
+    VxMissile* CreateBullet(std::string_view name, VxElementType element);
+    // Takes the first entry that is this missile out of the list and destroys its object.
+    void RemoveMissile(VxMissile* missile);
+    int MissileCount() const { return static_cast<int>(m_missiles.size()); }
+    VxMissile* GetMissileAt(int index) const;
 
 private:
     // The buff system's caster look-up: the running manager's GetUnitByID.
@@ -62,6 +81,11 @@ private:
     engine::Ref<engine::GameObject> m_rootUnit;
     engine::Ref<engine::GameObject> m_rootMissile;
     engine::Ref<engine::GameObject> m_rootItem;
+    // Attaches the model and lists the missile made on a new "missile" object.
+    template <class T>
+    T* AddMissile(std::string_view name);
+
     std::vector<engine::Ref<VxUnitActor>> m_units;
+    std::vector<engine::Ref<VxMissile>> m_missiles;
     engine::Ref<VxHunterActor> m_myActor;
 };

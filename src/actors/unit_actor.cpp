@@ -9,6 +9,7 @@
 #include "combat/buff_container.h"
 #include "combat/unit_stats.h"
 #include "data/reader/constants.h"
+#include "engine/transform.h"
 
 VxUnitActor::VxUnitActor() = default;
 VxUnitActor::~VxUnitActor() = default;
@@ -44,6 +45,10 @@ void VxUnitActor::StopHeal() {
 void VxUnitActor::AddHp(std::int64_t amount) {
     if (m_stats) m_stats->AddHp(static_cast<double>(amount));
     if (DoHeal) DoHeal();
+}
+
+engine::Vector3 VxUnitActor::Position() const {
+    return transform().position();
 }
 
 engine::Routine VxUnitActor::CoHeal(float duration, float tick, float hpRate) {

@@ -100,11 +100,16 @@ public:
         m_airpushRoutine, m_knockbackRoutine, m_terrorRoutine, m_draggingRoutine;
     // ---- end of state requests, hits and crowd control ----
 
+    // What the buff effects read of the unit's place.
+    float HeadupHeight() const { return m_headupHeight; }
+    engine::Vector3 Position() const;
+
     VxUnitType m_unitType = VxUnitType::HUNTER;
     std::unique_ptr<VxUnitStats> m_stats;
     std::unique_ptr<VxAgentBuff> m_agentBuff;
     VxUnitState m_currentState = VxUnitState::MAX;
     VxUnitState m_nextState = VxUnitState::MAX;
+    float m_headupHeight = 2.0f;  // head height above the unit's origin
     std::function<void()> DoHeal;
 
 private:

@@ -24,11 +24,7 @@ public:
     }
 };
 
-#define VX_ADD_TIME_MEMBER(EFFECT, STATE)                           \
-    template <>                                                     \
-    struct VxBuffEffectClass<VxBuffEffectType::EFFECT> {            \
-        using type = VxStateAddTimeEffect<VxBuffEffectType::STATE>; \
-    };
+#define VX_ADD_TIME_MEMBER(EFFECT, STATE) VX_BUFF_CLASS(EFFECT, VxStateAddTimeEffect<VxBuffEffectType::STATE>)
 VX_ADD_TIME_MEMBER(EXHAUST_ADD_TIME, EXHAUST)
 VX_ADD_TIME_MEMBER(IGNITE_ADD_TIME, IGNITE)
 VX_ADD_TIME_MEMBER(POISON_ADD_TIME, POISON)

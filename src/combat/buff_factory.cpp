@@ -4,9 +4,16 @@
 #include <utility>
 
 #include "combat/buff_add_time_effects.h"
+#include "combat/buff_bullet_effects.h"
 #include "combat/buff_container.h"
+#include "combat/buff_curse_effects.h"
+#include "combat/buff_damage_bonus_effects.h"
 #include "combat/buff_stat_effects.h"
+#include "combat/buff_state_by_chance_effects.h"
+#include "combat/buff_state_on_damaged_effects.h"
+#include "combat/buff_state_on_hit_effects.h"
 #include "combat/buff_states.h"
+#include "combat/buff_trap_effects.h"
 
 namespace {
 

@@ -59,16 +59,10 @@ public:
 };
 
 // The class of each stat kind.
-#define VX_STAT_BUFF_CLASS(KIND, CLASS)                \
-    template <>                                        \
-    struct VxBuffEffectClass<VxBuffEffectType::KIND> { \
-        using type = CLASS;                            \
-    };
-VX_STAT_BUFF_CLASS(HEAL, VxHealEffect)
-VX_STAT_BUFF_CLASS(INCREASE_CRITICAL, VxIncreaseCriticalEffect)
-VX_STAT_BUFF_CLASS(INCREASE_CRITICAL_DAMAGE, VxIncreaseCriticalDamageEffect)
-VX_STAT_BUFF_CLASS(INCREASE_ATTACK_SPEED, VxIncreaseAttackSpeedEffect)
-VX_STAT_BUFF_CLASS(INCREASE_MOVE_SPEED, VxIncreaseMoveSpeedEffect)
-VX_STAT_BUFF_CLASS(DECREASE_USE_RP, VxDecreaseUseRpEffect)
-VX_STAT_BUFF_CLASS(ATTACK_SPEED, VxAttackSpeedEffect)
-#undef VX_STAT_BUFF_CLASS
+VX_BUFF_CLASS(HEAL, VxHealEffect)
+VX_BUFF_CLASS(INCREASE_CRITICAL, VxIncreaseCriticalEffect)
+VX_BUFF_CLASS(INCREASE_CRITICAL_DAMAGE, VxIncreaseCriticalDamageEffect)
+VX_BUFF_CLASS(INCREASE_ATTACK_SPEED, VxIncreaseAttackSpeedEffect)
+VX_BUFF_CLASS(INCREASE_MOVE_SPEED, VxIncreaseMoveSpeedEffect)
+VX_BUFF_CLASS(DECREASE_USE_RP, VxDecreaseUseRpEffect)
+VX_BUFF_CLASS(ATTACK_SPEED, VxAttackSpeedEffect)

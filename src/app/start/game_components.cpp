@@ -4,7 +4,9 @@
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
+#include "actors/missile.h"
 #include "actors/monster_actor.h"
+#include "actors/trap.h"
 #include "app/start/app.h"
 #include "app/core/config.h"
 #include "app/start/game_services.h"
@@ -148,6 +150,8 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxUnitActor>();
     registry.Register<VxMonsterActor>();
     registry.Register<VxHunterActor>();
+    registry.Register<VxMissile>();
+    registry.Register<VxTrap>();
     registry.Register<VxGameModeManager>();
     registry.Register<VxEnvironmentManager>();
     registry.Register<VxIndicator>();

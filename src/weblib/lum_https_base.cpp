@@ -214,13 +214,23 @@ void LumHttpsBase::initResponseInfo() {
     m_responseInfo.clear();
 }
 
-std::optional<LumHttpsBase::HttpRequestError> LumHttpsBase::getError(std::int32_t id) {
+std::optional<LumHttpsBase::HttpRequestError> LumHttpsBase::TakeRecord(ErrorBook& book, std::int32_t id) {
     std::lock_guard lock(m_responseLock);
-    const auto it = m_error.find(id);
-    if (it == m_error.end()) return std::nullopt;
+    const auto it = book.find(id);
+    if (it == book.end()) return std::nullopt;
     HttpRequestError error = std::move(it->second);
-    m_error.erase(it);
+    book.erase(it);
     return error;
+}
+
+void LumHttpsBase::StoreRecord(ErrorBook& book, std::int32_t id, HttpRequestError error) {
+    std::lock_guard lock(m_responseLock);
+    if (book.size() > kErrorBookLimit) book.clear();
+    book[id] = std::move(error);
+}
+
+std::optional<LumHttpsBase::HttpRequestError> LumHttpsBase::getError(std::int32_t id) {
+    return TakeRecord(m_error, id);
 }
 
 std::size_t LumHttpsBase::errorCount() const {
@@ -229,24 +239,15 @@ std::size_t LumHttpsBase::errorCount() const {
 }
 
 void LumHttpsBase::addError(std::int32_t id, HttpRequestError error) {
-    std::lock_guard lock(m_responseLock);
-    if (m_error.size() > kErrorBookLimit) m_error.clear();
-    m_error[id] = std::move(error);
+    StoreRecord(m_error, id, std::move(error));
 }
 
 void LumHttpsBase::addRequestError(std::int32_t id, HttpRequestError error) {
-    std::lock_guard lock(m_responseLock);
-    if (m_reqError.size() > kErrorBookLimit) m_reqError.clear();
-    m_reqError[id] = std::move(error);
+    StoreRecord(m_reqError, id, std::move(error));
 }
 
 std::optional<LumHttpsBase::HttpRequestError> LumHttpsBase::getRequestError(std::int32_t id) {
-    std::lock_guard lock(m_responseLock);
-    const auto it = m_reqError.find(id);
-    if (it == m_reqError.end()) return std::nullopt;
-    HttpRequestError error = std::move(it->second);
-    m_reqError.erase(it);
-    return error;
+    return TakeRecord(m_reqError, id);
 }
 
 void LumHttpsBase::addResponse(RequestInfo info) {

@@ -178,6 +178,10 @@ private:
     void addError(std::int32_t id, HttpRequestError error);
     void addRequestError(std::int32_t id, HttpRequestError error);
     std::optional<HttpRequestError> getRequestError(std::int32_t id);
+    using ErrorBook = std::unordered_map<std::int32_t, HttpRequestError>;
+    // Under the response lock: a record taken out, or stored (emptying a book over the limit first).
+    std::optional<HttpRequestError> TakeRecord(ErrorBook& book, std::int32_t id);
+    void StoreRecord(ErrorBook& book, std::int32_t id, HttpRequestError error);
     engine::Routine onMainThreadWork();
 
     mutable std::mutex m_settingsLock;

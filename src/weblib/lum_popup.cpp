@@ -45,7 +45,7 @@ void LumPopupBase::setContentsText(std::string_view title, std::string_view text
 }
 
 template <class T>
-T* LumPopupBase::Make(std::string_view path, std::string title, std::string text) {
+T* LumPopupBase::Make(std::string_view path, std::string title, std::string text, typename T::Delegate callback) {
     VxResourceManager* resources = VxResourceManager::Instance();
     engine::GameObject* go = resources ? resources->GetResource(path) : nullptr;
     if (!go) return nullptr;
@@ -57,15 +57,13 @@ T* LumPopupBase::Make(std::string_view path, std::string title, std::string text
     }
     popup->_title = std::move(title);
     popup->_text = std::move(text);
+    popup->_delegate = std::move(callback);
+    popup->init();
     return popup;
 }
 
 NotiPopup* NotiPopup::create(std::string title, std::string text, PopupClosed callback) {
-    NotiPopup* popup = Make<NotiPopup>(kNotiPopupTemplate, std::move(title), std::move(text));
-    if (!popup) return nullptr;
-    popup->_delegate = std::move(callback);
-    popup->init();
-    return popup;
+    return Make<NotiPopup>(kNotiPopupTemplate, std::move(title), std::move(text), std::move(callback));
 }
 
 void NotiPopup::setContentsBtn() {
@@ -86,11 +84,7 @@ void NotiPopup::OnYes() {
 }
 
 TwoButtonPopup* TwoButtonPopup::create(std::string title, std::string text, SelectResult callback) {
-    TwoButtonPopup* popup = Make<TwoButtonPopup>(kTwoButtonPopupTemplate, std::move(title), std::move(text));
-    if (!popup) return nullptr;
-    popup->_delegate = std::move(callback);
-    popup->init();
-    return popup;
+    return Make<TwoButtonPopup>(kTwoButtonPopupTemplate, std::move(title), std::move(text), std::move(callback));
 }
 
 void TwoButtonPopup::findChildContents() {

@@ -48,10 +48,10 @@ public:
     std::string _text = "Test";
 
 protected:
-    // Instantiates the template and hands its popup component the title and text; null when the
-    // template or its component is missing (logged).
+    // Instantiates the template, hands its popup component the title, text and callback and runs init;
+    // null when the template or its component is missing (logged).
     template <class T>
-    static T* Make(std::string_view path, std::string title, std::string text);
+    static T* Make(std::string_view path, std::string title, std::string text, typename T::Delegate callback);
     engine::ui::Button* FindButton(std::string_view path);
 };
 
@@ -60,6 +60,7 @@ class NotiPopup : public LumPopupBase {
 
 public:
     using PopupClosed = std::function<void()>;
+    using Delegate = PopupClosed;
 
     static NotiPopup* create(std::string title, std::string text, PopupClosed callback);
     void setContentsBtn() override;
@@ -75,6 +76,7 @@ class TwoButtonPopup : public LumPopupBase {
 
 public:
     using SelectResult = std::function<void(bool yes)>;
+    using Delegate = SelectResult;
 
     static TwoButtonPopup* create(std::string title, std::string text, SelectResult callback);
     void findChildContents() override;

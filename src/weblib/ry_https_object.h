@@ -46,6 +46,9 @@ public:
     // init runs when it was not known before. None without a running engine.
     static RyHttpsObject* Instance();
 
+    // The worker calls this class's steps: it is stopped before this part of the object goes.
+    ~RyHttpsObject() override { stopAsyncThread(); }
+
     void init() override;
 
     void setTolvaService(std::string url, std::string serviceName, std::string key);

@@ -22,11 +22,12 @@ void VxTolvaApi::InitTolvaRequest() {
     RyHttpsObject* ry = RyHttpsObject::Instance();
     if (!ry) return;
     ry->setCheckApply(true);
-    // Before the configuration is loaded the settings are not there yet; every request hands them over.
-    if (VxConfig::IfExists()) ApplyServiceSettings();
+    // Before the configuration is loaded the settings are not there yet (not an error at this point);
+    // every request hands them over again.
+    if (VxConfig::IfExists()) ApplyServiceSettings(false);
 }
 
-bool VxTolvaApi::ApplyServiceSettings() {
+bool VxTolvaApi::ApplyServiceSettings(bool reportMissing) {
     RyHttpsObject* ry = RyHttpsObject::Instance();
     if (!ry) return false;
     const VxConfig* config = VxConfig::Instance();
@@ -35,7 +36,7 @@ bool VxTolvaApi::ApplyServiceSettings() {
     bool ok = true;
     for (const auto& [name, value] : {std::pair{SETTING_TOLVA_SERVICE_URL, &url}, std::pair{SETTING_TOLVA_SERVICE_KEY, &key}}) {
         if (value->empty()) {
-            engine::Log::Error("web service: the setting " + std::string(name) + " is missing");
+            if (reportMissing) engine::Log::Error("web service: the setting " + std::string(name) + " is missing");
             ok = false;
         }
     }
@@ -54,7 +55,7 @@ void VxTolvaApi::RequestCoupon(const std::string& code) {
 void VxTolvaApi::Post(std::string_view function, std::string json, Result result) {
     RyHttpsObject* ry = RyHttpsObject::Instance();
     if (!ry) return;
-    ApplyServiceSettings();
+    ApplyServiceSettings(true);
     engine::Ref<VxTolvaApi> self(this);
     m_ryRequestId = ry->post(function, std::move(json), [self, result](std::int32_t id, const std::optional<std::string>& text) {
         if (VxTolvaApi* api = self.get()) (api->*result)(id, text);

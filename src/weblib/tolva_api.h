@@ -85,9 +85,9 @@ private:
     using Result = void (VxTolvaApi::*)(std::int32_t, const std::optional<std::string>&);
     // Posts through the request object with the configured service; the answer goes to result.
     void Post(std::string_view function, std::string json, Result result);
-    // Hands the configured address, service name and key to the request object; false (logged by
-    // setting name) when a setting is missing.
-    bool ApplyServiceSettings();
+    // Hands the configured address, service name and key to the request object; false when a setting
+    // is missing (logged by the setting's name when reportMissing).
+    bool ApplyServiceSettings(bool reportMissing);
     // Shared by both answers: true when the answer is the pending one and carries a text; otherwise a
     // pending failure is cleared and its record dropped.
     bool TakeAnswer(std::int32_t id, const std::optional<std::string>& text);

@@ -177,6 +177,22 @@ TEST_F(TolvaApiTest, AStaleAnswerHandedInDirectlyIsIgnored) {
     EXPECT_EQ(api->m_ryRequestId, -1);
 }
 
+TEST_F(TolvaApiTest, InitBeforeTheSettingsAreLoadedIsQuietAndTheRequestBringsThem) {
+    VxConfig* config = VxConfig::Instance();
+    config->SetSetting(VxTolvaSoft::SETTING_TOLVA_SERVICE_URL, "");
+    config->SetSetting(VxTolvaSoft::SETTING_TOLVA_SERVICE_KEY, "");
+    ASSERT_TRUE(api->Init());  // no error logged: the fixture fails on one
+    config->SetSetting(VxTolvaSoft::SETTING_TOLVA_SERVICE_URL, service.Url());
+    config->SetSetting(VxTolvaSoft::SETTING_TOLVA_SERVICE_KEY, kKey);
+    RyHttpsObject::Instance()->setRequestTermTime(0.02f);
+    service.PushAnswer(Answer(0));
+    api->RequestCoupon("AB12");
+    ASSERT_TRUE(Answered(1));
+    ASSERT_EQ(service.Requests().size(), 1u);
+    EXPECT_TRUE(service.Requests()[0].authentic);
+    EXPECT_EQ(Redemptions(), (std::vector<std::string>{"TOLVA:AB12"}));
+}
+
 TEST_F(TolvaApiTest, AMissingSettingIsNamedNeverShown) {
     ExpectError("the setting TOLVA_SERVICE_KEY is missing");
     VxConfig::Instance()->SetSetting(VxTolvaSoft::SETTING_TOLVA_SERVICE_KEY, "");

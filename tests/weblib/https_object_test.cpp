@@ -245,10 +245,13 @@ TEST_F(HttpsObjectTest, AnErrorBookOverAHundredIsEmptiedFirst) {
 TEST_F(HttpsObjectTest, InstanceIsMadeOnceKeptAcrossLoadsAndStarted) {
     EXPECT_EQ(RyHttpsObject::Instance(), ry);
     EXPECT_EQ(ry->gameObject().name(), "RyHttpsObject");
+    EXPECT_TRUE(ry->gameObject().keepAcrossLoads());
     EXPECT_TRUE(ry->IsWorkerRunning());
     LumHttpsObject* lum = LumHttpsObject::Instance();
     ASSERT_NE(lum, nullptr);
     EXPECT_EQ(lum->gameObject().name(), "LumHttpsObject");
+    EXPECT_TRUE(lum->gameObject().keepAcrossLoads());
+    EXPECT_TRUE(lum->IsWorkerRunning());
     EXPECT_EQ(LumHttpsObject::Instance(), lum);
     ry->Dispose();
     EXPECT_FALSE(ry->IsWorkerRunning());

@@ -1,14 +1,16 @@
 // Base64 and the web service's body cipher: Base64 over cipher | IV | HMAC-SHA256(cipher), the cipher
-// Rijndael-256 CBC of the zero-padded UTF-8 text under SHA-256 of the key text. The client has no
-// decoder of its own for answers yet, so this target opens an answer the way the format is written,
-// from the primitives the decoder will use: Base64 decoding, the split, the HMAC, CBC decryption and
-// the first JSON value of the opened text.
+// Rijndael-256 CBC of the zero-padded UTF-8 text under SHA-256 of the key text. Each input goes
+// through the client's own decoder (LumCrypt) and, beside it, through the format as written, from the
+// primitives: Base64 decoding, the split, the HMAC, CBC decryption and the first JSON value of the
+// opened text. The two must agree.
 //
 // Input: u8 mode, then
-//   mode 0  an answer body (Base64 text): decoded; when it has the form, split, authenticated,
-//           decrypted (also when the HMAC differs, to reach the cipher) and read as JSON.
-//   mode 1  a plain text: sealed with a fixed IV, then opened again; it must come back with its
-//           zero padding, at the documented sizes.
+//   mode 0  an answer body (Base64 text): opened by LumCrypt, which must refuse exactly what the
+//           format refuses (not Base64, short, not whole blocks, a wrong HMAC) and give the decrypted
+//           text otherwise; beside it split, authenticated, decrypted (also when the HMAC differs, to
+//           reach the cipher) and read as JSON.
+//   mode 1  a plain text: sealed with a fixed IV by hand and by LumCrypt, which must give the same
+//           body, then opened again; it must come back with its zero padding, at the documented sizes.
 // Every input also checks Base64 both ways: decode(encode(bytes)) gives the bytes, and a text that
 // decodes re-encodes to one that decodes to the same bytes; white space inside is skipped by the
 // lenient decoder (answers may arrive wrapped) and refused by the strict one, and whatever the strict
@@ -21,7 +23,10 @@
 
 #include "engine/crypto/crypto.h"
 #include "engine/json.h"
+#include "engine/log.h"
+#include "engine/utf8.h"
 #include "fuzz_support.h"
+#include "weblib/lum_crypt.h"
 
 namespace {
 
@@ -33,8 +38,10 @@ using crypto::ByteSpan;
 constexpr std::size_t kMac = 32;
 constexpr std::size_t kIv = crypto::Rijndael256::kBlockSize;
 
+constexpr std::string_view kKeyText = "fuzz service key";
+
 const crypto::Sha256Digest& Key() {
-    static const crypto::Sha256Digest key = crypto::Sha256("fuzz service key");
+    static const crypto::Sha256Digest key = crypto::Sha256(kKeyText);
     return key;
 }
 
@@ -55,12 +62,25 @@ void CheckBase64(ByteSpan bytes) {
 }
 
 void Open(std::string_view body) {
+    const LumCrypt::Opened opened = LumCrypt::Open(body, kKeyText, LumCrypt::IV_SIZE);
+    VX_FUZZ_CHECK(opened.text.has_value() == (opened.error == LumCrypt::OpenError::None));
+    if (opened.text) (void)engine::json::ParseFirst(*opened.text);
     const auto strict = crypto::Base64Decode(body, Base64Space::Refuse);
     const auto raw = crypto::Base64Decode(body, Base64Space::Skip);
     if (strict) VX_FUZZ_CHECK(raw && *raw == *strict);
-    if (!raw) return;
+    if (!raw) {
+        VX_FUZZ_CHECK(opened.error == LumCrypt::OpenError::NotBase64);
+        return;
+    }
     CheckBase64(*raw);
-    if (raw->size() < kIv + kMac || (raw->size() - kIv - kMac) % crypto::Rijndael256::kBlockSize != 0) return;
+    if (raw->size() < kIv + kMac) {
+        VX_FUZZ_CHECK(opened.error == LumCrypt::OpenError::TooShort);
+        return;
+    }
+    if ((raw->size() - kIv - kMac) % crypto::Rijndael256::kBlockSize != 0) {
+        VX_FUZZ_CHECK(opened.error == LumCrypt::OpenError::NotWholeBlocks);
+        return;
+    }
     const std::size_t n = raw->size() - kIv - kMac;
     const ByteSpan cipher(raw->data(), n), iv(raw->data() + n, kIv), tag(raw->data() + n + kIv, kMac);
     const crypto::HmacSha256 mac(Key());
@@ -69,7 +89,9 @@ void Open(std::string_view body) {
     const Bytes plain = rijndael.CbcDecrypt(iv, cipher);
     VX_FUZZ_CHECK(plain.size() == n);
     VX_FUZZ_CHECK(rijndael.CbcEncrypt(iv, plain) == Bytes(cipher.begin(), cipher.end()));
-    (void)authentic;
+    VX_FUZZ_CHECK(opened.error == (authentic ? LumCrypt::OpenError::None : LumCrypt::OpenError::HmacMismatch));
+    // Valid UTF-8 comes back byte for byte (padding NULs included).
+    if (opened.text && engine::text::IsValidUtf8(crypto::AsText(plain))) VX_FUZZ_CHECK(*opened.text == crypto::AsText(plain));
     (void)engine::json::ParseFirst(crypto::AsText(plain));
 }
 
@@ -84,6 +106,7 @@ void SealAndOpen(std::string_view text) {
     sealed.insert(sealed.end(), tag.begin(), tag.end());
     const std::string body = crypto::Base64Encode(sealed);
     VX_FUZZ_CHECK(body.size() == (padded.size() + kIv + kMac + 2) / 3 * 4);
+    VX_FUZZ_CHECK(LumCrypt::EncryptWithIv(text, kKeyText, iv) == body);
 
     const auto raw = crypto::Base64Decode(body, Base64Space::Refuse);
     VX_FUZZ_CHECK(raw && *raw == sealed);
@@ -99,6 +122,11 @@ void SealAndOpen(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool quiet = [] {
+        engine::Log::SetDefaultSinkEnabled(false);  // every refused HMAC writes its log line
+        return true;
+    }();
+    (void)quiet;
     vxfuzz::Input in(data, size);
     const std::uint8_t mode = in.U8();
     const auto rest = in.Rest();

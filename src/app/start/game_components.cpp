@@ -61,6 +61,10 @@
 #include "ui/framework/framework_components.h"
 #include "ui/framework/screen_fit.h"
 #include "ui/windows/create_window.h"
+#include "weblib/lum_https_object.h"
+#include "weblib/lum_popup.h"
+#include "weblib/lum_util_sample.h"
+#include "weblib/ry_https_object.h"
 #include "weblib/tolva_api.h"
 
 void VxRegisterPresentationComponents(engine::Registry& registry) {
@@ -164,6 +168,13 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxAdsSystem>();
     registry.Register<VxVideoAdsHelper>();
     registry.Register<VxTolvaSoft::VxTolvaApi>();
+    registry.Register<RyHttpsObject>();
+    registry.Register<LumHttpsObject>();
+    registry.Register<NotiPopup>();
+    registry.Register<TwoButtonPopup>();
+#if VX_LUM_SAMPLE
+    registry.Register<LumUtilSample>();
+#endif
     registry.Register<VxGameInfo>();
     registry.Register<VxMy>();
     registry.Register<VxNet>();

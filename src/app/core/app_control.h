@@ -13,6 +13,9 @@ public:
 
     virtual std::uint64_t Tick() const = 0;
     virtual float PlaySpeed() const = 0;
+    // Time scale 0; Play sets it back to the play speed.
+    virtual void Pause() = 0;
+    virtual void Play() = 0;
     virtual void SetFrameFreeze(float duration) = 0;
     virtual void AppUpdate() = 0;
     virtual void Quit() = 0;

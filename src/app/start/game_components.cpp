@@ -43,6 +43,7 @@
 #include "presentation/sound_manager.h"
 #include "ui/framework/framework_components.h"
 #include "ui/windows/create_window.h"
+#include "ui/windows/server_select_window.h"
 #include "weblib/tolva_api.h"
 
 void VxRegisterAppComponents(engine::Registry& registry) {
@@ -77,6 +78,8 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxModel>();
     registry.Register<VxAnimationSystem>();
     registry.Register<VxDragRotation>();
+    registry.Register<VxCellServerInfo>();
+    registry.Register<VxServerInfoCell>();
     registry.Register<VxActorManager>();
     registry.Register<VxActor>();
     registry.Register<VxUnitActor>();

@@ -9,12 +9,12 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "ui/framework/window.h"
+#include "ui/windows/create_window.h"
 
 namespace engine::ui {
 class Label;
 }
 class VxCharacterInfo;
-class VxDragRotation;
 
 class VxCharacterSelectWindow : public VxWindow {
     ENGINE_COMPONENT(VxCharacterSelectWindow, VxWindow)

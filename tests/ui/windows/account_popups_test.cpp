@@ -8,10 +8,12 @@
 
 #include "../framework/gui_fixture.h"
 #include "app/core/config.h"
+#include "app/core/resource_manager.h"
 #include "app/core/setting_manager.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "engine/application.h"
+#include "engine/present/physics.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
@@ -23,6 +25,7 @@
 #include "ui/windows/agreement_window.h"
 #include "ui/windows/ban_window.h"
 #include "ui/windows/faq_window.h"
+#include "ui/windows/login_road_cells.h"
 #include "ui/windows/noti_window.h"
 #include "ui/windows/review_window.h"
 
@@ -222,6 +225,24 @@ TEST_F(AccountPopupsTest, TheBanListShowsEachUserLiterallyAndReleasesById) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->RequestFor(sent[0]->Id()).m_userId, 900000000001ull);
     VxBanWindow::Links() = saved;
+}
+
+// ---- shipped cells ----
+
+TEST_F(AccountPopupsTest, EveryCellTheWindowsCloneShipsWithTheChildrenTheyLookUp) {
+    const std::vector<std::vector<const char*>> children = {
+        {"spr_new", "lab_name", "spr_state"}, {"lab_name"}, {"lab_title", "spr_new"}, {"lab_nick", "btn_release"}};
+    ASSERT_EQ(children.size(), kVxLoginRoadCells.size());
+    for (std::size_t i = 0; i < kVxLoginRoadCells.size(); ++i) {
+        SCOPED_TRACE(std::string(kVxLoginRoadCells[i]));
+        engine::GameObject* cell = VxResourceManager::Instance()->GetClone(kVxLoginRoadCells[i]);
+        ASSERT_NE(cell, nullptr);
+        for (const char* child : children[i]) EXPECT_NE(VxUtil::FindChild(cell, child, true), nullptr) << child;
+        EXPECT_TRUE(cell->GetComponent<engine::BoxCollider>() != nullptr ||
+                    VxUtil::FindChild(cell, "btn_release", true) != nullptr)
+            << "a cell the player taps";
+        engine::Destroy(cell);
+    }
 }
 
 }  // namespace

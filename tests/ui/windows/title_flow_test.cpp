@@ -17,6 +17,7 @@
 #include "engine/ui/label.h"
 #include "model/game_info.h"
 #include "net/client/net.h"
+#include "ui/windows/pid_login_window.h"
 #include "ui/windows/server_select_window.h"
 #include "ui/windows/title_window.h"
 
@@ -184,6 +185,31 @@ TEST_F(TitleFlowTest, TheGuardedButtonsWorkInsideTheTitleScene) {
     if constexpr (kVxDevelopmentBuild) {
         Click("btn_pid_login");
         EXPECT_NE(gui->PidLoginWindow(), nullptr);
+    }
+}
+
+TEST_F(TitleFlowTest, ThePlayerIdWindowSendsTheTypedTextUnfiltered) {
+    if constexpr (!kVxDevelopmentBuild) GTEST_SKIP() << "the player-id log-in exists only in development builds";
+    VxNet* net = VxNet::Instance();
+    const struct {
+        std::string typed;
+        bool sent;
+    } cases[] = {{"PID", false}, {"12 34-a", true}, {"", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("\"" + c.typed + "\"");
+        net->SetPlayerLoginId("before");
+        gui->CreatePidLoginWindow();
+        VxPidLoginWindow* window = gui->PidLoginWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window->Input(), nullptr);
+        ASSERT_EQ(window->Input()->value(), "PID") << "the template's preset";
+        window->Input()->SetValue(c.typed);
+        SendClick(VxUtil::FindChild(&window->gameObject(), "btn_ok", true));
+        Step();
+        EXPECT_EQ(net->PlayerLoginId(), c.sent ? c.typed : "before");
+        EXPECT_EQ(gui->PidLoginWindow() != nullptr, !c.sent) << "sent: the window closes";
+        if (VxPidLoginWindow* open = gui->PidLoginWindow()) open->Close();
+        Step();
     }
 }
 

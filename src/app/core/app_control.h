@@ -4,6 +4,8 @@
 // Current() while it exists; without it Current() is null and callers quit through the engine.
 #include <cstdint>
 
+#include "engine/application.h"
+
 class VxAppControl {
 public:
     virtual ~VxAppControl() = default;
@@ -19,6 +21,14 @@ public:
     virtual void SetFrameFreeze(float duration) = 0;
     virtual void AppUpdate() = 0;
     virtual void Quit() = 0;
+
+    // Quits through the application object, or through the engine when there is none (tools, tests).
+    static void QuitApplication() {
+        if (VxAppControl* app = Current())
+            app->Quit();
+        else
+            engine::Application::Quit();
+    }
 
 private:
     static inline VxAppControl* s_current = nullptr;

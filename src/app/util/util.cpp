@@ -483,7 +483,8 @@ std::string VxUtil::SupportMailLink(std::string_view body) {
 }
 
 std::string VxUtil::MailLink(std::string_view address, std::string_view subject, std::string_view body) {
-    return "mailto:" + std::string(address) + "?subject=" + EscapeForMail(subject) + "&body=" + EscapeForMail(body);
+    return "mailto:" + std::string(address) + "?subject=" + EscapeForMail(subject) +
+           "&body=" + EscapeForMail(body);
 }
 
 void VxUtil::OpenSupportMail(std::string_view body) {

@@ -1,7 +1,6 @@
 #include "ui/windows/agreement_window.h"
 
 #include "app/core/app_control.h"
-#include "engine/application.h"
 #include "net/client/net.h"
 #include "ui/windows/setting_window.h"
 #include "ui/windows/window_clicks.h"
@@ -20,10 +19,7 @@ void VxAgreementWindow::OnClickAgree() {
 }
 
 void VxAgreementWindow::OnClickCancel() {
-    if (VxAppControl* app = VxAppControl::Current())
-        app->Quit();
-    else
-        engine::Application::Quit();
+    VxAppControl::QuitApplication();
 }
 
 void VxAgreementWindow::OnClickHelp() {

@@ -35,7 +35,8 @@ void VxLanguageSelectWindow::FillLanguageList() {
             if (!cell) break;
             VxUtil::AttachChild(grid, cell);
             cell->SetName(std::to_string(index));
-            if (auto* label = VxUtil::FindChildComponent<engine::ui::Label>(cell, "lab_name")) label->text = name;
+            if (auto* label = VxUtil::FindChildComponent<engine::ui::Label>(cell, "lab_name"))
+                label->text = name;
             VxBindClick(this, cell, &VxLanguageSelectWindow::OnClickLanguageCell);
         }
     }
@@ -60,8 +61,8 @@ void VxLanguageSelectWindow::OnClickLanguageCell(engine::Ref<engine::GameObject>
     VxGui* gui = VxGui::Instance();
     if (gui)
         if (VxTitleWindow* title = gui->TitleWindow()) title->SetVisibleStartButton(true);
-    const bool inMaster = VxSceneManager::Exists() &&
-                          VxSceneManager::Instance()->GetCurrentSceneType() == VxSceneType::MASTER;
+    const bool inMaster =
+        VxSceneManager::Exists() && VxSceneManager::Instance()->GetCurrentSceneType() == VxSceneType::MASTER;
     if (inMaster) {
         if (gui) gui->UpdateAllWindow();
         if (VxNet* net = VxNet::Instance(); net && settings)

@@ -35,7 +35,8 @@ void VxNotiWindow::UpdateWindow() {
     m_board.Clear();
     VxGameInfo* info = VxGameInfo::Instance();
     VxSettingManager* settings = VxSettingManager::Instance();
-    const auto* list = info && settings ? info->GetNotiInfosByLangCode(settings->GetNoticeLanguageCode()) : nullptr;
+    const auto* list =
+        info && settings ? info->GetNotiInfosByLangCode(settings->GetNoticeLanguageCode()) : nullptr;
     if (list && !list->empty()) {
         std::vector<std::shared_ptr<VxNoticeNetInfo>> notices = *list;
         std::stable_sort(notices.begin(), notices.end(), [](const auto& a, const auto& b) {

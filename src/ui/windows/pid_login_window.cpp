@@ -18,6 +18,7 @@ void VxPidLoginWindow::OnClickOk() {
     const std::string text = m_input ? m_input->value() : std::string();
     if (text == m_initialText) return;
     VxSceneManager* scenes = VxSceneManager::IfExists();
-    if (VxTitleControl* title = scenes ? scenes->GetCurrentSceneAs<VxTitleControl>() : nullptr) title->PidLogin(text);
+    if (VxTitleControl* title = scenes ? scenes->GetCurrentSceneAs<VxTitleControl>() : nullptr)
+        title->PidLogin(text);
     Close();
 }

@@ -60,7 +60,8 @@ void VxPowerSavingWindow::RefreshBattery() {
 }
 
 void VxPowerSavingWindow::RefreshNetwork() {
-    const bool online = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+    const bool online =
+        engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
     VxUtil::SetActive(m_goNetOn, online);
     VxUtil::SetActive(m_goNetOff, !online);
 }
@@ -80,7 +81,8 @@ void VxPowerSavingWindow::OnPressSword(engine::Ref<engine::GameObject> obj, bool
 
 engine::Routine VxPowerSavingWindow::CoClock() {
     for (;;) {
-        if (engine::ui::Label* clock = m_labRealTime.get()) clock->text = engine::text::DateTime::Now().ToString();
+        if (engine::ui::Label* clock = m_labRealTime.get())
+            clock->text = engine::text::DateTime::Now().ToString();
         m_elapsed += engine::Time::unscaledDeltaTime();
         if (engine::ui::Label* time = m_labTime.get()) time->text = VxUtil::GetRemainTimeText(m_elapsed);
         co_await engine::NextFrame{};

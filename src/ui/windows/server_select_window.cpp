@@ -69,7 +69,8 @@ void VxCellServerInfo::Init() {
 void VxCellServerInfo::SetInfo(const VxHostInfo& info) {
     m_hostInfo = info;
     if (engine::GameObject* mark = m_goNew.get()) mark->SetActive(info.m_value7 == 1);
-    if (engine::ui::Label* name = m_labName.get()) name->text = VxSettingManager::GetServerName(info.m_serverId);
+    if (engine::ui::Label* name = m_labName.get())
+        name->text = VxSettingManager::GetServerName(info.m_serverId);
     if (engine::ui::Sprite* state = m_sprState.get())
         state->color = info.m_value8 == STATE_RED ? engine::Color(1, 0, 0, 1) : engine::Color(0, 1, 0, 1);
 }

@@ -68,7 +68,8 @@ VxSettingWindow::LinkHooks& VxSettingWindow::Links() {
     return links;
 }
 
-engine::ui::Toggle* VxSettingWindow::BindToggle(const char* name, void (VxSettingWindow::*handler)(), bool value) {
+engine::ui::Toggle* VxSettingWindow::BindToggle(const char* name, void (VxSettingWindow::*handler)(),
+                                                bool value) {
     engine::ui::Toggle* toggle = FindChildComponent<engine::ui::Toggle>(name);
     if (!toggle) return nullptr;
     engine::Ref<VxSettingWindow> self(this);
@@ -79,7 +80,8 @@ engine::ui::Toggle* VxSettingWindow::BindToggle(const char* name, void (VxSettin
     return toggle;
 }
 
-engine::ui::Slider* VxSettingWindow::BindSlider(const char* name, void (VxSettingWindow::*handler)(), float value) {
+engine::ui::Slider* VxSettingWindow::BindSlider(const char* name, void (VxSettingWindow::*handler)(),
+                                                float value) {
     engine::ui::Slider* slider = FindChildComponent<engine::ui::Slider>(name);
     if (!slider) return nullptr;
     engine::Ref<VxSettingWindow> self(this);
@@ -96,10 +98,12 @@ bool VxSettingWindow::Init() {
     engine::platform::Services* platform = engine::platform::Services::Current();
     m_tglAutoPowerSave = BindToggle("btn_auto_powersave", &VxSettingWindow::OnChangeAutoPowerSave,
                                     settings && settings->IsActiveAutoPowerSaving());
-    m_tglPush = BindToggle("btn_push", &VxSettingWindow::OnChangePush, platform && platform->push().AutoRegistration());
+    m_tglPush = BindToggle("btn_push", &VxSettingWindow::OnChangePush,
+                           platform && platform->push().AutoRegistration());
     m_tglDamageFont = BindToggle("btn_damagefont", &VxSettingWindow::OnChangeDamageFont,
                                  settings && settings->VisibleDamageFont());
-    m_tglShadow = BindToggle("btn_shadow", &VxSettingWindow::OnChangeShadow, settings && settings->VisibleShadow());
+    m_tglShadow =
+        BindToggle("btn_shadow", &VxSettingWindow::OnChangeShadow, settings && settings->VisibleShadow());
 
     if (engine::GameObject* grid = FindChild("grid_fps")) {
         const std::string stored = StoredFpsText();
@@ -115,7 +119,8 @@ bool VxSettingWindow::Init() {
         }
     }
 
-    m_sldSoundFx = BindSlider("sld_soundfx", &VxSettingWindow::OnChangeSoundFx, settings ? settings->VolumeSoundFx() : 1.0f);
+    m_sldSoundFx = BindSlider("sld_soundfx", &VxSettingWindow::OnChangeSoundFx,
+                              settings ? settings->VolumeSoundFx() : 1.0f);
     m_sldBgm = BindSlider("sld_bgm", &VxSettingWindow::OnChangeBgm, settings ? settings->VolumeBGM() : 0.5f);
 
     m_btnCoupon = FindChild("btn_coupon");
@@ -239,9 +244,9 @@ void VxSettingWindow::OnClickFaq() {
 }
 
 std::string VxSettingWindow::SupportMailLink() {
-    const std::string body = VxWindowText(TEXT_MAIL_BODY) + "________Device Model : " +
-                             engine::SystemInfo::deviceModel() + "\n\nDevice OS : " +
-                             engine::SystemInfo::operatingSystem() + "\n\n________";
+    const std::string body = VxWindowText(TEXT_MAIL_BODY) +
+                             "________Device Model : " + engine::SystemInfo::deviceModel() +
+                             "\n\nDevice OS : " + engine::SystemInfo::operatingSystem() + "\n\n________";
     return VxUtil::MailLink(Setting(SETTING_SUPPORT_MAIL), VxWindowText(TEXT_MAIL_SUBJECT), body);
 }
 

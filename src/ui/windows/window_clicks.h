@@ -12,9 +12,10 @@ template <class W>
 void VxBindClick(W* owner, engine::GameObject* control, void (W::*handler)(engine::Ref<engine::GameObject>)) {
     if (!owner || !control) return;
     engine::Ref<W> self(owner);
-    engine::ui::EventListener::Get(*control)->onClick.Add([self, handler](engine::Ref<engine::GameObject> clicked) {
-        if (W* o = self.get()) (o->*handler)(std::move(clicked));
-    });
+    engine::ui::EventListener::Get(*control)->onClick.Add(
+        [self, handler](engine::Ref<engine::GameObject> clicked) {
+            if (W* o = self.get()) (o->*handler)(std::move(clicked));
+        });
 }
 
 template <class W>

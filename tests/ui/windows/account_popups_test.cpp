@@ -67,10 +67,13 @@ public:
         for (engine::GameObject* c : cells) names.push_back(c->name());
         return names;
     }
-    static bool NewMark(engine::GameObject* cell) { return VxUtil::FindChild(cell, "spr_new", true)->activeSelf(); }
+    static bool NewMark(engine::GameObject* cell) {
+        return VxUtil::FindChild(cell, "spr_new", true)->activeSelf();
+    }
     static std::string Detail(VxWindow* w) {
         auto* title = VxUtil::FindChildComponent<engine::ui::Label>(Child(w, "pos_detail"), "lab_title");
-        auto* list = VxUtil::FindChildComponent<engine::ui::TextList>(Child(w, "pos_detail"), "spr_text_board");
+        auto* list =
+            VxUtil::FindChildComponent<engine::ui::TextList>(Child(w, "pos_detail"), "spr_text_board");
         std::string text = title ? title->text : "<no title>";
         for (const std::string& p : list ? list->paragraphs() : std::deque<std::string>{}) text += " | " + p;
         return text;
@@ -230,14 +233,17 @@ TEST_F(AccountPopupsTest, TheBanListShowsEachUserLiterallyAndReleasesById) {
 // ---- shipped cells ----
 
 TEST_F(AccountPopupsTest, EveryCellTheWindowsCloneShipsWithTheChildrenTheyLookUp) {
-    const std::vector<std::vector<const char*>> children = {
-        {"spr_new", "lab_name", "spr_state"}, {"lab_name"}, {"lab_title", "spr_new"}, {"lab_nick", "btn_release"}};
+    const std::vector<std::vector<const char*>> children = {{"spr_new", "lab_name", "spr_state"},
+                                                            {"lab_name"},
+                                                            {"lab_title", "spr_new"},
+                                                            {"lab_nick", "btn_release"}};
     ASSERT_EQ(children.size(), kVxLoginRoadCells.size());
     for (std::size_t i = 0; i < kVxLoginRoadCells.size(); ++i) {
         SCOPED_TRACE(std::string(kVxLoginRoadCells[i]));
         engine::GameObject* cell = VxResourceManager::Instance()->GetClone(kVxLoginRoadCells[i]);
         ASSERT_NE(cell, nullptr);
-        for (const char* child : children[i]) EXPECT_NE(VxUtil::FindChild(cell, child, true), nullptr) << child;
+        for (const char* child : children[i])
+            EXPECT_NE(VxUtil::FindChild(cell, child, true), nullptr) << child;
         EXPECT_TRUE(cell->GetComponent<engine::BoxCollider>() != nullptr ||
                     VxUtil::FindChild(cell, "btn_release", true) != nullptr)
             << "a cell the player taps";

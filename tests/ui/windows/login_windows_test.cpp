@@ -107,7 +107,8 @@ TEST_F(LoginWindowsTest, TheServerListPutsServerOneLastAndNamesEveryServerByNumb
         VxServerSelectWindow* window = gui->ServerSelectWindow();
         ASSERT_NE(window, nullptr);
         std::vector<std::string> names;
-        for (engine::GameObject* cell : Children(VxUtil::FindChild(&window->gameObject(), "grid_servers", true)))
+        for (engine::GameObject* cell :
+             Children(VxUtil::FindChild(&window->gameObject(), "grid_servers", true)))
             names.push_back(Label(cell, "lab_name"));
         EXPECT_EQ(names, std::vector<std::string>(c.shown.begin(), c.shown.end()));
         window->Close();
@@ -125,7 +126,9 @@ TEST_F(LoginWindowsTest, AServerCellShowsItsMarksAndItsChoiceBringsBackTheStartC
     ASSERT_NE(window, nullptr);
     const auto cells = Children(VxUtil::FindChild(&window->gameObject(), "grid_servers", true));
     ASSERT_EQ(cells.size(), 2u);
-    auto newMark = [](engine::GameObject* cell) { return VxUtil::FindChild(cell, "spr_new", true)->activeSelf(); };
+    auto newMark = [](engine::GameObject* cell) {
+        return VxUtil::FindChild(cell, "spr_new", true)->activeSelf();
+    };
     auto light = [](engine::GameObject* cell) {
         return VxUtil::FindChildComponent<engine::ui::Sprite>(cell, "spr_state")->color;
     };
@@ -138,7 +141,9 @@ TEST_F(LoginWindowsTest, AServerCellShowsItsMarksAndItsChoiceBringsBackTheStartC
     Step();
     EXPECT_EQ(VxSettingManager::Instance()->SelectedServerID(), 3);
     EXPECT_EQ(gui->ServerSelectWindow(), nullptr);
-    auto shown = [&](const char* name) { return VxUtil::FindChild(&title->gameObject(), name, true)->activeSelf(); };
+    auto shown = [&](const char* name) {
+        return VxUtil::FindChild(&title->gameObject(), name, true)->activeSelf();
+    };
     EXPECT_TRUE(shown("btn_start"));
     EXPECT_TRUE(shown("btn_change_account"));
     EXPECT_EQ(Label(&title->gameObject(), "lab_server_name"), "GLOBAL 2");
@@ -282,13 +287,13 @@ TEST_F(NicknameTest, TheRenameAsksForConfirmationFromThreeThousandDiamonds) {
     const struct {
         double diamonds;
         std::string typed;
-        std::string box;     // the message of the box that opens; empty: none
+        std::string box;  // the message of the box that opens; empty: none
         bool windowStays;
         std::string sentOnOk;  // empty: nothing sent
     } cases[] = {
         {2999, "새이름", "[88745F]T32", true, ""},
         {3000, "새 이름-1", "[88745F]T289", false, "새이름1"},
-        {5000, "Nickname", "", true, ""},  // the preset left as it is
+        {5000, "Nickname", "", true, ""},   // the preset left as it is
         {5000, "Nick name", "", true, ""},  // the preset once filtered
     };
     for (const auto& c : cases) {

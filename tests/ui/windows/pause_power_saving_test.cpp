@@ -18,8 +18,8 @@
 #include "model/my.h"
 #include "modes/game_mode_manager.h"
 #include "net/client/host_transactions.h"
-#include "net/messages/battle_result.h"
 #include "net/client/transaction_queue.h"
+#include "net/messages/battle_result.h"
 #include "ui/windows/pause_window.h"
 #include "ui/windows/power_saving_window.h"
 

@@ -151,9 +151,10 @@ TEST_F(SettingWindowTest, TheSupportMailKeepsItsLinesAndEscapesSpacesAsPercentTw
     VxConfig::Instance()->SetSetting("SUPPORT_MAIL", "support@example.invalid");
     engine::SystemInfo::SetDeviceModel("Pixel 7+");
     engine::SystemInfo::SetOperatingSystem("Android 14 / API-34");
-    EXPECT_EQ(VxSettingWindow::SupportMailLink(),
-              "mailto:support@example.invalid?subject=Help%20me&body=Hello%20there%0A%0A________Device%20Model%20"
-              "%3A%20Pixel%207%2B%0A%0ADevice%20OS%20%3A%20Android%2014%20%2F%20API-34%0A%0A________");
+    EXPECT_EQ(
+        VxSettingWindow::SupportMailLink(),
+        "mailto:support@example.invalid?subject=Help%20me&body=Hello%20there%0A%0A________Device%20Model%20"
+        "%3A%20Pixel%207%2B%0A%0ADevice%20OS%20%3A%20Android%2014%20%2F%20API-34%0A%0A________");
     VxSettingWindow* window = Open();
     ASSERT_NE(window, nullptr);
     SendClick(Child(window, "btn_question"));
@@ -170,7 +171,8 @@ TEST_F(SettingWindowTest, AccountSwitchesShowOnlyForPlatformLogInsAndAskOnlyWhen
         bool guest;
         const char* pid;
         bool shown;
-    } logins[] = {{"guest", true, "", false}, {"player id", false, "12345", false}, {"platform", false, "", true}};
+    } logins[] = {
+        {"guest", true, "", false}, {"player id", false, "12345", false}, {"platform", false, "", true}};
     for (const auto& l : logins) {
         SCOPED_TRACE(l.name);
         net->SetIsGuestLogin(l.guest);

@@ -90,7 +90,8 @@ TEST_F(TitleFlowTest, EveryCombinationOfServerMethodListAndSelection) {
         int stored;  // the stored server number
         bool valid;  // the stored server is in the list
     } lists[] = {
-        {{}, 0, false}, {{}, 3, false}, {{3}, 0, false}, {{3}, 3, true}, {{3, 2}, 0, false}, {{3, 2}, 2, true},
+        {{}, 0, false}, {{}, 3, false},     {{3}, 0, false},
+        {{3}, 3, true}, {{3, 2}, 0, false}, {{3, 2}, 2, true},
     };
     for (bool live : {true, false}) {
         for (VxLoginMethod method : {VxLoginMethod::NONE, VxLoginMethod::GUEST}) {
@@ -105,7 +106,8 @@ TEST_F(TitleFlowTest, EveryCombinationOfServerMethodListAndSelection) {
 
                 GoTo(VxTitleState::LOGIN_METHOD);
                 const bool buttons = method == VxLoginMethod::NONE;
-                EXPECT_EQ(title->CurrentState(), buttons ? VxTitleState::LOGIN_METHOD : VxTitleState::AUTHBYGUEST);
+                EXPECT_EQ(title->CurrentState(),
+                          buttons ? VxTitleState::LOGIN_METHOD : VxTitleState::AUTHBYGUEST);
                 EXPECT_EQ(Shown("pos_aos"), buttons);
                 EXPECT_EQ(Shown("btn_google_login"), buttons);
                 EXPECT_EQ(Shown("btn_google_play_login"), buttons);
@@ -189,7 +191,8 @@ TEST_F(TitleFlowTest, TheGuardedButtonsWorkInsideTheTitleScene) {
 }
 
 TEST_F(TitleFlowTest, ThePlayerIdWindowSendsTheTypedTextUnfiltered) {
-    if constexpr (!kVxDevelopmentBuild) GTEST_SKIP() << "the player-id log-in exists only in development builds";
+    if constexpr (!kVxDevelopmentBuild)
+        GTEST_SKIP() << "the player-id log-in exists only in development builds";
     VxNet* net = VxNet::Instance();
     const struct {
         std::string typed;

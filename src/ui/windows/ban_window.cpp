@@ -1,7 +1,5 @@
 #include "ui/windows/ban_window.h"
 
-#include <charconv>
-
 #include "app/core/resource_manager.h"
 #include "app/util/util.h"
 #include "engine/log.h"
@@ -47,10 +45,7 @@ void VxBanWindow::UpdateWindow() {
 }
 
 void VxBanWindow::OnClickRelease(engine::Ref<engine::GameObject> button) {
-    if (!button) return;
-    const std::string& name = button->name();
     std::uint64_t id = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
-    if (error != std::errc() || end != name.data() + name.size()) return;
+    if (!VxParseName(button.get(), id)) return;
     if (VxNet* net = VxNet::Instance()) net->REQ_BAN_RELEASE_USER(id);
 }

@@ -1,6 +1,5 @@
 #include "ui/windows/faq_window.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -40,14 +39,9 @@ void VxFaqWindow::UpdateWindow() {
 }
 
 void VxFaqWindow::OnClickFaqItem(engine::Ref<engine::GameObject> cell) {
-    if (!cell) return;
-    const std::string& name = cell->name();
     int n = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), n);
     const std::vector<std::string>& entries = Entries();
-    if (error != std::errc() || end != name.data() + name.size() || n < 1 ||
-        static_cast<std::size_t>(n) > entries.size())
-        return;
+    if (!VxParseName(cell.get(), n) || n < 1 || static_cast<std::size_t>(n) > entries.size()) return;
     const auto question = static_cast<std::size_t>(n - 1);
     const std::size_t answer = question + 1;
     m_board.ShowDetail(entries[question], answer < entries.size() ? entries[answer] : std::string());

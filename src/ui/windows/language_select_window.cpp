@@ -1,6 +1,5 @@
 #include "ui/windows/language_select_window.h"
 
-#include <charconv>
 #include <string>
 
 #include "app/core/resource_manager.h"
@@ -46,12 +45,10 @@ void VxLanguageSelectWindow::FillLanguageList() {
 void VxLanguageSelectWindow::OnClickLanguageCell(engine::Ref<engine::GameObject> clicked) {
     engine::GameObject* cell = clicked.get();
     if (!cell) return;
-    const std::string& name = cell->name();
     int index = -1;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
     VxDataManager* data = VxDataManager::Instance();
-    if (error != std::errc() || end != name.data() + name.size() || !data || !data->GetLanguageType(index)) {
-        engine::Log::Error("VxLanguageSelectWindow: the cell \"" + name + "\" names no language");
+    if (!VxParseName(cell, index) || !data || !data->GetLanguageType(index)) {
+        engine::Log::Error("VxLanguageSelectWindow: the cell \"" + cell->name() + "\" names no language");
         return;
     }
     VxSettingManager* settings = VxSettingManager::Instance();

@@ -1,7 +1,6 @@
 #include "ui/windows/noti_window.h"
 
 #include <algorithm>
-#include <charconv>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,15 +11,6 @@
 #include "model/game_info.h"
 #include "ui/windows/window_clicks.h"
 #include "ui/windows/window_texts.h"
-
-namespace {
-
-bool ParseId(const std::string& text, std::uint64_t& id) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-}  // namespace
 
 bool VxNotiWindow::Init() {
     VxWindow::Init();
@@ -66,7 +56,7 @@ void VxNotiWindow::MarkNewNotices() {
 
 void VxNotiWindow::OnClickNotice(engine::Ref<engine::GameObject> cell) {
     std::uint64_t id = 0;
-    if (!cell || !ParseId(cell->name(), id)) return;
+    if (!VxParseName(cell.get(), id)) return;
     VxGameInfo* info = VxGameInfo::Instance();
     const VxNoticeNetInfo* notice = info ? info->GetNotiInfo(id) : nullptr;
     if (!notice) return;

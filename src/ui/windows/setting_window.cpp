@@ -1,6 +1,5 @@
 #include "ui/windows/setting_window.h"
 
-#include <charconv>
 #include <string>
 #include <variant>
 
@@ -68,42 +67,31 @@ VxSettingWindow::LinkHooks& VxSettingWindow::Links() {
     return links;
 }
 
-engine::ui::Toggle* VxSettingWindow::BindToggle(const char* name, void (VxSettingWindow::*handler)(),
-                                                bool value) {
-    engine::ui::Toggle* toggle = FindChildComponent<engine::ui::Toggle>(name);
-    if (!toggle) return nullptr;
+template <class Control, class Value>
+Control* VxSettingWindow::BindControl(const char* name, void (VxSettingWindow::*handler)(), Value value) {
+    Control* control = FindChildComponent<Control>(name);
+    if (!control) return nullptr;
     engine::Ref<VxSettingWindow> self(this);
-    toggle->onChange.Add([self, handler] {
+    control->onChange.Add([self, handler] {
         if (VxSettingWindow* w = self.get()) (w->*handler)();
     });
-    toggle->SetValue(value);
-    return toggle;
-}
-
-engine::ui::Slider* VxSettingWindow::BindSlider(const char* name, void (VxSettingWindow::*handler)(),
-                                                float value) {
-    engine::ui::Slider* slider = FindChildComponent<engine::ui::Slider>(name);
-    if (!slider) return nullptr;
-    engine::Ref<VxSettingWindow> self(this);
-    slider->onChange.Add([self, handler] {
-        if (VxSettingWindow* w = self.get()) (w->*handler)();
-    });
-    slider->SetValue(value);
-    return slider;
+    control->SetValue(value);
+    return control;
 }
 
 bool VxSettingWindow::Init() {
     VxWindow::Init();
     VxSettingManager* settings = VxSettingManager::Instance();
     engine::platform::Services* platform = engine::platform::Services::Current();
-    m_tglAutoPowerSave = BindToggle("btn_auto_powersave", &VxSettingWindow::OnChangeAutoPowerSave,
-                                    settings && settings->IsActiveAutoPowerSaving());
-    m_tglPush = BindToggle("btn_push", &VxSettingWindow::OnChangePush,
-                           platform && platform->push().AutoRegistration());
-    m_tglDamageFont = BindToggle("btn_damagefont", &VxSettingWindow::OnChangeDamageFont,
-                                 settings && settings->VisibleDamageFont());
-    m_tglShadow =
-        BindToggle("btn_shadow", &VxSettingWindow::OnChangeShadow, settings && settings->VisibleShadow());
+    m_tglAutoPowerSave =
+        BindControl<engine::ui::Toggle>("btn_auto_powersave", &VxSettingWindow::OnChangeAutoPowerSave,
+                                        settings && settings->IsActiveAutoPowerSaving());
+    m_tglPush = BindControl<engine::ui::Toggle>("btn_push", &VxSettingWindow::OnChangePush,
+                                                platform && platform->push().AutoRegistration());
+    m_tglDamageFont = BindControl<engine::ui::Toggle>("btn_damagefont", &VxSettingWindow::OnChangeDamageFont,
+                                                      settings && settings->VisibleDamageFont());
+    m_tglShadow = BindControl<engine::ui::Toggle>("btn_shadow", &VxSettingWindow::OnChangeShadow,
+                                                  settings && settings->VisibleShadow());
 
     if (engine::GameObject* grid = FindChild("grid_fps")) {
         const std::string stored = StoredFpsText();
@@ -119,9 +107,10 @@ bool VxSettingWindow::Init() {
         }
     }
 
-    m_sldSoundFx = BindSlider("sld_soundfx", &VxSettingWindow::OnChangeSoundFx,
-                              settings ? settings->VolumeSoundFx() : 1.0f);
-    m_sldBgm = BindSlider("sld_bgm", &VxSettingWindow::OnChangeBgm, settings ? settings->VolumeBGM() : 0.5f);
+    m_sldSoundFx = BindControl<engine::ui::Slider>("sld_soundfx", &VxSettingWindow::OnChangeSoundFx,
+                                                   settings ? settings->VolumeSoundFx() : 1.0f);
+    m_sldBgm = BindControl<engine::ui::Slider>("sld_bgm", &VxSettingWindow::OnChangeBgm,
+                                               settings ? settings->VolumeBGM() : 0.5f);
 
     m_btnCoupon = FindChild("btn_coupon");
     VxBindClick(this, m_btnCoupon.get(), &VxSettingWindow::OnClickCoupon);
@@ -183,10 +172,8 @@ std::string VxSettingWindow::StoredFpsText() {
 void VxSettingWindow::OnClickFps() {
     engine::ui::Toggle* active = engine::ui::Toggle::GetActiveToggle(FPS_TOGGLE_GROUP);
     if (!active) return;
-    const std::string& name = active->gameObject().name();
     int fps = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), fps);
-    if (error != std::errc() || end != name.data() + name.size()) return;
+    if (!VxParseName(&active->gameObject(), fps)) return;
     if (VxSettingManager* settings = VxSettingManager::Instance()) settings->SetFps(fps);
     engine::Application::SetTargetFrameRate(fps);
 }

@@ -99,8 +99,9 @@ private:
     void OnClickLanguage();
     void OnClickAppleConnect();
     void AskLink(const VxSettingOnOff& sw, bool googlePlay);
-    engine::ui::Toggle* BindToggle(const char* name, void (VxSettingWindow::*handler)(), bool value);
-    engine::ui::Slider* BindSlider(const char* name, void (VxSettingWindow::*handler)(), float value);
+    // Binds the control's change to the handler, then sets its starting value.
+    template <class Control, class Value>
+    Control* BindControl(const char* name, void (VxSettingWindow::*handler)(), Value value);
 
     engine::Ref<engine::ui::Toggle> m_tglAutoPowerSave;
     engine::Ref<engine::ui::Toggle> m_tglPush;

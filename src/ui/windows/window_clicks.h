@@ -2,6 +2,9 @@
 // Click and press bindings from a control to a member of the window (or cell) that owns it. The owner
 // is held by handle, so a click that arrives after the owner is gone does nothing; a missing control
 // binds nothing.
+#include <charconv>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "engine/object.h"
@@ -25,4 +28,14 @@ void VxBindClick(W* owner, engine::GameObject* control, void (W::*handler)()) {
     engine::ui::EventListener::Get(*control)->onClick.Add([self, handler](engine::Ref<engine::GameObject>) {
         if (W* o = self.get()) (o->*handler)();
     });
+}
+
+// The object's whole name read as a decimal number (cells and buttons named with an id or index);
+// false for none, an empty name, a sign the type cannot hold, or any other character.
+template <class T>
+bool VxParseName(const engine::GameObject* obj, T& out) {
+    if (!obj) return false;
+    const std::string& name = obj->name();
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), out);
+    return error == std::errc() && end == name.data() + name.size() && !name.empty();
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "../framework/gui_fixture.h"
 #include "app/core/config.h"
 #include "app/core/resource_manager.h"
 #include "app/core/setting_manager.h"
@@ -28,39 +27,20 @@
 #include "ui/windows/login_road_cells.h"
 #include "ui/windows/noti_window.h"
 #include "ui/windows/review_window.h"
+#include "window_test_support.h"
 
 namespace vx_test {
 namespace {
 
-template <class T>
-std::vector<T*> Queued() {
-    std::vector<T*> out;
-    for (const auto& t : VxTransactionQueue::Instance().Transactions())
-        if (auto* member = dynamic_cast<T*>(t.get())) out.push_back(member);
-    return out;
-}
-
-class AccountPopupsTest : public GuiFixture {
+class AccountPopupsTest : public WindowTest {
 public:
     void SetUp() override {
-        GuiFixture::SetUp();
-        VxTransactionQueue::Instance().ResetState();
+        WindowTest::SetUp();
         VxSettingManager::Instance()->SetSelectedLanguageIdx(0);  // notice language 1
         VxLangMgr::Instance()->SetLanguage(0);
     }
-    void TearDown() override {
-        VxTransactionQueue::Instance().ResetState();
-        GuiFixture::TearDown();
-    }
-    static engine::GameObject* Child(VxWindow* w, const char* name) {
-        return VxUtil::FindChild(&w->gameObject(), name, true);
-    }
     static std::vector<engine::GameObject*> Cells(VxWindow* w, const char* grid) {
-        std::vector<engine::GameObject*> out;
-        engine::GameObject* g = Child(w, grid);
-        for (std::size_t i = 0; g && i < g->transform().childCount(); ++i)
-            out.push_back(&g->transform().GetChild(i)->gameObject());
-        return out;
+        return Children(Child(w, grid));
     }
     static std::vector<std::string> Names(const std::vector<engine::GameObject*>& cells) {
         std::vector<std::string> names;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "../framework/gui_fixture.h"
 #include "app/core/setting_manager.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
@@ -29,34 +28,18 @@
 #include "ui/windows/server_select_window.h"
 #include "ui/windows/title_window.h"
 #include "ui/windows/update_nick_name_window.h"
+#include "window_test_support.h"
 
 namespace vx_test {
 namespace {
 
-template <class T>
-std::vector<T*> Queued() {
-    std::vector<T*> out;
-    for (const auto& t : VxTransactionQueue::Instance().Transactions())
-        if (auto* member = dynamic_cast<T*>(t.get())) out.push_back(member);
-    return out;
-}
-
-class LoginWindowsTest : public GuiFixture {
+class LoginWindowsTest : public WindowTest {
 public:
     void SetUp() override {
-        GuiFixture::SetUp();
-        VxTransactionQueue::Instance().ResetState();
+        WindowTest::SetUp();
         for (int id : {6, 32, 289}) SetText(id, "T" + std::to_string(id));
         SetText(287, "서버 {0}");
         SetText(300, "생성");
-    }
-    void TearDown() override {
-        VxTransactionQueue::Instance().ResetState();
-        GuiFixture::TearDown();
-    }
-    static void SetText(int key, const std::string& text) {
-        VxDataManager::Instance()->m_langTable.GetOrAdd(0).GetOrAdd(key) = text;
-        VxLangMgr::Instance()->SetLanguage(0);
     }
     static VxHostInfo Host(int id, int isNew = 0, int state = 0) {
         VxHostInfo info;
@@ -67,22 +50,6 @@ public:
     }
     static void Servers(const std::vector<VxHostInfo>& hosts) {
         VxGameInfo::Instance()->SetServerInfos(std::make_shared<VxGameInfo::ServerList>(hosts));
-    }
-    static std::string Label(engine::GameObject* under, const char* name) {
-        auto* label = VxUtil::FindChildComponent<engine::ui::Label>(under, name);
-        return label ? label->text : "<none>";
-    }
-    static std::vector<engine::GameObject*> Children(engine::GameObject* obj) {
-        std::vector<engine::GameObject*> out;
-        for (std::size_t i = 0; obj && i < obj->transform().childCount(); ++i)
-            out.push_back(&obj->transform().GetChild(i)->gameObject());
-        return out;
-    }
-    std::string TopBoxMessage() {
-        std::vector<VxWindow*> pushed = gui->PushWindows();
-        if (pushed.empty()) return {};
-        auto* label = VxUtil::FindChildComponent<engine::ui::Label>(&pushed.back()->gameObject(), "lab_msg");
-        return label ? label->text : std::string();
     }
 };
 
@@ -312,8 +279,7 @@ TEST_F(NicknameTest, TheRenameAsksForConfirmationFromThreeThousandDiamonds) {
         EXPECT_EQ(gui->UpdateNickNameWindow() != nullptr, c.windowStays);
         EXPECT_TRUE(Queued<VxTxnHunterNickNameUpdate>().empty()) << "nothing before OK";
         if (!c.box.empty()) {
-            engine::GameObject* box = &gui->PushWindows().back()->gameObject();
-            SendClick(VxUtil::FindChild(VxUtil::FindChild(box, "pos_ok_cancel", true), "btn_ok", true));
+            ClickBoxOk();
             Step();
         }
         const auto sent = Queued<VxTxnHunterNickNameUpdate>();

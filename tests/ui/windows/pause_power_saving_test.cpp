@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "../framework/gui_fixture.h"
 #include "app/core/setting_manager.h"
 #include "engine/application.h"
 #include "engine/time.h"
@@ -22,41 +21,22 @@
 #include "net/messages/battle_result.h"
 #include "ui/windows/pause_window.h"
 #include "ui/windows/power_saving_window.h"
+#include "window_test_support.h"
 
 namespace vx_test {
 namespace {
 
-template <class T>
-std::vector<T*> Queued() {
-    std::vector<T*> out;
-    for (const auto& t : VxTransactionQueue::Instance().Transactions())
-        if (auto* member = dynamic_cast<T*>(t.get())) out.push_back(member);
-    return out;
-}
-
-class PausePowerSavingTest : public GuiFixture {
+class PausePowerSavingTest : public WindowTest {
 public:
     void SetUp() override {
-        GuiFixture::SetUp();
-        VxTransactionQueue::Instance().ResetState();
+        WindowTest::SetUp();
         ASSERT_TRUE(VxGameModeManager::Instance()->Init());
-    }
-    void TearDown() override {
-        VxTransactionQueue::Instance().ResetState();
-        GuiFixture::TearDown();
     }
     void EnterMode(VxGameModeType type) {
         VxGameModeManager* modes = VxGameModeManager::Instance();
         modes->StartRoutine(modes->OnEnter(type));
         Step();
         ASSERT_EQ(modes->GetCurrentModeType(), type);
-    }
-    static engine::GameObject* Child(VxWindow* w, const char* name) {
-        return VxUtil::FindChild(&w->gameObject(), name, true);
-    }
-    static std::string Label(VxWindow* w, const char* name) {
-        auto* label = VxUtil::FindChildComponent<engine::ui::Label>(&w->gameObject(), name);
-        return label ? label->text : "<none>";
     }
     VxPowerSavingWindow* StartPowerSaving() {
         VxGameInfo::Instance()->SetActivePowerSaving(true);

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "../framework/gui_fixture.h"
 #include "app/core/config.h"
 #include "app/core/setting_manager.h"
 #include "data/lang/lang_mgr.h"
@@ -18,33 +17,27 @@
 #include "model/game_info.h"
 #include "net/client/net.h"
 #include "ui/windows/setting_window.h"
+#include "window_test_support.h"
 
 namespace vx_test {
 namespace {
 
-class SettingWindowTest : public GuiFixture {
+class SettingWindowTest : public WindowTest {
 public:
     void SetUp() override {
-        GuiFixture::SetUp();
+        WindowTest::SetUp();
         SetText(6, "알림");
         SetText(405, "연동할까요?");
         savedLink = VxSettingWindow::Links();
     }
     void TearDown() override {
         VxSettingWindow::Links() = savedLink;
-        GuiFixture::TearDown();
-    }
-    static void SetText(int key, const std::string& text) {
-        VxDataManager::Instance()->m_langTable.GetOrAdd(0).GetOrAdd(key) = text;
-        VxLangMgr::Instance()->SetLanguage(0);
+        WindowTest::TearDown();
     }
     VxSettingWindow* Open() {
         gui->CreateSettingWindow();
         Step();  // the toggles and sliders start
         return gui->SettingWindow();
-    }
-    engine::GameObject* Child(VxWindow* w, const char* name) {
-        return VxUtil::FindChild(&w->gameObject(), name, true);
     }
     std::vector<std::string> ActiveFps(VxWindow* w) {
         std::vector<std::string> on;
@@ -54,12 +47,6 @@ public:
             if (child.GetComponent<engine::ui::Toggle>()->value()) on.push_back(child.name());
         }
         return on;
-    }
-    std::string TopBoxMessage() {
-        std::vector<VxWindow*> pushed = gui->PushWindows();
-        if (pushed.empty()) return {};
-        auto* label = VxUtil::FindChildComponent<engine::ui::Label>(&pushed.back()->gameObject(), "lab_msg");
-        return label ? label->text : std::string();
     }
 
     VxSettingWindow::LinkHooks savedLink;
@@ -204,8 +191,7 @@ TEST_F(SettingWindowTest, AccountSwitchesShowOnlyForPlatformLogInsAndAskOnlyWhen
     ASSERT_EQ(gui->PushWindows().size(), before + 1);
     EXPECT_EQ(TopBoxMessage(), "[88745F]연동할까요?");
     EXPECT_TRUE(linked.empty()) << "nothing before OK";
-    engine::GameObject* box = &gui->PushWindows().back()->gameObject();
-    SendClick(VxUtil::FindChild(VxUtil::FindChild(box, "pos_ok_cancel", true), "btn_ok", true));
+    ClickBoxOk();
     EXPECT_EQ(linked, std::vector<bool>{false});
     EXPECT_EQ(info->PreviosConnectType(), VxAccountConnectType::GOOGLE_PLAY) << "kept to restore on failure";
 }

@@ -16,7 +16,10 @@
 #include "data/reader/data_manager.h"
 #include "engine/ui/label.h"
 #include "model/game_info.h"
+#include "net/client/host_transactions.h"
 #include "net/client/net.h"
+#include "net/client/transaction_queue.h"
+#include "ui/windows/language_select_window.h"
 #include "ui/windows/pid_login_window.h"
 #include "ui/windows/server_select_window.h"
 #include "ui/windows/title_window.h"
@@ -214,6 +217,30 @@ TEST_F(TitleFlowTest, ThePlayerIdWindowSendsTheTypedTextUnfiltered) {
         if (VxPidLoginWindow* open = gui->PidLoginWindow()) open->Close();
         Step();
     }
+}
+
+TEST_F(TitleFlowTest, ChoosingALanguageInTheMainSceneTellsTheHostServer) {
+    VxDataManager* data = VxDataManager::Instance();
+    data->m_langTypeTable.TryAdd(0, "한국어");
+    data->m_langTypeTable.TryAdd(1, "English");
+    scenes->ChangeScene(VxSceneType::MASTER, false);
+    ASSERT_GE(RunUntil([&] { return !scenes->IsTransitionScene(); }, 600), 0);
+    ASSERT_EQ(scenes->GetCurrentSceneType(), VxSceneType::MASTER);
+    VxTransactionQueue::Instance().ResetState();
+    gui->CreateLanguageSelectWindow();
+    VxLanguageSelectWindow* window = gui->LanguageSelectWindow();
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* english = VxUtil::FindChild(&window->gameObject(), "1", true);
+    ASSERT_NE(english, nullptr);
+    SendClick(english);
+    Step();
+    EXPECT_EQ(gui->LanguageSelectWindow(), nullptr);
+    std::vector<std::int32_t> sent;
+    for (const auto& t : VxTransactionQueue::Instance().Transactions())
+        if (auto* language = dynamic_cast<VxTxnHunterSelectLanguage*>(t.get()))
+            sent.push_back(language->RequestFor(language->Id()).m_language);
+    EXPECT_EQ(sent, std::vector<std::int32_t>{2}) << "the language type: the index + 1";
+    VxTransactionQueue::Instance().ResetState();
 }
 
 }  // namespace

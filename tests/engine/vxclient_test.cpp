@@ -516,7 +516,16 @@ TEST_F(VxClientProcess, AFatalStartUpFaultEndsTheClientWithOneMessage) {
     struct Case {
         const char* what;
         std::function<void(const fs::path& root)> damage;
-        const char* message;
+        std::string message;
+    };
+    // The line of the authored config that holds text, so the cases follow edits of the file.
+    auto configLine = [](const std::string& text) {
+        std::ifstream in(kContent / "config.tmpl");
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number)
+            if (line.find(text) != std::string::npos) return std::to_string(number);
+        ADD_FAILURE() << text << " is not in config.tmpl";
+        return std::string("?");
     };
     auto edit = [](const fs::path& file, const std::string& from, const std::string& to) {
         std::ifstream in(file);
@@ -529,7 +538,7 @@ TEST_F(VxClientProcess, AFatalStartUpFaultEndsTheClientWithOneMessage) {
     const Case cases[] = {
         {"a malformed config resource",
          [&](const fs::path& root) { edit(root / "config.tmpl", "<list name=\"m_cipherKeys\">", "<list>"); },
-         "the resources do not load: config.tmpl: line 29: "},
+         "the resources do not load: config.tmpl: line " + configLine("<list name=\"m_cipherKeys\">") + ": "},
         {"a malformed scene other than the boot scene",
          [](const fs::path& root) { std::ofstream(root / "scenes" / "EMPTY.scene") << "<scene>\n<object\n"; },
          "the resources do not load: scenes/EMPTY.scene: line 2: malformed XML"},
@@ -550,8 +559,8 @@ TEST_F(VxClientProcess, AFatalStartUpFaultEndsTheClientWithOneMessage) {
          [&](const fs::path& root) {
              edit(root / "config.tmpl", "<item v=\"8197\"/>", "<item v=\"99999999\"/>");
          },
-         "the configuration did not load: config.tmpl: line 24: m_agentServerPorts item 7 (QA): 99999999 is "
-         "not a port (1 to 65535)"},
+         "the configuration did not load: config.tmpl: line " + configLine("<list name=\"m_agentServerPorts\">") +
+             ": m_agentServerPorts item 7 (QA): 99999999 is not a port (1 to 65535)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,6 +2,8 @@
 // VxTitleState and VxTitleControl: the title scene's states and what the layers below the scenes
 // (the network client, the title window) ask of the title scene. VxTitleScene implements it; they
 // reach it as the scene manager's current scene (GetCurrentSceneAs<VxTitleControl>).
+#include <string>
+
 #include "engine/enum_names.h"
 
 #define VX_TITLE_STATES(X)                                                                          \
@@ -18,4 +20,6 @@ public:
     virtual void SetNextSate(VxTitleState state) = 0;
     virtual void GooglePlayLogin() = 0;
     virtual void GuetLogin() = 0;
+    // The development log-in with a typed player id (nothing in release builds).
+    virtual void PidLogin(const std::string& playerId) = 0;
 };

@@ -46,7 +46,7 @@ public:
     void GoogleLogin();
     void GuetLogin() override;
     // Development builds only; does nothing in a release build.
-    void PidLogin(const std::string& playerId);
+    void PidLogin(const std::string& playerId) override;
     void OnSignInSucceeded();
 
 protected:

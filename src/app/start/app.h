@@ -57,8 +57,8 @@ public:
     std::uint64_t Tick() const override { return m_tick; }
     float PlaySpeed() const override { return m_playSpeed; }
     void SetPlaySpeed(float speed);
-    void Play();
-    void Pause();
+    void Play() override;
+    void Pause() override;
     void SetFrameFreeze(float duration) override;
     void AppUpdate() override;
     void Quit() override;

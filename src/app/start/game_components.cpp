@@ -61,6 +61,7 @@
 #include "ui/framework/framework_components.h"
 #include "ui/framework/screen_fit.h"
 #include "ui/windows/create_window.h"
+#include "ui/windows/server_select_window.h"
 #include "weblib/lum_https_object.h"
 #include "weblib/lum_popup.h"
 #include "weblib/lum_util_sample.h"
@@ -145,10 +146,12 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxAnimationSystem>();
     VxRegisterPresentationComponents(registry);
     registry.Register<VxDragRotation>();
-    registry.Register<VxJudgeManager>();
+    registry.Register<VxAttackDataManager>();
+    registry.Register<VxCellServerInfo>();
     registry.Register<VxJudgeBox>();
     registry.Register<VxJudgeCircle>();
-    registry.Register<VxAttackDataManager>();
+    registry.Register<VxJudgeManager>();
+    registry.Register<VxServerInfoCell>();
     registry.Register<VxActorManager>();
     registry.Register<VxActor>();
     registry.Register<VxUnitActor>();

@@ -1,7 +1,9 @@
 #include "app/start/game_links.h"
 
+#include <functional>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
@@ -46,6 +48,7 @@
 #include "ui/main/master_window.h"
 #include "ui/windows/option_auto_change_stop_window.h"
 #include "ui/windows/server_check_window.h"
+#include "ui/windows/setting_window.h"
 #include "ui/windows/title_window.h"
 
 namespace {
@@ -289,6 +292,17 @@ void VxInstallGameLinks() {
     VxModelLinks::Installed() = ModelLinks();
     VxPresentationLinks::Installed() = PresentationLinks();
     VxTutorialSystem::Links() = TutorialLinks();
+    VxSettingWindow::Links().linkAccount = [](bool googlePlay, std::function<void()> onSuccess) {
+        VxGameServices::OnLoginSucceede = std::move(onSuccess);
+        VxGameServices* services = VxGameServices::Instance();
+        if (!services) return;
+        if (googlePlay) {
+            services->SignInGooglePlay();
+        } else {
+            services->ClearGoogleId();
+            services->SignInGoogle();
+        }
+    };
 
     static VxGameNetNotices notices;
     VxNetNotice::SetLinks(&notices);

@@ -479,7 +479,12 @@ const std::string& VxUtil::SupportMailAddress() {
 }
 
 std::string VxUtil::SupportMailLink(std::string_view body) {
-    return "mailto:" + MailAddress() + "?subject=" + EscapeForMail("Debug") + "&body=" + EscapeForMail(body);
+    return MailLink(MailAddress(), "Debug", body);
+}
+
+std::string VxUtil::MailLink(std::string_view address, std::string_view subject, std::string_view body) {
+    return "mailto:" + std::string(address) + "?subject=" + EscapeForMail(subject) +
+           "&body=" + EscapeForMail(body);
 }
 
 void VxUtil::OpenSupportMail(std::string_view body) {

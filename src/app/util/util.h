@@ -255,6 +255,9 @@ public:
     static const std::string& SupportMailAddress();
     // The link "mailto:{address}?subject=Debug&body={body}", both escaped with spaces as "%20".
     static std::string SupportMailLink(std::string_view body);
+    // "mailto:{address}?subject={subject}&body={body}": subject and body URL-escaped with every space
+    // as "%20" (line breaks as "%0A"); the address as it stands.
+    static std::string MailLink(std::string_view address, std::string_view subject, std::string_view body);
     static void OpenSupportMail(std::string_view body);
 
     // Saturating float-to-int conversion (NaN gives 0).

@@ -1,8 +1,15 @@
 #pragma once
-// VxAgreementWindow: a window opened from the template "root_agreement". The bare class for now: the
-// window manager opens, stacks and closes it; its own contents are added with the window itself.
+// VxAgreementWindow: the terms agreement of a new account. "btn_agree" sends the agreement and closes
+// the window, "btn_cancel" quits the application without sending anything, "btn_help" opens the
+// terms page of the stored language.
 #include "ui/framework/window.h"
 
 class VxAgreementWindow : public VxWindow {
     ENGINE_COMPONENT(VxAgreementWindow, VxWindow)
+
+public:
+    bool Init() override;
+    void OnClickAgree();
+    void OnClickCancel();
+    void OnClickHelp();
 };

@@ -10,12 +10,20 @@
 #include "net/client/net.h"
 #include "ui/framework/gui.h"
 #include "data/kinds/message_box_type.h"
+#include "ui/windows/window_clicks.h"
+#include "ui/windows/window_texts.h"
 
 void VxDragRotation::OnDrag(engine::Vector2 delta) {
     engine::GameObject* target = m_goTarget.get();
     if (!target) return;
     target->transform().Rotate(engine::Vector3::up, -(m_rotateSpeed * delta.x * VxTime::deltaTime()),
                                engine::Space::World);
+}
+
+VxDragRotation* VxDragRotation::On(engine::GameObject* obj) {
+    if (!obj) return nullptr;
+    VxDragRotation* drag = obj->GetComponent<VxDragRotation>();
+    return drag ? drag : obj->AddComponent<VxDragRotation>();
 }
 
 bool VxCreateWindow::Init() {
@@ -27,16 +35,8 @@ bool VxCreateWindow::Init() {
             if (VxCreateWindow* window = self.get()) window->FilterInput();
         });
     }
-    if (engine::GameObject* button = FindChild("btn_create")) {
-        engine::Ref<VxCreateWindow> self(this);
-        engine::ui::EventListener::Get(*button)->onClick.Add([self](engine::Ref<engine::GameObject>) {
-            if (VxCreateWindow* window = self.get()) window->OnClickCreate();
-        });
-    }
-    if (engine::GameObject* rotation = FindChild("character_rotation")) {
-        VxDragRotation* drag = rotation->GetComponent<VxDragRotation>();
-        m_dragRotation = drag ? drag : rotation->AddComponent<VxDragRotation>();
-    }
+    VxBindClick(this, FindChild("btn_create"), &VxCreateWindow::OnClickCreate);
+    m_dragRotation = VxDragRotation::On(FindChild("character_rotation"));
     m_initialText = m_input ? m_input->value() : std::string();
     return true;
 }
@@ -46,7 +46,10 @@ void VxCreateWindow::SetDragTarget(engine::GameObject* target) {
 }
 
 void VxCreateWindow::FilterInput() {
-    engine::ui::TextInput* input = m_input.get();
+    FilterInput(m_input.get());
+}
+
+void VxCreateWindow::FilterInput(engine::ui::TextInput* input) {
     if (!input || input->value().empty()) return;
     input->SetValue(VxUtil::KeepLettersAndDigits(input->value()));
 }
@@ -74,9 +77,5 @@ void VxCreateWindow::OnClickCreate() {
 }
 
 void VxCreateWindow::ShowMessage(int textId) {
-    VxGui* gui = VxGui::Instance();
-    if (!gui) return;
-    VxLangMgr* lang = VxLangMgr::Instance();
-    gui->ShowMessageBox(VxMessageBoxType::OK, lang ? lang->GetText(kTextCaption) : std::string(),
-                        lang ? lang->GetText(textId) : std::string());
+    VxShowTextBox(VxMessageBoxType::OK, textId);
 }

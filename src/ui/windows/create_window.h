@@ -25,6 +25,8 @@ public:
 
     void Awake() override { m_rotateSpeed = kSceneRotateSpeed; }
     void OnDrag(engine::Vector2 delta) override;
+    // The drag rotation of that object (added when it has none); none under none.
+    static VxDragRotation* On(engine::GameObject* obj);
 
     engine::Ref<engine::GameObject> m_goTarget;
     float m_rotateSpeed = 5.0f;
@@ -48,6 +50,8 @@ public:
     void SetDragTarget(engine::GameObject* target);
     // The input's text, kept to letters and digits (nothing when it is empty).
     void FilterInput();
+    // The same filter for any window's input (the nickname and coupon windows).
+    static void FilterInput(engine::ui::TextInput* input);
     void OnClickCreate();
 
     engine::ui::TextInput* Input() const { return m_input.get(); }

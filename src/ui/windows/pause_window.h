@@ -1,8 +1,28 @@
 #pragma once
-// VxPauseWindow: a window opened from the template "root_pause". The bare class for now: the
-// window manager opens, stacks and closes it; its own contents are added with the window itself.
+// VxPauseWindow: freezes a running dungeon. While it is open the engine's time scale is 0 (from Init
+// to Release); "btn_continue" asks the server to resume a stage run, "btn_gameout" gives the run up.
+//
+// Decisions:
+// - Without the application object the time scale goes to 0 and back to 1.
+// - Giving the run up sends the defeat at once; stopping the current mode is the mode manager's once
+//   its modes exist (it has no mode state to stop yet).
+#include "engine/object.h"
+#include "net/messages/dungeon_type.h"
 #include "ui/framework/window.h"
 
 class VxPauseWindow : public VxWindow {
     ENGINE_COMPONENT(VxPauseWindow, VxWindow)
+
+public:
+    bool Init() override;
+    void Release() override;
+
+    void SetCurrentDungeonType(VxDungeonType type) { m_dungeonType = type; }
+    VxDungeonType CurrentDungeonType() const { return m_dungeonType; }
+
+    void OnClickGameOut();
+    void OnClickContinue();
+
+private:
+    VxDungeonType m_dungeonType = VxDungeonType::STAGE;
 };

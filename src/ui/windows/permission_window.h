@@ -1,8 +1,14 @@
 #pragma once
-// VxPermissionWindow: a window opened from the template "root_permission". The bare class for now: the
-// window manager opens, stacks and closes it; its own contents are added with the window itself.
+// VxPermissionWindow: a notice about the permissions the game uses; its "btn_confirm" does nothing
+// and "btn_close" closes it.
+#include "engine/object.h"
+#include "engine/ref.h"
 #include "ui/framework/window.h"
 
 class VxPermissionWindow : public VxWindow {
     ENGINE_COMPONENT(VxPermissionWindow, VxWindow)
+
+public:
+    bool Init() override;
+    void OnClickConfirm() {}
 };

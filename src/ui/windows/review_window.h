@@ -1,8 +1,16 @@
 #pragma once
-// VxReviewWindow: a window opened from the template "root_review". The bare class for now: the
-// window manager opens, stacks and closes it; its own contents are added with the window itself.
+// VxReviewWindow: the store review prompt after a chosen won stage. "btn_ok" opens the store page
+// and closes the window.
+//
+// Decision: the store page opens once per tap (one page, not two on the back stack).
 #include "ui/framework/window.h"
 
 class VxReviewWindow : public VxWindow {
     ENGINE_COMPONENT(VxReviewWindow, VxWindow)
+
+public:
+    static constexpr const char* STORE_PAGE_FORMAT = "market://details?id={0}";
+
+    bool Init() override;
+    void OnClickOk();
 };

@@ -4,16 +4,14 @@
 #include <cmath>
 
 #include "app/core/app_control.h"
-#include "data/lang/lang_mgr.h"
 #include "app/util/string_format.h"
 #include "app/util/util.h"
-#include "engine/application.h"
 #include "engine/time.h"
 #include "engine/ui/label.h"
+#include "ui/windows/window_texts.h"
 
 namespace {
 
-constexpr int kCaptionText = 6;
 constexpr int kMaintenanceText = 317;
 constexpr const char* kMessageFormat = "[88745F]{0}";
 
@@ -22,10 +20,8 @@ constexpr const char* kMessageFormat = "[88745F]{0}";
 bool VxServerCheckWindow::Init() {
     VxWindow::Init();
     m_labMsg = FindChildComponent<engine::ui::Label>("lab_msg");
-    if (auto* caption = FindChildComponent<engine::ui::Label>("lab_caption")) {
-        VxLangMgr* lang = VxLangMgr::Instance();
-        caption->text = lang ? lang->GetText(kCaptionText) : std::string();
-    }
+    if (auto* caption = FindChildComponent<engine::ui::Label>("lab_caption"))
+        caption->text = VxWindowText(kVxBoxCaptionText);
     return true;
 }
 
@@ -35,22 +31,12 @@ void VxServerCheckWindow::SetRemainTime(double minutes) {
 }
 
 void VxServerCheckWindow::Close() {
-    if (VxAppControl* app = VxAppControl::Current())
-        app->Quit();
-    else
-        engine::Application::Quit();
+    VxAppControl::QuitApplication();
 }
 
 void VxServerCheckWindow::Update() {
     if (engine::ui::Label* label = m_labMsg.get()) {
-        VxLangMgr* lang = VxLangMgr::Instance();
-        const std::string text = lang ? lang->GetText(kMaintenanceText) : std::string();
-        std::string message;
-        try {
-            message = VxStringFormat::Format(text, VxUtil::GetRemainTimeText(m_remainTime));
-        } catch (const engine::text::FormatError&) {
-            message = text;  // a broken language text is shown as it stands
-        }
+        const std::string message = VxWindowText(kMaintenanceText, VxUtil::GetRemainTimeText(m_remainTime));
         label->text = VxStringFormat::Format(kMessageFormat, message);
     }
     if (m_remainTime > 0) m_remainTime = std::max(0.0, m_remainTime - engine::Time::unscaledDeltaTime());

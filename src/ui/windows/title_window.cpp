@@ -14,6 +14,7 @@
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/screen_curtain_system.h"
+#include "ui/windows/window_clicks.h"
 
 namespace {
 
@@ -50,11 +51,7 @@ std::string VxTitleWindow::VersionText() {
 }
 
 void VxTitleWindow::Bind(engine::GameObject* button, void (VxTitleWindow::*handler)()) {
-    if (!button) return;
-    engine::Ref<VxTitleWindow> self(this);
-    engine::ui::EventListener::Get(*button)->onClick.Add([self, handler](engine::Ref<engine::GameObject>) {
-        if (VxTitleWindow* window = self.get()) (window->*handler)();
-    });
+    VxBindClick(this, button, handler);
 }
 
 bool VxTitleWindow::Init() {
@@ -102,9 +99,9 @@ void VxTitleWindow::SetVisibleLoginMethod(bool show) {
     SetActive(m_goAosLogin.get(), show);
     SetActive(m_btnGoogleLogin.get(), show);
     SetActive(m_btnGooglePlayLogin.get(), show);
-    const bool dev = show && kVxDevelopmentBuild && !IsRealServer();
-    SetActive(m_btnGuestLogin.get(), dev);
-    SetActive(m_btnPidLogin.get(), dev);
+    const bool offLive = show && !IsRealServer();
+    SetActive(m_btnGuestLogin.get(), offLive);
+    SetActive(m_btnPidLogin.get(), offLive && kVxDevelopmentBuild);
 }
 
 void VxTitleWindow::SetVisibleChangeGoogleAccountButton(bool show) {
@@ -193,7 +190,6 @@ void VxTitleWindow::OnClickGuestLogin() {
 }
 
 void VxTitleWindow::OnClickDevGuestLogin() {
-    if constexpr (!kVxDevelopmentBuild) return;
     if (!IsTitleScene()) return;
     if (VxTitleControl* scene = TitleScene()) scene->GuetLogin();
 }

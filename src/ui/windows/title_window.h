@@ -6,8 +6,10 @@
 //
 // Decisions:
 // - Controls missing from the template are skipped.
-// - The development buttons ("btn_guest_login", "btn_pid_login") exist only in development builds;
-//   elsewhere they stay hidden even off the live server.
+// - The player-id log-in ("btn_pid_login") exists only in development builds: a release build keeps
+//   it hidden even off the live server and its click does nothing. The guest button
+//   ("btn_guest_login") keeps its rule in every build: shown with the log-in buttons off the live
+//   server.
 #include <string>
 
 #include "engine/object.h"

@@ -1,0 +1,80 @@
+#pragma once
+// What the window tests share: the window manager's fixture with an empty request queue (the network
+// facade queues its requests and never connects, so the queue is what a window sent), general texts,
+// labels and children by name, and the message box on top.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../framework/gui_fixture.h"
+#include "data/lang/lang_mgr.h"
+#include "data/reader/data_manager.h"
+#include "engine/transform.h"
+#include "engine/ui/label.h"
+#include "net/client/transaction_queue.h"
+
+namespace vx_test {
+
+// The queued requests of one transaction class, oldest first.
+template <class T>
+std::vector<T*> Queued() {
+    std::vector<T*> out;
+    for (const auto& t : VxTransactionQueue::Instance().Transactions())
+        if (auto* member = dynamic_cast<T*>(t.get())) out.push_back(member);
+    return out;
+}
+
+class WindowTest : public GuiFixture {
+public:
+    void SetUp() override {
+        GuiFixture::SetUp();
+        VxTransactionQueue::Instance().ResetState();
+    }
+    void TearDown() override {
+        VxTransactionQueue::Instance().ResetState();
+        GuiFixture::TearDown();
+    }
+    // General text `key` of language 0, which becomes the current language.
+    static void SetText(int key, const std::string& text) {
+        VxDataManager::Instance()->m_langTable.GetOrAdd(0).GetOrAdd(key) = text;
+        VxLangMgr::Instance()->SetLanguage(0);
+    }
+    static engine::GameObject* Child(engine::GameObject* under, const char* name) {
+        return VxUtil::FindChild(under, name, true);
+    }
+    static engine::GameObject* Child(VxWindow* window, const char* name) {
+        return Child(&window->gameObject(), name);
+    }
+    // The label's text; "<none>" without the label.
+    static std::string Label(engine::GameObject* under, const char* name) {
+        auto* label = VxUtil::FindChildComponent<engine::ui::Label>(under, name);
+        return label ? label->text : "<none>";
+    }
+    static std::string Label(VxWindow* window, const char* name) {
+        return Label(&window->gameObject(), name);
+    }
+    static std::vector<engine::GameObject*> Children(engine::GameObject* obj) {
+        std::vector<engine::GameObject*> out;
+        for (std::size_t i = 0; obj && i < obj->transform().childCount(); ++i)
+            out.push_back(&obj->transform().GetChild(i)->gameObject());
+        return out;
+    }
+    // The message of the top pushed window when it is a message box, else "".
+    std::string TopBoxMessage() {
+        std::vector<VxWindow*> pushed = gui->PushWindows();
+        if (pushed.empty()) return {};
+        auto* label = VxUtil::FindChildComponent<engine::ui::Label>(&pushed.back()->gameObject(), "lab_msg");
+        return label ? label->text : std::string();
+    }
+    // OK of the top message box of the OK / cancel layout.
+    void ClickBoxOk() {
+        std::vector<VxWindow*> pushed = gui->PushWindows();
+        ASSERT_FALSE(pushed.empty());
+        engine::GameObject* ok = Child(Child(&pushed.back()->gameObject(), "pos_ok_cancel"), "btn_ok");
+        ASSERT_NE(ok, nullptr);
+        SendClick(ok);
+    }
+};
+
+}  // namespace vx_test

@@ -141,7 +141,9 @@ class Action:
             out.append("  </header>")
         for section in sorted(self.sections, key=lambda s: (s != "active", s != "chain", s)):
             out.append("  <%s>" % section)
-            for element, attrs in self.sections[section]:
+            # In time order; events of the same frame keep the order they were added in (a linked
+            # missile after its parent).
+            for element, attrs in sorted(self.sections[section], key=lambda e: float(e[1]["fps"])):
                 parts = "".join(' %s="%s"' % (k, num(v) if not isinstance(v, str) else v)
                                 for k, v in attrs.items())
                 out.append("    <%s%s/>" % (element, parts))

@@ -287,11 +287,11 @@ def die(arch, is_hunter):
 
 
 def airborne(arch):
+    # The unit's own airborne hop lifts and drops the body; the action only tumbles it.
     a = Action("thrown up and falling back")
-    ani(a, 0, arch["clips"]["hit"], reset=True)
-    a.add("active", "modelPos", fps=0, x=0.0, y=1.5, z=0.0, duration=0.25)
-    a.add("active", "modelPos", fps=12, x=0.0, y=0.0, z=0.0, duration=0.3)
-    a.add("active", "end", fps=24, ani=arch["clips"]["stand"])
+    a.add("active", "move_stop", fps=0)
+    ani(a, 0, arch["clips"]["hit"], speed=0.5, reset=True)
+    a.add("active", "end", fps=18)
     return a
 
 

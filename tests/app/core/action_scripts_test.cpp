@@ -252,9 +252,19 @@ std::string Cell(const std::map<std::string, std::string>& row, const std::strin
     return it == row.end() ? std::string() : it->second;
 }
 
-// The clip names a body template plays: its Animation clips and its Animator controller's states.
-std::set<std::string> ClipsOfBody(const std::string& model) {
-    std::set<std::string> clips;
+// The length in seconds of a clip asset ("res:anim/..."), 0 when it has none.
+float ClipLength(std::string path) {
+    if (path.rfind("res:", 0) == 0) path = path.substr(4);
+    const auto text = engine::File::ReadAll(Content() / (path + ".asset"));
+    EXPECT_TRUE(text.has_value()) << "missing clip " << path;
+    engine::xml::Document doc = engine::xml::Document::Parse(text.value_or(""));
+    return VxParse::TryFloatParse(doc.root().attribute("length").value_or("")).value_or(0.0f);
+}
+
+// The clips a body template plays, with their lengths: its Animation clips and its Animator
+// controller's states.
+std::map<std::string, float> ClipsOfBody(const std::string& model) {
+    std::map<std::string, float> clips;
     const auto text = engine::File::ReadAll(Content() / "model" / (model + ".tmpl"));
     if (!text) return clips;
     engine::xml::Document doc = engine::xml::Document::Parse(*text);
@@ -262,7 +272,7 @@ std::set<std::string> ClipsOfBody(const std::string& model) {
         if (c.attribute("class").value_or("") == "Animation") {
             for (const auto& item : c.SelectNodes("list/item")) {
                 std::string v(item.attribute("v").value_or(""));
-                clips.insert(v.substr(v.find_last_of('/') + 1));
+                clips[v.substr(v.find_last_of('/') + 1)] = ClipLength(v);
             }
         }
         if (auto ctrl = c.attribute("runtimeAnimatorController")) {
@@ -271,8 +281,11 @@ std::set<std::string> ClipsOfBody(const std::string& model) {
             const auto ctext = engine::File::ReadAll(Content() / (path + ".asset"));
             EXPECT_TRUE(ctext.has_value()) << model << " names the missing controller " << path;
             engine::xml::Document cdoc = engine::xml::Document::Parse(ctext.value_or(""));
-            for (const auto& s : cdoc.SelectNodes("//state"))
-                clips.insert(std::string(s.attribute("name").value_or("")));
+            for (const auto& st : cdoc.SelectNodes("//state")) {
+                const auto own = VxParse::TryFloatParse(st.attribute("length").value_or(""));
+                clips[std::string(st.attribute("name").value_or(""))] =
+                    own ? *own : ClipLength(std::string(st.attribute("clip").value_or("")));
+            }
         }
     }
     return clips;
@@ -387,7 +400,7 @@ std::vector<std::string> Check(const Script& s) {
     engine::xml::Node root = doc.root();
     if (root.name() != "action") return fault("root is not \"action\""), faults;
 
-    std::set<std::string> clips;
+    std::map<std::string, float> clips;
     for (const auto& body : Expected().bodies.count(s.folder) ? Expected().bodies.at(s.folder)
                                                               : std::set<std::string>{})
         for (const auto& c : ClipsOfBody(body)) clips.insert(c);
@@ -430,6 +443,9 @@ std::vector<std::string> Check(const Script& s) {
         }
         sections.insert(sname);
         if (section.children().empty()) fault("empty section " + sname);
+        // The one-shot clip playing in this section and when it runs out (seconds), for the blows.
+        std::string playing;
+        float playingEnds = -1.0f;
         for (const auto& ev : section.children()) {
             const std::string ename(ev.name());
             const ElementRule* rule = FindRule(ename);
@@ -453,9 +469,20 @@ std::vector<std::string> Check(const Script& s) {
                 if (a.required && !ev.attribute(a.name)) fault("<" + ename + "> lacks \"" + a.name + "\"");
 
             auto text = [&](const char* n) { return std::string(ev.attribute(n).value_or("")); };
+            const float at = VxParse::TryFloatParse(text("fps")).value_or(0.0f) / 30.0f;
+            if (ename == "ani") {
+                const float speed = VxParse::TryFloatParse(text("speed")).value_or(1.0f);
+                const bool loop = IsBool(text("loop")) && (text("loop")[0] == 't' || text("loop")[0] == 'T');
+                playing = text("name");
+                playingEnds = loop || speed <= 0 || !clips.count(playing) ? -1.0f : at + clips.at(playing) / speed;
+            }
             if (OneOf(ename, {"judge", "judgeBox", "judgeCircle", "missile"})) {
                 const std::string id = text("applyID");
                 applyIds.insert(id.empty() || !IsInt(id) ? 0 : std::stoi(id));
+                // A blow after its swing has finished lands on a body standing still.
+                if (playingEnds >= 0 && at > playingEnds && !ev.attribute("rinkId"))
+                    fault("<" + ename + "> at frame " + text("fps") + " lands after the clip \"" + playing +
+                          "\" has ended");
             }
             if (ename == "chain_link") hasChainLink = true;
             if (ename == "ani" && !clips.count(text("name"))) fault("clip \"" + text("name") + "\" is not on its body");
@@ -551,6 +578,7 @@ TEST(ActionScripts, TheCheckerRefusesEachKindOfFault) {
          R"(<apply_1><sfx fps="0" name="sfx_behit_blade_04" cnt="1" delay="0" life="0"/></apply_1>)", ""},
         {"linked missile without parent", R"(rinkId="2")", R"(rinkId="3")"},
         {"chain section without a chain link", "</active>", R"(</active><chain><move_stop fps="0"/></chain>)"},
+        {"blow after its clip", R"(loop="true" speed="1"/>)", R"(loop="false" speed="4"/>)"},
     };
     for (const auto& c : cases) {
         std::string text = ok;
@@ -580,6 +608,32 @@ TEST(ActionScripts, EveryFolderAndActionTheTablesNameHasItsScript) {
     for (const auto& [folder, names] : req.actions)
         for (const auto& name : names)
             EXPECT_TRUE(authored.count({folder, name})) << "no content/action/" << folder << "/" << name << ".xml";
+}
+
+// Every action a unit plays to strike carries a blow: a judgement, a volume or a missile.
+TEST(ActionScripts, EveryAttackAndSkillActionStrikes) {
+    std::set<std::string> skillNames;
+    for (const auto& row : Table("SKILL")) skillNames.insert(Cell(row, "action_name"));
+    for (const auto& row : Table("SKILL_MON")) skillNames.insert(Cell(row, "monster_action_name"));
+    auto striking = [&](const std::string& n) {
+        for (const char* prefix : {"attack_", "boss_", "tower_skill_", "pvp_slash", "flash_"})
+            if (n.rfind(prefix, 0) == 0) return true;
+        return n == "skill" || skillNames.count(n) != 0;
+    };
+    int checked = 0;
+    for (const auto& s : AuthoredScripts()) {
+        if (!striking(s.name)) continue;
+        ++checked;
+        engine::xml::Document doc = engine::xml::Document::Parse(s.text);
+        int blows = 0;
+        for (const char* section : {"action/active/*", "action/chain/*"})
+            for (const auto& ev : doc.SelectNodes(section))
+                blows += OneOf(ev.name(), {"judge", "judgeBox", "judgeCircle", "missile"}) ? 1 : 0;
+        EXPECT_GT(blows, 0) << s.folder << "/" << s.name << " strikes nothing";
+    }
+    // At least the three hunter folders' three attacks, duel slash, two flash actions, tower skill
+    // and six skills.
+    EXPECT_GE(checked, 3 * 13);
 }
 
 // Spawning monsters and minions, and monsters in their skill state, wait for the action to change

@@ -1,10 +1,16 @@
 // The authored action scripts of content/action: every file is an action document whose elements
 // are the 48 the reader knows, each with its required attributes and well-formed values (enumerations
-// by member name); every effect, sound, missile body and animation clip it names exists in content/;
-// every hit's apply section and every linked missile's parent is in the file; the spawn and skill
-// actions leave the states their units wait for; and every action folder and action name that the
-// unit, skill and item tables (and the display figure's default folder) name is there, listed by
-// "action/actionPaths" and found by the resource manager after the content build.
+// by member name); every effect, sound, missile body and animation clip it names exists in content/
+// and loads; every hit's apply section and every linked missile's parent is in the file; blows land
+// while their swing plays and every attack strikes; the spawn and skill actions leave the states
+// their units wait for; and every action folder and action name that the unit, skill and item tables
+// (and the display figure's default folder) name is there, listed by "action/actionPaths" and found
+// by the resource manager after the content build.
+//
+// Decisions:
+// - Stricter than the reader: an attribute it would ignore is a fault here (a misspelt optional one
+//   would silently keep its default), and enumerations are written by member name, not number.
+// - A summoned creature whose row names no body template is checked against the monster body.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +19,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,7 +34,9 @@
 #include "data/kinds/buff_effect_type.h"
 #include "data/kinds/element_type.h"
 #include "data/reader/content_build.h"
+#include "engine/descriptors.h"
 #include "engine/file.h"
+#include "engine/resources.h"
 #include "engine/xml/xml.h"
 
 namespace {
@@ -678,6 +687,38 @@ TEST_F(ActionScriptsLoadTest, TheFolderListLeadsTheResourceManagerToEveryScript)
     for (const auto& [folder, names] : Expected().actions)
         for (const auto& name : names)
             EXPECT_NE(rm->GetActionFile("action/" + folder + "/" + name), nullptr) << folder << "/" << name;
+}
+
+// Every effect, missile body and sound the scripts name loads as the kind its player expects.
+TEST_F(ActionScriptsLoadTest, EveryNamedEffectMissileAndSoundLoads) {
+    std::set<std::string> effects, missiles, sounds;
+    auto add = [](std::set<std::string>& to, std::optional<std::string_view> v) {
+        if (v && !v->empty()) to.insert(std::string(*v));
+    };
+    for (const auto& s : AuthoredScripts()) {
+        engine::xml::Document doc = engine::xml::Document::Parse(s.text);
+        for (const auto& ev : doc.SelectNodes("action/*/*")) {
+            const std::string_view n = ev.name();
+            if (n == "vfx" || n == "weaponVFx") add(effects, ev.attribute("name"));
+            if (n == "sfx") add(sounds, ev.attribute("name"));
+            if (n != "missile") continue;
+            add(missiles, ev.attribute("name"));
+            for (const char* a : {"hitvfx", "vfx", "castVFx", "actionVFx", "targetHitVfx"}) add(effects, ev.attribute(a));
+            for (const char* a : {"hitsfx", "targetHitSfx"}) add(sounds, ev.attribute(a));
+        }
+    }
+    // The shared blows name at least the slash, the plain hit and the arrow.
+    EXPECT_TRUE(effects.count("vfx_slash_1") && effects.count("vfx_hit_1"));
+    EXPECT_TRUE(missiles.count("m_arrow_1"));
+    VxResourceManager* rm = VxResourceManager::Instance();
+    ASSERT_NE(rm, nullptr);
+    for (const auto& e : effects) EXPECT_NE(rm->GetClone("vfx/" + e), nullptr) << e;
+    for (const auto& m : missiles) EXPECT_NE(rm->GetClone("model/missile/" + m), nullptr) << m;
+    for (const auto& snd : sounds) {
+        auto clip = engine::Resources::Load<engine::AudioClipAsset>("sound/fx/" + snd);
+        ASSERT_NE(clip, nullptr) << snd;
+        EXPECT_GT(clip->length, 0.0f) << snd;
+    }
 }
 
 }  // namespace

@@ -314,7 +314,7 @@ def damaged(arch):
 # Hunter actions -----------------------------------------------------------------------------------
 
 
-def hunter_actions(folder, arch, skills):
+def hunter_actions(arch, skills):
     clips = arch["clips"]
     acts = {"stand": stand(arch), "run": run(arch), "spawn": spawn(arch), "die": die(arch, True),
             "airborne": airborne(arch), "stun": stun(arch), "damaged": damaged(arch)}
@@ -592,7 +592,7 @@ def build():
         if folder in folders:
             continue
         arch = ARCHETYPES["ranged_hunter" if folder in RANGED_HUNTER_FOLDERS else "melee_hunter"]
-        folders[folder] = hunter_actions(folder, arch, skill_actions)
+        folders[folder] = hunter_actions(arch, skill_actions)
 
     for row in monsters:
         folder = row["action_name"]

@@ -118,7 +118,7 @@ class Action:
 
     def add(self, section, tag, **attrs):
         self.sections.setdefault(section, []).append((tag, attrs))
-        if tag == "vfx":
+        if tag in ("vfx", "weaponVFx"):
             self.resource("effect", "vfx/" + attrs["name"])
         elif tag == "sfx":
             self.resource("sound", "sound/fx/" + attrs["name"])
@@ -445,6 +445,7 @@ def hunter_skill(name, clips):
         hit_reaction(a, "PHYSICAL", ("KNOCKBACK", 0.2, [30]), section="apply_1")
     elif name == "skill_flame_burst":
         ani(a, 0, clips["skill"])
+        a.add("active", "weaponVFx", fps=0, name="vfx_charge_Fire", duration=20.0)
         vfx(a, 0, "vfx_charge_Fire", y=0.5, duration=0.4)
         sfx(a, 4, SFX_CAST)
         a.add("active", "judgeCircle", fps=12, element="FIRE", isSkill=True, range=3.5, duration=0.15,
@@ -468,6 +469,7 @@ def hunter_skill(name, clips):
         # A bolt dropped on the nearest enemy, stunning what stands under it.
         a.add("active", "target", fps=0, distType="NEAR")
         ani(a, 0, clips["skill"])
+        a.add("active", "weaponVFx", fps=0, name="vfx_charge_Lightning", duration=20.0)
         vfx(a, 0, "vfx_charge_Lightning", y=0.5, duration=0.5)
         sfx(a, 4, SFX_CAST)
         missile(a, 12, "THUNDER", 30, is_skill=True, type="FIXED", isPosTarget=True, splashRange=2.0,

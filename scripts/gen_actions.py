@@ -419,7 +419,8 @@ def hunter_skill(name, clips):
         ani(a, 0, clips["skill"])
         for fps in (8, 14, 20):
             sfx(a, fps - 2, SFX_SWING)
-            a.add("active", "judgeCircle", fps=fps, isSkill=True, range=2.5, duration=0.1, x=0.0, y=0.0, z=0.0)
+            a.add("active", "judgeCircle", fps=fps, isSkill=True, range=2.5, duration=0.1, x=0.0, y=0.0,
+                  z=0.0)
             vfx(a, fps, VFX_SLASH, y=1.0, scale=2.5, duration=0.4, ay=float(fps * 12))
         a.add("active", "camShake", fps=20, duration=0.2, amount=0.3)
         a.add("active", "movelock", fps=28, lock=False)
@@ -503,8 +504,8 @@ def monster_skill_action(arch, element, name, boss):
     """A monster's skill action by its name, e.g. "stomp_01"."""
     kind = name.rsplit("_", 1)[0]
     skill = MONSTER_SKILLS.get(kind, MONSTER_SKILLS["attack"])
-    a = basic_attack(arch, element, False, 1, style=skill["style"], debuff=skill["debuff"],
-                     clip=arch["clips"]["attack"] if skill["style"] in ("box", "missile") else arch["clips"]["skill"])
+    clip = arch["clips"]["attack" if skill["style"] in ("box", "missile") else "skill"]
+    a = basic_attack(arch, element, False, 1, style=skill["style"], debuff=skill["debuff"], clip=clip)
     a.comment = "monster skill %s: %s blow of %s" % (name, skill["style"], element)
     if kind == "roar":
         a.add("active", "camShake", fps=arch["hit"], duration=0.4, amount=0.5)

@@ -27,10 +27,10 @@
 
 #include "actors/missile.h"
 #include "actors/unit_type.h"
-#include "app_fixture.h"
 #include "app/core/config.h"
 #include "app/core/resource_manager.h"
 #include "app/util/parse.h"
+#include "app_fixture.h"
 #include "data/kinds/buff_effect_type.h"
 #include "data/kinds/element_type.h"
 #include "data/reader/content_build.h"
@@ -70,54 +70,95 @@ std::vector<Attr> Join(std::vector<Attr> a, const std::vector<Attr>& b) {
 }
 
 const std::vector<Attr> XYZ = {{"x", V::Float, REQ}, {"y", V::Float, REQ}, {"z", V::Float, REQ}};
-const std::vector<Attr> JUDGE = {{"element", V::Element, OPT}, {"damage", V::Float, OPT},
-                                 {"alwaysHit", V::Bool, OPT},  {"isSkill", V::Bool, OPT},
+const std::vector<Attr> JUDGE = {{"element", V::Element, OPT},   {"damage", V::Float, OPT},
+                                 {"alwaysHit", V::Bool, OPT},    {"isSkill", V::Bool, OPT},
                                  {"critical", V::Critical, OPT}, {"applyID", V::Int, OPT}};
-const std::vector<Attr> VOLUME = {{"attach", V::Bool, OPT}, {"onlyTarget", V::Bool, OPT},
-                                  {"targetCount", V::Int, OPT}, {"isFreindly", V::Bool, OPT}};
-const std::vector<Attr> BUFF = {{"type", V::Buff, REQ}, {"duration", V::Float, REQ}, {"value1", V::Float, OPT},
-                                {"value2", V::Float, OPT}, {"value3", V::Float, OPT}};
+const std::vector<Attr> VOLUME = {{"attach", V::Bool, OPT},
+                                  {"onlyTarget", V::Bool, OPT},
+                                  {"targetCount", V::Int, OPT},
+                                  {"isFreindly", V::Bool, OPT}};
+const std::vector<Attr> BUFF = {{"type", V::Buff, REQ},
+                                {"duration", V::Float, REQ},
+                                {"value1", V::Float, OPT},
+                                {"value2", V::Float, OPT},
+                                {"value3", V::Float, OPT}};
 
 const std::vector<Attr> MISSILE = {
-    {"name", V::Text, REQ},           {"id", V::Int, OPT},
-    {"element", V::Element, OPT},     {"startDelay", V::Float, OPT},
-    {"damage", V::Float, OPT},        {"damageGuardian", V::Float, OPT},
-    {"targetCnt", V::Int, OPT},       {"targetDelay", V::Float, OPT},
-    {"targetHitVfx", V::Text, OPT},   {"targetHitSfx", V::Text, OPT},
-    {"isSkill", V::Bool, OPT},        {"alwaysHit", V::Bool, OPT},
-    {"critical", V::Critical, OPT},   {"applyID", V::Int, OPT},
-    {"node", V::Text, OPT},           {"vfx", V::Text, OPT},
-    {"vfxScale", V::Float, OPT},      {"speed", V::Float, REQ},
-    {"curveWeight", V::Float, OPT},   {"curveWidth", V::Float, OPT},
-    {"x", V::Float, REQ},             {"y", V::Float, REQ},
-    {"z", V::Float, REQ},             {"dx", V::Float, REQ},
-    {"dy", V::Float, REQ},            {"dz", V::Float, REQ},
-    {"hitvfx", V::Text, REQ},         {"hitvfxScale", V::Float, OPT},
-    {"hitvfxDuration", V::Float, OPT}, {"tx", V::Float, OPT},
-    {"ty", V::Float, OPT},            {"tz", V::Float, OPT},
-    {"hitsfx", V::Text, OPT},         {"splashRange", V::Float, OPT},
-    {"isPosTarget", V::Bool, OPT},    {"createTarget", V::Bool, OPT},
-    {"rx", V::Float, OPT},            {"rz", V::Float, OPT},
-    {"randRange", V::Float, OPT},     {"wait", V::Float, OPT},
-    {"type", V::MoveType, OPT},       {"range", V::Float, OPT},
-    {"lifeTime", V::Float, OPT},      {"isPiercing", V::Bool, OPT},
-    {"isCollision", V::Bool, OPT},    {"tickDmg", V::Bool, OPT},
-    {"scale", V::Float, OPT},         {"destTime", V::Float, OPT},
-    {"return_speed", V::Float, OPT},  {"return_dist", V::Float, OPT},
-    {"timeSpeed", V::Float, OPT},     {"actionVFx", V::Text, OPT},
-    {"actionVFxDuration", V::Float, OPT}, {"actionVFxScale", V::Float, OPT},
-    {"castVFx", V::Text, OPT},        {"castVFxDuration", V::Float, OPT},
-    {"castVFxScale", V::Float, OPT},  {"shadow", V::Bool, OPT},
-    {"isTransitionGuide", V::Bool, OPT}, {"camSakeDuration", V::Float, OPT},
-    {"camSakeAmount", V::Float, OPT}, {"rinkId", V::Int, OPT},
+    {"name", V::Text, REQ},
+    {"id", V::Int, OPT},
+    {"element", V::Element, OPT},
+    {"startDelay", V::Float, OPT},
+    {"damage", V::Float, OPT},
+    {"damageGuardian", V::Float, OPT},
+    {"targetCnt", V::Int, OPT},
+    {"targetDelay", V::Float, OPT},
+    {"targetHitVfx", V::Text, OPT},
+    {"targetHitSfx", V::Text, OPT},
+    {"isSkill", V::Bool, OPT},
+    {"alwaysHit", V::Bool, OPT},
+    {"critical", V::Critical, OPT},
+    {"applyID", V::Int, OPT},
+    {"node", V::Text, OPT},
+    {"vfx", V::Text, OPT},
+    {"vfxScale", V::Float, OPT},
+    {"speed", V::Float, REQ},
+    {"curveWeight", V::Float, OPT},
+    {"curveWidth", V::Float, OPT},
+    {"x", V::Float, REQ},
+    {"y", V::Float, REQ},
+    {"z", V::Float, REQ},
+    {"dx", V::Float, REQ},
+    {"dy", V::Float, REQ},
+    {"dz", V::Float, REQ},
+    {"hitvfx", V::Text, REQ},
+    {"hitvfxScale", V::Float, OPT},
+    {"hitvfxDuration", V::Float, OPT},
+    {"tx", V::Float, OPT},
+    {"ty", V::Float, OPT},
+    {"tz", V::Float, OPT},
+    {"hitsfx", V::Text, OPT},
+    {"splashRange", V::Float, OPT},
+    {"isPosTarget", V::Bool, OPT},
+    {"createTarget", V::Bool, OPT},
+    {"rx", V::Float, OPT},
+    {"rz", V::Float, OPT},
+    {"randRange", V::Float, OPT},
+    {"wait", V::Float, OPT},
+    {"type", V::MoveType, OPT},
+    {"range", V::Float, OPT},
+    {"lifeTime", V::Float, OPT},
+    {"isPiercing", V::Bool, OPT},
+    {"isCollision", V::Bool, OPT},
+    {"tickDmg", V::Bool, OPT},
+    {"scale", V::Float, OPT},
+    {"destTime", V::Float, OPT},
+    {"return_speed", V::Float, OPT},
+    {"return_dist", V::Float, OPT},
+    {"timeSpeed", V::Float, OPT},
+    {"actionVFx", V::Text, OPT},
+    {"actionVFxDuration", V::Float, OPT},
+    {"actionVFxScale", V::Float, OPT},
+    {"castVFx", V::Text, OPT},
+    {"castVFxDuration", V::Float, OPT},
+    {"castVFxScale", V::Float, OPT},
+    {"shadow", V::Bool, OPT},
+    {"isTransitionGuide", V::Bool, OPT},
+    {"camSakeDuration", V::Float, OPT},
+    {"camSakeAmount", V::Float, OPT},
+    {"rinkId", V::Int, OPT},
     {"rinkTime", V::Float, OPT},
 };
 
 // The element table of the action file format.
 const std::vector<ElementRule>& Format() {
     static const std::vector<ElementRule> rules = {
-        {"ani", {{"name", V::Text, REQ}, {"loop", V::Bool, REQ}, {"speed", V::Float, REQ},
-                 {"blendFps", V::Float, OPT}, {"layer", V::Int, OPT}, {"reset", V::Bool, OPT}}},
+        {"ani",
+         {{"name", V::Text, REQ},
+          {"loop", V::Bool, REQ},
+          {"speed", V::Float, REQ},
+          {"blendFps", V::Float, OPT},
+          {"layer", V::Int, OPT},
+          {"reset", V::Bool, OPT}}},
         {"aim", {{"time", V::Float, REQ}, {"aimerName", V::Text, REQ}}},
         {"buff", BUFF},
         {"camShake", {{"duration", V::Float, REQ}, {"amount", V::Float, OPT}}},
@@ -133,9 +174,10 @@ const std::vector<ElementRule>& Format() {
         {"invincible", {}},
         {"invisible", {{"duration", V::Float, REQ}}},
         {"judge", JUDGE},
-        {"judgeBox", Join(Join(JUDGE, VOLUME), Join({{"frontDist", V::Float, REQ}, {"range", V::Float, REQ},
-                                                     {"duration", V::Float, REQ}},
-                                                    XYZ))},
+        {"judgeBox",
+         Join(Join(JUDGE, VOLUME),
+              Join({{"frontDist", V::Float, REQ}, {"range", V::Float, REQ}, {"duration", V::Float, REQ}},
+                   XYZ))},
         {"judgeCircle", Join(Join(Join(JUDGE, {{"isNoDamage", V::Bool, OPT}}), VOLUME),
                              Join({{"range", V::Float, REQ}, {"duration", V::Float, REQ}}, XYZ))},
         {"lookAtTarget", {}},
@@ -158,21 +200,36 @@ const std::vector<ElementRule>& Format() {
         {"rot", XYZ},
         {"rot_forced", XYZ},
         {"rotate", {{"lock", V::Bool, REQ}}},
-        {"sfx", {{"name", V::Text, REQ}, {"cnt", V::Int, REQ}, {"delay", V::Float, REQ}, {"life", V::Float, REQ},
-                 {"startDelay", V::Float, OPT}}},
+        {"sfx",
+         {{"name", V::Text, REQ},
+          {"cnt", V::Int, REQ},
+          {"delay", V::Float, REQ},
+          {"life", V::Float, REQ},
+          {"startDelay", V::Float, OPT}}},
         {"state", {{"name", V::State, REQ}}},
         {"summon", Join({{"minonIdx", V::Int, REQ}}, XYZ)},
         {"target", {{"distType", V::TargetPick, REQ}}},
-        {"target_move", {{"speed", V::Float, REQ}, {"duration", V::Float, REQ}, {"isCheckDist", V::Bool, OPT}}},
+        {"target_move",
+         {{"speed", V::Float, REQ}, {"duration", V::Float, REQ}, {"isCheckDist", V::Bool, OPT}}},
         {"target_parabola_move", {{"speed", V::Float, REQ}, {"timeSpeed", V::Float, REQ}}},
         {"targetAim", {{"duration", V::Float, REQ}, {"node", V::Text, OPT}, {"look", V::Bool, OPT}}},
-        {"teleport", {{"isTargetPosition", V::Bool, REQ}, {"x", V::Float, OPT}, {"y", V::Float, OPT},
-                      {"z", V::Float, OPT}, {"isChangeTarget", V::Bool, OPT}, {"isClosestStart", V::Bool, OPT}}},
-        {"vfx", Join(Join({{"name", V::Text, REQ}, {"node", V::Text, REQ}, {"attach", V::Bool, REQ},
+        {"teleport",
+         {{"isTargetPosition", V::Bool, REQ},
+          {"x", V::Float, OPT},
+          {"y", V::Float, OPT},
+          {"z", V::Float, OPT},
+          {"isChangeTarget", V::Bool, OPT},
+          {"isClosestStart", V::Bool, OPT}}},
+        {"vfx", Join(Join({{"name", V::Text, REQ},
+                           {"node", V::Text, REQ},
+                           {"attach", V::Bool, REQ},
                            {"duration", V::Float, REQ}},
                           XYZ),
-                     {{"ax", V::Float, OPT}, {"ay", V::Float, OPT}, {"az", V::Float, OPT},
-                      {"isTarget", V::Bool, OPT}, {"scale", V::Float, REQ}})},
+                     {{"ax", V::Float, OPT},
+                      {"ay", V::Float, OPT},
+                      {"az", V::Float, OPT},
+                      {"isTarget", V::Bool, OPT},
+                      {"scale", V::Float, REQ}})},
         {"weaponScale", {{"scale", V::Float, REQ}, {"duration", V::Float, REQ}}},
         {"weaponVFx", {{"name", V::Text, REQ}, {"duration", V::Float, REQ}}},
         {"weaponVisible", {{"visible", V::Bool, REQ}}},
@@ -195,7 +252,8 @@ bool IsInt(std::string_view t) {
 
 bool IsBool(std::string_view t) {
     std::string lower(t);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return lower == "true" || lower == "false";
 }
 
@@ -206,10 +264,14 @@ bool OneOf(std::string_view t, std::initializer_list<std::string_view> names) {
 // Authored files name enumeration members by name only, so a renamed member fails here.
 bool ValueOk(V kind, std::string_view t) {
     switch (kind) {
-        case V::Text: return true;
-        case V::Bool: return IsBool(t);
-        case V::Int: return IsInt(t);
-        case V::Float: return VxParse::TryFloatParse(t).has_value();
+        case V::Text:
+            return true;
+        case V::Bool:
+            return IsBool(t);
+        case V::Int:
+            return IsInt(t);
+        case V::Float:
+            return VxParse::TryFloatParse(t).has_value();
         case V::Element: {
             VxElementType e{};
             return TryParse(t, e) && e != VxElementType::MAX;
@@ -222,9 +284,12 @@ bool ValueOk(V kind, std::string_view t) {
             VxUnitState s{};
             return TryParse(t, s);
         }
-        case V::Critical: return OneOf(t, {"NORMAL", "ALWAYS", "NOT"});
-        case V::ChainLink: return OneOf(t, {"DISTANCE", "FRAME"});
-        case V::TargetPick: return OneOf(t, {"NEAR", "FAR", "ALL"});
+        case V::Critical:
+            return OneOf(t, {"NORMAL", "ALWAYS", "NOT"});
+        case V::ChainLink:
+            return OneOf(t, {"DISTANCE", "FRAME"});
+        case V::TargetPick:
+            return OneOf(t, {"NEAR", "FAR", "ALL"});
         case V::MoveType: {
             VxMissileMoveType m{};
             return TryParse(t, m);
@@ -312,11 +377,12 @@ const Required& Expected() {
         Required r;
         // Every fighting unit is thrown up, stunned and staggered through these.
         const std::vector<std::string> unit = {"stand", "run", "die", "airborne", "stun", "damaged"};
-        const std::vector<std::string> hunter = {
-            "dodge", "casting", "clear", "lose", "revive", "ready", "attack_1", "attack_2", "attack_3",
-            "pvp_slash", "pvp_victory", "pvp_die", "tower_skill_1", "flash_attack", "flash_thunder"};
-        const std::vector<std::string> monster = {"spawn", "skill", "rage", "attack_1", "attack_2", "attack_3",
-                                                  "attack_4"};
+        const std::vector<std::string> hunter = {"dodge",         "casting",      "clear",        "lose",
+                                                 "revive",        "ready",        "attack_1",     "attack_2",
+                                                 "attack_3",      "pvp_slash",    "pvp_victory",  "pvp_die",
+                                                 "tower_skill_1", "flash_attack", "flash_thunder"};
+        const std::vector<std::string> monster = {"spawn",    "skill",    "rage",    "attack_1",
+                                                  "attack_2", "attack_3", "attack_4"};
         const std::vector<std::string> minion = {"spawn", "skill"};
         auto add = [&](const std::string& folder, const std::vector<std::string>& names) {
             r.actions[folder].insert(names.begin(), names.end());
@@ -410,8 +476,8 @@ std::vector<std::string> Check(const Script& s) {
     if (root.name() != "action") return fault("root is not \"action\""), faults;
 
     std::map<std::string, float> clips;
-    for (const auto& body : Expected().bodies.count(s.folder) ? Expected().bodies.at(s.folder)
-                                                              : std::set<std::string>{})
+    for (const auto& body :
+         Expected().bodies.count(s.folder) ? Expected().bodies.at(s.folder) : std::set<std::string>{})
         for (const auto& c : ClipsOfBody(body)) clips.insert(c);
     if (clips.empty()) fault("no body with clips for its folder");
 
@@ -439,8 +505,10 @@ std::vector<std::string> Check(const Script& s) {
                 }
                 const auto idx = entry.attribute("idx");
                 const auto path = entry.attribute("path");
-                if (!idx || !IsInt(*idx)) fault("header entry without an int idx");
-                else if (!headerIdx.insert(std::stoi(std::string(*idx))).second) fault("repeated header idx");
+                if (!idx || !IsInt(*idx))
+                    fault("header entry without an int idx");
+                else if (!headerIdx.insert(std::stoi(std::string(*idx))).second)
+                    fault("repeated header idx");
                 if (!path || !Exists(std::string(*path), {".tmpl", ".asset"}))
                     fault("header path \"" + std::string(path.value_or("")) + "\" is not in content/");
             }
@@ -469,9 +537,11 @@ std::vector<std::string> Check(const Script& s) {
                 auto a = std::find_if(rule->attrs.begin(), rule->attrs.end(),
                                       [&](const Attr& x) { return aname == x.name; });
                 if (a == rule->attrs.end()) {
-                    fault("<" + ename + "> has the attribute \"" + std::string(aname) + "\" the reader ignores");
+                    fault("<" + ename + "> has the attribute \"" + std::string(aname) +
+                          "\" the reader ignores");
                 } else if (!ValueOk(a->kind, value)) {
-                    fault("<" + ename + " " + std::string(aname) + "=\"" + std::string(value) + "\"> does not parse");
+                    fault("<" + ename + " " + std::string(aname) + "=\"" + std::string(value) +
+                          "\"> does not parse");
                 }
             }
             for (const Attr& a : rule->attrs)
@@ -483,7 +553,8 @@ std::vector<std::string> Check(const Script& s) {
                 const float speed = VxParse::TryFloatParse(text("speed")).value_or(1.0f);
                 const bool loop = IsBool(text("loop")) && (text("loop")[0] == 't' || text("loop")[0] == 'T');
                 playing = text("name");
-                playingEnds = loop || speed <= 0 || !clips.count(playing) ? -1.0f : at + clips.at(playing) / speed;
+                playingEnds =
+                    loop || speed <= 0 || !clips.count(playing) ? -1.0f : at + clips.at(playing) / speed;
             }
             if (OneOf(ename, {"judge", "judgeBox", "judgeCircle", "missile"})) {
                 const std::string id = text("applyID");
@@ -494,7 +565,8 @@ std::vector<std::string> Check(const Script& s) {
                           "\" has ended");
             }
             if (ename == "chain_link") hasChainLink = true;
-            if (ename == "ani" && !clips.count(text("name"))) fault("clip \"" + text("name") + "\" is not on its body");
+            if (ename == "ani" && !clips.count(text("name")))
+                fault("clip \"" + text("name") + "\" is not on its body");
             if (ename == "end" && ev.attribute("ani") && !clips.count(text("ani")))
                 fault("end clip \"" + text("ani") + "\" is not on its body");
             if (ename == "vfx") needVfx(text("name"), "vfx");
@@ -503,11 +575,13 @@ std::vector<std::string> Check(const Script& s) {
             if (ename == "missile") {
                 if (!Exists("model/missile/" + text("name"), {".tmpl"}))
                     fault("missile body \"" + text("name") + "\" is not in content/model/missile");
-                for (const char* v : {"hitvfx", "vfx", "castVFx", "actionVFx", "targetHitVfx"}) needVfx(text(v), v);
+                for (const char* v : {"hitvfx", "vfx", "castVFx", "actionVFx", "targetHitVfx"})
+                    needVfx(text(v), v);
                 for (const char* v : {"hitsfx", "targetHitSfx"}) needSfx(text(v), v);
                 // A linked missile whose parent is not earlier in the active section is dropped.
                 if (ev.attribute("rinkId")) {
-                    if (sname != "active" || !IsInt(text("rinkId")) || !missileIds.count(std::stoi(text("rinkId"))))
+                    if (sname != "active" || !IsInt(text("rinkId")) ||
+                        !missileIds.count(std::stoi(text("rinkId"))))
                         fault("linked missile " + text("rinkId") + " has no earlier parent in active");
                 } else if (sname == "active" && IsInt(text("id")) && std::stoi(text("id")) != 0) {
                     missileIds.insert(std::stoi(text("id")));
@@ -516,10 +590,12 @@ std::vector<std::string> Check(const Script& s) {
         }
     }
     if (!sections.count("active")) fault("no active section");
-    if (hasChainLink != (sections.count("chain") != 0)) fault("a chain section without a chain link, or the reverse");
+    if (hasChainLink != (sections.count("chain") != 0))
+        fault("a chain section without a chain link, or the reverse");
     for (int id : applyIds) {
         const std::string want = id == 0 ? "apply" : "apply_" + std::to_string(id);
-        if (!sections.count(want)) fault("hits with applyID " + std::to_string(id) + " but has no <" + want + ">");
+        if (!sections.count(want))
+            fault("hits with applyID " + std::to_string(id) + " but has no <" + want + ">");
     }
     return faults;
 }
@@ -545,6 +621,9 @@ TEST(ActionScripts, EveryAuthoredScriptFollowsTheFormatAndNamesOnlyContentThatEx
 
 // The checker itself: a sound script passes, and each single fault made in it is refused.
 TEST(ActionScripts, TheCheckerRefusesEachKindOfFault) {
+    std::set<std::string> elementNames;
+    for (const auto& r : Format()) elementNames.insert(r.name);
+    EXPECT_EQ(elementNames.size(), 48u);
     const std::string ok =
         R"(<action><header><sound idx="0" path="sound/fx/sfx_behit_blade_04"/></header>)"
         R"(<active><ani fps="0" name="stand" loop="true" speed="1"/>)"
@@ -586,7 +665,8 @@ TEST(ActionScripts, TheCheckerRefusesEachKindOfFault) {
         {"apply section of a hit missing",
          R"(<apply_1><sfx fps="0" name="sfx_behit_blade_04" cnt="1" delay="0" life="0"/></apply_1>)", ""},
         {"linked missile without parent", R"(rinkId="2")", R"(rinkId="3")"},
-        {"chain section without a chain link", "</active>", R"(</active><chain><move_stop fps="0"/></chain>)"},
+        {"chain section without a chain link", "</active>",
+         R"(</active><chain><move_stop fps="0"/></chain>)"},
         {"blow after its clip", R"(loop="true" speed="1"/>)", R"(loop="false" speed="4"/>)"},
     };
     for (const auto& c : cases) {
@@ -616,7 +696,8 @@ TEST(ActionScripts, EveryFolderAndActionTheTablesNameHasItsScript) {
     EXPECT_TRUE(req.actions.count("katana"));
     for (const auto& [folder, names] : req.actions)
         for (const auto& name : names)
-            EXPECT_TRUE(authored.count({folder, name})) << "no content/action/" << folder << "/" << name << ".xml";
+            EXPECT_TRUE(authored.count({folder, name}))
+                << "no content/action/" << folder << "/" << name << ".xml";
 }
 
 // Every action a unit plays to strike carries a blow: a judgement, a volume or a missile.
@@ -664,7 +745,8 @@ TEST(ActionScripts, SpawnAndSkillActionsLeaveTheStatesTheirUnitsWaitFor) {
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 2 * static_cast<int>(monsterFolders.size()) + 2 * static_cast<int>(minionFolders.size()));
+    EXPECT_EQ(checked,
+              2 * static_cast<int>(monsterFolders.size()) + 2 * static_cast<int>(minionFolders.size()));
 }
 
 // After the content build the resource manager parses every script through the folder list.
@@ -703,7 +785,8 @@ TEST_F(ActionScriptsLoadTest, EveryNamedEffectMissileAndSoundLoads) {
             if (n == "sfx") add(sounds, ev.attribute("name"));
             if (n != "missile") continue;
             add(missiles, ev.attribute("name"));
-            for (const char* a : {"hitvfx", "vfx", "castVFx", "actionVFx", "targetHitVfx"}) add(effects, ev.attribute(a));
+            for (const char* a : {"hitvfx", "vfx", "castVFx", "actionVFx", "targetHitVfx"})
+                add(effects, ev.attribute(a));
             for (const char* a : {"hitsfx", "targetHitSfx"}) add(sounds, ev.attribute(a));
         }
     }

@@ -155,6 +155,106 @@ unsigned UnitAt(const unsigned char* p, size_t i) {
     }
 }
 
+#if defined(__GNUC__)
+// Eight UTF-16 units at a time in the compiler's portable vector types (SSE2, NEON).
+#define ENGINE_UTF8_LANES 1
+using U8x8 = std::uint8_t __attribute__((vector_size(8)));
+using U16x8 = std::uint16_t __attribute__((vector_size(16)));
+using I16x8 = std::int16_t __attribute__((vector_size(16)));
+using U32x4 = std::uint32_t __attribute__((vector_size(16)));
+using U64x2 = std::uint64_t __attribute__((vector_size(16)));
+
+U16x8 LoadUnits8(const unsigned char* p) {
+    U16x8 v;
+    std::memcpy(&v, p, 16);
+    return v;
+}
+
+bool AnyLane(U16x8 v) {
+    const auto w = reinterpret_cast<U64x2>(v);
+    return (w[0] | w[1]) != 0;
+}
+
+// The UTF-8 bytes of four units, none a surrogate, as one little-endian word each (one to three of its
+// bytes used), and how many bytes each takes.
+void Utf8Words(U32x4 u, U32x4& word, U32x4& length) {
+    const U32x4 two = 0x80C0u | (u >> 6) | ((u & 0x3Fu) << 8);
+    const U32x4 three = 0x8080E0u | (u >> 12) | (((u >> 6) & 0x3Fu) << 8) | ((u & 0x3Fu) << 16);
+    const auto isOne = reinterpret_cast<U32x4>(u < 0x80u);
+    const auto belowThree = reinterpret_cast<U32x4>(u < 0x800u);
+    word = (isOne & u) | (belowThree & ~isOne & two) | (~belowThree & three);
+    length = 3u + isOne + belowThree;  // the masks are all ones: 3 - 1 - 1
+}
+
+// Lanes first..7 of eight units, none a surrogate and not all ASCII, to UTF-8 at out; returns the
+// bytes of UTF-8. Each unit stores a whole word, so out needs room for 25 bytes.
+[[gnu::always_inline]] inline size_t PutUtf8x8(U16x8 v, char* out, unsigned first) {
+    U32x4 words[2], lengths[2];
+    Utf8Words(__builtin_convertvector(__builtin_shufflevector(v, v, 0, 1, 2, 3), U32x4), words[0],
+              lengths[0]);
+    Utf8Words(__builtin_convertvector(__builtin_shufflevector(v, v, 4, 5, 6, 7), U32x4), words[1],
+              lengths[1]);
+    // The lengths as bytes, the skipped lanes' zero; their running sums (at most 24) by one multiply.
+    const U8x8 bytes = __builtin_convertvector(
+        __builtin_shufflevector(lengths[0], lengths[1], 0, 1, 2, 3, 4, 5, 6, 7), U8x8);
+    std::uint64_t each;
+    std::memcpy(&each, &bytes, 8);
+    each &= ~0ull << (8 * first);
+    const std::uint64_t sums = each * 0x0101010101010101ull;
+    std::uint32_t w[8];
+    std::memcpy(w, words, sizeof w);
+    for (unsigned k = first; k < 8; ++k) {
+        const size_t at = k == 0 ? 0 : static_cast<size_t>((sums >> (8 * k - 8)) & 0xFF);
+        std::memcpy(out + at, &w[k], 4);
+    }
+    return static_cast<size_t>(sums >> 56);
+}
+
+// Lanes first..7 of the units at p to UTF-8 at o, never storing at or past end; returns o past them.
+// An ASCII block rewrites the skipped lanes' bytes in front of o: they are the UTF-8 of the same units.
+[[gnu::always_inline]] inline char* PutUtf8x8Within(const unsigned char* p, char* o, const char* end,
+                                                    unsigned first) {
+    const U16x8 v = LoadUnits8(p);
+    if (!AnyLane(v & 0xFF80u)) {
+        const U8x8 narrow = __builtin_convertvector(v, U8x8);
+        std::memcpy(o - first, &narrow, 8);
+        return o + 8 - first;
+    }
+    if (end - o >= 25) return o + PutUtf8x8(v, o, first);
+    for (unsigned k = first; k < 8; ++k) o = PutUtf8(o, UnitAt(p, k));  // the last bytes, exactly
+    return o;
+}
+
+// The UTF-8 bytes the units take beyond one each, as if none were a surrogate, and whether one is.
+// Eight units or more: the last one to seven past the whole blocks are counted from the last eight
+// loaded, the lanes already counted masked off.
+void MeasureUtf16LE(const unsigned char* p, size_t units, size_t& extra, bool& surrogates) {
+    extra = 0;
+    I16x8 seen = {};
+    size_t i = 0;
+    while (i + 8 <= units) {
+        // Each lane counts at most two a step: 16,383 steps cannot overflow it.
+        const size_t end = i + 8 * std::min<size_t>((units - i) / 8, 16383);
+        I16x8 more = {};
+        for (; i < end; i += 8) {
+            const U16x8 v = LoadUnits8(p + 2 * i);
+            more -= reinterpret_cast<I16x8>(v >= 0x80u) + reinterpret_cast<I16x8>(v >= 0x800u);
+            seen |= reinterpret_cast<I16x8>((v & 0xF800u) == 0xD800u);
+        }
+        if (i < units && i + 8 > units) {
+            const auto lane = I16x8{0, 1, 2, 3, 4, 5, 6, 7};
+            const auto fresh = reinterpret_cast<U16x8>(lane >= static_cast<std::int16_t>(8 - (units - i)));
+            const U16x8 v = LoadUnits8(p + 2 * (units - 8)) & fresh;
+            more -= reinterpret_cast<I16x8>(v >= 0x80u) + reinterpret_cast<I16x8>(v >= 0x800u);
+            seen |= reinterpret_cast<I16x8>((v & 0xF800u) == 0xD800u);
+            i = units;
+        }
+        for (int k = 0; k < 8; ++k) extra += static_cast<std::uint16_t>(more[k]);
+    }
+    surrogates = AnyLane(reinterpret_cast<U16x8>(seen));
+}
+#endif
+
 }  // namespace
 
 char32_t DecodeNextUtf8(std::string_view s, size_t& pos) {
@@ -374,6 +474,38 @@ size_t Utf8ToUtf16LE(std::string_view s, unsigned char* out) {
 void Utf16LEToUtf8(const unsigned char* p, size_t count, std::string& out) {
     const size_t units = count / 2;
     const size_t odd = count % 2 != 0 ? 3 : 0;  // the final byte as U+FFFD
+#if ENGINE_UTF8_LANES
+    if constexpr (std::endian::native == std::endian::little) {
+        // Without surrogates the length is known in one pass, and the units go eight at a time. The
+        // size is set only when it changes: a string read again at its length keeps it as it is.
+        size_t extra = 0;
+        bool surrogates = false;
+        if (units >= 8) {
+            MeasureUtf16LE(p, units, extra, surrogates);
+        } else {
+            for (size_t k = 0; k < units; ++k) {
+                const unsigned u = UnitAt(p, k);
+                extra += static_cast<size_t>(u >= 0x80) + static_cast<size_t>(u >= 0x800);
+                surrogates |= (u & 0xF800) == 0xD800;
+            }
+        }
+        if (!surrogates) {
+            if (out.size() != units + extra + odd) out.resize(units + extra + odd);
+            char* o = out.data();
+            const char* const end = o + out.size();
+            if (units >= 8) {
+                size_t i = 0;
+                for (; i + 8 < units; i += 8) o = PutUtf8x8Within(p + 2 * i, o, end, 0);
+                // The last one to eight units: the last eight loaded, those already written skipped.
+                o = PutUtf8x8Within(p + 2 * (units - 8), o, end, static_cast<unsigned>(8 - (units - i)));
+            } else {
+                for (size_t k = 0; k < units; ++k) o = PutUtf8(o, UnitAt(p, k));
+            }
+            if (odd) PutUtf8(o, kReplacementChar);
+            return;
+        }
+    }
+#endif
     // All ASCII (four units at a time): narrowed, eight units at a time.
     std::uint64_t seen = 0;
     unsigned tail = 0;

@@ -62,6 +62,17 @@ public:
     // Copies the next n bytes to the start of the destination.
     void ReadBytes(std::span<std::uint8_t> destination, std::int32_t n);
 
+    // For inline decoders (net/messages/wire_io.h): the unread bytes are [Cursor(), End()); MoveTo
+    // sets the position to a point inside them. DecodeString reads a string at `at` into out and
+    // returns the point past it, or null (out untouched) when it does not lie before end.
+    static const std::uint8_t* DecodeString(const std::uint8_t* at, const std::uint8_t* end,
+                                            std::string& out);
+    const std::uint8_t* Cursor() const { return m_bytes + m_baseOffset + m_position; }
+    const std::uint8_t* End() const { return m_bytes + m_baseOffset + m_length; }
+    void MoveTo(const std::uint8_t* at) {
+        m_position = static_cast<std::int32_t>(at - (m_bytes + m_baseOffset));
+    }
+
     std::int32_t Position() const { return m_position; }
     std::int32_t BaseOffset() const { return m_baseOffset; }
     std::int32_t Length() const { return m_length; }

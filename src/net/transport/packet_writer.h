@@ -148,7 +148,24 @@ public:
     // The packet's written bytes.
     std::span<std::uint8_t> Written();
 
+    // For inline encoders (net/messages/wire_io.h): the free bytes after the index are [Cursor(),
+    // End()), none without a buffer or with a negative index; MoveTo sets the index (and the written
+    // length) to a point inside them, and does nothing given the null cursor of no free bytes.
+    // EncodeString writes a string (its count, then UTF-16LE) at `at` and returns the point past it,
+    // or null (nothing written) when it might not fit before end.
+    static std::uint8_t* EncodeString(std::uint8_t* at, std::uint8_t* end, std::string_view utf8);
+    std::uint8_t* Cursor() const {
+        return m_buffer && m_index >= 0 && m_index <= m_buffer->Capacity() ? Base() + m_index : nullptr;
+    }
+    std::uint8_t* End() const { return Cursor() ? Base() + m_buffer->Capacity() : nullptr; }
+    void MoveTo(std::uint8_t* at) {
+        if (!at) return;
+        m_index = static_cast<std::int32_t>(at - Base());
+        m_buffer->SetLength(m_index);
+    }
+
 private:
+    std::uint8_t* Base() const { return m_buffer->Data().data() + m_buffer->Offset(); }
     VxPacketBuffer& Need();
     // Forced inline, as the reader's loads are.
     template <class T>

@@ -150,6 +150,7 @@ requires std::is_arithmetic_v<T>
     }
     in.Sync();
     VxWireRead(in.reader, v);  // fails, the position at this value
+    in.Reload();
 }
 
 [[gnu::always_inline]] inline void VxWireReadIn(VxWireIn& in, std::string& v) {

@@ -55,15 +55,6 @@ void VxPacketReader::ReadString(std::u16string& out) {
     out = std::move(units);
 }
 
-const std::uint8_t* VxPacketReader::DecodeString(const std::uint8_t* at, const std::uint8_t* end,
-                                                 std::string& out) {
-    if (end - at < 2) return nullptr;
-    const std::uint16_t count = VxLittleEndian::Load<std::uint16_t>(at);
-    if (end - at - 2 < count) return nullptr;
-    engine::text::Utf16LEToUtf8(at + 2, count, out);
-    return at + 2 + count;
-}
-
 void VxPacketReader::ReadString(std::string& out) {
     if (const std::uint8_t* next = DecodeString(Cursor(), End(), out)) {
         MoveTo(next);

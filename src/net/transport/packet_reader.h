@@ -21,6 +21,7 @@
 #include <string>
 
 #include "app/util/little_endian.h"
+#include "engine/utf8.h"
 
 // A reader or writer failure; what() is the fixed text.
 class VxPacketError : public std::runtime_error {
@@ -103,3 +104,12 @@ private:
     std::int32_t m_baseOffset = 0;
     std::int32_t m_length = 0;
 };
+
+inline const std::uint8_t* VxPacketReader::DecodeString(const std::uint8_t* at, const std::uint8_t* end,
+                                                        std::string& out) {
+    if (end - at < 2) return nullptr;
+    const std::uint16_t count = VxLittleEndian::Load<std::uint16_t>(at);
+    if (end - at - 2 < count) return nullptr;
+    engine::text::Utf16LEToUtf8(at + 2, count, out);
+    return at + 2 + count;
+}

@@ -161,16 +161,6 @@ void VxPacketWriter::WriteString(std::u16string_view units) {
     });
 }
 
-std::uint8_t* VxPacketWriter::EncodeString(std::uint8_t* at, std::uint8_t* end, std::string_view utf8) {
-    // UTF-16 takes at most twice the bytes of UTF-8: when that much fits, the text is encoded in one
-    // pass and its count written after it.
-    if (!at || utf8.size() > 0x7fff || end - at < 2 + 2 * static_cast<std::ptrdiff_t>(utf8.size()))
-        return nullptr;
-    const std::size_t byteCount = engine::text::Utf8ToUtf16LE(utf8, at + 2);
-    VxLittleEndian::Store(static_cast<std::uint16_t>(byteCount), at);
-    return at + 2 + byteCount;
-}
-
 void VxPacketWriter::WriteString(std::string_view utf8) {
     Need();
     if (std::uint8_t* next = EncodeString(Cursor(), End(), utf8)) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/util/little_endian.h"
+#include "engine/utf8.h"
 #include "net/transport/object_pool.h"
 #include "net/transport/packet_reader.h"
 
@@ -192,3 +193,13 @@ private:
     std::int32_t m_index = 0;
     VxPacketHeader m_header;
 };
+
+inline std::uint8_t* VxPacketWriter::EncodeString(std::uint8_t* at, std::uint8_t* end, std::string_view utf8) {
+    // UTF-16 takes at most twice the bytes of UTF-8: when that much fits, the text is encoded in one
+    // pass and its count written after it.
+    if (!at || utf8.size() > 0x7fff || end - at < 2 + 2 * static_cast<std::ptrdiff_t>(utf8.size()))
+        return nullptr;
+    const std::size_t byteCount = engine::text::Utf8ToUtf16LE(utf8, at + 2);
+    VxLittleEndian::Store(static_cast<std::uint16_t>(byteCount), at);
+    return at + 2 + byteCount;
+}

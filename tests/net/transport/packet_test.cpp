@@ -516,6 +516,11 @@ TEST(PacketStrings, EdgesOfTheText) {
           0x00, 0xAC, 0x00, 0xAC, 0x00, 0xAC, 0x00, 0xAC, 0x41, 0x7F},
          "\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0"
          "\x80\xEF\xBF\xBD"},
+        // The last eight units all ASCII, the block before them not: the overlap is rewritten as it was.
+        {"hangul, then nine ascii",
+         {0x14, 0x00, 0x00, 0xAC, 'a', 0, 'b', 0, 'c', 0, 'd', 0, 'e', 0, 'f', 0, 'g', 0, 'h', 0, 'i', 0, 0x7F},
+         "\xEA\xB0\x80"
+         "abcdefghi"},
         {"an odd byte after nine ascii",
          {0x13, 0x00, 'a', 0, 'b', 0, 'c', 0, 'd', 0, 'e', 0, 'f', 0, 'g', 0, 'h', 0, 'i', 0, 'j', 0x7F},
          "abcdefghi\xEF\xBF\xBD"},

@@ -4,9 +4,11 @@
 //   scripts/bench.sh --benchmark_filter=MailList
 //
 // Pairs (subject / floor): MailListRead/read / MailListRead/floor, MailListWrite/write /
-// MailListWrite/floor (each floor a memcpy of the message bytes).
-// The read builds a fresh body as a handler does (its strings and lists allocated, then freed); the
-// write encodes into one reused buffer, as a writer over a pooled buffer does.
+// MailListWrite/floor, MailListReadFresh/read / MailListReadFresh/floor (each floor a memcpy of the
+// message bytes).
+// The read goes through a body store as the host dispatcher does (the kept body of the kind read over
+// in place); the fresh read builds a new body each time (its strings and lists allocated, then freed).
+// The write encodes into one reused buffer, as a writer over a pooled buffer does.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include "net/transport/packet_reader.h"
 #include "net/transport/packet_writer.h"
 #include "net/messages/bodies.h"
+#include "net/messages/body_store.h"
 
 namespace {
 
@@ -81,6 +84,25 @@ void Count(benchmark::State& state, const Message& m) {
 
 void BM_Message_MailList_Read(benchmark::State& state) {
     const Message& m = TheMessage();
+    VxBodyStore bodies;
+    bool same = true;
+    for (auto _ : state) {
+        VxPacketReader reader(m.bytes);
+        bodies.ReadAndUse<MailList>(reader, [&](const MailList& body) {
+            benchmark::DoNotOptimize(body.m_mailInfos.data());
+            same = same && body.m_mailInfos.size() == m.body.m_mailInfos.size();
+        });
+        if (reader.Remaining() != 0) state.SkipWithError("the message was not read to its end");
+    }
+    VxPacketReader reader(m.bytes);
+    bodies.ReadAndUse<MailList>(reader, [&](const MailList& body) { same = same && body == m.body; });
+    if (!same) state.SkipWithError("the kept body differs from the message");
+    Count(state, m);
+}
+BENCHMARK(BM_Message_MailList_Read)->Name("MailListRead/read");
+
+void BM_Message_MailList_ReadFresh(benchmark::State& state) {
+    const Message& m = TheMessage();
     for (auto _ : state) {
         VxPacketReader reader(m.bytes);
         MailList body(reader);
@@ -89,7 +111,7 @@ void BM_Message_MailList_Read(benchmark::State& state) {
     }
     Count(state, m);
 }
-BENCHMARK(BM_Message_MailList_Read)->Name("MailListRead/read");
+BENCHMARK(BM_Message_MailList_ReadFresh)->Name("MailListReadFresh/read");
 
 void BM_Message_MailList_Write(benchmark::State& state) {
     const Message& m = TheMessage();
@@ -118,5 +140,6 @@ void MailListMemcpy(benchmark::State& state) {
 }
 BENCHMARK(MailListMemcpy)->Name("MailListRead/floor");
 BENCHMARK(MailListMemcpy)->Name("MailListWrite/floor");
+BENCHMARK(MailListMemcpy)->Name("MailListReadFresh/floor");
 
 }  // namespace

@@ -155,6 +155,199 @@ unsigned UnitAt(const unsigned char* p, size_t i) {
     }
 }
 
+#if defined(__GNUC__)
+// Eight UTF-16 units at a time in the compiler's portable vector types (SSE2, NEON).
+#define ENGINE_UTF8_LANES 1
+using U8x8 = std::uint8_t __attribute__((vector_size(8)));
+using U16x8 = std::uint16_t __attribute__((vector_size(16)));
+using I16x8 = std::int16_t __attribute__((vector_size(16)));
+using U32x4 = std::uint32_t __attribute__((vector_size(16)));
+using U64x2 = std::uint64_t __attribute__((vector_size(16)));
+
+U16x8 LoadUnits8(const unsigned char* p) {
+    U16x8 v;
+    std::memcpy(&v, p, 16);
+    return v;
+}
+
+bool AnyLane(U16x8 v) {
+    const auto w = reinterpret_cast<U64x2>(v);
+    return (w[0] | w[1]) != 0;
+}
+
+// The UTF-8 bytes of four units, none a surrogate, as one little-endian word each (one to three of its
+// bytes used), and how many bytes each takes.
+void Utf8Words(U32x4 u, U32x4& word, U32x4& length) {
+    const U32x4 two = 0x80C0u | (u >> 6) | ((u & 0x3Fu) << 8);
+    const U32x4 three = 0x8080E0u | (u >> 12) | (((u >> 6) & 0x3Fu) << 8) | ((u & 0x3Fu) << 16);
+    const auto isOne = reinterpret_cast<U32x4>(u < 0x80u);
+    const auto belowThree = reinterpret_cast<U32x4>(u < 0x800u);
+    word = (isOne & u) | (belowThree & ~isOne & two) | (~belowThree & three);
+    length = 3u + isOne + belowThree;  // the masks are all ones: 3 - 1 - 1
+}
+
+// Lanes first..7 of eight units, none a surrogate and not all ASCII, to UTF-8 at out; returns the
+// bytes of UTF-8. Each unit stores a whole word, so out needs room for 25 bytes.
+[[gnu::always_inline]] inline size_t PutUtf8x8(U16x8 v, char* out, unsigned first) {
+    U32x4 words[2], lengths[2];
+    Utf8Words(__builtin_convertvector(__builtin_shufflevector(v, v, 0, 1, 2, 3), U32x4), words[0],
+              lengths[0]);
+    Utf8Words(__builtin_convertvector(__builtin_shufflevector(v, v, 4, 5, 6, 7), U32x4), words[1],
+              lengths[1]);
+    // The lengths as bytes, the skipped lanes' zero; their running sums (at most 24) by one multiply.
+    const U8x8 bytes = __builtin_convertvector(
+        __builtin_shufflevector(lengths[0], lengths[1], 0, 1, 2, 3, 4, 5, 6, 7), U8x8);
+    std::uint64_t each;
+    std::memcpy(&each, &bytes, 8);
+    each &= ~0ull << (8 * first);
+    const std::uint64_t sums = each * 0x0101010101010101ull;
+    std::uint32_t w[8];
+    std::memcpy(w, words, sizeof w);
+    for (unsigned k = first; k < 8; ++k) {
+        const size_t at = k == 0 ? 0 : static_cast<size_t>((sums >> (8 * k - 8)) & 0xFF);
+        std::memcpy(out + at, &w[k], 4);
+    }
+    return static_cast<size_t>(sums >> 56);
+}
+
+// Lanes first..7 of the units at p to UTF-8 at o, never storing at or past end; returns o past them.
+// An ASCII block rewrites the skipped lanes' bytes in front of o: they are the UTF-8 of the same units.
+[[gnu::always_inline]] inline char* PutUtf8x8Within(const unsigned char* p, char* o, const char* end,
+                                                    unsigned first) {
+    const U16x8 v = LoadUnits8(p);
+    if (!AnyLane(v & 0xFF80u)) {
+        const U8x8 narrow = __builtin_convertvector(v, U8x8);
+        std::memcpy(o - first, &narrow, 8);
+        return o + 8 - first;
+    }
+    if (end - o >= 25) return o + PutUtf8x8(v, o, first);
+    for (unsigned k = first; k < 8; ++k) o = PutUtf8(o, UnitAt(p, k));  // the last bytes, exactly
+    return o;
+}
+
+#if !defined(__clang__) && (defined(__x86_64__) || defined(__aarch64__))
+// Byte shuffles (SSSE3 on x86-64, checked when the program starts; always on AArch64) turn eight units
+// into their UTF-8 in a few steps: the lead, second and third bytes of each unit side by side, then
+// gathered in order by a table chosen by the four lengths of each half (3^4 patterns).
+#define ENGINE_UTF8_SHUFFLE 1
+#if defined(__x86_64__)
+#define ENGINE_UTF8_SHUFFLE_TARGET __attribute__((target("ssse3")))
+bool HasShuffle() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("ssse3") != 0;
+    }();
+    return has;
+}
+#else
+#define ENGINE_UTF8_SHUFFLE_TARGET
+bool HasShuffle() {
+    return true;
+}
+#endif
+
+struct ShuffleTables {
+    // Per half and pattern: where each output byte comes from, 0-7 lead bytes, 8-15 second bytes,
+    // 16-23 third bytes (of lanes 0-7).
+    std::uint8_t from[2][81][16];
+    std::uint8_t length[81];
+};
+
+constexpr ShuffleTables MakeShuffleTables() {
+    ShuffleTables t{};
+    for (int pattern = 0; pattern < 81; ++pattern) {
+        int lengths[4];
+        for (int k = 0, rest = pattern; k < 4; ++k, rest /= 3) lengths[k] = rest % 3 + 1;
+        for (int half = 0; half < 2; ++half) {
+            int o = 0;
+            for (int k = 0; k < 4; ++k) {
+                const int lane = 4 * half + k;
+                t.from[half][pattern][o++] = static_cast<std::uint8_t>(lane);
+                if (lengths[k] >= 2) t.from[half][pattern][o++] = static_cast<std::uint8_t>(8 + lane);
+                if (lengths[k] == 3) t.from[half][pattern][o++] = static_cast<std::uint8_t>(16 + lane);
+            }
+            t.length[pattern] = static_cast<std::uint8_t>(o);
+        }
+    }
+    return t;
+}
+
+constexpr ShuffleTables kShuffleTables = MakeShuffleTables();
+
+// Whole blocks of eight units, none a surrogate, from p to UTF-8 at o while 32 bytes of room are left
+// before end; returns the units done.
+ENGINE_UTF8_SHUFFLE_TARGET size_t PutUtf8Shuffled(const unsigned char* p, size_t blocks, char*& o,
+                                                  const char* end) {
+    size_t done = 0;
+    for (; done < blocks && end - o >= 32; ++done) {
+        const U16x8 v = LoadUnits8(p + 16 * done);
+        if (!AnyLane(v & 0xFF80u)) {
+            const U8x8 narrow = __builtin_convertvector(v, U8x8);
+            std::memcpy(o, &narrow, 8);
+            o += 8;
+            continue;
+        }
+        const auto one = reinterpret_cast<U16x8>(v < 0x80u);
+        const auto belowThree = reinterpret_cast<U16x8>(v < 0x800u);
+        const U16x8 lead =
+            (one & v) | (belowThree & ~one & (0xC0u | (v >> 6))) | (~belowThree & (0xE0u | (v >> 12)));
+        const U16x8 second = 0x80u | (belowThree & (v & 0x3Fu)) | (~belowThree & ((v >> 6) & 0x3Fu));
+        const U16x8 third = 0x80u | (v & 0x3Fu);
+        using U8x16 = std::uint8_t __attribute__((vector_size(16)));
+        const U8x16 leadSecond = __builtin_convertvector(
+            __builtin_shufflevector(lead, second, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
+            U8x16);
+        const U8x16 thirds = __builtin_convertvector(
+            __builtin_shufflevector(third, third, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
+            U8x16);
+        // Each half's pattern: the sum of (length - 1) x 3^k over its four lanes.
+        I16x8 pattern = -(reinterpret_cast<I16x8>(~one) + reinterpret_cast<I16x8>(~belowThree));
+        pattern = pattern * I16x8{1, 3, 9, 27, 1, 3, 9, 27};
+        pattern += __builtin_shufflevector(pattern, pattern, 1, 0, 3, 2, 5, 4, 7, 6);
+        pattern += __builtin_shufflevector(pattern, pattern, 2, 3, 0, 1, 6, 7, 4, 5);
+        for (int half = 0; half < 2; ++half) {
+            const auto index = static_cast<unsigned>(pattern[4 * half]);
+            U8x16 from;
+            std::memcpy(&from, kShuffleTables.from[half][index], 16);
+            const U8x16 bytes = __builtin_shuffle(leadSecond, thirds, from);
+            std::memcpy(o, &bytes, 16);
+            o += kShuffleTables.length[index];
+        }
+    }
+    return 8 * done;
+}
+#endif
+
+// The UTF-8 bytes the units take beyond one each, as if none were a surrogate, and whether one is.
+// Eight units or more: the last one to seven past the whole blocks are counted from the last eight
+// loaded, the lanes already counted masked off.
+void MeasureUtf16LE(const unsigned char* p, size_t units, size_t& extra, bool& surrogates) {
+    extra = 0;
+    I16x8 seen = {};
+    size_t i = 0;
+    while (i + 8 <= units) {
+        // Each lane counts at most two a step: 16,383 steps cannot overflow it.
+        const size_t end = i + 8 * std::min<size_t>((units - i) / 8, 16383);
+        I16x8 more = {};
+        for (; i < end; i += 8) {
+            const U16x8 v = LoadUnits8(p + 2 * i);
+            more -= reinterpret_cast<I16x8>(v >= 0x80u) + reinterpret_cast<I16x8>(v >= 0x800u);
+            seen |= reinterpret_cast<I16x8>((v & 0xF800u) == 0xD800u);
+        }
+        if (i < units && i + 8 > units) {
+            const auto lane = I16x8{0, 1, 2, 3, 4, 5, 6, 7};
+            const auto fresh = reinterpret_cast<U16x8>(lane >= static_cast<std::int16_t>(8 - (units - i)));
+            const U16x8 v = LoadUnits8(p + 2 * (units - 8)) & fresh;
+            more -= reinterpret_cast<I16x8>(v >= 0x80u) + reinterpret_cast<I16x8>(v >= 0x800u);
+            seen |= reinterpret_cast<I16x8>((v & 0xF800u) == 0xD800u);
+            i = units;
+        }
+        for (int k = 0; k < 8; ++k) extra += static_cast<std::uint16_t>(more[k]);
+    }
+    surrogates = AnyLane(reinterpret_cast<U16x8>(seen));
+}
+#endif
+
 }  // namespace
 
 char32_t DecodeNextUtf8(std::string_view s, size_t& pos) {
@@ -381,13 +574,48 @@ void Utf16LEToUtf8(const unsigned char* p, size_t count, std::string& out) {
     for (; i + 4 <= units; i += 4) seen |= Load8(p + 2 * i);
     for (; i < units; ++i) tail |= UnitAt(p, i);
     if ((seen & kNonAsciiUnits) == 0 && tail < 0x80) {
-        out.resize(units + odd);
+        if (out.size() != units + odd) out.resize(units + odd);
         char* o = out.data();
         for (i = 0; i + 8 <= units; i += 8) NarrowAscii(Load8(p + 2 * i), Load8(p + 2 * i + 8), o + i);
         for (; i < units; ++i) o[i] = static_cast<char>(p[2 * i]);
         if (odd) PutUtf8(o + units, kReplacementChar);
         return;
     }
+#if ENGINE_UTF8_LANES
+    if constexpr (std::endian::native == std::endian::little) {
+        // Without surrogates the length is known in one pass, and the units go eight at a time. The
+        // size is set only when it changes: a string read again at its length keeps it as it is.
+        size_t extra = 0;
+        bool surrogates = false;
+        if (units >= 8) {
+            MeasureUtf16LE(p, units, extra, surrogates);
+        } else {
+            for (size_t k = 0; k < units; ++k) {
+                const unsigned u = UnitAt(p, k);
+                extra += static_cast<size_t>(u >= 0x80) + static_cast<size_t>(u >= 0x800);
+                surrogates |= (u & 0xF800) == 0xD800;
+            }
+        }
+        if (!surrogates) {
+            if (out.size() != units + extra + odd) out.resize(units + extra + odd);
+            char* o = out.data();
+            const char* const end = o + out.size();
+            if (units >= 8) {
+                size_t block = 0;
+#if ENGINE_UTF8_SHUFFLE
+                if (HasShuffle()) block = PutUtf8Shuffled(p, (units - 1) / 8, o, end);
+#endif
+                for (; block + 8 < units; block += 8) o = PutUtf8x8Within(p + 2 * block, o, end, 0);
+                // The last one to eight units: the last eight loaded, those already written skipped.
+                o = PutUtf8x8Within(p + 2 * (units - 8), o, end, static_cast<unsigned>(8 - (units - block)));
+            } else {
+                for (size_t k = 0; k < units; ++k) o = PutUtf8(o, UnitAt(p, k));
+            }
+            if (odd) PutUtf8(o, kReplacementChar);
+            return;
+        }
+    }
+#endif
     // The exact length, unless a surrogate is met (then each unit is decoded to measure it).
     size_t extra = 0;
     unsigned surrogates = 0;

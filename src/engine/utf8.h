@@ -5,7 +5,8 @@
 // Encoding a surrogate or a value above U+10FFFF writes U+FFFD.
 // ToUtf16LE/FromUtf16LE move raw code units to and from little-endian bytes without checking them,
 // so lone surrogates survive a round trip.
-// The conversions and checks step over runs of ASCII eight bytes (four UTF-16 units) at a time.
+// The conversions and checks step over runs of ASCII eight bytes (four UTF-16 units) at a time;
+// Utf16LEToUtf8 converts eight units at a time in the compiler's vector types where it has them.
 #pragma once
 
 #include <cstddef>

@@ -5,15 +5,13 @@
 
 namespace {
 
-// Reads Body (unless the operation takes none) and hands it to call.
+// Reads Body (unless the operation takes none) into the kept body of its kind and hands it to call.
 template <class Body, bool NoBody, class Call>
-void Deliver(VxPacketReader& reader, Call&& call) {
-    if constexpr (NoBody) {
+void Deliver(VxBodyStore& bodies, VxPacketReader& reader, Call&& call) {
+    if constexpr (NoBody)
         call();
-    } else {
-        const Body body(reader);
-        call(body);
-    }
+    else
+        bodies.ReadAndUse<Body>(reader, call);
 }
 
 }  // namespace
@@ -26,10 +24,10 @@ bool VxHostDispatcher::IsValidId(std::int32_t id) {
 bool VxHostDispatcher::Dispatch(std::int32_t id, VxPacketReader& reader) {
     if (!IsValidId(id)) return false;
     switch (static_cast<VxHostMsgId>(id)) {
-#define VX_HOST_DISPATCH_CASE_(name)                                               \
-    case VxHostMsgId::name:                                                        \
-        Deliver<VxPkt_##name, VX_HOST_HAS_NO_BODY(name) == 1>(                     \
-            reader, [this](const auto&... body) { m_handler.On##name(body...); }); \
+#define VX_HOST_DISPATCH_CASE_(name)                                                         \
+    case VxHostMsgId::name:                                                                  \
+        Deliver<VxPkt_##name, VX_HOST_HAS_NO_BODY(name) == 1>(                               \
+            m_bodies, reader, [this](const auto&... body) { m_handler.On##name(body...); }); \
         return true;
         VX_HOST_FOR_EACH_SERVER_MSG(VX_HOST_DISPATCH_CASE_)
 #undef VX_HOST_DISPATCH_CASE_

@@ -3,8 +3,10 @@
 // handler. One case per server-to-client id; ids outside 1..10516, client-to-server ids and gaps have
 // no case and are dropped. The body is read whole before the operation runs, so a short body fails in
 // the reader ("Read Packet: Out Of Bounds") and nothing of it is applied; bytes after the last field
-// are ignored.
+// are ignored. Bodies are read into one kept body per kind (VxBodyStore), valid during the operation.
 #include <cstdint>
+
+#include "net/messages/body_store.h"
 
 class VxHostHandler;
 class VxPacketReader;
@@ -20,4 +22,5 @@ public:
 
 private:
     VxHostHandler& m_handler;
+    VxBodyStore m_bodies;
 };

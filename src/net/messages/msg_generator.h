@@ -49,13 +49,16 @@
 // ---- What is generated ---------------------------------------------------------------------------
 // Records: public members (value-initialised: numbers 0, strings and lists empty, records default),
 // `virtual void Write(VxPacketWriter&) const`, `virtual void Read(VxPacketReader&)` (base fields
-// first; lists replaced, nested records read in place), `operator==`, `kName`.
+// first; every field read over in place: strings and lists keep their storage, lists take the count
+// read), `operator==`, `kName`.
 // Bodies: the same members, the empty constructor, an explicit constructor from every field value in
-// order, `explicit VxPkt_X(VxPacketReader&)` (empty constructor, then Read), `void Read(reader)`,
-// `void Write(writer) const`, `operator==`, `kId` (VxHostMsgId), `kName`; answers also `Result` and
-// `bool Is(Result) const`. VxHostBody<VxHostMsgId::X>::type is VxPkt_X.
+// order, `explicit VxPkt_X(VxPacketReader&)` (empty constructor, then Read), `void Read(reader)`
+// (in place, as records read: a body read again keeps its storage; after a successful read it equals
+// a fresh one), `void Write(writer) const`, `operator==`, `kId` (VxHostMsgId), `kName`; answers also
+// `Result` and `bool Is(Result) const`. VxHostBody<VxHostMsgId::X>::type is VxPkt_X.
 // Both: `ForEachField(f)` calls f(name, member) for every field in wire order, base first, and
-// `kMinWireSize`, the fewest bytes an instance takes. Tests reach every type through
+// `kMinWireSize`, the fewest bytes an instance takes, and `kFixedWireSize`, whether every instance
+// takes exactly those (no string or list inside). Tests reach every type through
 // VxForEachRecordType / VxForEachBodyType (records.h, bodies.h): v.template operator()<T>().
 //
 // Reading never passes the reader's limit ("Read Packet: Out Of Bounds"), and a list count is checked
@@ -95,6 +98,7 @@ struct VxWireTypes {
 // Root of every wire record.
 struct VxWireRecord : VxWireTypes {
     static constexpr std::size_t kMinWireSize = 0;
+    static constexpr bool kFixedWireSize = true;
 
     VxWireRecord() = default;
     VxWireRecord(const VxWireRecord&) = default;
@@ -130,6 +134,17 @@ constexpr std::size_t VxWireMinSize() {
         return T::kMinWireSize;
 }
 
+// Whether every value of T takes the same number of bytes (no string or list inside).
+template <class T>
+constexpr bool VxWireFixedSize() {
+    if constexpr (std::is_same_v<T, std::string> || VxIsWireList<T>::value)
+        return false;
+    else if constexpr (std::is_arithmetic_v<T>)
+        return true;
+    else
+        return T::kFixedWireSize;
+}
+
 // VxHostBody<VxHostMsgId::X>::type is the body class of X (specialised by bodies.h).
 template <VxHostMsgId Id>
 struct VxHostBody;
@@ -145,28 +160,33 @@ struct VxHostBody;
 #define VX_GEN_VISIT_I_(type, name) f_(std::string_view(#name), name);
 #define VX_GEN_MINSIZE_(c, f) VX_GEN_MINSIZE_I_ f
 #define VX_GEN_MINSIZE_I_(type, name) +::VxWireMinSize<type>()
+#define VX_GEN_FIXED_(c, f) VX_GEN_FIXED_I_ f
+#define VX_GEN_FIXED_I_(type, name) &&::VxWireFixedSize<type>()
 #define VX_GEN_DROP_FIRST_(...) VX_GEN_DROP_FIRST_I_(__VA_ARGS__)
 #define VX_GEN_DROP_FIRST_I_(first, ...) __VA_ARGS__
 
 // Members, field visitors and the minimum size shared by records and bodies.
-#define VX_GEN_FIELDS_(Base, ...)                         \
-    ENGINE_PP_FOR_EACH(VX_GEN_MEMBER_, ~, __VA_ARGS__)    \
-    template <class F>                                    \
-    void ForEachField(F&& f_) {                           \
-        Base::ForEachField(f_);                           \
-        ENGINE_PP_FOR_EACH(VX_GEN_VISIT_, ~, __VA_ARGS__) \
-    }                                                     \
-    template <class F>                                    \
-    void ForEachField(F&& f_) const {                     \
-        Base::ForEachField(f_);                           \
-        ENGINE_PP_FOR_EACH(VX_GEN_VISIT_, ~, __VA_ARGS__) \
-    }                                                     \
-    static constexpr std::size_t kMinWireSize =           \
-        Base::kMinWireSize ENGINE_PP_FOR_EACH(VX_GEN_MINSIZE_, ~, __VA_ARGS__);
+#define VX_GEN_FIELDS_(Base, ...)                                               \
+    ENGINE_PP_FOR_EACH(VX_GEN_MEMBER_, ~, __VA_ARGS__)                          \
+    template <class F>                                                          \
+    void ForEachField(F&& f_) {                                                 \
+        Base::ForEachField(f_);                                                 \
+        ENGINE_PP_FOR_EACH(VX_GEN_VISIT_, ~, __VA_ARGS__)                       \
+    }                                                                           \
+    template <class F>                                                          \
+    void ForEachField(F&& f_) const {                                           \
+        Base::ForEachField(f_);                                                 \
+        ENGINE_PP_FOR_EACH(VX_GEN_VISIT_, ~, __VA_ARGS__)                       \
+    }                                                                           \
+    static constexpr std::size_t kMinWireSize =                                 \
+        Base::kMinWireSize ENGINE_PP_FOR_EACH(VX_GEN_MINSIZE_, ~, __VA_ARGS__); \
+    static constexpr bool kFixedWireSize =                                      \
+        Base::kFixedWireSize ENGINE_PP_FOR_EACH(VX_GEN_FIXED_, ~, __VA_ARGS__);
 
 // Field-free base of the body classes.
 struct VxWireBody : VxWireTypes {
     static constexpr std::size_t kMinWireSize = 0;
+    static constexpr bool kFixedWireSize = true;
     template <class F>
     void ForEachField(F&&) {}
     template <class F>
@@ -236,7 +256,6 @@ struct VxWireBody : VxWireTypes {
         VxWireWriteFields(writer, *this);                                   \
     }                                                                       \
     void VxPkt_##ID::Read([[maybe_unused]] VxPacketReader& reader) {        \
-        *this = VxPkt_##ID();                                               \
         VxWireReadFields(reader, *this);                                    \
     }
 #define VX_GEN_SKIP(...)

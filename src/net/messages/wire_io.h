@@ -6,15 +6,18 @@
 // Decisions:
 // - A list count is checked against the bytes left before anything is allocated: count x the
 //   element's fewest bytes must fit, else "Read Packet: Out Of Bounds".
-// - Reading a list empties it first (a second read replaces, never appends).
+// - Reading a list replaces it (never appends): it takes the count read, and the elements it already
+//   had are read over in place, so a list read again at the same size allocates nothing.
 // - A list longer than 65,535 elements is refused when written ("Write Packet: List Too Long"),
 //   instead of sending its count modulo 65,536 and a body the peer would misread.
 // The scalar forms are forced inline: the generated definitions are one large unit, past the point
 // where the compiler inlines on its own.
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "net/transport/packet_reader.h"
@@ -54,9 +57,10 @@ inline constexpr std::size_t kVxWireMaxListCount = 65535;
 inline void VxWireRead(VxPacketReader& r, std::string& v) {
     r.ReadString(v);
 }
+// A field or list element holds exactly its record type, so the call needs no virtual dispatch.
 template <std::derived_from<VxWireRecord> T>
 void VxWireRead(VxPacketReader& r, T& v) {
-    v.Read(r);
+    v.T::Read(r);
 }
 
 [[gnu::always_inline]] inline void VxWireWrite(VxPacketWriter& w, std::uint8_t v) {
@@ -91,39 +95,173 @@ inline void VxWireWrite(VxPacketWriter& w, const std::string& v) {
 }
 template <std::derived_from<VxWireRecord> T>
 void VxWireWrite(VxPacketWriter& w, const T& v) {
-    v.Write(w);
+    v.T::Write(w);
+}
+
+// ---- Cursors --------------------------------------------------------------------------------------
+// The fields of a record go through a cursor held in registers (VxWireIn, VxWireOut): a value stored
+// into a field or the buffer then cannot make the reader's or writer's own state be reloaded after
+// every value. Each scalar is bounds-checked on the cursor; one that does not fit goes through the
+// reader's or writer's own checked call, which fails with its text. The reader or writer is brought up
+// to the cursor (Sync) before anything else uses it, a failure included, so positions, the written
+// length and the failures are those of value-by-value calls.
+struct VxWireIn {
+    [[gnu::always_inline]] explicit VxWireIn(VxPacketReader& r) : reader(r), at(r.Cursor()), end(r.End()) {}
+    [[gnu::always_inline]] void Sync() { reader.MoveTo(at); }
+    [[gnu::always_inline]] void Reload() { at = reader.Cursor(); }
+
+    VxPacketReader& reader;
+    const std::uint8_t* at;
+    const std::uint8_t* end;
+};
+
+struct VxWireOut {
+    [[gnu::always_inline]] explicit VxWireOut(VxPacketWriter& w) : writer(w), at(w.Cursor()), end(w.End()) {}
+    [[gnu::always_inline]] void Sync() { writer.MoveTo(at); }
+    [[gnu::always_inline]] void Reload() {
+        at = writer.Cursor();
+        end = writer.End();
+    }
+
+    VxPacketWriter& writer;
+    std::uint8_t* at;
+    std::uint8_t* end;
+};
+
+// Records whose fields are all of fixed size are read and written inline, in their container's cursor.
+template <class T>
+constexpr bool VxWireInline() {
+    if constexpr (std::derived_from<T, VxWireRecord>)
+        return T::kFixedWireSize;
+    else
+        return false;
 }
 
 template <class T>
-void VxWireRead(VxPacketReader& r, std::vector<T>& v) {
-    constexpr std::size_t elementSize = VxWireMinSize<T>();
-    static_assert(elementSize > 0, "every list element takes at least one byte");
-    v.clear();
-    std::uint16_t count = 0;
-    r.ReadUInt16(count);
-    if (static_cast<std::size_t>(count) * elementSize > static_cast<std::size_t>(r.Remaining()))
-        throw VxPacketError(VxPacketReader::kOutOfBounds);
-    v.reserve(count);
-    for (std::uint16_t i = 0; i < count; ++i) {
-        v.emplace_back();
-        VxWireRead(r, v.back());
+requires std::is_arithmetic_v<T>
+[[gnu::always_inline]] inline void VxWireReadIn(VxWireIn& in, T& v) {
+    if (in.end - in.at >= static_cast<std::ptrdiff_t>(sizeof(T))) [[likely]] {
+        if constexpr (std::is_same_v<T, bool>)
+            v = *in.at != 0;
+        else
+            v = VxLittleEndian::Load<T>(in.at);
+        in.at += sizeof(T);
+        return;
+    }
+    in.Sync();
+    VxWireRead(in.reader, v);  // fails, the position at this value
+    in.Reload();
+}
+
+[[gnu::always_inline]] inline void VxWireReadIn(VxWireIn& in, std::string& v) {
+    if (const std::uint8_t* next = VxPacketReader::DecodeString(in.at, in.end, v)) [[likely]] {
+        in.at = next;
+        return;
+    }
+    in.Sync();
+    in.reader.ReadString(v);  // fails, the position at the string
+    in.Reload();
+}
+
+template <std::derived_from<VxWireRecord> T>
+[[gnu::always_inline]] inline void VxWireReadIn(VxWireIn& in, T& v) {
+    if constexpr (VxWireInline<T>()) {
+        v.ForEachField([&in](std::string_view, auto& field) { VxWireReadIn(in, field); });
+    } else {
+        in.Sync();
+        v.T::Read(in.reader);
+        in.Reload();
     }
 }
 
 template <class T>
+[[gnu::always_inline]] inline void VxWireReadIn(VxWireIn& in, std::vector<T>& v) {
+    constexpr std::size_t elementSize = VxWireMinSize<T>();
+    static_assert(elementSize > 0, "every list element takes at least one byte");
+    std::uint16_t count = 0;
+    VxWireReadIn(in, count);
+    if (static_cast<std::size_t>(count) * elementSize > static_cast<std::size_t>(in.end - in.at)) {
+        v.clear();
+        in.Sync();
+        throw VxPacketError(VxPacketReader::kOutOfBounds);
+    }
+    // The elements already there are read over in place, keeping their strings' and lists' storage.
+    v.resize(count);
+    for (T& e : v) VxWireReadIn(in, e);
+}
+
+template <class T>
+requires std::is_arithmetic_v<T>
+[[gnu::always_inline]] inline void VxWireWriteIn(VxWireOut& out, T v) {
+    if (out.end - out.at >= static_cast<std::ptrdiff_t>(sizeof(T))) [[likely]] {
+        if constexpr (std::is_same_v<T, bool>)
+            *out.at = v ? 1 : 0;
+        else
+            VxLittleEndian::Store(v, out.at);
+        out.at += sizeof(T);
+        return;
+    }
+    out.Sync();
+    VxWireWrite(out.writer, v);  // fails, the index at this value
+    out.Reload();
+}
+
+[[gnu::always_inline]] inline void VxWireWriteIn(VxWireOut& out, const std::string& v) {
+    if (std::uint8_t* next = VxPacketWriter::EncodeString(out.at, out.end, v)) [[likely]] {
+        out.at = next;
+        return;
+    }
+    out.Sync();
+    out.writer.WriteString(std::string_view(v));  // the checked encoding, or its failure
+    out.Reload();
+}
+
+template <std::derived_from<VxWireRecord> T>
+[[gnu::always_inline]] inline void VxWireWriteIn(VxWireOut& out, const T& v) {
+    if constexpr (VxWireInline<T>()) {
+        v.ForEachField([&out](std::string_view, const auto& field) { VxWireWriteIn(out, field); });
+    } else {
+        out.Sync();
+        v.T::Write(out.writer);
+        out.Reload();
+    }
+}
+
+template <class T>
+[[gnu::always_inline]] inline void VxWireWriteIn(VxWireOut& out, const std::vector<T>& v) {
+    if (v.size() > kVxWireMaxListCount) {
+        out.Sync();
+        throw VxPacketError(kVxWriteListTooLong);
+    }
+    VxWireWriteIn(out, static_cast<std::uint16_t>(v.size()));
+    for (const T& e : v) VxWireWriteIn(out, e);
+}
+
+template <class T>
+void VxWireRead(VxPacketReader& r, std::vector<T>& v) {
+    VxWireIn in(r);
+    VxWireReadIn(in, v);
+    in.Sync();
+}
+
+template <class T>
 void VxWireWrite(VxPacketWriter& w, const std::vector<T>& v) {
-    if (v.size() > kVxWireMaxListCount) throw VxPacketError(kVxWriteListTooLong);
-    w.WriteUInt16(static_cast<std::uint16_t>(v.size()));
-    for (const T& e : v) VxWireWrite(w, e);
+    VxWireOut out(w);
+    VxWireWriteIn(out, v);
+    out.Sync();
 }
 
 // Every field of a record or body, in wire order (base fields first).
 template <class T>
 void VxWireReadFields(VxPacketReader& r, T& object) {
-    object.ForEachField([&r](std::string_view, auto& field) { VxWireRead(r, field); });
+    VxWireIn in(r);
+    object.ForEachField([&in](std::string_view, auto& field) { VxWireReadIn(in, field); });
+    in.Sync();
 }
 
 template <class T>
 void VxWireWriteFields(VxPacketWriter& w, const T& object) {
-    object.ForEachField([&w](std::string_view, const auto& field) { VxWireWrite(w, field); });
+    VxWireOut out(w);
+    object.ForEachField([&out](std::string_view, const auto& field) { VxWireWriteIn(out, field); });
+    out.Sync();
 }

@@ -56,9 +56,13 @@ void VxPacketReader::ReadString(std::u16string& out) {
 }
 
 void VxPacketReader::ReadString(std::string& out) {
+    if (const std::uint8_t* next = DecodeString(Cursor(), End(), out)) {
+        MoveTo(next);
+        return;
+    }
     std::uint16_t count = 0;
-    const std::uint8_t* p = TakeString(count);
-    engine::text::Utf16LEToUtf8(p, count, out);
+    TakeString(count);  // fails, the position back at the string
+    OutOfBounds();
 }
 
 void VxPacketReader::ReadBytes(std::span<std::uint8_t> destination, std::int32_t n) {

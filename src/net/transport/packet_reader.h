@@ -21,6 +21,7 @@
 #include <string>
 
 #include "app/util/little_endian.h"
+#include "engine/utf8.h"
 
 // A reader or writer failure; what() is the fixed text.
 class VxPacketError : public std::runtime_error {
@@ -62,6 +63,17 @@ public:
     // Copies the next n bytes to the start of the destination.
     void ReadBytes(std::span<std::uint8_t> destination, std::int32_t n);
 
+    // For inline decoders (net/messages/wire_io.h): the unread bytes are [Cursor(), End()); MoveTo
+    // sets the position to a point inside them. DecodeString reads a string at `at` into out and
+    // returns the point past it, or null (out untouched) when it does not lie before end.
+    static const std::uint8_t* DecodeString(const std::uint8_t* at, const std::uint8_t* end,
+                                            std::string& out);
+    const std::uint8_t* Cursor() const { return m_bytes + m_baseOffset + m_position; }
+    const std::uint8_t* End() const { return m_bytes + m_baseOffset + m_length; }
+    void MoveTo(const std::uint8_t* at) {
+        m_position = static_cast<std::int32_t>(at - (m_bytes + m_baseOffset));
+    }
+
     std::int32_t Position() const { return m_position; }
     std::int32_t BaseOffset() const { return m_baseOffset; }
     std::int32_t Length() const { return m_length; }
@@ -92,3 +104,12 @@ private:
     std::int32_t m_baseOffset = 0;
     std::int32_t m_length = 0;
 };
+
+inline const std::uint8_t* VxPacketReader::DecodeString(const std::uint8_t* at, const std::uint8_t* end,
+                                                        std::string& out) {
+    if (end - at < 2) return nullptr;
+    const std::uint16_t count = VxLittleEndian::Load<std::uint16_t>(at);
+    if (end - at - 2 < count) return nullptr;
+    engine::text::Utf16LEToUtf8(at + 2, count, out);
+    return at + 2 + count;
+}

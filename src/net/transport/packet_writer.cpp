@@ -162,18 +162,9 @@ void VxPacketWriter::WriteString(std::u16string_view units) {
 }
 
 void VxPacketWriter::WriteString(std::string_view utf8) {
-    // UTF-16 takes at most twice the bytes of UTF-8: when that much fits, the text is encoded in one
-    // pass and its count written after it.
-    VxPacketBuffer& b = Need();
-    const std::int32_t start = m_index;
-    const std::int64_t bound =
-        static_cast<std::int64_t>(start) + 2 + 2 * static_cast<std::int64_t>(utf8.size());
-    if (start >= 0 && bound <= b.Capacity() && utf8.size() <= 0x7fff) {
-        std::uint8_t* out = b.Data().data() + b.Offset() + start;
-        const std::size_t byteCount = engine::text::Utf8ToUtf16LE(utf8, out + 2);
-        VxLittleEndian::Store(static_cast<std::uint16_t>(byteCount), out);
-        m_index = start + 2 + static_cast<std::int32_t>(byteCount);
-        b.SetLength(m_index);
+    Need();
+    if (std::uint8_t* next = EncodeString(Cursor(), End(), utf8)) {
+        MoveTo(next);
         return;
     }
     WriteEncoded(engine::text::Utf16Length(utf8) * 2,

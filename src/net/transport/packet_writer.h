@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/util/little_endian.h"
+#include "engine/utf8.h"
 #include "net/transport/object_pool.h"
 #include "net/transport/packet_reader.h"
 
@@ -148,7 +149,24 @@ public:
     // The packet's written bytes.
     std::span<std::uint8_t> Written();
 
+    // For inline encoders (net/messages/wire_io.h): the free bytes after the index are [Cursor(),
+    // End()), none without a buffer or with a negative index; MoveTo sets the index (and the written
+    // length) to a point inside them, and does nothing given the null cursor of no free bytes.
+    // EncodeString writes a string (its count, then UTF-16LE) at `at` and returns the point past it,
+    // or null (nothing written) when it might not fit before end.
+    static std::uint8_t* EncodeString(std::uint8_t* at, std::uint8_t* end, std::string_view utf8);
+    std::uint8_t* Cursor() const {
+        return m_buffer && m_index >= 0 && m_index <= m_buffer->Capacity() ? Base() + m_index : nullptr;
+    }
+    std::uint8_t* End() const { return Cursor() ? Base() + m_buffer->Capacity() : nullptr; }
+    void MoveTo(std::uint8_t* at) {
+        if (!at) return;
+        m_index = static_cast<std::int32_t>(at - Base());
+        m_buffer->SetLength(m_index);
+    }
+
 private:
+    std::uint8_t* Base() const { return m_buffer->Data().data() + m_buffer->Offset(); }
     VxPacketBuffer& Need();
     // Forced inline, as the reader's loads are.
     template <class T>
@@ -175,3 +193,13 @@ private:
     std::int32_t m_index = 0;
     VxPacketHeader m_header;
 };
+
+inline std::uint8_t* VxPacketWriter::EncodeString(std::uint8_t* at, std::uint8_t* end, std::string_view utf8) {
+    // UTF-16 takes at most twice the bytes of UTF-8: when that much fits, the text is encoded in one
+    // pass and its count written after it.
+    if (!at || utf8.size() > 0x7fff || end - at < 2 + 2 * static_cast<std::ptrdiff_t>(utf8.size()))
+        return nullptr;
+    const std::size_t byteCount = engine::text::Utf8ToUtf16LE(utf8, at + 2);
+    VxLittleEndian::Store(static_cast<std::uint16_t>(byteCount), at);
+    return at + 2 + byteCount;
+}

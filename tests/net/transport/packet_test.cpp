@@ -2,8 +2,11 @@
 // write changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -458,6 +461,123 @@ TEST(PacketStrings, AFailedStringWriteLeavesIndexAndBytes) {
     EXPECT_EQ(ErrorOf([&] { w.WriteInt32(1); }),
               "Write Packet: Out Of Bounds. m_buffer.Size(8), m_index(-1), src length(4)");
     EXPECT_EQ(Bytes(w.Buffer()->Data().begin(), w.Buffer()->Data().end()), Bytes(8, 0xEE));
+}
+
+// The conversions go eight units at a time; these cases sit on the edges of that: every length from
+// one to twenty letters of one, two and three bytes in turn, so each kind falls on every lane and the
+// last block overlaps the one before it by every amount.
+TEST(PacketStrings, EveryLengthAndLaneRoundTrips) {
+    struct Letter {
+        const char* utf8;
+        std::uint16_t unit;
+    };
+    const Letter letters[] = {{"a", 0x0061},           {"\xC3\xA9", 0x00E9},     {"\xEA\xB0\x80", 0xAC00},
+                              {" ", 0x0020},           {"\xED\x9E\xA3", 0xD7A3}, {"\xDF\xBF", 0x07FF},
+                              {"\xE0\xA0\x80", 0x0800}};
+    for (std::size_t start = 0; start < std::size(letters); ++start) {
+        for (std::size_t length = 1; length <= 20; ++length) {
+            std::string text;
+            Bytes wire{static_cast<std::uint8_t>(2 * length), 0};
+            for (std::size_t k = 0; k < length; ++k) {
+                const Letter& l = letters[(start + k) % std::size(letters)];
+                text += l.utf8;
+                wire.push_back(static_cast<std::uint8_t>(l.unit & 0xFF));
+                wire.push_back(static_cast<std::uint8_t>(l.unit >> 8));
+            }
+            SCOPED_TRACE(text);
+            EXPECT_EQ(Written([&](VxPacketWriter& w) { w.WriteString(std::string_view(text)); }), wire);
+            VxPacketReader r(wire);
+            std::string back = "previous";
+            r.ReadString(back);
+            EXPECT_EQ(back, text);
+            EXPECT_EQ(r.Remaining(), 0);
+        }
+    }
+}
+
+TEST(PacketStrings, EdgesOfTheText) {
+    struct Case {
+        const char* name;
+        Bytes bytes;  // the string, then the next field's bytes, the last 0x7F
+        std::string text;
+        std::int32_t left = 1;  // the bytes after the string
+    };
+    const std::vector<Case> cases{
+        // A high surrogate last, its low half the next field's bytes.
+        {"a pair split at the end",
+         {0x10, 0x00, 'a', 0, 'b', 0, 'c', 0, 'd', 0, 'e', 0, 'f', 0, 'g', 0, 0x3D, 0xD8, 0x00, 0xDE, 0x7F},
+         "abcdefg\xEF\xBF\xBD",
+         3},
+        {"a pair across the eighth unit",
+         {0x12, 0x00, 'a', 0, 'b', 0, 'c', 0, 'd', 0, 'e', 0, 'f', 0, 'g', 0, 0x3D, 0xD8, 0x00, 0xDE, 0x7F},
+         "abcdefg\xF0\x9F\x98\x80"},
+        {"an odd byte after eight hangul",
+         {0x11, 0x00, 0x00, 0xAC, 0x00, 0xAC, 0x00, 0xAC, 0x00, 0xAC,
+          0x00, 0xAC, 0x00, 0xAC, 0x00, 0xAC, 0x00, 0xAC, 0x41, 0x7F},
+         "\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0"
+         "\x80\xEF\xBF\xBD"},
+        // The last eight units all ASCII, the block before them not: the overlap is rewritten as it was.
+        {"hangul, then nine ascii",
+         {0x14, 0x00, 0x00, 0xAC, 'a', 0, 'b', 0, 'c', 0, 'd', 0, 'e', 0, 'f', 0, 'g', 0, 'h', 0, 'i', 0, 0x7F},
+         "\xEA\xB0\x80"
+         "abcdefghi"},
+        {"an odd byte after nine ascii",
+         {0x13, 0x00, 'a', 0, 'b', 0, 'c', 0, 'd', 0, 'e', 0, 'f', 0, 'g', 0, 'h', 0, 'i', 0, 'j', 0x7F},
+         "abcdefghi\xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VxPacketReader r(c.bytes);
+        std::string s;
+        r.ReadString(s);
+        EXPECT_EQ(s, c.text);
+        EXPECT_EQ(r.Remaining(), c.left);
+    }
+}
+
+TEST(PacketStrings, AStringThatFillsTheBufferExactly) {
+    struct Case {
+        const char* name;
+        std::string text;
+        Bytes bytes;
+    };
+    const std::vector<Case> cases{
+        {"nine ascii", "abcdefghi", {0x12, 0x00, 'a', 0, 'b', 0, 'c', 0, 'd', 0,
+                                     'e',  0,    'f', 0, 'g', 0, 'h', 0, 'i', 0}},
+        // Three bytes of UTF-8 become two: the bound of twice the UTF-8 does not fit, the text does.
+        {"nine hangul",
+         "\xEA\xB0\x80\xEB\x82\x98\xEB\x8B\xA4\xEB\x9D\xBC\xEB\xA7\x88\xEB\xB0\x94\xEC\x82\xAC\xEC\x95\x84"
+         "\xEC\x9E\x90",
+         {0x12, 0x00, 0x00, 0xAC, 0x98, 0xB0, 0xE4, 0xB2, 0x7C, 0xB7,
+          0xC8, 0xB9, 0x14, 0xBC, 0xAC, 0xC0, 0x44, 0xC5, 0x90, 0xC7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.bytes.size(), 20u);
+        VxPacketWriter w(std::make_unique<VxPacketBuffer>(Bytes(24, 0xEE), 2, 20));
+        w.WriteString(std::string_view(c.text));
+        EXPECT_EQ(w.Index(), 20);
+        EXPECT_EQ(w.Buffer()->Length(), 20);
+        EXPECT_EQ(Bytes(w.Written().begin(), w.Written().end()), c.bytes);
+        const Bytes& data = w.Buffer()->Data();
+        EXPECT_EQ(Bytes(data.begin() + 22, data.end()), Bytes(2, 0xEE)) << "written past the capacity";
+        // One byte less fails as a whole.
+        VxPacketWriter shorter(std::make_unique<VxPacketBuffer>(Bytes(24, 0xEE), 2, 19));
+        EXPECT_EQ(ErrorOf([&] { shorter.WriteString(std::string_view(c.text)); }),
+                  "Write Packet: Out Of Bounds. m_buffer.Size(19), m_index(2), src length(18)");
+        EXPECT_EQ(shorter.Index(), 0);
+        // Read back from a region that ends where the string does.
+        Bytes framed(30, 0xEE);
+        std::copy(c.bytes.begin(), c.bytes.end(), framed.begin() + 5);
+        VxPacketReader r(framed, 5, 20);
+        std::string s;
+        r.ReadString(s);
+        EXPECT_EQ(s, c.text);
+        EXPECT_EQ(r.Remaining(), 0);
+        VxPacketReader cut(framed, 5, 19);
+        EXPECT_EQ(ErrorOf([&] { cut.ReadString(s); }), "Read Packet: Out Of Bounds");
+        EXPECT_EQ(cut.Position(), 0);
+    }
 }
 
 TEST(PacketStrings, Utf8CountIsTakenModulo65536Too) {

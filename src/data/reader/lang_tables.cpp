@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -92,7 +93,13 @@ Dict& LanguageHolding(VxLangHolding<Dict>& holding, int language, std::size_t re
 struct LangCell {
     std::string_view key;
     std::string_view text;
-    friend bool operator==(const LangCell&, const LangCell&) = default;
+    // Cells read from the same bytes share their views, so a view compares by position first.
+    friend bool operator==(const LangCell& a, const LangCell& b) {
+        const auto same = [](std::string_view x, std::string_view y) {
+            return (x.data() == y.data() && x.size() == y.size()) || x == y;
+        };
+        return same(a.key, b.key) && same(a.text, b.text);
+    }
 };
 
 // Files one row, a cell per language. A language that shares an earlier one's dictionary and whose
@@ -151,7 +158,11 @@ const std::vector<LangCell>& Cells(const std::vector<VxRawText>& texts, bool fir
     if (repaired.size() < texts.size()) repaired.resize(texts.size());
     std::string_view key;
     for (std::size_t j = 0; j < texts.size(); ++j) {
-        const std::string_view text = VxRowReads::Text(texts[j], repaired[j]);
+        // A cell with the bytes of the one before it (a language without texts of its own) reads as
+        // that one did.
+        const bool same = j > 0 && texts[j].size == texts[j - 1].size &&
+                          (texts[j].size == 0 || std::memcmp(texts[j].data, texts[j - 1].data, texts[j].size) == 0);
+        const std::string_view text = same ? cells[j - 1].text : VxRowReads::Text(texts[j], repaired[j]);
         if (firstTextKeys && key.empty()) key = text;
         cells[j] = {key, text};
     }

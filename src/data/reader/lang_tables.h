@@ -58,6 +58,8 @@ public:
 
     // Null when the language has no dictionary.
     const Dict* Find(int language) const {
+        if (language >= 0 && static_cast<std::size_t>(language) < m_byIndex.size())
+            return m_byIndex[static_cast<std::size_t>(language)];
         const auto* dict = m_dicts.Find(language);
         return dict ? dict->get() : nullptr;
     }
@@ -69,14 +71,15 @@ public:
             dict = std::make_shared<Dict>();
         else if (dict.use_count() > 1)
             dict = std::make_shared<Dict>(*dict);
-        return *dict;
+        return Indexed(language, *dict);
     }
     // The dictionary the reader files a row into, added when absent: a language sharing it sees the
     // row too.
     Dict& FileInto(int language) {
+        if (Dict* known = Known(language)) return *known;
         auto& dict = m_dicts.GetOrAdd(language);
         if (!dict) dict = std::make_shared<Dict>();
-        return *dict;
+        return Indexed(language, *dict);
     }
     // Whether language reads the same dictionary as source.
     bool Shares(int language, int source) const {
@@ -89,7 +92,9 @@ public:
     void Share(int language, int source) {
         FileInto(source);
         auto shared = *m_dicts.Find(source);
+        Dict& dict = *shared;
         m_dicts.GetOrAdd(language) = std::move(shared);
+        Indexed(language, dict);
     }
 
     std::size_t size() const { return m_dicts.size(); }
@@ -98,7 +103,26 @@ public:
     const_iterator end() const { return const_iterator(m_dicts.end()); }
 
 private:
+    // Language indices are small and dense: the dictionaries of 0 .. 63 are found by position too.
+    static constexpr std::size_t kIndexed = 64;
+    Dict* Known(int language) const {
+        if (language < 0 || static_cast<std::size_t>(language) >= m_byIndex.size()) return nullptr;
+        return m_byIndex[static_cast<std::size_t>(language)];
+    }
+    Dict& Indexed(int language, Dict& dict) {
+        if (language >= 0 && static_cast<std::size_t>(language) < kIndexed) {
+            const auto i = static_cast<std::size_t>(language);
+            if (m_byIndex.size() <= i) {
+                m_byIndex.reserve(16);
+                m_byIndex.resize(i + 1, nullptr);
+            }
+            m_byIndex[i] = &dict;
+        }
+        return dict;
+    }
+
     VxOrderedMap<int, std::shared_ptr<Dict>> m_dicts;
+    std::vector<Dict*> m_byIndex;  // null: no dictionary
 };
 
 using VxLangIntTable = VxLangHolding<VxLangIntDict>;    // index -> (int key -> text)

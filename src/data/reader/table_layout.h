@@ -192,9 +192,17 @@ void ReadSkip(VxDataManager& dm, R&) {
     VxRowReads::Skip(dm, W);
 }
 
+// The first entry a list column appends makes room for a few: a row's list of pairs or values is
+// short, and growing it one entry at a time would allocate at every doubling.
+template <class List>
+List& Growing(List& list) {
+    if (list.capacity() == 0) list.reserve(4);
+    return list;
+}
+
 template <auto M>
 void ReadEntryName(VxDataManager& dm, RecordOf<M>& r) {
-    (r.*M).emplace_back();
+    Growing(r.*M).emplace_back();
     (r.*M).back().itemName = VxRowReads::Str(dm);
 }
 

@@ -115,7 +115,8 @@ void FileLangRow(VxLangHolding<Dict>& holding, const std::vector<LangCell>& cell
     const auto isEmpty = [](const Dict* d) { return !d || d->empty(); };
     const auto sourceOf = [&](int j) {
         for (int k = 0; k < j; ++k)
-            if (dicts[static_cast<std::size_t>(k)] && dicts[static_cast<std::size_t>(k)] == dicts[static_cast<std::size_t>(j)])
+            if (dicts[static_cast<std::size_t>(k)] &&
+                dicts[static_cast<std::size_t>(k)] == dicts[static_cast<std::size_t>(j)])
                 return k;
         return -1;
     };
@@ -139,7 +140,8 @@ void FileLangRow(VxLangHolding<Dict>& holding, const std::vector<LangCell>& cell
         }
     }
     for (int j = 0; j < n; ++j)
-        if (sourceOf(j) < 0) file(LanguageHolding(holding, j, reserve), j, cells[static_cast<std::size_t>(j)]);
+        if (sourceOf(j) < 0)
+            file(LanguageHolding(holding, j, reserve), j, cells[static_cast<std::size_t>(j)]);
 }
 
 // Rows are read into one object per shape and thread, so their lists of texts keep their storage.
@@ -160,8 +162,9 @@ const std::vector<LangCell>& Cells(const std::vector<VxRawText>& texts, bool fir
     for (std::size_t j = 0; j < texts.size(); ++j) {
         // A cell with the bytes of the one before it (a language without texts of its own) reads as
         // that one did.
-        const bool same = j > 0 && texts[j].size == texts[j - 1].size &&
-                          (texts[j].size == 0 || std::memcmp(texts[j].data, texts[j - 1].data, texts[j].size) == 0);
+        const bool same =
+            j > 0 && texts[j].size == texts[j - 1].size &&
+            (texts[j].size == 0 || std::memcmp(texts[j].data, texts[j - 1].data, texts[j].size) == 0);
         const std::string_view text = same ? cells[j - 1].text : VxRowReads::Text(texts[j], repaired[j]);
         if (firstTextKeys && key.empty()) key = text;
         cells[j] = {key, text};
@@ -220,7 +223,8 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
             const auto& cells = Cells(row.m_texts, false);
             FileLangRow(this->*table.textHolding, cells, rowIndex, reserve,
                         [&](VxLangTextDict& dict, int language, const LangCell& cell) {
-                            if (!dict.TryAdd(row.m_key, Prepared(table, cell.text))) Repeated(row.m_key, language);
+                            if (!dict.TryAdd(row.m_key, Prepared(table, cell.text)))
+                                Repeated(row.m_key, language);
                         });
             return;
         }

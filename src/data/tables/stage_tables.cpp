@@ -6,9 +6,9 @@
 
 #include "data/reader/data_manager.h"
 #include "data/reader/table_layout.h"
-#include "data/tables/table_holdings.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/table_columns.h"
+#include "data/tables/table_holdings.h"
 #include "engine/log.h"
 
 bool VxResolveMonsterIds(const VxDataManager& dm, const std::string& bossName,

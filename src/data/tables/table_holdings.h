@@ -73,7 +73,8 @@ template <class T, class... A>
 std::shared_ptr<T> VxNewRecord(VxDataManager& dm, A&&... args) {
     std::shared_ptr<void>& slot = dm.RecordPool(vxdetail::RecordPoolSlot<T>());
     if (!slot) slot = std::make_shared<VxRecordPool<T>>();
-    return static_cast<VxRecordPool<T>*>(slot.get())->Make(VxDataManager::RowsLeftInParse(), std::forward<A>(args)...);
+    return static_cast<VxRecordPool<T>*>(slot.get())
+        ->Make(VxDataManager::RowsLeftInParse(), std::forward<A>(args)...);
 }
 
 // Sizes an empty holding for the rows still to come of the table being read.

@@ -243,7 +243,8 @@ TEST_F(LangTablesTest, LanguagesWithTheSameTextsReadOneDictionaryUntilARowDiffer
 
     // A list table shares the same way; the cells compare as trimmed, so a trailing space is no
     // difference, and a first-text table compares each language's key too.
-    ASSERT_TRUE(ParseAs("19_LANG_FAQ_V01", File<std::int32_t>({{1, {"질문", "Q", "Q ", "Q"}}, {1, {"답", "A", "A", "B"}}})));
+    ASSERT_TRUE(ParseAs("19_LANG_FAQ_V01",
+                        File<std::int32_t>({{1, {"질문", "Q", "Q ", "Q"}}, {1, {"답", "A", "A", "B"}}})));
     EXPECT_EQ(dm().m_langFaqTable.Find(2), dm().m_langFaqTable.Find(1));
     EXPECT_EQ(Found(dm().m_langFaqTable.Find(2)), (std::vector<std::string>{"Q", "A"}));
     EXPECT_EQ(Found(dm().m_langFaqTable.Find(3)), (std::vector<std::string>{"Q", "B"}));

@@ -115,8 +115,9 @@ TEST_F(RecordStorageTest, ATableWithNoRowsEndsCleanlyAndFilesNothing) {
     for (const auto& c : cases) {
         VxDataManager fresh;
         bool ended = false;
-        EXPECT_TRUE(fresh.ParseTable("ITEM", c.file.Shared(), fresh.MakeRowReader("ITEM"), [&] { ended = true; }))
-            << c.what;
+        EXPECT_TRUE(fresh.ParseTable("ITEM", c.file.Shared(), fresh.MakeRowReader("ITEM"), [&] {
+            ended = true;
+        })) << c.what;
         EXPECT_TRUE(ended) << c.what;
         ASSERT_EQ(fresh.LoadReports().size(), 1u);
         const VxTableLoadReport& report = fresh.LoadReports().back();
@@ -159,8 +160,9 @@ TEST_F(RecordStorageTest, TheRowsLeftAreBoundedByWhatTheRestOfTheFileCanHold) {
             seen.push_back(VxDataManager::RowsLeftInParse());
             table(i, n);
         };
-        if (!c.ends) ExpectError("table 14_LANG_PROMOTION_V01: parse stopped: row 3 of " + std::to_string(c.count) +
-                                 ": a read of 2 bytes at offset 22 lies outside the file (length 22)");
+        if (!c.ends)
+            ExpectError("table 14_LANG_PROMOTION_V01: parse stopped: row 3 of " + std::to_string(c.count) +
+                        ": a read of 2 bytes at offset 22 lies outside the file (length 22)");
         EXPECT_EQ(fresh.ParseTable("14_LANG_PROMOTION_V01", bytes, recorder, {}), c.ends) << c.count;
         EXPECT_EQ(seen, c.rowsLeft) << c.count;
         EXPECT_EQ(VxDataManager::RowsLeftInParse(), 0u) << c.count;

@@ -23,11 +23,7 @@ class RecordStorageTest : public vxtest::TableRowsTest {
 protected:
     void SetUp() override {
         TableRowsTest::SetUp();
-        Defaults("ITEM", {{"kind", "CONSUMABLE"},
-                          {"sub_kind", "NONE"},
-                          {"use_kind", "NONE"},
-                          {"equip_slot", "NOTUSE"},
-                          {"register", "1"}});
+        Defaults("ITEM", vxtest::PlainItemCells());
     }
     std::shared_ptr<VxItemData> Held(VxDataManager& dm, const std::string& name) {
         const auto* row = dm.ItemTables().m_itemDataNameTable.Find(name);

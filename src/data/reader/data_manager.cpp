@@ -1,6 +1,7 @@
 #include "data/reader/data_manager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <exception>
 #include <limits>
@@ -180,6 +181,11 @@ bool VxDataManager::BytesEqual(std::span<const std::uint8_t> a, std::span<const 
 
 std::size_t VxDataManager::RowsLeftInParse() {
     return t_rowsLeft;
+}
+
+std::size_t VxDataManager::NewRecordPoolSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 std::shared_ptr<void>& VxDataManager::RecordPool(std::size_t slot) {

@@ -24,6 +24,9 @@
 //   shared pointer, which keeps its whole block.
 // - Holdings are sized from the row count when a table's first row is filed; a damaged count sizes
 //   them for no more rows than the rest of the file can hold.
+// - A language whose texts are those of an earlier language (a table without a column of its own for
+//   it carries the English text) reads that language's dictionary rather than a copy
+//   (VxLangHolding, lang_tables.h); the queries answer the same texts either way.
 // - The bytes of a file are released once its parse ends.
 // - The game-data holdings live in one object per table family (data/tables/<family>_tables.h: its
 //   holdings, the filing of its rows and its queries); the manager owns one of each and its readers
@@ -142,6 +145,8 @@ public:
     // While rows are read: the rows still to come, this one included, but no more than the rest of
     // the file can hold (a row takes at least 3 bytes); 0 outside a parse.
     static std::size_t RowsLeftInParse();
+    // A slot no record type has yet (VxNewRecord takes one per type).
+    static std::size_t NewRecordPoolSlot();
     // The record pool of a slot (VxNewRecord keeps one per record type); empty until first used.
     std::shared_ptr<void>& RecordPool(std::size_t slot);
 

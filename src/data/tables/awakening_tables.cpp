@@ -31,7 +31,7 @@ void ReadAwakeningOptionNumber(VxDataManager& dm, VxAbilityAwakeningRow& r) {
 }
 void ReadAwakeningOptionName(VxDataManager& dm, VxAbilityAwakeningRow& r) {
     if (r.data.Options.empty()) throw VxTableParseError("an option name without its number");
-    r.data.Options.back().OptionName = VxRowReads::Str(dm);
+    VxRowReads::AssignStr(r.data.Options.back().OptionName, dm);
 }
 }  // namespace
 

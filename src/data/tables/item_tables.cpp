@@ -77,7 +77,7 @@ const VxLayout<VxItemTierData>& VxItemTierData::Layout() {
 namespace {
 template <int I>
 void ReadSetOption(VxDataManager& dm, VxItemSetData& r) {
-    r.OptionNames[I] = VxRowReads::Str(dm);
+    VxRowReads::AssignStr(r.OptionNames[I], dm);
 }
 }  // namespace
 

@@ -34,7 +34,7 @@ void ReadBandI32(VxDataManager& dm, VxStageRankRewardRow& row) {
 
 void ReadBandRewardName(VxDataManager& dm, VxStageRankRewardRow& row) {
     row.reward->rewards.emplace_back();
-    row.reward->rewards.back().itemName = VxRowReads::Str(dm);
+    VxRowReads::AssignStr(row.reward->rewards.back().itemName, dm);
 }
 
 void ReadBandRewardAmount(VxDataManager& dm, VxStageRankRewardRow& row) {

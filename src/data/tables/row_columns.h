@@ -31,14 +31,12 @@ using vxcol::detail::RecordOf;
 template <class T>
 void Assign(T& field, VxDataManager& dm, VxTypeWord word) {
     if constexpr (std::is_same_v<T, std::string>) {
-        field = VxRowReads::Str(dm);
+        VxRowReads::AssignStr(field, dm);
     } else if constexpr (std::is_same_v<T, bool>) {
         field = VxRowReads::I32(dm) == 1;
     } else if constexpr (std::is_enum_v<T>) {
-        std::string text = VxRowReads::Str(dm);
-        T value{};
-        if (!TryParse(text, value)) throw VxTableParseError("'" + text + "' names no member");
-        field = value;
+        std::string repaired;
+        field = vxcol::detail::EnumOf<T>(VxRowReads::Text(dm, repaired));
     } else {
         static_assert(std::is_arithmetic_v<T>, "a number column needs a number field");
         switch (word) {

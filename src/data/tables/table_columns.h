@@ -27,11 +27,10 @@ void AppendNonEmptyText(VxDataManager& dm, RecordOf<M>& r) {
 
 template <auto M>
 void AppendNonEmptyEnum(VxDataManager& dm, RecordOf<M>& r) {
-    const std::string text = VxRowReads::Str(dm);
+    std::string repaired;
+    const std::string_view text = VxRowReads::Text(dm, repaired);
     if (text.empty()) return;
-    typename FieldOf<M>::value_type value{};
-    if (!TryParse(text, value)) throw VxTableParseError("'" + text + "' names no member");
-    Growing(r.*M).push_back(value);
+    Growing(r.*M).push_back(EnumOf<typename FieldOf<M>::value_type>(text));
 }
 
 template <auto M>

@@ -11,7 +11,6 @@
 // Holdings and lists a row reader fills through VxAddRow, vxrow::AddUnique or VxAppendRow are sized
 // from the same count when the first row is filed into them.
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -28,10 +27,11 @@
 template <class T>
 class VxRecordPool {
 public:
+    // A new block, when one is needed, holds the rows still to come of the table being read.
     template <class... A>
-    std::shared_ptr<T> Make(std::size_t rowsLeft, A&&... args) {
+    std::shared_ptr<T> Make(A&&... args) {
         if (!m_block || m_block->count == m_block->capacity)
-            m_block = std::make_shared<Block>(std::max<std::size_t>(rowsLeft, kSmallestBlock));
+            m_block = std::make_shared<Block>(std::max(VxDataManager::RowsLeftInParse(), kSmallestBlock));
         Block& b = *m_block;
         T* record = ::new (static_cast<void*>(b.data + b.count)) T(std::forward<A>(args)...);
         ++b.count;
@@ -57,13 +57,11 @@ private:
 };
 
 namespace vxdetail {
-inline std::size_t NextRecordPoolSlot() {
-    static std::atomic<std::size_t> next{0};
-    return next++;
-}
+// Slots come from one counter in the manager's library, so two types never share a slot even where
+// this function's static is instantiated more than once.
 template <class T>
 std::size_t RecordPoolSlot() {
-    static const std::size_t slot = NextRecordPoolSlot();
+    static const std::size_t slot = VxDataManager::NewRecordPoolSlot();
     return slot;
 }
 }  // namespace vxdetail
@@ -73,8 +71,7 @@ template <class T, class... A>
 std::shared_ptr<T> VxNewRecord(VxDataManager& dm, A&&... args) {
     std::shared_ptr<void>& slot = dm.RecordPool(vxdetail::RecordPoolSlot<T>());
     if (!slot) slot = std::make_shared<VxRecordPool<T>>();
-    return static_cast<VxRecordPool<T>*>(slot.get())
-        ->Make(VxDataManager::RowsLeftInParse(), std::forward<A>(args)...);
+    return static_cast<VxRecordPool<T>*>(slot.get())->Make(std::forward<A>(args)...);
 }
 
 // Sizes an empty holding for the rows still to come of the table being read.

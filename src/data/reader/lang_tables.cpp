@@ -103,8 +103,8 @@ struct LangCell {
 };
 
 // Files one row, a cell per language. A language that shares an earlier one's dictionary and whose
-// cell differs gets its own copy first (holding the rows before this one); at row 0 a language whose
-// cell equals an earlier language's, both still empty, starts sharing that one's dictionary. Each
+// cell differs gets its own copy first (holding the rows before this one); at row 0 a language without
+// a dictionary whose cell equals an earlier language's, that one still empty, starts sharing it. Each
 // dictionary is then filed once, through its first language.
 template <class Dict, class File>
 void FileLangRow(VxLangHolding<Dict>& holding, const std::vector<LangCell>& cells, int rowIndex,
@@ -128,7 +128,8 @@ void FileLangRow(VxLangHolding<Dict>& holding, const std::vector<LangCell>& cell
             if (!(cells[uj] == cells[static_cast<std::size_t>(source)])) dicts[uj] = &holding.GetOrAdd(j);
             continue;
         }
-        if (rowIndex != 0 || j == 0 || !isEmpty(dicts[uj])) continue;
+        // Only a language without a dictionary yet: one that exists may have been handed out.
+        if (rowIndex != 0 || j == 0 || dicts[uj]) continue;
         for (int k = 0; k < j; ++k) {
             const auto uk = static_cast<std::size_t>(k);
             if (cells[uk] == cells[uj] && isEmpty(dicts[uk])) {

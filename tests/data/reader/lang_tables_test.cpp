@@ -256,14 +256,18 @@ TEST_F(LangTablesTest, LanguagesWithTheSameTextsReadOneDictionaryUntilARowDiffer
     EXPECT_EQ(Found(dm().m_langOptionTable.Find(1)).Find("x"), nullptr);
 }
 
-TEST_F(LangTablesTest, ALanguageFilledBeforeItsTableIsNeverShared) {
-    LoadLanguages({"ko", "en", "ja"});
+TEST_F(LangTablesTest, ALanguageWithADictionaryBeforeItsTableIsNeverShared) {
+    LoadLanguages({"ko", "en", "ja", "de"});
     dm().m_langTable.GetOrAdd(2).TryAdd(50, "kept");
-    ASSERT_TRUE(ParseAs("05_LANG_NOTICE_V01", File<std::int32_t>({{1, {"가", "a", "a"}}})));
+    // An empty dictionary may have been handed out already: it is filed, never replaced.
+    const VxLangIntDict* handedOut = &dm().m_langTable.GetOrAdd(3);
+    ASSERT_TRUE(ParseAs("05_LANG_NOTICE_V01", File<std::int32_t>({{1, {"가", "a", "a", "a"}}})));
     EXPECT_NE(dm().m_langTable.Find(2), dm().m_langTable.Find(1));
     EXPECT_EQ(Found(Found(dm().m_langTable.Find(2)).Find(50)), "kept");
     EXPECT_EQ(Found(Found(dm().m_langTable.Find(2)).Find(1)), "a");
     EXPECT_EQ(Found(dm().m_langTable.Find(1)).Find(50), nullptr);
+    EXPECT_EQ(dm().m_langTable.Find(3), handedOut);
+    EXPECT_EQ(Found(handedOut->Find(1)), "a");
 }
 
 TEST_F(LangTablesTest, UiIndexByKoreanText) {

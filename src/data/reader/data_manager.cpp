@@ -1,6 +1,7 @@
 #include "data/reader/data_manager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <exception>
 #include <limits>
@@ -20,6 +21,8 @@ namespace {
 constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kIntMin = std::numeric_limits<std::int32_t>::min();
 constexpr int kTrailerRow = -2;  // m_parseRow while the trailer is read
+
+thread_local std::size_t t_rowsLeft = 0;  // RowsLeftInParse
 
 // Positions stay ints; a move that would leave the int range stops at its edge (and the next read
 // fails there).
@@ -74,7 +77,9 @@ VxDataManager::VxDataManager()
       m_stageTables(std::make_unique<VxStageTables>()),
       m_statTables(std::make_unique<VxStatTables>()),
       m_tutorialTables(std::make_unique<VxTutorialTables>()),
-      m_vipTables(std::make_unique<VxVipTables>()) {}
+      m_vipTables(std::make_unique<VxVipTables>()) {
+    m_loadReports.reserve(LanguageAssets().size() + GameDataAssets().size());
+}
 VxDataManager::~VxDataManager() = default;
 
 // ---- primitives ---------------------------------------------------------------------------------
@@ -172,6 +177,22 @@ bool VxDataManager::BytesEqual(std::span<const std::uint8_t> a, std::span<const 
     return std::equal(a.begin(), a.end(), b.begin());
 }
 
+// ---- record storage -----------------------------------------------------------------------------
+
+std::size_t VxDataManager::RowsLeftInParse() {
+    return t_rowsLeft;
+}
+
+std::size_t VxDataManager::NewRecordPoolSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+std::shared_ptr<void>& VxDataManager::RecordPool(std::size_t slot) {
+    if (slot >= m_recordPools.size()) m_recordPools.resize(slot + 1);
+    return m_recordPools[slot];
+}
+
 // ---- the frame ----------------------------------------------------------------------------------
 
 void VxDataManager::SetBytes(std::shared_ptr<const Bytes> bytes) {
@@ -181,7 +202,7 @@ void VxDataManager::SetBytes(std::shared_ptr<const Bytes> bytes) {
 
 bool VxDataManager::ParseTable(std::string_view assetName, std::shared_ptr<const Bytes> bytes,
                                const RowReader& DoLoop, const EndCallback& DoEnd, int stopCount) {
-    m_currentFilename = std::string(assetName);
+    m_currentFilename.assign(assetName);
     SetBytes(std::move(bytes));
     return ParseLoaded(DoLoop, DoEnd, stopCount);
 }
@@ -217,6 +238,7 @@ bool VxDataManager::ParseLoaded(const RowReader& DoLoop, const EndCallback& DoEn
                                " (rows kept: " + std::to_string(report.rowsRead) + ")");
         }
         m_parseRow = -1;
+        t_rowsLeft = 0;
     }
     m_bytes.reset();
     m_loadReports.push_back(std::move(report));
@@ -248,6 +270,8 @@ void VxDataManager::ParseFrame(const RowReader& DoLoop, const EndCallback& DoEnd
         }
         m_parseRow = i;
         const int rowStart = m_readPos;
+        t_rowsLeft = static_cast<std::size_t>(
+            std::min<std::int64_t>(rowCount - i, 1 + std::max<std::int64_t>(size - rowStart, 0) / 3));
         Need(m_readPos, 2);  // the row prefix, skipped unread
         m_readPos += 2;
         DoLoop(i, rowCount);
@@ -258,6 +282,7 @@ void VxDataManager::ParseFrame(const RowReader& DoLoop, const EndCallback& DoEnd
         ++report.rowsRead;
     }
     m_parseRow = -1;
+    t_rowsLeft = 0;
 
     if (report.marked) {
         m_parseRow = kTrailerRow;

@@ -17,7 +17,16 @@
 //   The key ships inside the files, so the digest guards against damage, not against tampering.
 // - A missing file is no error (a warning); a table whose row reader does not exist yet is fetched,
 //   its row count logged, and its rows left unread.
-// - Holdings keep records as shared pointers; queries hand out const pointers, null on a miss.
+// - Holdings keep records as shared pointers; queries hand out const pointers, null on a miss. The
+//   records of a table lie side by side in blocks sized from its row count (VxNewRecord,
+//   data/tables/table_holdings.h), each record's pointer sharing its block: a record stays at one
+//   address, valid while the manager lives (its holdings are never emptied) or while a caller keeps its
+//   shared pointer, which keeps its whole block.
+// - Holdings are sized from the row count when a table's first row is filed; a damaged count sizes
+//   them for no more rows than the rest of the file can hold.
+// - A language whose texts are those of an earlier language (a table without a column of its own for
+//   it carries the English text) reads that language's dictionary rather than a copy
+//   (VxLangHolding, lang_tables.h); the queries answer the same texts either way.
 // - The bytes of a file are released once its parse ends.
 // - The game-data holdings live in one object per table family (data/tables/<family>_tables.h: its
 //   holdings, the filing of its rows and its queries); the manager owns one of each and its readers
@@ -131,6 +140,15 @@ public:
     static const VxLayoutInfo* FindTableLayout(std::string_view assetName);
     // The row reader the load sequences use for an asset; empty when there is none (yet).
     RowReader MakeRowReader(std::string_view assetName);
+
+    // ---- record storage ----
+    // While rows are read: the rows still to come, this one included, but no more than the rest of
+    // the file can hold (a row takes at least 3 bytes); 0 outside a parse.
+    static std::size_t RowsLeftInParse();
+    // A slot no record type has yet (VxNewRecord takes one per type).
+    static std::size_t NewRecordPoolSlot();
+    // The record pool of a slot (VxNewRecord keeps one per record type); empty until first used.
+    std::shared_ptr<void>& RecordPool(std::size_t slot);
 
     // ---- state ----
     bool IsLoaded() const { return m_isLoaded; }
@@ -540,6 +558,7 @@ private:
     bool m_isLoaded = false;
 
     int m_parseRow = -1;  // row being read, for error messages
+    std::vector<std::shared_ptr<void>> m_recordPools;
     std::vector<VxTableLoadReport> m_loadReports;
 
     // The table families; made with the manager, never null.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -76,9 +77,9 @@ std::size_t RowsToReserve(int rowIndex, int rowCount, std::int64_t bytesLeft, in
     return static_cast<std::size_t>(std::min<std::int64_t>(rowCount, fit));
 }
 
-template <class Holding>
-Holding& LanguageHolding(VxOrderedMap<int, Holding>& holding, int language, std::size_t reserve) {
-    Holding& dict = holding.GetOrAdd(language);
+template <class Dict>
+Dict& LanguageHolding(VxLangHolding<Dict>& holding, int language, std::size_t reserve) {
+    Dict& dict = holding.FileInto(language);
     if (reserve > 0) {
         if constexpr (requires { dict.Reserve(std::size_t{}); })
             dict.Reserve(dict.size() + reserve);
@@ -88,11 +89,88 @@ Holding& LanguageHolding(VxOrderedMap<int, Holding>& holding, int language, std:
     return dict;
 }
 
+// One language's cell of a row as it is filed: its key (FIRST_TEXT_KEY rows only) and its text.
+struct LangCell {
+    std::string_view key;
+    std::string_view text;
+    // Cells read from the same bytes share their views, so a view compares by position first.
+    friend bool operator==(const LangCell& a, const LangCell& b) {
+        const auto same = [](std::string_view x, std::string_view y) {
+            return (x.data() == y.data() && x.size() == y.size()) || x == y;
+        };
+        return same(a.key, b.key) && same(a.text, b.text);
+    }
+};
+
+// Files one row, a cell per language. A language that shares an earlier one's dictionary and whose
+// cell differs gets its own copy first (holding the rows before this one); at row 0 a language without
+// a dictionary whose cell equals an earlier language's, that one still empty, starts sharing it. Each
+// dictionary is then filed once, through its first language.
+template <class Dict, class File>
+void FileLangRow(VxLangHolding<Dict>& holding, const std::vector<LangCell>& cells, int rowIndex,
+                 std::size_t reserve, const File& file) {
+    const int n = static_cast<int>(cells.size());
+    thread_local std::vector<const Dict*> dicts;
+    dicts.assign(cells.size(), nullptr);
+    const auto isEmpty = [](const Dict* d) { return !d || d->empty(); };
+    const auto sourceOf = [&](int j) {
+        for (int k = 0; k < j; ++k)
+            if (dicts[static_cast<std::size_t>(k)] &&
+                dicts[static_cast<std::size_t>(k)] == dicts[static_cast<std::size_t>(j)])
+                return k;
+        return -1;
+    };
+    for (int j = 0; j < n; ++j) {
+        const auto uj = static_cast<std::size_t>(j);
+        dicts[uj] = holding.Find(j);
+        const int source = sourceOf(j);
+        if (source >= 0) {
+            if (!(cells[uj] == cells[static_cast<std::size_t>(source)])) dicts[uj] = &holding.GetOrAdd(j);
+            continue;
+        }
+        // Only a language without a dictionary yet: one that exists may have been handed out.
+        if (rowIndex != 0 || j == 0 || dicts[uj]) continue;
+        for (int k = 0; k < j; ++k) {
+            const auto uk = static_cast<std::size_t>(k);
+            if (cells[uk] == cells[uj] && isEmpty(dicts[uk])) {
+                holding.Share(j, k);
+                dicts[uk] = holding.Find(k);
+                dicts[uj] = dicts[uk];
+                break;
+            }
+        }
+    }
+    for (int j = 0; j < n; ++j)
+        if (sourceOf(j) < 0)
+            file(LanguageHolding(holding, j, reserve), j, cells[static_cast<std::size_t>(j)]);
+}
+
 // Rows are read into one object per shape and thread, so their lists of texts keep their storage.
 template <class Row>
 Row& ScratchRow() {
     thread_local Row row;
     return row;
+}
+
+// The decoded, trimmed cells of a row's texts, one per language; with firstTextKeys each is keyed by
+// the first non-empty text up to its language. The views stay valid until the next row.
+const std::vector<LangCell>& Cells(const std::vector<VxRawText>& texts, bool firstTextKeys) {
+    thread_local std::vector<LangCell> cells;
+    thread_local std::vector<std::string> repaired;  // per language: a malformed text's decoded form
+    cells.resize(texts.size());
+    if (repaired.size() < texts.size()) repaired.resize(texts.size());
+    std::string_view key;
+    for (std::size_t j = 0; j < texts.size(); ++j) {
+        // A cell with the bytes of the one before it (a language without texts of its own) reads as
+        // that one did.
+        const bool same =
+            j > 0 && texts[j].size == texts[j - 1].size &&
+            (texts[j].size == 0 || std::memcmp(texts[j].data, texts[j - 1].data, texts[j].size) == 0);
+        const std::string_view text = same ? cells[j - 1].text : VxRowReads::Text(texts[j], repaired[j]);
+        if (firstTextKeys && key.empty()) key = text;
+        cells[j] = {key, text};
+    }
+    return cells;
 }
 
 // The bracket rule of the two validators, on UTF-16 positions.
@@ -116,7 +194,6 @@ bool VerifyPairs(std::string_view utf8, char16_t open, char16_t close, std::init
 }  // namespace
 
 void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int rowCount) {
-    std::string repaired;  // the decoded form of a text that was not well-formed UTF-8
     const auto bytesLeft = [this] {
         return static_cast<std::int64_t>(m_bytes->size()) - static_cast<std::int64_t>(m_readPos);
     };
@@ -132,53 +209,49 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
             auto& row = ScratchRow<VxLangIntRow>();
             VxLangIntRow::Layout().Read(*this, row);
             const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
-            auto& holding = this->*table.intHolding;
-            for (std::size_t j = 0; j < row.m_texts.size(); ++j) {
-                const int language = static_cast<int>(j);
-                auto& dict = LanguageHolding(holding, language, reserve);
-                if (!dict.TryAdd(row.m_key, Prepared(table, VxRowReads::Text(row.m_texts[j], repaired))))
-                    Repeated(std::to_string(row.m_key), language);
-            }
+            const auto& cells = Cells(row.m_texts, false);
+            FileLangRow(this->*table.intHolding, cells, rowIndex, reserve,
+                        [&](VxLangIntDict& dict, int language, const LangCell& cell) {
+                            if (!dict.TryAdd(row.m_key, Prepared(table, cell.text)))
+                                Repeated(std::to_string(row.m_key), language);
+                        });
             return;
         }
         case VxLangShape::TEXT_KEY: {
             auto& row = ScratchRow<VxLangTextRow>();
             VxLangTextRow::Layout().Read(*this, row);
             const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
-            auto& holding = this->*table.textHolding;
-            for (std::size_t j = 0; j < row.m_texts.size(); ++j) {
-                const int language = static_cast<int>(j);
-                auto& dict = LanguageHolding(holding, language, reserve);
-                if (!dict.TryAdd(row.m_key, Prepared(table, VxRowReads::Text(row.m_texts[j], repaired))))
-                    Repeated(row.m_key, language);
-            }
+            const auto& cells = Cells(row.m_texts, false);
+            FileLangRow(this->*table.textHolding, cells, rowIndex, reserve,
+                        [&](VxLangTextDict& dict, int language, const LangCell& cell) {
+                            if (!dict.TryAdd(row.m_key, Prepared(table, cell.text)))
+                                Repeated(row.m_key, language);
+                        });
             return;
         }
         case VxLangShape::FIRST_TEXT_KEY: {
             auto& row = ScratchRow<VxLangNumberedRow>();
             VxLangNumberedRow::Layout().Read(*this, row);
             const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
-            auto& holding = this->*table.textHolding;
             // Filed under the first non-empty text met so far, as read (before the line-break
             // conversion); the texts before it go under the empty key.
-            std::string key;
-            for (std::size_t j = 0; j < row.m_texts.size(); ++j) {
-                const int language = static_cast<int>(j);
-                const std::string_view text = VxRowReads::Text(row.m_texts[j], repaired);
-                if (key.empty()) key = text;
-                auto& dict = LanguageHolding(holding, language, reserve);
-                if (!dict.TryAdd(key, Prepared(table, text))) Repeated(key, language);
-            }
+            const auto& cells = Cells(row.m_texts, true);
+            FileLangRow(this->*table.textHolding, cells, rowIndex, reserve,
+                        [&](VxLangTextDict& dict, int language, const LangCell& cell) {
+                            if (!dict.TryAdd(std::string(cell.key), Prepared(table, cell.text)))
+                                Repeated(std::string(cell.key), language);
+                        });
             return;
         }
         case VxLangShape::LIST: {
             auto& row = ScratchRow<VxLangNumberedRow>();
             VxLangNumberedRow::Layout().Read(*this, row);
             const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
-            auto& holding = this->*table.listHolding;
-            for (std::size_t j = 0; j < row.m_texts.size(); ++j)
-                LanguageHolding(holding, static_cast<int>(j), reserve)
-                    .push_back(Prepared(table, VxRowReads::Text(row.m_texts[j], repaired)));
+            const auto& cells = Cells(row.m_texts, false);
+            FileLangRow(this->*table.listHolding, cells, rowIndex, reserve,
+                        [&](VxLangList& list, int, const LangCell& cell) {
+                            list.push_back(Prepared(table, cell.text));
+                        });
             return;
         }
     }

@@ -388,16 +388,27 @@ const std::vector<std::string_view>& VxDataManager::GameDataAssets() {
     return assets;
 }
 
+namespace {
+// Asset name -> its line, built once: every table fetched looks its line up.
+template <class Line>
+const Line* FindLine(const std::vector<Line>& lines, std::string_view assetName) {
+    static const VxOrderedMap<std::string_view, const Line*> index = [&] {
+        VxOrderedMap<std::string_view, const Line*> out;
+        out.Reserve(lines.size());
+        for (const auto& line : lines) out.TryAdd(line.asset, &line);
+        return out;
+    }();
+    const auto* found = index.Find(assetName);
+    return found ? *found : nullptr;
+}
+}  // namespace
+
 const VxDataManager::LangTableLine* VxDataManager::FindLangTable(std::string_view assetName) {
-    for (const auto& s : LangTableLines())
-        if (s.asset == assetName) return &s;
-    return nullptr;
+    return FindLine(LangTableLines(), assetName);
 }
 
 const VxDataManager::GameTableLine* VxDataManager::FindGameTable(std::string_view assetName) {
-    for (const auto& s : GameTableLines())
-        if (s.asset == assetName) return &s;
-    return nullptr;
+    return FindLine(GameTableLines(), assetName);
 }
 
 const VxLayoutInfo* VxDataManager::FindTableLayout(std::string_view assetName) {
@@ -409,10 +420,9 @@ const VxLayoutInfo* VxDataManager::FindTableLayout(std::string_view assetName) {
 VxDataManager::RowReader VxDataManager::MakeRowReader(std::string_view assetName) {
     if (const auto* lang = FindLangTable(assetName))
         return [this, lang](int rowIndex, int rowCount) { ReadLangRow(*lang, rowIndex, rowCount); };
-    if (const auto* game = FindGameTable(assetName)) {
-        if (auto reader = game->reader)
-            return [this, reader](int rowIndex, int rowCount) { (this->*reader)(rowIndex, rowCount); };
-    }
+    // Two pointers captured: the reader fits inside the std::function, which then allocates nothing.
+    if (const auto* game = FindGameTable(assetName); game && game->reader)
+        return [this, game](int rowIndex, int rowCount) { (this->*(game->reader))(rowIndex, rowCount); };
     return {};
 }
 

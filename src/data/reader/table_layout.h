@@ -77,6 +77,11 @@ struct VxRowReads {
         std::string repaired;
         return std::string(Text(dm, repaired));
     }
+    // Str into a text field, reusing the field's own storage.
+    static void AssignStr(std::string& field, VxDataManager& dm) {
+        std::string repaired;
+        field.assign(Text(dm, repaired));
+    }
     // Reads one value of the type word and drops it.
     static void Skip(VxDataManager& dm, VxTypeWord type);
 
@@ -170,16 +175,21 @@ VxColumn<RecordOf<M>> Number(std::string_view name) {
 
 template <auto M>
 void ReadStr(VxDataManager& dm, RecordOf<M>& r) {
-    r.*M = VxRowReads::Str(dm);
+    VxRowReads::AssignStr(r.*M, dm);
+}
+
+// The member an enumeration text names; any other text fails the parse.
+template <class E>
+E EnumOf(std::string_view text) {
+    E value{};
+    if (!TryParse(text, value)) throw VxTableParseError("'" + std::string(text) + "' names no member");
+    return value;
 }
 
 template <auto M>
 void ReadEnum(VxDataManager& dm, RecordOf<M>& r) {
     std::string repaired;
-    const std::string_view text = VxRowReads::Text(dm, repaired);
-    FieldOf<M> value{};
-    if (!TryParse(text, value)) throw VxTableParseError("'" + std::string(text) + "' names no member");
-    r.*M = value;
+    r.*M = EnumOf<FieldOf<M>>(VxRowReads::Text(dm, repaired));
 }
 
 template <auto M>
@@ -192,10 +202,18 @@ void ReadSkip(VxDataManager& dm, R&) {
     VxRowReads::Skip(dm, W);
 }
 
+// The first entry a list column appends makes room for a few: a row's list of pairs or values is
+// short, and growing it one entry at a time would allocate at every doubling.
+template <class List>
+List& Growing(List& list) {
+    if (list.capacity() == 0) list.reserve(4);
+    return list;
+}
+
 template <auto M>
 void ReadEntryName(VxDataManager& dm, RecordOf<M>& r) {
-    (r.*M).emplace_back();
-    (r.*M).back().itemName = VxRowReads::Str(dm);
+    Growing(r.*M).emplace_back();
+    VxRowReads::AssignStr((r.*M).back().itemName, dm);
 }
 
 template <class T>

@@ -47,7 +47,7 @@ const VxLayout<VxAchievementData>& VxAchievementEventLayout::Layout() {
 namespace {
 std::shared_ptr<VxAchievementData> ReadInCategory(VxDataManager& dm, VxAchievementTables& tables,
                                                   VxAchievementCategory category) {
-    auto row = std::make_shared<VxAchievementData>();
+    auto row = VxNewRecord<VxAchievementData>(dm);
     VxAchievementData::Layout().Read(dm, *row);
     row->m_category = category;
     tables.m_achievementCategoryTable.GetOrAdd(category).push_back(row);
@@ -70,7 +70,7 @@ void VxAchievementTables::ReadAchievementStepRow(VxDataManager& dm) {
 }
 
 void VxAchievementTables::ReadAchievementEventRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxAchievementData>();
+    auto row = VxNewRecord<VxAchievementData>(dm);
     VxAchievementEventLayout::Layout().Read(dm, *row);
     m_achievementEventTable.push_back(std::move(row));
 }

@@ -31,7 +31,7 @@ void ReadAwakeningOptionNumber(VxDataManager& dm, VxAbilityAwakeningRow& r) {
 }
 void ReadAwakeningOptionName(VxDataManager& dm, VxAbilityAwakeningRow& r) {
     if (r.data.Options.empty()) throw VxTableParseError("an option name without its number");
-    r.data.Options.back().OptionName = VxRowReads::Str(dm);
+    VxRowReads::AssignStr(r.data.Options.back().OptionName, dm);
 }
 }  // namespace
 
@@ -78,7 +78,7 @@ const VxLayout<VxAwakeningDetailData>& VxAwakeningDetailData::Layout() {
 // ---- row readers --------------------------------------------------------------------------------
 
 void VxAwakeningTables::ReadAbilityAwakeningGroupRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxAbilityAwakeningGroupData>();
+    auto row = VxNewRecord<VxAbilityAwakeningGroupData>(dm);
     VxAbilityAwakeningGroupData::Layout().Read(dm, *row);
     const std::int32_t id = row->GroupId;
     vxrow::AddUnique(m_abilityAwakeningGroupTable, id, std::move(row), "awakening group id");
@@ -91,10 +91,10 @@ void VxAwakeningTables::ReadAbilityAwakeningRow(VxDataManager& dm) {
     if (!group)
         throw VxTableParseError("awakening group " + std::to_string(row.data.GroupId) +
                                 " has no ABILITY_AWAKENING_GROUP row");
-    auto entry = std::make_shared<VxAbilityAwakeningData>(std::move(row.data));
+    auto entry = VxNewRecord<VxAbilityAwakeningData>(dm, std::move(row.data));
     auto& type = (*group)->Types.GetOrAdd(row.typeId);
     if (!type) {
-        type = std::make_shared<VxAbilityAwakeningTypeData>();
+        type = VxNewRecord<VxAbilityAwakeningTypeData>(dm);
         type->TypeId = row.typeId;
     }
     type->Rows.push_back(entry);
@@ -102,7 +102,7 @@ void VxAwakeningTables::ReadAbilityAwakeningRow(VxDataManager& dm) {
 }
 
 void VxAwakeningTables::ReadAbilityAwakeningLevelRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxAwakeningDetailData>();
+    auto row = VxNewRecord<VxAwakeningDetailData>(dm);
     VxAwakeningDetailData::Layout().Read(dm, *row);
     auto& group = m_awakeningDetailTable.GetOrAdd(row->GroupId);
     const std::int32_t level = row->Level;

@@ -5,6 +5,7 @@
 
 #include "data/reader/data_manager.h"
 #include "data/reader/table_layout.h"
+#include "data/tables/table_holdings.h"
 
 // Every reward pair is kept, an empty name or an amount of 0 too: a row always has one free, one
 // advertisement and two pass rewards.
@@ -27,7 +28,7 @@ const VxLayout<VxBattlePassData>& VxBattlePassData::Layout() {
 }
 
 void VxBattlePassTables::ReadBattlePassRow(VxDataManager& dm, VxBattlePassKind kind, bool kindFromName) {
-    auto row = std::make_shared<VxBattlePassData>();
+    auto row = VxNewRecord<VxBattlePassData>(dm);
     VxBattlePassData::Layout().Read(dm, *row);
     if (kindFromName) kind = VxBattlePassData::GetPassKindByName(row->m_passName);
     m_battlePassGroupTable.GetOrAdd(kind).push_back(std::move(row));

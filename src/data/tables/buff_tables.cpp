@@ -37,7 +37,7 @@ const VxLayout<VxBuffProductData>& VxBuffProductData::Layout() {
 }
 
 void VxBuffTables::ReadBuffRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxBuffData>();
+    auto row = VxNewRecord<VxBuffData>(dm);
     VxBuffData::Layout().Read(dm, *row);
     const bool firstOfKind = GetBuffDataByType(row->m_kind) == nullptr;
     VxAddRow(m_assistBuffTable, row->m_idx, row, "buff id");
@@ -45,7 +45,7 @@ void VxBuffTables::ReadBuffRow(VxDataManager& dm) {
 }
 
 void VxBuffTables::ReadBuffManagerRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxBuffProductData>();
+    auto row = VxNewRecord<VxBuffProductData>(dm);
     VxBuffProductData::Layout().Read(dm, *row);
     VxAddRow(m_buffProductTable, row->m_itemName, row, "buff product");
     m_buffProducts.push_back(std::move(row));

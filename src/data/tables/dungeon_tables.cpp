@@ -197,33 +197,33 @@ VxElementType VxDungeonElementData::GetCounterElement(VxElementType element) {
 // ---- readers -------------------------------------------------------------------------------------
 
 void VxDungeonTables::ReadDungeonElementRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxDungeonElementData>();
+    auto row = VxNewRecord<VxDungeonElementData>(dm);
     VxDungeonElementData::Layout().Read(dm, *row);
     VxAddRow(m_dungeonElementTable, row->uniqueIndex, row, "element dungeon index");
     m_dungeonElementGroupTable.GetOrAdd(row->element).rows.push_back(std::move(row));
 }
 
 void VxDungeonTables::ReadDungeonTreasureRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxDungeonTreasureData>();
+    auto row = VxNewRecord<VxDungeonTreasureData>(dm);
     VxDungeonTreasureData::Layout().Read(dm, *row);
     VxAddRow(m_dungeonTreasureTable, row->id, std::move(row), "treasure id");
 }
 
 void VxDungeonTables::ReadDungeonGatewayRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxDungeonGatewayData>();
+    auto row = VxNewRecord<VxDungeonGatewayData>(dm);
     VxDungeonGatewayData::Layout().Read(dm, *row);
     VxAddRow(m_dungeonGatewayTable, row->id, std::move(row), "gateway step");
 }
 
 void VxDungeonTables::ReadDungeonGuardianBridgeRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxDungeonGuardianBridgeData>();
+    auto row = VxNewRecord<VxDungeonGuardianBridgeData>(dm);
     VxDungeonGuardianBridgeData::Layout().Read(dm, *row);
     VxAddRow(m_dungeonGuardianBridgeTable, row->id, row, "bridge stage");
     m_dungeonGuardianBridgeListTable.push_back(std::move(row));
 }
 
 void VxDungeonTables::ReadDungeonWorldBossRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxDungeonWorldBossData>();
+    auto row = VxNewRecord<VxDungeonWorldBossData>(dm);
     VxDungeonWorldBossData::Layout().Read(dm, *row);
     VxAddRow(m_dungeonWorldBossTable, row->id, std::move(row), "world boss id");
 }
@@ -231,11 +231,11 @@ void VxDungeonTables::ReadDungeonWorldBossRow(VxDataManager& dm) {
 // The index table is filed first, so a repeated id fails the row before it makes a group whose only
 // row it would be.
 void VxDungeonTables::ReadDungeonArcadeRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxDungeonArcadeData>();
+    auto row = VxNewRecord<VxDungeonArcadeData>(dm);
     VxDungeonArcadeData::Layout().Read(dm, *row);
     VxAddRow(m_dungeonArcadeIndexTable, row->id, row, "arcade id");
     if (!m_dungeonArcadeGroupTable.Contains(row->group)) {
-        m_dungeonArcadeGroupTable.TryAdd(row->group, std::make_shared<VxDungeonArcadeGroup>());
+        m_dungeonArcadeGroupTable.TryAdd(row->group, VxNewRecord<VxDungeonArcadeGroup>(dm));
         m_dungeonArcadeTable.TryAdd(row->group, row);
     }
     (*m_dungeonArcadeGroupTable.Find(row->group))->rows.push_back(std::move(row));

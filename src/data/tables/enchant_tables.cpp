@@ -110,7 +110,7 @@ const VxLayout<VxRuneEnchantData>& VxRuneEnchantData::Layout() {
 // ---- row readers --------------------------------------------------------------------------------
 
 void VxEnchantTables::ReadItemEnchantRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxItemEnchantData>();
+    auto row = VxNewRecord<VxItemEnchantData>(dm);
     VxItemEnchantData::Layout().Read(dm, *row);
     auto& costs = row->Costs;
     costs.erase(std::remove_if(costs.begin(), costs.end(),
@@ -121,7 +121,7 @@ void VxEnchantTables::ReadItemEnchantRow(VxDataManager& dm) {
 }
 
 void VxEnchantTables::ReadItemTrancendRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxItemTrancendData>();
+    auto row = VxNewRecord<VxItemTrancendData>(dm);
     VxItemTrancendData::Layout().Read(dm, *row);
     DropMaterials(row->Materials, AmountIsZero);
     vxrow::AddUnique(m_itemTrancendTable, row->Code, row, "transcend row id");
@@ -129,7 +129,7 @@ void VxEnchantTables::ReadItemTrancendRow(VxDataManager& dm) {
 }
 
 void VxEnchantTables::ReadItemTrancendHolyRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxItemTranscendHolyData>();
+    auto row = VxNewRecord<VxItemTranscendHolyData>(dm);
     VxItemTranscendHolyData::Layout().Read(dm, *row);
     DropMaterials(row->Materials, AmountIsZero);
     const VxItemSubKind subKind = row->SubKind;
@@ -137,7 +137,7 @@ void VxEnchantTables::ReadItemTrancendHolyRow(VxDataManager& dm) {
 }
 
 void VxEnchantTables::ReadItemEnchantRuneRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxRuneEnchantData>();
+    auto row = VxNewRecord<VxRuneEnchantData>(dm);
     VxRuneEnchantData::Layout().Read(dm, *row);
     DropMaterials(row->Materials, [](const VxMaterialCost& m) { return m.amount <= 0; });
     auto& group = m_runeEnchantGroupTable.GetOrAdd(row->ItemName);

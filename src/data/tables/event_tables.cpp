@@ -73,17 +73,17 @@ void VxEventTables::ReadEventSpecialRepeatRow(VxDataManager& dm) {
     VxEventSpecialRow::Layout().Read(dm, row);
     if (row.enabled != 1) return;
     const std::uint64_t id = row.data.m_eventId;
-    vxrow::AddUnique(m_eventSpecialDataTable, id, std::make_shared<VxEventSpecialData>(std::move(row.data)),
+    vxrow::AddUnique(m_eventSpecialDataTable, id, VxNewRecord<VxEventSpecialData>(dm, std::move(row.data)),
                      "event id");
 }
 
 void VxEventTables::ReadEventSpecialRepeatShopRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxEventSpecialShopData>();
+    auto row = VxNewRecord<VxEventSpecialShopData>(dm);
     VxEventSpecialShopData::Layout().Read(dm, *row);
     m_eventSpecialShopDataTable.push_back(row);
     if (row->m_costs.empty() || row->m_costs.front().itemName != VxMiscConstants::CASH_COST_KIND) return;
     // A cash offer answers product-id look-ups with a record that holds only its two ids.
-    auto ids = std::make_shared<VxShopData>();
+    auto ids = VxNewRecord<VxShopData>(dm);
     ids->m_productIdA = row->m_productIdA;
     ids->m_productIdB = row->m_productIdB;
     dm.ShopTables().RegisterProductIds(ids, &row->m_costs.front().amount);
@@ -91,7 +91,7 @@ void VxEventTables::ReadEventSpecialRepeatShopRow(VxDataManager& dm) {
 
 namespace {
 std::shared_ptr<VxEventDayRewardData> ReadDay(VxDataManager& dm) {
-    auto row = std::make_shared<VxEventDayRewardData>();
+    auto row = VxNewRecord<VxEventDayRewardData>(dm);
     VxEventDayRewardData::Layout().Read(dm, *row);
     return row;
 }

@@ -68,14 +68,14 @@ const VxLayout<VxContentsSpecialCostData>& VxContentsSpecialCostData::Layout() {
 // ---- row readers --------------------------------------------------------------------------------
 
 void VxForgeTables::ReadShopForgeRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxShopForgeData>();
+    auto row = VxNewRecord<VxShopForgeData>(dm);
     VxShopForgeData::Layout().Read(dm, *row);
     const std::int32_t idx = row->m_idx;
     vxrow::AddUnique(m_shopForgeTable, idx, std::move(row), "forge offer index");
 }
 
 void VxForgeTables::ReadShopRotationRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxShopRotationData>();
+    auto row = VxNewRecord<VxShopRotationData>(dm);
     VxShopRotationData::Layout().Read(dm, *row);
     auto& goods = row->m_goods;
     goods.erase(
@@ -84,14 +84,14 @@ void VxForgeTables::ReadShopRotationRow(VxDataManager& dm) {
     vxrow::AddUnique(m_shopRotationTable, row->m_idx, row, "rotation offer index");
     if (row->m_costKind != VxMiscConstants::CASH_COST_KIND) return;
     // A cash offer answers product-id look-ups with a record that holds only its two ids.
-    auto ids = std::make_shared<VxShopData>();
+    auto ids = VxNewRecord<VxShopData>(dm);
     ids->m_productIdA = row->m_productIdA;
     ids->m_productIdB = row->m_productIdB;
     dm.ShopTables().RegisterProductIds(ids, &row->m_costAmount);
 }
 
 void VxForgeTables::ReadContentsSpecialCostRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxContentsSpecialCostData>();
+    auto row = VxNewRecord<VxContentsSpecialCostData>(dm);
     VxContentsSpecialCostData::Layout().Read(dm, *row);
     const std::string name = row->m_contentName;
     vxrow::AddUnique(m_contentsSpecialCostTable, name, std::move(row), "special cost content");

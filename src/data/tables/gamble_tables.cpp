@@ -40,7 +40,7 @@ const VxLayout<VxGambleDetailData>& VxGambleDetailData::Layout() {
 }
 
 void VxGambleTables::ReadShopGambleRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxShopGambleData>();
+    auto row = VxNewRecord<VxShopGambleData>(dm);
     VxShopGambleData::Layout().Read(dm, *row);
     m_shopGambleListTable.GetOrAdd(row->m_listKind).m_rows.push_back(row);
     const VxGambleKind kind = row->m_gambleKind;
@@ -48,7 +48,7 @@ void VxGambleTables::ReadShopGambleRow(VxDataManager& dm) {
 }
 
 void VxGambleTables::ReadShopGambleGroupRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxGambleDetailData>();
+    auto row = VxNewRecord<VxGambleDetailData>(dm);
     VxGambleDetailData::Layout().Read(dm, *row);
     auto& group = m_gambleDetailGroupTable.GetOrAdd(row->m_groupKind);
     const std::int32_t level = row->m_level;

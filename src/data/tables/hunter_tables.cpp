@@ -63,20 +63,20 @@ void VxHunterTables::AddZeroLevelExp() {
 }
 
 void VxHunterTables::ReadExpRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxExpData>();
+    auto row = VxNewRecord<VxExpData>(dm);
     VxExpData::Layout().Read(dm, *row);
     AddExpData(std::move(row));
 }
 
 void VxHunterTables::ReadHunterRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxHunterData>();
+    auto row = VxNewRecord<VxHunterData>(dm);
     VxHunterData::Layout().Read(dm, *row);
     const std::int32_t id = row->id;
     VxAddRow(m_hunterDataTable, id, std::move(row), "hunter id");
 }
 
 void VxHunterTables::ReadHunterHeadRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxHunterHeadData>();
+    auto row = VxNewRecord<VxHunterHeadData>(dm);
     VxHunterHeadData::Layout().Read(dm, *row);
     const std::int32_t id = row->id;
     VxAddRow(m_hunterHeadDataTable, id, std::move(row), "hunter head id");

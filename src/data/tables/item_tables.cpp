@@ -13,9 +13,11 @@ using W = VxTypeWord;
 // ---- layouts ------------------------------------------------------------------------------------
 
 namespace {
-// Every option-name column is kept here; the reader drops the empty ones.
+// Empty option-name columns are dropped.
 void ReadLinkOption(VxDataManager& dm, VxItemRow& r) {
-    r.link.OptionNames.push_back(VxRowReads::Str(dm));
+    std::string repaired;
+    const std::string_view name = VxRowReads::Text(dm, repaired);
+    if (!name.empty()) r.link.OptionNames.emplace_back(name);
 }
 }  // namespace
 
@@ -75,7 +77,7 @@ const VxLayout<VxItemTierData>& VxItemTierData::Layout() {
 namespace {
 template <int I>
 void ReadSetOption(VxDataManager& dm, VxItemSetData& r) {
-    r.OptionNames[I] = VxRowReads::Str(dm);
+    VxRowReads::AssignStr(r.OptionNames[I], dm);
 }
 }  // namespace
 
@@ -101,15 +103,13 @@ const VxLayout<VxItemSetData>& VxItemSetData::Layout() {
 void VxItemTables::ReadItemRow(VxDataManager& dm) {
     VxItemRow row;
     VxItemRow::Layout().Read(dm, row);
-    auto& names = row.link.OptionNames;
-    names.erase(std::remove(names.begin(), names.end(), std::string()), names.end());
     row.link.Code = row.item.Code;
 
-    auto item = std::make_shared<VxItemData>(std::move(row.item));
+    auto item = VxNewRecord<VxItemData>(dm, std::move(row.item));
     const bool registered = row.registerFlag == 1;
     if (registered) {
         vxrow::AddUnique(m_itemOptionLinkTable, item->Code,
-                         std::make_shared<VxItemOptionLinkData>(std::move(row.link)), "item code");
+                         VxNewRecord<VxItemOptionLinkData>(dm, std::move(row.link)), "item code");
         vxrow::AddUnique(m_itemDataTable, item->Code, item, "item code");
         if (item->Kind == VxItemKind::HOLY)
             m_holyItemDataTable.push_back(item);
@@ -134,14 +134,14 @@ void VxItemTables::ReadItemRow(VxDataManager& dm) {
 }
 
 void VxItemTables::ReadItemTierInfoRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxItemTierData>();
+    auto row = VxNewRecord<VxItemTierData>(dm);
     VxItemTierData::Layout().Read(dm, *row);
     const std::int32_t tier = row->Tier;
     vxrow::AddUnique(m_itemTierTable, tier, std::move(row), "tier");
 }
 
 void VxItemTables::ReadOptionSetRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxItemSetData>();
+    auto row = VxNewRecord<VxItemSetData>(dm);
     VxItemSetData::Layout().Read(dm, *row);
     const std::string name = row->Name;
     vxrow::AddUnique(m_itemSetTable, name, std::move(row), "set name");

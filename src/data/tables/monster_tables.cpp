@@ -102,14 +102,14 @@ engine::Color VxMonsterData::GetRarityColor(VxMonsterRarity rarity) {
 
 // The by-name table is filed first: a repeated name fails the row before the id is filed.
 void VxMonsterTables::ReadMonsterRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxMonsterData>();
+    auto row = VxNewRecord<VxMonsterData>(dm);
     VxMonsterData::Layout().Read(dm, *row);
     VxAddRow(m_monsterDataNameTable, row->name, row, "monster name");
     VxAddRow(m_monsterDataTable, row->id, std::move(row), "monster id");
 }
 
 void VxMonsterTables::ReadMinionRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxMinionData>();
+    auto row = VxNewRecord<VxMinionData>(dm);
     VxMinionData::Layout().Read(dm, *row);
     VxAddRow(m_minionDataTable, row->id, std::move(row), "minion id");
 }

@@ -80,7 +80,7 @@ const VxLayout<VxItemOptionGroupData>& VxItemOptionGroupData::Layout() {
 // ---- row readers --------------------------------------------------------------------------------
 
 void VxOptionTables::ReadOptionRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxOptionData>();
+    auto row = VxNewRecord<VxOptionData>(dm);
     VxOptionData::Layout().Read(dm, *row);
     vxrow::AddUnique(m_optionDataTable, row->Code, row, "option id");
     vxrow::AddUnique(m_optionDataNameTable, row->Name, row, "option name");
@@ -89,7 +89,7 @@ void VxOptionTables::ReadOptionRow(VxDataManager& dm) {
 }
 
 void VxOptionTables::ReadOptionGroupRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxItemOptionGroupData>();
+    auto row = VxNewRecord<VxItemOptionGroupData>(dm);
     VxItemOptionGroupData::Layout().Read(dm, *row);
     const std::string group = row->GroupName;
     m_itemOptionGroupTable.GetOrAdd(group).push_back(std::move(row));

@@ -40,7 +40,7 @@ const VxLayout<VxPackageAchievementData>& VxPackageAchievementData::Layout() {
 #undef VX_PACKAGE_ENTRY
 
 void VxPackageTables::ReadPackageDailyPresentRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxPackageDailyPresentData>();
+    auto row = VxNewRecord<VxPackageDailyPresentData>(dm);
     VxPackageDailyPresentData::Layout().Read(dm, *row);
     auto& rewards = row->m_rewards;
     rewards.erase(
@@ -51,7 +51,7 @@ void VxPackageTables::ReadPackageDailyPresentRow(VxDataManager& dm) {
 }
 
 void VxPackageTables::ReadPackageAchievementRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxPackageAchievementData>();
+    auto row = VxNewRecord<VxPackageAchievementData>(dm);
     VxPackageAchievementData::Layout().Read(dm, *row);
     m_packageAchievementGroupTable.GetOrAdd(row->m_packageId).m_rows.push_back(std::move(row));
 }

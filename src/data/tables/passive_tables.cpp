@@ -29,7 +29,7 @@ const VxLayout<VxPassiveData>& VxPassiveData::Layout() {
 }
 
 void VxPassiveTables::ReadPassiveRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxPassiveData>();
+    auto row = VxNewRecord<VxPassiveData>(dm);
     VxPassiveData::Layout().Read(dm, *row);
     VxAddRow(m_passiveTable, row->passiveType, std::move(row), "passive type");
 }

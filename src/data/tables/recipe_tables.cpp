@@ -74,7 +74,7 @@ void VxRecipeTables::ReadItemRecipeRow(VxDataManager& dm) {
     const VxItemData* result = dm.GetItemDataByString(row.name);
     if (!result) return;  // a recipe for an item the catalogue lacks is dropped silently
 
-    auto recipe = std::make_shared<VxItemRecipeData>();
+    auto recipe = VxNewRecord<VxItemRecipeData>(dm);
     recipe->Code = result->Code;
     recipe->Name = std::move(row.name);
     recipe->Number3 = row.number3;
@@ -84,7 +84,7 @@ void VxRecipeTables::ReadItemRecipeRow(VxDataManager& dm) {
 }
 
 void VxRecipeTables::ReadItemDecompositionRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxItemDecompositionData>();
+    auto row = VxNewRecord<VxItemDecompositionData>(dm);
     VxItemDecompositionData::Layout().Read(dm, *row);
     auto& results = row->Results;
     results.erase(std::remove_if(results.begin(), results.end(),

@@ -43,7 +43,7 @@ namespace {
 // Reads a row and appends it to its group's list, creating the list at the group's first row.
 template <class T>
 void FileInGroup(VxDataManager& dm, VxOrderedMap<std::string, std::vector<std::shared_ptr<T>>>& holding) {
-    auto row = std::make_shared<T>();
+    auto row = VxNewRecord<T>(dm);
     T::Layout().Read(dm, *row);
     const std::string group = row->GroupName;
     holding.GetOrAdd(group).push_back(std::move(row));

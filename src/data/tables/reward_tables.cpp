@@ -34,7 +34,7 @@ void ReadBandI32(VxDataManager& dm, VxStageRankRewardRow& row) {
 
 void ReadBandRewardName(VxDataManager& dm, VxStageRankRewardRow& row) {
     row.reward->rewards.emplace_back();
-    row.reward->rewards.back().itemName = VxRowReads::Str(dm);
+    VxRowReads::AssignStr(row.reward->rewards.back().itemName, dm);
 }
 
 void ReadBandRewardAmount(VxDataManager& dm, VxStageRankRewardRow& row) {
@@ -81,7 +81,7 @@ const VxLayout<VxChallengeTowerRewardData>& VxChallengeTowerRewardData::Layout()
 }
 
 void VxRewardTables::ReadChallengeTowerRewardRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxChallengeTowerRewardData>();
+    auto row = VxNewRecord<VxChallengeTowerRewardData>(dm);
     VxChallengeTowerRewardData::Layout().Read(dm, *row);
     m_challengeTowerRewardTable.push_back(std::move(row));
 }
@@ -93,7 +93,7 @@ void VxRewardTables::ReadStageRewardRow(VxDataManager& dm) {
 }
 
 void VxRewardTables::ReadRankRewardRow(VxDataManager& dm, VxRankRewardList& list) {
-    auto row = std::make_shared<VxRankRewardData>();
+    auto row = VxNewRecord<VxRankRewardData>(dm);
     VxRankRewardData::Layout().Read(dm, *row);
     list.push_back(std::move(row));
 }

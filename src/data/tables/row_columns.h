@@ -17,26 +17,26 @@
 
 #include "data/reader/ordered_map.h"
 #include "data/reader/table_layout.h"
+#include "data/tables/table_holdings.h"
 #include "engine/enum_names.h"
 
 namespace vxrow {
 
 namespace detail {
 using vxcol::detail::FieldOf;
+using vxcol::detail::Growing;
 using vxcol::detail::ReadWord;
 using vxcol::detail::RecordOf;
 
 template <class T>
 void Assign(T& field, VxDataManager& dm, VxTypeWord word) {
     if constexpr (std::is_same_v<T, std::string>) {
-        field = VxRowReads::Str(dm);
+        VxRowReads::AssignStr(field, dm);
     } else if constexpr (std::is_same_v<T, bool>) {
         field = VxRowReads::I32(dm) == 1;
     } else if constexpr (std::is_enum_v<T>) {
-        std::string text = VxRowReads::Str(dm);
-        T value{};
-        if (!TryParse(text, value)) throw VxTableParseError("'" + text + "' names no member");
-        field = value;
+        std::string repaired;
+        field = vxcol::detail::EnumOf<T>(VxRowReads::Text(dm, repaired));
     } else {
         static_assert(std::is_arithmetic_v<T>, "a number column needs a number field");
         switch (word) {
@@ -77,7 +77,7 @@ void ReadIn(VxDataManager& dm, RecordOf<Part>& r) {
 
 template <VxTypeWord W, auto List, auto M>
 void ReadAppend(VxDataManager& dm, RecordOf<List>& r) {
-    (r.*List).emplace_back();
+    Growing(r.*List).emplace_back();
     Assign((r.*List).back().*M, dm, W);
 }
 
@@ -90,7 +90,7 @@ void ReadLast(VxDataManager& dm, RecordOf<List>& r) {
 template <VxTypeWord W, auto List>
 void ReadAppendValue(VxDataManager& dm, RecordOf<List>& r) {
     using Value = typename FieldOf<List>::value_type;
-    (r.*List).push_back(static_cast<Value>(ReadWord<W>(dm)));
+    Growing(r.*List).push_back(static_cast<Value>(ReadWord<W>(dm)));
 }
 }  // namespace detail
 
@@ -145,6 +145,7 @@ requires std::is_enum_v<K> std::string KeyText(K key) {
 // Adds value under key; a key the holding already has fails the table's parse.
 template <class K, class V>
 void AddUnique(VxOrderedMap<K, V>& holding, const K& key, V value, std::string_view what) {
+    VxReserveRows(holding);
     if (!holding.TryAdd(key, std::move(value)))
         throw VxTableParseError(std::string(what) + " " + KeyText(key) + " repeats");
 }

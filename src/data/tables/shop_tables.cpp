@@ -105,7 +105,7 @@ enum class ProductIds { NONE, ALWAYS, CASH_ONLY };
 
 void ReadShop(VxDataManager& dm, VxShopTables& tables, const VxLayout<VxShopData>& layout,
               VxShopCategory category, ProductIds ids) {
-    auto row = std::make_shared<VxShopData>();
+    auto row = VxNewRecord<VxShopData>(dm);
     layout.Read(dm, *row);
     row->m_category = category;
     tables.m_shopDataTable_New.GetOrAdd(category).push_back(row);

@@ -67,7 +67,7 @@ const VxLayoutInfo& VxMonsterSkillLayoutInfo() {
 // The three holdings refuse a repeated key one after another; a row refused by a later one stays in
 // the earlier ones, as the rows before a failing row stay.
 void VxSkillTables::ReadSkillRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxSkillData>();
+    auto row = VxNewRecord<VxSkillData>(dm);
     VxSkillData::HunterLayout().Read(dm, *row);
     VxAddRow(m_hunterSkillTable, row->m_id, row, "skill id");
     VxAddRow(m_hunterSkillNameTable, row->m_name, row, "skill name");
@@ -75,7 +75,7 @@ void VxSkillTables::ReadSkillRow(VxDataManager& dm) {
 }
 
 void VxSkillTables::ReadMonsterSkillRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxSkillData>();
+    auto row = VxNewRecord<VxSkillData>(dm);
     VxSkillData::MonsterLayout().Read(dm, *row);
     VxAddRow(m_monsterSkillTable, row->m_stringIdx, std::move(row), "monster skill key");
 }

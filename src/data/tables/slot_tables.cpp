@@ -85,13 +85,13 @@ const VxLayout<VxRecommendQuestData>& VxRecommendQuestData::Layout() {
 // ---- row readers --------------------------------------------------------------------------------
 
 void VxSlotTables::ReadSlotExpansionRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxSlotExpansionData>();
+    auto row = VxNewRecord<VxSlotExpansionData>(dm);
     VxSlotExpansionData::Layout().Read(dm, *row);
     m_slotExpansionList.push_back(std::move(row));
 }
 
 void VxSlotTables::ReadSlotExpansionPresetRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxSlotExpansionData>();
+    auto row = VxNewRecord<VxSlotExpansionData>(dm);
     VxSlotExpansionData::Layout().Read(dm, *row);
     m_slotExpansionPresetList.push_back(std::move(row));
 }
@@ -99,7 +99,7 @@ void VxSlotTables::ReadSlotExpansionPresetRow(VxDataManager& dm) {
 void VxSlotTables::ReadItemCollectionRow(VxDataManager& dm) {
     VxItemCollectionRow row;
     VxItemCollectionRow::Layout().Read(dm, row);
-    auto data = std::make_shared<VxItemCollectionData>(std::move(row.data));
+    auto data = VxNewRecord<VxItemCollectionData>(dm, std::move(row.data));
     vxrow::AddUnique(m_itemCollectionTable, row.id, data, "collection id");
     vxrow::AddUnique(m_itemCollectionGroupTable.GetOrAdd(data->Kind).Rows, row.id, data, "collection id");
 }
@@ -112,7 +112,7 @@ void VxSlotTables::ReadItemMountItemRow(VxDataManager& dm) {
 }
 
 void VxSlotTables::ReadRecommandQuestRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxRecommendQuestData>();
+    auto row = VxNewRecord<VxRecommendQuestData>(dm);
     VxRecommendQuestData::Layout().Read(dm, *row);
     auto& rewards = row->Rewards;
     rewards.erase(

@@ -8,6 +8,7 @@
 #include "data/reader/table_layout.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/table_columns.h"
+#include "data/tables/table_holdings.h"
 #include "engine/log.h"
 
 bool VxResolveMonsterIds(const VxDataManager& dm, const std::string& bossName,
@@ -67,7 +68,7 @@ std::int32_t VxStageData::GetMonsterIdAt(int position) const {
 }
 
 void VxStageTables::ReadStageRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxStageData>();
+    auto row = VxNewRecord<VxStageData>(dm);
     VxStageData::Layout().Read(dm, *row);
     m_stageDataList.push_back(std::move(row));
 }

@@ -16,33 +16,32 @@ namespace detail {
 
 template <auto M>
 void AppendText(VxDataManager& dm, RecordOf<M>& r) {
-    (r.*M).push_back(VxRowReads::Str(dm));
+    Growing(r.*M).push_back(VxRowReads::Str(dm));
 }
 
 template <auto M>
 void AppendNonEmptyText(VxDataManager& dm, RecordOf<M>& r) {
     std::string text = VxRowReads::Str(dm);
-    if (!text.empty()) (r.*M).push_back(std::move(text));
+    if (!text.empty()) Growing(r.*M).push_back(std::move(text));
 }
 
 template <auto M>
 void AppendNonEmptyEnum(VxDataManager& dm, RecordOf<M>& r) {
-    const std::string text = VxRowReads::Str(dm);
+    std::string repaired;
+    const std::string_view text = VxRowReads::Text(dm, repaired);
     if (text.empty()) return;
-    typename FieldOf<M>::value_type value{};
-    if (!TryParse(text, value)) throw VxTableParseError("'" + text + "' names no member");
-    (r.*M).push_back(value);
+    Growing(r.*M).push_back(EnumOf<typename FieldOf<M>::value_type>(text));
 }
 
 template <auto M>
 void AppendI32(VxDataManager& dm, RecordOf<M>& r) {
-    (r.*M).push_back(static_cast<typename FieldOf<M>::value_type>(VxRowReads::I32(dm)));
+    Growing(r.*M).push_back(static_cast<typename FieldOf<M>::value_type>(VxRowReads::I32(dm)));
 }
 
 template <auto M>
 void AppendPositiveI32(VxDataManager& dm, RecordOf<M>& r) {
     const auto value = VxRowReads::I32(dm);
-    if (value > 0) (r.*M).push_back(static_cast<typename FieldOf<M>::value_type>(value));
+    if (value > 0) Growing(r.*M).push_back(static_cast<typename FieldOf<M>::value_type>(value));
 }
 
 template <auto M>

@@ -1,15 +1,95 @@
 #pragma once
 // Small helpers over the holdings of the table families: a look-up that answers a shared row or null,
-// and the add a row reader uses, which fails the table's parse for a key the holding already has.
+// the add a row reader uses, which fails the table's parse for a key the holding already has, and the
+// storage rows are made in.
+//
+// Storage: VxNewRecord makes a record in its type's pool of the manager. A pool hands out records from
+// blocks of many; the first block a table needs is sized for the rows still to come
+// (VxDataManager::RowsLeftInParse), so a table's records usually take one allocation, side by side.
+// Each record's shared pointer shares ownership of its block: a record never moves, and its block lives
+// while the manager holds it or any caller keeps one of its records.
+// Holdings and lists a row reader fills through VxAddRow, vxrow::AddUnique or VxAppendRow are sized
+// from the same count when the first row is filed into them.
+#include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "data/reader/data_manager.h"
 #include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
+
+template <class T>
+class VxRecordPool {
+public:
+    // A new block, when one is needed, holds the rows still to come of the table being read.
+    template <class... A>
+    std::shared_ptr<T> Make(A&&... args) {
+        if (!m_block || m_block->count == m_block->capacity)
+            m_block = std::make_shared<Block>(std::max(VxDataManager::RowsLeftInParse(), kSmallestBlock));
+        Block& b = *m_block;
+        T* record = ::new (static_cast<void*>(b.data + b.count)) T(std::forward<A>(args)...);
+        ++b.count;
+        return std::shared_ptr<T>(m_block, record);
+    }
+
+private:
+    static constexpr std::size_t kSmallestBlock = 8;
+
+    struct Block {
+        explicit Block(std::size_t n) : data(std::allocator<T>().allocate(n)), capacity(n) {}
+        Block(const Block&) = delete;
+        Block& operator=(const Block&) = delete;
+        ~Block() {
+            for (std::size_t i = count; i > 0; --i) std::destroy_at(data + i - 1);
+            std::allocator<T>().deallocate(data, capacity);
+        }
+        T* data;
+        std::size_t capacity;
+        std::size_t count = 0;
+    };
+    std::shared_ptr<Block> m_block;  // the block being filled
+};
+
+namespace vxdetail {
+// Slots come from one counter in the manager's library, so two types never share a slot even where
+// this function's static is instantiated more than once.
+template <class T>
+std::size_t RecordPoolSlot() {
+    static const std::size_t slot = VxDataManager::NewRecordPoolSlot();
+    return slot;
+}
+}  // namespace vxdetail
+
+// A new record of the manager's pool for T (see above), made from args.
+template <class T, class... A>
+std::shared_ptr<T> VxNewRecord(VxDataManager& dm, A&&... args) {
+    std::shared_ptr<void>& slot = dm.RecordPool(vxdetail::RecordPoolSlot<T>());
+    if (!slot) slot = std::make_shared<VxRecordPool<T>>();
+    return static_cast<VxRecordPool<T>*>(slot.get())->Make(std::forward<A>(args)...);
+}
+
+// Sizes an empty holding for the rows still to come of the table being read.
+template <class K, class V>
+void VxReserveRows(VxOrderedMap<K, V>& holding) {
+    if (holding.empty()) holding.Reserve(VxDataManager::RowsLeftInParse());
+}
+template <class T>
+void VxReserveRows(std::vector<T>& list) {
+    if (list.capacity() == 0) list.reserve(VxDataManager::RowsLeftInParse());
+}
+
+// Appends a row to a list, sized first as VxReserveRows does.
+template <class T, class U>
+void VxAppendRow(std::vector<T>& list, U&& value) {
+    VxReserveRows(list);
+    list.push_back(std::forward<U>(value));
+}
 
 template <class K, class T>
 const T* VxFindRow(const VxOrderedMap<K, std::shared_ptr<T>>& holding, const std::type_identity_t<K>& key) {
@@ -30,6 +110,7 @@ template <class K, class V, class U>
 void VxAddRow(VxOrderedMap<K, V>& holding, const std::type_identity_t<K>& key, U&& value,
               std::string_view what) {
     const K copy = key;
+    VxReserveRows(holding);
     if (holding.TryAdd(copy, V(std::forward<U>(value)))) return;
     std::ostringstream message;
     if constexpr (std::is_enum_v<K>)

@@ -53,13 +53,13 @@ const VxLayout<VxSlangRow>& VxSlangRow::Layout() {
 }
 
 void VxTutorialTables::ReadTutorialRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxTutorialQuestData>();
+    auto row = VxNewRecord<VxTutorialQuestData>(dm);
     VxTutorialQuestData::Layout().Read(dm, *row);
     VxAddRow(m_tutorialQuestTable, row->id, std::move(row), "tutorial quest id");
 }
 
 void VxTutorialTables::ReadContentsRow(VxDataManager& dm) {
-    auto row = std::make_shared<VxGameModeData>();
+    auto row = VxNewRecord<VxGameModeData>(dm);
     VxGameModeData::Layout().Read(dm, *row);
     VxAddRow(m_gameModeTable, row->id, std::move(row), "contents id");
 }

@@ -214,6 +214,62 @@ TEST_F(LangTablesTest, WithoutTheLanguageListRowsCarryOnlyTheirKey) {
     EXPECT_EQ(dm().LoadReports().back().rowsRead, 2);
 }
 
+TEST_F(LangTablesTest, LanguagesWithTheSameTextsReadOneDictionaryUntilARowDiffers) {
+    LoadLanguages({"ko", "en", "ja", "de"});
+    // ja repeats en throughout; de repeats en up to row 2, then has its own text.
+    ASSERT_TRUE(ParseAs("05_LANG_NOTICE_V01", File<std::int32_t>({
+                                                  {1, {"하나", "one", "one", "one"}},
+                                                  {2, {"둘", "two", "two", "two"}},
+                                                  {3, {"셋", "three", "three", "drei"}},
+                                              })));
+    const auto& notice = dm().m_langTable;
+    ASSERT_TRUE(notice.Find(0) && notice.Find(1) && notice.Find(2) && notice.Find(3));
+    EXPECT_EQ(notice.Find(2), notice.Find(1));
+    EXPECT_NE(notice.Find(3), notice.Find(1));
+    EXPECT_NE(notice.Find(0), notice.Find(1));
+    const std::vector<std::vector<std::string>> expected{
+        {"하나", "둘", "셋"}, {"one", "two", "three"}, {"one", "two", "three"}, {"one", "two", "drei"}};
+    for (int language = 0; language < 4; ++language) {
+        const auto& dict = Found(notice.Find(language));
+        ASSERT_EQ(dict.size(), 3u) << language;
+        for (int key = 1; key <= 3; ++key)
+            EXPECT_EQ(Found(dict.Find(key)), expected[language][key - 1]) << language << " " << key;
+    }
+    // A write through one language never shows through the language it shared with.
+    dm().m_langTable.GetOrAdd(2).TryAdd(9, "nine");
+    EXPECT_EQ(Found(notice.Find(1)).Find(9), nullptr);
+    EXPECT_EQ(Found(Found(notice.Find(2)).Find(9)), "nine");
+    EXPECT_EQ(Found(Found(notice.Find(1)).Find(3)), "three");
+
+    // A list table shares the same way; the cells compare as trimmed, so a trailing space is no
+    // difference, and a first-text table compares each language's key too.
+    ASSERT_TRUE(ParseAs("19_LANG_FAQ_V01",
+                        File<std::int32_t>({{1, {"질문", "Q", "Q ", "Q"}}, {1, {"답", "A", "A", "B"}}})));
+    EXPECT_EQ(dm().m_langFaqTable.Find(2), dm().m_langFaqTable.Find(1));
+    EXPECT_EQ(Found(dm().m_langFaqTable.Find(2)), (std::vector<std::string>{"Q", "A"}));
+    EXPECT_EQ(Found(dm().m_langFaqTable.Find(3)), (std::vector<std::string>{"Q", "B"}));
+    ASSERT_TRUE(ParseAs("06_LANG_OPTION_V01", File<std::int32_t>({{1, {"", "", "x", "x"}}})));
+    // Languages 0 and 1 file "" under the empty key; 2 and 3 file "x" under "x".
+    EXPECT_EQ(dm().m_langOptionTable.Find(1), dm().m_langOptionTable.Find(0));
+    EXPECT_EQ(dm().m_langOptionTable.Find(3), dm().m_langOptionTable.Find(2));
+    EXPECT_EQ(Found(Found(dm().m_langOptionTable.Find(3)).Find("x")), "x");
+    EXPECT_EQ(Found(dm().m_langOptionTable.Find(1)).Find("x"), nullptr);
+}
+
+TEST_F(LangTablesTest, ALanguageWithADictionaryBeforeItsTableIsNeverShared) {
+    LoadLanguages({"ko", "en", "ja", "de"});
+    dm().m_langTable.GetOrAdd(2).TryAdd(50, "kept");
+    // An empty dictionary may have been handed out already: it is filed, never replaced.
+    const VxLangIntDict* handedOut = &dm().m_langTable.GetOrAdd(3);
+    ASSERT_TRUE(ParseAs("05_LANG_NOTICE_V01", File<std::int32_t>({{1, {"가", "a", "a", "a"}}})));
+    EXPECT_NE(dm().m_langTable.Find(2), dm().m_langTable.Find(1));
+    EXPECT_EQ(Found(Found(dm().m_langTable.Find(2)).Find(50)), "kept");
+    EXPECT_EQ(Found(Found(dm().m_langTable.Find(2)).Find(1)), "a");
+    EXPECT_EQ(Found(dm().m_langTable.Find(1)).Find(50), nullptr);
+    EXPECT_EQ(dm().m_langTable.Find(3), handedOut);
+    EXPECT_EQ(Found(handedOut->Find(1)), "a");
+}
+
 TEST_F(LangTablesTest, UiIndexByKoreanText) {
     EXPECT_EQ(dm().GetUiLangIdxByKor("확인"), 0);  // no UI table: 0, not a failure
     LoadLanguages({"ko", "en"});

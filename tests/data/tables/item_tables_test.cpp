@@ -18,11 +18,7 @@ class ItemTablesTest : public vxtest::TableRowsTest {
 protected:
     void SetUp() override {
         TableRowsTest::SetUp();
-        Defaults("ITEM", {{"kind", "CONSUMABLE"},
-                          {"sub_kind", "NONE"},
-                          {"use_kind", "NONE"},
-                          {"equip_slot", "NOTUSE"},
-                          {"register", "1"}});
+        Defaults("ITEM", vxtest::PlainItemCells());
     }
     void TearDown() override {
         VxDataManager::m_isKorean = true;

@@ -19,6 +19,15 @@ namespace vxtest {
 
 using Cells = std::map<std::string, std::string>;
 
+// The enumeration cells of a plain registered ITEM row: a consumable of no sub kind, use or slot.
+inline Cells PlainItemCells() {
+    return {{"kind", "CONSUMABLE"},
+            {"sub_kind", "NONE"},
+            {"use_kind", "NONE"},
+            {"equip_slot", "NOTUSE"},
+            {"register", "1"}};
+}
+
 class TableRowsTest : public TableFixture {
 protected:
     // Cells every row of an asset takes unless it names them (enumeration columns, mostly).

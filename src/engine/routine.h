@@ -52,12 +52,14 @@
 // - From Application::Quit on no routine is resumed, the rest of the running phase included, and
 //   starts are refused.
 // - Every other awaitable is refused at compile time, so nothing but the Scheduler resumes a routine.
+#include <bit>
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -339,7 +341,82 @@ inline const Component* Routine::owner() const {
 }
 
 namespace detail {
-void SuspendOn(Routine::promise_type& p, const NextFrame& w);
+enum class RoutineWait : std::uint8_t { None, Frame, Seconds, Realtime, EndOfFrame, Until, Async, Routine, AfterPhase };
+// Where the scheduler keeps a routine while it waits.
+enum class RoutineQueue : std::uint8_t { None, Frame, Timed, Realtime, Polled, EndOfFrame, Due };
+
+// Everything that decides whether a next-frame wait resumes the plain way, in one word: the per-frame
+// pass compares it once before the step and once after.
+struct RoutineFlags {
+    RoutineWait wait = RoutineWait::None;
+    RoutineQueue queue = RoutineQueue::None;
+    bool waitInEndOfFrame = false;  // EndOfFrame: awaited in that phase (cleared with the wait)
+    bool stopRequested = false;
+    bool ended = false;
+    bool hostMayRun = true;  // the host's answer to the resume check, kept by the world (HostChanged)
+    bool foreign = false;    // some frame's owner is another component than the host
+    bool extras = false;     // in a heap, or holding a predicate or an operation (ClearWaitSlow)
+};
+constexpr std::uint64_t Word(const RoutineFlags& f) {
+    return std::bit_cast<std::uint64_t>(f);
+}
+// Waiting for the next frame, nothing else to look at.
+inline constexpr std::uint64_t kFrameWaiting =
+    Word(RoutineFlags{RoutineWait::Frame, RoutineQueue::Frame, false, false, false, true, false, false});
+// Sets the wait and the queue (clearing waitInEndOfFrame) with one store of the whole word: the pass
+// reads the word right after the routine's await wrote it, and only a load covered by one earlier
+// store is served from the store buffer without a stall.
+inline void SetWait(RoutineFlags& f, RoutineWait wait, RoutineQueue queue) {
+    constexpr std::uint64_t kWaitBytes =
+        Word(RoutineFlags{RoutineWait{0xFF}, RoutineQueue{0xFF}, true, false, false, false, false, false});
+    const std::uint64_t set = Word(RoutineFlags{wait, queue, false, false, false, false, false, false});
+    f = std::bit_cast<RoutineFlags>((Word(f) & ~kWaitBytes) | set);
+}
+
+// A started routine as the scheduler keeps it.
+struct alignas(64) RoutineTask {
+    using Wait = RoutineWait;
+    using Queue = RoutineQueue;
+
+    struct Frame {
+        Routine::Handle handle;
+        Component* owner;  // the body's component, or null; the world stops the routine before it goes
+    };
+
+    // Read on every resume: the first cache line.
+    Scheduler* scheduler = nullptr;
+    Routine::Handle leaf;        // chain.back()
+    std::int64_t waitFrame = 0;  // frame count at the await
+    std::uint64_t serial = 0;
+    std::uint64_t activeStamp = 0;  // scheduler stamp at its last start or suspension
+    int busy = 0;                   // its code, or its predicate, is on the stack
+    std::uint32_t listRefs = 0;     // entries naming it in the scheduler's wait lists
+    RoutineFlags flags;
+    const GameObject* hostObject = nullptr;
+
+    const Component* leafOwner = nullptr;
+    bool freeable = false;            // counted in the scheduler's freeable_
+    std::uint32_t foreignOwners = 0;  // frames whose owner is another component than the host
+    MonoBehaviour* host = nullptr;    // alive while the task runs: the world stops it before it goes
+
+    RoutineTask* hostPrev = nullptr;  // the host's running routines, in start order
+    RoutineTask* hostNext = nullptr;
+    std::vector<Frame> chain;   // root first; the innermost frame, the one resumed, last
+    double waitTarget = 0.0;    // Seconds, Realtime
+    std::size_t heapIndex = 0;  // in the timed heap it waits in
+
+    std::string name;
+    std::shared_ptr<RoutineStatus> status;
+    std::uint64_t waitPhase = 0;  // AfterPhase: resumes in a routine phase numbered above it
+    std::optional<WaitUntil> until;
+    std::shared_ptr<AsyncOperation> op;
+    AsyncOperation* opRaw = nullptr;
+    RoutineTask* awaited = nullptr;     // Routine
+    std::vector<RoutineTask*> waiters;  // routines awaiting this one
+};
+
+// Inline: the routine's own code registers its next-frame wait.
+inline void SuspendOn(Routine::promise_type& p, const NextFrame& w);
 void SuspendOn(Routine::promise_type& p, const WaitSeconds& w);
 void SuspendOn(Routine::promise_type& p, const WaitRealtime& w);
 void SuspendOn(Routine::promise_type& p, const WaitEndOfFrame& w);
@@ -452,6 +529,8 @@ private:
     void PopFrame(Task& task);
     void ClearWait(Task& task);
     void Enqueue(Task& task);
+    // Whether the step just resumed from the pass may skip ContinueStep.
+    static bool WaitsForNextFrame(const Task& task) { return detail::Word(task.flags) == detail::kFrameWaiting; }
     bool ReadyNow(Task& task, std::int64_t frame);
     template <class Queue>
     void TakeList(std::vector<Task*>& list, Queue queue, std::vector<Task*>& due);
@@ -461,12 +540,18 @@ private:
     void Kill(Task& task);
     void Finish(Task& task, std::exception_ptr escaped);
     void WakeWaiters(Task& task, bool stopped);
-    void AppendFrameWait(Task& task);
+    void AppendFrameWait(Task& task) {
+        if (lastFrameSerial_ > task.serial) frameUnsorted_ = true;
+        lastFrameSerial_ = task.serial;
+        frame_.push_back(&task);
+    }
     void NoteFreeable(Task& task);
     void DropListRef(Task& task);
     void Compact();
-    bool Quitting() const;
-    std::int64_t FrameNow() const;
+    bool Quitting() const { return quitFlag_ ? *quitFlag_ : UnboundQuitting(); }
+    bool UnboundQuitting() const;
+    std::int64_t FrameNow() const { return frameCount_ ? *frameCount_ : UnboundFrameNow(); }
+    std::int64_t UnboundFrameNow() const;
     double TimeNow() const;
     double UnscaledTimeNow() const;
 
@@ -481,6 +566,9 @@ private:
     ActiveStep* activeSteps_ = nullptr;
     const TimeState* time_ = nullptr;
     const AppState* app_ = nullptr;
+    const std::int64_t* frameCount_ = nullptr;  // time_'s, read inline by the next-frame wait
+    const bool* quitFlag_ = nullptr;            // app_'s
+    std::uint64_t lastFrameSerial_ = 0;         // frame_.back()'s serial, 0 while frame_ is empty
     std::size_t freeable_ = 0;  // ended tasks nothing names any more
     std::uint64_t nextSerial_ = 1;
     std::uint64_t stamp_ = 1;          // changes at each phase's start and end
@@ -490,5 +578,15 @@ private:
     bool frameUnsorted_ = false;  // frame_ is out of start order (the phase then sorts what is due)
     bool shutDown_ = false;
 };
+
+inline void detail::SuspendOn(Routine::promise_type& p, const NextFrame&) {
+    RoutineTask& t = *p.task;
+    Scheduler& s = *t.scheduler;
+    if (t.flags.extras) s.ClearWaitSlow(t);
+    SetWait(t.flags, RoutineWait::Frame, RoutineQueue::Frame);
+    t.waitFrame = s.FrameNow();
+    s.AppendFrameWait(t);
+    ++t.listRefs;
+}
 
 }  // namespace engine

@@ -178,6 +178,17 @@ bool detail::WaitForRoutine(Routine::promise_type& p, RoutineStatus& status) {
     return true;
 }
 
+void detail::FrameList::Grow() {
+    const std::size_t n = size();
+    const std::size_t capacity = std::max<std::size_t>(64, 2 * static_cast<std::size_t>(cap_ - begin_));
+    auto* grown = new RoutineTask*[capacity];
+    std::copy(begin_, end_, grown);
+    delete[] begin_;
+    begin_ = grown;
+    end_ = grown + n;
+    cap_ = grown + capacity;
+}
+
 void detail::WarnEmptyChild() {
     Log::Warning("co_await on an empty Routine: continuing at once");
 }
@@ -284,6 +295,13 @@ void Scheduler::Enqueue(Task& t) {
             t.flags.queue = Queue::None;
             break;
     }
+}
+
+void Scheduler::SuspendForFrameSlow(Task& t) {
+    ClearWait(t);
+    t.flags.wait = Wait::Frame;
+    t.waitFrame = FrameNow();
+    Enqueue(t);
 }
 
 void Scheduler::NoteFreeable(Task& t) {
@@ -610,7 +628,7 @@ void Scheduler::RunRoutinePhase() {
     ++routinePhases_;
     // Routines started or suspended during the phase wait in the lists for the next one.
     const std::int64_t frame = FrameNow();
-    if (OnlyFramesDue() && !frameUnsorted_) {
+    if (quitFlag_ && OnlyFramesDue() && !frameUnsorted_) {
         ResumeFrameWaits(frame);
         ++stamp_;
         if (--depth_ == 0) Compact();
@@ -633,7 +651,7 @@ void Scheduler::RunRoutinePhase() {
         // miss per resume.
         __builtin_prefetch(t->leaf.address());
     }
-    frame_.resize(kept);
+    frame_.Truncate(kept);
     frameUnsorted_ = !std::is_sorted(frame_.begin(), frame_.end(), detail::BySerial);
     lastFrameSerial_ = frame_.empty() ? 0 : frame_.back()->serial;
     TakeDueTimed(timed_, TimeNow(), frame, due);
@@ -653,12 +671,49 @@ bool Scheduler::OnlyFramesDue() const {
     return true;
 }
 
+// One entry of the next-frame walk; false when the application quits before it resumes.
+inline bool Scheduler::ResumeFrameWait(Task& t, std::int64_t frame, ActiveStep& pass, const bool& quit) {
+    if (WaitsForNextFrame(t) && frame > t.waitFrame) [[likely]] {
+        if (quit) return false;
+        --t.listRefs;
+        ++t.busy;
+        t.flags = std::bit_cast<detail::RoutineFlags>(detail::kFrameStepping);  // one store, no load
+        const Routine::Handle leaf = t.leaf;
+        pass.task = &t;
+        leaf.resume();  // the promise keeps what the body throws
+        if (WaitsForNextFrame(t)) {
+            t.activeStamp = stamp_;
+            --t.busy;
+            return true;
+        }
+        activeSteps_ = pass.outer;
+        ++depth_;
+        ContinueStep(t, leaf);
+        activeSteps_ = &pass;
+        return true;
+    }
+    if (t.flags.queue != Queue::Frame) {
+        DropListRef(t);  // ended, or it waits elsewhere now
+        return true;
+    }
+    if (frame <= t.waitFrame) {
+        AppendFrameWait(t);  // begun this frame: the entry moves over
+        return true;
+    }
+    if (Quitting()) return false;
+    --t.listRefs;
+    activeSteps_ = pass.outer;
+    RunStep(t);
+    activeSteps_ = &pass;
+    return true;
+}
+
 // The routine phase when only next-frame waits are due, in one walk of their list (already in start
 // order): the same resumes as the general path, without gathering them first. A routine in the plain
 // state (kFrameWaiting: host may run, no foreign owner, no stop) resumes without RunStep's checks,
 // under one running-step record kept for the whole walk; every other state goes through RunStep.
 void Scheduler::ResumeFrameWaits(std::int64_t frame) {
-    std::vector<Task*> waits;
+    detail::FrameList waits;
     waits.swap(frame_);
     frame_.swap(framePool_);  // empty, with room: steps add next frame's waits here
     frameUnsorted_ = false;
@@ -672,53 +727,23 @@ void Scheduler::ResumeFrameWaits(std::int64_t frame) {
         ~Restore() { steps = outer; }
     } restore{activeSteps_, pass.outer};
     activeSteps_ = &pass;
-    // Tasks and frames lie wherever they were allocated: fetch them a few resumes ahead.
-    constexpr std::size_t kAhead = 8;
+    const bool& quit = *quitFlag_;  // read per routine: a step may quit (bound: the caller checks)
     const std::size_t n = waits.size();
     std::size_t i = 0;
-    for (; i < n; ++i) {
-        if (i + kAhead < n) __builtin_prefetch(waits[i + kAhead]);
-        if (i + kAhead / 2 < n) {
-            // The frame's header and promise take more than one line wherever it starts.
-            if (auto* frameBytes = static_cast<const char*>(waits[i + kAhead / 2]->leaf.address())) {
-                __builtin_prefetch(frameBytes);
-                __builtin_prefetch(frameBytes + 64);
-            }
-        }
-        Task& t = *waits[i];
-        if (WaitsForNextFrame(t) && frame > t.waitFrame) {
-            if (Quitting()) break;
-            --t.listRefs;
-            ++t.busy;
-            detail::SetWait(t.flags, Wait::None, Queue::None);
-            const Routine::Handle leaf = t.leaf;
-            pass.task = &t;
-            leaf.resume();  // the promise keeps what the body throws
-            if (WaitsForNextFrame(t)) {
-                t.activeStamp = stamp_;
-                --t.busy;
-                continue;
-            }
-            activeSteps_ = pass.outer;
-            ++depth_;
-            ContinueStep(t, leaf);
-            activeSteps_ = &pass;
-            continue;
-        }
-        if (t.flags.queue != Queue::Frame) {
-            DropListRef(t);  // ended, or it waits elsewhere now
-            continue;
-        }
-        if (frame <= t.waitFrame) {
-            AppendFrameWait(t);  // begun this frame: the entry moves over
-            continue;
-        }
-        if (Quitting()) break;
-        --t.listRefs;
-        activeSteps_ = pass.outer;
-        RunStep(t);
-        activeSteps_ = &pass;
+    // Tasks and frames lie wherever they were allocated: fetch them a few resumes ahead (the frame's
+    // header and promise take two lines wherever it starts).
+    constexpr std::size_t kAhead = 16;
+    for (; i + kAhead < n; ++i) {
+        __builtin_prefetch(waits[i + kAhead]);
+        // By number: an ended task's frame is null.
+        const auto frameAt = reinterpret_cast<std::uintptr_t>(waits[i + kAhead / 2]->leaf.address());
+        __builtin_prefetch(reinterpret_cast<const void*>(frameAt));
+        __builtin_prefetch(reinterpret_cast<const void*>(frameAt + 64));
+        if (!ResumeFrameWait(*waits[i], frame, pass, quit)) break;
     }
+    if (i + kAhead >= n)
+        for (; i < n; ++i)
+            if (!ResumeFrameWait(*waits[i], frame, pass, quit)) break;
     // From a quit on no routine resumes: the rest keep their waits.
     for (; i < n; ++i) {
         Task& t = *waits[i];

@@ -268,6 +268,16 @@ public:
         void await_resume() const { ResumePoint{promise}.Resume(); }
     };
 
+    // Nothing delivers an exception to a next-frame wait (a child's or a predicate's arrives at its
+    // own co_await), so it resumes with no check. It takes the promise from await_transform, which
+    // the compiler holds in a register, rather than from the handle, which it reloads.
+    struct FrameAwaiter {
+        promise_type* promise;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<>) const;
+        void await_resume() const noexcept {}
+    };
+
     struct ChildAwaiter {
         promise_type* promise;
         Handle child;  // owned until await_suspend hands it to the chain
@@ -301,7 +311,7 @@ public:
         void return_void() const noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
 
-        WaitAwaiter<NextFrame> await_transform(NextFrame w) { return {this, w}; }
+        FrameAwaiter await_transform(NextFrame) { return {this}; }
         WaitAwaiter<WaitSeconds> await_transform(const WaitSeconds& w) { return {this, w}; }
         WaitAwaiter<WaitRealtime> await_transform(const WaitRealtime& w) { return {this, w}; }
         WaitAwaiter<WaitEndOfFrame> await_transform(WaitEndOfFrame w) { return {this, w}; }
@@ -363,14 +373,19 @@ constexpr std::uint64_t Word(const RoutineFlags& f) {
 // Waiting for the next frame, nothing else to look at.
 inline constexpr std::uint64_t kFrameWaiting =
     Word(RoutineFlags{RoutineWait::Frame, RoutineQueue::Frame, false, false, false, true, false, false});
-// Sets the wait and the queue (clearing waitInEndOfFrame) with one store of the whole word: the pass
-// reads the word right after the routine's await wrote it, and only a load covered by one earlier
-// store is served from the store buffer without a stall.
-inline void SetWait(RoutineFlags& f, RoutineWait wait, RoutineQueue queue) {
+// The same routine once its step begins (its wait cleared).
+inline constexpr std::uint64_t kFrameStepping =
+    Word(RoutineFlags{RoutineWait::None, RoutineQueue::None, false, false, false, true, false, false});
+inline constexpr std::uint64_t kExtrasBits =
+    Word(RoutineFlags{RoutineWait::None, RoutineQueue::None, false, false, false, false, false, true});
+// The word with another wait and queue (waitInEndOfFrame cleared). The pass, the routine's await and
+// the pass again read and write the word back to back, each time whole: a load is served from the
+// store buffer at once only when one earlier store covers it.
+constexpr RoutineFlags WithWait(std::uint64_t word, RoutineWait wait, RoutineQueue queue) {
     constexpr std::uint64_t kWaitBytes =
         Word(RoutineFlags{RoutineWait{0xFF}, RoutineQueue{0xFF}, true, false, false, false, false, false});
     const std::uint64_t set = Word(RoutineFlags{wait, queue, false, false, false, false, false, false});
-    f = std::bit_cast<RoutineFlags>((Word(f) & ~kWaitBytes) | set);
+    return std::bit_cast<RoutineFlags>((word & ~kWaitBytes) | set);
 }
 
 // A started routine as the scheduler keeps it.
@@ -415,6 +430,45 @@ struct alignas(64) RoutineTask {
     std::vector<RoutineTask*> waiters;  // routines awaiting this one
 };
 
+// The next-frame list: task pointers, appended by the routine's own await without a call while there
+// is room.
+class FrameList {
+public:
+    FrameList() = default;
+    FrameList(const FrameList&) = delete;
+    FrameList& operator=(const FrameList&) = delete;
+    ~FrameList() { delete[] begin_; }
+
+    RoutineTask** begin() const { return begin_; }
+    RoutineTask** end() const { return end_; }
+    std::size_t size() const { return static_cast<std::size_t>(end_ - begin_); }
+    bool empty() const { return end_ == begin_; }
+    bool full() const { return end_ == cap_; }
+    RoutineTask*& operator[](std::size_t i) const { return begin_[i]; }
+    RoutineTask* back() const { return end_[-1]; }
+
+    void push_back(RoutineTask* t) {
+        if (full()) Grow();
+        *end_++ = t;
+    }
+    void PushWithRoom(RoutineTask* t) { *end_++ = t; }
+    // Keeps the first n.
+    void Truncate(std::size_t n) { end_ = begin_ + n; }
+    void clear() { end_ = begin_; }
+    void swap(FrameList& other) noexcept {
+        std::swap(begin_, other.begin_);
+        std::swap(end_, other.end_);
+        std::swap(cap_, other.cap_);
+    }
+
+private:
+    void Grow();
+
+    RoutineTask** begin_ = nullptr;
+    RoutineTask** end_ = nullptr;
+    RoutineTask** cap_ = nullptr;
+};
+
 // Inline: the routine's own code registers its next-frame wait.
 inline void SuspendOn(Routine::promise_type& p, const NextFrame& w);
 void SuspendOn(Routine::promise_type& p, const WaitSeconds& w);
@@ -435,6 +489,9 @@ inline Routine::ChildAwaiter Routine::promise_type::Nest(Routine& child) {
 template <class W>
 void Routine::WaitAwaiter<W>::await_suspend(std::coroutine_handle<>) const {
     detail::SuspendOn(*promise, wait);
+}
+inline void Routine::FrameAwaiter::await_suspend(std::coroutine_handle<>) const {
+    detail::SuspendOn(*promise, NextFrame{});
 }
 inline void Routine::ChildAwaiter::await_suspend(std::coroutine_handle<>) const {
     detail::LinkChild(*promise, child);
@@ -519,6 +576,7 @@ private:
     void ContinueStep(Task& task, Routine::Handle resumed);
     bool OnlyFramesDue() const;
     void ResumeFrameWaits(std::int64_t frame);
+    [[gnu::always_inline]] bool ResumeFrameWait(Task& task, std::int64_t frame, ActiveStep& pass, const bool& quit);
     void ClearWaitSlow(Task& task);
     bool MayRun(const Task& task) const;
     void LinkToHost(Task& task);
@@ -545,6 +603,22 @@ private:
         lastFrameSerial_ = task.serial;
         frame_.push_back(&task);
     }
+    // A next-frame wait, in the routine's own code: no call unless the list is full, the wait has
+    // extras to clear or no clock is bound.
+    void SuspendForFrame(Task& task) {
+        const std::uint64_t word = detail::Word(task.flags);
+        if ((word & detail::kExtrasBits) || !frameCount_ || frame_.full()) [[unlikely]] {
+            SuspendForFrameSlow(task);
+            return;
+        }
+        task.flags = detail::WithWait(word, detail::RoutineWait::Frame, detail::RoutineQueue::Frame);
+        task.waitFrame = *frameCount_;
+        if (lastFrameSerial_ > task.serial) frameUnsorted_ = true;
+        lastFrameSerial_ = task.serial;
+        frame_.PushWithRoom(&task);
+        ++task.listRefs;
+    }
+    void SuspendForFrameSlow(Task& task);
     void NoteFreeable(Task& task);
     void DropListRef(Task& task);
     void Compact();
@@ -556,13 +630,13 @@ private:
     double UnscaledTimeNow() const;
 
     std::vector<std::unique_ptr<Task>> tasks_;  // in start order
-    std::vector<Task*> frame_;                  // NextFrame (and zero-second) waits
+    detail::FrameList frame_;                   // NextFrame (and zero-second) waits
     std::vector<Task*> timed_;                  // WaitSeconds: a heap by due time
     std::vector<Task*> realtime_;               // WaitRealtime: a heap by due time
     std::vector<Task*> polled_;                 // WaitUntil, WaitAsync, after a stopped routine
     std::vector<Task*> endOfFrame_;             // WaitEndOfFrame
     std::vector<Task*> duePool_;                // the running phase's due routines (storage reused)
-    std::vector<Task*> framePool_;              // storage for the next frame's list while one is walked
+    detail::FrameList framePool_;               // storage for the next frame's list while one is walked
     ActiveStep* activeSteps_ = nullptr;
     const TimeState* time_ = nullptr;
     const AppState* app_ = nullptr;
@@ -581,12 +655,7 @@ private:
 
 inline void detail::SuspendOn(Routine::promise_type& p, const NextFrame&) {
     RoutineTask& t = *p.task;
-    Scheduler& s = *t.scheduler;
-    if (t.flags.extras) s.ClearWaitSlow(t);
-    SetWait(t.flags, RoutineWait::Frame, RoutineQueue::Frame);
-    t.waitFrame = s.FrameNow();
-    s.AppendFrameWait(t);
-    ++t.listRefs;
+    t.scheduler->SuspendForFrame(t);
 }
 
 }  // namespace engine

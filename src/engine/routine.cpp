@@ -16,53 +16,6 @@ namespace engine {
 
 namespace detail {
 
-struct RoutineTask {
-    enum class Wait : std::uint8_t { None, Frame, Seconds, Realtime, EndOfFrame, Until, Async, Routine, AfterPhase };
-    // Where the scheduler keeps it while it waits.
-    enum class Queue : std::uint8_t { None, Frame, Timed, Realtime, Polled, EndOfFrame, Due };
-
-    struct Frame {
-        Routine::Handle handle;
-        Component* owner;  // the body's component, or null; the world stops the routine before it goes
-    };
-
-    // Read on every resume (the first two cache lines).
-    Scheduler* scheduler = nullptr;
-    Routine::Handle leaf;  // chain.back()
-    const GameObject* hostObject = nullptr;
-    const Component* leafOwner = nullptr;
-    std::uint64_t serial = 0;
-    std::uint64_t activeStamp = 0;  // scheduler stamp at its last start or suspension
-    std::int64_t waitFrame = 0;     // frame count at the await
-    int busy = 0;                   // its code, or its predicate, is on the stack
-    std::uint32_t listRefs = 0;     // entries naming it in the scheduler's wait lists
-    Wait wait = Wait::None;
-    Queue queue = Queue::None;
-    bool stopRequested = false;
-    bool ended = false;
-    bool hostMayRun = true;  // the host's answer to the resume check, kept by the world (HostChanged)
-    bool extras = false;     // in a heap, or holding a predicate or an operation (ClearWaitSlow)
-    bool waitInEndOfFrame = false;
-    bool freeable = false;  // counted in the scheduler's freeable_
-    std::uint32_t foreignOwners = 0;  // frames whose owner is another component than the host
-    MonoBehaviour* host = nullptr;    // alive while the task runs: the world stops it before it goes
-
-    RoutineTask* hostPrev = nullptr;  // the host's running routines, in start order
-    RoutineTask* hostNext = nullptr;
-    std::vector<Frame> chain;   // root first; the innermost frame, the one resumed, last
-    double waitTarget = 0.0;    // Seconds, Realtime
-    std::size_t heapIndex = 0;  // in the timed heap it waits in
-
-    std::string name;
-    std::shared_ptr<RoutineStatus> status;
-    std::uint64_t waitPhase = 0;  // AfterPhase: resumes in a routine phase numbered above it
-    std::optional<WaitUntil> until;
-    std::shared_ptr<AsyncOperation> op;
-    AsyncOperation* opRaw = nullptr;
-    RoutineTask* awaited = nullptr;     // Routine
-    std::vector<RoutineTask*> waiters;  // routines awaiting this one
-};
-
 namespace {
 RoutineTask& TaskOf(Routine::promise_type& p) {
     return *p.task;
@@ -136,26 +89,15 @@ using Queue = RoutineTask::Queue;
 
 // ---- suspension points (called from the awaiters) ---------------------------------------------
 
-void detail::SuspendOn(Routine::promise_type& p, const NextFrame&) {
-    RoutineTask& t = TaskOf(p);
-    Scheduler& s = *t.scheduler;
-    s.ClearWait(t);
-    t.wait = Wait::Frame;
-    t.waitFrame = s.FrameNow();
-    t.queue = Queue::Frame;
-    s.AppendFrameWait(t);
-    ++t.listRefs;
-}
-
 void detail::SuspendOn(Routine::promise_type& p, const WaitSeconds& w) {
     RoutineTask& t = TaskOf(p);
     Scheduler& s = *t.scheduler;
     s.ClearWait(t);
     t.waitFrame = s.FrameNow();
     if (!(w.seconds() > 0.0)) {  // zero, negative, NaN
-        t.wait = Wait::Frame;
+        t.flags.wait = Wait::Frame;
     } else {
-        t.wait = Wait::Seconds;
+        t.flags.wait = Wait::Seconds;
         t.waitTarget = s.TimeNow() + w.seconds();
     }
     s.Enqueue(t);
@@ -167,9 +109,9 @@ void detail::SuspendOn(Routine::promise_type& p, const WaitRealtime& w) {
     s.ClearWait(t);
     t.waitFrame = s.FrameNow();
     if (!(w.seconds() > 0.0)) {
-        t.wait = Wait::Frame;
+        t.flags.wait = Wait::Frame;
     } else {
-        t.wait = Wait::Realtime;
+        t.flags.wait = Wait::Realtime;
         t.waitTarget = s.UnscaledTimeNow() + w.seconds();
     }
     s.Enqueue(t);
@@ -179,9 +121,9 @@ void detail::SuspendOn(Routine::promise_type& p, const WaitEndOfFrame&) {
     RoutineTask& t = TaskOf(p);
     Scheduler& s = *t.scheduler;
     s.ClearWait(t);
-    t.wait = Wait::EndOfFrame;
+    t.flags.wait = Wait::EndOfFrame;
     t.waitFrame = s.FrameNow();
-    t.waitInEndOfFrame = s.inEndOfFrame_;
+    t.flags.waitInEndOfFrame = s.inEndOfFrame_;
     s.Enqueue(t);
 }
 
@@ -189,10 +131,10 @@ void detail::SuspendOn(Routine::promise_type& p, const WaitUntil& w) {
     RoutineTask& t = TaskOf(p);
     Scheduler& s = *t.scheduler;
     s.ClearWait(t);
-    t.wait = Wait::Until;
+    t.flags.wait = Wait::Until;
     t.waitFrame = s.FrameNow();
     t.until.emplace(w);
-    t.extras = true;
+    t.flags.extras = true;
     s.Enqueue(t);
 }
 
@@ -201,11 +143,11 @@ void detail::SuspendOn(Routine::promise_type& p, const WaitAsync& w) {
     Scheduler& s = *t.scheduler;
     s.ClearWait(t);
     if (!w.op()) Log::Warning("WaitAsync on no operation: resuming next frame");
-    t.wait = Wait::Async;
+    t.flags.wait = Wait::Async;
     t.waitFrame = s.FrameNow();
     t.opRaw = w.op();
     if (w.op()) t.op = w.op()->weak_from_this().lock();  // kept alive while awaited
-    t.extras = true;
+    t.flags.extras = true;
     s.Enqueue(t);
 }
 
@@ -216,24 +158,35 @@ void detail::LinkChild(Routine::promise_type& p, Routine::Handle child) {
     t.scheduler->PushFrame(t, child);
     // The child's body belongs to a component already marked: it could never run to its end.
     if (const Component* owner = child.promise().owner; owner && owner->IsPendingDestroy())
-        t.stopRequested = true;
+        t.flags.stopRequested = true;
 }
 
 bool detail::WaitForRoutine(Routine::promise_type& p, RoutineStatus& status) {
     RoutineTask& t = TaskOf(p);
     RoutineTask* target = status.task;
-    if (!target || target->ended) return false;
-    for (RoutineTask* x = target; x; x = x->wait == Wait::Routine ? x->awaited : nullptr) {
+    if (!target || target->flags.ended) return false;
+    for (RoutineTask* x = target; x; x = x->flags.wait == Wait::Routine ? x->awaited : nullptr) {
         if (x == &t) {
             p.pending = std::make_exception_ptr(std::logic_error("a routine cannot wait for itself"));
             return false;
         }
     }
     t.scheduler->ClearWait(t);
-    t.wait = Wait::Routine;
+    t.flags.wait = Wait::Routine;
     t.awaited = target;
     target->waiters.push_back(&t);
     return true;
+}
+
+void detail::FrameList::Grow() {
+    const std::size_t n = size();
+    const std::size_t capacity = std::max<std::size_t>(64, 2 * static_cast<std::size_t>(cap_ - begin_));
+    auto* grown = new RoutineTask*[capacity];
+    std::copy(begin_, end_, grown);
+    delete[] begin_;
+    begin_ = grown;
+    end_ = grown + n;
+    cap_ = grown + capacity;
 }
 
 void detail::WarnEmptyChild() {
@@ -251,14 +204,16 @@ Scheduler::~Scheduler() {
 void Scheduler::Bind(const TimeState* time, const AppState* app) {
     time_ = time;
     app_ = app;
+    frameCount_ = time ? &time->frameCount : nullptr;
+    quitFlag_ = app ? &app->quitRequested : nullptr;
 }
 
-bool Scheduler::Quitting() const {
-    return app_ ? app_->quitRequested : Application::isQuitting();
+bool Scheduler::UnboundQuitting() const {
+    return Application::isQuitting();
 }
 
-std::int64_t Scheduler::FrameNow() const {
-    return time_ ? time_->frameCount : Time::frameCount();
+std::int64_t Scheduler::UnboundFrameNow() const {
+    return Time::frameCount();
 }
 
 double Scheduler::TimeNow() const {
@@ -276,7 +231,7 @@ void Scheduler::PushFrame(Task& t, Routine::Handle h) {
     t.leafOwner = owner;
     if (owner) {
         ++owner->ownedFrames_;
-        if (owner != t.host) ++t.foreignOwners;
+        if (owner != t.host) t.flags.foreign = ++t.foreignOwners > 0;
     }
 }
 
@@ -284,7 +239,7 @@ void Scheduler::PushFrame(Task& t, Routine::Handle h) {
 void Scheduler::PopFrame(Task& t) {
     if (Component* owner = t.chain.back().owner) {
         --owner->ownedFrames_;
-        if (owner != t.host) --t.foreignOwners;
+        if (owner != t.host) t.flags.foreign = --t.foreignOwners > 0;
     }
     t.chain.pop_back();
     t.leaf = t.chain.empty() ? Routine::Handle{} : t.chain.back().handle;
@@ -292,35 +247,36 @@ void Scheduler::PopFrame(Task& t) {
 }
 
 void Scheduler::ClearWaitSlow(Task& t) {
-    if (t.queue == Queue::Timed)
+    if (t.flags.queue == Queue::Timed)
         detail::HeapRemove(timed_, &t);
-    else if (t.queue == Queue::Realtime)
+    else if (t.flags.queue == Queue::Realtime)
         detail::HeapRemove(realtime_, &t);
     if (t.until) t.until.reset();
     if (t.op) t.op.reset();
     t.opRaw = nullptr;
-    t.extras = false;
+    t.flags.extras = false;
 }
 
 inline void Scheduler::ClearWait(Task& t) {
-    if (t.extras) ClearWaitSlow(t);
+    if (t.flags.extras) ClearWaitSlow(t);
     // Entries in the other lists stay and are skipped (and counted off) when their list is next read.
-    t.queue = Queue::None;
-    t.wait = Wait::None;
+    t.flags.wait = Wait::None;
+    t.flags.queue = Queue::None;
+    t.flags.waitInEndOfFrame = false;
 }
 
 void Scheduler::Enqueue(Task& t) {
-    switch (t.wait) {
+    switch (t.flags.wait) {
         case Wait::Frame:
-            t.queue = Queue::Frame;
+            t.flags.queue = Queue::Frame;
             AppendFrameWait(t);
             ++t.listRefs;
             break;
         case Wait::Seconds:
         case Wait::Realtime: {
-            const bool scaled = t.wait == Wait::Seconds;
-            t.queue = scaled ? Queue::Timed : Queue::Realtime;
-            t.extras = true;
+            const bool scaled = t.flags.wait == Wait::Seconds;
+            t.flags.queue = scaled ? Queue::Timed : Queue::Realtime;
+            t.flags.extras = true;
             detail::HeapPush(scaled ? timed_ : realtime_, &t);
             break;
         }
@@ -328,33 +284,35 @@ void Scheduler::Enqueue(Task& t) {
         case Wait::Until:
         case Wait::Async:
         case Wait::AfterPhase: {
-            const bool atEnd = t.wait == Wait::EndOfFrame;
-            t.queue = atEnd ? Queue::EndOfFrame : Queue::Polled;
+            const bool atEnd = t.flags.wait == Wait::EndOfFrame;
+            t.flags.queue = atEnd ? Queue::EndOfFrame : Queue::Polled;
             (atEnd ? endOfFrame_ : polled_).push_back(&t);
             ++t.listRefs;
             break;
         }
         case Wait::None:
         case Wait::Routine:
-            t.queue = Queue::None;
+            t.flags.queue = Queue::None;
             break;
     }
 }
 
-void Scheduler::AppendFrameWait(Task& t) {
-    if (!frame_.empty() && frame_.back()->serial > t.serial) frameUnsorted_ = true;
-    frame_.push_back(&t);
+void Scheduler::SuspendForFrameSlow(Task& t) {
+    ClearWait(t);
+    t.flags.wait = Wait::Frame;
+    t.waitFrame = FrameNow();
+    Enqueue(t);
 }
 
 void Scheduler::NoteFreeable(Task& t) {
-    if (t.freeable || !t.ended || t.busy > 0 || t.listRefs > 0) return;
+    if (t.freeable || !t.flags.ended || t.busy > 0 || t.listRefs > 0) return;
     t.freeable = true;
     ++freeable_;
 }
 
 void Scheduler::DropListRef(Task& t) {
     --t.listRefs;
-    if (t.ended) NoteFreeable(t);
+    if (t.flags.ended) NoteFreeable(t);
 }
 
 RoutineHandle Scheduler::Start(MonoBehaviour& host, Routine routine, std::string name) {
@@ -375,7 +333,7 @@ RoutineHandle Scheduler::Start(MonoBehaviour& host, Routine routine, std::string
     task->scheduler = this;
     task->host = &host;
     task->hostObject = &host.gameObject();
-    task->hostMayRun = host.routinesMayRun_;
+    task->flags.hostMayRun = host.routinesMayRun_;
     task->name = std::move(name);
     task->serial = nextSerial_++;
     task->status = std::make_shared<detail::RoutineStatus>();
@@ -396,7 +354,7 @@ RoutineHandle Scheduler::Start(MonoBehaviour& host, Routine routine, std::string
 // alive and not marked. The World stops routines at these changes; this guards the resume itself.
 bool Scheduler::MayRun(const Task& t) const {
     // The world keeps the host's answer (alive, active and enabled, not marked) up to date.
-    if (!t.hostMayRun) return false;
+    if (!t.flags.hostMayRun) return false;
     if (t.foreignOwners == 0) return true;
     const MonoBehaviour* host = t.host;
     for (const auto& f : t.chain) {
@@ -436,7 +394,7 @@ inline void Scheduler::RunStep(Task& t) {
         const Routine::Handle leaf = t.leaf;
         ResumeLeaf(t, leaf);
         // The common step: the innermost frame suspended again and nothing asked it to stop.
-        if (!leaf.done() && t.leaf == leaf && !t.stopRequested) {
+        if (!leaf.done() && t.leaf == leaf && !t.flags.stopRequested) {
             t.activeStamp = stamp_;
             --t.busy;
             if (--depth_ == 0) Compact();
@@ -460,8 +418,8 @@ void Scheduler::ContinueStep(Task& t, Routine::Handle resumed) {
             leaf.destroy();  // at its final suspension: none of its code runs
             if (t.chain.empty()) break;
             t.leaf.promise().pending = std::exchange(escaped, {});
-            if (t.stopRequested) break;
-        } else if (t.leaf == leaf || t.stopRequested) {
+            if (t.flags.stopRequested) break;
+        } else if (t.leaf == leaf || t.flags.stopRequested) {
             break;
         }
         // The caller goes on in the same step, or a nested child runs its first step.
@@ -476,13 +434,13 @@ void Scheduler::ContinueStep(Task& t, Routine::Handle resumed) {
     --t.busy;
     if (t.chain.empty())
         Finish(t, escaped);
-    else if ((t.stopRequested || refused) && t.busy == 0)
+    else if ((t.flags.stopRequested || refused) && t.busy == 0)
         Kill(t);
     if (--depth_ == 0) Compact();
 }
 
 void Scheduler::Finish(Task& t, std::exception_ptr escaped) {
-    t.ended = true;
+    t.flags.ended = true;
     ClearWait(t);
     UnlinkFromHost(t);
     t.status->state = detail::RoutineStatus::State::Finished;
@@ -502,9 +460,9 @@ void Scheduler::Finish(Task& t, std::exception_ptr escaped) {
 }
 
 void Scheduler::RequestStop(Task& t) {
-    if (t.ended) return;
+    if (t.flags.ended) return;
     if (t.busy > 0) {
-        t.stopRequested = true;
+        t.flags.stopRequested = true;
         return;
     }
     Kill(t);
@@ -512,12 +470,12 @@ void Scheduler::RequestStop(Task& t) {
 
 void Scheduler::Kill(Task& t) {
     ++depth_;
-    t.ended = true;
-    t.stopRequested = true;
+    t.flags.ended = true;
+    t.flags.stopRequested = true;
     UnlinkFromHost(t);
     t.status->state = detail::RoutineStatus::State::Stopped;
     t.status->task = nullptr;
-    if (t.wait == Wait::Routine && t.awaited) {
+    if (t.flags.wait == Wait::Routine && t.awaited) {
         auto& w = t.awaited->waiters;
         w.erase(std::remove(w.begin(), w.end(), &t), w.end());
     }
@@ -529,6 +487,7 @@ void Scheduler::Kill(Task& t) {
     t.leaf = {};
     t.leafOwner = nullptr;
     t.foreignOwners = 0;
+    t.flags.foreign = false;
     for (const auto& f : chain)
         if (f.owner) --f.owner->ownedFrames_;
     while (!chain.empty()) {
@@ -546,11 +505,11 @@ void Scheduler::WakeWaiters(Task& t, bool stopped) {
     t.waiters.clear();
     std::sort(waiters.begin(), waiters.end(), detail::BySerial);
     for (Task* w : waiters) {
-        if (w->ended || w->wait != Wait::Routine || w->awaited != &t) continue;
+        if (w->flags.ended || w->flags.wait != Wait::Routine || w->awaited != &t) continue;
         w->awaited = nullptr;
         if (stopped || w->activeStamp == stamp_ || Quitting() || shutDown_) {
             ClearWait(*w);
-            w->wait = Wait::AfterPhase;
+            w->flags.wait = Wait::AfterPhase;
             w->waitPhase = routinePhases_;
             Enqueue(*w);
             continue;
@@ -562,13 +521,13 @@ void Scheduler::WakeWaiters(Task& t, bool stopped) {
 // Whether a task taken for this phase resumes now; predicates and operations are looked at in its
 // turn, so a routine that ran earlier in the phase can make a later one due.
 bool Scheduler::ReadyNow(Task& t, std::int64_t frame) {
-    switch (t.wait) {
+    switch (t.flags.wait) {
         case Wait::Frame:
         case Wait::Seconds:
         case Wait::Realtime:
             return true;  // due when taken
         case Wait::EndOfFrame:
-            return frame > t.waitFrame || !t.waitInEndOfFrame;
+            return frame > t.waitFrame || !t.flags.waitInEndOfFrame;
         case Wait::Async:
             return frame > t.waitFrame && (!t.opRaw || t.opRaw->isDone());
         case Wait::AfterPhase:
@@ -585,7 +544,7 @@ bool Scheduler::ReadyNow(Task& t, std::int64_t frame) {
                 if (!t.chain.empty()) t.chain.back().handle.promise().pending = std::current_exception();
             }
             --t.busy;
-            if (t.stopRequested) {
+            if (t.flags.stopRequested) {
                 Kill(t);
                 return false;
             }
@@ -603,8 +562,8 @@ template <class Q>
 void Scheduler::TakeList(std::vector<Task*>& list, Q queue, std::vector<Task*>& due) {
     for (Task* t : list) {
         DropListRef(*t);
-        if (t->queue != queue) continue;  // ended, or it waits elsewhere now
-        t->queue = Queue::Due;
+        if (t->flags.queue != queue) continue;  // ended, or it waits elsewhere now
+        t->flags.queue = Queue::Due;
         due.push_back(t);
     }
     list.clear();
@@ -615,7 +574,7 @@ void Scheduler::TakeDueTimed(std::vector<Task*>& heap, double now, std::int64_t 
     while (!heap.empty() && heap.front()->waitTarget <= now) {
         Task* t = heap.front();
         detail::HeapRemove(heap, t);
-        t->queue = Queue::Due;
+        t->flags.queue = Queue::Due;
         due.push_back(t);
     }
     // Awaited in this very frame (a wait too short to move the time): next frame at the earliest.
@@ -626,7 +585,7 @@ void Scheduler::TakeDueTimed(std::vector<Task*>& heap, double now, std::int64_t 
             continue;
         }
         due.erase(due.begin() + static_cast<std::ptrdiff_t>(i));
-        t->queue = Queue::None;
+        t->flags.queue = Queue::None;
         Enqueue(*t);
     }
 }
@@ -636,21 +595,22 @@ void Scheduler::ResumeDue(std::vector<Task*>& due, std::int64_t frame) {
         std::sort(due.begin(), due.end(), detail::BySerial);
     for (std::size_t i = 0; i < due.size(); ++i) {
         Task& t = *due[i];
-        if (t.queue != Queue::Due) continue;  // stopped since
+        if (t.flags.queue != Queue::Due) continue;  // stopped since
         if (Quitting()) {
             // No routine resumes from the quit on; the rest keep their waits.
             for (std::size_t k = i; k < due.size(); ++k)
-                if (due[k]->queue == Queue::Due) {
-                    due[k]->queue = Queue::None;
+                if (due[k]->flags.queue == Queue::Due) {
+                    due[k]->flags.queue = Queue::None;
                     Enqueue(*due[k]);
                 }
             break;
         }
         // Next-frame and timed waits were due when taken; the others are looked at now.
-        const bool takenDue = t.wait == Wait::Frame || t.wait == Wait::Seconds || t.wait == Wait::Realtime;
-        if (t.busy > 0 || t.stopRequested || t.activeStamp == stamp_ || (!takenDue && !ReadyNow(t, frame))) {
-            if (t.queue == Queue::Due) {
-                t.queue = Queue::None;
+        const Wait w = t.flags.wait;
+        const bool takenDue = w == Wait::Frame || w == Wait::Seconds || w == Wait::Realtime;
+        if (t.busy > 0 || t.flags.stopRequested || t.activeStamp == stamp_ || (!takenDue && !ReadyNow(t, frame))) {
+            if (t.flags.queue == Queue::Due) {
+                t.flags.queue = Queue::None;
                 Enqueue(t);
             }
             continue;
@@ -668,7 +628,7 @@ void Scheduler::RunRoutinePhase() {
     ++routinePhases_;
     // Routines started or suspended during the phase wait in the lists for the next one.
     const std::int64_t frame = FrameNow();
-    if (OnlyFramesDue() && !frameUnsorted_) {
+    if (quitFlag_ && OnlyFramesDue() && !frameUnsorted_) {
         ResumeFrameWaits(frame);
         ++stamp_;
         if (--depth_ == 0) Compact();
@@ -679,20 +639,21 @@ void Scheduler::RunRoutinePhase() {
     // Next-frame waits are due unless they began this frame.
     std::size_t kept = 0;
     for (Task* t : frame_) {
-        if (t->queue == Queue::Frame && frame <= t->waitFrame) {
+        if (t->flags.queue == Queue::Frame && frame <= t->waitFrame) {
             frame_[kept++] = t;
             continue;
         }
         DropListRef(*t);
-        if (t->queue != Queue::Frame) continue;  // ended, or it waits elsewhere now
-        t->queue = Queue::Due;
+        if (t->flags.queue != Queue::Frame) continue;  // ended, or it waits elsewhere now
+        t->flags.queue = Queue::Due;
         due.push_back(t);
         // Frames lie wherever they were allocated: fetch them all now, side by side, rather than one
         // miss per resume.
         __builtin_prefetch(t->leaf.address());
     }
-    frame_.resize(kept);
+    frame_.Truncate(kept);
     frameUnsorted_ = !std::is_sorted(frame_.begin(), frame_.end(), detail::BySerial);
+    lastFrameSerial_ = frame_.empty() ? 0 : frame_.back()->serial;
     TakeDueTimed(timed_, TimeNow(), frame, due);
     TakeDueTimed(realtime_, UnscaledTimeNow(), frame, due);
     TakeList(polled_, Queue::Polled, due);
@@ -710,32 +671,83 @@ bool Scheduler::OnlyFramesDue() const {
     return true;
 }
 
+// One entry of the next-frame walk; false when the application quits before it resumes.
+inline bool Scheduler::ResumeFrameWait(Task& t, std::int64_t frame, ActiveStep& pass, const bool& quit) {
+    if (WaitsForNextFrame(t) && frame > t.waitFrame) [[likely]] {
+        if (quit) return false;
+        --t.listRefs;
+        ++t.busy;
+        t.flags = std::bit_cast<detail::RoutineFlags>(detail::kFrameStepping);  // one store, no load
+        const Routine::Handle leaf = t.leaf;
+        pass.task = &t;
+        leaf.resume();  // the promise keeps what the body throws
+        if (WaitsForNextFrame(t)) {
+            t.activeStamp = stamp_;
+            --t.busy;
+            return true;
+        }
+        activeSteps_ = pass.outer;
+        ++depth_;
+        ContinueStep(t, leaf);
+        activeSteps_ = &pass;
+        return true;
+    }
+    if (t.flags.queue != Queue::Frame) {
+        DropListRef(t);  // ended, or it waits elsewhere now
+        return true;
+    }
+    if (frame <= t.waitFrame) {
+        AppendFrameWait(t);  // begun this frame: the entry moves over
+        return true;
+    }
+    if (Quitting()) return false;
+    --t.listRefs;
+    activeSteps_ = pass.outer;
+    RunStep(t);
+    activeSteps_ = &pass;
+    return true;
+}
+
 // The routine phase when only next-frame waits are due, in one walk of their list (already in start
-// order): the same resumes as the general path, without gathering them first.
+// order): the same resumes as the general path, without gathering them first. A routine in the plain
+// state (kFrameWaiting: host may run, no foreign owner, no stop) resumes without RunStep's checks,
+// under one running-step record kept for the whole walk; every other state goes through RunStep.
 void Scheduler::ResumeFrameWaits(std::int64_t frame) {
-    std::vector<Task*> waits;
+    detail::FrameList waits;
     waits.swap(frame_);
     frame_.swap(framePool_);  // empty, with room: steps add next frame's waits here
     frameUnsorted_ = false;
+    lastFrameSerial_ = 0;
+    // Names the routine whose step runs; between steps only this walk's own code runs, so it is
+    // set once, and taken off around every call that may run other code.
+    ActiveStep pass{nullptr, activeSteps_};
+    struct Restore {
+        ActiveStep*& steps;
+        ActiveStep* outer;
+        ~Restore() { steps = outer; }
+    } restore{activeSteps_, pass.outer};
+    activeSteps_ = &pass;
+    const bool& quit = *quitFlag_;  // read per routine: a step may quit (bound: the caller checks)
+    const std::size_t n = waits.size();
     std::size_t i = 0;
-    for (; i < waits.size(); ++i) {
-        Task& t = *waits[i];
-        if (t.queue != Queue::Frame) {
-            DropListRef(t);  // ended, or it waits elsewhere now
-            continue;
-        }
-        if (frame <= t.waitFrame) {
-            AppendFrameWait(t);  // begun this frame: the entry moves over
-            continue;
-        }
-        if (Quitting()) break;
-        --t.listRefs;
-        RunStep(t);
+    // Tasks and frames lie wherever they were allocated: fetch them a few resumes ahead (the frame's
+    // header and promise take two lines wherever it starts).
+    constexpr std::size_t kAhead = 16;
+    for (; i + kAhead < n; ++i) {
+        __builtin_prefetch(waits[i + kAhead]);
+        // By number: an ended task's frame is null.
+        const auto frameAt = reinterpret_cast<std::uintptr_t>(waits[i + kAhead / 2]->leaf.address());
+        __builtin_prefetch(reinterpret_cast<const void*>(frameAt));
+        __builtin_prefetch(reinterpret_cast<const void*>(frameAt + 64));
+        if (!ResumeFrameWait(*waits[i], frame, pass, quit)) break;
     }
+    if (i + kAhead >= n)
+        for (; i < n; ++i)
+            if (!ResumeFrameWait(*waits[i], frame, pass, quit)) break;
     // From a quit on no routine resumes: the rest keep their waits.
-    for (; i < waits.size(); ++i) {
+    for (; i < n; ++i) {
         Task& t = *waits[i];
-        if (t.queue == Queue::Frame)
+        if (t.flags.queue == Queue::Frame)
             AppendFrameWait(t);
         else
             DropListRef(t);
@@ -789,7 +801,7 @@ void Scheduler::UnlinkFromHost(Task& t) {
 }
 
 void Scheduler::HostChanged(const MonoBehaviour& host) {
-    for (Task* t = host.hostedFirst_; t; t = t->hostNext) t->hostMayRun = host.routinesMayRun_;
+    for (Task* t = host.hostedFirst_; t; t = t->hostNext) t->flags.hostMayRun = host.routinesMayRun_;
 }
 
 void Scheduler::StopWhere(const MonoBehaviour& host, const std::string_view* name) {
@@ -816,7 +828,7 @@ void Scheduler::StopOwnedBy(const Component& owner) {
     ++depth_;
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         Task& t = *tasks_[i];
-        if (t.ended) continue;
+        if (t.flags.ended) continue;
         const bool owned = std::any_of(t.chain.begin(), t.chain.end(),
                                        [&](const Task::Frame& f) { return f.owner == &owner; });
         if (owned) RequestStop(t);
@@ -833,7 +845,7 @@ void Scheduler::Shutdown() {
 
 std::size_t Scheduler::RunningCount() const {
     return static_cast<std::size_t>(
-        std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->ended; }));
+        std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->flags.ended; }));
 }
 
 std::size_t Scheduler::RunningCountOf(const MonoBehaviour& host) const {

@@ -52,12 +52,14 @@
 // - From Application::Quit on no routine is resumed, the rest of the running phase included, and
 //   starts are refused.
 // - Every other awaitable is refused at compile time, so nothing but the Scheduler resumes a routine.
+#include <bit>
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -266,6 +268,16 @@ public:
         void await_resume() const { ResumePoint{promise}.Resume(); }
     };
 
+    // Nothing delivers an exception to a next-frame wait (a child's or a predicate's arrives at its
+    // own co_await), so it resumes with no check. It takes the promise from await_transform, which
+    // the compiler holds in a register, rather than from the handle, which it reloads.
+    struct FrameAwaiter {
+        promise_type* promise;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<>) const;
+        void await_resume() const noexcept {}
+    };
+
     struct ChildAwaiter {
         promise_type* promise;
         Handle child;  // owned until await_suspend hands it to the chain
@@ -299,7 +311,7 @@ public:
         void return_void() const noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
 
-        WaitAwaiter<NextFrame> await_transform(NextFrame w) { return {this, w}; }
+        FrameAwaiter await_transform(NextFrame) { return {this}; }
         WaitAwaiter<WaitSeconds> await_transform(const WaitSeconds& w) { return {this, w}; }
         WaitAwaiter<WaitRealtime> await_transform(const WaitRealtime& w) { return {this, w}; }
         WaitAwaiter<WaitEndOfFrame> await_transform(WaitEndOfFrame w) { return {this, w}; }
@@ -339,7 +351,126 @@ inline const Component* Routine::owner() const {
 }
 
 namespace detail {
-void SuspendOn(Routine::promise_type& p, const NextFrame& w);
+enum class RoutineWait : std::uint8_t { None, Frame, Seconds, Realtime, EndOfFrame, Until, Async, Routine, AfterPhase };
+// Where the scheduler keeps a routine while it waits.
+enum class RoutineQueue : std::uint8_t { None, Frame, Timed, Realtime, Polled, EndOfFrame, Due };
+
+// Everything that decides whether a next-frame wait resumes the plain way, in one word: the per-frame
+// pass compares it once before the step and once after.
+struct RoutineFlags {
+    RoutineWait wait = RoutineWait::None;
+    RoutineQueue queue = RoutineQueue::None;
+    bool waitInEndOfFrame = false;  // EndOfFrame: awaited in that phase (cleared with the wait)
+    bool stopRequested = false;
+    bool ended = false;
+    bool hostMayRun = true;  // the host's answer to the resume check, kept by the world (HostChanged)
+    bool foreign = false;    // some frame's owner is another component than the host
+    bool extras = false;     // in a heap, or holding a predicate or an operation (ClearWaitSlow)
+};
+constexpr std::uint64_t Word(const RoutineFlags& f) {
+    return std::bit_cast<std::uint64_t>(f);
+}
+// Waiting for the next frame, nothing else to look at.
+inline constexpr std::uint64_t kFrameWaiting =
+    Word(RoutineFlags{RoutineWait::Frame, RoutineQueue::Frame, false, false, false, true, false, false});
+// The same routine once its step begins (its wait cleared).
+inline constexpr std::uint64_t kFrameStepping =
+    Word(RoutineFlags{RoutineWait::None, RoutineQueue::None, false, false, false, true, false, false});
+inline constexpr std::uint64_t kExtrasBits =
+    Word(RoutineFlags{RoutineWait::None, RoutineQueue::None, false, false, false, false, false, true});
+// The word with another wait and queue (waitInEndOfFrame cleared). The pass, the routine's await and
+// the pass again read and write the word back to back, each time whole: a load is served from the
+// store buffer at once only when one earlier store covers it.
+constexpr RoutineFlags WithWait(std::uint64_t word, RoutineWait wait, RoutineQueue queue) {
+    constexpr std::uint64_t kWaitBytes =
+        Word(RoutineFlags{RoutineWait{0xFF}, RoutineQueue{0xFF}, true, false, false, false, false, false});
+    const std::uint64_t set = Word(RoutineFlags{wait, queue, false, false, false, false, false, false});
+    return std::bit_cast<RoutineFlags>((word & ~kWaitBytes) | set);
+}
+
+// A started routine as the scheduler keeps it.
+struct alignas(64) RoutineTask {
+    using Wait = RoutineWait;
+    using Queue = RoutineQueue;
+
+    struct Frame {
+        Routine::Handle handle;
+        Component* owner;  // the body's component, or null; the world stops the routine before it goes
+    };
+
+    // Read on every resume: the first cache line.
+    Scheduler* scheduler = nullptr;
+    Routine::Handle leaf;        // chain.back()
+    std::int64_t waitFrame = 0;  // frame count at the await
+    std::uint64_t serial = 0;
+    std::uint64_t activeStamp = 0;  // scheduler stamp at its last start or suspension
+    int busy = 0;                   // its code, or its predicate, is on the stack
+    std::uint32_t listRefs = 0;     // entries naming it in the scheduler's wait lists
+    RoutineFlags flags;
+    const GameObject* hostObject = nullptr;
+
+    const Component* leafOwner = nullptr;
+    bool freeable = false;            // counted in the scheduler's freeable_
+    std::uint32_t foreignOwners = 0;  // frames whose owner is another component than the host
+    MonoBehaviour* host = nullptr;    // alive while the task runs: the world stops it before it goes
+
+    RoutineTask* hostPrev = nullptr;  // the host's running routines, in start order
+    RoutineTask* hostNext = nullptr;
+    std::vector<Frame> chain;   // root first; the innermost frame, the one resumed, last
+    double waitTarget = 0.0;    // Seconds, Realtime
+    std::size_t heapIndex = 0;  // in the timed heap it waits in
+
+    std::string name;
+    std::shared_ptr<RoutineStatus> status;
+    std::uint64_t waitPhase = 0;  // AfterPhase: resumes in a routine phase numbered above it
+    std::optional<WaitUntil> until;
+    std::shared_ptr<AsyncOperation> op;
+    AsyncOperation* opRaw = nullptr;
+    RoutineTask* awaited = nullptr;     // Routine
+    std::vector<RoutineTask*> waiters;  // routines awaiting this one
+};
+
+// The next-frame list: task pointers, appended by the routine's own await without a call while there
+// is room.
+class FrameList {
+public:
+    FrameList() = default;
+    FrameList(const FrameList&) = delete;
+    FrameList& operator=(const FrameList&) = delete;
+    ~FrameList() { delete[] begin_; }
+
+    RoutineTask** begin() const { return begin_; }
+    RoutineTask** end() const { return end_; }
+    std::size_t size() const { return static_cast<std::size_t>(end_ - begin_); }
+    bool empty() const { return end_ == begin_; }
+    bool full() const { return end_ == cap_; }
+    RoutineTask*& operator[](std::size_t i) const { return begin_[i]; }
+    RoutineTask* back() const { return end_[-1]; }
+
+    void push_back(RoutineTask* t) {
+        if (full()) Grow();
+        *end_++ = t;
+    }
+    void PushWithRoom(RoutineTask* t) { *end_++ = t; }
+    // Keeps the first n.
+    void Truncate(std::size_t n) { end_ = begin_ + n; }
+    void clear() { end_ = begin_; }
+    void swap(FrameList& other) noexcept {
+        std::swap(begin_, other.begin_);
+        std::swap(end_, other.end_);
+        std::swap(cap_, other.cap_);
+    }
+
+private:
+    void Grow();
+
+    RoutineTask** begin_ = nullptr;
+    RoutineTask** end_ = nullptr;
+    RoutineTask** cap_ = nullptr;
+};
+
+// Inline: the routine's own code registers its next-frame wait.
+inline void SuspendOn(Routine::promise_type& p, const NextFrame& w);
 void SuspendOn(Routine::promise_type& p, const WaitSeconds& w);
 void SuspendOn(Routine::promise_type& p, const WaitRealtime& w);
 void SuspendOn(Routine::promise_type& p, const WaitEndOfFrame& w);
@@ -358,6 +489,9 @@ inline Routine::ChildAwaiter Routine::promise_type::Nest(Routine& child) {
 template <class W>
 void Routine::WaitAwaiter<W>::await_suspend(std::coroutine_handle<>) const {
     detail::SuspendOn(*promise, wait);
+}
+inline void Routine::FrameAwaiter::await_suspend(std::coroutine_handle<>) const {
+    detail::SuspendOn(*promise, NextFrame{});
 }
 inline void Routine::ChildAwaiter::await_suspend(std::coroutine_handle<>) const {
     detail::LinkChild(*promise, child);
@@ -442,6 +576,7 @@ private:
     void ContinueStep(Task& task, Routine::Handle resumed);
     bool OnlyFramesDue() const;
     void ResumeFrameWaits(std::int64_t frame);
+    [[gnu::always_inline]] bool ResumeFrameWait(Task& task, std::int64_t frame, ActiveStep& pass, const bool& quit);
     void ClearWaitSlow(Task& task);
     bool MayRun(const Task& task) const;
     void LinkToHost(Task& task);
@@ -452,6 +587,8 @@ private:
     void PopFrame(Task& task);
     void ClearWait(Task& task);
     void Enqueue(Task& task);
+    // Whether the step just resumed from the pass may skip ContinueStep.
+    static bool WaitsForNextFrame(const Task& task) { return detail::Word(task.flags) == detail::kFrameWaiting; }
     bool ReadyNow(Task& task, std::int64_t frame);
     template <class Queue>
     void TakeList(std::vector<Task*>& list, Queue queue, std::vector<Task*>& due);
@@ -461,26 +598,51 @@ private:
     void Kill(Task& task);
     void Finish(Task& task, std::exception_ptr escaped);
     void WakeWaiters(Task& task, bool stopped);
-    void AppendFrameWait(Task& task);
+    void AppendFrameWait(Task& task) {
+        if (lastFrameSerial_ > task.serial) frameUnsorted_ = true;
+        lastFrameSerial_ = task.serial;
+        frame_.push_back(&task);
+    }
+    // A next-frame wait, in the routine's own code: no call unless the list is full, the wait has
+    // extras to clear or no clock is bound.
+    void SuspendForFrame(Task& task) {
+        const std::uint64_t word = detail::Word(task.flags);
+        if ((word & detail::kExtrasBits) || !frameCount_ || frame_.full()) [[unlikely]] {
+            SuspendForFrameSlow(task);
+            return;
+        }
+        task.flags = detail::WithWait(word, detail::RoutineWait::Frame, detail::RoutineQueue::Frame);
+        task.waitFrame = *frameCount_;
+        if (lastFrameSerial_ > task.serial) frameUnsorted_ = true;
+        lastFrameSerial_ = task.serial;
+        frame_.PushWithRoom(&task);
+        ++task.listRefs;
+    }
+    void SuspendForFrameSlow(Task& task);
     void NoteFreeable(Task& task);
     void DropListRef(Task& task);
     void Compact();
-    bool Quitting() const;
-    std::int64_t FrameNow() const;
+    bool Quitting() const { return quitFlag_ ? *quitFlag_ : UnboundQuitting(); }
+    bool UnboundQuitting() const;
+    std::int64_t FrameNow() const { return frameCount_ ? *frameCount_ : UnboundFrameNow(); }
+    std::int64_t UnboundFrameNow() const;
     double TimeNow() const;
     double UnscaledTimeNow() const;
 
     std::vector<std::unique_ptr<Task>> tasks_;  // in start order
-    std::vector<Task*> frame_;                  // NextFrame (and zero-second) waits
+    detail::FrameList frame_;                   // NextFrame (and zero-second) waits
     std::vector<Task*> timed_;                  // WaitSeconds: a heap by due time
     std::vector<Task*> realtime_;               // WaitRealtime: a heap by due time
     std::vector<Task*> polled_;                 // WaitUntil, WaitAsync, after a stopped routine
     std::vector<Task*> endOfFrame_;             // WaitEndOfFrame
     std::vector<Task*> duePool_;                // the running phase's due routines (storage reused)
-    std::vector<Task*> framePool_;              // storage for the next frame's list while one is walked
+    detail::FrameList framePool_;               // storage for the next frame's list while one is walked
     ActiveStep* activeSteps_ = nullptr;
     const TimeState* time_ = nullptr;
     const AppState* app_ = nullptr;
+    const std::int64_t* frameCount_ = nullptr;  // time_'s, read inline by the next-frame wait
+    const bool* quitFlag_ = nullptr;            // app_'s
+    std::uint64_t lastFrameSerial_ = 0;         // frame_.back()'s serial, 0 while frame_ is empty
     std::size_t freeable_ = 0;  // ended tasks nothing names any more
     std::uint64_t nextSerial_ = 1;
     std::uint64_t stamp_ = 1;          // changes at each phase's start and end
@@ -490,5 +652,10 @@ private:
     bool frameUnsorted_ = false;  // frame_ is out of start order (the phase then sorts what is due)
     bool shutDown_ = false;
 };
+
+inline void detail::SuspendOn(Routine::promise_type& p, const NextFrame&) {
+    RoutineTask& t = *p.task;
+    t.scheduler->SuspendForFrame(t);
+}
 
 }  // namespace engine

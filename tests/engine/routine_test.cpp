@@ -382,6 +382,15 @@ public:
         co_await NextFrame{};
         Mark("never");
     }
+    // Marks tag every frame; in frame `when` runs act right after the mark.
+    Routine ActsIn(std::string tag, std::int64_t when, std::function<void()> act) {
+        Alive alive;
+        for (;;) {
+            Mark(tag);
+            if (Time::frameCount() == when) act();
+            co_await NextFrame{};
+        }
+    }
 };
 
 Routine FreeWithPointer(Actor* a, std::string tag) {
@@ -1197,6 +1206,141 @@ TEST_F(RoutineTest, QuitStopsRoutinesForTheRestOfThePhase) {
     b->StartRoutine(b->Forever("b"));
     Step(3);
     EXPECT_EQ(g_marks, Marks({"b@1", "quit@2"}));
+}
+
+// ---- the next-frame walk ---------------------------------------------------------------------------
+
+// Routines that only ever wait for the next frame, one acting on another in frame 2 of the walk.
+struct WalkCase {
+    const char* name;
+    // Starts the routines on a, b and c (in that order of age unless the case says otherwise).
+    std::function<void(Actor& a, Actor& b, Actor& c)> start;
+    std::vector<std::string> marks;  // after three frames
+    int alive;                       // routine frames still alive after them
+};
+
+TEST_F(RoutineTest, TheNextFrameWalkKeepsEveryRuleOfTheGeneralPath) {
+    const WalkCase cases[] = {
+        {"an older routine stops a younger one that waits in the same walk",
+         [](Actor& a, Actor& b, Actor&) {
+             a.StartRoutine(a.ActsIn("a", 2, [&b] {
+                 b.StopAllRoutines();
+                 Mark("alive " + std::to_string(Alive::count));
+             }));
+             b.StartRoutine(b.Forever("b"));
+         },
+         {"a@1", "b@1", "a@2", "alive 1@2", "a@3"},
+         1},
+        {"a younger routine stops an older one already resumed in the walk",
+         [](Actor& a, Actor& b, Actor&) {
+             a.StartRoutine(a.Forever("a"));
+             b.StartRoutine(b.ActsIn("b", 2, [&a] { a.StopAllRoutines(); }));
+         },
+         {"a@1", "b@1", "a@2", "b@2", "b@3"},
+         1},
+        {"a routine stops itself and the one after it",
+         [](Actor& a, Actor& b, Actor& c) {
+             a.StartRoutine(a.ActsIn("a", 2, [&a, &b] {
+                 a.StopAllRoutines();
+                 b.StopAllRoutines();
+             }));
+             b.StartRoutine(b.Forever("b"));
+             c.StartRoutine(c.Forever("c"));
+         },
+         {"a@1", "b@1", "c@1", "a@2", "c@2", "c@3"},
+         1},
+        {"a routine disables the host of a younger one",
+         [](Actor& a, Actor& b, Actor&) {
+             a.StartRoutine(a.ActsIn("a", 2, [&b] { b.SetEnabled(false); }));
+             b.StartRoutine(b.Forever("b"));
+         },
+         {"a@1", "b@1", "a@2", "a@3"},
+         1},
+        {"a routine disables its own host",
+         [](Actor& a, Actor& b, Actor&) {
+             a.StartRoutine(a.ActsIn("a", 2, [&a] { a.SetEnabled(false); }));
+             b.StartRoutine(b.Forever("b"));
+         },
+         {"a@1", "b@1", "a@2", "b@2", "b@3"},
+         1},
+        // Only the routine whose step runs counts as running code: an object whose routine has
+        // already stepped in this walk goes at once.
+        {"a younger routine destroys the object of an older one at once",
+         [](Actor& a, Actor& b, Actor&) {
+             a.StartRoutine(a.Forever("a"));
+             Ref<GameObject> target = &a.gameObject();
+             b.StartRoutine(b.ActsIn("b", 2, [target] {
+                 Object::DestroyImmediate(target.get());
+                 Mark(target ? "a deferred" : "a gone");
+             }));
+         },
+         {"a@1", "b@1", "a@2", "b@2", "a gone@2", "b@3"},
+         1},
+        {"a routine started in the walk waits for the next frame and keeps start order after",
+         [](Actor& a, Actor& b, Actor& c) {
+             a.StartRoutine(a.ActsIn("a", 2, [&c] { c.StartRoutine(c.Forever("new")); }));
+             b.StartRoutine(b.Forever("b"));
+         },
+         {"a@1", "b@1", "a@2", "new@2", "b@2", "a@3", "b@3", "new@3"},
+         3},
+        {"a routine whose body belongs to another component stops when that one is destroyed",
+         [](Actor& a, Actor& b, Actor& c) {
+             b.StartRoutine(FreeWithPointer(&c, "owned"));
+             a.StartRoutine(a.ActsIn("a", 2, [&c] { Object::Destroy(&c); }));
+         },
+         {"owned@1", "a@1", "owned@2", "a@2", "a@3"},
+         1},
+    };
+    for (const WalkCase& wc : cases) {
+        SCOPED_TRACE(wc.name);
+        RestartEngine();
+        engine().AddSubsystem(std::make_unique<PhaseMarker>());
+        g_marks.clear();
+        Alive::count = 0;
+        Step();  // frame 1 begun: the routines start between frames 1 and 2
+        Actor* a = Make("a");
+        Actor* b = Make("b");
+        Actor* c = Make("c");
+        g_marks.clear();
+        wc.start(*a, *b, *c);
+        // Test code between frames marks with the frame just run; the routines' first steps ran
+        // here, so they carry frame 1.
+        Step(2);
+        EXPECT_EQ(g_marks, wc.marks);
+        EXPECT_EQ(Alive::count, wc.alive);
+    }
+}
+
+TEST_F(RoutineTest, ManyRoutinesResumeInStartOrderWhileTheWalkGrowsTheNextList) {
+    Step();
+    Actor* a = Make("a");
+    constexpr int kRoutines = 300;  // several times the list's first room
+    for (int i = 0; i < kRoutines; ++i) a->StartRoutine(a->Ticks("r" + std::to_string(i) + ".", 2));
+    Marks expected;
+    for (int i = 0; i < kRoutines; ++i) expected.push_back("r" + std::to_string(i) + ".0@1");
+    EXPECT_EQ(g_marks, expected);
+    g_marks.clear();
+    Step(2);
+    expected.clear();
+    for (int i = 0; i < kRoutines; ++i) expected.push_back("r" + std::to_string(i) + ".1@2");
+    for (int i = 0; i < kRoutines; ++i) expected.push_back("r" + std::to_string(i) + ". end@3");
+    EXPECT_EQ(g_marks, expected);
+    EXPECT_EQ(Alive::count, 0);
+    EXPECT_EQ(scheduler().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, AQuitInTheMiddleOfTheWalkResumesNoLaterRoutineAndShutdownFreesThem) {
+    Step();
+    Actor* a = Make("a");
+    Actor* q = Make("q");
+    Actor* c = Make("c");
+    a->StartRoutine(a->Forever("a"));
+    q->StartRoutine(q->Quitter());
+    c->StartRoutine(c->Forever("c"));
+    EXPECT_EQ(Alive::count, 2);
+    EXPECT_FALSE(Step()) << "the frame that quits is the last";
+    EXPECT_EQ(g_marks, Marks({"a@1", "c@1", "a@2", "quit@2"}));
+    EXPECT_EQ(Alive::count, 0) << "shutdown frees the routines the walk left waiting";
 }
 
 TEST_F(RoutineTest, ShutdownFreesEveryFrameAndRefusesLaterStarts) {

@@ -23,10 +23,12 @@
 #include "net/client/transaction_queue.h"
 #include "ui/windows/agreement_window.h"
 #include "ui/windows/ban_window.h"
+#include "ui/windows/coupon_window.h"
 #include "ui/windows/faq_window.h"
 #include "ui/windows/login_road_cells.h"
 #include "ui/windows/noti_window.h"
 #include "ui/windows/review_window.h"
+#include "weblib/tolva_api.h"
 #include "window_test_support.h"
 
 namespace vx_test {
@@ -182,6 +184,45 @@ TEST_F(AccountPopupsTest, TheReviewPromptOpensTheStorePageOnce) {
     ASSERT_EQ(opened.size(), before + 1) << "one store page per tap";
     EXPECT_EQ(opened.back().rfind("market://details?id=", 0), 0u) << opened.back();
     EXPECT_EQ(gui->ReviewWindow(), nullptr);
+}
+
+// ---- coupon entry ----
+
+TEST_F(AccountPopupsTest, ACouponIsSentWithItsLettersAndDigitsOnlyAndAnUntouchedPresetSendsNothing) {
+    auto* api = VxTolvaSoft::VxTolvaApi::Instance();
+    ASSERT_NE(api, nullptr);
+    // A service that is never reached: only the code the window hands over is looked at here.
+    VxConfig::Instance()->SetSetting(VxTolvaSoft::SETTING_TOLVA_SERVICE_URL, "https://127.0.0.1:9");
+    VxConfig::Instance()->SetSetting(VxTolvaSoft::SETTING_TOLVA_SERVICE_KEY, "0123456789abcdef0123456789abcdef");
+    const struct {
+        const char* typed;  // null: the preset left as it is
+        const char* sent;   // null: nothing sent
+    } cases[] = {
+        {"AB-12 cd", "AB12cd"},
+        {"쿠폰 2027-X", "쿠폰2027X"},
+        {nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "the preset");
+        api->m_requestCouponCode.reset();
+        gui->CreateCouponWindow();
+        VxCouponWindow* window = gui->CouponWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window->Input(), nullptr);
+        if (c.typed) window->Input()->SetValue(c.typed);
+        SendClick(Child(window, "btn_ok"));
+        Step();
+        if (c.sent) {
+            ASSERT_TRUE(api->m_requestCouponCode.has_value());
+            EXPECT_EQ(*api->m_requestCouponCode, c.sent);
+            EXPECT_EQ(gui->CouponWindow(), nullptr) << "the window closes once the code is sent";
+        } else {
+            EXPECT_FALSE(api->m_requestCouponCode.has_value());
+            EXPECT_NE(gui->CouponWindow(), nullptr);
+        }
+        while (!gui->PushWindows().empty()) gui->PopWindow();
+        Step();
+    }
 }
 
 // ---- blocked users ----

@@ -7,12 +7,7 @@
 bool VxCouponWindow::Init() {
     VxWindow::Init();
     VxBindClick(this, FindChild("btn_ok"), &VxCouponWindow::OnClickOk);
-    m_input = FindChildComponent<engine::ui::TextInput>("input");
-    if (engine::ui::TextInput* input = m_input.get()) {
-        engine::Ref<engine::ui::TextInput> target(input);
-        input->onSubmit.Add([target] { VxCreateWindow::FilterInput(target.get()); });
-        m_initialText = input->value();
-    }
+    m_input = VxCreateWindow::BindFilteredInput(*this, m_initialText);
     return true;
 }
 

@@ -28,16 +28,9 @@ VxDragRotation* VxDragRotation::On(engine::GameObject* obj) {
 
 bool VxCreateWindow::Init() {
     m_goBubble = FindChild("pos_bubble");
-    m_input = FindChildComponent<engine::ui::TextInput>("input");
-    if (engine::ui::TextInput* input = m_input.get()) {
-        engine::Ref<VxCreateWindow> self(this);
-        input->onSubmit.Add([self] {
-            if (VxCreateWindow* window = self.get()) window->FilterInput();
-        });
-    }
+    m_input = BindFilteredInput(*this, m_initialText);
     VxBindClick(this, FindChild("btn_create"), &VxCreateWindow::OnClickCreate);
     m_dragRotation = VxDragRotation::On(FindChild("character_rotation"));
-    m_initialText = m_input ? m_input->value() : std::string();
     return true;
 }
 
@@ -47,6 +40,16 @@ void VxCreateWindow::SetDragTarget(engine::GameObject* target) {
 
 void VxCreateWindow::FilterInput() {
     FilterInput(m_input.get());
+}
+
+engine::ui::TextInput* VxCreateWindow::BindFilteredInput(VxWindow& window, std::string& initialText) {
+    engine::ui::TextInput* input = window.FindChildComponent<engine::ui::TextInput>("input");
+    initialText = input ? input->value() : std::string();
+    if (input) {
+        engine::Ref<engine::ui::TextInput> target(input);
+        input->onSubmit.Add([target] { FilterInput(target.get()); });
+    }
+    return input;
 }
 
 void VxCreateWindow::FilterInput(engine::ui::TextInput* input) {

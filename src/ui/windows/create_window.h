@@ -52,6 +52,9 @@ public:
     void FilterInput();
     // The same filter for any window's input (the nickname and coupon windows).
     static void FilterInput(engine::ui::TextInput* input);
+    // The window's "input", filtered on submit, with its preset text kept in initialText; null when the
+    // template has none.
+    static engine::ui::TextInput* BindFilteredInput(VxWindow& window, std::string& initialText);
     void OnClickCreate();
 
     engine::ui::TextInput* Input() const { return m_input.get(); }

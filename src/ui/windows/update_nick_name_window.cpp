@@ -10,12 +10,7 @@
 bool VxUpdateNickNameWindow::Init() {
     VxWindow::Init();
     VxBindClick(this, FindChild("btn_update_nickname"), &VxUpdateNickNameWindow::OnClickUpdateNickName);
-    m_input = FindChildComponent<engine::ui::TextInput>("input");
-    if (engine::ui::TextInput* input = m_input.get()) {
-        engine::Ref<engine::ui::TextInput> target(input);
-        input->onSubmit.Add([target] { VxCreateWindow::FilterInput(target.get()); });
-        m_initialText = input->value();
-    }
+    m_input = VxCreateWindow::BindFilteredInput(*this, m_initialText);
     return true;
 }
 

@@ -75,7 +75,7 @@ void VxJudgeEvent::Execute(VxUnitActor& unit) {
     if (builder == nullptr) return;
     if (m_isSkill) m_damage = 100;  // kept for later plays
     const VxUnitStats& stats = *unit.Stats();
-    const Vector3 direction = VxUtil::GetFlatDirection(unit.Position(), target->Position());
+    const Vector3 direction = VxUtil::GetFlatDirection(target->Position(), unit.Position());
     VxAttackInfo record = builder->GetAttackData(
         m_element, stats.m_unitId, stats.m_setUpValue, stats.m_criticalTable.get(), *target,
         VxUtil::ApplyPercent(stats.GetAttack(), m_damage), stats.GetSkillAttack(), m_critical, m_alwaysHit,

@@ -396,7 +396,7 @@ void VxUnitActor::ChangeReservedTarget(bool pickFront) {
 void VxUnitActor::UpdateLookatTarget() {
     const VxUnitActor* target = TargetUnit();
     if (target == nullptr || m_isLockRotate) return;
-    transform().SetRotation(VxUtil::GetFlatLookRotation(Position(), target->Position()));
+    transform().SetRotation(VxUtil::GetFlatLookRotation(target->Position(), Position()));
 }
 
 void VxUnitActor::SetPosition(engine::Vector3 position, bool) {

@@ -6,6 +6,7 @@
 // Decisions:
 // - A malformed element throws VxActionFileError from VxActionAttrs; the action's loader catches it,
 //   logs one error naming the file, the element and its line, and keeps nothing of the file.
+// - Numbers must be finite: NaN or an infinity as a time would leave its action running for ever.
 // - Enumerations take a member name (case-sensitive) or a number that names a member; any other
 //   number is malformed, as an unknown name is.
 #include <cstdint>

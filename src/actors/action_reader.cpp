@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 
 #include "actors/action_event.h"
 #include "actors/action_events.h"
@@ -26,8 +27,10 @@ std::optional<long long> VxActionAttrs::ParseInt(std::string_view text) {
 std::optional<float> VxActionAttrs::TryFloat(std::string_view name) const {
     const auto text = m_node.attribute(name);
     if (!text) return std::nullopt;
+    // NaN and the infinities are refused: an event at such a time would never fire and its action
+    // would never end.
     const auto v = VxParse::TryFloatParse(*text);
-    if (!v) Bad(name, *text, "is not a number");
+    if (!v || !std::isfinite(*v)) Bad(name, *text, "is not a finite number");
     return v;
 }
 

@@ -23,6 +23,9 @@
 #include "data/kinds/element_type.h"
 
 class VxMissile;
+namespace engine {
+class GameObject;
+}
 
 #define VX_CHAIN_LINK_KINDS(X) X(DISTANCE, 0) X(FRAME) X(MAX)
 ENGINE_ENUM(VxChainLinkKind, std::int32_t, VX_CHAIN_LINK_KINDS)
@@ -174,7 +177,13 @@ class VxMissileEvent : public VxActionEvent, public VxJudgeFields {
     static constexpr float DEFAULT_LIFE_TIME = 5.0f;
 
 private:
-    void Launch(VxUnitActor& unit, VxMissile& missile);
+    // The flight and hit values both launches copy from the event.
+    void SetFlight(VxMissile& missile) const;
+    void SetHits(VxMissile& missile) const;
+    // Places the missile from base on the axes of from, then the shadow, trail, kind preparation,
+    // move kind and linked missiles.
+    void Launch(VxMissile& missile, engine::GameObject& from, engine::Vector3 ownerPosition, engine::Vector3 base,
+                bool fromUnit);
 };
 class VxChainLinkEvent : public VxActionEvent {
     VX_EVENT_BODY

@@ -125,37 +125,136 @@ void VxMissileEvent::Execute(VxUnitActor& unit) {
         missile = actors->CreateMissile(m_name, m_scale);
     }
     const VxUnitStats& stats = *unit.Stats();
+    const double damage = DamageValue(unit);
+    missile->m_camShakeDuration = m_camShakeDuration;
+    missile->m_camShakeAmount = m_camShakeAmount;
     missile->m_skillIndex = SkillIndexOf(*this);
     missile->m_attackerType = unit.m_attackerType;
+    missile->SetSkillDamageInfo(stats.m_skillDamage, stats.GetElementDamage(m_element));
     missile->m_element = m_element;
     missile->m_isSkill = m_isSkill;
     missile->m_isAwaysHit = m_alwaysHit;
     missile->m_criticalType = m_critical;
+    missile->m_applyID = m_applyID;
     missile->m_masterID = stats.m_unitId;
     missile->m_masterLevel = stats.m_setUpValue;
+    missile->m_damageInfo = stats.m_criticalTable;
+    missile->m_pathAction = m_path;
+    missile->m_targetUnit = engine::Ref<VxUnitActor>(target);
     missile->m_teamIdx = unit.m_teamIdx;
-    missile->m_damage = DamageValue(unit);
-    missile->m_lifeTime = m_lifeTime == 0 ? DEFAULT_LIFE_TIME : m_lifeTime;
-    missile->m_range = m_hitRange;
-    Launch(unit, *missile);
+    missile->m_damage = damage;
+    missile->m_damageGuardian =
+        m_damageGuardian > 0 ? VxUtil::ApplyPercent(stats.GetAttack(), m_damageGuardian) : damage;
+    SetFlight(*missile);
+    missile->m_curveWeight = m_curveWeight;
+    missile->m_curveWidth = m_curveWidth;
+    missile->m_hitVFxScale = m_hitVfxScale;
+    missile->m_hitVFxDuration = m_hitVfxDuration;
+
+    engine::Random& rng = engine::Random::Shared();
+    if (m_isPosTarget) {
+        missile->m_targetOffset = m_targetOffset;
+        Vector3 point = unit.Position();
+        if (unit.IsValidTargetByMissile()) {
+            const Vector3 toTarget = target->Position() - unit.Position();
+            const float length = toTarget.magnitude();
+            point = target->Position() + (length > 0.00001f ? toTarget / length : Vector3::zero) * m_targetOffset.z;
+        }
+        if (m_randRange > 0) {
+            point.x += rng.Range(-m_randRange, m_randRange);
+            point.z += rng.Range(-m_randRange, m_randRange);
+        }
+        missile->SetTargetPositon(point);
+        missile->m_targetVFx = m_castVFx;
+        missile->m_targetVFxDuration = m_castVFxDuration;
+        missile->m_targetVFxScale = m_castVFxScale;
+        missile->SetActionVFxData(m_actionVFx, m_actionVFxDuration, m_actionVFxScale, m_castVFxDuration);
+    }
+    SetHits(*missile);
+    missile->m_isTransitionGuide = m_isTransitionGuide;
+
+    Vector3 base = unit.Position();
+    if (m_createTarget) {
+        if (unit.IsValidTarget()) {
+            base = target->Position();
+        } else if (unit.m_unitType == VxUnitType::HUNTER) {
+            // A hunter looks for a new enemy first.
+            VxActorManager* actors = VxActorManager::IfExists();
+            VxUnitActor* found =
+                actors ? actors->FindNearEnemeyBySight(unit.Position(), unit.m_teamIdx, VxTargetEvent::NEAR_RANGE,
+                                                       VxUnitType::MAX)
+                       : nullptr;
+            if (found != nullptr) {
+                unit.SetTargetUnit(found);
+                base = found->Position();
+            }
+        }
+    }
+    Launch(*missile, unit.gameObject(), unit.Position(), base, true);
 }
 
-void VxMissileEvent::Launch(VxUnitActor& unit, VxMissile& missile) {
+void VxMissileEvent::SetFlight(VxMissile& missile) const {
+    missile.m_lifeTime = m_lifeTime == 0 ? DEFAULT_LIFE_TIME : m_lifeTime;
+    missile.m_startDelayTime = m_startDelay;
+    missile.m_waitTime = m_wait;
+    missile.m_arrivalTime = m_destTime;
+    missile.m_timeSpeed = m_timeSpeed;
+    missile.m_speed = m_moveSpeed;
+    missile.m_returnDistance = m_returnDist;
+    missile.m_returnSpeed = m_returnSpeed;
+    missile.m_hitVFxName = m_hitVfx;
+    missile.m_hitSFxName = m_hitSfx;
+    missile.m_range = m_hitRange;
+    missile.m_splashRange = m_splashRange;
+}
+
+void VxMissileEvent::SetHits(VxMissile& missile) const {
+    missile.m_isCheckCollision = m_isCollision;
+    missile.m_isPiercing = m_isPiercing;
+    missile.m_isTickDamage = m_tickDmg;
+    missile.m_targetCount = m_targetCnt;
+    missile.m_targetDelayTime = m_targetDelay;
+    missile.m_targetHitVfx = m_targetHitVfx;
+    missile.m_targetHitSfx = m_targetHitSfx;
+}
+
+void VxMissileEvent::Launch(VxMissile& missile, engine::GameObject& from, Vector3 ownerPosition, Vector3 base,
+                            bool fromUnit) {
     engine::Random& rng = engine::Random::Shared();
-    const engine::Transform& t = unit.transform();
-    Vector3 base = unit.Position();
-    if (m_createTarget && unit.IsValidTarget()) base = unit.TargetUnit()->Position();
     if (!m_node.empty()) {
-        if (engine::GameObject* node = VxUtil::FindChild(&unit.gameObject(), m_node, true))
-            base = node->transform().position();
+        if (engine::GameObject* node = VxUtil::FindChild(&from, m_node, true)) base = node->transform().position();
     }
+    const engine::Transform& t = from.transform();
     Vector3 point = base + t.right() * m_launchOffset.x + Vector3::up * m_launchOffset.y +
                     t.forward() * m_launchOffset.z;
     if (m_rx > 0) point.x += rng.Range(-m_rx, m_rx);
     if (m_rz > 0) point.z += rng.Range(-m_rz, m_rz);
-    const engine::Quaternion rotation = t.rotation() * engine::Quaternion::LookRotation(m_launchDirection);
-    missile.transform().SetPositionAndRotation(point, rotation);
+    missile.Init(ownerPosition, point, t.rotation() * engine::Quaternion::LookRotation(m_launchDirection));
+    missile.SetVisibleShadow(m_shadow);
+    if (!m_vfx.empty()) missile.DelayPlayVFx(m_vfx, m_startDelay, m_vfxScale);
+    switch (m_moveType) {
+        case VxMissileMoveType::STRAIGHT:
+            if (fromUnit && m_isPosTarget) {
+                const Vector3 d = VxActionGeometry::FlatDirection(missile.transform().position(), missile.m_targetPoint);
+                if (d != Vector3::zero) missile.transform().SetRotation(engine::Quaternion::LookRotation(d));
+            }
+            break;
+        case VxMissileMoveType::FIXED:
+            if (m_isPosTarget) missile.transform().SetPosition(missile.m_targetPoint);
+            break;
+        case VxMissileMoveType::RAND_STRAIGHT:
+            missile.UpdateRandomPosition();
+            break;
+        case VxMissileMoveType::PARABOLA:
+            missile.InitParabola();
+            break;
+        default:
+            break;
+    }
+    missile.ApplyAbility();
     missile.SetUpdate(m_moveType);
+    for (const auto& child : m_children)
+        if (auto* linked = dynamic_cast<VxMissileEvent*>(child.get())) missile.AddSubActionData(linked);
 }
 
 void VxMissileEvent::LaunchFromMissile(VxMissile& flying) {
@@ -166,18 +265,24 @@ void VxMissileEvent::LaunchFromMissile(VxMissile& flying) {
     missile->m_isSkill = m_isSkill;
     missile->m_isAwaysHit = m_alwaysHit;
     missile->m_criticalType = m_critical;
+    missile->m_applyID = m_applyID;
     missile->m_masterID = flying.m_masterID;
     missile->m_masterLevel = flying.m_masterLevel;
+    missile->m_damageInfo = flying.m_damageInfo;
+    missile->m_pathAction = flying.m_pathAction;
+    missile->m_targetUnit = flying.m_targetUnit;
     missile->m_teamIdx = flying.m_teamIdx;
     missile->m_damage = flying.m_damage;
-    missile->m_lifeTime = m_lifeTime == 0 ? DEFAULT_LIFE_TIME : m_lifeTime;
-    missile->m_range = m_hitRange;
-    const engine::Transform& t = flying.transform();
-    const Vector3 point = t.position() + t.right() * m_launchOffset.x + Vector3::up * m_launchOffset.y +
-                          t.forward() * m_launchOffset.z;
-    missile->transform().SetPositionAndRotation(
-        point, t.rotation() * engine::Quaternion::LookRotation(m_launchDirection));
-    missile->SetUpdate(m_moveType);
+    SetFlight(*missile);
+    if (m_isPosTarget && m_randRange > 0) {
+        engine::Random& rng = engine::Random::Shared();
+        Vector3 point = flying.transform().position();
+        point.x += rng.Range(-m_randRange, m_randRange);
+        point.z += rng.Range(-m_randRange, m_randRange);
+        missile->SetTargetPositon(point);
+    }
+    SetHits(*missile);
+    Launch(*missile, flying.gameObject(), flying.transform().position(), flying.transform().position(), false);
 }
 
 void VxChainLinkEvent::Execute(VxUnitActor& unit) {

@@ -238,9 +238,40 @@ TEST_F(ActionEventsTest, AMissileWithoutLifeTimeLivesFiveSecondsAndNeedsATarget)
     EXPECT_EQ(arrow->m_masterID, unit->Stats()->m_unitId);
     EXPECT_EQ(arrow->transform().position(), Vector3(0, 1, 0));
     EXPECT_EQ(arrow->MoveType(), VxMissileMoveType::GUIDED);
+    EXPECT_DOUBLE_EQ(arrow->m_damageGuardian, 40.0);  // no guardian percent: the damage value
+    EXPECT_EQ(arrow->m_pathAction, "action/test/missiles2");
+    EXPECT_EQ(arrow->m_skillIndex, "skill_1");
     VxMissile* bolt = actors->GetMissileAt(1);
     EXPECT_EQ(bolt->m_lifeTime, 2.0f);
     EXPECT_EQ(bolt->MoveType(), VxMissileMoveType::STRAIGHT);
+}
+
+TEST_F(ActionEventsTest, AMissileAimedAtAPointWithGuardianDamageAndLinkedMissiles) {
+    auto* unit = Unit(1);
+    unit->SetTargetUnit(Unit(2, {0, 0, 6}));
+    PlayOnce(unit, "rain", R"(<missile fps="0" name="meteor" id="4" speed="10" x="0" y="0" z="0" dx="0" dy="0" dz="1"
+        hitvfx="hit" damageGuardian="50" isPosTarget="true" tz="2" type="FIXED" castVFx="mark" castVFxDuration="0.5"/>
+        <missile fps="0" name="shard" speed="5" x="0" y="0" z="0" dx="0" dy="0" dz="1" hitvfx="hit" rinkId="4"/>)");
+    ASSERT_EQ(actors->MissileCount(), 1);
+    VxMissile* meteor = actors->GetMissileAt(0);
+    EXPECT_DOUBLE_EQ(meteor->m_damageGuardian, 50.0);  // 100 attack x 50 %
+    EXPECT_TRUE(meteor->m_isPositionTarget);
+    EXPECT_EQ(meteor->m_targetPoint, Vector3(0, 0, 8));  // 2 beyond the target, on the ground
+    EXPECT_EQ(meteor->transform().position(), Vector3(0, 0, 8));  // FIXED waits at its point
+    EXPECT_EQ(meteor->m_targetVFx, "mark");
+    EXPECT_EQ(meteor->m_actionVFxDelay, 0.5f);
+    ASSERT_EQ(meteor->m_subActions.size(), 1u);
+    ASSERT_NE(meteor->m_subActions[0], nullptr);
+    EXPECT_EQ(meteor->m_subActions[0]->m_name, "shard");
+
+    // The linked missile leaves from the flying one with its damage.
+    meteor->m_damage = 77;
+    meteor->m_subActions[0]->LaunchFromMissile(*meteor);
+    ASSERT_EQ(actors->MissileCount(), 2);
+    VxMissile* shard = actors->GetMissileAt(1);
+    EXPECT_DOUBLE_EQ(shard->m_damage, 77.0);
+    EXPECT_EQ(shard->m_lifeTime, 5.0f);
+    EXPECT_EQ(shard->transform().position(), Vector3(0, 0, 8));
 }
 
 TEST_F(ActionEventsTest, TargetPicksNearFarAndAllAndChainLinkSetsTheDistance) {

@@ -352,6 +352,28 @@ bool IsTargetable(const VxUnitActor& unit) {
 }
 }  // namespace
 
+void VxUnitActor::UpdateCheckDistance() {
+    if (m_checkDistance <= 0) return;
+    if (!IsValidTarget()) {
+        m_checkDistance = 0;
+        return;
+    }
+    const VxUnitActor& target = *TargetUnit();
+    const float reach = m_checkDistance + (target.Stats() ? target.Stats()->GetSize() : 0.0f);
+    const float dx = target.Position().x - Position().x, dz = target.Position().z - Position().z;
+    if (dx * dx + dz * dz > reach * reach) return;
+    m_checkDistance = 0;
+    StopRoutine(m_moveDirectionRoutine);
+    m_moveDirectionRoutine = {};
+    ActionCtrl().SwitchToChain();
+}
+
+void VxUnitActor::TickAction() {
+    const float dt = VxTime::deltaTime();
+    const float factor = m_stats ? m_stats->GetAttackSpeedRate() : 1.0f;
+    ActionCtrl().Tick(dt * factor, dt);
+}
+
 bool VxUnitActor::IsValidTarget() const {
     const VxUnitActor* target = TargetUnit();
     return target != nullptr && IsTargetable(*target);

@@ -118,6 +118,10 @@ public:
     };
     // Made on first use with this unit as its owner.
     VxActionController& ActionCtrl();
+    // The unit's frame tick calls these: the chain-distance check first, the action step last (by the
+    // frame time x the attack-speed factor, and the plain frame time).
+    void UpdateCheckDistance();
+    void TickAction();
     VxUnitActor* TargetUnit() const { return m_targetUnit.get(); }
     void SetTargetUnit(VxUnitActor* target) { m_targetUnit = engine::Ref<VxUnitActor>(target); }
     // The target exists, can be hit in its states and is a possible target.

@@ -97,6 +97,31 @@ TEST_F(ActionControllerTest, AChainSwitchMidStepLeavesLaterActiveEventsAliveThen
     EXPECT_TRUE(unit->m_log.empty());
 }
 
+TEST_F(ActionControllerTest, AChainDistanceSwitchesOnceTheTargetComesWithinIt) {
+    Script("dash", R"(<active><chain_link fps="0" type="DISTANCE" value="2"/><state fps="60" name="MOVE"/></active>
+        <chain><state fps="0" name="ATTACK"/></chain>)");
+    auto* unit = Unit<StateLogUnit>(1);
+    auto* target = Unit(2, {0, 0, 4});  // body size 1: the reach is 2 + 1
+    unit->SetTargetUnit(target);
+    ASSERT_TRUE(Play(unit, "dash"));
+    unit->ActionCtrl().Tick(0.1f, 0.1f);
+    EXPECT_EQ(unit->m_checkDistance, 2.0f);
+    unit->UpdateCheckDistance();
+    EXPECT_FALSE(unit->ActionCtrl().Running()[0]->m_isChain);  // 4 away
+    target->transform().SetPosition({0, 0, 3});
+    unit->UpdateCheckDistance();
+    EXPECT_EQ(unit->m_checkDistance, 0.0f);
+    ASSERT_TRUE(unit->ActionCtrl().Running()[0]->m_isChain);
+    unit->ActionCtrl().Tick(0.1f, 0.1f);
+    EXPECT_EQ(unit->m_log, std::vector<std::string>{"ATTACK"});
+
+    // A target that is no longer valid clears the distance.
+    unit->m_checkDistance = 2;
+    target->m_currentState = VxUnitState::DIE;
+    unit->UpdateCheckDistance();
+    EXPECT_EQ(unit->m_checkDistance, 0.0f);
+}
+
 TEST_F(ActionControllerTest, PoolsGiveEachUnitItsOwnObjectAndReuseTheFirstFreeOne) {
     Script("swing", R"(<active><state fps="3" name="MOVE"/></active>)");
     auto* a = Unit<StateLogUnit>(1);

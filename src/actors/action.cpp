@@ -6,6 +6,7 @@
 #include "actors/action_events.h"
 #include "actors/unit_actor.h"
 #include "app/core/resource_manager.h"
+#include "combat/judge_manager.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/text/format.h"
@@ -273,6 +274,11 @@ bool VxActionController::PlayApplyAction(const std::string& path, engine::Vector
 
 bool VxActionController::IsLastFinished(std::string_view folder, std::string_view name) const {
     return m_lastFinished != nullptr && m_lastFinished->m_path == VxAction::MakePath(folder, name);
+}
+
+void VxActionController::PlayHitAction(VxUnitActor& target, const VxHitAction& action) {
+    target.ActionCtrl().PlayApplyAction(action.path, action.direction, action.applyId, action.masterId,
+                                        action.masterLevel, action.damage, action.flag);
 }
 
 void VxActionController::ReleaseRunning() {

@@ -24,6 +24,7 @@ namespace engine::xml {
 class Document;
 }
 class VxDebuffEvent;
+struct VxHitAction;
 class VxUnitActor;
 
 class VxAction {
@@ -118,6 +119,8 @@ public:
     static const std::vector<std::unique_ptr<VxAction>>& ActionPool(const std::string& path);
     static const std::vector<std::unique_ptr<VxAction>>& ApplyPool(const std::string& key);
     static std::string ApplyKey(const std::string& path, int variant);
+    // The judgement volumes' hit-action player: the struck unit's PlayApplyAction.
+    static void PlayHitAction(VxUnitActor& target, const VxHitAction& action);
     static void ResetPools();
 
 private:

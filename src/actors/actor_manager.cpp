@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "actors/action.h"
 #include "actors/hunter_actor.h"
 #include "actors/missile.h"
 #include "actors/monster_actor.h"
@@ -12,6 +13,7 @@
 #include "app/util/string_format.h"
 #include "app/util/util.h"
 #include "combat/buff_container.h"
+#include "combat/judge_manager.h"
 #include "combat/unit_stats.h"
 #include "data/tables/monster_tables.h"
 #include "engine/random.h"
@@ -29,6 +31,7 @@ bool VxActorManager::Init() {
     m_rootMissile = make("root_missile");
     m_rootItem = make("root_item");
     VxAgentBuff::SetUnitFinder(&VxActorManager::FindUnitForBuffs);
+    VxJudgeManager::SetHitActionPlayer(&VxActionController::PlayHitAction);  // used by the action events
     return true;
 }
 

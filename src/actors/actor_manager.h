@@ -8,7 +8,8 @@
 // - Units are held as engine references: a unit whose object was destroyed elsewhere reads as an
 //   empty entry, which every look-up skips.
 // - AddUnit is the append step the factories share; it refuses null and a unit already listed.
-// - Init installs GetUnitByID as the buff system's caster look-up.
+// - Init installs GetUnitByID as the buff system's caster look-up, and the action controller's apply
+//   play as the judgement volumes' hit-action player.
 // - A bullet is a plain VxMissile that carries its element; no class per element.
 #include <string_view>
 #include <vector>

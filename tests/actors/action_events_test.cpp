@@ -10,6 +10,7 @@
 #include "combat/attack_data_manager.h"
 #include "combat/buff_container.h"
 #include "combat/judge.h"
+#include "combat/judge_manager.h"
 #include "data/tables/monster_tables.h"
 #include "engine/random.h"
 #include "presentation/damage_font_manager.h"
@@ -219,6 +220,22 @@ TEST_F(ActionEventsTest, VolumesCarryTheHitAndNoDamageCirclesCarryNone) {
         }
     }
     EXPECT_EQ(noDamage, 1);
+}
+
+TEST_F(ActionEventsTest, AVolumeThatStrikesPlaysTheApplySectionOfItsScriptOnTheStruckUnit) {
+    auto* unit = Unit(1);
+    auto* target = Unit(2, {0, 0, 1.5f});
+    Script("slash", R"(<active><judgeBox fps="0" frontDist="3" range="1" duration="0.5" x="0" y="0" z="0" applyID="1"/>
+        </active><apply_1><state fps="0" name="CROWD_CTROL"/></apply_1>)");
+    ASSERT_TRUE(Play(unit, "slash"));
+    unit->ActionCtrl().Tick(0.01f, 0.01f);
+    ASSERT_EQ(Live<VxJudgeBox>().size(), 1u);
+    VxJudgeManager::Instance()->Tick();
+    ASSERT_EQ(target->m_records.size(), 1u);
+    ASSERT_EQ(target->ActionCtrl().Applied().size(), 1u);
+    EXPECT_EQ(VxActionController::ApplyPool("action/test/slash_1").size(), 1u);
+    target->ActionCtrl().Tick(0.01f, 0.01f);
+    EXPECT_EQ(target->m_nextState, VxUnitState::CROWD_CTROL);
 }
 
 TEST_F(ActionEventsTest, AMissileWithoutLifeTimeLivesFiveSecondsAndNeedsATarget) {

@@ -177,7 +177,8 @@ class VxMissileEvent : public VxActionEvent, public VxJudgeFields {
     static constexpr float DEFAULT_LIFE_TIME = 5.0f;
 
 private:
-    // The flight and hit values both launches copy from the event.
+    // The judge, flight and hit values both launches copy from the event.
+    void SetJudge(VxMissile& missile) const;
     void SetFlight(VxMissile& missile) const;
     void SetHits(VxMissile& missile) const;
     // Places the missile from base on the axes of from, then the shadow, trail, kind preparation,

@@ -131,11 +131,7 @@ void VxMissileEvent::Execute(VxUnitActor& unit) {
     missile->m_skillIndex = SkillIndexOf(*this);
     missile->m_attackerType = unit.m_attackerType;
     missile->SetSkillDamageInfo(stats.m_skillDamage, stats.GetElementDamage(m_element));
-    missile->m_element = m_element;
-    missile->m_isSkill = m_isSkill;
-    missile->m_isAwaysHit = m_alwaysHit;
-    missile->m_criticalType = m_critical;
-    missile->m_applyID = m_applyID;
+    SetJudge(*missile);
     missile->m_masterID = stats.m_unitId;
     missile->m_masterLevel = stats.m_setUpValue;
     missile->m_damageInfo = stats.m_criticalTable;
@@ -191,6 +187,14 @@ void VxMissileEvent::Execute(VxUnitActor& unit) {
         }
     }
     Launch(*missile, unit.gameObject(), unit.Position(), base, true);
+}
+
+void VxMissileEvent::SetJudge(VxMissile& missile) const {
+    missile.m_element = m_element;
+    missile.m_isSkill = m_isSkill;
+    missile.m_isAwaysHit = m_alwaysHit;
+    missile.m_criticalType = m_critical;
+    missile.m_applyID = m_applyID;
 }
 
 void VxMissileEvent::SetFlight(VxMissile& missile) const {
@@ -261,11 +265,7 @@ void VxMissileEvent::LaunchFromMissile(VxMissile& flying) {
     VxActorManager* actors = VxActorManager::Instance();
     if (actors == nullptr) return;
     VxMissile* missile = actors->CreateMissile(m_name, m_scale);
-    missile->m_element = m_element;
-    missile->m_isSkill = m_isSkill;
-    missile->m_isAwaysHit = m_alwaysHit;
-    missile->m_criticalType = m_critical;
-    missile->m_applyID = m_applyID;
+    SetJudge(*missile);
     missile->m_masterID = flying.m_masterID;
     missile->m_masterLevel = flying.m_masterLevel;
     missile->m_damageInfo = flying.m_damageInfo;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../app/core/app_fixture.h"
+#include "action_fixture.h"
 #include "actors/action.h"
 #include "actors/actor_manager.h"
 #include "actors/unit_actor.h"
@@ -20,35 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ActionContentTest : public vxtest::AppFixture {
+class ActionContentTest : public action_test::ActionFixture {
 protected:
-    ActionContentTest() { resourceRoot = vxtest::SourceDir() / "content"; }
-    void SetUp() override {
-        vxtest::AppFixture::SetUp();
-        VxActionController::ResetPools();
-        actors = VxActorManager::Instance();
-        ASSERT_NE(actors, nullptr);
-        ASSERT_TRUE(actors->Init());
-    }
-    void TearDown() override {
-        VxActionController::ResetPools();
-        vxtest::AppFixture::TearDown();
-    }
-    VxUnitActor* Unit(int team, engine::Vector3 position) {
-        engine::Ref<engine::GameObject> go = engine::GameObject::Create("unit");
-        objects.push_back(go);
-        auto* unit = go->AddComponent<VxUnitActor>();
-        auto stats = std::make_unique<VxUnitStats>();
-        stats->SetBaseStats(100, 1e9, 1);
-        stats->m_unitId = VxActorManager::GetUniqueID();
-        stats->m_teamIndex = team;
-        unit->SetStats(std::move(stats));
-        unit->m_teamIdx = team;
-        unit->m_currentState = VxUnitState::STAND;
-        unit->transform().SetPosition(position);
-        EXPECT_TRUE(actors->AddUnit(unit));
-        return unit;
-    }
+    ActionContentTest() : ActionFixture(true) {}
     // Ticks until done holds; false after a minute of play.
     template <class Done>
     static bool PlayOut(VxActionController& ctrl, Done done) {
@@ -59,9 +33,6 @@ protected:
         }
         return done();
     }
-
-    VxActorManager* actors = nullptr;
-    std::vector<engine::Ref<engine::GameObject>> objects;
 };
 
 // "action/{folder}/{name}" of every script file below content/action/ (the folder list excluded).
@@ -86,7 +57,7 @@ TEST_F(ActionContentTest, EveryAuthoredScriptLoadsAndPlaysToItsEndOnATestUnit) {
         const engine::xml::Document* doc = resources->GetActionFile(path);
         ASSERT_NE(doc, nullptr);
         VxUnitActor* attacker = Unit(1, {0, 0, 0});
-        VxUnitActor* target = Unit(2, {0, 0, 2});
+        VxUnitActor* target = Unit(2, {0, 0, 2}, VxUnitType::MONSTER);
         attacker->SetTargetUnit(target);
         const std::string folder = path.substr(0, path.rfind('/')).substr(std::string("action/").size());
         const std::string name = path.substr(path.rfind('/') + 1);

@@ -1,7 +1,7 @@
 #pragma once
 // Shared pieces of the action tests: a resource folder the test writes scripts into (under
 // "action/test/"), empty action pools around every test, a running actor manager and units listed in
-// it with a plain stat block, and a unit that counts the blows it takes.
+// it with a plain stat block (units count the blows they take).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../app/core/app_fixture.h"
+#include "../combat/hit_fixture.h"
 #include "actors/action.h"
 #include "actors/action_events.h"
 #include "actors/actor_manager.h"
@@ -20,24 +21,14 @@
 
 namespace action_test {
 
-class CountingUnit : public VxUnitActor {
-    ENGINE_COMPONENT(CountingUnit, VxUnitActor)
-
-public:
-    void AddDamage(VxAttackInfo& record) override {
-        m_records.push_back(record);
-        VxUnitActor::AddDamage(record);
-    }
-    std::vector<VxAttackInfo> m_records;
-};
+using hits_test::CountingUnit;
 
 class ActionFixture : public vxtest::AppFixture {
 protected:
-    static constexpr float kDt = 0.1f;
-
-    ActionFixture() : dir("action") {
+    // Scripts the test writes, or (realContent) the project's content/ folder.
+    explicit ActionFixture(bool realContent = false) : dir("action") {
         dir.CopyContent("engine/layers.txt");
-        resourceRoot = dir.path();
+        resourceRoot = realContent ? vxtest::SourceDir() / "content" : dir.path();
     }
     void SetUp() override {
         vxtest::AppFixture::SetUp();

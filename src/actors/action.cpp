@@ -29,23 +29,21 @@ const engine::xml::Document* VxAction::FindDocument(const std::string& path,
 }
 
 bool VxAction::Load(const std::string& path) {
-    std::unique_ptr<engine::xml::Document> own;
-    const engine::xml::Document* doc = FindDocument(path, own);
-    if (doc == nullptr) {
-        engine::Log::Error("action \"" + path + "\": no such script");
-        return false;
-    }
-    return LoadDocument(*doc, path, 0, false);
+    return LoadFile(path, 0, false);
 }
 
 bool VxAction::LoadApply(const std::string& path, int variant) {
+    return LoadFile(path, variant, true);
+}
+
+bool VxAction::LoadFile(const std::string& path, int applyVariant, bool apply) {
     std::unique_ptr<engine::xml::Document> own;
     const engine::xml::Document* doc = FindDocument(path, own);
     if (doc == nullptr) {
         engine::Log::Error("action \"" + path + "\": no such script");
         return false;
     }
-    return LoadDocument(*doc, path, variant, true);
+    return LoadDocument(*doc, path, applyVariant, apply);
 }
 
 bool VxAction::LoadDocument(const engine::xml::Document& doc, const std::string& path, int applyVariant,
@@ -206,8 +204,10 @@ std::string VxActionController::ApplyKey(const std::string& path, int variant) {
     return variant == 0 ? path : engine::text::Format("{0}_{1}", path, variant);
 }
 
-VxAction* VxActionController::TakeAction(const std::string& path) {
-    auto& list = s_actionPool[path];
+namespace {
+// The first free action of the list, reset; else a new one built by load, kept only when it loaded.
+template <class Load>
+VxAction* TakeFrom(std::vector<std::unique_ptr<VxAction>>& list, Load load) {
     for (auto& action : list) {
         if (!action->m_isUsing) {
             action->Reset();
@@ -215,25 +215,19 @@ VxAction* VxActionController::TakeAction(const std::string& path) {
         }
     }
     auto action = std::make_unique<VxAction>();
-    if (!action->Load(path)) return nullptr;
+    if (!load(*action)) return nullptr;
     list.push_back(std::move(action));
     list.back()->Reset();
     return list.back().get();
 }
+}  // namespace
+
+VxAction* VxActionController::TakeAction(const std::string& path) {
+    return TakeFrom(s_actionPool[path], [&](VxAction& a) { return a.Load(path); });
+}
 
 VxAction* VxActionController::TakeApplyAction(const std::string& path, int variant) {
-    auto& list = s_applyPool[ApplyKey(path, variant)];
-    for (auto& action : list) {
-        if (!action->m_isUsing) {
-            action->Reset();
-            return action.get();
-        }
-    }
-    auto action = std::make_unique<VxAction>();
-    if (!action->LoadApply(path, variant)) return nullptr;
-    list.push_back(std::move(action));
-    list.back()->Reset();
-    return list.back().get();
+    return TakeFrom(s_applyPool[ApplyKey(path, variant)], [&](VxAction& a) { return a.LoadApply(path, variant); });
 }
 
 bool VxActionController::PlayAction(std::string_view folder, std::string_view name, float speed,

@@ -76,6 +76,7 @@ private:
     void ReadEvents(const engine::xml::Document& doc, const std::vector<engine::xml::Node>& nodes,
                     int section);
     void AddEvent(std::unique_ptr<VxActionEvent> event, int section);
+    bool LoadFile(const std::string& path, int applyVariant, bool apply);
     // Copies the apply values into one debuff event.
     void CopyApplyInfo(VxDebuffEvent& debuff) const;
     static const engine::xml::Document* FindDocument(const std::string& path,

@@ -200,6 +200,11 @@ const std::vector<std::unique_ptr<VxAction>>& Empty() {
 }
 }  // namespace
 
+VxActionController::~VxActionController() {
+    ReleaseRunning();
+    for (VxAction* action : m_applied) action->m_isUsing = false;
+}
+
 std::string VxActionController::ApplyKey(const std::string& path, int variant) {
     return variant == 0 ? path : engine::text::Format("{0}_{1}", path, variant);
 }

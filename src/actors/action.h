@@ -9,7 +9,10 @@
 //   returns false with nothing running (the old action is still stopped first).
 // - The document comes from the resource manager's parsed scripts ("{folder}/{name}" below
 //   "action/"), else from the text resource of the path, parsed here.
-// - ResetPools exists for tests; the game never empties the pools.
+// - ResetPools exists for tests (called while no controller holds an action); the game never empties
+//   the pools.
+// - A controller that is destroyed (its unit went away mid-action) frees its running and applied
+//   actions, so the pools do not keep objects that are taken for ever.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -87,6 +90,12 @@ private:
 
 class VxActionController {
 public:
+    VxActionController() = default;
+    // A unit that goes away gives its actions back to the pools.
+    ~VxActionController();
+    VxActionController(const VxActionController&) = delete;
+    VxActionController& operator=(const VxActionController&) = delete;
+
     bool SetOwner(VxUnitActor* owner) {
         m_owner = owner;
         return true;

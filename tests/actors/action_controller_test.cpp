@@ -167,6 +167,23 @@ TEST_F(ActionControllerTest, PlayActionOverARunningOneStopsItWithoutRecordingIt)
     EXPECT_EQ(unit->ActionCtrl().LastFinished(), nullptr);
 }
 
+TEST_F(ActionControllerTest, AUnitThatGoesAwayGivesItsActionsBackAndByPathActionsRunBeside) {
+    Script("long", R"(<active><state fps="300" name="MOVE"/></active><apply><state fps="300" name="MOVE"/></apply>)");
+    auto* unit = Unit<StateLogUnit>(1);
+    ASSERT_TRUE(Play(unit, "long"));
+    ASSERT_TRUE(unit->ActionCtrl().PlayApplyAction("action/test/long", {}, 0, 1, 1, 1, true));
+    ASSERT_TRUE(unit->ActionCtrl().PlayActionByPath("action/test/long", 1, "ignoreSpeed"));
+    EXPECT_EQ(unit->ActionCtrl().Running().size(), 2u);  // beside the pooled one
+    EXPECT_TRUE(unit->ActionCtrl().Running()[1]->m_isIgnoreSpeed);
+    EXPECT_EQ(VxActionController::ActionPool("action/test/long").size(), 1u);  // not pooled
+    const VxAction* running = VxActionController::ActionPool("action/test/long")[0].get();
+    const VxAction* applied = VxActionController::ApplyPool("action/test/long")[0].get();
+    engine::Object::Destroy(&unit->gameObject());
+    Step(2);  // the destroyed unit is freed within the next frames
+    EXPECT_FALSE(running->m_isUsing);
+    EXPECT_FALSE(applied->m_isUsing);
+}
+
 TEST_F(ActionControllerTest, SpeedScalesTheStepAndIgnoreSpeedUsesThePlainFrameTime) {
     Script("timed", R"(<active><state fps="30" name="MOVE"/></active><apply><state fps="30" name="ATTACK"/></apply>)");
     auto* unit = Unit<StateLogUnit>(1);

@@ -32,14 +32,10 @@ protected:
     }
     void SetUp() override {
         vxtest::AppFixture::SetUp();
-        VxActionController::ResetPools();
+        VxActionController::ResetPools();  // no unit of an earlier test is left to hold an action
         actors = VxActorManager::Instance();
         ASSERT_NE(actors, nullptr);
         ASSERT_TRUE(actors->Init());
-    }
-    void TearDown() override {
-        VxActionController::ResetPools();
-        vxtest::AppFixture::TearDown();
     }
 
     // "action/test/{name}" with body inside the root element.

@@ -9,6 +9,7 @@
 #include "actors/monster_actor.h"
 #include "combat/attack_data_manager.h"
 #include "combat/buff_container.h"
+#include "combat/buff_effect.h"
 #include "combat/judge.h"
 #include "combat/judge_manager.h"
 #include "data/tables/monster_tables.h"
@@ -376,6 +377,39 @@ TEST_F(ActionEventsTest, ABossGetsNoDebuffUnlessForced) {
         boss->ActionCtrl().Tick(0.01f, 0.01f);
         EXPECT_EQ(boss->AgentBuff()->States().size(), c.states);
     }
+}
+
+TEST_F(ActionEventsTest, AMonsterIgnoringDamageRefusesAnUnforcedDamagedDebuffOnly) {
+    Script("shove", R"(<active/><apply><debuff fps="0" type="DAMAGED" duration="1"/></apply>
+        <apply_1><debuff fps="0" type="STUN" duration="1"/></apply_1>)");
+    VxMonsterData row;
+    struct Case {
+        int variant;
+        bool forced;
+        VxBuffEffectType kind;
+        bool applied;
+    } cases[] = {{0, false, VxBuffEffectType::DAMAGED, false},
+                 {0, true, VxBuffEffectType::DAMAGED, true},
+                 {1, false, VxBuffEffectType::STUN, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variant * 10 + c.forced);
+        auto* monster = Unit<VxMonsterActor>(2, {}, VxUnitType::MONSTER);
+        monster->SetMonsterData(&row);
+        monster->m_isIgnoreDamaged = true;
+        ASSERT_TRUE(monster->ActionCtrl().PlayApplyAction("action/test/shove", {}, c.variant, 9, 1, 100, c.forced));
+        monster->ActionCtrl().Tick(0.01f, 0.01f);
+        EXPECT_EQ(monster->AgentBuff()->FindState(c.kind) != nullptr, c.applied);
+    }
+}
+
+TEST_F(ActionEventsTest, BuffsPassTheirValuesAndNoTargetHoldsForItsTime) {
+    auto* unit = Unit(1);
+    PlayOnce(unit, "buffs", R"(<buff fps="0" type="STUN" duration="2"/><notarget fps="0" duration="15"/>)");
+    ASSERT_EQ(unit->AgentBuff()->Passives().size(), 1u);
+    EXPECT_TRUE(unit->AgentBuff()->Passives()[0]->m_values.empty());
+    EXPECT_FALSE(unit->m_isPossibleTarget);
+    Step(12, 0.05f);  // 0.6 s: past the half second
+    EXPECT_TRUE(unit->m_isPossibleTarget);
 }
 
 TEST_F(ActionEventsTest, EndStateAndFlagEvents) {

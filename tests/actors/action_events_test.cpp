@@ -79,6 +79,11 @@ TEST_F(ActionEventsTest, TargetMoveCoversTheDistanceWithinTheDurationAndStaysPut
         ASSERT_NE(event, nullptr);
         EXPECT_FLOAT_EQ(event->m_moveSpeed, c.expectedSpeed);  // kept in the event
     }
+    // A move of no duration has no speed to cover the distance with: it stays (no infinite speed).
+    auto* unit = Unit(1);
+    unit->SetTargetUnit(Unit(2, {0, 0, 3}));
+    PlayOnce(unit, "target_move0", R"(<target_move fps="0" speed="9" duration="0" isCheckDist="true"/>)");
+    EXPECT_EQ(unit->m_lastMove.speed, 0.0f);
 }
 
 TEST_F(ActionEventsTest, OffsetsTurnWithTheUnitAndForcedDirectionsAreNormalised) {

@@ -5,7 +5,7 @@
 //
 // Decisions:
 // - aim, replace, projectile, radialBlur and ignoreAgro are read and kept but change nothing.
-// - summon does nothing until the actor manager makes minions (logged once per execution).
+// - summon makes no minion until the actor manager makes minions: a hunter's summon logs an error.
 // - A flat direction of length at most 1e-5 is the zero vector.
 #include <array>
 #include <cstdint>

@@ -21,6 +21,7 @@
 #include "combat/attack_info.h"
 #include "data/kinds/buff_effect_type.h"
 #include "data/kinds/element_type.h"
+#include "engine/math.h"
 
 class VxMissile;
 namespace engine {
@@ -258,6 +259,8 @@ class VxCamShakeEvent : public VxActionEvent {
 };
 class VxRimEvent : public VxActionEvent {
     VX_EVENT_BODY
+    // The rim colour of an element; white for PHYSICAL and any other value.
+    static engine::Color ColourOf(VxElementType element);
     VxElementType m_element = VxElementType::PHYSICAL;
 };
 class VxWeaponVFxEvent : public VxActionEvent {

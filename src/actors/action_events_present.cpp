@@ -47,30 +47,25 @@ void VxCamShakeEvent::Execute(VxUnitActor&) {
     if (VxCameraManager* camera = VxCameraManager::Instance()) camera->Shake(m_duration, m_amount);
 }
 
-void VxRimEvent::Execute(VxUnitActor& unit) {
-    VxModel* model = unit.Model();
-    if (model == nullptr) return;
-    engine::Color colour(1, 1, 1, 1);
-    switch (m_element) {
+engine::Color VxRimEvent::ColourOf(VxElementType element) {
+    switch (element) {
         case VxElementType::FIRE:
-            colour = VxUtil::ColorFrom255(255, 11, 0);
-            break;
+            return VxUtil::ColorFrom255(255, 11, 0);
         case VxElementType::WATER:
-            colour = VxUtil::ColorFrom255(0, 20, 255);
-            break;
+            return VxUtil::ColorFrom255(0, 20, 255);
         case VxElementType::THUNDER:
-            colour = VxUtil::ColorFrom255(0, 200, 0);
-            break;
+            return VxUtil::ColorFrom255(0, 200, 0);
         case VxElementType::HOLY:
-            colour = VxUtil::ColorFrom255(255, 110, 0);
-            break;
+            return VxUtil::ColorFrom255(255, 110, 0);
         case VxElementType::DARK:
-            colour = VxUtil::ColorFrom255(50, 0, 255);
-            break;
+            return VxUtil::ColorFrom255(50, 0, 255);
         default:
-            break;
+            return engine::Color(1, 1, 1, 1);
     }
-    model->ActiveRimLight(colour);
+}
+
+void VxRimEvent::Execute(VxUnitActor& unit) {
+    if (VxModel* model = unit.Model()) model->ActiveRimLight(ColourOf(m_element));
 }
 
 void VxWeaponVFxEvent::Execute(VxUnitActor& unit) {

@@ -342,6 +342,29 @@ TEST_F(ActionEventsTest, ADamageAnimationNeverLoopsAndAlwaysRestartsAndATargetEf
     EXPECT_EQ(VxVisualFxManager::Instance()->TrackedCount(), 0u);
 }
 
+TEST_F(ActionEventsTest, RimColoursByElement) {
+    struct Case {
+        VxElementType element;
+        float r, g, b;
+    } cases[] = {
+        {VxElementType::PHYSICAL, 1, 1, 1},
+        {VxElementType::FIRE, 1, 11 / 255.0f, 0},
+        {VxElementType::WATER, 0, 20 / 255.0f, 1},
+        {VxElementType::THUNDER, 0, 200 / 255.0f, 0},
+        {VxElementType::HOLY, 1, 110 / 255.0f, 0},
+        {VxElementType::DARK, 50 / 255.0f, 0, 1},
+        {VxElementType::MAX, 1, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToString(c.element));
+        const engine::Color colour = VxRimEvent::ColourOf(c.element);
+        EXPECT_NEAR(colour.r, c.r, 1e-6f);
+        EXPECT_NEAR(colour.g, c.g, 1e-6f);
+        EXPECT_NEAR(colour.b, c.b, 1e-6f);
+        EXPECT_EQ(colour.a, 1.0f);
+    }
+}
+
 // ---- state and effects ----
 
 TEST_F(ActionEventsTest, ACrowdControlDebuffOnAnImmuneUnitShowsImmuneAndAppliesNothing) {

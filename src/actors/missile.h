@@ -44,7 +44,8 @@ public:
     void SetActionVFxData(const std::string& name, float duration, float scale, float delay) {
         m_actionVFx = name, m_actionVFxDuration = duration, m_actionVFxScale = scale, m_actionVFxDelay = delay;
     }
-    // Places the missile at the launch point with the launch rotation.
+    // Places the missile at the launch point with the launch rotation (beside the actor's own Init).
+    using VxActor::Init;
     void Init(engine::Vector3 ownerPosition, engine::Vector3 launchPoint, engine::Quaternion rotation) {
         m_ownerPosition = ownerPosition;
         transform().SetPositionAndRotation(launchPoint, rotation);

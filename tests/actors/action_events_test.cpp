@@ -340,6 +340,13 @@ TEST_F(ActionEventsTest, ADamageAnimationNeverLoopsAndAlwaysRestartsAndATargetEf
     auto* attack = FirstEvent<VxAniEvent>(*action, 1);
     EXPECT_TRUE(attack->m_loop);
     EXPECT_EQ(VxVisualFxManager::Instance()->TrackedCount(), 0u);
+
+    // With a target the effect is made.
+    dir.CopyContent("vfx/fx_arrive_burst.tmpl");
+    unit->SetTargetUnit(Unit(2, {4, 0, 1}));
+    PlayOnce(unit, "vfx", R"(<vfx fps="0" name="fx_arrive_burst" node="" attach="false" duration="1" x="0" y="0" z="0"
+        isTarget="true" scale="1"/>)");
+    EXPECT_EQ(VxVisualFxManager::Instance()->TrackedCount(), 1u);
 }
 
 TEST_F(ActionEventsTest, RimColoursByElement) {

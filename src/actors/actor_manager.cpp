@@ -1,7 +1,9 @@
 #include "actors/actor_manager.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "actors/action.h"
 #include "actors/hunter_actor.h"
 #include "actors/missile.h"
 #include "actors/monster_actor.h"
@@ -11,6 +13,7 @@
 #include "app/util/string_format.h"
 #include "app/util/util.h"
 #include "combat/buff_container.h"
+#include "combat/judge_manager.h"
 #include "combat/unit_stats.h"
 #include "data/tables/monster_tables.h"
 #include "engine/random.h"
@@ -28,6 +31,7 @@ bool VxActorManager::Init() {
     m_rootMissile = make("root_missile");
     m_rootItem = make("root_item");
     VxAgentBuff::SetUnitFinder(&VxActorManager::FindUnitForBuffs);
+    VxJudgeManager::SetHitActionPlayer(&VxActionController::PlayHitAction);  // used by the action events
     return true;
 }
 
@@ -139,4 +143,59 @@ void VxActorManager::RemoveMissile(VxMissile* missile) {
 VxMissile* VxActorManager::GetMissileAt(int index) const {
     if (index < 0 || index >= MissileCount()) return nullptr;
     return m_missiles[static_cast<std::size_t>(index)].get();
+}
+
+// ---- used by the action events
+
+namespace {
+float FlatSqr(engine::Vector3 a, engine::Vector3 b) {
+    const float x = a.x - b.x, z = a.z - b.z;
+    return x * x + z * z;
+}
+}  // namespace
+
+VxUnitActor* VxActorManager::FindNearEnemeyBySight(engine::Vector3 point, int teamIdx, float r,
+                                                   VxUnitType type) const {
+    VxUnitActor* found = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (const auto& ref : m_units) {
+        VxUnitActor* unit = ref.get();
+        if (!unit || unit->m_teamIdx == teamIdx || unit->IsDie()) continue;
+        if (type != VxUnitType::MAX && unit->m_unitType != type) continue;
+        const float d = FlatSqr(unit->Position(), point);
+        if (d < best && d < r * r) best = d, found = unit;
+    }
+    return found;
+}
+
+VxUnitActor* VxActorManager::FindFarEnemeyBySight(engine::Vector3 point, int teamIdx, float r,
+                                                  VxUnitType type) const {
+    VxUnitActor* found = nullptr;
+    float best = 0;
+    for (const auto& ref : m_units) {
+        VxUnitActor* unit = ref.get();
+        if (!unit || unit->m_teamIdx == teamIdx || unit->IsDie()) continue;
+        if (type != VxUnitType::MAX && unit->m_unitType != type) continue;
+        const float d = FlatSqr(unit->Position(), point);
+        if (d < r * r && d > best) best = d, found = unit;
+    }
+    return found;
+}
+
+std::vector<VxUnitActor*> VxActorManager::FindEnemys(int excludedUnitId, engine::Vector3 point, int teamIdx,
+                                                     float r) const {
+    std::vector<VxUnitActor*> found;
+    for (const auto& ref : m_units) {
+        VxUnitActor* unit = ref.get();
+        if (!unit || !unit->Stats() || unit->IsDie()) continue;
+        if (unit->Stats()->m_teamIndex == teamIdx || unit->Stats()->m_unitId == excludedUnitId) continue;
+        if (FlatSqr(unit->Position(), point) <= r * r) found.push_back(unit);
+    }
+    return found;
+}
+
+VxMissile* VxActorManager::CreateMissile(std::string_view name, float scale) {
+    VxMissile* missile = AddMissile<VxMissile>(name);
+    missile->transform().SetLocalScale(engine::Vector3(scale, scale, scale));
+    return missile;
 }

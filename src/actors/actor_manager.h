@@ -8,7 +8,8 @@
 // - Units are held as engine references: a unit whose object was destroyed elsewhere reads as an
 //   empty entry, which every look-up skips.
 // - AddUnit is the append step the factories share; it refuses null and a unit already listed.
-// - Init installs GetUnitByID as the buff system's caster look-up.
+// - Init installs GetUnitByID as the buff system's caster look-up, and the action controller's apply
+//   play as the judgement volumes' hit-action player.
 // - A bullet is a plain VxMissile that carries its element; no class per element.
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "actors/unit_type.h"
 #include "data/kinds/element_type.h"
 #include "app/core/singleton.h"
+#include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 
@@ -72,6 +74,18 @@ public:
     void RemoveMissile(VxMissile* missile);
     int MissileCount() const { return static_cast<int>(m_missiles.size()); }
     VxMissile* GetMissileAt(int index) const;
+
+    // ---- used by the action events ----
+    // Sight queries on the actor team, skipping dead units and, unless type is MAX, other types; d is
+    // the squared flat distance to point. Near: smallest d with d < r² (ties keep the earlier unit).
+    // Far: largest d with 0 < d < r².
+    VxUnitActor* FindNearEnemeyBySight(engine::Vector3 point, int teamIdx, float r, VxUnitType type) const;
+    VxUnitActor* FindFarEnemeyBySight(engine::Vector3 point, int teamIdx, float r, VxUnitType type) const;
+    // Living units of another stat-block team with d <= r², in list order, but the excluded unit id.
+    std::vector<VxUnitActor*> FindEnemys(int excludedUnitId, engine::Vector3 point, int teamIdx, float r) const;
+    // A listed missile with its model and the uniform local scale.
+    VxMissile* CreateMissile(std::string_view name, float scale);
+    // ---- end of used by the action events ----
 
 private:
     // The buff system's caster look-up: the running manager's GetUnitByID.

@@ -1,15 +1,21 @@
 #include "actors/unit_actor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
 
+#include "actors/action.h"
 #include "app/util/util.h"
 #include "combat/attack_info.h"
 #include "combat/buff_container.h"
 #include "combat/unit_stats.h"
+#include "data/kinds/buff_effect_type.h"
 #include "data/reader/constants.h"
+#include "engine/layers.h"
 #include "engine/transform.h"
+#include "presentation/animation_system.h"
+#include "presentation/model.h"
 
 VxUnitActor::VxUnitActor() = default;
 VxUnitActor::~VxUnitActor() = default;
@@ -328,4 +334,207 @@ engine::Routine VxUnitActor::CoDragging(Vector3 dragPosition, float speed, float
         co_await engine::NextFrame{};
     }
     AgentBuff()->RemoveState(VxBuffEffectType::DRAGGING);
+}
+
+// ---- used by the action events
+
+VxActionController& VxUnitActor::ActionCtrl() {
+    if (!m_actionCtrl) {
+        m_actionCtrl = std::make_unique<VxActionController>();
+        m_actionCtrl->SetOwner(this);
+    }
+    return *m_actionCtrl;
+}
+
+namespace {
+bool IsTargetable(const VxUnitActor& unit) {
+    return unit.IsPossibleHit() && unit.m_isPossibleTarget;
+}
+}  // namespace
+
+void VxUnitActor::UpdateCheckDistance() {
+    if (m_checkDistance <= 0) return;
+    if (!IsValidTarget()) {
+        m_checkDistance = 0;
+        return;
+    }
+    const VxUnitActor& target = *TargetUnit();
+    const float reach = m_checkDistance + (target.Stats() ? target.Stats()->GetSize() : 0.0f);
+    const float dx = target.Position().x - Position().x, dz = target.Position().z - Position().z;
+    if (dx * dx + dz * dz > reach * reach) return;
+    m_checkDistance = 0;
+    StopRoutine(m_moveDirectionRoutine);
+    m_moveDirectionRoutine = {};
+    ActionCtrl().SwitchToChain();
+}
+
+void VxUnitActor::TickAction() {
+    const float dt = VxTime::deltaTime();
+    const float factor = m_stats ? m_stats->GetAttackSpeedRate() : 1.0f;
+    ActionCtrl().Tick(dt * factor, dt);
+}
+
+bool VxUnitActor::IsValidTarget() const {
+    const VxUnitActor* target = TargetUnit();
+    return target != nullptr && IsTargetable(*target);
+}
+
+bool VxUnitActor::IsValidTargetByMissile() const {
+    const VxUnitActor* target = TargetUnit();
+    if (target == nullptr || !target->m_isPossibleTarget) return false;
+    return target->m_unitType == VxUnitType::HUNTER || !target->IsDie();
+}
+
+void VxUnitActor::ChangeReservedTarget(bool pickFront) {
+    if (m_reservedTargetUnits.empty()) return;
+    auto passes = [](const engine::Ref<VxUnitActor>& c) { return c.get() != nullptr && c->IsValidTarget(); };
+    if (pickFront) {
+        VxUnitActor* best = nullptr;
+        float bestZ = 10000000.0f;
+        for (const auto* list : {&m_reservedTargetUnits, &m_usedTargetUnits}) {
+            for (const auto& c : *list) {
+                if (!passes(c)) continue;
+                const float z = c->Position().z;
+                if (z < bestZ) bestZ = z, best = c.get();
+            }
+        }
+        SetTargetUnit(best);
+        return;
+    }
+    for (auto it = m_reservedTargetUnits.begin(); it != m_reservedTargetUnits.end(); ++it) {
+        if (!passes(*it)) continue;
+        SetTargetUnit(it->get());
+        m_usedTargetUnits.push_back(*it);
+        m_reservedTargetUnits.erase(it);
+        break;
+    }
+    if (m_reservedTargetUnits.empty()) {
+        for (const auto& c : m_usedTargetUnits)
+            if (passes(c)) m_reservedTargetUnits.push_back(c);
+        m_usedTargetUnits.clear();
+    }
+}
+
+void VxUnitActor::UpdateLookatTarget() {
+    const VxUnitActor* target = TargetUnit();
+    if (target == nullptr || m_isLockRotate) return;
+    transform().SetRotation(VxUtil::GetFlatLookRotation(target->Position(), Position()));
+}
+
+void VxUnitActor::SetPosition(engine::Vector3 position, bool) {
+    if (m_isUseMove) transform().SetPosition(position);
+}
+
+void VxUnitActor::SetMoveDirection(engine::Vector3 direction, float speed, float time) {
+    if (!m_isUseMove) return;
+    m_lastMove = {"direction", direction, {}, {}, speed, 0, time};
+    Restart(m_moveDirectionRoutine, CoMoveForced(NormalisedOrZero(direction) * speed, time, false));
+}
+
+void VxUnitActor::SetMoveStop() {
+    m_lastMove.kind = "stop";
+    StopRoutine(m_moveDirectionRoutine);
+    m_moveDirectionRoutine = {};
+}
+
+void VxUnitActor::SetMoveForced(engine::Vector3 direction, float speed, float time) {
+    m_lastMove = {"forced", direction, {}, {}, speed, 0, time};
+    Restart(m_moveForcedRoutine, CoMoveForced(direction * speed, time, true));
+}
+
+void VxUnitActor::SetMoveDistance(engine::Vector3 direction, float distance, float duration) {
+    const Vector3 from = Position();
+    const Vector3 to = from + NormalisedOrZero(direction) * distance;
+    m_lastMove = {"distance", direction, from, to, 0, distance, duration};
+    Restart(m_moveDistanceRoutine, CoMoveLine(from, to, duration));
+}
+
+void VxUnitActor::SetMoveCross(engine::Vector3 from, engine::Vector3 to, float duration) {
+    if (!m_isUseMove) return;
+    m_lastMove = {"cross", {}, from, to, 0, 0, duration};
+    Restart(m_moveCrossRoutine, CoMoveLine(from, to, duration));
+}
+
+void VxUnitActor::SetAttackMove(engine::Vector3 direction, float distance, float time) {
+    if (!m_isUseMove) return;
+    m_lastMove = {"attack", direction, {}, {}, 0, distance, time};
+    m_attackMoveDir = direction;
+    m_attackMoveTime = time;
+    m_attackMoveSpeed = time > 0 ? distance / time : 0;
+}
+
+void VxUnitActor::SetParabolaMove(engine::Vector3 destination, float speed, float timeSpeed) {
+    m_lastMove = {"parabola", {}, Position(), destination, speed, timeSpeed, 0};
+}
+
+void VxUnitActor::SetModelLocalPosition(engine::Vector3 position, float) {
+    m_modelLocalTarget = position;
+}
+
+void VxUnitActor::TargetAiming(float time, const std::string& node, bool) {
+    if (IsDie()) return;
+    m_aimTime = time;
+    m_aimNode = node;
+}
+
+void VxUnitActor::SetIgnoreCCTime(float duration) {
+    if (IsDie()) return;
+    Restart(m_ignoreCCRoutine, CoHoldFlag(&m_isIgnoreCC, true, duration));
+}
+
+void VxUnitActor::ActiveNotarget(float duration) {
+    Restart(m_notargetRoutine, CoHoldFlag(&m_isPossibleTarget, false, duration));
+}
+
+void VxUnitActor::ActiveInvisible(float duration) {
+    m_invisibleTime = duration;
+}
+
+void VxUnitActor::SetIgnoreCollision(bool ignore) {
+    const int layer = engine::LayerMask::NameToLayer(
+        ignore ? std::string("Ignore") : "Team_" + std::to_string(m_stats ? m_stats->m_teamIndex : 0));
+    VxUtil::SetLayer(&gameObject(), layer, true);
+}
+
+bool VxUnitActor::IsCrowdCtol(VxBuffEffectType kind) {
+    return kind >= VxBuffEffectType::DAMAGED && kind <= VxBuffEffectType::DRAGGING;
+}
+
+VxModel* VxUnitActor::Model() {
+    return GetComponentInChildren<VxModel>(true);
+}
+
+VxAnimationSystem* VxUnitActor::AnimSystem() {
+    return GetComponentInChildren<VxAnimationSystem>(true);
+}
+
+engine::Routine VxUnitActor::CoMoveLine(Vector3 from, Vector3 to, float duration) {
+    float elapsed = 0;
+    for (;;) {
+        elapsed += VxTime::deltaTime();
+        const float t = duration > 0 ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0f;
+        transform().SetPosition(from + (to - from) * t);
+        if (t >= 1.0f) break;
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine VxUnitActor::CoMoveForced(Vector3 step, float time, bool direct) {
+    while (time > 0) {
+        time -= VxTime::deltaTime();
+        if (direct)
+            transform().SetPosition(Position() + step * VxTime::deltaTime());
+        else
+            SetMove(step, step.magnitude(), false);
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine VxUnitActor::CoHoldFlag(bool* flag, bool value, float time) {
+    *flag = value;
+    while (time > 0) {
+        time -= VxTime::deltaTime();
+        co_await engine::NextFrame{};
+    }
+    *flag = !value;
 }

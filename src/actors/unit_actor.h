@@ -7,14 +7,21 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "actors/actor.h"
 #include "actors/unit_type.h"
+#include "combat/attack_info.h"
+#include "engine/ref.h"
 #include "engine/routine.h"
 
+class VxActionController;
 class VxAgentBuff;
+class VxAnimationSystem;
 class VxAttackInfo;
+class VxModel;
 class VxUnitStats;
+enum class VxBuffEffectType : std::int32_t;
 
 class VxUnitActor : public VxActor {
     ENGINE_COMPONENT(VxUnitActor, VxActor)
@@ -100,6 +107,73 @@ public:
         m_airpushRoutine, m_knockbackRoutine, m_terrorRoutine, m_draggingRoutine;
     // ---- end of state requests, hits and crowd control ----
 
+    // ---- used by the action events ----
+    // Decisions: the moves below keep the request (m_lastMove) and move the transform directly until the
+    // path mover exists; the attack move and the parabola, aim line and model offset only keep their
+    // values for the unit's tick.
+    struct VxMoveRequest {
+        std::string kind;  // "direction", "distance", "attack", "cross", "forced", "parabola", "stop"
+        engine::Vector3 direction{}, from{}, to{};
+        float speed = 0, amount = 0, time = 0;
+    };
+    // Made on first use with this unit as its owner.
+    VxActionController& ActionCtrl();
+    // The unit's frame tick calls these: the chain-distance check first, the action step last (by the
+    // frame time x the attack-speed factor, and the plain frame time).
+    void UpdateCheckDistance();
+    void TickAction();
+    VxUnitActor* TargetUnit() const { return m_targetUnit.get(); }
+    void SetTargetUnit(VxUnitActor* target) { m_targetUnit = engine::Ref<VxUnitActor>(target); }
+    // The target exists, can be hit in its states and is a possible target.
+    bool IsValidTarget() const;
+    // The target exists and is a possible target; a non-hunter must also not be dead.
+    bool IsValidTargetByMissile() const;
+    // From the reserved (and used) targets; pickFront takes the smallest z of both lists.
+    void ChangeReservedTarget(bool pickFront);
+    // Faces the target on the ground plane unless the rotation is locked.
+    void UpdateLookatTarget();
+    void SetPosition(engine::Vector3 position, bool flag);
+    void SetMoveDirection(engine::Vector3 direction, float speed, float time);
+    void SetMoveStop();
+    void SetMoveForced(engine::Vector3 direction, float speed, float time);
+    void SetMoveDistance(engine::Vector3 direction, float distance, float duration);
+    void SetMoveCross(engine::Vector3 from, engine::Vector3 to, float duration);
+    void SetAttackMove(engine::Vector3 direction, float distance, float time);
+    void SetParabolaMove(engine::Vector3 destination, float speed, float timeSpeed);
+    void SetModelLocalPosition(engine::Vector3 position, float duration);
+    virtual void SetLateRotate(engine::Vector3) {}  // nothing in this class
+    void TargetAiming(float time, const std::string& node, bool isLooking);
+    void ShotBaseAttack() { m_isHitReady = false, m_isHitTimer = true; }
+    void SetIgnoreCCTime(float duration);
+    void ActiveNotarget(float duration);
+    void ActiveInvisible(float duration);
+    void SetVisibleHpBar(bool visible) { m_isHpBarVisible = visible; }
+    void SetIgnoreCollision(bool ignore);
+    bool IsIgnoreCC() const { return m_isIgnoreCC; }
+    // The hard crowd-control kinds, DAMAGED to DRAGGING.
+    static bool IsCrowdCtol(VxBuffEffectType kind);
+    // The first model and animation system in the unit's tree; none when absent.
+    VxModel* Model();
+    VxAnimationSystem* AnimSystem();
+
+    engine::Ref<VxUnitActor> m_targetUnit;
+    std::vector<engine::Ref<VxUnitActor>> m_usedTargetUnits, m_reservedTargetUnits;
+    VxAttackerKind m_attackerType = VxAttackerKind::NORMAL;
+    bool m_isPossibleTarget = true, m_isIgnoreCC = false, m_isIgnoreDamaged = false, m_isUseMove = true;
+    bool m_isLockRotate = false, m_isLockMove = false, m_isHpBarVisible = true;
+    bool m_isHitReady = false, m_isHitTimer = false;
+    float m_checkDistance = 0;  // chain distance of the distance check
+    float m_attackMoveTime = 0, m_attackMoveSpeed = 0;
+    engine::Vector3 m_attackMoveDir{}, m_modelLocalTarget{};
+    float m_invisibleTime = 0;
+    std::string m_aimNode;
+    float m_aimTime = 0;
+    VxMoveRequest m_lastMove;
+    engine::RoutineHandle m_moveDirectionRoutine, m_moveForcedRoutine, m_moveDistanceRoutine,
+        m_moveCrossRoutine, m_ignoreCCRoutine, m_notargetRoutine;
+    std::unique_ptr<VxActionController> m_actionCtrl;
+    // ---- end of used by the action events ----
+
     // What the buff effects read of the unit's place.
     float HeadupHeight() const { return m_headupHeight; }
     engine::Vector3 Position() const;
@@ -122,6 +196,10 @@ private:
     engine::Routine CoKnockback(engine::Vector3 direction, float speed, float time);
     engine::Routine CoTerror(engine::Vector3 flight, float time);
     engine::Routine CoDragging(engine::Vector3 dragPosition, float speed, float time);
+    // Used by the action events: a straight move over time, and a flag held for a time.
+    engine::Routine CoMoveLine(engine::Vector3 from, engine::Vector3 to, float duration);
+    engine::Routine CoMoveForced(engine::Vector3 step, float time, bool direct);
+    engine::Routine CoHoldFlag(bool* flag, bool value, float time);
 
     engine::RoutineHandle m_healRoutine;
 };

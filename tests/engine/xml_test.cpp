@@ -164,3 +164,19 @@ TEST(XmlDocument, ParsesWithALeadingByteOrderMarkAndNodesOutliveMoves) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(XmlDocument, LineOfANodeCountsLineBreaksBeforeIt) {
+    const Document doc = Document::Parse("\xEF\xBB\xBF<a>\n  <b/>\n\n  <c><d/></c>\n</a>");
+    ASSERT_TRUE(doc.ok());
+    EXPECT_EQ(doc.LineOf(doc.root()), 1);
+    EXPECT_EQ(doc.LineOf(doc.SelectNode("a/b")), 2);
+    EXPECT_EQ(doc.LineOf(doc.SelectNode("a/c")), 4);
+    EXPECT_EQ(doc.LineOf(doc.SelectNode("a/c/d")), 4);
+    EXPECT_EQ(doc.LineOf(Node()), 0);
+    const Document other = Document::Parse("<a/>");
+    EXPECT_EQ(doc.LineOf(other.root()), 0);  // a node of another document
+}
+
+}  // namespace

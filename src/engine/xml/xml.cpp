@@ -184,6 +184,7 @@ struct Document::Impl {
     pugi::xml_document doc;
     std::string error;
     int errorLine = 0;
+    std::vector<std::size_t> lineBreaks;  // offsets of every '\n' of the parsed text, for LineOf
 };
 
 Document::Document() : impl_(std::make_unique<Impl>()) {}
@@ -195,6 +196,8 @@ Document Document::Parse(std::string_view text) {
     Document d;
     Impl& impl = *d.impl_;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1))
+        impl.lineBreaks.push_back(i);
     auto fail = [&](std::ptrdiff_t offset, std::string_view what) {
         impl.doc.reset();
         impl.errorLine = LineAt(text, offset);
@@ -245,6 +248,17 @@ const std::string& Document::error() const {
 
 int Document::errorLine() const {
     return impl_ ? impl_->errorLine : 0;
+}
+
+int Document::LineOf(const Node& node) const {
+    if (!impl_ || !node) return 0;
+    const pugi::xml_node raw = Raw(node.node_);
+    if (raw.root() != impl_->doc) return 0;
+    const std::ptrdiff_t offset = raw.offset_debug();
+    if (offset < 0) return 0;
+    const auto after = std::upper_bound(impl_->lineBreaks.begin(), impl_->lineBreaks.end(),
+                                        static_cast<std::size_t>(offset));
+    return 1 + static_cast<int>(after - impl_->lineBreaks.begin());
 }
 
 Node Document::root() const {

@@ -73,6 +73,8 @@ public:
     // "line 3: start-end tags mismatch" style text; empty when ok.
     const std::string& error() const;
     int errorLine() const;  // 1-based; 0 when ok
+    // 1-based line of a node of this document in the parsed text; 0 for none or a foreign node.
+    int LineOf(const Node& node) const;
 
     // The document element (none for an empty document).
     Node root() const;

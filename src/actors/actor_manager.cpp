@@ -1,10 +1,14 @@
 #include "actors/actor_manager.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 #include "actors/hunter_actor.h"
 #include "actors/missile.h"
 #include "actors/monster_actor.h"
+#include "actors/boss_monster_actor.h"
+#include "actors/special_monsters.h"
 #include "actors/trap.h"
 #include "actors/unit_actor.h"
 #include "app/core/resource_manager.h"
@@ -12,8 +16,13 @@
 #include "app/util/util.h"
 #include "combat/buff_container.h"
 #include "combat/unit_stats.h"
+#include "data/reader/data_manager.h"
 #include "data/tables/monster_tables.h"
+#include "engine/layers.h"
+#include "engine/log.h"
 #include "engine/random.h"
+#include "engine/transform.h"
+#include "presentation/model.h"
 
 VxActorManager::VxActorManager() = default;
 VxActorManager::~VxActorManager() = default;
@@ -69,7 +78,378 @@ void RemoveListed(std::vector<engine::Ref<T>>& list, T* actor) {
 }  // namespace
 
 void VxActorManager::RemoveUnit(VxUnitActor* unit) {
-    RemoveListed(m_units, unit);
+    if (!unit) return;
+    const auto it = std::find(m_units.begin(), m_units.end(), engine::Ref<VxUnitActor>(unit));
+    if (it == m_units.end()) return;
+    m_units.erase(it);
+    Retire(unit);
+}
+
+void VxActorManager::Retire(VxUnitActor* unit) {
+    if (unit->m_unitType == VxUnitType::MONSTER) {
+        if (auto* monster = dynamic_cast<VxMonsterActor*>(unit)) {
+            ReturnToPool(monster);
+            return;
+        }
+    }
+    if (m_myActor.get() == unit) m_myActor = nullptr;
+    engine::Destroy(&unit->gameObject());
+}
+
+void VxActorManager::ReturnToPool(VxMonsterActor* monster) {
+    const int key = monster->Stats() ? monster->Stats()->m_monsterIndex : 0;
+    m_monsterPool[key].push_back(engine::Ref<VxMonsterActor>(monster));
+    monster->SetUse(false);
+}
+
+VxMonsterActor* VxActorManager::TakeFromPool(int monsterIndex) {
+    auto& list = m_monsterPool[monsterIndex];
+    while (!list.empty()) {
+        VxMonsterActor* monster = list.front().get();
+        list.erase(list.begin());
+        if (!monster) continue;  // destroyed elsewhere while it waited
+        monster->SetUse(true);
+        return monster;
+    }
+    return nullptr;
+}
+
+int VxActorManager::PooledCount(int monsterIndex) const {
+    const auto it = m_monsterPool.find(monsterIndex);
+    return it == m_monsterPool.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+void VxActorManager::Clear(bool keepMyActor) {
+    std::vector<engine::Ref<VxUnitActor>> units;
+    units.swap(m_units);
+    for (const auto& ref : units) {
+        VxUnitActor* unit = ref.get();
+        if (!unit || (keepMyActor && unit == m_myActor.get())) continue;
+        Retire(unit);
+    }
+    RemoveAllMissle();
+}
+
+void VxActorManager::ClearMonsterActorPool() {
+    for (auto& [key, list] : m_monsterPool)
+        for (const auto& ref : list)
+            if (VxMonsterActor* monster = ref.get()) engine::Destroy(&monster->gameObject());
+    m_monsterPool.clear();
+}
+
+void VxActorManager::RemoveAllMissle() {
+    for (const auto& ref : m_missiles)
+        if (VxMissile* missile = ref.get()) engine::Destroy(&missile->gameObject());
+    m_missiles.clear();
+}
+
+namespace {
+
+std::map<std::string, VxActorManager::MonsterMaker>& MonsterClasses() {
+    static std::map<std::string, VxActorManager::MonsterMaker> classes = [] {
+        std::map<std::string, VxActorManager::MonsterMaker> c;
+        c["VxMonsterActor"] = [](engine::GameObject* go) -> VxMonsterActor* { return go->AddComponent<VxMonsterActor>(); };
+        c["VxBossMonsterActor"] = [](engine::GameObject* go) -> VxMonsterActor* {
+            return go->AddComponent<VxBossMonsterActor>();
+        };
+        c["VxTestBossMonsterActor"] = [](engine::GameObject* go) -> VxMonsterActor* {
+            return go->AddComponent<VxTestBossMonsterActor>();
+        };
+        c["VxMonsterAiPhase3_A"] = [](engine::GameObject* go) -> VxMonsterActor* {
+            return go->AddComponent<VxMonsterAiPhase3_A>();
+        };
+        c["VxChestActor"] = [](engine::GameObject* go) -> VxMonsterActor* { return go->AddComponent<VxChestActor>(); };
+        c["VxChickenActor"] = [](engine::GameObject* go) -> VxMonsterActor* {
+            return go->AddComponent<VxChickenActor>();
+        };
+        return c;
+    }();
+    return classes;
+}
+
+// The component a row asks for: its class name, else its kind and rarity.
+VxMonsterActor* AddMonsterComponent(engine::GameObject* go, const VxMonsterData& row) {
+    std::string name = row.className;
+    if (name.empty()) {
+        if (row.kindName == "CHEST")
+            name = "VxChestActor";
+        else if (row.kindName == "CHICKEN")
+            name = "VxChickenActor";
+        else
+            name = row.rarity == VxMonsterRarity::BOSS ? "VxBossMonsterActor" : "VxMonsterActor";
+    }
+    const auto it = MonsterClasses().find(name);
+    if (it == MonsterClasses().end()) {
+        engine::Log::Error("monster " + std::to_string(row.id) + " names the unknown class \"" + name + "\"");
+        return nullptr;
+    }
+    return it->second(go);
+}
+
+}  // namespace
+
+void VxActorManager::RegisterMonsterClass(const std::string& className, MonsterMaker maker) {
+    if (maker) MonsterClasses()[className] = maker;
+}
+
+VxMonsterActor* VxActorManager::CreateMonster(std::unique_ptr<VxUnitStats> stats) {
+    if (!stats) return nullptr;
+    VxMonsterActor* monster = TakeFromPool(stats->m_monsterIndex);
+    if (!monster) {
+        const VxDataManager* data = VxDataManager::IfExists();
+        const VxMonsterData* row = data ? data->GetMonsterData(stats->m_monsterIndex) : nullptr;
+        if (!row) {
+            engine::Log::Error("no monster row " + std::to_string(stats->m_monsterIndex));
+            return nullptr;
+        }
+        engine::Ref<engine::GameObject> go = engine::GameObject::Create("enemy");
+        monster = AddMonsterComponent(go.get(), *row);
+        if (!monster) {
+            engine::Destroy(go.get());
+            return nullptr;
+        }
+        if (m_rootUnit) VxUtil::AttachChild(m_rootUnit.get(), go.get());
+        monster->SetMonsterData(row);
+        const std::string path = VxStringFormat::Format("model/{0}", row->modelName);
+        if (engine::GameObject* model = VxResourceManager::Instance()->GetClone(path)) {
+            VxUtil::AttachChildKeepScale(go.get(), model);
+            if (VxModel* m = model->GetComponent<VxModel>()) m->Init(true);
+            model->transform().SetLocalScale(model->transform().localScale() * row->scaleFactor);
+        }
+        go->transform().SetLocalScale(engine::Vector3{row->modelScale, row->modelScale, row->modelScale});
+        VxUtil::SetLayer(go.get(), engine::LayerMask::NameToLayer("Team_" + std::to_string(stats->m_teamIndex)), true);
+        const bool chest = row->kindName == "CHEST";
+        if (row->rarity != VxMonsterRarity::BOSS || chest) {
+            if (VxModel* m = monster->Model()) {
+                const engine::Color colour = stats->m_teamIndex == 1
+                                                 ? engine::Color(15 / 255.0f, 146 / 255.0f, 248 / 255.0f, 1)
+                                                 : engine::Color(1, 0, 0, 1);
+                m->CreateHpBar(colour, row->hpBarHeight, row->kindName == "BRIDGE");
+            }
+        }
+        if (data) {
+            if (const VxSkillData* base = data->GetMonsterSkillData(row->baseSkill)) monster->SetBaseSkill(base);
+            for (const std::string& key : row->skills)
+                if (!key.empty())
+                    if (const VxSkillData* skill = data->GetMonsterSkillData(key)) monster->AddSkill(skill);
+        }
+    }
+    monster->SetStats(std::move(stats));
+    monster->Init();
+    m_units.push_back(engine::Ref<VxUnitActor>(monster));
+    return monster;
+}
+
+VxMissile* VxActorManager::CreateMissile(std::string_view name, float scale) {
+    VxMissile* missile = AddMissile<VxMissile>(name);
+    missile->transform().SetLocalScale(engine::Vector3{scale, scale, scale});
+    return missile;
+}
+
+// ---- queries
+
+namespace {
+
+float FlatSqr(engine::Vector3 a, engine::Vector3 b) {
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    return dx * dx + dz * dz;
+}
+
+bool OfType(const VxUnitActor& unit, VxUnitType type) {
+    return type == VxUnitType::MAX || unit.m_unitType == type;
+}
+
+int StatTeam(const VxUnitActor& unit) {
+    return unit.Stats() ? unit.Stats()->m_teamIndex : 0;
+}
+
+}  // namespace
+
+std::vector<VxUnitActor*> VxActorManager::GetEnemys(int teamIdx) const {
+    std::vector<VxUnitActor*> out;
+    for (const auto& ref : m_units)
+        if (VxUnitActor* u = ref.get(); u && StatTeam(*u) != teamIdx) out.push_back(u);
+    return out;
+}
+
+std::vector<VxUnitActor*> VxActorManager::GetUnitActorByType(VxUnitType type, int teamIdx) const {
+    std::vector<VxUnitActor*> out;
+    for (const auto& ref : m_units)
+        if (VxUnitActor* u = ref.get(); u && u->m_unitType == type && StatTeam(*u) == teamIdx) out.push_back(u);
+    return out;
+}
+
+std::vector<VxUnitActor*> VxActorManager::GetUnitsByTeamIdx(int teamIdx) const {
+    std::vector<VxUnitActor*> out;
+    for (const auto& ref : m_units)
+        if (VxUnitActor* u = ref.get(); u && StatTeam(*u) == teamIdx) out.push_back(u);
+    return out;
+}
+
+std::vector<VxUnitActor*> VxActorManager::GetUnitsByTeamUnitType(int teamIdx, VxUnitType type) const {
+    std::vector<VxUnitActor*> out;
+    for (const auto& ref : m_units)
+        if (VxUnitActor* u = ref.get(); u && !u->IsDie() && StatTeam(*u) == teamIdx && OfType(*u, type))
+            out.push_back(u);
+    return out;
+}
+
+int VxActorManager::GetUnitCountByTeamIdx(int teamIdx, VxUnitType type) const {
+    return static_cast<int>(GetUnitsByTeamUnitType(teamIdx, type).size());
+}
+
+bool VxActorManager::IsAllDieByTeamIdx(int teamIdx) const {
+    for (VxUnitActor* u : GetUnitsByTeamIdx(teamIdx))
+        if (!u->IsDie()) return false;
+    return true;
+}
+
+bool VxActorManager::IsAllDieByType(VxUnitType type, int unused) const {
+    (void)unused;
+    for (const auto& ref : m_units)
+        if (VxUnitActor* u = ref.get(); u && u->m_unitType == type && !u->IsDie()) return false;
+    return true;
+}
+
+namespace {
+
+bool IsBossMonster(const VxUnitActor& unit) {
+    if (unit.m_unitType != VxUnitType::MONSTER) return false;
+    const auto* monster = dynamic_cast<const VxMonsterActor*>(&unit);
+    return monster && monster->m_data && monster->m_data->rarity == VxMonsterRarity::BOSS;
+}
+
+}  // namespace
+
+bool VxActorManager::IsAppearBossMonster() const {
+    for (const auto& ref : m_units)
+        if (VxUnitActor* u = ref.get(); u && IsBossMonster(*u)) return true;
+    return false;
+}
+
+namespace {
+
+// The sight walk: living units of another actor team (and of the type unless MAX), with their
+// squared flat distance to the point.
+template <class Units, class F>
+void ForEachSighted(const Units& units, engine::Vector3 point, int teamIdx, VxUnitType type, F&& take) {
+    for (const auto& ref : units) {
+        VxUnitActor* u = ref.get();
+        if (!u || u->m_teamIdx == teamIdx || u->IsDie() || !OfType(*u, type)) continue;
+        take(u, FlatSqr(point, u->Position()));
+    }
+}
+
+}  // namespace
+
+VxUnitActor* VxActorManager::FindNearEnemeyBySight(engine::Vector3 point, int teamIdx, float range,
+                                                   VxUnitType type) const {
+    float best = std::numeric_limits<float>::max();
+    VxUnitActor* found = nullptr;
+    ForEachSighted(m_units, point, teamIdx, type, [&](VxUnitActor* u, float d) {
+        if (d < best && d < range * range) {
+            best = d;
+            found = u;
+        }
+    });
+    return found;
+}
+
+VxUnitActor* VxActorManager::FindFarEnemeyBySight(engine::Vector3 point, int teamIdx, float range,
+                                                  VxUnitType type) const {
+    float best = 0;
+    VxUnitActor* found = nullptr;
+    ForEachSighted(m_units, point, teamIdx, type, [&](VxUnitActor* u, float d) {
+        if (d < range * range && d > best) {
+            best = d;
+            found = u;
+        }
+    });
+    return found;
+}
+
+VxUnitActor* VxActorManager::FindLowLevelEnemeyBySight(engine::Vector3 point, int teamIdx, float range,
+                                                       VxUnitType type) const {
+    std::int64_t best = std::numeric_limits<std::int64_t>::max();
+    VxUnitActor* found = nullptr;
+    ForEachSighted(m_units, point, teamIdx, type, [&](VxUnitActor* u, float d) {
+        if (d >= range * range || !u->Stats()) return;
+        if (u->Stats()->m_level < best) {
+            best = u->Stats()->m_level;
+            found = u;
+        }
+    });
+    return found;
+}
+
+std::vector<VxUnitActor*> VxActorManager::FindEnemys(int excludedUnitId, engine::Vector3 point, int teamIdx,
+                                                     float range) const {
+    std::vector<VxUnitActor*> out;
+    for (const auto& ref : m_units) {
+        VxUnitActor* u = ref.get();
+        if (!u || !u->Stats() || u->IsDie() || StatTeam(*u) == teamIdx) continue;
+        if (u->Stats()->m_unitId == excludedUnitId) continue;
+        if (VxUtil::IsInRangeFlat(point, u->Position(), range)) out.push_back(u);
+    }
+    return out;
+}
+
+namespace {
+
+template <class Units>
+VxUnitActor* Nearest3D(const Units& units, engine::Vector3 point, engine::Vector3 from, int teamIdx, float range) {
+    float best = std::numeric_limits<float>::max();
+    VxUnitActor* found = nullptr;
+    for (const auto& ref : units) {
+        VxUnitActor* u = ref.get();
+        if (!u || !u->Stats() || u->IsDie() || StatTeam(*u) == teamIdx) continue;
+        if (!VxUtil::IsInRangeFlat(from, u->Position(), range)) continue;
+        const float d = (u->Position() - point).sqrMagnitude();
+        if (d < best) {
+            best = d;
+            found = u;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+VxUnitActor* VxActorManager::FindEnemy(engine::Vector3 point, int teamIdx, float range) const {
+    return Nearest3D(m_units, point, point, teamIdx, range);
+}
+
+VxUnitActor* VxActorManager::FindEnemyPriority(VxUnitActor* unit, int teamIdx, float range) {
+    m_enemys.clear();
+    for (const auto& ref : m_units)
+        if (VxUnitActor* u = ref.get(); u && !u->IsDie() && StatTeam(*u) != teamIdx) m_enemys.push_back(ref);
+    if (!unit) return nullptr;
+    return Nearest3D(m_enemys, unit->Position(), unit->Position(), teamIdx, range);
+}
+
+// ---- team commands
+
+void VxActorManager::SetAllUnitState(VxUnitState state) {
+    for (std::size_t i = 0; i < m_units.size(); ++i)
+        if (VxUnitActor* u = m_units[i].get()) u->SetNextState(state);
+}
+
+void VxActorManager::SetUnitStateByTeamIdx(VxUnitState state, int teamIdx) {
+    for (VxUnitActor* u : GetUnitsByTeamIdx(teamIdx)) u->SetNextState(state);
+}
+
+void VxActorManager::SetUnitReserveStateByTeamIdx(VxUnitState state, int teamIdx) {
+    for (VxUnitActor* u : GetUnitsByTeamIdx(teamIdx)) u->SetReserveState(state);
+}
+
+void VxActorManager::SetAutoAllActor(bool on) {
+    for (const auto& ref : m_units)
+        if (VxUnitActor* u = ref.get()) u->SetAuto(on);
+}
+
+void VxActorManager::SetActiveHpRecoveryByTeamIdx(bool active, int teamIdx) {
+    for (VxUnitActor* u : GetUnitsByTeamIdx(teamIdx))
+        if (u->Stats() && u->Stats()->GetHpRecovery() >= 1) u->SetActiveHpRecovery(active);
 }
 
 VxUnitActor* VxActorManager::GetUnitAt(int index) const {
@@ -98,11 +478,7 @@ VxUnitActor* VxActorManager::FindRandomEnemey(int teamIdx) const {
     std::vector<VxUnitActor*> found;
     for (const auto& ref : m_units) {
         VxUnitActor* unit = ref.get();
-        if (!unit || unit->IsDie() || unit->m_teamIdx == teamIdx) continue;
-        if (unit->m_unitType == VxUnitType::MONSTER) {
-            const auto* monster = dynamic_cast<const VxMonsterActor*>(unit);
-            if (monster && monster->m_data && monster->m_data->rarity == VxMonsterRarity::BOSS) continue;
-        }
+        if (!unit || unit->IsDie() || unit->m_teamIdx == teamIdx || IsBossMonster(*unit)) continue;
         found.push_back(unit);
     }
     if (found.empty()) return nullptr;

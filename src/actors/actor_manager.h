@@ -1,15 +1,22 @@
 #pragma once
-// VxActorManager: creates, owns, pools and ticks every actor of a battle. So far Init (the three
-// parent objects), the unit id counter, the unit list with the player's own hunter, the unit tick and
-// the unit look-ups, the random-enemy query, and the missile list with the trap and bullet factories;
-// the other factories, the pools and the other actor lists come with the actor subsystem.
+// VxActorManager: creates, owns, pools and ticks every actor of a battle: the three parent objects,
+// the unit id counter, the unit list with the player's own hunter, the monster pool by monster index
+// (oldest first), the monster factory with its class registry, the missile factories, the tick, the
+// unit queries (by stat-block team, by sight on the actor team, by range) and the team commands.
 //
 // Decisions:
+// - Clear(false) forgets the own hunter when it destroys it, so no later call reaches a freed hunter.
+// - The monster class of a row's class name comes from a fixed registry (RegisterMonsterClass); a name
+//   the registry lacks is a data error: logged, and no monster is made.
+// - The three-dimensional nearest-enemy queries and the sight queries skip units without a stat block.
 // - Units are held as engine references: a unit whose object was destroyed elsewhere reads as an
 //   empty entry, which every look-up skips.
 // - AddUnit is the append step the factories share; it refuses null and a unit already listed.
 // - Init installs GetUnitByID as the buff system's caster look-up.
 // - A bullet is a plain VxMissile that carries its element; no class per element.
+#include <map>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +28,11 @@
 
 class VxHunterActor;
 class VxMissile;
+class VxMonsterActor;
+class VxUnitStats;
+namespace engine {
+struct Vector3;
+}
 class VxTrap;
 class VxUnitActor;
 
@@ -44,11 +56,66 @@ public:
     engine::GameObject* RootMissile() const { return m_rootMissile.get(); }
     engine::GameObject* RootItem() const { return m_rootItem.get(); }
 
+    // Every unit leaves the list: the own hunter is kept out of it when keepMyActor (CreateHunterEx
+    // lists it again), a MONSTER goes back to the pool, any other unit is destroyed (and forgotten as
+    // the own hunter). Every missile is destroyed. The pool is kept.
+    void Clear(bool keepMyActor);
+    void ClearMonsterActorPool();
+    // Monsters waiting under this monster index.
+    int PooledCount(int monsterIndex) const;
+
+    // A monster for this stat block (owned from then on): the oldest pooled one of its monster index,
+    // else a new one of the class its row names; null when the row is missing or names no known class.
+    VxMonsterActor* CreateMonster(std::unique_ptr<VxUnitStats> stats);
+    using MonsterMaker = VxMonsterActor* (*)(engine::GameObject* go);
+    // Makes className a monster class of the rows.
+    static void RegisterMonsterClass(const std::string& className, MonsterMaker maker);
+    template <class T>
+    static void RegisterMonsterClass(const std::string& className) {
+        RegisterMonsterClass(className, [](engine::GameObject* go) -> VxMonsterActor* {
+            return go->AddComponent<T>();
+        });
+    }
+    // A missile under root_missile with the model "model/missile/{name}" at a uniform scale.
+    VxMissile* CreateMissile(std::string_view name, float scale);
+    void RemoveAllMissle();
+
+    // ---- queries (dead units included unless said) ----
+    std::vector<VxUnitActor*> GetEnemys(int teamIdx) const;
+    std::vector<VxUnitActor*> GetUnitActorByType(VxUnitType type, int teamIdx) const;
+    std::vector<VxUnitActor*> GetUnitsByTeamIdx(int teamIdx) const;
+    // Living units; MAX is any type.
+    std::vector<VxUnitActor*> GetUnitsByTeamUnitType(int teamIdx, VxUnitType type) const;
+    int GetUnitCountByTeamIdx(int teamIdx, VxUnitType type) const;
+    // True as well when there is none.
+    bool IsAllDieByTeamIdx(int teamIdx) const;
+    // The second argument is not consulted.
+    bool IsAllDieByType(VxUnitType type, int unused) const;
+    bool IsAppearBossMonster() const;
+    // Sight queries on the actor team, squared flat distances, strict comparisons, ties keep the
+    // earlier unit; MAX is any type.
+    VxUnitActor* FindNearEnemeyBySight(engine::Vector3 point, int teamIdx, float range, VxUnitType type) const;
+    VxUnitActor* FindFarEnemeyBySight(engine::Vector3 point, int teamIdx, float range, VxUnitType type) const;
+    VxUnitActor* FindLowLevelEnemeyBySight(engine::Vector3 point, int teamIdx, float range, VxUnitType type) const;
+    // Range queries on the stat-block team; in range is a flat distance at most range.
+    std::vector<VxUnitActor*> FindEnemys(int excludedUnitId, engine::Vector3 point, int teamIdx, float range) const;
+    // The one in range with the smallest 3D distance.
+    VxUnitActor* FindEnemy(engine::Vector3 point, int teamIdx, float range) const;
+    VxUnitActor* FindEnemyPriority(VxUnitActor* unit, int teamIdx, float range);
+
+    // ---- team commands ----
+    void SetAllUnitState(VxUnitState state);
+    void SetUnitStateByTeamIdx(VxUnitState state, int teamIdx);
+    void SetUnitReserveStateByTeamIdx(VxUnitState state, int teamIdx);
+    void SetAutoAllActor(bool on);
+    // Only units whose HP recovery amount is at least 1.
+    void SetActiveHpRecoveryByTeamIdx(bool active, int teamIdx);
+
     // Appends a created unit (the factories' shared last step).
     bool AddUnit(VxUnitActor* unit);
     void SetMyActor(VxHunterActor* hunter);
-    // Takes the first entry that is this unit out of the list and destroys its object; nothing when it
-    // is not listed. (Monsters go back to their pool once the pools exist.)
+    // Takes the first entry that is this unit out of the list: a MONSTER goes back to the pool, any
+    // other unit is destroyed; nothing when it is not listed.
     void RemoveUnit(VxUnitActor* unit);
     int UnitCount() const { return static_cast<int>(m_units.size()); }
     VxUnitActor* GetUnitAt(int index) const;
@@ -85,7 +152,14 @@ private:
     template <class T>
     T* AddMissile(std::string_view name);
 
+    void ReturnToPool(VxMonsterActor* monster);
+    VxMonsterActor* TakeFromPool(int monsterIndex);
+    // Pools a MONSTER, else destroys the unit (forgetting it as the own hunter).
+    void Retire(VxUnitActor* unit);
+
     std::vector<engine::Ref<VxUnitActor>> m_units;
+    std::vector<engine::Ref<VxUnitActor>> m_enemys;
+    std::map<int, std::vector<engine::Ref<VxMonsterActor>>> m_monsterPool;
     std::vector<engine::Ref<VxMissile>> m_missiles;
     engine::Ref<VxHunterActor> m_myActor;
 };

@@ -1,0 +1,16 @@
+#pragma once
+// The monster classes the monster factory picks by a row's kind: VxChestActor ("CHEST") and
+// VxChickenActor ("CHICKEN"). So far only the classes and their unit kind; their behaviour comes with
+// the special monsters' own work.
+#include "actors/monster_actor.h"
+
+class VxChestActor : public VxMonsterActor {
+    ENGINE_COMPONENT(VxChestActor, VxMonsterActor)
+
+public:
+    VxChestActor() { m_unitType = VxUnitType::CHEST; }
+};
+
+class VxChickenActor : public VxMonsterActor {
+    ENGINE_COMPONENT(VxChickenActor, VxMonsterActor)
+};

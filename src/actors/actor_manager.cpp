@@ -15,6 +15,9 @@
 #include "app/util/string_format.h"
 #include "app/util/util.h"
 #include "combat/buff_container.h"
+#include "combat/hunter_stats.h"
+#include "data/tables/hunter_tables.h"
+#include "model/character_info.h"
 #include "combat/unit_stats.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/monster_tables.h"
@@ -238,6 +241,39 @@ VxMonsterActor* VxActorManager::CreateMonster(std::unique_ptr<VxUnitStats> stats
     monster->Init();
     m_units.push_back(engine::Ref<VxUnitActor>(monster));
     return monster;
+}
+
+VxHunterActor* VxActorManager::CreateHunterEx(const VxCharacterInfo& character, bool isMine) {
+    if (isMine) {
+        if (VxHunterActor* mine = m_myActor.get()) {
+            AddUnit(mine);
+            if (auto* stats = dynamic_cast<VxHunterStats*>(mine->Stats())) stats->CalculateStats(character, mine);
+            mine->SetIgnorePatrol(false);
+            return mine;
+        }
+    }
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("hunter");
+    if (m_rootUnit) VxUtil::AttachChild(m_rootUnit.get(), go.get());
+    VxHunterActorEx* hunter = go->AddComponent<VxHunterActorEx>();
+    std::vector<std::int32_t> codes;
+    character.GetEquippedCodes(codes);
+    if (VxModel* model = VxModel::CreateHunterModel(codes)) VxUtil::AttachChildKeepScale(go.get(), &model->gameObject());
+    auto stats = std::make_unique<VxHunterStats>();
+    stats->m_unitId = GetUniqueID();
+    stats->m_teamIndex = 1;
+    stats->CalculateStats(character, hunter);
+    stats->FillHp();
+    hunter->SetStats(std::move(stats));
+    const VxDataManager* data = VxDataManager::IfExists();
+    if (const VxHunterData* row = data ? data->GetHunterData(character.m_hunterDataId) : nullptr)
+        hunter->SetActionIndex(row->actionName);
+    hunter->Init();
+    VxUtil::SetLayer(go.get(), engine::LayerMask::NameToLayer("HUNTER"), true);
+    m_units.push_back(engine::Ref<VxUnitActor>(hunter));
+    if (isMine) m_myActor = hunter;
+    if (VxModel* model = hunter->Model()) model->CreateHpBarEx(hunter->HeadupHeight(), 3);
+    hunter->SetIgnorePatrol(false);
+    return hunter;
 }
 
 VxMissile* VxActorManager::CreateMissile(std::string_view name, float scale) {

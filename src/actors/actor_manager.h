@@ -26,6 +26,7 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 
+class VxCharacterInfo;
 class VxHunterActor;
 class VxMissile;
 class VxMonsterActor;
@@ -76,6 +77,9 @@ public:
             return go->AddComponent<T>();
         });
     }
+    // The own hunter (isMine) is listed again when it exists, its stats recomputed; otherwise a new
+    // hunter of the character: unit id, team 1, stats, the hunter row's action folder, listed.
+    VxHunterActor* CreateHunterEx(const VxCharacterInfo& character, bool isMine);
     // A missile under root_missile with the model "model/missile/{name}" at a uniform scale.
     VxMissile* CreateMissile(std::string_view name, float scale);
     void RemoveAllMissle();

@@ -14,6 +14,7 @@
 #include "data/reader/data_manager.h"
 #include "data/tables/monster_tables.h"
 #include "engine/test/fixture.h"
+#include "model/character_info.h"
 #include "engine/transform.h"
 
 namespace {
@@ -246,6 +247,29 @@ TEST_F(ActorPoolTest, TheRandomEnemyIsNeverABoss) {
     VxMonsterActor* plain = manager->CreateMonster(Block(5));
     plain->m_currentState = S::STAND;
     for (int i = 0; i < 5; ++i) EXPECT_EQ(manager->FindRandomEnemey(1), plain);
+}
+
+TEST_F(ActorPoolTest, TheOwnHunterIsMadeOnceAndListedOnceAfterAClearThatKeptIt) {
+    VxCharacterInfo character;
+    VxHunterActor* first = manager->CreateHunterEx(character, true);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(manager->MyActor(), first);
+    ASSERT_NE(first->Stats(), nullptr);
+    EXPECT_EQ(first->Stats()->m_teamIndex, 1);
+    EXPECT_EQ(first->m_teamIdx, 1);
+    const int id = first->Stats()->m_unitId;
+    EXPECT_GE(id, 1);
+    first->SetIgnorePatrol(true);
+    manager->Clear(true);
+    EXPECT_EQ(manager->CreateHunterEx(character, true), first);
+    EXPECT_EQ(manager->UnitCount(), 1);
+    EXPECT_FALSE(first->m_isIgnorePatrol);
+    EXPECT_EQ(first->Stats()->m_unitId, id);
+    VxHunterActor* other = manager->CreateHunterEx(character, false);
+    EXPECT_NE(other, first);
+    EXPECT_GT(other->Stats()->m_unitId, id);  // ids are never reused
+    EXPECT_EQ(manager->MyActor(), first);
+    EXPECT_EQ(manager->UnitCount(), 2);
 }
 
 }  // namespace

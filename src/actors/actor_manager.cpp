@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actors/hunter_actor.h"
+#include "actors/minion_actor.h"
 #include "actors/missile.h"
 #include "actors/monster_actor.h"
 #include "actors/boss_monster_actor.h"
@@ -50,6 +51,8 @@ VxUnitActor* VxActorManager::FindUnitForBuffs(int id) {
 void VxActorManager::Tick() {
     for (std::size_t i = 0; i < m_units.size(); ++i)
         if (VxUnitActor* unit = m_units[i].get()) unit->Tick();
+    for (std::size_t i = 0; i < m_minions.size(); ++i)
+        if (VxMinionActor* minion = m_minions[i].get()) minion->Tick();
     for (std::size_t i = 0; i < m_missiles.size(); ++i)
         if (VxMissile* missile = m_missiles[i].get()) missile->Tick();
 }
@@ -130,6 +133,7 @@ void VxActorManager::Clear(bool keepMyActor) {
         if (!unit || (keepMyActor && unit == m_myActor.get())) continue;
         Retire(unit);
     }
+    RemoveAllMinion();
     RemoveAllMissle();
 }
 
@@ -138,6 +142,55 @@ void VxActorManager::ClearMonsterActorPool() {
         for (const auto& ref : list)
             if (VxMonsterActor* monster = ref.get()) engine::Destroy(&monster->gameObject());
     m_monsterPool.clear();
+}
+
+void VxActorManager::RemoveAllMinion() {
+    for (const auto& ref : m_minions)
+        if (VxMinionActor* minion = ref.get()) engine::Destroy(&minion->gameObject());
+    m_minions.clear();
+}
+
+void VxActorManager::RemoveMinion(VxMinionActor* minion) {
+    RemoveListed(m_minions, minion);
+}
+
+VxMinionActor* VxActorManager::GetMinionAt(int index) const {
+    if (index < 0 || index >= MinionCount()) return nullptr;
+    return m_minions[static_cast<std::size_t>(index)].get();
+}
+
+VxMinionActor* VxActorManager::CreateMinion(const VxUnitStats& master, int minionIndex, engine::Vector3 position) {
+    const VxDataManager* data = VxDataManager::IfExists();
+    const VxMinionData* row = data ? data->GetMinionData(minionIndex) : nullptr;
+    if (!row) {
+        engine::Log::Error("no minion row " + std::to_string(minionIndex));
+        return nullptr;
+    }
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("minion");
+    if (m_rootUnit) VxUtil::AttachChild(m_rootUnit.get(), go.get());
+    VxMinionActor* minion = go->AddComponent<VxMinionActor>();
+    engine::GameObject* model = VxResourceManager::Instance()->GetClone(VxStringFormat::Format("model/{0}", row->modelName));
+    if (model) {
+        VxUtil::AttachChild(go.get(), model);
+        if (VxModel* m = model->GetComponent<VxModel>()) m->Init(true);
+    }
+    m_minions.push_back(engine::Ref<VxMinionActor>(minion));
+    auto stats = std::make_unique<VxUnitStats>();
+    VxUnitStats::CopyAttackStats(master, *stats);
+    stats->m_teamIndex = master.m_teamIndex;
+    stats->m_attackRate = row->attack;
+    stats->SetMoveSpeed(master.GetMoveSpeed() * row->valueG, 0);
+    stats->SetSkillDamage(master.m_skillDamage, master.m_skillElement);
+    minion->SetStats(std::move(stats));
+    minion->Init();
+    minion->SetActionIndex(row->actionName);
+    VxUtil::SetLayer(go.get(), engine::LayerMask::NameToLayer("Ignore"), true);
+    go->transform().SetLocalScale(engine::Vector3{row->modelScale, row->modelScale, row->modelScale});
+    if (model) model->transform().SetLocalScale(model->transform().localScale() * row->scaleFactor);
+    go->transform().SetPosition(position);
+    minion->SetNextState(VxUnitState::STAND);
+    VxUtil::SetLayer(go.get(), engine::LayerMask::NameToLayer("HUNTER"), true);
+    return minion;
 }
 
 void VxActorManager::RemoveAllMissle() {
@@ -472,6 +525,8 @@ void VxActorManager::SetAllUnitState(VxUnitState state) {
 
 void VxActorManager::SetUnitStateByTeamIdx(VxUnitState state, int teamIdx) {
     for (VxUnitActor* u : GetUnitsByTeamIdx(teamIdx)) u->SetNextState(state);
+    for (const auto& ref : m_minions)
+        if (VxMinionActor* m = ref.get(); m && StatTeam(*m) == teamIdx) m->SetNextState(state);
 }
 
 void VxActorManager::SetUnitReserveStateByTeamIdx(VxUnitState state, int teamIdx) {

@@ -8,6 +8,8 @@
 // - Clear(false) forgets the own hunter when it destroys it, so no later call reaches a freed hunter.
 // - The monster class of a row's class name comes from a fixed registry (RegisterMonsterClass); a name
 //   the registry lacks is a data error: logged, and no monster is made.
+// - A minion's stat block takes the minion row's attack as its attack rate and moves at the master's
+//   move speed times the row's value G (its speed factor).
 // - The three-dimensional nearest-enemy queries and the sight queries skip units without a stat block.
 // - Units are held as engine references: a unit whose object was destroyed elsewhere reads as an
 //   empty entry, which every look-up skips.
@@ -28,6 +30,7 @@
 
 class VxCharacterInfo;
 class VxHunterActor;
+class VxMinionActor;
 class VxMissile;
 class VxMonsterActor;
 class VxUnitStats;
@@ -47,8 +50,8 @@ public:
     // Creates "root_unit", "root_missile" and "root_item" under the manager, installs the buff
     // system's unit finder; returns true.
     bool Init();
-    // Every unit in list order, by index with the count re-read each step: a unit appended during the
-    // tick is ticked this frame, a removal shifts the rest.
+    // Units, then minions, then missiles, each list in order by index with the count re-read each
+    // step: an actor appended during the tick is ticked this frame, a removal shifts the rest.
     void Tick();
     // Adds 1 to the counter and returns it (the first id is 1).
     static int GetUniqueID() { return ++s_uniqueId; }
@@ -80,6 +83,12 @@ public:
     // The own hunter (isMine) is listed again when it exists, its stats recomputed; otherwise a new
     // hunter of the character: unit id, team 1, stats, the hunter row's action folder, listed.
     VxHunterActor* CreateHunterEx(const VxCharacterInfo& character, bool isMine);
+    // A minion of the master's team at position, from the minion row; null without a row.
+    VxMinionActor* CreateMinion(const VxUnitStats& master, int minionIndex, engine::Vector3 position);
+    void RemoveMinion(VxMinionActor* minion);
+    void RemoveAllMinion();
+    int MinionCount() const { return static_cast<int>(m_minions.size()); }
+    VxMinionActor* GetMinionAt(int index) const;
     // A missile under root_missile with the model "model/missile/{name}" at a uniform scale.
     VxMissile* CreateMissile(std::string_view name, float scale);
     void RemoveAllMissle();
@@ -165,5 +174,6 @@ private:
     std::vector<engine::Ref<VxUnitActor>> m_enemys;
     std::map<int, std::vector<engine::Ref<VxMonsterActor>>> m_monsterPool;
     std::vector<engine::Ref<VxMissile>> m_missiles;
+    std::vector<engine::Ref<VxMinionActor>> m_minions;
     engine::Ref<VxHunterActor> m_myActor;
 };

@@ -8,6 +8,7 @@
 #include "actors/actor_manager.h"
 #include "actors/boss_monster_actor.h"
 #include "actors/hunter_actor.h"
+#include "actors/minion_actor.h"
 #include "actors/special_monsters.h"
 #include "combat/buff_container.h"
 #include "combat/unit_stats.h"
@@ -270,6 +271,53 @@ TEST_F(ActorPoolTest, TheOwnHunterIsMadeOnceAndListedOnceAfterAClearThatKeptIt) 
     EXPECT_GT(other->Stats()->m_unitId, id);  // ids are never reused
     EXPECT_EQ(manager->MyActor(), first);
     EXPECT_EQ(manager->UnitCount(), 2);
+}
+
+// Summons a minion from inside its own tick.
+class SummoningUnit : public VxUnitActor {
+    ENGINE_COMPONENT(SummoningUnit, VxUnitActor)
+
+public:
+    void Tick() override {
+        if (summon) summoned = VxActorManager::Instance()->CreateMinion(*Stats(), 3, engine::Vector3{0, 0, 2});
+        summon = false;
+    }
+    bool summon = true;
+    VxMinionActor* summoned = nullptr;
+};
+
+TEST_F(ActorPoolTest, AMinionSummonedDuringTheTickTakesTheMastersTeamAndRunsItsFirstTickThen) {
+    auto row = std::make_shared<VxMinionData>();
+    row->id = 3;
+    row->actionName = "wolf";
+    row->modelName = "none_minion";
+    row->modelScale = 1;
+    row->scaleFactor = 1;
+    row->valueG = 0.5f;
+    VxDataManager::Instance()->MonsterTables().m_minionDataTable.TryAdd(3, row);
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("master");
+    auto* master = go->AddComponent<SummoningUnit>();
+    auto stats = std::make_unique<VxUnitStats>();
+    stats->m_teamIndex = 1;
+    stats->SetMoveSpeed(4, 0);
+    master->SetStats(std::move(stats));
+    ASSERT_TRUE(manager->AddUnit(master));
+    Step(1, 0.1f);
+    manager->Tick();
+    ASSERT_NE(master->summoned, nullptr);
+    VxMinionActor* minion = master->summoned;
+    EXPECT_EQ(manager->MinionCount(), 1);
+    EXPECT_EQ(minion->m_currentState, S::STAND);  // entered within the same manager tick
+    EXPECT_EQ(minion->Stats()->m_teamIndex, 1);
+    EXPECT_FLOAT_EQ(minion->Stats()->GetMoveSpeed(), 2);
+    EXPECT_EQ(minion->m_actionIdx, "wolf");
+    EXPECT_EQ(minion->transform().position(), (Vector3{0, 0, 2}));
+    manager->SetUnitStateByTeamIdx(S::VICTORY, 1);
+    EXPECT_EQ(minion->m_nextState, S::VICTORY);
+    ExpectError("no minion row 4");
+    EXPECT_EQ(manager->CreateMinion(*master->Stats(), 4, {}), nullptr);
+    manager->Clear(false);
+    EXPECT_EQ(manager->MinionCount(), 0);
 }
 
 }  // namespace

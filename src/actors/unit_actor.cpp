@@ -164,11 +164,13 @@ void VxUnitActor::UpdateAttackMove(float delta) {
 
 void VxUnitActor::UpdateCheckDistance() {
     if (m_checkDistance <= 0) return;
-    if (!IsValidTarget()) {
+    VxUnitActor* target = m_targetUnit.get();
+    // A target gone or no longer targetable ends the check; one that is only out of play for now
+    // (a dodge, a rage) is waited for.
+    if (!target || !target->m_isPossibleTarget) {
         m_checkDistance = 0;
         return;
     }
-    VxUnitActor* target = m_targetUnit.get();
     if (LeavingPlay(target->m_currentState, target->m_nextState)) return;
     const float size = target->m_stats ? target->m_stats->GetSize() : 0.0f;
     const float reach = m_checkDistance + size;

@@ -11,6 +11,8 @@
 //   SwitchToChain); the base keeps only the last request, the action controller backs it.
 // - The target, the master and the target lists are engine references: a unit destroyed elsewhere
 //   reads as none, so nothing here keeps a freed unit.
+// - The check distance ends when its target is gone or not targetable; a target in one of the states
+//   that refuse hits (a dodge, a rage) is waited for, as the rule's second step intends.
 // - The HP recovery routine has one handle: starting it again stops the running one first.
 // - A resist percent of 0 / 0 (attacker level 0, no resist) is no reduction; every truncation tests
 //   finiteness first.

@@ -9,6 +9,7 @@
 
 #include "../combat/hit_fixture.h"
 #include "actors/skill_slot.h"
+#include "app/util/util.h"
 #include "combat/buff_container.h"
 #include "data/tables/skill_data.h"
 
@@ -317,6 +318,82 @@ TEST_F(UnitActorTest, TheRangeTestIsFlatAndAddsTheTargetsSize) {
     EXPECT_TRUE(unit->IsInAttackRange(0.5f));  // exactly 3: height ignored
     target->m_currentState = S::RAGE;
     EXPECT_FALSE(unit->IsInAttackRange(0.5f));  // not a valid target
+}
+
+TEST_F(UnitActorTest, SetUseFalseHidesTheWholeTree) {
+    CountingUnit* unit = MakeUnit<CountingUnit>(VxUnitType::MONSTER);
+    engine::Ref<engine::GameObject> bar = engine::GameObject::Create("hp_bar");
+    VxUtil::AttachChild(&unit->gameObject(), bar.get());
+    unit->SetUse(false);
+    EXPECT_FALSE(unit->m_isUsing);
+    EXPECT_FALSE(bar->activeInHierarchy());
+    unit->SetUse(true);
+    EXPECT_TRUE(unit->m_isUsing);
+    EXPECT_TRUE(bar->activeInHierarchy());
+}
+
+TEST_F(UnitActorTest, CrowdControlEndsWhenNoHardStateIsLeft) {
+    CountingUnit* unit = Unit(1);
+    ASSERT_TRUE(unit->Init());
+    ASSERT_TRUE(unit->AgentBuff()->ApplyState(VxBuffEffectType::STUN, unit, 0.25f, nullptr, Vector3{}, 0, 1, 0));
+    unit->SetStateImmediate(S::CROWD_CTROL);
+    unit->m_nextState = S::CROWD_CTROL;
+    Frame(unit, 0.1f);
+    EXPECT_EQ(unit->m_nextState, S::CROWD_CTROL);
+    for (int i = 0; i < 3; ++i) Frame(unit, 0.1f);
+    EXPECT_EQ(unit->m_nextState, S::STAND);
+}
+
+TEST_F(UnitActorTest, ReviveReturnsHomeWithFullHpAndStandsWhenTheActionEnds) {
+    CountingUnit* unit = Unit(1, {5, 0, 5});
+    ASSERT_TRUE(unit->Init());
+    unit->Stats()->m_hp = 0;
+    unit->m_homePosition = Vector3{1, 0, 2};
+    unit->m_currentState = unit->m_nextState = S::DIE;
+    unit->SetNextState(S::REVIVE);
+    Frame(unit, 0.1f);
+    EXPECT_EQ(unit->m_currentState, S::REVIVE);
+    EXPECT_EQ(unit->transform().position(), (Vector3{1, 0, 2}));
+    EXPECT_EQ(unit->Stats()->GetHp(), 1000);
+    EXPECT_EQ(unit->m_lastActionName, "revive");
+    EXPECT_EQ(unit->m_nextState, S::STAND);  // the base action player has nothing running
+}
+
+TEST_F(UnitActorTest, DisappearRemovesTheUnitAfterThreeSecondsAndTwoFrames) {
+    CountingUnit* unit = Unit(1);
+    ASSERT_TRUE(unit->Init());
+    ASSERT_TRUE(unit->AgentBuff()->ApplyState(VxBuffEffectType::STUN, unit, 10, nullptr, Vector3{}, 0, 1, 0));
+    const int before = m_actors->UnitCount();
+    unit->SetStateImmediate(S::DISAPEAR);
+    EXPECT_TRUE(unit->AgentBuff()->States().empty());
+    EXPECT_TRUE(unit->IsDie());
+    Step(29, 0.1f);
+    EXPECT_EQ(m_actors->UnitCount(), before);
+    Step(5, 0.1f);
+    EXPECT_EQ(m_actors->UnitCount(), before - 1);
+}
+
+TEST_F(UnitActorTest, TheCheckDistanceEndsNearTheTargetAndWaitsWhileItRages) {
+    CountingUnit* unit = Unit(1);
+    CountingUnit* target = Unit(2, {0, 9, 3});
+    target->Stats()->m_size = 1;
+    unit->SetTargetUnit(target);
+    unit->UpdateCheckDistance();  // 0: off
+    unit->SetCheckDistance(1.5f);
+    unit->UpdateCheckDistance();
+    EXPECT_EQ(unit->m_checkDistance, 1.5f);  // 3 > 1.5 + 1
+    target->transform().SetPosition({0, 9, 2.5f});
+    target->m_currentState = S::RAGE;
+    unit->UpdateCheckDistance();
+    EXPECT_EQ(unit->m_checkDistance, 1.5f);  // waits while the target rages
+    target->m_currentState = S::STAND;
+    unit->UpdateCheckDistance();
+    EXPECT_EQ(unit->m_checkDistance, 0);  // within 2.5 on the ground
+    unit->SetCheckDistance(1.5f);
+    target->m_isPossibleTarget = false;
+    target->transform().SetPosition({0, 0, 50});
+    unit->UpdateCheckDistance();
+    EXPECT_EQ(unit->m_checkDistance, 0);  // no longer a target
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "actors/missile.h"
 #include "actors/monster_actor.h"
 #include "actors/boss_monster_actor.h"
+#include "actors/bridge_hunter_actor.h"
+#include "actors/hunter_variants.h"
 #include "actors/special_monsters.h"
 #include "actors/trap.h"
 #include "actors/unit_actor.h"
@@ -70,6 +72,12 @@ void VxActorManager::SetMyActor(VxHunterActor* hunter) {
 }
 
 namespace {
+
+// The model object at the row's uniform model scale, times its root scale factor.
+void ScaleModel(engine::GameObject* model, float scale, float factor) {
+    const float s = scale * factor;
+    model->transform().SetLocalScale(engine::Vector3{s, s, s});
+}
 
 // Takes the first entry that is actor out of list and destroys its object; nothing when not listed.
 template <class T>
@@ -185,8 +193,7 @@ VxMinionActor* VxActorManager::CreateMinion(const VxUnitStats& master, int minio
     minion->Init();
     minion->SetActionIndex(row->actionName);
     VxUtil::SetLayer(go.get(), engine::LayerMask::NameToLayer("Ignore"), true);
-    go->transform().SetLocalScale(engine::Vector3{row->modelScale, row->modelScale, row->modelScale});
-    if (model) model->transform().SetLocalScale(model->transform().localScale() * row->scaleFactor);
+    if (model) ScaleModel(model, row->modelScale, row->scaleFactor);
     go->transform().SetPosition(position);
     minion->SetNextState(VxUnitState::STAND);
     VxUtil::SetLayer(go.get(), engine::LayerMask::NameToLayer("HUNTER"), true);
@@ -270,9 +277,8 @@ VxMonsterActor* VxActorManager::CreateMonster(std::unique_ptr<VxUnitStats> stats
         if (engine::GameObject* model = VxResourceManager::Instance()->GetClone(path)) {
             VxUtil::AttachChildKeepScale(go.get(), model);
             if (VxModel* m = model->GetComponent<VxModel>()) m->Init(true);
-            model->transform().SetLocalScale(model->transform().localScale() * row->scaleFactor);
+            ScaleModel(model, row->modelScale, row->scaleFactor);
         }
-        go->transform().SetLocalScale(engine::Vector3{row->modelScale, row->modelScale, row->modelScale});
         VxUtil::SetLayer(go.get(), engine::LayerMask::NameToLayer("Team_" + std::to_string(stats->m_teamIndex)), true);
         const bool chest = row->kindName == "CHEST";
         if (row->rarity != VxMonsterRarity::BOSS || chest) {
@@ -296,24 +302,18 @@ VxMonsterActor* VxActorManager::CreateMonster(std::unique_ptr<VxUnitStats> stats
     return monster;
 }
 
-VxHunterActor* VxActorManager::CreateHunterEx(const VxCharacterInfo& character, bool isMine) {
-    if (isMine) {
-        if (VxHunterActor* mine = m_myActor.get()) {
-            AddUnit(mine);
-            if (auto* stats = dynamic_cast<VxHunterStats*>(mine->Stats())) stats->CalculateStats(character, mine);
-            mine->SetIgnorePatrol(false);
-            return mine;
-        }
-    }
-    engine::Ref<engine::GameObject> go = engine::GameObject::Create("hunter");
+template <class T>
+T* VxActorManager::MakeHunter(const char* objectName, const VxCharacterInfo& character, int team,
+                              std::unique_ptr<VxHunterStats> stats, bool guardianBody) {
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create(objectName);
     if (m_rootUnit) VxUtil::AttachChild(m_rootUnit.get(), go.get());
-    VxHunterActorEx* hunter = go->AddComponent<VxHunterActorEx>();
+    T* hunter = go->template AddComponent<T>();
     std::vector<std::int32_t> codes;
     character.GetEquippedCodes(codes);
-    if (VxModel* model = VxModel::CreateHunterModel(codes)) VxUtil::AttachChildKeepScale(go.get(), &model->gameObject());
-    auto stats = std::make_unique<VxHunterStats>();
+    VxModel* model = guardianBody ? VxModel::CreateBridgeGuardianModel() : VxModel::CreateHunterModel(codes);
+    if (model) VxUtil::AttachChildKeepScale(go.get(), &model->gameObject());
     stats->m_unitId = GetUniqueID();
-    stats->m_teamIndex = 1;
+    stats->m_teamIndex = team;
     stats->CalculateStats(character, hunter);
     stats->FillHp();
     hunter->SetStats(std::move(stats));
@@ -323,10 +323,79 @@ VxHunterActor* VxActorManager::CreateHunterEx(const VxCharacterInfo& character, 
     hunter->Init();
     VxUtil::SetLayer(go.get(), engine::LayerMask::NameToLayer("HUNTER"), true);
     m_units.push_back(engine::Ref<VxUnitActor>(hunter));
+    return hunter;
+}
+
+VxHunterActor* VxActorManager::CreateHunterEx(const VxCharacterInfo& character, bool isMine) {
+    if (isMine) {
+        if (VxHunterActor* mine = m_myActor.get()) {
+            AddUnit(mine);
+            if (auto* stats = dynamic_cast<VxHunterStats*>(mine->Stats())) stats->CalculateStats(character, mine);
+            mine->SetIgnorePatrol(false);
+            return mine;
+        }
+    }
+    auto* hunter = MakeHunter<VxHunterActorEx>("hunter", character, 1, std::make_unique<VxHunterStats>(), false);
     if (isMine) m_myActor = hunter;
     if (VxModel* model = hunter->Model()) model->CreateHpBarEx(hunter->HeadupHeight(), 3);
     hunter->SetIgnorePatrol(false);
     return hunter;
+}
+
+VxBridgeHunterActor* VxActorManager::CreateBridgeHunter(const VxCharacterInfo& character, bool isMine,
+                                                        bool isGuardian) {
+    std::unique_ptr<VxHunterStats> stats =
+        isGuardian ? std::make_unique<VxBridgeHunterStats>() : std::make_unique<VxHunterStats>();
+    auto* hunter = MakeHunter<VxBridgeHunterActor>("hunter", character, isMine ? 1 : 2, std::move(stats), isGuardian);
+    if (isMine) m_myActor = hunter;
+    if (VxModel* model = hunter->Model()) model->CreateHpBarEx(hunter->HeadupHeight(), 3);
+    return hunter;
+}
+
+VxWorldBossHunterActor* VxActorManager::CreateWorldBossHunterActor(const VxCharacterInfo& character) {
+    auto* hunter = MakeHunter<VxWorldBossHunterActor>("Worldboss Actor", character, 1,
+                                                      std::make_unique<VxHunterStats>(), false);
+    m_myActor = hunter;
+    return hunter;
+}
+
+VxArenaActor* VxActorManager::CreateArenaActor(const VxCharacterInfo& character) {
+    return MakeHunter<VxArenaActor>("Arena Actor", character, 1, std::make_unique<VxHunterStats>(), false);
+}
+
+template <class T>
+T* VxActorManager::MakeSpecialMonster(std::unique_ptr<VxUnitStats> stats, bool rootScale) {
+    if (!stats) return nullptr;
+    const VxDataManager* data = VxDataManager::IfExists();
+    const VxMonsterData* row = data ? data->GetMonsterData(stats->m_monsterIndex) : nullptr;
+    if (!row) {
+        engine::Log::Error("no monster row " + std::to_string(stats->m_monsterIndex));
+        return nullptr;
+    }
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("enemy");
+    if (m_rootUnit) VxUtil::AttachChild(m_rootUnit.get(), go.get());
+    T* monster = go->template AddComponent<T>();
+    monster->SetMonsterData(row);
+    engine::GameObject* model = VxResourceManager::Instance()->GetClone(VxStringFormat::Format("model/{0}", row->modelName));
+    if (model) {
+        VxUtil::AttachChildKeepScale(go.get(), model);
+        if (VxModel* m = model->GetComponent<VxModel>()) m->Init(true);
+    }
+    const int team = stats->m_teamIndex;
+    m_units.push_back(engine::Ref<VxUnitActor>(monster));
+    monster->SetStats(std::move(stats));
+    monster->Init();
+    VxUtil::SetLayer(go.get(), engine::LayerMask::NameToLayer("Team_" + std::to_string(team)), true);
+    if (model) ScaleModel(model, row->modelScale, rootScale ? row->scaleFactor : 1.0f);
+    return monster;
+}
+
+VxWorldBossMonsterActor* VxActorManager::CreateWorldBossMonsterActor(std::unique_ptr<VxUnitStats> stats) {
+    return MakeSpecialMonster<VxWorldBossMonsterActor>(std::move(stats), false);
+}
+
+VxFlashMonsterActor* VxActorManager::CreateFlashMonsterActor(std::unique_ptr<VxUnitStats> stats) {
+    return MakeSpecialMonster<VxFlashMonsterActor>(std::move(stats), true);
 }
 
 VxMissile* VxActorManager::CreateMissile(std::string_view name, float scale) {

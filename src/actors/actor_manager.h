@@ -28,8 +28,14 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 
+class VxArenaActor;
+class VxBridgeHunterActor;
 class VxCharacterInfo;
+class VxFlashMonsterActor;
 class VxHunterActor;
+class VxHunterStats;
+class VxWorldBossHunterActor;
+class VxWorldBossMonsterActor;
 class VxMinionActor;
 class VxMissile;
 class VxMonsterActor;
@@ -83,6 +89,15 @@ public:
     // The own hunter (isMine) is listed again when it exists, its stats recomputed; otherwise a new
     // hunter of the character: unit id, team 1, stats, the hunter row's action folder, listed.
     VxHunterActor* CreateHunterEx(const VxCharacterInfo& character, bool isMine);
+    // A bridge hunter on team 1 (isMine, the own hunter) or 2; the guardian has its own body and block.
+    VxBridgeHunterActor* CreateBridgeHunter(const VxCharacterInfo& character, bool isMine, bool isGuardian);
+    // The own hunter of a world-boss run (no skills, no HP bar).
+    VxWorldBossHunterActor* CreateWorldBossHunterActor(const VxCharacterInfo& character);
+    // The same, without becoming the own hunter.
+    VxArenaActor* CreateArenaActor(const VxCharacterInfo& character);
+    // The world boss and the flash monster of a stat block: never pooled; null without a row.
+    VxWorldBossMonsterActor* CreateWorldBossMonsterActor(std::unique_ptr<VxUnitStats> stats);
+    VxFlashMonsterActor* CreateFlashMonsterActor(std::unique_ptr<VxUnitStats> stats);
     // A minion of the master's team at position, from the minion row; null without a row.
     VxMinionActor* CreateMinion(const VxUnitStats& master, int minionIndex, engine::Vector3 position);
     void RemoveMinion(VxMinionActor* minion);
@@ -165,6 +180,14 @@ private:
     template <class T>
     T* AddMissile(std::string_view name);
 
+    // The shared steps of the hunter factories: object, body, stat block with the next id, action
+    // folder, Init, layer, listed.
+    template <class T>
+    T* MakeHunter(const char* objectName, const VxCharacterInfo& character, int team,
+                  std::unique_ptr<VxHunterStats> stats, bool guardianBody);
+    // The shared steps of the world-boss and flash factories; rootScale multiplies the model's scale.
+    template <class T>
+    T* MakeSpecialMonster(std::unique_ptr<VxUnitStats> stats, bool rootScale);
     void ReturnToPool(VxMonsterActor* monster);
     VxMonsterActor* TakeFromPool(int monsterIndex);
     // Pools a MONSTER, else destroys the unit (forgetting it as the own hunter).

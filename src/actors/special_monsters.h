@@ -14,3 +14,15 @@ public:
 class VxChickenActor : public VxMonsterActor {
     ENGINE_COMPONENT(VxChickenActor, VxMonsterActor)
 };
+
+// The world boss and the flash monster, made by factories of their own.
+class VxWorldBossMonsterActor : public VxMonsterActor {
+    ENGINE_COMPONENT(VxWorldBossMonsterActor, VxMonsterActor)
+
+public:
+    VxWorldBossMonsterActor() { m_unitType = VxUnitType::WORLD_BOSS; }
+};
+
+class VxFlashMonsterActor : public VxMonsterActor {
+    ENGINE_COMPONENT(VxFlashMonsterActor, VxMonsterActor)
+};

@@ -149,8 +149,13 @@ void VxUnitActor::Tick() {
     float attackSpeed = 1;
     if (m_stats) {
         m_stats->Tick();
+        const float moveRate = m_stats->GetMoveSpeedRate();
         attackSpeed = m_stats->GetAttackSpeed();
         if (m_aiPath) m_aiPath->SetSpeed(m_stats->GetMoveSpeed());
+        if (m_animSystem) {
+            m_animSystem->SetFloat("MoveSpeed", moveRate);
+            m_animSystem->SetFloat("AttackSpeed", m_stats->GetAttackSpeed());
+        }
     }
     TickActions(delta * attackSpeed, delta);
     UpdateAttackMove(delta);

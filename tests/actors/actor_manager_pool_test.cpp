@@ -7,10 +7,13 @@
 
 #include "actors/actor_manager.h"
 #include "actors/boss_monster_actor.h"
+#include "actors/bridge_hunter_actor.h"
 #include "actors/hunter_actor.h"
+#include "actors/hunter_variants.h"
 #include "actors/minion_actor.h"
 #include "actors/special_monsters.h"
 #include "combat/buff_container.h"
+#include "combat/hunter_stats.h"
 #include "combat/unit_stats.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/monster_tables.h"
@@ -318,6 +321,37 @@ TEST_F(ActorPoolTest, AMinionSummonedDuringTheTickTakesTheMastersTeamAndRunsItsF
     EXPECT_EQ(manager->CreateMinion(*master->Stats(), 4, {}), nullptr);
     manager->Clear(false);
     EXPECT_EQ(manager->MinionCount(), 0);
+}
+
+TEST_F(ActorPoolTest, TheOtherHunterAndMonsterFactories) {
+    VxCharacterInfo character;
+    VxBridgeHunterActor* foe = manager->CreateBridgeHunter(character, false, true);
+    ASSERT_NE(foe, nullptr);
+    EXPECT_EQ(foe->Stats()->m_teamIndex, 2);
+    EXPECT_NE(dynamic_cast<VxBridgeHunterStats*>(foe->Stats()), nullptr);  // the guardian's block
+    EXPECT_EQ(manager->MyActor(), nullptr);
+    VxBridgeHunterActor* mine = manager->CreateBridgeHunter(character, true, false);
+    EXPECT_EQ(mine->Stats()->m_teamIndex, 1);
+    EXPECT_EQ(dynamic_cast<VxBridgeHunterStats*>(mine->Stats()), nullptr);
+    EXPECT_EQ(manager->MyActor(), mine);
+    VxArenaActor* arena = manager->CreateArenaActor(character);
+    EXPECT_EQ(arena->gameObject().name(), "Arena Actor");
+    EXPECT_EQ(manager->MyActor(), mine);  // an arena actor is not the own hunter
+    VxWorldBossHunterActor* boss = manager->CreateWorldBossHunterActor(character);
+    EXPECT_EQ(boss->gameObject().name(), "Worldboss Actor");
+    EXPECT_EQ(manager->MyActor(), boss);
+    EXPECT_EQ(manager->UnitCount(), 4);
+
+    auto* world = manager->CreateWorldBossMonsterActor(Block(6));
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->m_unitType, VxUnitType::WORLD_BOSS);
+    auto* flash = manager->CreateFlashMonsterActor(Block(5));
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(flash->m_data->id, 5);
+    manager->RemoveUnit(world);  // not a MONSTER: destroyed, not pooled
+    EXPECT_EQ(manager->PooledCount(6), 0);
+    ExpectError("no monster row 404");
+    EXPECT_EQ(manager->CreateFlashMonsterActor(Block(404)), nullptr);
 }
 
 }  // namespace

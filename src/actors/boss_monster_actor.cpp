@@ -7,6 +7,7 @@
 #include "combat/buff_container.h"
 #include "combat/unit_stats.h"
 #include "data/tables/monster_tables.h"
+#include "presentation/damage_font_manager.h"
 #include "presentation/model.h"
 
 bool VxBossMonsterActor::Init() {
@@ -33,8 +34,10 @@ void VxBossMonsterActor::UpdateKillTime() {
 
 void VxBossMonsterActor::AddDamage(VxAttackInfo& record) {
     if (!m_stats || m_stats->GetHp() <= 0) return;
-    // The "Miss" text belongs to the damage numbers.
-    if (AgentBuff()->FindEffect(VxBuffEffectType::RAGE) != nullptr || record.m_isMiss) return;
+    if (AgentBuff()->FindEffect(VxBuffEffectType::RAGE) != nullptr || record.m_isMiss) {
+        if (VxDamageFontManager* fonts = VxDamageFontManager::IfExists()) fonts->AddTextFont(&gameObject(), "Miss", 1);
+        return;
+    }
     const double resist = m_stats->GetElementResist(record.m_element);
     double d = record.m_damage - record.m_damage * resist * 0.01;
     if (record.m_criticalCount >= 1) d = record.ApplyCritical(d);
@@ -49,6 +52,8 @@ void VxBossMonsterActor::AddDamage(VxAttackInfo& record) {
     m_stats->m_hp -= c;
     if (m_stats->m_hp < 0) m_stats->m_hp = 0;
     if (c != 0) {
+        if (VxDamageFontManager* fonts = VxDamageFontManager::IfExists())
+            fonts->AddDamageFont(&gameObject(), c, record.m_criticalCount, record.m_isSkill, false, 0);
         m_accumDamage += c;
         m_hitCount += 1;
     }

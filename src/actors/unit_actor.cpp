@@ -17,6 +17,7 @@
 #include "engine/random.h"
 #include "engine/transform.h"
 #include "presentation/animation_system.h"
+#include "presentation/damage_font_manager.h"
 #include "presentation/model.h"
 
 VxUnitActor::VxUnitActor() {
@@ -55,6 +56,9 @@ void VxUnitActor::StopHeal() {
 void VxUnitActor::AddHp(std::int64_t amount) {
     if (m_stats) m_stats->AddHp(static_cast<double>(amount));
     if (DoHeal) DoHeal();
+    if (VxModel* model = Model(); model && m_stats) model->SetHpRate(m_stats->GetHpRate());
+    if (VxDamageFontManager* fonts = VxDamageFontManager::IfExists())
+        fonts->AddDamageFont(&gameObject(), static_cast<double>(amount), 0, false, true, 0);
 }
 
 engine::Vector3 VxUnitActor::Position() const {
@@ -637,8 +641,11 @@ double VxUnitActor::GetResistedDamage(const VxAttackInfo& record) {
 
 void VxUnitActor::AddDamage(VxAttackInfo& record) {
     if (!m_stats || m_stats->GetHp() <= 0) return;
-    // The "Miss" and "Dodge" texts belong to the damage numbers.
-    if (record.m_isMiss || record.m_isDodge) return;
+    if (record.m_isMiss || record.m_isDodge) {
+        if (VxDamageFontManager* fonts = VxDamageFontManager::IfExists())
+            fonts->AddTextFont(&gameObject(), record.m_isMiss ? "Miss" : "Dodge", 1);
+        return;
+    }
     double d = record.ApplyCritical(GetResistedDamage(record));
     if (record.m_isAttackerRage) {
         const double maxHp = m_stats->GetMaxHp();
@@ -648,6 +655,9 @@ void VxUnitActor::AddDamage(VxAttackInfo& record) {
     buffs->OnDamagedBy(record.m_attackerId);
     m_stats->ReduceHp(d);
     buffs->OnDamaged(this);
+    if (VxDamageFontManager* fonts = VxDamageFontManager::IfExists())
+        fonts->AddDamageFont(&gameObject(), d, record.m_criticalCount, record.m_isSkill, false, 0);
+    if (VxModel* model = Model()) model->ActionDamaged();
     if (DoDamaged) DoDamaged();
     if (m_stats->GetHp() > 0) return;
     m_stats->m_hp = 0;

@@ -11,6 +11,7 @@
 #include "actors/boss_monster_actor.h"
 #include "actors/bridge_hunter_actor.h"
 #include "actors/hunter_variants.h"
+#include "actors/mannequin.h"
 #include "actors/special_monsters.h"
 #include "actors/trap.h"
 #include "actors/unit_actor.h"
@@ -22,7 +23,9 @@
 #include "data/tables/hunter_tables.h"
 #include "model/character_info.h"
 #include "combat/unit_stats.h"
+#include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/monster_tables.h"
 #include "engine/layers.h"
 #include "engine/log.h"
@@ -398,6 +401,33 @@ VxFlashMonsterActor* VxActorManager::CreateFlashMonsterActor(std::unique_ptr<VxU
     return MakeSpecialMonster<VxFlashMonsterActor>(std::move(stats), true);
 }
 
+namespace {
+
+VxMannequin* MakeMannequin(const std::vector<std::int32_t>& codes, const std::string& folder) {
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("mannequin");
+    VxMannequin* mannequin = go->AddComponent<VxMannequin>();
+    if (VxModel* model = VxModel::CreateHunterModel(codes)) {
+        VxUtil::AttachChildKeepScale(go.get(), &model->gameObject());
+        mannequin->SetModel(model);
+    }
+    mannequin->Init(folder);
+    return mannequin;
+}
+
+}  // namespace
+
+VxMannequin* VxActorManager::CreateMannequin(const std::vector<std::int32_t>& costumeCodes) {
+    const VxDataManager* data = VxDataManager::IfExists();
+    const VxItemData* weapon = data && !costumeCodes.empty() ? data->GetItemData(costumeCodes.front()) : nullptr;
+    return MakeMannequin(costumeCodes, weapon ? weapon->ActionSetName : std::string());
+}
+
+VxMannequin* VxActorManager::CreateMannequin(const VxCharacterInfo& character) {
+    std::vector<std::int32_t> codes;
+    character.GetEquippedCodes(codes);
+    return MakeMannequin(codes, VxMiscConstants::DEFAULT_WEAPON_MODEL);
+}
+
 VxMissile* VxActorManager::CreateMissile(std::string_view name, float scale) {
     VxMissile* missile = AddMissile<VxMissile>(name);
     missile->transform().SetLocalScale(engine::Vector3{scale, scale, scale});
@@ -605,6 +635,21 @@ void VxActorManager::SetUnitReserveStateByTeamIdx(VxUnitState state, int teamIdx
 void VxActorManager::SetAutoAllActor(bool on) {
     for (const auto& ref : m_units)
         if (VxUnitActor* u = ref.get()) u->SetAuto(on);
+}
+
+void VxActorManager::AddStatVariationTeam(VxStatKind kind, float value, int id, float time, int teamIdx) {
+    for (const auto& ref : m_units) {
+        VxUnitActor* u = ref.get();
+        if (!u || !u->Stats() || u->IsDie() || u->m_teamIdx == teamIdx) continue;
+        u->Stats()->AddStatModifier(kind, value, id, time);
+    }
+}
+
+void VxActorManager::RefreshShadow() {
+    for (const auto& ref : m_units)
+        if (VxUnitActor* u = ref.get(); u && u->Model()) u->Model()->RefreshShadow();
+    for (const auto& ref : m_minions)
+        if (VxMinionActor* m = ref.get(); m && m->Model()) m->Model()->RefreshShadow();
 }
 
 void VxActorManager::SetActiveHpRecoveryByTeamIdx(bool active, int teamIdx) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "actors/unit_type.h"
+#include "combat/stat_kind.h"
 #include "data/kinds/element_type.h"
 #include "app/core/singleton.h"
 #include "engine/object.h"
@@ -34,6 +35,7 @@ class VxCharacterInfo;
 class VxFlashMonsterActor;
 class VxHunterActor;
 class VxHunterStats;
+class VxMannequin;
 class VxWorldBossHunterActor;
 class VxWorldBossMonsterActor;
 class VxMinionActor;
@@ -104,6 +106,10 @@ public:
     void RemoveAllMinion();
     int MinionCount() const { return static_cast<int>(m_minions.size()); }
     VxMinionActor* GetMinionAt(int index) const;
+    // A mannequin (no parent) in the costume codes, with the action folder of the item in entry 0.
+    VxMannequin* CreateMannequin(const std::vector<std::int32_t>& costumeCodes);
+    // A mannequin of the character with the default action folder.
+    VxMannequin* CreateMannequin(const VxCharacterInfo& character);
     // A missile under root_missile with the model "model/missile/{name}" at a uniform scale.
     VxMissile* CreateMissile(std::string_view name, float scale);
     void RemoveAllMissle();
@@ -138,6 +144,10 @@ public:
     void SetAutoAllActor(bool on);
     // Only units whose HP recovery amount is at least 1.
     void SetActiveHpRecoveryByTeamIdx(bool active, int teamIdx);
+    // A timed stat modifier on every living unit whose actor team differs from teamIdx.
+    void AddStatVariationTeam(VxStatKind kind, float value, int id, float time, int teamIdx);
+    // Every unit's, then every minion's model refreshes its shadow setting.
+    void RefreshShadow();
 
     // Appends a created unit (the factories' shared last step).
     bool AddUnit(VxUnitActor* unit);

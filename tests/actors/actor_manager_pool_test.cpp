@@ -10,6 +10,7 @@
 #include "actors/bridge_hunter_actor.h"
 #include "actors/hunter_actor.h"
 #include "actors/hunter_variants.h"
+#include "actors/mannequin.h"
 #include "actors/minion_actor.h"
 #include "actors/special_monsters.h"
 #include "combat/buff_container.h"
@@ -20,6 +21,7 @@
 #include "engine/test/fixture.h"
 #include "model/character_info.h"
 #include "engine/transform.h"
+#include "presentation/animation_system.h"
 
 namespace {
 
@@ -352,6 +354,33 @@ TEST_F(ActorPoolTest, TheOtherHunterAndMonsterFactories) {
     EXPECT_EQ(manager->PooledCount(6), 0);
     ExpectError("no monster row 404");
     EXPECT_EQ(manager->CreateFlashMonsterActor(Block(404)), nullptr);
+}
+
+TEST_F(ActorPoolTest, MannequinsStandOutsideTheUnitList) {
+    VxCharacterInfo character;
+    VxMannequin* byCharacter = manager->CreateMannequin(character);
+    ASSERT_NE(byCharacter, nullptr);
+    EXPECT_EQ(byCharacter->m_actionFolder, "katana");
+    EXPECT_EQ(byCharacter->gameObject().name(), "mannequin");
+    EXPECT_EQ(byCharacter->transform().parent(), nullptr);
+    EXPECT_NE(byCharacter->gameObject().GetComponent<VxAnimationSystem>(), nullptr);
+    VxMannequin* byCodes = manager->CreateMannequin(std::vector<std::int32_t>{});
+    EXPECT_EQ(byCodes->m_actionFolder, "");
+    EXPECT_EQ(manager->UnitCount(), 0);
+}
+
+TEST_F(ActorPoolTest, ATeamStatVariationReachesTheLivingUnitsOfTheOtherActorTeams) {
+    VxUnitActor* own = Unit(1, {});
+    VxUnitActor* foe = Unit(2, {});
+    VxUnitActor* deadFoe = Unit(2, {});
+    deadFoe->m_currentState = S::DIE;
+    foe->Stats()->SetMoveSpeed(4, 0);
+    own->Stats()->SetMoveSpeed(4, 0);
+    deadFoe->Stats()->SetMoveSpeed(4, 0);
+    manager->AddStatVariationTeam(VxStatKind::MOVEMENT_SPEED, -50, -1, 5, 1);
+    EXPECT_LT(foe->Stats()->GetMoveSpeed(), 4);
+    EXPECT_FLOAT_EQ(own->Stats()->GetMoveSpeed(), 4);
+    EXPECT_FLOAT_EQ(deadFoe->Stats()->GetMoveSpeed(), 4);
 }
 
 }  // namespace

@@ -76,6 +76,14 @@ void VxActorManager::SetMyActor(VxHunterActor* hunter) {
 
 namespace {
 
+// The row of the block's monster index; a missing one is logged.
+const VxMonsterData* MonsterRow(const VxUnitStats& stats) {
+    const VxDataManager* data = VxDataManager::IfExists();
+    const VxMonsterData* row = data ? data->GetMonsterData(stats.m_monsterIndex) : nullptr;
+    if (!row) engine::Log::Error("no monster row " + std::to_string(stats.m_monsterIndex));
+    return row;
+}
+
 // The model object at the row's uniform model scale, times its root scale factor.
 void ScaleModel(engine::GameObject* model, float scale, float factor) {
     const float s = scale * factor;
@@ -263,11 +271,8 @@ VxMonsterActor* VxActorManager::CreateMonster(std::unique_ptr<VxUnitStats> stats
     VxMonsterActor* monster = TakeFromPool(stats->m_monsterIndex);
     if (!monster) {
         const VxDataManager* data = VxDataManager::IfExists();
-        const VxMonsterData* row = data ? data->GetMonsterData(stats->m_monsterIndex) : nullptr;
-        if (!row) {
-            engine::Log::Error("no monster row " + std::to_string(stats->m_monsterIndex));
-            return nullptr;
-        }
+        const VxMonsterData* row = MonsterRow(*stats);
+        if (!row) return nullptr;
         engine::Ref<engine::GameObject> go = engine::GameObject::Create("enemy");
         monster = AddMonsterComponent(go.get(), *row);
         if (!monster) {
@@ -368,13 +373,8 @@ VxArenaActor* VxActorManager::CreateArenaActor(const VxCharacterInfo& character)
 
 template <class T>
 T* VxActorManager::MakeSpecialMonster(std::unique_ptr<VxUnitStats> stats, bool rootScale) {
-    if (!stats) return nullptr;
-    const VxDataManager* data = VxDataManager::IfExists();
-    const VxMonsterData* row = data ? data->GetMonsterData(stats->m_monsterIndex) : nullptr;
-    if (!row) {
-        engine::Log::Error("no monster row " + std::to_string(stats->m_monsterIndex));
-        return nullptr;
-    }
+    const VxMonsterData* row = stats ? MonsterRow(*stats) : nullptr;
+    if (!row) return nullptr;
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("enemy");
     if (m_rootUnit) VxUtil::AttachChild(m_rootUnit.get(), go.get());
     T* monster = go->template AddComponent<T>();

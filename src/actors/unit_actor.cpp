@@ -309,23 +309,20 @@ std::function<void()> HandlerOf(const std::map<VxUnitState, std::function<void()
 
 void VxUnitActor::ChangeUpdate() {
     if (m_nextState == m_currentState) return;
-    std::function<void()> oldExit = DoFsmExit;
-    m_currentState = m_nextState;
-    m_isLockRotate = false;
     m_attackMoveTime = 0;
-    if (oldExit) oldExit();
-    DoFsmEnter = HandlerOf(m_fsmEnters, m_currentState);
-    DoFsmUpdate = HandlerOf(m_fsmUpdates, m_currentState);
-    DoFsmExit = HandlerOf(m_fsmExits, m_currentState);
-    auto enter = DoFsmEnter;
-    enter();
+    SwitchTo(m_nextState);
 }
 
 void VxUnitActor::SetStateImmediate(VxUnitState state) {
+    m_nextState = state;
+    SwitchTo(state);
+}
+
+void VxUnitActor::SwitchTo(VxUnitState state) {
     std::function<void()> oldExit = DoFsmExit;
+    m_currentState = state;
     m_isLockRotate = false;
-    m_currentState = m_nextState = state;
-    if (oldExit) oldExit();
+    if (oldExit) oldExit();  // the old state's EXIT already sees the new state
     DoFsmEnter = HandlerOf(m_fsmEnters, state);
     DoFsmUpdate = HandlerOf(m_fsmUpdates, state);
     DoFsmExit = HandlerOf(m_fsmExits, state);

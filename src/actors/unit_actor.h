@@ -274,6 +274,8 @@ public:
 private:
     engine::Routine CoHeal(float duration, float tick, float hpRate);
     engine::Routine CoHpRecovery();
+    // The change both ChangeUpdate and SetStateImmediate make: EXIT, the new handlers, ENTER.
+    void SwitchTo(VxUnitState state);
     engine::Routine CoDisappear();
     // Crowd-control routines.
     void EnterCrowdControl();

@@ -11,6 +11,7 @@
 #include "actors/boss_monster_actor.h"
 #include "actors/bridge_hunter_actor.h"
 #include "actors/hunter_variants.h"
+#include "actors/item_actor.h"
 #include "actors/mannequin.h"
 #include "actors/special_monsters.h"
 #include "actors/trap.h"
@@ -32,6 +33,8 @@
 #include "engine/random.h"
 #include "engine/transform.h"
 #include "presentation/model.h"
+#include "presentation/scene_behaviours.h"
+#include "presentation/sound_manager.h"
 
 VxActorManager::VxActorManager() = default;
 VxActorManager::~VxActorManager() = default;
@@ -60,6 +63,11 @@ void VxActorManager::Tick() {
         if (VxMinionActor* minion = m_minions[i].get()) minion->Tick();
     for (std::size_t i = 0; i < m_missiles.size(); ++i)
         if (VxMissile* missile = m_missiles[i].get()) missile->Tick();
+    for (std::size_t i = 0; i < m_itemActors.size(); ++i)
+        if (VxItemActor* item = m_itemActors[i].get()) item->Tick();
+    VxItemActor::Next();
+    for (std::size_t i = 0; i < m_expActors.size(); ++i)
+        if (VxExpActor* orb = m_expActors[i].get()) orb->Tick();
 }
 
 bool VxActorManager::AddUnit(VxUnitActor* unit) {
@@ -154,6 +162,12 @@ void VxActorManager::Clear(bool keepMyActor) {
     }
     RemoveAllMinion();
     RemoveAllMissle();
+    for (const auto& ref : m_itemActors)
+        if (VxItemActor* item = ref.get()) engine::Destroy(&item->gameObject());
+    m_itemActors.clear();
+    for (const auto& ref : m_expActors)
+        if (VxExpActor* orb = ref.get()) engine::Destroy(&orb->gameObject());
+    m_expActors.clear();
 }
 
 void VxActorManager::ClearMonsterActorPool() {
@@ -426,6 +440,85 @@ VxMannequin* VxActorManager::CreateMannequin(const VxCharacterInfo& character) {
     std::vector<std::int32_t> codes;
     character.GetEquippedCodes(codes);
     return MakeMannequin(codes, VxMiscConstants::DEFAULT_WEAPON_MODEL);
+}
+
+namespace {
+
+// A random turn about the vertical axis and a shadow at half scale that follows follow.
+void PlaceOnGround(engine::GameObject* go, engine::Vector3 position, engine::Transform* follow) {
+    go->transform().SetPosition(position);
+    go->transform().SetRotation(engine::Quaternion::Euler(0, engine::Random::Shared().Range(0.0f, 360.0f), 0));
+    if (engine::GameObject* shadow = VxResourceManager::Instance()->GetClone(VxActorManager::SHADOW)) {
+        VxUtil::AttachChild(go, shadow);
+        shadow->transform().SetLocalScale(engine::Vector3{0.5f, 0.5f, 0.5f});
+        shadow->AddComponent<VxShadow>()->SetParentTransform(follow);
+    }
+}
+
+}  // namespace
+
+VxItemActor* VxActorManager::CreateItem(std::uint64_t unitId, int itemId, engine::Vector3 position) {
+    (void)itemId;
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("drop_item");
+    if (m_rootItem) VxUtil::AttachChild(m_rootItem.get(), go.get());
+    VxItemActor* item = go->AddComponent<VxItemActor>();
+    item->m_unitID = unitId;
+    if (VxSoundManager* sound = VxSoundManager::IfExists()) sound->PlaySoundFx(DROP_SOUND);
+    VxResourceManager* resources = VxResourceManager::Instance();
+    if (engine::GameObject* holder = resources->GetClone(DROP_HOLDER)) VxUtil::AttachChild(go.get(), holder);
+    item->Init();
+    item->SetModel(resources->GetClone(DROP_CHEST));
+    item->SetLifeTime(2);
+    m_itemActors.push_back(engine::Ref<VxItemActor>(item));
+    PlaceOnGround(go.get(), position, &go->transform());
+    return item;
+}
+
+VxExpActor* VxActorManager::CreateExp(std::uint64_t expId, engine::Vector3 position) {
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("exp_actor");
+    if (m_rootItem) VxUtil::AttachChild(m_rootItem.get(), go.get());
+    VxExpActor* orb = go->AddComponent<VxExpActor>();
+    orb->m_expID = expId;
+    if (engine::GameObject* model = VxResourceManager::Instance()->GetClone(EXP_ORB)) VxUtil::AttachChild(go.get(), model);
+    orb->Init();
+    m_expActors.push_back(engine::Ref<VxExpActor>(orb));
+    PlaceOnGround(go.get(), position, orb->m_modelRoot ? &orb->m_modelRoot->transform() : &go->transform());
+    VxUtil::SetLayer(go.get(), engine::LayerMask::NameToLayer("Team_1"), true);
+    return orb;
+}
+
+void VxActorManager::RemoveItem(VxItemActor* item) {
+    RemoveListed(m_itemActors, item);
+}
+
+void VxActorManager::RemoveExp(VxExpActor* orb) {
+    RemoveListed(m_expActors, orb);
+}
+
+void VxActorManager::SetAllItemActorLifeTime(float seconds) {
+    for (const auto& ref : m_itemActors)
+        if (VxItemActor* item = ref.get()) item->SetLifeTime(seconds);
+}
+
+void VxActorManager::PickupItem(std::uint64_t unitId, float delay) {
+    for (const auto& ref : m_itemActors)
+        if (VxItemActor* item = ref.get(); item && item->m_unitID == unitId) {
+            item->ActivePickup(delay);
+            return;
+        }
+}
+
+void VxActorManager::PickupExp(std::uint64_t expId, float delay) {
+    for (const auto& ref : m_expActors)
+        if (VxExpActor* orb = ref.get(); orb && orb->m_expID == expId) {
+            orb->ActivePickup(delay);
+            return;
+        }
+}
+
+void VxActorManager::PickupAllExp() {
+    for (const auto& ref : m_expActors)
+        if (VxExpActor* orb = ref.get()) orb->SetNextState(VxExpActorState::PICKUP);
 }
 
 VxMissile* VxActorManager::CreateMissile(std::string_view name, float scale) {

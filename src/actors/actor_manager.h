@@ -16,6 +16,8 @@
 // - AddUnit is the append step the factories share; it refuses null and a unit already listed.
 // - Init installs GetUnitByID as the buff system's caster look-up.
 // - A bullet is a plain VxMissile that carries its element; no class per element.
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +32,8 @@
 #include "engine/ref.h"
 
 class VxArenaActor;
+class VxExpActor;
+class VxItemActor;
 class VxBridgeHunterActor;
 class VxCharacterInfo;
 class VxFlashMonsterActor;
@@ -52,13 +56,22 @@ class VxActorManager : public VxMonoSingletonGeneratable<VxActorManager> {
     ENGINE_COMPONENT(VxActorManager, engine::MonoBehaviour)
 
 public:
+    // Every resource the manager itself names.
+    static constexpr const char* DROP_SOUND = "sfx_drop_rare";
+    static constexpr const char* DROP_HOLDER = "model/drop_item/drop_1";
+    static constexpr const char* DROP_CHEST = "model/drop_item/chest";
+    static constexpr const char* EXP_ORB = "model/etc/exp_orb";
+    static constexpr const char* SHADOW = "etc/shadow";
+    static constexpr std::array<const char*, 4> MODELS = {DROP_HOLDER, DROP_CHEST, EXP_ORB, SHADOW};
+    static constexpr std::array<const char*, 1> SOUNDS = {DROP_SOUND};
+
     VxActorManager();
     ~VxActorManager() override;
 
     // Creates "root_unit", "root_missile" and "root_item" under the manager, installs the buff
     // system's unit finder; returns true.
     bool Init();
-    // Units, then minions, then missiles, each list in order by index with the count re-read each
+    // Units, then minions, missiles, dropped items, the items' shared step, orbs; each list in order by index with the count re-read each
     // step: an actor appended during the tick is ticked this frame, a removal shifts the rest.
     void Tick();
     // Adds 1 to the counter and returns it (the first id is 1).
@@ -110,6 +123,21 @@ public:
     VxMannequin* CreateMannequin(const std::vector<std::int32_t>& costumeCodes);
     // A mannequin of the character with the default action folder.
     VxMannequin* CreateMannequin(const VxCharacterInfo& character);
+    // A dropped item under root_item: the drop sound, the holder with the chest, a 2 s life, a random
+    // turn and a shadow. The item id is not used.
+    VxItemActor* CreateItem(std::uint64_t unitId, int itemId, engine::Vector3 position);
+    // An experience orb under root_item with a random turn and a shadow, on layer "Team_1".
+    VxExpActor* CreateExp(std::uint64_t expId, engine::Vector3 position);
+    void RemoveItem(VxItemActor* item);
+    void RemoveExp(VxExpActor* orb);
+    int ItemCount() const { return static_cast<int>(m_itemActors.size()); }
+    int ExpCount() const { return static_cast<int>(m_expActors.size()); }
+    void SetAllItemActorLifeTime(float seconds);
+    // The first dropped item of that id starts its pick-up.
+    void PickupItem(std::uint64_t unitId, float delay);
+    // The first orb of that id starts its pick-up.
+    void PickupExp(std::uint64_t expId, float delay);
+    void PickupAllExp();
     // A missile under root_missile with the model "model/missile/{name}" at a uniform scale.
     VxMissile* CreateMissile(std::string_view name, float scale);
     void RemoveAllMissle();
@@ -208,5 +236,7 @@ private:
     std::map<int, std::vector<engine::Ref<VxMonsterActor>>> m_monsterPool;
     std::vector<engine::Ref<VxMissile>> m_missiles;
     std::vector<engine::Ref<VxMinionActor>> m_minions;
+    std::vector<engine::Ref<VxItemActor>> m_itemActors;
+    std::vector<engine::Ref<VxExpActor>> m_expActors;
     engine::Ref<VxHunterActor> m_myActor;
 };

@@ -8,6 +8,7 @@
 #include "actors/bridge_hunter_actor.h"
 #include "actors/hunter_actor.h"
 #include "actors/hunter_variants.h"
+#include "actors/item_actor.h"
 #include "actors/mannequin.h"
 #include "actors/minion_actor.h"
 #include "actors/missile.h"
@@ -173,6 +174,8 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxArenaActor>();
     registry.Register<VxBridgeHunterActor>();
     registry.Register<VxMannequin>();
+    registry.Register<VxItemActor>();
+    registry.Register<VxExpActor>();
     registry.Register<VxGameModeManager>();
     registry.Register<VxEnvironmentManager>();
     registry.Register<VxIndicator>();

@@ -39,7 +39,8 @@ void VxBossMonsterActor::AddDamage(VxAttackInfo& record) {
         return;
     }
     const double resist = m_stats->GetElementResist(record.m_element);
-    double d = record.m_damage - record.m_damage * resist * 0.01;
+    // d - d x resist x 0.01 as one product, so an endless blow without resist stays endless (inf x 0).
+    double d = record.m_damage * (1.0 - resist * 0.01);
     if (record.m_criticalCount >= 1) d = record.ApplyCritical(d);
     AgentBuff()->OnDamagedBy(record.m_attackerId);
     double c = d;

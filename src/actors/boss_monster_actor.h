@@ -8,6 +8,7 @@
 // - The development full-damage switch is the settings' one-punch switch, constant false in release
 //   builds.
 // - A blow on a boss already at 0 HP does nothing, so one death is reported once.
+// - An endless blow takes the HP that is left and a NaN one takes nothing: HP stays a number.
 // - A phase monster whose HP percent lies above every threshold keeps its phase.
 #include "actors/monster_actor.h"
 

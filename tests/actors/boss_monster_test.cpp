@@ -2,6 +2,7 @@
 // death), the kill time, and the HP phases of the phase monster.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,8 @@ TEST_F(BossTest, TheIntakeTakesTheResistPercentCriticalsAndAFloorOfOne) {
         {"count 0 ignores the percents", 100, 0, 0, {150, 200, 0}, 10000 - 100, 1},
         {"0.4 is dealt as 1", 0.4, 0, 0, {0, 0, 0}, 10000 - 1, 1},
         {"exactly 0 is dealt as 0 and no hit", 0, 0, 0, {0, 0, 0}, 10000, 0},
+        {"endless damage takes what is left", std::numeric_limits<double>::infinity(), 0, 0, {0, 0, 0}, 0, 1},
+        {"NaN damage takes nothing", std::numeric_limits<double>::quiet_NaN(), 0, 0, {0, 0, 0}, 10000, 0},
     };
     for (const Case& c : cases) {
         auto* boss = Monster<VxBossMonsterActor>(10000);

@@ -385,6 +385,23 @@ VxArenaActor* VxActorManager::CreateArenaActor(const VxCharacterInfo& character)
     return MakeHunter<VxArenaActor>("Arena Actor", character, 1, std::make_unique<VxHunterStats>(), false);
 }
 
+VxArenaActor* VxActorManager::CreateArenaNetActor(const std::vector<std::int32_t>& costumeIds) {
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("Arena Actor");
+    if (m_rootUnit) VxUtil::AttachChild(m_rootUnit.get(), go.get());
+    VxArenaActor* actor = go->AddComponent<VxArenaActor>();
+    if (VxModel* model = VxModel::CreateHunterModel(costumeIds)) VxUtil::AttachChildKeepScale(go.get(), &model->gameObject());
+    auto stats = std::make_unique<VxHunterStats>();
+    stats->SetBaseStats(0, 100, 0);  // maximum and current HP 100
+    actor->SetStats(std::move(stats));
+    const VxDataManager* data = VxDataManager::IfExists();
+    const VxItemData* first = data && !costumeIds.empty() ? data->GetItemData(costumeIds.front()) : nullptr;
+    if (first && !first->ActionSetName.empty()) actor->SetActionIndex(first->ActionSetName);
+    actor->Init();
+    VxUtil::SetLayer(go.get(), engine::LayerMask::NameToLayer("HUNTER"), true);
+    m_units.push_back(engine::Ref<VxUnitActor>(actor));
+    return actor;
+}
+
 template <class T>
 T* VxActorManager::MakeSpecialMonster(std::unique_ptr<VxUnitStats> stats, bool rootScale) {
     const VxMonsterData* row = stats ? MonsterRow(*stats) : nullptr;

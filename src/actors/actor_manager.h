@@ -110,6 +110,8 @@ public:
     VxWorldBossHunterActor* CreateWorldBossHunterActor(const VxCharacterInfo& character);
     // The same, without becoming the own hunter.
     VxArenaActor* CreateArenaActor(const VxCharacterInfo& character);
+    // The arena opponent from its record's costume item ids: a block of 100 HP, the first item's folder.
+    VxArenaActor* CreateArenaNetActor(const std::vector<std::int32_t>& costumeIds);
     // The world boss and the flash monster of a stat block: never pooled; null without a row.
     VxWorldBossMonsterActor* CreateWorldBossMonsterActor(std::unique_ptr<VxUnitStats> stats);
     VxFlashMonsterActor* CreateFlashMonsterActor(std::unique_ptr<VxUnitStats> stats);

@@ -339,10 +339,15 @@ TEST_F(ActorPoolTest, TheOtherHunterAndMonsterFactories) {
     VxArenaActor* arena = manager->CreateArenaActor(character);
     EXPECT_EQ(arena->gameObject().name(), "Arena Actor");
     EXPECT_EQ(manager->MyActor(), mine);  // an arena actor is not the own hunter
+    VxArenaActor* opponent = manager->CreateArenaNetActor({});
+    ASSERT_NE(opponent, nullptr);
+    EXPECT_EQ(opponent->Stats()->GetHp(), 100);
+    EXPECT_EQ(opponent->Stats()->GetMaxHp(), 100);
+    EXPECT_EQ(manager->MyActor(), mine);
     VxWorldBossHunterActor* boss = manager->CreateWorldBossHunterActor(character);
     EXPECT_EQ(boss->gameObject().name(), "Worldboss Actor");
     EXPECT_EQ(manager->MyActor(), boss);
-    EXPECT_EQ(manager->UnitCount(), 4);
+    EXPECT_EQ(manager->UnitCount(), 5);
 
     auto* world = manager->CreateWorldBossMonsterActor(Block(6));
     ASSERT_NE(world, nullptr);

@@ -388,4 +388,17 @@ TEST_F(ActorPoolTest, ATeamStatVariationReachesTheLivingUnitsOfTheOtherActorTeam
     EXPECT_FLOAT_EQ(deadFoe->Stats()->GetMoveSpeed(), 4);
 }
 
+TEST_F(ActorPoolTest, ADisappearedMonsterGoesBackToThePoolAndComesBackClean) {
+    VxMonsterActor* monster = manager->CreateMonster(Block(5));
+    ASSERT_NE(monster, nullptr);
+    monster->SetStateImmediate(S::DISAPEAR);
+    Step(35, 0.1f);  // 3 s and two frames
+    EXPECT_EQ(manager->UnitCount(), 0);
+    EXPECT_EQ(manager->PooledCount(5), 1);
+    EXPECT_EQ(manager->CreateMonster(Block(5)), monster);
+    EXPECT_EQ(monster->m_currentState, S::MAX);  // SetUse(true): the next request is entered next
+    monster->SetNextState(S::READY);
+    EXPECT_EQ(monster->m_nextState, S::READY);
+}
+
 }  // namespace

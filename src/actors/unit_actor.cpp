@@ -19,6 +19,8 @@
 #include "presentation/animation_system.h"
 #include "presentation/damage_font_manager.h"
 #include "presentation/model.h"
+#include "presentation/sound_manager.h"
+#include "presentation/visual_fx_manager.h"
 
 VxUnitActor::VxUnitActor() {
     DoFsmEnter = DoFsmUpdate = DoFsmExit = [] {};
@@ -72,6 +74,8 @@ engine::Routine VxUnitActor::CoHeal(float duration, float tick, float hpRate) {
     while (duration > 0) {
         if (tick <= accum) {
             accum -= tick;
+            if (VxVisualFxManager* fx = VxVisualFxManager::IfExists())
+                fx->CreateVisualFx(&gameObject(), HEAL_EFFECT, nullptr, engine::Vector3::zero, engine::Vector3::zero, true, 2, 1);
             AddHp(recoveryHp);
         }
         const float dt = VxTime::deltaTime();
@@ -447,6 +451,9 @@ void VxUnitActor::WAIT_UPDATE() {
 void VxUnitActor::WAIT_EXIT() {}
 
 void VxUnitActor::ActionReturn() {
+    if (VxVisualFxManager* fx = VxVisualFxManager::IfExists())
+        fx->CreateVisualFx(&gameObject(), RETURN_EFFECT, nullptr, engine::Vector3::zero, engine::Vector3::zero, false, 1, 2);
+    if (VxSoundManager* sound = VxSoundManager::IfExists()) sound->PlaySoundFx(RETURN_SOUND);
     if (VxModel* model = Model()) model->SetVisibleRenderers(false, true);
 }
 

@@ -16,6 +16,7 @@
 // - The HP recovery routine has one handle: starting it again stops the running one first.
 // - A resist percent of 0 / 0 (attacker level 0, no resist) is no reduction; every truncation tests
 //   finiteness first.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -47,6 +48,13 @@ class VxUnitActor : public VxActor {
     ENGINE_COMPONENT(VxUnitActor, VxActor)
 
 public:
+    // Every effect and sound the unit names.
+    static constexpr const char* HEAL_EFFECT = "vfx_heal_green_1";
+    static constexpr const char* RETURN_EFFECT = "vfx_return";
+    static constexpr const char* RETURN_SOUND = "sfx_spwan_1";
+    static constexpr std::array<const char*, 2> EFFECTS = {HEAL_EFFECT, RETURN_EFFECT};
+    static constexpr std::array<const char*, 1> SOUNDS = {RETURN_SOUND};
+
     VxUnitActor();
     ~VxUnitActor() override;
 

@@ -1,14 +1,16 @@
-// Every model and sound the actor manager names loads from the real content/ folder, holding the
+// Every model, effect and sound the actor manager and the units name loads from the real content/ folder, holding the
 // children the code looks up.
 #include <gtest/gtest.h>
 
 #include "../app/core/app_fixture.h"
 #include "actors/actor_manager.h"
 #include "actors/item_actor.h"
+#include "actors/unit_actor.h"
 #include "app/core/resource_manager.h"
 #include "app/util/string_format.h"
 #include "app/util/util.h"
 #include "presentation/sound_manager.h"
+#include "presentation/visual_fx_manager.h"
 
 namespace {
 
@@ -29,7 +31,13 @@ TEST_F(ActorContentTest, EveryNamedModelAndSoundLoads) {
     engine::GameObject* orb = resources->GetClone(VxActorManager::EXP_ORB);
     ASSERT_NE(orb, nullptr);
     EXPECT_NE(VxUtil::FindChild(orb, "root", true), nullptr);
-    for (const char* name : VxActorManager::SOUNDS) {
+    for (const char* name : VxUnitActor::EFFECTS) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(resources->GetClone(VxStringFormat::Format(VxVisualFxManager::VFX_FORMAT, name)), nullptr);
+    }
+    std::vector<const char*> sounds(VxActorManager::SOUNDS.begin(), VxActorManager::SOUNDS.end());
+    sounds.insert(sounds.end(), VxUnitActor::SOUNDS.begin(), VxUnitActor::SOUNDS.end());
+    for (const char* name : sounds) {
         SCOPED_TRACE(name);
         auto clip = VxSoundManager::Instance()->GetResource(VxStringFormat::Format(VxSoundManager::FX_FORMAT, name));
         ASSERT_NE(clip, nullptr);

@@ -121,7 +121,7 @@ bool VxUnitActor::Init() {
     }
     m_aiPath->SetActiveCollision(true);
     if (!m_animSystem) {
-        m_animSystem = gameObject().AddComponent<VxAnimationSystem>();
+        m_animSystem = VxUtil::GetOrAddComponent<VxAnimationSystem>(&gameObject());  // exactly one
         m_animSystem->Init();
     }
     if (m_stats) m_teamIdx = m_stats->m_teamIndex;
@@ -140,7 +140,7 @@ void VxUnitActor::SetUse(bool use) {
         model->Init(true);
         model->RestoreSaveTranform();
     }
-    if (m_animSystem) m_animSystem->Restore();
+    if (m_animSystem) m_animSystem->Play();
     if (use) m_currentState = m_nextState = m_reserveState = VxUnitState::MAX;
 }
 

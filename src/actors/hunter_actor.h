@@ -22,8 +22,15 @@ public:
     const std::vector<std::int32_t>& CostumeCodes() const { return m_costumeCodes; }
 
     // While set, a hunter without a target stays where it is instead of patrolling.
-    bool m_isHold = false;
+    void SetIgnorePatrol(bool ignore) { m_isIgnorePatrol = ignore; }
+    bool m_isIgnorePatrol = false;
 
 private:
     std::vector<std::int32_t> m_costumeCodes;
+};
+
+// The hunter class the hunter factory makes. So far only the class; its states come with the hunter
+// variants' own work.
+class VxHunterActorEx : public VxHunterActor {
+    ENGINE_COMPONENT(VxHunterActorEx, VxHunterActor)
 };

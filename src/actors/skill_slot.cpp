@@ -2,6 +2,7 @@
 
 #include "data/tables/skill_data.h"
 #include "app/util/behaviour.h"
+#include "model/item_info.h"
 
 void VxSkillSlot::Set(std::int32_t slotIndex, const VxSkillData* row, std::shared_ptr<VxItemInfo> item) {
     m_slotIndex = slotIndex;
@@ -48,4 +49,14 @@ VxElementType VxSkillSlot::GetElement() const {
 
 float VxSkillSlot::GetRange() const {
     return m_skillData ? m_skillData->m_range : 0.0f;
+}
+
+double VxSkillSlot::GetDamagePercent() const {
+    if (!m_item || !m_skillData) return 0;
+    return m_skillData->m_damagePercent + m_skillData->m_damagePercentPerLevel * m_item->GetEnchantLevel();
+}
+
+double VxSkillSlot::GetBridgeDamagePercent() const {
+    if (!m_item || !m_skillData) return 0;
+    return m_skillData->m_bridgeDamagePercent + m_skillData->m_bridgeDamagePercentPerLevel * m_item->GetEnchantLevel();
 }

@@ -28,6 +28,9 @@ public:
     bool IsReady() const { return m_isReady; }
     // Remain / full; 0 when the full cool time is 0.
     float GetCoolTimeRate() const;
+    // The row's percent at level 0 plus the per-level percent x the item's level; 0 without an item.
+    double GetDamagePercent() const;
+    double GetBridgeDamagePercent() const;
     VxElementType GetElement() const;
     float GetRange() const;
 

@@ -1,15 +1,34 @@
 #pragma once
 // VxUnitActor: base of every fighting actor (hunters, monsters, minions, summons, guarded-bridge
-// units). So far it holds what the buff system reads: the unit kind, the stat block, the buff
-// container made on first use, the current and requested states and the heal routine; the state
-// machine, movement, damage and the rest come with the unit actor's own work.
+// units): the stat block and buff container, the action folder, the target, the state machine of
+// VxUnitState with ENTER/UPDATE/EXIT handlers per state, the per-frame tick, the hit-speed timer, the
+// skill slots and their roll, damage, healing and death, and the crowd-control routines.
+//
+// Decisions:
+// - The handlers are a fixed table from state to three virtual operations, bound once per unit: a
+//   subclass's override is the one that runs; a state without its own behaviour runs the empty base.
+// - Actions are played through PlayAction, IsActionEnd, IsLastFinished, TickActions and SwitchToChain,
+//   which hand over to the unit's action controller (made on first use); the last request is also kept
+//   by name.
+// - The target, the master and the target lists are engine references: a unit destroyed elsewhere
+//   reads as none, so nothing here keeps a freed unit.
+// - The check distance ends when its target is gone, not targetable, dead or disappearing; a target in
+//   one of the other states that refuse hits (a dodge, a rage) is waited for, as the rule's second step
+//   intends.
+// - The HP recovery routine has one handle: starting it again stops the running one first.
+// - A resist percent of 0 / 0 (attacker level 0, no resist) is no reduction; every truncation tests
+//   finiteness first.
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "actors/actor.h"
+#include "actors/ai_path.h"
+#include "actors/skill_slot.h"
 #include "actors/unit_type.h"
 #include "combat/attack_info.h"
 #include "engine/ref.h"
@@ -20,13 +39,27 @@ class VxAgentBuff;
 class VxAnimationSystem;
 class VxAttackInfo;
 class VxModel;
+class VxSkillData;
 class VxUnitStats;
 enum class VxBuffEffectType : std::int32_t;
+
+// The states that own handlers, READY to LOSE.
+#define VX_UNIT_FSM_STATES(X)                                                                             \
+    X(READY) X(DISAPEAR) X(CREATE) X(SPAWN) X(CASTING) X(RETURN) X(STAND) X(PATROL) X(TRACE) X(MOVE)        \
+    X(DELAY) X(ATTACK_READY) X(ATTACK) X(MINING) X(DODGE) X(SKILL) X(RAGE) X(CROWD_CTROL) X(DIE) X(REVIVE) \
+    X(INVISIBLE) X(CLEAR) X(WAIT) X(VICTORY) X(LOSE)
 
 class VxUnitActor : public VxActor {
     ENGINE_COMPONENT(VxUnitActor, VxActor)
 
 public:
+    // Every effect and sound the unit names.
+    static constexpr const char* HEAL_EFFECT = "vfx_heal_green_1";
+    static constexpr const char* RETURN_EFFECT = "vfx_return";
+    static constexpr const char* RETURN_SOUND = "sfx_spwan_1";
+    static constexpr std::array<const char*, 2> EFFECTS = {HEAL_EFFECT, RETURN_EFFECT};
+    static constexpr std::array<const char*, 1> SOUNDS = {RETURN_SOUND};
+
     VxUnitActor();
     ~VxUnitActor() override;
 
@@ -48,6 +81,138 @@ public:
     void StopHeal();
     // Adds HP (capped at the maximum) and raises DoHeal.
     virtual void AddHp(std::int64_t amount);
+
+    // ---- life cycle, tick and targets ----
+    // Path mover (get or add, Init) with its collision on, animation system, actor team from the stat
+    // block, automatic control, hit timer running from 0, attack kind NORMAL, handlers bound once.
+    bool Init() override;
+    // Shows or hides the unit; on use the three states become MAX so the next request is entered on
+    // the next tick (the handlers bound last stay until then).
+    void SetUse(bool use) override;
+    // Path mover, check distance, buffs, state change, UPDATE handler, stat timers, path speed,
+    // actions, attack move.
+    void Tick() override;
+    virtual void UpdateAttackMove(float delta);
+    void UpdateCheckDistance();
+    // Nothing with a target (even a dead one); else the nearest living enemy within 100000.
+    virtual void FindEnemy();
+    void ChangeReservedTarget(bool pickFront);
+    void UpdateLookatTarget();
+    // Ground distance to a valid target at most own range + margin + the target's size.
+    virtual bool IsInAttackRange(float margin);
+    virtual void UpdateControl(bool flag) { (void)flag; }
+    virtual void UpdateAttack() {}
+    bool IsValidTarget() const;
+    bool IsValidTargetByMissile() const;
+    bool IsOnlyHunterTarget() const;
+    // Can be hit / targeted: not leaving play (the states IsPossibleHit refuses).
+    bool IsTargetable() const { return IsPossibleHit() && m_isPossibleTarget; }
+    VxUnitActor* TargetUnit() const { return m_targetUnit.get(); }
+    void SetTargetUnit(VxUnitActor* unit) { m_targetUnit = unit; }
+    VxUnitActor* MasterActor() const { return m_masterActor.get(); }
+    void SetMasterActor(VxUnitActor* master) { m_masterActor = master; }
+    void SetCheckDistance(float distance) { m_checkDistance = distance; }
+    void SetLockRotate(bool lock) { m_isLockRotate = lock; }
+    void SetLockMove(bool lock) { m_isLockMove = lock; }
+    void SetHoldPos(engine::Vector3 position) { m_holdPos = position; }
+    virtual void SetLateRotate(engine::Vector3 direction) { (void)direction; }
+    void SetIgnoreCollision(bool ignore);
+    void Reset();
+    VxAIPath* AIPath() const { return m_aiPath.get(); }
+    // The first model among the unit's children, kept once found.
+    VxModel* Model();
+    VxAttackerKind AttackerType() const { return m_attackerType; }
+    void SetAttackerType(VxAttackerKind kind) { m_attackerType = kind; }
+    bool IsIgnoreDamaged() const { return m_isIgnoreDamaged; }
+    void SetIgnoreDamaged(bool ignore) { m_isIgnoreDamaged = ignore; }
+    bool IsIgnoreCC() const { return m_isIgnoreCC; }
+    bool IsAuto() const { return m_isAuto; }
+    void SetAuto(bool on) { m_isAuto = on; }
+    bool IsUseMove() const { return m_isUseMove; }
+    void SetUseMove(bool on) { m_isUseMove = on; }
+    VxUnitState GetState() const { return m_currentState; }
+
+    // ---- actions: through the unit's action controller ----
+    virtual void PlayAction(const std::string& folder, const std::string& name, float speed,
+                            const std::string& skillIndex, bool ignoreSpeed);
+    virtual bool IsActionEnd() const;
+    virtual bool IsLastFinished(const std::string& folder, const std::string& name) const;
+    // Running actions advance by scaled (attack-speed) time unless an action asks for plain time.
+    virtual void TickActions(float scaledDelta, float delta);
+    virtual void SwitchToChain();
+    std::string m_lastActionFolder, m_lastActionName;
+
+    // ---- state machine ----
+    // Performs the pending change: EXIT of the old state (seeing the new one), then ENTER.
+    virtual void ChangeUpdate();
+    // Changes at once, without the acceptance rules, even into the current state.
+    void SetStateImmediate(VxUnitState state);
+    virtual void SetReserveState(VxUnitState state) { m_reserveState = state; }
+    bool IsCanControl() const;
+    void InitFsm();
+    virtual void ActionReturn();
+#define VX_UNIT_DECLARE_HANDLERS(S) virtual void S##_ENTER(); virtual void S##_UPDATE(); virtual void S##_EXIT();
+    VX_UNIT_FSM_STATES(VX_UNIT_DECLARE_HANDLERS)
+#undef VX_UNIT_DECLARE_HANDLERS
+
+    // ---- hit speed, skills, HP ----
+    void StartHitSpeed();
+    virtual void UpdateHitSpeed();
+    void ShotBaseAttack();
+    virtual void UseSkill();
+    virtual void UpdateSkillCoolTime();
+    void SetBaseSkill(const VxSkillData* row);
+    void AddSkill(const VxSkillData* row);
+    VxSkillSlot* GetSkill(int index) const;
+    void ApplyGuardianBridge();
+    VxSkillSlot& BaseSkill() { return m_baseSkill; }
+    virtual double GetReducedDamage(VxAttackerKind kind, double damage) { (void)kind; return damage; }
+    // true (re)starts the one recovery routine; false stops it.
+    void SetActiveHpRecovery(bool active);
+    bool IsHpRecoveryActive() const { return m_hpRecoveryRoutine.running(); }
+    void SetVisibleHpBar(bool visible);
+
+    VxAttackerKind m_attackerType = VxAttackerKind::NORMAL;
+    engine::Ref<VxUnitActor> m_masterActor;
+    engine::Ref<VxUnitActor> m_targetUnit;
+    std::vector<engine::Ref<VxUnitActor>> m_reservedTargetUnits;
+    std::vector<engine::Ref<VxUnitActor>> m_usedTargetUnits;
+    float m_hitAccumTime = 0;
+    bool m_isHitReady = false;
+    bool m_isHitTimer = false;
+    int m_attackIndex = 0;
+    bool m_isLockRotate = false;
+    float m_checkDistance = 0;
+    bool m_isLockMove = false;
+    bool m_isIgnoreDamaged = false;
+    bool m_isIgnoreCC = false;
+    bool m_isAuto = true;
+    bool m_isUseMove = true;
+    std::string m_masterSkillIdx;
+    bool m_isPossibleTarget = true;
+    engine::Vector3 m_holdPos{};
+    VxUnitState m_reserveState = VxUnitState::MAX;
+    std::function<void()> DoDie, DoChargeSkill, DoUseSkill, DoEscape;
+    std::function<void(float)> DoKillTime, DoBerserkTime, DoBerserCharge;
+    std::function<void(double)> DoAccumDamage;
+    std::function<void()> DoChangeBerserk;
+    std::function<void(std::uint32_t)> DoDieRecord;
+    std::function<void()> DoReturn, DoCasting, DoBehavior;
+    float m_effectScale = 1.0f;
+    VxSkillSlot* m_reservedSkill = nullptr;  // one of m_skills (or the base slot); never owned
+    VxSkillSlot m_baseSkill;
+    std::vector<std::unique_ptr<VxSkillSlot>> m_skills;
+    int m_phase = 0;  // phase of the phase-AI monsters
+    int m_skillCheckCount = 1;
+    float m_attackMoveTime = 0;
+    engine::Vector3 m_attackMoveDir{};
+    float m_attackMoveSpeed = 0;
+    std::function<void()> DoFsmEnter, DoFsmUpdate, DoFsmExit;
+    std::map<VxUnitState, std::function<void()>> m_fsmEnters, m_fsmUpdates, m_fsmExits;
+    float m_delayTime = 0;
+    engine::Vector3 m_homePosition{};
+    engine::RoutineHandle m_disappearRoutine, m_hpRecoveryRoutine;
+    // ---- end of life cycle, tick and targets ----
 
     // ---- state requests, hits and crowd control ----
     // Decisions: until the action controller, path mover and model exist, the operations below keep
@@ -118,20 +283,6 @@ public:
     };
     // Made on first use with this unit as its owner.
     VxActionController& ActionCtrl();
-    // The unit's frame tick calls these: the chain-distance check first, the action step last (by the
-    // frame time x the attack-speed factor, and the plain frame time).
-    void UpdateCheckDistance();
-    void TickAction();
-    VxUnitActor* TargetUnit() const { return m_targetUnit.get(); }
-    void SetTargetUnit(VxUnitActor* target) { m_targetUnit = engine::Ref<VxUnitActor>(target); }
-    // The target exists, can be hit in its states and is a possible target.
-    bool IsValidTarget() const;
-    // The target exists and is a possible target; a non-hunter must also not be dead.
-    bool IsValidTargetByMissile() const;
-    // From the reserved (and used) targets; pickFront takes the smallest z of both lists.
-    void ChangeReservedTarget(bool pickFront);
-    // Faces the target on the ground plane unless the rotation is locked.
-    void UpdateLookatTarget();
     void SetPosition(engine::Vector3 position, bool flag);
     void SetMoveDirection(engine::Vector3 direction, float speed, float time);
     void SetMoveStop();
@@ -141,30 +292,17 @@ public:
     void SetAttackMove(engine::Vector3 direction, float distance, float time);
     void SetParabolaMove(engine::Vector3 destination, float speed, float timeSpeed);
     void SetModelLocalPosition(engine::Vector3 position, float duration);
-    virtual void SetLateRotate(engine::Vector3) {}  // nothing in this class
     void TargetAiming(float time, const std::string& node, bool isLooking);
-    void ShotBaseAttack() { m_isHitReady = false, m_isHitTimer = true; }
     void SetIgnoreCCTime(float duration);
     void ActiveNotarget(float duration);
     void ActiveInvisible(float duration);
-    void SetVisibleHpBar(bool visible) { m_isHpBarVisible = visible; }
-    void SetIgnoreCollision(bool ignore);
-    bool IsIgnoreCC() const { return m_isIgnoreCC; }
     // The hard crowd-control kinds, DAMAGED to DRAGGING.
     static bool IsCrowdCtol(VxBuffEffectType kind);
-    // The first model and animation system in the unit's tree; none when absent.
-    VxModel* Model();
+    // The first animation system in the unit's tree; none when absent.
     VxAnimationSystem* AnimSystem();
 
-    engine::Ref<VxUnitActor> m_targetUnit;
-    std::vector<engine::Ref<VxUnitActor>> m_usedTargetUnits, m_reservedTargetUnits;
-    VxAttackerKind m_attackerType = VxAttackerKind::NORMAL;
-    bool m_isPossibleTarget = true, m_isIgnoreCC = false, m_isIgnoreDamaged = false, m_isUseMove = true;
-    bool m_isLockRotate = false, m_isLockMove = false, m_isHpBarVisible = true;
-    bool m_isHitReady = false, m_isHitTimer = false;
-    float m_checkDistance = 0;  // chain distance of the distance check
-    float m_attackMoveTime = 0, m_attackMoveSpeed = 0;
-    engine::Vector3 m_attackMoveDir{}, m_modelLocalTarget{};
+    engine::Vector3 m_modelLocalTarget{};
+    bool m_isHpBarVisible = true;
     float m_invisibleTime = 0;
     std::string m_aimNode;
     float m_aimTime = 0;
@@ -188,6 +326,10 @@ public:
 
 private:
     engine::Routine CoHeal(float duration, float tick, float hpRate);
+    engine::Routine CoHpRecovery();
+    // The change both ChangeUpdate and SetStateImmediate make: EXIT, the new handlers, ENTER.
+    void SwitchTo(VxUnitState state);
+    engine::Routine CoDisappear();
     // Crowd-control routines.
     void EnterCrowdControl();
     void Restart(engine::RoutineHandle& handle, engine::Routine routine);
@@ -202,4 +344,7 @@ private:
     engine::Routine CoHoldFlag(bool* flag, bool value, float time);
 
     engine::RoutineHandle m_healRoutine;
+    engine::Ref<VxAIPath> m_aiPath;
+    engine::Ref<VxAnimationSystem> m_animSystem;
+    engine::Ref<VxModel> m_model;
 };

@@ -3,9 +3,17 @@
 #include "app/start/game_links.h"
 
 #include "actors/actor_manager.h"
+#include "actors/ai_path.h"
+#include "actors/boss_monster_actor.h"
+#include "actors/bridge_hunter_actor.h"
 #include "actors/hunter_actor.h"
+#include "actors/hunter_variants.h"
+#include "actors/item_actor.h"
+#include "actors/mannequin.h"
+#include "actors/minion_actor.h"
 #include "actors/missile.h"
 #include "actors/monster_actor.h"
+#include "actors/special_monsters.h"
 #include "actors/trap.h"
 #include "app/start/app.h"
 #include "app/core/config.h"
@@ -159,6 +167,22 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxHunterActor>();
     registry.Register<VxMissile>();
     registry.Register<VxTrap>();
+    registry.Register<VxAIPath>();
+    registry.Register<VxBossMonsterActor>();
+    registry.Register<VxTestBossMonsterActor>();
+    registry.Register<VxMonsterAiPhase3_A>();
+    registry.Register<VxChestActor>();
+    registry.Register<VxChickenActor>();
+    registry.Register<VxWorldBossMonsterActor>();
+    registry.Register<VxFlashMonsterActor>();
+    registry.Register<VxMinionActor>();
+    registry.Register<VxHunterActorEx>();
+    registry.Register<VxWorldBossHunterActor>();
+    registry.Register<VxArenaActor>();
+    registry.Register<VxBridgeHunterActor>();
+    registry.Register<VxMannequin>();
+    registry.Register<VxItemActor>();
+    registry.Register<VxExpActor>();
     registry.Register<VxGameModeManager>();
     registry.Register<VxEnvironmentManager>();
     registry.Register<VxIndicator>();

@@ -39,6 +39,7 @@
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "net/handling/host_handlers.h"
+#include "presentation/camera.h"
 #include "presentation/camera_manager.h"
 #include "presentation/damage_font_manager.h"
 #include "presentation/model.h"
@@ -302,6 +303,12 @@ void VxInstallGameLinks() {
             services->ClearGoogleId();
             services->SignInGoogle();
         }
+    };
+    // The camera faces the way of the followed unit's current target.
+    VxCamera::FacingTargetLink() = [](engine::Transform* followed) -> engine::Transform* {
+        const VxUnitActor* unit = followed ? followed->gameObject().GetComponent<VxUnitActor>() : nullptr;
+        VxUnitActor* target = unit ? unit->TargetUnit() : nullptr;
+        return target ? &target->transform() : nullptr;
     };
 
     static VxGameNetNotices notices;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "actors/unit_actor.h"
 #include "app/core/app_links.h"
 #include "app/core/scene_manager.h"
 #include "app/core/setting_manager.h"
@@ -20,6 +21,7 @@
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "net/handling/host_handlers.h"
+#include "presentation/camera.h"
 #include "presentation/camera_manager.h"
 
 namespace {
@@ -129,6 +131,21 @@ TEST_F(GameLinksCameraTest, ThePowerSavingViewSwitchesTheWorldCameras) {
     game.setPowerSavingView(false);
     EXPECT_TRUE(cameras->GameCamera()->enabled());
     EXPECT_TRUE(cameras->SecondCamera()->enabled());
+}
+
+TEST_F(GameLinksTest, TheCameraFacesTheFollowedUnitsCurrentTarget) {
+    const VxCamera::FacingTargetFn& link = VxCamera::FacingTargetLink();
+    ASSERT_TRUE(link);
+    engine::Ref<engine::GameObject> a = engine::GameObject::Create("unit");
+    engine::Ref<engine::GameObject> b = engine::GameObject::Create("target");
+    engine::Ref<engine::GameObject> plain = engine::GameObject::Create("prop");
+    VxUnitActor* unit = a->AddComponent<VxUnitActor>();
+    VxUnitActor* target = b->AddComponent<VxUnitActor>();
+    EXPECT_EQ(link(&a->transform()), nullptr);  // no target yet
+    unit->SetTargetUnit(target);
+    EXPECT_EQ(link(&a->transform()), &b->transform());
+    EXPECT_EQ(link(&plain->transform()), nullptr);  // not a unit
+    EXPECT_EQ(link(nullptr), nullptr);
 }
 
 }  // namespace

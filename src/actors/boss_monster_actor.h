@@ -1,0 +1,48 @@
+#pragma once
+// VxBossMonsterActor: a boss-rarity monster with a kill-time limit, after which it enrages once, and
+// its own damage intake. VxTestBossMonsterActor is its development twin. VxMonsterAiPhase3_A changes
+// its active skill in up to three phases by its remaining HP.
+//
+// Decisions:
+// - The limit time is the static LimitTime() (seconds), set by the configuration; 60 s until then.
+// - The development full-damage switch is the settings' one-punch switch, constant false in release
+//   builds.
+// - A blow on a boss already at 0 HP does nothing, so one death is reported once.
+// - An endless blow takes the HP that is left and a NaN one takes nothing: HP stays a number.
+// - A phase monster whose HP percent lies above every threshold keeps its phase.
+#include "actors/monster_actor.h"
+
+class VxBossMonsterActor : public VxMonsterActor {
+    ENGINE_COMPONENT(VxBossMonsterActor, VxMonsterActor)
+
+public:
+    static float& LimitTime() {
+        static float seconds = 60.0f;
+        return seconds;
+    }
+
+    bool Init() override;
+    void Tick() override;
+    void AddDamage(VxAttackInfo& record) override;
+
+    float m_killTime = 0;
+    double m_accumDamage = 0;  // damage taken, for the boss displays
+    int m_hitCount = 0;
+
+protected:
+    // The kill-time step of the tick.
+    void UpdateKillTime();
+};
+
+class VxTestBossMonsterActor : public VxBossMonsterActor {
+    ENGINE_COMPONENT(VxTestBossMonsterActor, VxBossMonsterActor)
+};
+
+class VxMonsterAiPhase3_A : public VxMonsterActor {
+    ENGINE_COMPONENT(VxMonsterAiPhase3_A, VxMonsterActor)
+
+public:
+    bool Init() override;
+    void AddDamage(VxAttackInfo& record) override;
+    void UpdatePhase() override;
+};

@@ -2,6 +2,7 @@
 #include "actors/action.h"
 #include "actors/action_events.h"
 #include "actors/actor_manager.h"
+#include "actors/minion_actor.h"
 #include "actors/missile.h"
 #include "actors/unit_actor.h"
 #include "app/util/util.h"
@@ -320,9 +321,16 @@ void VxTargetAimEvent::Execute(VxUnitActor& unit) {
 }
 
 void VxSummonEvent::Execute(VxUnitActor& unit) {
-    if (unit.m_unitType != VxUnitType::HUNTER) return;
-    engine::Log::Error("summon event: minion " + std::to_string(m_minonIdx) +
-                       " not made; the actor manager makes no minions yet");
+    if (unit.m_unitType != VxUnitType::HUNTER || unit.Stats() == nullptr) return;
+    VxActorManager* actors = VxActorManager::IfExists();
+    VxMinionActor* minion = actors ? actors->CreateMinion(*unit.Stats(), m_minonIdx, unit.Position()) : nullptr;
+    if (minion == nullptr) return;
+    minion->SetMasterActor(&unit);
+    minion->m_masterSkillIdx = m_action != nullptr ? m_action->m_skillIndex : std::string();
+    const engine::Vector3 at = unit.Position();
+    const engine::Vector3 facing = unit.Stats()->m_teamIndex == 2 ? engine::Vector3(0, 0, -1) : engine::Vector3(0, 0, 1);
+    minion->transform().SetPositionAndRotation(engine::Vector3(m_offset.x, at.y, at.z) + facing * m_offset.z,
+                                               engine::Quaternion::LookRotation(facing));
 }
 
 void VxHitResetEvent::Execute(VxUnitActor& unit) {

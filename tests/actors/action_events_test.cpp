@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "action_fixture.h"
+#include "actors/minion_actor.h"
 #include "actors/monster_actor.h"
 #include "combat/attack_data_manager.h"
 #include "combat/buff_container.h"
 #include "combat/buff_effect.h"
 #include "combat/judge.h"
 #include "combat/judge_manager.h"
+#include "data/reader/data_manager.h"
 #include "data/tables/monster_tables.h"
 #include "engine/random.h"
 #include "presentation/damage_font_manager.h"
@@ -445,6 +447,47 @@ TEST_F(ActionEventsTest, BuffsPassTheirValuesAndNoTargetHoldsForItsTime) {
     EXPECT_FALSE(unit->m_isPossibleTarget);
     Step(12, 0.05f);  // 0.6 s: past the half second
     EXPECT_TRUE(unit->m_isPossibleTarget);
+}
+
+TEST_F(ActionEventsTest, OnlyAHunterSummonsItsMinionBesideItFacingItsEnemies) {
+    auto row = std::make_shared<VxMinionData>();
+    row->id = 4;
+    row->actionName = "test";
+    row->modelScale = 1;
+    row->scaleFactor = 1;
+    row->valueG = 1;
+    VxDataManager::Instance()->MonsterTables().m_minionDataTable.TryAdd(4, row);
+    const char* body = R"(<summon fps="0" minonIdx="4" x="1.5" y="9" z="2"/>)";
+    struct {
+        int team;
+        VxUnitType type;
+        bool summons;
+        Vector3 at;
+        float facingZ;
+    } cases[] = {
+        {1, VxUnitType::HUNTER, true, {1.5f, 0.5f, 12}, 1},    // +z, then 2 forward
+        {2, VxUnitType::HUNTER, true, {1.5f, 0.5f, 8}, -1},    // team 2 faces -z
+        {1, VxUnitType::MONSTER, false, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.team);
+        actors->RemoveAllMinion();
+        auto* unit = Unit(c.team, {4, 0.5f, 10}, c.type);
+        ASSERT_NE(PlayOnce(unit, "summon", body), nullptr);
+        if (!c.summons) {
+            EXPECT_EQ(actors->MinionCount(), 0);
+            continue;
+        }
+        ASSERT_EQ(actors->MinionCount(), 1);
+        VxMinionActor* minion = Live<VxMinionActor>().front();
+        ASSERT_NE(minion, nullptr);
+        EXPECT_EQ(minion->MasterActor(), unit);
+        EXPECT_EQ(minion->m_masterSkillIdx, "skill_1");
+        EXPECT_NEAR(minion->transform().position().x, c.at.x, 1e-4);
+        EXPECT_NEAR(minion->transform().position().y, c.at.y, 1e-4);
+        EXPECT_NEAR(minion->transform().position().z, c.at.z, 1e-4);
+        EXPECT_NEAR(minion->transform().forward().z, c.facingZ, 1e-4);
+    }
 }
 
 TEST_F(ActionEventsTest, EndStateAndFlagEvents) {

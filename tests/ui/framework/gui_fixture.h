@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "app/core/app_links.h"
+#include "app/core/scene_manager.h"
+#include "app/scenes/title_scene.h"
 #include "app/start/game_app_links.h"
 #include "app/start/game_components.h"
 #include "app/util/util.h"
@@ -39,6 +41,16 @@ class GuiTickDriver : public engine::MonoBehaviour {
 public:
     void Update() override {
         if (VxGui* gui = VxGui::Instance()) gui->Tick();
+    }
+};
+
+// Ticks the scene manager after the window manager (in LateUpdate), as the application does.
+class SceneTickDriver : public engine::MonoBehaviour {
+    ENGINE_COMPONENT(SceneTickDriver, engine::MonoBehaviour)
+
+public:
+    void LateUpdate() override {
+        if (VxSceneManager::Exists()) VxSceneManager::Instance()->Tick();
     }
 };
 
@@ -112,6 +124,23 @@ protected:
         driver->SetKeepAcrossLoads(true);
     }
     void UseNoNetworkLinks() { VxAppLinks::Install(std::make_shared<NoNetworkLinks>()); }
+    // Starts the scenes with the scene manager ticked after the window manager and runs the title scene
+    // through the logo and the data step to its agent connection (no agent answers in these tests).
+    void StartTitleUpToTheAgent() {
+        UseNoNetworkLinks();
+        engine::Ref<engine::GameObject> driver = engine::GameObject::Create("scene_driver");
+        driver->AddComponent<SceneTickDriver>();
+        driver->SetKeepAcrossLoads(true);
+        scenes = VxSceneManager::Instance();
+        scenes->Init();
+        ASSERT_GE(RunUntil([&] { return !scenes->IsTransitionScene(); }, 600), 0);
+        title = scenes->GetCurrentSceneAs<VxTitleScene>();
+        ASSERT_NE(title, nullptr);
+        ASSERT_GE(RunUntil([&] { return title->CurrentState() == VxTitleState::CONNECT_AGENT; }, 2400), 0);
+    }
+
+    VxSceneManager* scenes = nullptr;
+    VxTitleScene* title = nullptr;
 
 public:
     // A bare object with a window-sized tree under the UI root: a panel object with one child.

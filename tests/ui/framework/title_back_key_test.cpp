@@ -14,16 +14,6 @@
 namespace vx_test {
 namespace {
 
-// Ticks the scene manager after the window manager, as the application does.
-class TitleSceneTickDriver : public engine::MonoBehaviour {
-    ENGINE_COMPONENT(TitleSceneTickDriver, engine::MonoBehaviour)
-
-public:
-    void LateUpdate() override {
-        if (VxSceneManager::Exists()) VxSceneManager::Instance()->Tick();
-    }
-};
-
 class TitleBackKeyTest : public GuiFixture {
 public:
     void SetUp() override {
@@ -32,26 +22,13 @@ public:
         data->m_langTable.GetOrAdd(0).GetOrAdd(6) = "알림";
         data->m_langTable.GetOrAdd(0).GetOrAdd(157) = "게임을 종료하시겠습니까?";
         VxLangMgr::Instance()->SetLanguage(0);
-        UseNoNetworkLinks();
-        engine::Ref<engine::GameObject> driver = engine::GameObject::Create("scene_driver");
-        driver->AddComponent<TitleSceneTickDriver>();
-        driver->SetKeepAcrossLoads(true);
-        scenes = VxSceneManager::Instance();
-        scenes->Init();
-        ASSERT_GE(RunUntil([&] { return !scenes->IsTransitionScene(); }, 600), 0);
-        title = scenes->GetCurrentSceneAs<VxTitleScene>();
-        ASSERT_NE(title, nullptr);
-        // Through the logo and the data step; no agent answers here.
-        ASSERT_GE(RunUntil([&] { return title->CurrentState() == VxTitleState::CONNECT_AGENT; }, 2400), 0);
+        StartTitleUpToTheAgent();
     }
     void PressBack() {
         Key(engine::KeyCode::Escape);
         Step();
     }
     bool QuitBoxShown() { return gui->GetWindowByName("VxWindow") != nullptr; }
-
-    VxSceneManager* scenes = nullptr;
-    VxTitleScene* title = nullptr;
 };
 
 TEST_F(TitleBackKeyTest, APressIsHandledOnceAndTheQuitBoxClosesWithTheNextPress) {

@@ -27,29 +27,11 @@
 namespace vx_test {
 namespace {
 
-class TitleFlowDriver : public engine::MonoBehaviour {
-    ENGINE_COMPONENT(TitleFlowDriver, engine::MonoBehaviour)
-
-public:
-    void LateUpdate() override {
-        if (VxSceneManager::Exists()) VxSceneManager::Instance()->Tick();
-    }
-};
-
 class TitleFlowTest : public GuiFixture {
 public:
     void SetUp() override {
         GuiFixture::SetUp();
-        UseNoNetworkLinks();
-        engine::Ref<engine::GameObject> driver = engine::GameObject::Create("scene_driver");
-        driver->AddComponent<TitleFlowDriver>();
-        driver->SetKeepAcrossLoads(true);
-        scenes = VxSceneManager::Instance();
-        scenes->Init();
-        ASSERT_GE(RunUntil([&] { return !scenes->IsTransitionScene(); }, 600), 0);
-        title = scenes->GetCurrentSceneAs<VxTitleScene>();
-        ASSERT_NE(title, nullptr);
-        ASSERT_GE(RunUntil([&] { return title->CurrentState() == VxTitleState::CONNECT_AGENT; }, 2400), 0);
+        StartTitleUpToTheAgent();
         window = gui->TitleWindow();
         ASSERT_NE(window, nullptr);
     }
@@ -81,8 +63,6 @@ public:
         engine::ui::EventListener::Get(*obj)->onClick.Invoke(engine::Ref<engine::GameObject>(obj));
     }
 
-    VxSceneManager* scenes = nullptr;
-    VxTitleScene* title = nullptr;
     VxTitleWindow* window = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/windows/setting_window.h"
 
+#include "actors/actor_manager.h"
+
 #include <string>
 #include <variant>
 
@@ -202,6 +204,7 @@ void VxSettingWindow::OnChangeDamageFont() {
 void VxSettingWindow::OnChangeShadow() {
     if (VxSettingManager* settings = VxSettingManager::Instance(); settings && m_tglShadow)
         settings->SetVisibleShadow(m_tglShadow->value());
+    if (VxActorManager* actors = VxActorManager::IfExists()) actors->RefreshShadow();
 }
 
 void VxSettingWindow::OnChangeSoundFx() {

@@ -5,17 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "actors/actor_manager.h"
+#include "actors/monster_actor.h"
 #include "app/core/config.h"
 #include "app/core/setting_manager.h"
 #include "data/lang/lang_mgr.h"
+#include "combat/unit_stats.h"
 #include "data/reader/data_manager.h"
+#include "data/tables/monster_tables.h"
 #include "engine/application.h"
 #include "engine/platform/services.h"
 #include "engine/prefs.h"
+#include "engine/present/material.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "model/game_info.h"
 #include "net/client/net.h"
+#include "presentation/model.h"
+#include "presentation/toon_shader.h"
 #include "ui/windows/setting_window.h"
 #include "window_test_support.h"
 
@@ -83,6 +90,37 @@ TEST_F(SettingWindowTest, ChoosingFortyStoresItAndSetsTheEngineRate) {
     EXPECT_EQ(engine::Prefs::GetInt(VxSettingManager::KEY_SETTING_FPS), 40);
     EXPECT_EQ(VxSettingManager::Instance()->Fps(), 40);
     EXPECT_EQ(engine::Application::targetFrameRate(), 40);
+}
+
+TEST_F(SettingWindowTest, TheShadowSwitchRedrawsTheOutlineOfEveryUnitOnTheField) {
+    VxSettingManager& settings = *VxSettingManager::Instance();
+    settings.SetVisibleShadow(true);
+    VxActorManager* actors = VxActorManager::Instance();
+    ASSERT_TRUE(actors->Init());
+    auto row = std::make_shared<VxMonsterData>();
+    row->id = 101;
+    row->actionName = "monster_mon_slime";
+    row->modelName = "mon_slime";  // an authored toon body
+    row->modelScale = 1;
+    row->scaleFactor = 1;
+    VxDataManager::Instance()->MonsterTables().m_monsterDataTable.TryAdd(101, row);
+    auto stats = std::make_unique<VxUnitStats>();
+    stats->m_monsterIndex = 101;
+    stats->m_teamIndex = 2;
+    stats->SetBaseStats(10, 100, 1);
+    VxMonsterActor* slime = actors->CreateMonster(std::move(stats));
+    ASSERT_NE(slime, nullptr);
+    ASSERT_NE(slime->Model(), nullptr);
+    VxShaderCtroller* shader = slime->Model()->Shader();
+    ASSERT_NE(shader, nullptr);
+    ASSERT_FALSE(shader->Materials().empty());
+    shader->RefreshShadow();
+    ASSERT_TRUE(shader->Materials()[0]->IsKeywordEnabled(VxShaderCtroller::OUTLINE_KEYWORD));
+    VxSettingWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    SendClick(Child(window, "btn_shadow"));
+    EXPECT_FALSE(settings.VisibleShadow());
+    EXPECT_FALSE(shader->Materials()[0]->IsKeywordEnabled(VxShaderCtroller::OUTLINE_KEYWORD));
 }
 
 TEST_F(SettingWindowTest, SwitchesAndVolumesAreStored) {

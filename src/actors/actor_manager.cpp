@@ -220,7 +220,6 @@ VxMinionActor* VxActorManager::CreateMinion(const VxUnitStats& master, int minio
     minion->SetStats(std::move(stats));
     minion->Init();
     minion->SetActionIndex(row->actionName);
-    VxUtil::SetLayer(go.get(), engine::LayerMask::NameToLayer("Ignore"), true);
     if (model) ScaleModel(model, row->modelScale, row->scaleFactor);
     go->transform().SetPosition(position);
     minion->SetNextState(VxUnitState::STAND);
@@ -407,7 +406,7 @@ VxArenaActor* VxActorManager::CreateArenaNetActor(const std::vector<std::int32_t
 }
 
 template <class T>
-T* VxActorManager::MakeSpecialMonster(std::unique_ptr<VxUnitStats> stats, bool rootScale) {
+T* VxActorManager::MakeMonsterSubclass(std::unique_ptr<VxUnitStats> stats, bool rootScale) {
     const VxMonsterData* row = stats ? MonsterRow(*stats) : nullptr;
     if (!row) return nullptr;
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("enemy");
@@ -429,11 +428,11 @@ T* VxActorManager::MakeSpecialMonster(std::unique_ptr<VxUnitStats> stats, bool r
 }
 
 VxWorldBossMonsterActor* VxActorManager::CreateWorldBossMonsterActor(std::unique_ptr<VxUnitStats> stats) {
-    return MakeSpecialMonster<VxWorldBossMonsterActor>(std::move(stats), false);
+    return MakeMonsterSubclass<VxWorldBossMonsterActor>(std::move(stats), false);
 }
 
 VxFlashMonsterActor* VxActorManager::CreateFlashMonsterActor(std::unique_ptr<VxUnitStats> stats) {
-    return MakeSpecialMonster<VxFlashMonsterActor>(std::move(stats), true);
+    return MakeMonsterSubclass<VxFlashMonsterActor>(std::move(stats), true);
 }
 
 namespace {
@@ -721,12 +720,9 @@ VxUnitActor* VxActorManager::FindEnemy(engine::Vector3 point, int teamIdx, float
     return Nearest3D(m_units, point, point, teamIdx, range);
 }
 
-VxUnitActor* VxActorManager::FindEnemyPriority(VxUnitActor* unit, int teamIdx, float range) {
-    m_enemys.clear();
-    for (const auto& ref : m_units)
-        if (VxUnitActor* u = ref.get(); u && !u->IsDie() && StatTeam(*u) != teamIdx) m_enemys.push_back(ref);
+VxUnitActor* VxActorManager::FindEnemyPriority(VxUnitActor* unit, int teamIdx, float range) const {
     if (!unit) return nullptr;
-    return Nearest3D(m_enemys, unit->Position(), unit->Position(), teamIdx, range);
+    return Nearest3D(m_units, unit->Position(), unit->Position(), teamIdx, range);
 }
 
 // ---- team commands

@@ -167,7 +167,7 @@ public:
     std::vector<VxUnitActor*> FindEnemys(int excludedUnitId, engine::Vector3 point, int teamIdx, float range) const;
     // The one in range with the smallest 3D distance.
     VxUnitActor* FindEnemy(engine::Vector3 point, int teamIdx, float range) const;
-    VxUnitActor* FindEnemyPriority(VxUnitActor* unit, int teamIdx, float range);
+    VxUnitActor* FindEnemyPriority(VxUnitActor* unit, int teamIdx, float range) const;
 
     // ---- team commands ----
     void SetAllUnitState(VxUnitState state);
@@ -230,14 +230,13 @@ private:
                   std::unique_ptr<VxHunterStats> stats, bool guardianBody);
     // The shared steps of the world-boss and flash factories; rootScale multiplies the model's scale.
     template <class T>
-    T* MakeSpecialMonster(std::unique_ptr<VxUnitStats> stats, bool rootScale);
+    T* MakeMonsterSubclass(std::unique_ptr<VxUnitStats> stats, bool rootScale);
     void ReturnToPool(VxMonsterActor* monster);
     VxMonsterActor* TakeFromPool(int monsterIndex);
     // Pools a MONSTER, else destroys the unit (forgetting it as the own hunter).
     void Retire(VxUnitActor* unit);
 
     std::vector<engine::Ref<VxUnitActor>> m_units;
-    std::vector<engine::Ref<VxUnitActor>> m_enemys;
     std::map<int, std::vector<engine::Ref<VxMonsterActor>>> m_monsterPool;
     std::vector<engine::Ref<VxMissile>> m_missiles;
     std::vector<engine::Ref<VxMinionActor>> m_minions;

@@ -110,11 +110,6 @@ bool LeavingPlay(VxUnitState current, VxUnitState next) {
     }
 }
 
-float FlatSqrDistance(engine::Vector3 a, engine::Vector3 b) {
-    const float dx = a.x - b.x, dz = a.z - b.z;
-    return dx * dx + dz * dz;
-}
-
 }  // namespace
 
 bool VxUnitActor::Init() {
@@ -191,7 +186,7 @@ void VxUnitActor::UpdateCheckDistance() {
     if (LeavingPlay(target->m_currentState, target->m_nextState)) return;
     const float size = target->m_stats ? target->m_stats->GetSize() : 0.0f;
     const float reach = m_checkDistance + size;
-    if (FlatSqrDistance(Position(), target->Position()) > reach * reach) return;
+    if (!VxUtil::IsInRangeFlat(Position(), target->Position(), reach)) return;
     m_checkDistance = 0;
     StopRoutine(m_moveDirectionRoutine);
     m_moveDirectionRoutine = {};
@@ -200,7 +195,7 @@ void VxUnitActor::UpdateCheckDistance() {
 
 bool VxUnitActor::IsValidTarget() const {
     const VxUnitActor* target = m_targetUnit.get();
-    return target && !LeavingPlay(target->m_currentState, target->m_nextState) && target->m_isPossibleTarget;
+    return target && target->IsTargetable();
 }
 
 bool VxUnitActor::IsValidTargetByMissile() const {
@@ -264,7 +259,7 @@ bool VxUnitActor::IsInAttackRange(float margin) {
     if (!IsValidTarget() || !m_stats) return false;
     const VxUnitActor* target = m_targetUnit.get();
     const float reach = m_stats->GetAttackRange() + margin + (target->m_stats ? target->m_stats->GetSize() : 0.0f);
-    return FlatSqrDistance(Position(), target->Position()) <= reach * reach;
+    return VxUtil::IsInRangeFlat(Position(), target->Position(), reach);
 }
 
 void VxUnitActor::SetIgnoreCollision(bool ignore) {
@@ -604,18 +599,7 @@ void VxUnitActor::SetNextState(VxUnitState state) {
 }
 
 bool VxUnitActor::IsPossibleHit() const {
-    switch (m_currentState) {
-        case State::DISAPEAR:
-        case State::RETURN:
-        case State::DODGE:
-        case State::RAGE:
-        case State::DIE:
-        case State::REVIVE:
-        case State::CLEAR:
-            return false;
-        default:
-            return m_nextState != State::DISAPEAR && m_nextState != State::DIE;
-    }
+    return !LeavingPlay(m_currentState, m_nextState);
 }
 
 double VxUnitActor::GetResistedDamage(const VxAttackInfo& record) {
@@ -723,7 +707,7 @@ void VxUnitActor::Stun(float duration) {
 
 void VxUnitActor::Freeze(float duration) {
     if (IsDie()) return;
-    SetNextState(State::CROWD_CTROL);
+    EnterCrowdControl();
     Restart(m_freezeRoutine, CoTimer(duration));
 }
 
@@ -735,7 +719,7 @@ void VxUnitActor::Airborne(float duration) {
 
 void VxUnitActor::Binds(float) {
     if (IsDie()) return;
-    SetNextState(State::CROWD_CTROL);  // running actions go on
+    EnterCrowdControl();  // running actions go on
 }
 
 void VxUnitActor::Terror(Vector3 direction, float duration) {
@@ -919,7 +903,8 @@ bool VxUnitActor::IsCrowdCtol(VxBuffEffectType kind) {
 }
 
 VxAnimationSystem* VxUnitActor::AnimSystem() {
-    return GetComponentInChildren<VxAnimationSystem>(true);
+    // Init keeps the one instance; a unit that has not been through Init looks it up.
+    return m_animSystem ? m_animSystem.get() : GetComponentInChildren<VxAnimationSystem>(true);
 }
 
 engine::Routine VxUnitActor::CoMoveLine(Vector3 from, Vector3 to, float duration) {

@@ -77,7 +77,6 @@ bool VxCameraManager::Init() {
     VxUtil::AttachChild(&gameObject(), shaker.get());
     m_shakerObject = shaker;
     m_shake = shaker->AddComponent<VxCameraShake>();
-    m_shake->camTransform = &shaker->transform();
 
     engine::Ref<engine::GameObject> look = engine::GameObject::Create("look");
     VxUtil::AttachChild(&gameObject(), look.get());
@@ -245,10 +244,6 @@ void VxCameraManager::SetCameraTarget(engine::Transform* target, bool immediate,
     follow->m_front = front;
     follow->SetTarget(target);
     if (immediate) follow->UpdateImediate();
-}
-
-void VxCameraManager::SetArcadeCameraTarget(engine::Transform* target, bool immediate, float front) {
-    SetCameraTarget(target, immediate, front);
 }
 
 void VxCameraManager::SetFollow(bool on) {

@@ -90,7 +90,6 @@ public:
 
     // ---- follow, forwarded to the follow component ----
     void SetCameraTarget(engine::Transform* target, bool immediate, float front);
-    void SetArcadeCameraTarget(engine::Transform* target, bool immediate, float front);
     void SetFollow(bool on);
     void SetFollowSpeed(float speed);
     void SetCameraFront(float front);

@@ -66,7 +66,6 @@ VxModel* NewModelWithBody(std::string_view bodyPath) {
 VxModel* VxModel::CreateHunterModel(const std::vector<std::int32_t>& costumes) {
     VxModel* model = NewModelWithBody(BaseBodyPath());
     model->ChangeCostume(costumes);
-    model->Init(true);
     return model;
 }
 

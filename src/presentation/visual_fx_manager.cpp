@@ -73,7 +73,7 @@ engine::GameObject* VxVisualFxManager::CreateVisualFx(std::string_view name, eng
             fx->transform().SetPositionAndRotation(parent->transform().position(), parent->transform().rotation());
         }
     }
-    VxUtil::GetOrAddComponent<VxAutoDestroy>(fx)->m_destroyTime = DEFAULT_LIFE;
+    ApplyLife(fx, 0.0f);
     m_vfxList.emplace_back(fx);
     return fx;
 }

@@ -24,7 +24,8 @@
 namespace {
 
 VxLoadingWindow* LoadingWindow() {
-    return VxGui::Exists() ? VxGui::Instance()->LoadingWindow() : nullptr;
+    VxGui* gui = VxGui::IfExists();
+    return gui ? gui->LoadingWindow() : nullptr;
 }
 
 }  // namespace

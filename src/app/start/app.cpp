@@ -9,7 +9,6 @@
 #include "app/core/setting_manager.h"
 #include "app/core/scene_manager.h"
 #include "app/util/behaviour.h"
-#include "app/util/string_format.h"
 #include "app/util/util.h"
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
@@ -177,7 +176,7 @@ void VxApp::OnDestroy() {
 }
 
 void VxApp::AppUpdate() {
-    engine::Application::OpenURL(VxStringFormat::Format(STORE_PAGE_FORMAT, VxGameConstants::APP_ID()));
+    engine::Application::OpenURL(VxGameConstants::STORE_PAGE());
     StopAllRoutines();
     engine::Application::Quit();
 }

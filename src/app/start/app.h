@@ -30,7 +30,6 @@ class VxApp : public VxMonoSingleton<VxApp>, public VxAppControl {
 
 public:
     static constexpr int RESOLUTION_WIDTH = 720;
-    static constexpr const char* STORE_PAGE_FORMAT = "market://details?id={0}";
     // Loaded before anything else: the configuration, the title's map, and the cameras and templates
     // the window manager and its first windows are made of.
     static constexpr std::array<const char*, 9> REQUIRED_RESOURCES = {

@@ -107,7 +107,8 @@ void VxGameAppLinks::RemoveTitleWindow() {
 namespace {
 
 VxTitleWindow* TitleWindow() {
-    return VxGui::Exists() ? VxGui::Instance()->TitleWindow() : nullptr;
+    VxGui* gui = VxGui::IfExists();
+    return gui ? gui->TitleWindow() : nullptr;
 }
 
 }  // namespace

@@ -25,7 +25,6 @@
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
 #include "engine/application.h"
-#include "engine/text/format.h"
 #include "guide/io_system.h"
 #include "guide/log_system.h"
 #include "guide/required_system.h"
@@ -116,8 +115,7 @@ VxGameInfoLinks GameInfoLinks() {
         if (VxIOSystem* io = VxIOSystem::Instance()) io->SaveAdRemainTime();
     };
     links.sendOptionChange = [] {
-        VxGui* gui = VxGui::IfExists();
-        if (VxMasterWindow* master = gui ? gui->MasterWindow() : nullptr) master->SendOptionChange();
+        if (VxMasterWindow* master = MasterWindow()) master->SendOptionChange();
     };
     links.markNewItem = [](std::uint64_t uid) {
         if (VxRequiredSystem* marks = VxRequiredSystem::Instance()) marks->AddNewItem(uid);
@@ -176,10 +174,9 @@ VxTutorialLinks TutorialLinks() {
         if (VxGui* gui = VxGui::IfExists()) gui->RemoveAllTutorialFocus();
     };
     links.focusMainWindow = [](const char* childName) {
-        VxGui* gui = VxGui::IfExists();
-        VxMasterWindow* master = gui ? gui->MasterWindow() : nullptr;
+        VxMasterWindow* master = MasterWindow();
         if (!master) return false;
-        gui->SetTutorialFocus(master, childName);
+        VxGui::IfExists()->SetTutorialFocus(master, childName);
         return true;
     };
     return links;
@@ -205,7 +202,7 @@ public:
             app->AppUpdate();
             return;
         }
-        engine::Application::OpenURL(engine::text::Format("market://details?id={0}", VxGameConstants::APP_ID()));
+        engine::Application::OpenURL(VxGameConstants::STORE_PAGE());
         engine::Application::Quit();
     }
     void OnTitleState(VxTitleState state) override {

@@ -66,8 +66,9 @@ public:
     static inline const std::int32_t GAME_VALUE_5E = 5;
     static constexpr float GAME_VALUE_F3000 = 3000.0f;
     static constexpr std::int32_t GAME_VALUE_200 = 200;
-    // The store identifier; the store page link "market://details?id={0}" is built with it.
+    // The store identifier, and the store page of the game built from it.
     static std::string APP_ID();
+    static std::string STORE_PAGE();
 };
 
 class VxTuningConstants {

@@ -10,7 +10,7 @@ void VxStretchFinder::Awake() {
     VxBehaviour::Awake();
     engine::ui::Stretch* stretch = GetComponent<engine::ui::Stretch>();
     if (!stretch) return;
-    VxGui* gui = VxGui::Exists() ? VxGui::Instance() : nullptr;
+    VxGui* gui = VxGui::IfExists();
     stretch->uiCamera = gui ? gui->GuiCamera() : nullptr;
 }
 

@@ -1,6 +1,5 @@
 #include "ui/windows/review_window.h"
 
-#include "app/util/string_format.h"
 #include "data/reader/constants.h"
 #include "engine/application.h"
 #include "ui/windows/window_clicks.h"
@@ -12,6 +11,6 @@ bool VxReviewWindow::Init() {
 }
 
 void VxReviewWindow::OnClickOk() {
-    engine::Application::OpenURL(VxStringFormat::Format(STORE_PAGE_FORMAT, VxGameConstants::APP_ID()));
+    engine::Application::OpenURL(VxGameConstants::STORE_PAGE());
     Close();
 }

@@ -9,8 +9,6 @@ class VxReviewWindow : public VxWindow {
     ENGINE_COMPONENT(VxReviewWindow, VxWindow)
 
 public:
-    static constexpr const char* STORE_PAGE_FORMAT = "market://details?id={0}";
-
     bool Init() override;
     void OnClickOk();
 };

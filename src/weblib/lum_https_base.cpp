@@ -242,14 +242,6 @@ void LumHttpsBase::addError(std::int32_t id, HttpRequestError error) {
     StoreRecord(m_error, id, std::move(error));
 }
 
-void LumHttpsBase::addRequestError(std::int32_t id, HttpRequestError error) {
-    StoreRecord(m_reqError, id, std::move(error));
-}
-
-std::optional<LumHttpsBase::HttpRequestError> LumHttpsBase::getRequestError(std::int32_t id) {
-    return TakeRecord(m_reqError, id);
-}
-
 void LumHttpsBase::addResponse(RequestInfo info) {
     std::lock_guard lock(m_responseLock);
     m_responseInfo.push_back(std::move(info));
@@ -328,10 +320,9 @@ void LumHttpsBase::requestProc(RequestInfo info) {
     } else if (answered) {
         addError(info.id, {response.status, StatusMessage(response.status)});
     } else {
-        if (response.error.kind != engine::http::ErrorKind::Timeout && response.error.kind != engine::http::ErrorKind::None)
-            addRequestError(info.id, {static_cast<int>(response.error.kind), response.error.message});
-        if (std::optional<HttpRequestError> sent = getRequestError(info.id))
-            addError(info.id, {200, SendFailureMessage(sent->reqStatusCode, sent->msg)});
+        const engine::http::ErrorKind kind = response.error.kind;
+        if (kind != engine::http::ErrorKind::Timeout && kind != engine::http::ErrorKind::None)
+            addError(info.id, {200, SendFailureMessage(static_cast<int>(kind), response.error.message)});
         else
             addError(info.id, {200, std::string(kNoAnswer)});
     }

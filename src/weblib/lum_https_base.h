@@ -176,8 +176,6 @@ private:
     void requestProc(RequestInfo info);
     void addResponse(RequestInfo info);
     void addError(std::int32_t id, HttpRequestError error);
-    void addRequestError(std::int32_t id, HttpRequestError error);
-    std::optional<HttpRequestError> getRequestError(std::int32_t id);
     using ErrorBook = std::unordered_map<std::int32_t, HttpRequestError>;
     // Under the response lock: a record taken out, or stored (emptying a book over the limit first).
     std::optional<HttpRequestError> TakeRecord(ErrorBook& book, std::int32_t id);
@@ -197,7 +195,6 @@ private:
     // call getError.
     mutable std::recursive_mutex m_responseLock;
     std::deque<RequestInfo> m_responseInfo;
-    std::unordered_map<std::int32_t, HttpRequestError> m_reqError;
     std::unordered_map<std::int32_t, HttpRequestError> m_error;
 
     std::atomic<bool> m_isThreadStop{false};

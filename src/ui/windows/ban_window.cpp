@@ -16,7 +16,6 @@ VxBanWindow::LinkHooks& VxBanWindow::Links() {
 
 bool VxBanWindow::Init() {
     VxWindow::Init();
-    m_scrollView = FindChild("sv_ban");
     m_grid = FindChild("grid_ban");
     return true;
 }

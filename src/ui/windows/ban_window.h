@@ -34,6 +34,5 @@ public:
     void OnClickRelease(engine::Ref<engine::GameObject> button);
 
 private:
-    engine::Ref<engine::GameObject> m_scrollView;
     engine::Ref<engine::GameObject> m_grid;
 };

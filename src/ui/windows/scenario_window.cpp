@@ -11,10 +11,6 @@
 
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& obj, bool active) {
-    if (engine::GameObject* o = obj.get()) o->SetActive(active);
-}
-
 void ChangeToSelect() {
     if (VxSceneManager* scenes = VxSceneManager::Instance()) scenes->ChangeScene(VxSceneType::SELECT, false);
 }
@@ -32,7 +28,7 @@ bool VxScenarioWindow::Init() {
     m_goNextButton = FindChild("btn_next");
     m_goSkipButton = FindChild("btn_skip");
 
-    for (auto& page : m_goScenes) SetActive(page, false);
+    for (auto& page : m_goScenes) VxUtil::SetActive(page, false);
     if (engine::ui::Sprite* curtain = m_sprCurtain.get()) {
         curtain->gameObject().SetActive(true);
         curtain->SetAlpha(1.0f);
@@ -89,7 +85,7 @@ engine::Routine VxScenarioWindow::CoShowPage() {
 }
 
 void VxScenarioWindow::ShowScene(int index) {
-    for (int i = 0; i < PageCount(); ++i) SetActive(m_goScenes[static_cast<std::size_t>(i)], i == index);
+    for (int i = 0; i < PageCount(); ++i) VxUtil::SetActive(m_goScenes[static_cast<std::size_t>(i)], i == index);
 }
 
 engine::GameObject* VxScenarioWindow::ShownPage() const {
@@ -110,8 +106,8 @@ bool VxScenarioWindow::IsButtonsShown() const {
 }
 
 void VxScenarioWindow::SetButtonsVisible(bool visible) {
-    SetActive(m_goNextButton, visible);
-    SetActive(m_goSkipButton, visible);
+    VxUtil::SetActive(m_goNextButton, visible);
+    VxUtil::SetActive(m_goSkipButton, visible);
 }
 
 void VxScenarioWindow::SetCurtainAlpha(float alpha) {

@@ -1,10 +1,9 @@
 #include "ui/windows/setting_window.h"
 
-#include "actors/actor_manager.h"
-
 #include <string>
 #include <variant>
 
+#include "actors/actor_manager.h"
 #include "app/core/config.h"
 #include "app/core/setting_manager.h"
 #include "app/util/util.h"
@@ -38,10 +37,6 @@ void OpenAddress(const char* key, const std::string& address) {
     engine::Application::OpenURL(address);
 }
 
-void SetActive(engine::GameObject* obj, bool active) {
-    if (obj) obj->SetActive(active);
-}
-
 }  // namespace
 
 // ---- VxSettingOnOff ----
@@ -53,8 +48,8 @@ void VxSettingOnOff::Find(engine::GameObject* root, const char* onName, const ch
 }
 
 void VxSettingOnOff::SetOn(bool on) {
-    SetActive(m_goOn.get(), on);
-    SetActive(m_goOff.get(), !on);
+    VxUtil::SetActive(m_goOn.get(), on);
+    VxUtil::SetActive(m_goOff.get(), !on);
 }
 
 bool VxSettingOnOff::IsOn() const {
@@ -123,7 +118,7 @@ bool VxSettingWindow::Init() {
     VxBindClick(this, FindChild("btn_update_nickname"), &VxSettingWindow::OnClickNickname);
     VxBindClick(this, FindChild("btn_agreement"), &VxSettingWindow::OnClickAgreement);
     VxBindClick(this, FindChild("btn_language"), &VxSettingWindow::OnClickLanguage);
-    SetActive(m_btnCafe.get(), false);
+    VxUtil::SetActive(m_btnCafe.get(), false);
     m_labLanguage = FindChildComponent<engine::ui::Label>("lab_language");
 
     m_googlePlaySwitch.Find(FindChild("btn_googleplay_connect"), "lab_goolgle_on", "lab_goolgle_off");
@@ -132,11 +127,11 @@ bool VxSettingWindow::Init() {
     VxBindClick(this, m_googlePlaySwitch.m_goRoot.get(), &VxSettingWindow::OnClickGooglePlayConnect);
     VxBindClick(this, m_appleSwitch.m_goRoot.get(), &VxSettingWindow::OnClickAppleConnect);
     VxBindClick(this, m_googleSwitch.m_goRoot.get(), &VxSettingWindow::OnClickGoogleConnect);
-    SetActive(m_appleSwitch.m_goRoot.get(), false);
+    VxUtil::SetActive(m_appleSwitch.m_goRoot.get(), false);
     VxNet* net = VxNet::Instance();
     const bool platformAccount = net && !net->IsGuestLogin() && net->PlayerLoginId().empty();
-    SetActive(m_googlePlaySwitch.m_goRoot.get(), platformAccount);
-    SetActive(m_googleSwitch.m_goRoot.get(), platformAccount);
+    VxUtil::SetActive(m_googlePlaySwitch.m_goRoot.get(), platformAccount);
+    VxUtil::SetActive(m_googleSwitch.m_goRoot.get(), platformAccount);
 
     m_labVersion = FindChildComponent<engine::ui::Label>("lab_ver");
     if (engine::ui::Label* version = m_labVersion.get()) {

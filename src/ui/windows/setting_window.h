@@ -13,8 +13,7 @@
 // - The community page, the two terms pages and the support mail address are the settings
 //   COMMUNITY_URL, TERMS_URL_KO, TERMS_URL_EN and SUPPORT_MAIL; an empty address opens nothing
 //   (warned).
-// - The actors' shadow refresh is left to the actors: the actor manager has no shadow refresh yet,
-//   so the stored switch takes effect as actors are made.
+// - The shadow switch redraws the outline of every unit on the field through the actor manager.
 #include <array>
 #include <functional>
 #include <string>

@@ -50,10 +50,6 @@ std::string VxTitleWindow::VersionText() {
     return info ? info->Ver() : std::string();
 }
 
-void VxTitleWindow::Bind(engine::GameObject* button, void (VxTitleWindow::*handler)()) {
-    VxBindClick(this, button, handler);
-}
-
 bool VxTitleWindow::Init() {
     VxWindow::Init();
     auto find = [this](const char* name) { return FindChild(name); };
@@ -73,17 +69,17 @@ bool VxTitleWindow::Init() {
         m_labServerName = FindChildComponent<engine::ui::Label>(server, "lab_server_name");
     m_labVersion = FindChildComponent<engine::ui::Label>("lab_ver");
 
-    Bind(m_btnStart.get(), &VxTitleWindow::OnClickStart);
-    Bind(m_btnServerSelect.get(), &VxTitleWindow::OnClickServerSelect);
-    Bind(m_btnChangeAccount.get(), &VxTitleWindow::OnClickChangeAccount);
-    Bind(m_btnLanguage.get(), &VxTitleWindow::OnClickLanguage);
-    Bind(m_btnGooglePlayLogin.get(), &VxTitleWindow::OnClickGooglePlayLogin);
-    Bind(m_btnGoogleLogin.get(), &VxTitleWindow::OnClickGoogleLogin);
-    Bind(m_btnGuestLogin.get(), &VxTitleWindow::OnClickDevGuestLogin);
-    Bind(m_btnPidLogin.get(), &VxTitleWindow::OnClickPidLogin);
-    Bind(find("btn_apple_login_ios"), &VxTitleWindow::OnClickAppleLogin);
-    Bind(find("btn_google_login_ios"), &VxTitleWindow::OnClickGoogleLogin);
-    Bind(find("btn_guest_login_ios"), &VxTitleWindow::OnClickGuestLogin);
+    VxBindClick(this, m_btnStart.get(), &VxTitleWindow::OnClickStart);
+    VxBindClick(this, m_btnServerSelect.get(), &VxTitleWindow::OnClickServerSelect);
+    VxBindClick(this, m_btnChangeAccount.get(), &VxTitleWindow::OnClickChangeAccount);
+    VxBindClick(this, m_btnLanguage.get(), &VxTitleWindow::OnClickLanguage);
+    VxBindClick(this, m_btnGooglePlayLogin.get(), &VxTitleWindow::OnClickGooglePlayLogin);
+    VxBindClick(this, m_btnGoogleLogin.get(), &VxTitleWindow::OnClickGoogleLogin);
+    VxBindClick(this, m_btnGuestLogin.get(), &VxTitleWindow::OnClickDevGuestLogin);
+    VxBindClick(this, m_btnPidLogin.get(), &VxTitleWindow::OnClickPidLogin);
+    VxBindClick(this, find("btn_apple_login_ios"), &VxTitleWindow::OnClickAppleLogin);
+    VxBindClick(this, find("btn_google_login_ios"), &VxTitleWindow::OnClickGoogleLogin);
+    VxBindClick(this, find("btn_guest_login_ios"), &VxTitleWindow::OnClickGuestLogin);
 
     for (engine::GameObject* obj :
          {m_goAosLogin.get(), m_btnChangeAccount.get(), m_btnLanguage.get(), m_btnGoogleLogin.get(),

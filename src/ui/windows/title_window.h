@@ -53,7 +53,6 @@ private:
     void OnClickGuestLogin();
     void OnClickDevGuestLogin();
     void OnClickPidLogin();
-    void Bind(engine::GameObject* button, void (VxTitleWindow::*handler)());
 
     engine::Ref<engine::GameObject> m_goCi;
     engine::Ref<engine::GameObject> m_goTitle;

@@ -403,6 +403,10 @@ std::u32string DecodeUtf8(std::string_view s) {
     return out;
 }
 
+std::string RepairUtf8(std::string_view text) {
+    return IsValidUtf8(text) ? std::string(text) : EncodeUtf8(DecodeUtf8(text));
+}
+
 bool IsValidUtf8(std::string_view text) {
     // The well-formed sequences of the Unicode standard (table 3-7): exactly the texts DecodeNextUtf8
     // reads without a replacement, a real U+FFFD (EF BF BD) included.

@@ -22,6 +22,8 @@ std::u32string DecodeUtf8(std::string_view utf8);
 // U+FFFD). `pos` must be < utf8.size().
 char32_t DecodeNextUtf8(std::string_view utf8, size_t& pos);
 bool IsValidUtf8(std::string_view utf8);
+// The text as it is when it is well-formed UTF-8; otherwise each ill-formed subpart becomes U+FFFD.
+std::string RepairUtf8(std::string_view utf8);
 // Code points after decoding (each U+FFFD counts one).
 size_t CodePointCount(std::string_view utf8);
 

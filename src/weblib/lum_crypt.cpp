@@ -12,7 +12,7 @@ constexpr std::size_t kBlock = crypto::Rijndael256::kBlockSize;
 
 // Invalid UTF-8 becomes U+FFFD; NULs stay.
 std::string Utf8Text(crypto::ByteSpan bytes) {
-    return engine::text::EncodeUtf8(engine::text::DecodeUtf8(crypto::AsText(bytes)));
+    return engine::text::RepairUtf8(crypto::AsText(bytes));
 }
 
 void RequireIvSize(int ivSize) {

@@ -287,7 +287,7 @@ std::string LumHttpsBase::getRequestPostData(const RequestInfo& info, const Sett
 }
 
 LumHttpsBase::ReadAnswer LumHttpsBase::readAnswer(const std::string& body, const Settings&) {
-    return {engine::text::EncodeUtf8(engine::text::DecodeUtf8(body)), std::nullopt};
+    return {engine::text::RepairUtf8(body), std::nullopt};
 }
 
 void LumHttpsBase::requestProc(RequestInfo info) {

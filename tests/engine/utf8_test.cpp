@@ -77,6 +77,13 @@ TEST(Utf8, DecodeReplacesEachMaximalIllFormedSubpart) {
     }
 }
 
+TEST(Utf8, RepairKeepsWellFormedTextAndReplacesEachIllFormedSubpart) {
+    EXPECT_EQ(engine::text::RepairUtf8("a\xEA\xB0\x80" "b"), "a\xEA\xB0\x80" "b");  // "a가b" as it is
+    // A stray FF and a cut 가 each become one U+FFFD.
+    EXPECT_EQ(engine::text::RepairUtf8("a\xFF" "b\xEA\xB0"), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+    EXPECT_EQ(engine::text::RepairUtf8(""), "");
+}
+
 TEST(Utf8, DecodeNextStepsOverOneSubpart) {
     const std::string s =
         "\xE2\x82"

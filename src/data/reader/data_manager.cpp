@@ -31,9 +31,7 @@ int ClampPos(std::int64_t pos) {
 }
 
 std::string DecodeText(const std::uint8_t* data, std::size_t count) {
-    std::string_view raw(reinterpret_cast<const char*>(data), count);
-    if (engine::text::IsValidUtf8(raw)) return std::string(raw);
-    return engine::text::EncodeUtf8(engine::text::DecodeUtf8(raw));
+    return engine::text::RepairUtf8(std::string_view(reinterpret_cast<const char*>(data), count));
 }
 
 std::string DataPath(std::string_view fileName) {

@@ -32,7 +32,7 @@ std::string_view TrimEndWellFormed(std::string_view text) {
 std::string_view VxRowReads::Text(VxRawText raw, std::string& repaired) {
     std::string_view text(reinterpret_cast<const char*>(raw.data), raw.size);
     if (!engine::text::IsValidUtf8(text)) {
-        repaired = engine::text::EncodeUtf8(engine::text::DecodeUtf8(text));
+        repaired = engine::text::RepairUtf8(text);
         text = repaired;
     }
     return TrimEndWellFormed(text);

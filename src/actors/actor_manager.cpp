@@ -6,6 +6,7 @@
 
 #include "actors/action.h"
 #include "actors/hunter_actor.h"
+#include "actors/mineral_actor.h"
 #include "actors/minion_actor.h"
 #include "actors/missile.h"
 #include "actors/monster_actor.h"
@@ -15,6 +16,7 @@
 #include "actors/item_actor.h"
 #include "actors/mannequin.h"
 #include "actors/monster_subclasses.h"
+#include "actors/summon_actor.h"
 #include "actors/trap.h"
 #include "actors/unit_actor.h"
 #include "app/core/resource_manager.h"
@@ -252,6 +254,7 @@ std::map<std::string, VxActorManager::MonsterMaker>& MonsterClasses() {
         c["VxChickenActor"] = [](engine::GameObject* go) -> VxMonsterActor* {
             return go->AddComponent<VxChickenActor>();
         };
+        c["VxSummonActor"] = [](engine::GameObject* go) -> VxMonsterActor* { return go->AddComponent<VxSummonActor>(); };
         return c;
     }();
     return classes;
@@ -433,6 +436,27 @@ VxWorldBossMonsterActor* VxActorManager::CreateWorldBossMonsterActor(std::unique
 
 VxFlashMonsterActor* VxActorManager::CreateFlashMonsterActor(std::unique_ptr<VxUnitStats> stats) {
     return MakeMonsterSubclass<VxFlashMonsterActor>(std::move(stats), true);
+}
+
+VxMineralActor* VxActorManager::CreateMineral(std::unique_ptr<VxUnitStats> stats) {
+    const VxMonsterData* row = stats ? MonsterRow(*stats) : nullptr;
+    if (!row) return nullptr;
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("enemy");
+    if (m_rootUnit) VxUtil::AttachChild(m_rootUnit.get(), go.get());
+    VxMineralActor* mineral = go->AddComponent<VxMineralActor>();
+    engine::GameObject* model = VxResourceManager::Instance()->GetClone(VxStringFormat::Format("model/{0}", row->modelName));
+    if (model) {
+        VxUtil::AttachChildKeepScale(go.get(), model);
+        if (VxModel* m = model->GetComponent<VxModel>()) m->Init(true);
+        ScaleModel(model, row->modelScale, row->scaleFactor);
+    }
+    const int team = stats->m_teamIndex;
+    mineral->m_teamIdx = team;  // its Init leaves the actor team alone
+    mineral->SetStats(std::move(stats));
+    mineral->Init();
+    VxUtil::SetLayer(go.get(), engine::LayerMask::NameToLayer("Team_" + std::to_string(team)), true);
+    m_units.push_back(engine::Ref<VxUnitActor>(mineral));
+    return mineral;
 }
 
 namespace {

@@ -44,6 +44,7 @@ class VxHunterStats;
 class VxMannequin;
 class VxWorldBossHunterActor;
 class VxWorldBossMonsterActor;
+class VxMineralActor;
 class VxMinionActor;
 class VxMissile;
 class VxMonsterActor;
@@ -243,4 +244,11 @@ private:
     std::vector<engine::Ref<VxItemActor>> m_itemActors;
     std::vector<engine::Ref<VxExpActor>> m_expActors;
     engine::Ref<VxHunterActor> m_myActor;
+
+    // ---- added for minion, summon and mineral actors ----
+public:
+    // An inert unit with the body of its monster row on the row's team layer, listed; null without a
+    // row. (A summon is a monster: its row names VxSummonActor and CreateMonster makes it.)
+    VxMineralActor* CreateMineral(std::unique_ptr<VxUnitStats> stats);
+    // ---- end ----
 };

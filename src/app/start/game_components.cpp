@@ -8,13 +8,19 @@
 #include "actors/bridge_hunter_actor.h"
 #include "actors/hunter_actor.h"
 #include "actors/hunter_subclasses.h"
+#include "actors/guide_actor.h"
 #include "actors/item_actor.h"
+#include "actors/late_rotate.h"
+#include "actors/lookat_camera.h"
 #include "actors/mannequin.h"
+#include "actors/mineral_actor.h"
 #include "actors/minion_actor.h"
 #include "actors/missile.h"
 #include "actors/monster_actor.h"
 #include "actors/monster_subclasses.h"
+#include "actors/summon_actor.h"
 #include "actors/trap.h"
+#include "actors/video_actor.h"
 #include "app/start/app.h"
 #include "app/core/config.h"
 #include "app/start/game_services.h"
@@ -183,6 +189,12 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxMannequin>();
     registry.Register<VxItemActor>();
     registry.Register<VxExpActor>();
+    registry.Register<VxSummonActor>();
+    registry.Register<VxMineralActor>();
+    registry.Register<VxLateRotate>();
+    registry.Register<VxLookatCamera>();
+    registry.Register<VxGuideActor>();
+    registry.Register<VxVideoActor>();
     registry.Register<VxGameModeManager>();
     registry.Register<VxEnvironmentManager>();
     registry.Register<VxIndicator>();

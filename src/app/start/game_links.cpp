@@ -7,6 +7,7 @@
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
+#include "actors/item_actor.h"
 #include "app/core/app_control.h"
 #include "app/core/scene_manager.h"
 #include "app/core/setting_manager.h"
@@ -289,6 +290,7 @@ void VxInstallGameLinks() {
     VxGameInfo::DefaultLinks() = GameInfoLinks();
     VxModelLinks::Installed() = ModelLinks();
     VxPresentationLinks::Installed() = PresentationLinks();
+    VxItemActorLinks::Installed().isMainWindowOpen = [] { return MasterWindow() != nullptr; };
     VxTutorialSystem::Links() = TutorialLinks();
     VxSettingWindow::Links().linkAccount = [](bool googlePlay, std::function<void()> onSuccess) {
         VxGameServices::OnLoginSucceede = std::move(onSuccess);

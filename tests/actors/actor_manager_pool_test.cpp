@@ -302,7 +302,7 @@ public:
 TEST_F(ActorPoolTest, AMinionSummonedDuringTheTickTakesTheMastersTeamAndRunsItsFirstTickThen) {
     auto row = std::make_shared<VxMinionData>();
     row->id = 3;
-    row->actionName = "wolf";
+    row->actionName = "minion_wolf";
     row->modelName = "none_minion";
     row->modelScale = 1;
     row->scaleFactor = 1;
@@ -323,7 +323,7 @@ TEST_F(ActorPoolTest, AMinionSummonedDuringTheTickTakesTheMastersTeamAndRunsItsF
     EXPECT_EQ(minion->m_currentState, S::STAND);  // entered within the same manager tick
     EXPECT_EQ(minion->Stats()->m_teamIndex, 1);
     EXPECT_FLOAT_EQ(minion->Stats()->GetMoveSpeed(), 2);
-    EXPECT_EQ(minion->m_actionIdx, "wolf");
+    EXPECT_EQ(minion->m_actionIdx, "minion_wolf");
     EXPECT_EQ(minion->transform().position(), (Vector3{0, 0, 2}));
     manager->SetUnitStateByTeamIdx(S::VICTORY, 1);
     EXPECT_EQ(minion->m_nextState, S::VICTORY);

@@ -9,6 +9,10 @@
 #include "presentation/model.h"
 #include "presentation/toon_shader.h"
 
+VxModel* VxGuideActor::Model() const {
+    return m_model.get();
+}
+
 void VxGuideActor::SetModel(VxModel* model) {
     m_model = model;
 }

@@ -22,7 +22,7 @@ public:
     void InitShader();
     // "talk_1" or "talk_2", drawn uniformly: looped, speed 1, cross-faded.
     void PlayTalkAnimation();
-    VxModel* Model() const { return m_model.get(); }
+    VxModel* Model() const;
     void SetModel(VxModel* model);
 
 private:

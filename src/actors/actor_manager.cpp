@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "actors/action.h"
 #include "actors/hunter_actor.h"
@@ -415,7 +416,8 @@ T* VxActorManager::MakeMonsterSubclass(std::unique_ptr<VxUnitStats> stats, bool 
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("enemy");
     if (m_rootUnit) VxUtil::AttachChild(m_rootUnit.get(), go.get());
     T* monster = go->template AddComponent<T>();
-    monster->SetMonsterData(row);
+    if constexpr (std::is_base_of_v<VxMonsterActor, T>) monster->SetMonsterData(row);
+    monster->m_teamIdx = stats->m_teamIndex;  // a mineral's Init leaves the actor team alone
     engine::GameObject* model = VxResourceManager::Instance()->GetClone(VxStringFormat::Format("model/{0}", row->modelName));
     if (model) {
         VxUtil::AttachChildKeepScale(go.get(), model);
@@ -439,24 +441,7 @@ VxFlashMonsterActor* VxActorManager::CreateFlashMonsterActor(std::unique_ptr<VxU
 }
 
 VxMineralActor* VxActorManager::CreateMineral(std::unique_ptr<VxUnitStats> stats) {
-    const VxMonsterData* row = stats ? MonsterRow(*stats) : nullptr;
-    if (!row) return nullptr;
-    engine::Ref<engine::GameObject> go = engine::GameObject::Create("enemy");
-    if (m_rootUnit) VxUtil::AttachChild(m_rootUnit.get(), go.get());
-    VxMineralActor* mineral = go->AddComponent<VxMineralActor>();
-    engine::GameObject* model = VxResourceManager::Instance()->GetClone(VxStringFormat::Format("model/{0}", row->modelName));
-    if (model) {
-        VxUtil::AttachChildKeepScale(go.get(), model);
-        if (VxModel* m = model->GetComponent<VxModel>()) m->Init(true);
-        ScaleModel(model, row->modelScale, row->scaleFactor);
-    }
-    const int team = stats->m_teamIndex;
-    mineral->m_teamIdx = team;  // its Init leaves the actor team alone
-    mineral->SetStats(std::move(stats));
-    mineral->Init();
-    VxUtil::SetLayer(go.get(), engine::LayerMask::NameToLayer("Team_" + std::to_string(team)), true);
-    m_units.push_back(engine::Ref<VxUnitActor>(mineral));
-    return mineral;
+    return MakeMonsterSubclass<VxMineralActor>(std::move(stats), true);
 }
 
 namespace {

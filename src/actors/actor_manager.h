@@ -229,7 +229,8 @@ private:
     template <class T>
     T* MakeHunter(const char* objectName, const VxCharacterInfo& character, int team,
                   std::unique_ptr<VxHunterStats> stats, bool guardianBody);
-    // The shared steps of the world-boss and flash factories; rootScale multiplies the model's scale.
+    // The shared steps of the world-boss, flash and mineral factories; rootScale multiplies the model's
+    // scale.
     template <class T>
     T* MakeMonsterSubclass(std::unique_ptr<VxUnitStats> stats, bool rootScale);
     void ReturnToPool(VxMonsterActor* monster);

@@ -450,13 +450,7 @@ TEST_F(ActionEventsTest, BuffsPassTheirValuesAndNoTargetHoldsForItsTime) {
 }
 
 TEST_F(ActionEventsTest, OnlyAHunterSummonsItsMinionBesideItFacingItsEnemies) {
-    auto row = std::make_shared<VxMinionData>();
-    row->id = 4;
-    row->actionName = "test";
-    row->modelScale = 1;
-    row->scaleFactor = 1;
-    row->valueG = 1;
-    VxDataManager::Instance()->MonsterTables().m_minionDataTable.TryAdd(4, row);
+    MinionRow(4);
     const char* body = R"(<summon fps="0" minonIdx="4" x="1.5" y="9" z="2"/>)";
     struct {
         int team;

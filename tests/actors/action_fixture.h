@@ -1,7 +1,7 @@
 #pragma once
 // Shared pieces of the action tests: a resource folder the test writes scripts into (under
 // "action/test/"), empty action pools around every test, a running actor manager and units listed in
-// it with a plain stat block (units count the blows they take).
+// it with a plain stat block (units count the blows they take), and minion rows.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +16,8 @@
 #include "actors/unit_actor.h"
 #include "combat/attack_info.h"
 #include "combat/unit_stats.h"
+#include "data/reader/data_manager.h"
+#include "data/tables/monster_tables.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 
@@ -62,6 +64,17 @@ protected:
         unit->transform().SetPosition(position);
         EXPECT_TRUE(actors->AddUnit(unit));
         return unit;
+    }
+
+    // A minion row of this id playing from "action/test/", at scale 1 and the master's move speed.
+    static void MinionRow(int id) {
+        auto row = std::make_shared<VxMinionData>();
+        row->id = id;
+        row->actionName = "test";
+        row->modelScale = 1;
+        row->scaleFactor = 1;
+        row->valueG = 1;
+        VxDataManager::Instance()->MonsterTables().m_minionDataTable.TryAdd(id, row);
     }
 
     // Plays "action/test/{name}" on unit at speed 1.

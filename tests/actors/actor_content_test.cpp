@@ -1,5 +1,5 @@
-// Every model, effect and sound the actor manager and the units name loads from the real content/ folder, holding the
-// children the code looks up.
+// Every model, effect and sound the actor manager, the units and the dropped items name loads from the
+// real content/ folder, holding the children the code looks up.
 #include <gtest/gtest.h>
 
 #include "../app/core/app_fixture.h"
@@ -31,12 +31,16 @@ TEST_F(ActorContentTest, EveryNamedModelAndSoundLoads) {
     engine::GameObject* orb = resources->GetClone(VxActorManager::EXP_ORB);
     ASSERT_NE(orb, nullptr);
     EXPECT_NE(VxUtil::FindChild(orb, "root", true), nullptr);
-    for (const char* name : VxUnitActor::EFFECTS) {
+    std::vector<const char*> effects(VxUnitActor::EFFECTS.begin(), VxUnitActor::EFFECTS.end());
+    effects.insert(effects.end(), VxItemActor::EFFECTS.begin(), VxItemActor::EFFECTS.end());
+    for (const char* name : effects) {
         SCOPED_TRACE(name);
         EXPECT_NE(resources->GetClone(VxStringFormat::Format(VxVisualFxManager::VFX_FORMAT, name)), nullptr);
     }
     std::vector<const char*> sounds(VxActorManager::SOUNDS.begin(), VxActorManager::SOUNDS.end());
     sounds.insert(sounds.end(), VxUnitActor::SOUNDS.begin(), VxUnitActor::SOUNDS.end());
+    sounds.insert(sounds.end(), VxItemActor::SOUNDS.begin(), VxItemActor::SOUNDS.end());
+    sounds.insert(sounds.end(), VxExpActor::SOUNDS.begin(), VxExpActor::SOUNDS.end());
     for (const char* name : sounds) {
         SCOPED_TRACE(name);
         auto clip = VxSoundManager::Instance()->GetResource(VxStringFormat::Format(VxSoundManager::FX_FORMAT, name));

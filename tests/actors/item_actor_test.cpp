@@ -10,8 +10,6 @@
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "actors/item_actor.h"
-#include "app/core/resource_manager.h"
-#include "app/util/string_format.h"
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/time.h"
@@ -80,22 +78,6 @@ protected:
     VxActorManager* manager = nullptr;
     VxItemActorLinks savedLinks;
 };
-
-TEST_F(ItemActorTest, EveryNamedEffectAndSoundLoadsFromContent) {
-    VxResourceManager* resources = VxResourceManager::Instance();
-    for (const char* name : VxItemActor::EFFECTS) {
-        SCOPED_TRACE(name);
-        EXPECT_NE(resources->GetClone(VxStringFormat::Format(VxVisualFxManager::VFX_FORMAT, name)), nullptr);
-    }
-    std::vector<const char*> sounds(VxItemActor::SOUNDS.begin(), VxItemActor::SOUNDS.end());
-    sounds.insert(sounds.end(), VxExpActor::SOUNDS.begin(), VxExpActor::SOUNDS.end());
-    for (const char* name : sounds) {
-        SCOPED_TRACE(name);
-        auto clip = VxSoundManager::Instance()->GetResource(VxStringFormat::Format(VxSoundManager::FX_FORMAT, name));
-        ASSERT_NE(clip, nullptr);
-        EXPECT_GT(clip->length, 0.0f);
-    }
-}
 
 TEST_F(ItemActorTest, AnItemMadeAtHeightOneRisesThenLandsAtPointSixAndFlashes) {
     VxItemActor* item = Item({0, 1, 0}, 1.0);  // each frame +0.1 - 0.2 x drop time

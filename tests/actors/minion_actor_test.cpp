@@ -27,13 +27,7 @@ protected:
         ActionFixture::SetUp();
         for (const char* name : {"stand", "run", "spawn", "die"}) Script(name, "<active/>");
         Script("skill", R"(<active><end fps="6"/></active>)");  // 0.2 s
-        auto row = std::make_shared<VxMinionData>();
-        row->id = 4;
-        row->actionName = "test";
-        row->modelScale = 1;
-        row->scaleFactor = 1;
-        row->valueG = 1;
-        VxDataManager::Instance()->MonsterTables().m_minionDataTable.TryAdd(4, row);
+        MinionRow(4);
     }
     // A minion of master's team at position facing +z, reaching 1 beyond its target's size.
     VxMinionActor* Minion(VxUnitActor* master, Vector3 position) {

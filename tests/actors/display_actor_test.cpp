@@ -4,15 +4,19 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../app/core/app_fixture.h"
+#include "actors/actor_manager.h"
 #include "actors/guide_actor.h"
 #include "actors/mannequin.h"
 #include "actors/video_actor.h"
+#include "app/core/config.h"
 #include "engine/present/animation.h"
 #include "engine/random.h"
 #include "engine/transform.h"
 #include "presentation/animation_system.h"
+#include "presentation/model.h"
 #include "presentation/toon_shader.h"
 
 namespace {
@@ -76,6 +80,28 @@ TEST_F(DisplayActorTest, AMannequinWithoutItsScriptSaysSoAndOneWithoutAFolderPla
     EXPECT_EQ(figure->GetComponent<VxAnimationSystem>()->GetCurrentAnimationName(), "");
     ExpectError("mannequin: no action \"action/absent/ready\"");
     mannequin->Init("absent");
+}
+
+class MannequinCostumeTest : public vxtest::AppFixture {
+protected:
+    MannequinCostumeTest() { resourceRoot = vxtest::BuiltContent(); }
+    void SetUp() override {
+        vxtest::AppFixture::SetUp();
+        ASSERT_TRUE(VxConfig::Instance()->Init());  // the base body
+    }
+};
+
+TEST_F(MannequinCostumeTest, ACostumeUpdateDressesTheModelAndOneWithoutACharacterChangesNothing) {
+    VxActorManager* manager = VxActorManager::Instance();
+    ASSERT_TRUE(manager->Init());
+    VxMannequin* mannequin = manager->CreateMannequin(std::vector<std::int32_t>{});
+    ASSERT_NE(mannequin, nullptr);
+    VxModel* model = mannequin->Model();
+    ASSERT_NE(model, nullptr);
+    mannequin->UpdateCostume({0, 0, 0, 7, 0, 0}, true);
+    EXPECT_TRUE(model->IsEqualCostumeIndex(3, 7));
+    mannequin->UpdateCostume();  // no current character, so no equipment preset
+    EXPECT_TRUE(model->IsEqualCostumeIndex(3, 7));
 }
 
 TEST_F(DisplayActorTest, TheGuideTalksWithOneOfItsTwoAnimations) {

@@ -212,6 +212,19 @@ TEST_F(ItemActorTest, WithTheMainWindowOpenItemsFlyToTheCollectionPointInAFifthO
     EXPECT_EQ(manager->ItemCount(), 0);
 }
 
+TEST_F(ItemActorTest, TheGamesWindowLinkIsInstalledAndAMissingOneIsNamed) {
+    ASSERT_TRUE(savedLinks.isMainWindowOpen);
+    EXPECT_FALSE(savedLinks.isMainWindowOpen());  // no window manager, so no main window
+    VxItemActorLinks::Installed().isMainWindowOpen = nullptr;
+    VxItemActor* item = Item({0, 1, 0}, 1.0);
+    ASSERT_NE(item, nullptr);
+    Hunter({0, 1, 3});
+    item->SetNextState(IS::PICKUP);
+    ExpectError("VxItemActorLinks.isMainWindowOpen is not installed");
+    Frame(0.05f);
+    EXPECT_NEAR(item->transform().position().z, 0.3f, 1e-4);  // read as closed: towards the hunter
+}
+
 TEST_F(ItemActorTest, AFlightStartedLateBurstsInTheAirWhenTheLifeEnds) {
     MainWindowOpen(true);
     VxItemActor* item = Item({0, 1, 0}, 1.0);

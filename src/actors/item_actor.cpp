@@ -162,9 +162,10 @@ void VxExpActor::Tick() {
 void VxExpActor::ChangeUpdate() {
     if (m_nextState == m_currentState) return;
     Vxtl::Handler oldExit = DoFsmExit;
+    const bool first = m_currentState == VxExpActorState::MAX;
     m_currentState = m_nextState;
     if (oldExit) oldExit();
-    StopAllRoutines();
+    if (!first) StopAllRoutines();  // a pick-up asked before the first rest still comes
     DoFsmEnter = Vxtl::ConfigureDelegate("ENTER", this, Vxtl::NoOp(), m_currentState);
     DoFsmUpdate = Vxtl::ConfigureDelegate("UPDATE", this, Vxtl::NoOp(), m_currentState);
     DoFsmExit = Vxtl::ConfigureDelegate("EXIT", this, Vxtl::NoOp(), m_currentState);

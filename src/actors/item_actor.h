@@ -13,6 +13,9 @@
 // - Whether the main in-game window is open comes through VxItemActorLinks (the window manager lives
 //   above the actors); a link that is not installed is logged and reads as closed.
 // - Without a model root the collection effect has no place and is left out; the sound still plays.
+// - An orb's state change stops its routines, except its first one (from no state into STAY): a
+//   pick-up asked right after the orb was made would otherwise be dropped, leaving an orb that never
+//   flies and has no life to end it.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -135,7 +138,8 @@ public:
     bool Init() override;
     void Tick() override;
     void ActivePickup(float delay);
-    // Also stops every routine of the orb before the new state's handlers are bound.
+    // Also stops every routine of the orb before the new state's handlers are bound (not on its first
+    // change).
     virtual void ChangeUpdate();
     virtual void SetNextState(VxExpActorState state) { Vxtl::SetNextState(m_currentState, m_nextState, state); }
 

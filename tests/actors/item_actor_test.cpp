@@ -278,9 +278,8 @@ TEST_F(ItemActorTest, OnlyTheFirstOrbOfAnIdFliesAndWithoutAHunterItWaits) {
     VxExpActor* second = manager->CreateExp(7, Vector3{2, 0, 0});
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    Frame(0.05f);  // both resting: a state change stops an orb's waits
     manager->PickupExp(9, 0.1f);  // no such orb
-    manager->PickupExp(7, 0.1f);
+    manager->PickupExp(7, 0.1f);  // before the orbs' first rest: kept across it
     for (int k = 0; k < 10; ++k) Frame(0.05f);
     EXPECT_EQ(first->m_currentState, ES::PICKUP);
     EXPECT_EQ(second->m_currentState, ES::STAY);

@@ -133,7 +133,8 @@ void VxItemActor::PICKUP_UPDATE() {
     if (!target) return;
     const Vector3 hunter = target->position();
     transform().SetPosition(Vector3::Lerp(transform().position(), hunter, m_pickupTime));
-    if (Vector3::Distance(transform().position(), hunter) <= COLLECT_DISTANCE) SetNextState(VxItemActorState::DESTROY);
+    if (Vector3::Distance(transform().position(), hunter) <= COLLECT_DISTANCE)
+        SetNextState(VxItemActorState::DESTROY);
     if (m_pickupTime >= 1.0f) {
         m_pickupTime = 1.0f;
         SetNextState(VxItemActorState::DESTROY);

@@ -82,7 +82,9 @@ public:
     // After delay seconds the next state becomes PICKUP; each call starts another wait.
     void ActivePickup(float delay);
     virtual void ChangeUpdate();
-    virtual void SetNextState(VxItemActorState state) { Vxtl::SetNextState(m_currentState, m_nextState, state); }
+    virtual void SetNextState(VxItemActorState state) {
+        Vxtl::SetNextState(m_currentState, m_nextState, state);
+    }
     // The items' shared step, once per frame after every item ticked.
     static void Next() { s_isPickupFrame = false; }
 
@@ -141,7 +143,9 @@ public:
     // Also stops every routine of the orb before the new state's handlers are bound (not on its first
     // change).
     virtual void ChangeUpdate();
-    virtual void SetNextState(VxExpActorState state) { Vxtl::SetNextState(m_currentState, m_nextState, state); }
+    virtual void SetNextState(VxExpActorState state) {
+        Vxtl::SetNextState(m_currentState, m_nextState, state);
+    }
 
     virtual void STAY_ENTER() {}
     virtual void STAY_UPDATE() {}

@@ -52,7 +52,8 @@ void VxMannequin::ApplyActionAnimations(const std::vector<engine::xml::Node>& no
     if (!anim) return;
     for (const engine::xml::Node& node : nodes)
         for (const engine::xml::Node& ani : node.children("ani"))
-            anim->SetAnimation(std::string(ani.attribute("name").value_or("")), true, 1.0f, CROSS_FADE, false, 0);
+            anim->SetAnimation(std::string(ani.attribute("name").value_or("")), true, 1.0f, CROSS_FADE, false,
+                               0);
 }
 
 void VxMannequin::UpdateCostume(const std::vector<std::int32_t>& parts, bool showWeapon) {

@@ -27,7 +27,8 @@ void VxMinionActor::Tick() {
 
 void VxMinionActor::FindEnemy() {
     VxActorManager* manager = VxActorManager::IfExists();
-    m_targetUnit = manager ? manager->FindNearEnemeyBySight(Position(), m_teamIdx, SIGHT, VxUnitType::MAX) : nullptr;
+    m_targetUnit =
+        manager ? manager->FindNearEnemeyBySight(Position(), m_teamIdx, SIGHT, VxUnitType::MAX) : nullptr;
 }
 
 void VxMinionActor::Play(const char* action, const std::string& targetName) {
@@ -55,7 +56,8 @@ void VxMinionActor::PATROL_ENTER() {
 void VxMinionActor::PATROL_UPDATE() {
     const VxUnitActor* master = m_masterActor.get();
     if (!master || !master->Stats()) return;
-    transform().SetPosition(Position() + Vector3(0, 0, 1) * (master->Stats()->GetMoveSpeed() * VxTime::deltaTime()));
+    transform().SetPosition(Position() +
+                            Vector3(0, 0, 1) * (master->Stats()->GetMoveSpeed() * VxTime::deltaTime()));
 }
 
 void VxMinionActor::TRACE_ENTER() {

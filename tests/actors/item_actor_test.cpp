@@ -71,7 +71,8 @@ protected:
     static std::vector<Vector3> Effects(const char* name) {
         std::vector<Vector3> at;
         for (VxAutoDestroy* fx : engine::FindObjectsOfType<VxAutoDestroy>())
-            if (fx->gameObject().name().find(name) != std::string::npos) at.push_back(fx->transform().position());
+            if (fx->gameObject().name().find(name) != std::string::npos)
+                at.push_back(fx->transform().position());
         return at;
     }
 
@@ -115,7 +116,7 @@ TEST_F(ItemActorTest, APausedGameStillDropsTheItemButNeitherSlidesItNorRunsItsLi
     EXPECT_FLOAT_EQ(item->transform().position().z, 0);     // no slide
     for (int k = 0; k < 60; ++k) Frame(0.05f);              // 3 s unscaled
     EXPECT_EQ(manager->ItemCount(), 1);
-    engine::Time::SetTimeScale(1);  // from the next frame on
+    engine::Time::SetTimeScale(1);              // from the next frame on
     for (int k = 0; k < 38; ++k) Frame(0.05f);  // 1.9 s of game time
     EXPECT_EQ(manager->ItemCount(), 1);
     EXPECT_TRUE(Effects(VxItemActor::BURST_EFFECT).empty());
@@ -140,8 +141,8 @@ TEST_F(ItemActorTest, AnItemChasesTheHunterFasterEachFrameAndIsCollectedWithinHa
     MainWindowOpen(false);
     VxItemActor* item = Item({0, 1, 0}, 1.0);
     ASSERT_NE(item, nullptr);
-    Frame(0.05f);  // dropping: at (0, 1.09, 0.05)
-    Hunter({0, 1.09f, 3.05f});  // 3 ahead
+    Frame(0.05f);                    // dropping: at (0, 1.09, 0.05)
+    Hunter({0, 1.09f, 3.05f});       // 3 ahead
     item->SetNextState(IS::PICKUP);  // straight from DROP
     // The progress grows by 0.1 a frame and each frame closes that share of what is left:
     // 3 x 0.9 = 2.7, x 0.8 = 2.16, x 0.7 = 1.512, x 0.6 = 0.9072, x 0.5 = 0.4536.

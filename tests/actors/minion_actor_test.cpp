@@ -76,7 +76,8 @@ TEST_F(MinionActorTest, AMinionMarchesStrikesOnceOnItsMastersBehalfDiesAndIsRemo
     minion->DoDie = [&died] { ++died; };
     std::vector<S> states;
     auto record = [&] {
-        if (states.empty() || states.back() != minion->m_currentState) states.push_back(minion->m_currentState);
+        if (states.empty() || states.back() != minion->m_currentState)
+            states.push_back(minion->m_currentState);
     };
     // 0.5 a frame from frame 2 on: within range (1 + the enemy's size 1) at z = 8, on frame 17.
     for (int k = 1; k <= 16; ++k) Frame(), record();

@@ -4,11 +4,13 @@
 // delayed pick-up request and the items' shared once-per-frame step. The drop, stay and pick-up
 // flights come with the dropped items' own work.
 #include <cstdint>
+#include <vector>
 
 #include "actors/actor.h"
 #include "engine/enum_names.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
+#include "net/messages/records.h"
 
 #define VX_ITEM_ACTOR_STATES(X) X(DROP, 0) X(STAY) X(PICKUP) X(DESTROY) X(MAX)
 ENGINE_ENUM(VxItemActorState, std::int32_t, VX_ITEM_ACTOR_STATES)
@@ -44,6 +46,13 @@ public:
 private:
     engine::Routine CoLife(float seconds);
     engine::Routine CoPickup(float delay);
+
+public:
+    // ---- added for the monster deaths ----
+    // Appends a drop record the item shows.
+    void AddItemInfo(const VxDropItemNetInfo& info) { m_itemInfos.push_back(info); }
+    std::vector<VxDropItemNetInfo> m_itemInfos;
+    // ---- end ----
 };
 
 class VxExpActor : public VxActor {

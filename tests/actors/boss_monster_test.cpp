@@ -74,7 +74,7 @@ TEST_F(BossTest, TheIntakeTakesTheResistPercentCriticalsAndAFloorOfOne) {
         r.m_criticalDamage = c.percents;
         boss->AddDamage(r);
         EXPECT_DOUBLE_EQ(boss->Stats()->GetHp(), c.hpLeft) << c.name;
-        EXPECT_EQ(boss->m_hitCount, c.hits) << c.name;
+        EXPECT_EQ(boss->m_accumHitCount, c.hits) << c.name;
     }
 }
 
@@ -104,7 +104,7 @@ TEST_F(BossTest, AKillIsReportedOnce) {
     boss->m_currentState = S::DIE;
     boss->AddDamage(r);  // a late blow, a poison tick
     EXPECT_EQ(records, (std::vector<std::uint32_t>{77}));
-    EXPECT_EQ(boss->m_hitCount, 1);
+    EXPECT_EQ(boss->m_accumHitCount, 1);
 }
 
 TEST_F(BossTest, TheKillTimeEnragesOnceAndReportsZero) {
@@ -113,6 +113,7 @@ TEST_F(BossTest, TheKillTimeEnragesOnceAndReportsZero) {
     EXPECT_FLOAT_EQ(boss->m_killTime, 0.05f);
     std::vector<float> reports;
     boss->DoKillTime = [&reports](float left) { reports.push_back(left); };
+    boss->SetActiveKillTime(false);  // monsters start with it on; the spawn switches it
     Step(1, 0.1f);
     boss->Tick();
     EXPECT_TRUE(reports.empty());  // the switch is off

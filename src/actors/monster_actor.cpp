@@ -430,7 +430,7 @@ engine::Routine VxMonsterActor::CoDisappear() {
 }
 
 void VxMonsterActor::PlayNumberedAttack(int& number, int last) {
-    PlayAction(RowFolder(), "attack_" + std::to_string(number), 1, "", false);
+    PlayAction(RowFolder(), NumberedAttack(number), 1, "", false);
     number = number >= last ? 1 : number + 1;
 }
 

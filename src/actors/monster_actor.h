@@ -38,6 +38,8 @@ public:
     static constexpr const char* SKILL = "skill";
     static constexpr const char* RAGE = "rage";
     static constexpr std::array<const char*, 6> ACTIONS = {STAND, RUN, SPAWN, DIE, SKILL, RAGE};
+    // The numbered attacks of the dragon-lair monster and the world boss: "attack_{number}".
+    static std::string NumberedAttack(int number) { return "attack_" + std::to_string(number); }
     // Names of the goods whose drop is only counted: no dropped-item actor is made for them.
     static constexpr std::array<std::string_view, 3> COUNTED_ONLY_DROPS = {"경험치", "골드", "강화석"};
     static constexpr float PATROL_HALF_SIDE = 5.0f;

@@ -19,6 +19,10 @@ using S = VxUnitState;
 
 class BossTest : public hits_test::HitFixture {
 protected:
+    // The authored action scripts, which the boss's states play.
+    void Configure(engine::EngineConfig& config) override {
+        config.resourceRoot = std::string(VX_SOURCE_DIR) + "/content";
+    }
     void TearDown() override {
         VxBossMonsterActor::LimitTime() = 60.0f;
         HitFixture::TearDown();
@@ -30,6 +34,7 @@ protected:
         row->intListA = std::move(thresholds);
         m_rows.push_back(row);
         unit->SetMonsterData(row.get());
+        unit->SetActionIndex("monster_boss_orc");
         for (const VxSkillData& skill : m_skills) unit->AddSkill(&skill);
         EXPECT_TRUE(unit->Init());
         unit->m_currentState = S::STAND;

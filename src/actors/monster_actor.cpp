@@ -33,6 +33,7 @@ VxMonsterActor::VxMonsterActor() {
 
 bool VxMonsterActor::Init() {
     m_unitType = VxUnitType::MONSTER;
+    m_monInfo.reset();  // a monster back from the pool must not drop or report its last life's record
     VxUnitActor::Init();
     return true;
 }
@@ -60,11 +61,7 @@ void VxMonsterActor::Tick() {
     if (path) path->Tick();
     UpdateCheckDistance();
     AgentBuff()->Tick();
-    ChangeUpdate();
-    if (DoFsmUpdate) {
-        auto update = DoFsmUpdate;  // a handler may rebind the current ones
-        update();
-    }
+    ChangeAndUpdateState();
     const float delta = VxTime::deltaTime();
     float attackSpeed = 1;
     if (m_stats) {
@@ -235,12 +232,15 @@ void VxMonsterActor::STAND_ENTER() {
     Play(STAND);
 }
 
+void VxMonsterActor::TakeReservedState() {
+    if (m_reserveState == State::MAX) return;
+    SetNextState(m_reserveState);
+    m_reserveState = State::MAX;
+}
+
 void VxMonsterActor::STAND_UPDATE() {
     if (!m_isAuto) {
-        if (m_reserveState != State::MAX) {
-            SetNextState(m_reserveState);
-            m_reserveState = State::MAX;
-        }
+        TakeReservedState();
         return;
     }
     if (!IsValidTarget()) FindEnemy();

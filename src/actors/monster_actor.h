@@ -8,6 +8,8 @@
 // Decisions:
 // - A blow on a monster already at 0 HP does nothing, so one death is reported once.
 // - A blow of endless damage takes the HP that is left and a NaN one takes nothing: HP stays a number.
+// - Init forgets the server's record: a monster taken from the pool gets the record of its new life
+//   (or none), never the drops and serial of the last one.
 // - The kill report carries the server record's serial; a monster without a record reports its stat
 //   block's unique id, which the spawn fills with the same serial.
 // - The tick also rolls the unit's skills (UpdateSkillCoolTime) after the hit timer: nothing else
@@ -49,7 +51,7 @@ public:
 
     VxMonsterActor();
 
-    // Unit type MONSTER, then the unit's Init.
+    // Unit type MONSTER, no server record, then the unit's Init.
     bool Init() override;
     // The row (owned by the data manager); the effect scale and head height from it.
     void SetMonsterData(const VxMonsterData* row);
@@ -125,6 +127,8 @@ public:
     VxSkillSlot* m_activeSkill = nullptr;  // one of m_skills; never owned
 
 protected:
+    // The reserved state, when there is one, becomes the next state.
+    void TakeReservedState();
     // "play X": the unit's folder, speed 1, no tag, plain speed flag off.
     void Play(const std::string& name) { PlayAction(m_actionIdx, name, 1, "", false); }
     // The row's action folder (the unit's folder when there is no row).

@@ -106,10 +106,7 @@ void VxChickenActor::STAND_ENTER() {
 
 void VxChickenActor::STAND_UPDATE() {
     if (!m_isAuto) {
-        if (m_reserveState != State::MAX) {
-            SetNextState(m_reserveState);
-            m_reserveState = State::MAX;
-        }
+        TakeReservedState();
         return;
     }
     m_standTime -= VxTime::deltaTime();
@@ -164,11 +161,7 @@ void VxDragonLairMonsterActor::ATTACK_EXIT() {
 // ---- flash-dungeon figure
 
 void VxFlashMonsterActor::Tick() {
-    ChangeUpdate();
-    if (DoFsmUpdate) {
-        auto update = DoFsmUpdate;
-        update();
-    }
+    ChangeAndUpdateState();
     const float delta = VxTime::deltaTime();
     TickActions(delta, delta);
 }
@@ -194,11 +187,7 @@ void VxFlashMonsterActor::DIE_ENTER() {
 void VxTowerMonsterActor::Tick() {
     if (VxAIPath* path = AIPath()) path->Tick();
     AgentBuff()->Tick();
-    ChangeUpdate();
-    if (DoFsmUpdate) {
-        auto update = DoFsmUpdate;
-        update();
-    }
+    ChangeAndUpdateState();
     const float delta = VxTime::deltaTime();
     TickActions(delta, delta);
 }

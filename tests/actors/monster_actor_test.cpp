@@ -371,9 +371,10 @@ TEST_F(MonsterDeathTest, WithoutARecordThereAreNoDropsAndNoDeathHookAndWithoutAT
     EXPECT_EQ(monster->Position(), (Vector3{0, 0, 0}));
 }
 
-TEST_F(MonsterDeathTest, APooledMonsterKeepsItsDamageSumsUntilTheyAreReset) {
+TEST_F(MonsterDeathTest, APooledMonsterKeepsItsDamageSumsUntilTheyAreResetButNotItsRecord) {
     VxMonsterActor* monster = Monster(kMonster, {}, 1000);
     ASSERT_NE(monster, nullptr);
+    monster->SetMonsterNetInfo(Record());
     VxAttackInfo r = Blow(120);
     monster->AddDamage(r);
     manager->RemoveUnit(monster);
@@ -383,6 +384,7 @@ TEST_F(MonsterDeathTest, APooledMonsterKeepsItsDamageSumsUntilTheyAreReset) {
     EXPECT_DOUBLE_EQ(again->m_accumDamage, 120);
     EXPECT_EQ(again->m_accumHitCount, 1);
     EXPECT_EQ(again->Stats()->GetHp(), 1000);  // the new block
+    EXPECT_FALSE(again->MonsterNetInfo().has_value());  // the last life's drops and serial are gone
     again->ResetAccumDamage();
     EXPECT_EQ(again->m_accumDamage, 0);
 }

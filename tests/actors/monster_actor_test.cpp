@@ -146,18 +146,20 @@ TEST_F(MonsterActorTest, TheBlowTable) {
         double hpLeft;
         int hits;
         int damagedCalls;
+        const char* shown;  // the number or text over the monster, none when null
     };
     const Case cases[] = {
-        {"fire resist 30 takes 70 %", 1000, 30, 0, {0, 0, 0}, false, 10000 - 700, 1, 1},
-        {"resist over 100 % gives 1", 1000, 150, 0, {0, 0, 0}, false, 10000 - 1, 1, 1},
-        {"0.4 is dealt as 1", 0.4, 0, 0, {0, 0, 0}, false, 10000 - 1, 1, 1},
-        {"exactly 0: no number and no hit, but the flash and the hook", 0, 0, 0, {0, 0, 0}, false, 10000, 0, 1},
-        {"criticals stop at the first 0", 100, 0, 1, {150, 0, 200}, false, 10000 - 150, 1, 1},
-        {"criticals 150 then 120", 100, 0, 2, {150, 120, 0}, false, 10000 - 180, 1, 1},
-        {"a critical count of 0 ignores the percents", 100, 0, 0, {150, 120, 0}, false, 10000 - 100, 1, 1},
-        {"a miss takes nothing and calls nothing", 500, 0, 0, {0, 0, 0}, true, 10000, 0, 0},
-        {"endless damage takes what is left", std::numeric_limits<double>::infinity(), 0, 0, {0, 0, 0}, false, 0, 1, 1},
-        {"NaN damage takes nothing", std::numeric_limits<double>::quiet_NaN(), 0, 0, {0, 0, 0}, false, 10000, 0, 1},
+        {"fire resist 30 takes 70 %", 1000, 30, 0, {0, 0, 0}, false, 10000 - 700, 1, 1, "700"},
+        {"resist over 100 % gives 1", 1000, 150, 0, {0, 0, 0}, false, 10000 - 1, 1, 1, "1"},
+        {"0.4 is dealt as 1", 0.4, 0, 0, {0, 0, 0}, false, 10000 - 1, 1, 1, "1"},
+        {"exactly 0: no number and no hit, but the flash and the hook", 0, 0, 0, {0, 0, 0}, false, 10000, 0, 1, nullptr},
+        {"criticals stop at the first 0", 100, 0, 1, {150, 0, 200}, false, 10000 - 150, 1, 1, "150"},
+        {"criticals 150 then 120", 100, 0, 2, {150, 120, 0}, false, 10000 - 180, 1, 1, "180"},
+        {"a critical count of 0 ignores the percents", 100, 0, 0, {150, 120, 0}, false, 10000 - 100, 1, 1, "100"},
+        {"a miss takes nothing and calls nothing", 500, 0, 0, {0, 0, 0}, true, 10000, 0, 0, "Miss"},
+        {"endless damage takes what is left", std::numeric_limits<double>::infinity(), 0, 0, {0, 0, 0}, false, 0, 1, 1,
+         "1만"},  // 10000 in the number labels' unit text
+        {"NaN damage takes nothing", std::numeric_limits<double>::quiet_NaN(), 0, 0, {0, 0, 0}, false, 10000, 0, 1, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,6 +177,14 @@ TEST_F(MonsterActorTest, TheBlowTable) {
         EXPECT_EQ(monster->m_accumHitCount, c.hits);
         EXPECT_DOUBLE_EQ(monster->m_accumDamage, 10000 - c.hpLeft);
         EXPECT_EQ(damaged, c.damagedCalls);
+        const auto shown = Numbers();
+        if (c.shown) {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].first, c.shown);
+        } else {
+            EXPECT_TRUE(shown.empty());
+        }
+        VxDamageFontManager::Instance()->Clear();
         manager->RemoveUnit(monster);
         manager->ClearMonsterActorPool();  // a pooled monster would keep its sums
     }

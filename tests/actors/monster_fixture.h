@@ -27,6 +27,7 @@
 #include "engine/test/fixture.h"
 #include "engine/transform.h"
 #include "model/game_info.h"
+#include "presentation/damage_font_manager.h"
 
 namespace monster_test {
 
@@ -48,6 +49,7 @@ protected:
         manager = VxActorManager::Instance();
         ASSERT_NE(manager, nullptr);
         ASSERT_TRUE(manager->Init());
+        ASSERT_NE(VxDamageFontManager::Instance(), nullptr);
         SkillRow("T_HIT", "attack_01", 0, false);
         MonsterRow(kMonster, "", "", VxMonsterRarity::NORMAL, "monster_mon_orc", "mon_orc", "T_HIT");
         for (const auto& [code, name] : std::vector<std::pair<int, std::string>>{
@@ -172,6 +174,17 @@ protected:
         m_readouts = log;
     }
     std::vector<std::string> Readouts() const { return m_readouts ? *m_readouts : std::vector<std::string>{}; }
+
+    // Where the damage numbers and texts now shown stand, with their text.
+    static std::vector<std::pair<std::string, Vector3>> Numbers() {
+        std::vector<std::pair<std::string, Vector3>> out;
+        VxDamageFontManager* fonts = VxDamageFontManager::IfExists();
+        if (!fonts) return out;
+        for (VxDamageFont* font : fonts->GetComponentsInChildren<VxDamageFont>(true))
+            if (font->IsUsed)
+                out.emplace_back(font->m_labText ? font->m_labText->text : std::string(), font->transform().position());
+        return out;
+    }
 
     VxActorManager* manager = nullptr;
     std::shared_ptr<std::vector<std::string>> m_readouts;

@@ -226,6 +226,9 @@ TEST_F(SpecialMonstersTest, TheWorldBossLogsBlowsUnderTheirKeysAndNeverLosesHp) 
     r = Blow(0);
     boss->AddDamage(r);  // not logged, counted as 1
     EXPECT_EQ(counted, (std::vector<double>{300, 40, 40, 1}));
+    const auto shown = Numbers();
+    ASSERT_EQ(shown.size(), 3u);  // not for the blow counted as 1
+    for (const auto& [text, at] : shown) EXPECT_FLOAT_EQ(at.z, boss->Position().z - 3) << text;
     EXPECT_EQ(Readouts(), (std::vector<std::string>{"last 300", "last 40", "last 40", "last 1"}));
     ASSERT_NE(game->GetBattleDetailLog(2), nullptr);
     EXPECT_EQ(game->GetBattleDetailLog(2)->m_executeCount, 1);

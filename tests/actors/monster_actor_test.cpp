@@ -172,7 +172,9 @@ TEST_F(MonsterActorTest, TheBlowTable) {
         r.m_criticalCount = c.criticalCount;
         r.m_criticalDamage = c.percents;
         r.m_isMiss = c.miss;
+        ASSERT_FALSE(Flashing(monster));
         monster->AddDamage(r);
+        EXPECT_EQ(Flashing(monster), !c.miss);
         EXPECT_DOUBLE_EQ(monster->Stats()->GetHp(), c.hpLeft);
         EXPECT_EQ(monster->m_accumHitCount, c.hits);
         EXPECT_DOUBLE_EQ(monster->m_accumDamage, 10000 - c.hpLeft);

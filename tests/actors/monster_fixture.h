@@ -28,6 +28,8 @@
 #include "engine/transform.h"
 #include "model/game_info.h"
 #include "presentation/damage_font_manager.h"
+#include "engine/present/material.h"
+#include "presentation/toon_shader.h"
 
 namespace monster_test {
 
@@ -184,6 +186,13 @@ protected:
             if (font->IsUsed)
                 out.emplace_back(font->m_labText ? font->m_labText->text : std::string(), font->transform().position());
         return out;
+    }
+
+    // The body's hit flash is on (its toon materials blend toward the flash colour).
+    static bool Flashing(VxUnitActor* unit) {
+        const VxShaderCtroller* shader = unit->GetComponentInChildren<VxShaderCtroller>(true);
+        if (!shader || shader->Materials().empty()) return false;
+        return shader->Materials().front()->GetFloat(VxShaderCtroller::LERP_WEIGHT) == 1.0f;
     }
 
     VxActorManager* manager = nullptr;

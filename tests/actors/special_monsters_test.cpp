@@ -72,9 +72,11 @@ TEST_F(SpecialMonstersTest, TheChestTakesMissesSkipsZeroAndLeavesOnlyItsItemsBeh
     VxAttackInfo r = Blow(0);
     chest->AddDamage(r);
     EXPECT_EQ(damaged, 0);  // exactly 0 ends the step
+    EXPECT_FALSE(Flashing(chest));
     r = Blow(0.4);
     r.m_isMiss = true;  // a miss damages the chest
     chest->AddDamage(r);
+    EXPECT_TRUE(Flashing(chest));
     EXPECT_EQ(chest->Stats()->GetHp(), 9);
     EXPECT_EQ(damaged, 1);
     EXPECT_EQ(chest->m_accumHitCount, 0);  // no sums for chests
@@ -272,6 +274,7 @@ TEST_F(SpecialMonstersTest, TheTowerAndTheFlashFigureTakeNoDamage) {
         figure->DoDamaged = [&damaged] { ++damaged; };
         VxAttackInfo r = Blow(std::numeric_limits<double>::infinity());
         figure->AddDamage(r);
+        EXPECT_TRUE(Flashing(figure));  // the one thing a blow does
         r = Blow(900);
         figure->AddDamage(r);
         EXPECT_EQ(figure->Stats()->GetHp(), 800);

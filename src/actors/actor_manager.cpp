@@ -256,6 +256,18 @@ std::map<std::string, VxActorManager::MonsterMaker>& MonsterClasses() {
             return go->AddComponent<VxChickenActor>();
         };
         c["VxSummonActor"] = [](engine::GameObject* go) -> VxMonsterActor* { return go->AddComponent<VxSummonActor>(); };
+        c["VxDragonLairMonsterActor"] = [](engine::GameObject* go) -> VxMonsterActor* {
+            return go->AddComponent<VxDragonLairMonsterActor>();
+        };
+        c["VxFlashMonsterActor"] = [](engine::GameObject* go) -> VxMonsterActor* {
+            return go->AddComponent<VxFlashMonsterActor>();
+        };
+        c["VxTowerMonsterActor"] = [](engine::GameObject* go) -> VxMonsterActor* {
+            return go->AddComponent<VxTowerMonsterActor>();
+        };
+        c["VxWorldBossMonsterActor"] = [](engine::GameObject* go) -> VxMonsterActor* {
+            return go->AddComponent<VxWorldBossMonsterActor>();
+        };
         return c;
     }();
     return classes;

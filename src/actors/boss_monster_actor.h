@@ -7,8 +7,7 @@
 // - The limit time is the static LimitTime() (seconds), set by the configuration; 60 s until then.
 // - The development full-damage switch is the settings' one-punch switch, constant false in release
 //   builds.
-// - A blow on a boss already at 0 HP does nothing, so one death is reported once.
-// - An endless blow takes the HP that is left and a NaN one takes nothing: HP stays a number.
+// - Outside its rage the boss takes blows by the monster's rule (which counts its damage and hits).
 // - A phase monster whose HP percent lies above every threshold keeps its phase.
 #include "actors/monster_actor.h"
 
@@ -16,6 +15,7 @@ class VxBossMonsterActor : public VxMonsterActor {
     ENGINE_COMPONENT(VxBossMonsterActor, VxMonsterActor)
 
 public:
+    // A rage turns every blow into a miss; otherwise the monster's intake.
     static float& LimitTime() {
         static float seconds = 60.0f;
         return seconds;
@@ -26,8 +26,6 @@ public:
     void AddDamage(VxAttackInfo& record) override;
 
     float m_killTime = 0;
-    double m_accumDamage = 0;  // damage taken, for the boss displays
-    int m_hitCount = 0;
 
 protected:
     // The kill-time step of the tick.

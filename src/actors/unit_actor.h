@@ -347,4 +347,16 @@ private:
     engine::Ref<VxAIPath> m_aiPath;
     engine::Ref<VxAnimationSystem> m_animSystem;
     engine::Ref<VxModel> m_model;
+
+    // ---- added for the monsters ----
+public:
+    // The pending state change, then the current state's UPDATE handler (which may rebind them).
+    void ChangeAndUpdateState() {
+        ChangeUpdate();
+        if (DoFsmUpdate) {
+            auto update = DoFsmUpdate;
+            update();
+        }
+    }
+    // ---- end ----
 };

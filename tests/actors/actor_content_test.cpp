@@ -2,17 +2,92 @@
 // real content/ folder, holding the children the code looks up.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "../app/core/app_fixture.h"
 #include "actors/actor_manager.h"
 #include "actors/item_actor.h"
+#include "actors/monster_actor.h"
+#include "actors/monster_subclasses.h"
 #include "actors/unit_actor.h"
 #include "app/core/resource_manager.h"
 #include "app/util/string_format.h"
 #include "app/util/util.h"
+#include "data/reader/content_build.h"
+#include "engine/file.h"
+#include "engine/resources.h"
 #include "presentation/sound_manager.h"
 #include "presentation/visual_fx_manager.h"
 
 namespace {
+
+using Row = std::map<std::string, std::string>;
+
+// The rows of an authored table of content/tables, column name to cell.
+std::vector<Row> AuthoredRows(const std::string& table) {
+    const auto text = engine::File::ReadAll(vxtest::SourceDir() / "content" / "tables" / (table + ".tsv"));
+    EXPECT_TRUE(text.has_value()) << table;
+    VxAuthoredTable parsed;
+    std::string error;
+    EXPECT_TRUE(VxParseAuthoredTable(text.value_or(""), parsed, error)) << error;
+    std::vector<Row> rows;
+    for (const auto& cells : parsed.rows) {
+        Row row;
+        for (std::size_t i = 0; i < parsed.header.size() && i < cells.size(); ++i) row[parsed.header[i]] = cells[i];
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string Cell(const Row& row, const std::string& column) {
+    const auto it = row.find(column);
+    return it == row.end() ? std::string() : it->second;
+}
+
+// What the monster classes ask of content for one UNIT_MONSTER row, and what of it is missing: the
+// body "model/{model_name}"; in "action/{action_name}/" every action the monsters play by name, the
+// action of each of the row's skills ("boss_" before it for a boss), and the numbered and tower
+// actions of the classes that play them.
+std::vector<std::string> MonsterRowFaults(const Row& row, const std::map<std::string, Row>& skills,
+                                          bool worldBoss) {
+    std::vector<std::string> faults;
+    const std::string id = "monster " + Cell(row, "id") + ": ";
+    if (!VxResourceManager::Instance()->GetClone("model/" + Cell(row, "model_name")))
+        faults.push_back(id + "no body model/" + Cell(row, "model_name"));
+    const std::string folder = Cell(row, "action_name");
+    std::vector<std::string> actions(VxMonsterActor::ACTIONS.begin(), VxMonsterActor::ACTIONS.end());
+    const bool boss = Cell(row, "rarity") == "BOSS";
+    for (const char* column : {"base_skill", "skill_1", "skill_2", "skill_3"}) {
+        const std::string key = Cell(row, column);
+        if (key.empty()) continue;
+        const auto it = skills.find(key);
+        if (it == skills.end()) {
+            faults.push_back(id + "no SKILL_MON row " + key);
+            continue;
+        }
+        actions.push_back((boss ? "boss_" : "") + Cell(it->second, "monster_action_name"));
+    }
+    const std::string className = Cell(row, "class_name");
+    int numbered = worldBoss ? VxWorldBossMonsterActor::LAST_ATTACK : 0;
+    if (className == "VxDragonLairMonsterActor") numbered = VxDragonLairMonsterActor::LAST_ATTACK;
+    for (int n = 1; n <= numbered; ++n) actions.push_back(VxMonsterActor::NumberedAttack(n));
+    if (className == "VxTowerMonsterActor")
+        actions.insert(actions.end(), VxTowerMonsterActor::ACTIONS.begin(), VxTowerMonsterActor::ACTIONS.end());
+    for (const std::string& name : actions) {
+        const std::string path = "action/" + folder + "/" + name;
+        if (!engine::Resources::Load<engine::TextAsset>(path)) faults.push_back(id + "no script " + path);
+    }
+    return faults;
+}
+
+std::map<std::string, Row> MonsterSkills() {
+    std::map<std::string, Row> skills;
+    for (const Row& row : AuthoredRows("SKILL_MON")) skills[Cell(row, "string_idx")] = row;
+    return skills;
+}
 
 class ActorContentTest : public vxtest::AppFixture {
 protected:
@@ -75,6 +150,55 @@ TEST_F(ActorContentTest, DroppedItemsAndOrbsLiveInTheirListsUntilTheirTimeOrTheC
     EXPECT_EQ(manager->ExpCount(), 1);
     manager->Clear(false);
     EXPECT_EQ(manager->ExpCount(), 0);
+}
+
+TEST_F(ActorContentTest, EveryMonsterRowsBodyAndTheActionsItsClassPlaysLoad) {
+    const auto skills = MonsterSkills();
+    std::set<std::string> worldBosses;
+    for (const Row& row : AuthoredRows("DUNGEON_WORLD_BOSS")) worldBosses.insert(Cell(row, "text_a"));
+    const auto rows = AuthoredRows("UNIT_MONSTER");
+    ASSERT_FALSE(rows.empty());
+    for (const Row& row : rows)
+        for (const std::string& fault : MonsterRowFaults(row, skills, worldBosses.count(Cell(row, "name")) != 0))
+            ADD_FAILURE() << fault;
+}
+
+TEST_F(ActorContentTest, TheMonsterRowCheckNamesAMissingBodyScriptOrSkill) {
+    const Row row = {{"id", "9"},          {"model_name", "no_such_body"}, {"action_name", "monster_mon_orc"},
+                     {"rarity", "NORMAL"}, {"base_skill", "MS_ORC_SMASH"}, {"skill_1", "NO_SUCH_SKILL"},
+                     {"class_name", "VxTowerMonsterActor"}};
+    const auto faults = MonsterRowFaults(row, MonsterSkills(), true);
+    EXPECT_EQ(faults, (std::vector<std::string>{
+                          "monster 9: no body model/no_such_body",
+                          "monster 9: no SKILL_MON row NO_SUCH_SKILL",
+                          "monster 9: no script action/monster_mon_orc/tower_skill_1",
+                          "monster 9: no script action/monster_mon_orc/tower_die",
+                      }));
+}
+
+TEST_F(ActorContentTest, TheGoodsThatDropsOnlyCountAreItemRowsAndTheStagesNameRowsThatExist) {
+    std::set<std::string> items;
+    for (const Row& row : AuthoredRows("ITEM")) items.insert(Cell(row, "name"));
+    for (std::string_view name : VxMonsterActor::COUNTED_ONLY_DROPS) EXPECT_TRUE(items.count(std::string(name))) << name;
+    std::map<std::string, Row> monsters;
+    for (const Row& row : AuthoredRows("UNIT_MONSTER")) monsters[Cell(row, "name")] = row;
+    bool chest = false;
+    for (const auto& [name, row] : monsters) chest = chest || Cell(row, "kind_name") == "CHEST";
+    EXPECT_TRUE(chest) << "no treasure chest row";
+    for (const Row& stage : AuthoredRows("DUNGEON_STAGE")) {
+        SCOPED_TRACE("stage " + Cell(stage, "start_level"));
+        const auto boss = monsters.find(Cell(stage, "boss_monster"));
+        ASSERT_NE(boss, monsters.end());
+        EXPECT_EQ(Cell(boss->second, "rarity"), "BOSS");
+        int hunting = 0;
+        for (const char* column : {"monster_1", "monster_2", "monster_3", "monster_4", "monster_5"}) {
+            const std::string name = Cell(stage, column);
+            if (name.empty()) continue;
+            EXPECT_TRUE(monsters.count(name)) << name;
+            ++hunting;
+        }
+        EXPECT_GT(hunting, 0);
+    }
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ using S = VxUnitState;
 
 class BossTest : public hits_test::HitFixture {
 protected:
+    // The authored action scripts, which the boss's states play.
+    void Configure(engine::EngineConfig& config) override {
+        config.resourceRoot = std::string(VX_SOURCE_DIR) + "/content";
+    }
     void TearDown() override {
         VxBossMonsterActor::LimitTime() = 60.0f;
         HitFixture::TearDown();
@@ -30,6 +34,7 @@ protected:
         row->intListA = std::move(thresholds);
         m_rows.push_back(row);
         unit->SetMonsterData(row.get());
+        unit->SetActionIndex("monster_boss_orc");
         for (const VxSkillData& skill : m_skills) unit->AddSkill(&skill);
         EXPECT_TRUE(unit->Init());
         unit->m_currentState = S::STAND;
@@ -74,7 +79,7 @@ TEST_F(BossTest, TheIntakeTakesTheResistPercentCriticalsAndAFloorOfOne) {
         r.m_criticalDamage = c.percents;
         boss->AddDamage(r);
         EXPECT_DOUBLE_EQ(boss->Stats()->GetHp(), c.hpLeft) << c.name;
-        EXPECT_EQ(boss->m_hitCount, c.hits) << c.name;
+        EXPECT_EQ(boss->m_accumHitCount, c.hits) << c.name;
     }
 }
 
@@ -104,7 +109,7 @@ TEST_F(BossTest, AKillIsReportedOnce) {
     boss->m_currentState = S::DIE;
     boss->AddDamage(r);  // a late blow, a poison tick
     EXPECT_EQ(records, (std::vector<std::uint32_t>{77}));
-    EXPECT_EQ(boss->m_hitCount, 1);
+    EXPECT_EQ(boss->m_accumHitCount, 1);
 }
 
 TEST_F(BossTest, TheKillTimeEnragesOnceAndReportsZero) {
@@ -113,6 +118,7 @@ TEST_F(BossTest, TheKillTimeEnragesOnceAndReportsZero) {
     EXPECT_FLOAT_EQ(boss->m_killTime, 0.05f);
     std::vector<float> reports;
     boss->DoKillTime = [&reports](float left) { reports.push_back(left); };
+    boss->SetActiveKillTime(false);  // monsters start with it on; the spawn switches it
     Step(1, 0.1f);
     boss->Tick();
     EXPECT_TRUE(reports.empty());  // the switch is off

@@ -181,6 +181,8 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxChickenActor>();
     registry.Register<VxWorldBossMonsterActor>();
     registry.Register<VxFlashMonsterActor>();
+    registry.Register<VxDragonLairMonsterActor>();
+    registry.Register<VxTowerMonsterActor>();
     registry.Register<VxMinionActor>();
     registry.Register<VxHunterActorEx>();
     registry.Register<VxWorldBossHunterActor>();

@@ -51,6 +51,7 @@ class VxUnitStats;
 namespace engine {
 struct Vector3;
 }
+class VxSummonMissile;
 class VxTrap;
 class VxUnitActor;
 
@@ -243,4 +244,11 @@ private:
     std::vector<engine::Ref<VxItemActor>> m_itemActors;
     std::vector<engine::Ref<VxExpActor>> m_expActors;
     engine::Ref<VxHunterActor> m_myActor;
+
+public:
+    // ---- added for missiles ----
+    // A summoned creature missile with the model "model/missile/{name}" at a uniform scale; its
+    // creator fills it as a missile event does, then calls Init before its first tick.
+    VxSummonMissile* CreateSummonMissile(std::string_view name, float scale);
+    // ---- end ----
 };

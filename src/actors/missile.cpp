@@ -123,6 +123,7 @@ void VxMissile::SetUpdate(VxMissileMoveType kind) {
         case VxMissileMoveType::RAND_FIXED: handler = &VxMissile::RAND_FIXED_UPDATE; break;
         case VxMissileMoveType::PARABOLA: handler = &VxMissile::PARABOLA_UPDATE; break;
         case VxMissileMoveType::RANGE_TARGET: handler = &VxMissile::RANGE_TARGET_UPDATE; break;
+        case VxMissileMoveType::CURVE: handler = &VxMissile::CURVE_UPDATE; break;
         default: break;  // ATTACH and numbers outside the kinds: no handler
     }
     if (kind == VxMissileMoveType::GUIDED) DoPreUpdate = [this] { GUIDED_PRE_UPDATE(); };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -359,6 +360,56 @@ TEST_F(MissileTest, AnEndShowsTheHitEffectAndSoundOnceAndTheTrailGoesWithTheMiss
     EXPECT_EQ(fx->TrackedCount(), before + 1);
     Step();
     EXPECT_EQ(trail.get(), nullptr);
+}
+
+TEST_F(MissileTest, ACurveFollowsASineAroundItsLaunchLine) {
+    VxMissile* wave = Launch(VxMissileMoveType::CURVE, {0, 1, 0}, 4, 0.3f);
+    wave->m_curveWidth = 1;
+    wave->m_curveWeight = 3.14159265f / 2;  // a quarter wave per unit
+    Frames(2);
+    EXPECT_EQ(wave->transform().position(), Vector3(1, 1, 1));
+    Frames(2);
+    EXPECT_EQ(wave->transform().position(), Vector3(0, 1, 2));
+    EXPECT_LT(wave->transform().forward().x, 0.0f) << "it faces along its path, back towards the line";
+}
+
+TEST_F(MissileTest, ARandStraightMissileStartsThirtyFurtherAtAGenerationPointAndFliesBack) {
+    VxMissile::SetRandomGenFinder([] { return std::optional<Vector3>(Vector3{7, 0, -2}); });
+    CountingUnit* unit = Unit(2, {7, 0, 29});
+    VxMissile* rock = Launch(VxMissileMoveType::RAND_STRAIGHT, {0, 1, 0}, 8, 0.5f);
+    rock->UpdateRandomPosition();
+    VxMissile::SetRandomGenFinder(nullptr);
+    EXPECT_EQ(rock->transform().position(), Vector3(7, 1, 30));
+    EXPECT_EQ(rock->transform().forward(), Vector3(0, 0, -1));
+    Frames(1);
+    EXPECT_EQ(rock->transform().position(), Vector3(7, 1, 29));
+    EXPECT_EQ(Hits(unit), 1u);
+    EXPECT_EQ(unit->m_records[0].m_hitDirection, Vector3(0, 0, -1));
+}
+
+TEST_F(MissileTest, ARandStraightMissileWithoutAGenerationPointSaysSoAndKeepsItsX) {
+    ExpectError("no random generation point finder");
+    VxMissile* rock = Launch(VxMissileMoveType::RAND_STRAIGHT, {3, 1, 0}, 8, 0.5f);
+    rock->UpdateRandomPosition();
+    EXPECT_EQ(rock->transform().position(), Vector3(3, 1, 30));
+}
+
+TEST_F(MissileTest, AStraightDirMissileThatReachesTheGroundSplashesShowsTheDefaultLifeEffectAndGoes) {
+    CountingUnit* near = Unit(2, {1.2f, 0, 2});
+    VxMissile* shot = Launch(VxMissileMoveType::STRAIGHT_DIR, {0, 2, 0}, 8, 0.3f);
+    shot->SetTargetPositon({0, 0, 2});
+    shot->m_splashRange = 1;
+    shot->m_hitVFxName = "vfx_hit_1";
+    shot->m_hitVFxDuration = 5;  // Finish's life; the ground impact keeps the default
+    Frames(2);
+    EXPECT_FALSE(Gone(shot));
+    Frames(1);
+    EXPECT_TRUE(Gone(shot));
+    EXPECT_EQ(shot->transform().position().y, 0.0f);
+    EXPECT_EQ(Hits(near), 1u) << "the ground splash";
+    const std::vector<VxAutoDestroy*> effects = engine::Object::FindObjectsOfType<VxAutoDestroy>();
+    ASSERT_EQ(effects.size(), 1u) << "the hit effect";
+    EXPECT_EQ(effects[0]->m_destroyTime, VxVisualFxManager::DEFAULT_LIFE);
 }
 
 // ---- the summoned creature missile

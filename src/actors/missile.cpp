@@ -20,6 +20,8 @@
 
 using engine::Quaternion;
 using engine::Vector3;
+using HitDirection = VxMissile::WalkRule::Direction;
+using Splash = VxMissile::WalkRule::Splash;
 
 namespace {
 
@@ -245,6 +247,17 @@ void VxMissile::UpdateTickReset(float dt) {
     m_applyUnitIDs.clear();
 }
 
+bool VxMissile::WaitThenAge(float dt) {
+    if (m_waitTime > 0) {
+        m_waitTime -= dt;
+        return false;
+    }
+    if (LifeEnded(dt)) return false;
+    UpdateTickReset(dt);
+    m_time += dt;
+    return true;
+}
+
 bool VxMissile::LandOnGround() {
     Vector3 position = transform().position();
     if (position.y > GROUND_HEIGHT) return false;
@@ -418,15 +431,10 @@ void VxMissile::STRAIGHT_DIR_UPDATE() {
     const Vector3 direction = Direction(m_targetPoint - transform().position());
     transform().SetPosition(transform().position() + direction * (m_speed * dt));
     if (direction != Vector3::zero) transform().SetRotation(Quaternion::LookRotation(direction));
-    if (m_isCheckCollision) {
-        WalkRule rule;
-        rule.flat = false;
-        rule.direction = WalkRule::Direction::GIVEN;
-        rule.given = direction;
-        rule.splash = WalkRule::Splash::FIRST;
-        rule.endAtFirst = true;
-        if (WalkEnemies(rule)) return;
-    }
+    if (m_isCheckCollision &&
+        WalkEnemies({.flat = false, .direction = HitDirection::GIVEN, .given = direction, .splash = Splash::FIRST,
+                     .endAtFirst = true}))
+        return;
     if (!LandOnGround()) return;
     const Vector3 position = transform().position();
     ApplySplash(nullptr, position);
@@ -458,11 +466,7 @@ void VxMissile::STRAIGHT_UPDATE() {
         Finish();
         return;
     }
-    WalkRule rule;
-    rule.splash = WalkRule::Splash::FIRST;
-    rule.endAtFirst = !m_isPiercing;
-    if (WalkEnemies(rule)) return;
-    if (LandOnGround()) Finish();
+    WalkThenLand(true);
 }
 
 void VxMissile::CURVE_UPDATE() {
@@ -475,12 +479,11 @@ void VxMissile::CURVE_UPDATE() {
     const Vector3 next = m_startPosition + m_startForward * m_curveDistance + m_startRight * lateral;
     if (Direction(next - previous) != Vector3::zero) transform().SetRotation(Quaternion::LookRotation(next - previous));
     transform().SetPosition(next);
-    if (m_isCheckCollision) {
-        WalkRule rule;
-        rule.splash = WalkRule::Splash::FIRST;
-        rule.endAtFirst = !m_isPiercing;
-        if (WalkEnemies(rule)) return;
-    }
+    WalkThenLand(m_isCheckCollision);
+}
+
+void VxMissile::WalkThenLand(bool walk) {
+    if (walk && WalkEnemies({.splash = Splash::FIRST, .endAtFirst = !m_isPiercing})) return;
     if (LandOnGround()) Finish();
 }
 
@@ -491,17 +494,8 @@ void VxMissile::FIXED_UPDATE() {
         m_startDelayTime -= dt;
         if (m_startDelayTime > 0) return;
     }
-    if (m_waitTime > 0) {
-        m_waitTime -= dt;
-        return;
-    }
-    if (LifeEnded(dt)) return;
-    UpdateTickReset(dt);
-    m_time += dt;
-    if (!m_isCheckCollision) return;
-    WalkRule rule;
-    rule.direction = WalkRule::Direction::TO_UNIT;
-    WalkEnemies(rule);
+    if (!WaitThenAge(dt)) return;
+    if (m_isCheckCollision) WalkEnemies({.direction = HitDirection::TO_UNIT});
 }
 
 void VxMissile::RAND_STRAIGHT_UPDATE() {
@@ -509,28 +503,14 @@ void VxMissile::RAND_STRAIGHT_UPDATE() {
     if (LifeEnded(dt)) return;
     m_time += dt;
     MoveForward(m_speed * dt);
-    WalkRule rule;
-    rule.splash = WalkRule::Splash::EACH;
-    rule.endAtFirst = !m_isPiercing;
-    WalkEnemies(rule);
+    WalkEnemies({.splash = Splash::EACH, .endAtFirst = !m_isPiercing});
 }
 
 void VxMissile::RAND_FIXED_UPDATE() {
     const float dt = VxTime::deltaTime();
-    if (m_waitTime > 0) {
-        m_waitTime -= dt;
-        return;
-    }
-    if (LifeEnded(dt)) return;
-    UpdateTickReset(dt);
-    m_time += dt;
+    if (!WaitThenAge(dt)) return;
     MoveForward(m_speed * dt);
-    if (m_isCheckCollision) {
-        WalkRule rule;
-        rule.direction = WalkRule::Direction::TO_UNIT;
-        rule.splash = WalkRule::Splash::EACH;
-        WalkEnemies(rule);
-    }
+    if (m_isCheckCollision) WalkEnemies({.direction = HitDirection::TO_UNIT, .splash = Splash::EACH});
     Finish();  // one burst, whatever it met
 }
 
@@ -544,14 +524,9 @@ void VxMissile::PARABOLA_UPDATE() {
     position.y = landed ? 0.0f : height;
     transform().SetPosition(position);
     if (!landed) MoveForward(m_speed * dt);
-    if (m_isCheckCollision) {
-        WalkRule rule;
-        rule.flat = false;
-        rule.direction = WalkRule::Direction::TO_UNIT;
-        rule.splash = WalkRule::Splash::FIRST;
-        rule.endAtFirst = true;
-        if (WalkEnemies(rule)) return;
-    }
+    if (m_isCheckCollision &&
+        WalkEnemies({.flat = false, .direction = HitDirection::TO_UNIT, .splash = Splash::FIRST, .endAtFirst = true}))
+        return;
     if (!landed) return;
     ApplySplash(nullptr, transform().position());
     Finish();
@@ -559,13 +534,7 @@ void VxMissile::PARABOLA_UPDATE() {
 
 void VxMissile::RANGE_TARGET_UPDATE() {
     const float dt = VxTime::deltaTime();
-    if (m_waitTime > 0) {
-        m_waitTime -= dt;
-        return;
-    }
-    if (LifeEnded(dt)) return;
-    UpdateTickReset(dt);
-    m_time += dt;
+    if (!WaitThenAge(dt)) return;
     if (!m_isCheckCollision) return;
     if (m_targetCount <= 1) {
         HitNearestTarget();

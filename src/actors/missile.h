@@ -187,7 +187,6 @@ public:
     std::function<void()> DoPreUpdate, DoUpdate;
     float m_guideTime = 0, m_returnDelay = 0, m_parabolaSpeed = 0, m_parabolaTime = 0;
 
-protected:
     // How a move handler walks the enemies that pass its collision test.
     struct WalkRule {
         enum class Direction { FORWARD, TO_UNIT, GIVEN };
@@ -201,10 +200,18 @@ protected:
     // Every listed enemy not yet hit that passes IsCollision: entered in the hit list, hit, splashed
     // by the rule; true when the missile ended at one.
     bool WalkEnemies(const WalkRule& rule);
+
+protected:
+    // STRAIGHT and CURVE after their move: the walk (when walk) with the forward axis, a splash on the
+    // first unit hit, the end at it unless piercing; then the ground ends the missile.
+    void WalkThenLand(bool walk);
     // m_lifeTime -= dt; ends the missile at 0 or below (true then).
     bool LifeEnded(float dt);
     // The tick damage's once-a-second hit-list reset.
     void UpdateTickReset(float dt);
+    // FIXED, RAND_FIXED and RANGE_TARGET: the hold at the start, then the life check, the tick reset and
+    // the time; false while holding or once ended.
+    bool WaitThenAge(float dt);
     // At height 0 when at most GROUND_HEIGHT (true then).
     bool LandOnGround();
     void MoveForward(float distance);

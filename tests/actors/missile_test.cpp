@@ -40,16 +40,20 @@ protected:
     VxMissile* Launch(VxMissileMoveType kind, Vector3 at, float speed, float range,
                       Vector3 forward = Vector3{0, 0, 1}) {
         VxMissile* missile = actors->CreateMissile("m_arrow_1", 1);
-        missile->m_teamIdx = 1;
-        missile->m_masterID = 900;
-        missile->m_masterLevel = 3;
-        missile->m_damage = 10;
-        missile->m_speed = speed;
+        Arm(*missile, 10, speed, 5);
         missile->m_range = range;
-        missile->m_lifeTime = 5;
         missile->Init(at, at, Quaternion::LookRotation(forward));
         missile->SetUpdate(kind);
         return missile;
+    }
+    // Team 1, launched by unit 900 of level 3.
+    static void Arm(VxMissile& missile, double damage, float speed, float life) {
+        missile.m_teamIdx = 1;
+        missile.m_masterID = 900;
+        missile.m_masterLevel = 3;
+        missile.m_damage = damage;
+        missile.m_speed = speed;
+        missile.m_lifeTime = life;
     }
     // n frames of kDt: the engine's step (time, routines), then the missiles as the manager ticks them.
     void Frames(int n, float dt = kDt) {
@@ -418,12 +422,8 @@ class SummonMissileTest : public MissileTest {
 protected:
     VxSummonMissile* Summon(float speed, float splash) {
         VxSummonMissile* cow = actors->CreateSummonMissile(VxSummonMissile::MODEL, 1);
-        cow->m_teamIdx = 1;
-        cow->m_masterID = 900;
-        cow->m_damage = 25;
-        cow->m_speed = speed;
+        Arm(*cow, 25, speed, 20);
         cow->m_splashRange = splash;
-        cow->m_lifeTime = 20;
         cow->transform().SetPositionAndRotation(Vector3::zero, Quaternion::identity);
         EXPECT_TRUE(cow->Init());
         return cow;

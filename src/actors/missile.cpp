@@ -314,7 +314,8 @@ void VxMissile::ApplySplash(VxUnitActor* except, Vector3 centre) {
     if (m_splashRange <= 0) return;
     VxActorManager* actors = VxActorManager::IfExists();
     const Vector3 position = transform().position();
-    for (int i = 0; actors != nullptr && i < actors->UnitCount(); ++i) {
+    // A hit that ended the battle may have cleared the missiles meanwhile: no further splash then.
+    for (int i = 0; actors != nullptr && i < actors->UnitCount() && !IsEnded(); ++i) {
         VxUnitActor* unit = actors->GetUnitAt(i);
         if (unit == except || !IsEnemy(unit)) continue;
         const Vector3 at = unit->Position();

@@ -30,7 +30,8 @@ class MissileTest : public action_test::ActionFixture {
 protected:
     static constexpr float kDt = 0.125f;  // exact in binary: times add up without rounding
 
-    MissileTest() : ActionFixture(true) {}
+    // The project's content, or (scripted) the scripts a test writes.
+    explicit MissileTest(bool scripted = false) : ActionFixture(!scripted) {}
     void TearDown() override {
         VxCameraShake::SetShakeValue(0.0f, VxCameraShake::DEFAULT_AMOUNT);
         ActionFixture::TearDown();
@@ -414,6 +415,58 @@ TEST_F(MissileTest, AStraightDirMissileThatReachesTheGroundSplashesShowsTheDefau
     const std::vector<VxAutoDestroy*> effects = engine::Object::FindObjectsOfType<VxAutoDestroy>();
     ASSERT_EQ(effects.size(), 1u) << "the hit effect";
     EXPECT_EQ(effects[0]->m_destroyTime, VxVisualFxManager::DEFAULT_LIFE);
+}
+
+TEST_F(MissileTest, APiercingGuidedHitSwitchesToStraightAndCanHitTheSameUnitOnceMore) {
+    CountingUnit* target = Unit(2, {0, 0, 4});
+    VxMissile* bolt = Launch(VxMissileMoveType::GUIDED, {0, 1, 0}, 8, 0.5f);
+    bolt->m_targetUnit = engine::Ref<VxUnitActor>(target);
+    bolt->m_isPiercing = true;
+    Frames(3);
+    EXPECT_EQ(Hits(target), 1u);
+    EXPECT_EQ(bolt->MoveType(), VxMissileMoveType::STRAIGHT);
+    Frames(1);
+    EXPECT_EQ(Hits(target), 2u) << "the guided hit did not enter the hit list";
+    Frames(2);
+    EXPECT_EQ(Hits(target), 2u);
+}
+
+TEST_F(MissileTest, DuringItsWaitAGuidedMissileFliesStraightAndTakesTheNearestEnemy) {
+    CountingUnit* chosen = Unit(2, {0, 0, 30});
+    CountingUnit* nearest = Unit(2, {6, 0, 3});
+    VxMissile* bolt = Launch(VxMissileMoveType::GUIDED, {0, 1, 0}, 4, 0.5f);
+    bolt->m_targetUnit = engine::Ref<VxUnitActor>(chosen);
+    bolt->m_waitTime = 0.25f;
+    Frames(2);
+    EXPECT_EQ(bolt->transform().position(), Vector3(0, 1, 1)) << "no turn while it waits";
+    EXPECT_EQ(bolt->m_targetUnit.get(), nearest);
+    Frames(1);
+    EXPECT_GT(bolt->transform().forward().x, 0.5f) << "after the wait it turns to the new target";
+}
+
+class MissileFromScriptTest : public MissileTest {
+protected:
+    MissileFromScriptTest() : MissileTest(true) {}
+};
+
+TEST_F(MissileFromScriptTest, AScriptedMissileStrikesItsTargetAndPlaysTheScriptsHitAction) {
+    CountingUnit* archer = Unit(1);
+    CountingUnit* target = Unit(2, {0, 0, 3});
+    archer->SetTargetUnit(target);
+    Script("shot", R"(<active><missile fps="0" name="arrow" speed="8" x="0" y="1" z="0" dx="0" dy="0" dz="1"
+        hitvfx="hit" damage="40" applyID="1"/></active><apply_1><state fps="0" name="CROWD_CTROL"/></apply_1>)");
+    ASSERT_TRUE(Play(archer, "shot"));
+    archer->ActionCtrl().Tick(0.01f, 0.01f);
+    ASSERT_EQ(actors->MissileCount(), 1);
+    for (int i = 0; i < 20 && actors->MissileCount() > 0; ++i) Frames(1);
+    EXPECT_EQ(actors->MissileCount(), 0);
+    ASSERT_EQ(Hits(target), 1u);
+    EXPECT_DOUBLE_EQ(target->m_records[0].m_damage, 40.0);
+    EXPECT_EQ(target->m_records[0].m_skillIndex, "skill_1");
+    EXPECT_EQ(target->m_records[0].m_attackerId, archer->Stats()->m_unitId);
+    ASSERT_EQ(target->ActionCtrl().Applied().size(), 1u) << "the hit action of the launching script";
+    target->ActionCtrl().Tick(0.01f, 0.01f);
+    EXPECT_EQ(target->m_nextState, VxUnitState::CROWD_CTROL);
 }
 
 // ---- the summoned creature missile

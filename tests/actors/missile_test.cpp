@@ -97,9 +97,16 @@ TEST_F(MissileTest, AFrameThatTravelsItsRangeSweepsABoxOtherwiseTheSphereDecides
 TEST_F(MissileTest, AFastStraightMissileHitsAUnitItPassedBetweenFrames) {
     CountingUnit* passed = Unit(2, {0, 0, 1.2f});
     VxMissile* arrow = Launch(VxMissileMoveType::STRAIGHT, {0, 1, 0}, 20, 0.5f);  // 2.5 per frame
+    arrow->m_skillIndex = "skill_2";
+    arrow->m_attackerType = VxAttackerKind::MINION;
+    arrow->SetSkillDamageInfo(20, 5);
     Frames(1);
     ASSERT_EQ(Hits(passed), 1u);
     EXPECT_DOUBLE_EQ(passed->m_records[0].m_damage, 10.0);
+    EXPECT_EQ(passed->m_records[0].m_skillIndex, "skill_2");
+    EXPECT_EQ(passed->m_records[0].m_attackerType, VxAttackerKind::MINION);
+    EXPECT_DOUBLE_EQ(passed->m_records[0].m_skillIncreaseDamage, 20.0);
+    EXPECT_DOUBLE_EQ(passed->m_records[0].m_skillElementDamage, 5.0);
     EXPECT_EQ(passed->m_records[0].m_attackerId, 900);
     EXPECT_EQ(passed->m_records[0].m_hitDirection, Vector3(0, 0, 1));
     EXPECT_TRUE(Gone(arrow)) << "not piercing: it ends at the first hit";
@@ -477,6 +484,8 @@ protected:
         VxSummonMissile* cow = actors->CreateSummonMissile(VxSummonMissile::MODEL, 1);
         Arm(*cow, 25, speed, 20);
         cow->m_splashRange = splash;
+        cow->m_skillIndex = "skill_9";  // a plain missile would pass these on
+        cow->m_attackerType = VxAttackerKind::MINION;
         cow->transform().SetPositionAndRotation(Vector3::zero, Quaternion::identity);
         EXPECT_TRUE(cow->Init());
         return cow;
@@ -543,6 +552,7 @@ TEST_F(SummonMissileTest, ASplashBurstCanMissItsOwnTargetWhileAPlainOneHitsExact
             EXPECT_DOUBLE_EQ(target->m_records[0].m_damage, 25.0);
             EXPECT_TRUE(target->m_records[0].m_isAwaysHit);
             EXPECT_EQ(target->m_records[0].m_skillIndex, "") << "no skill name on a summoned hit";
+            EXPECT_EQ(target->m_records[0].m_attackerType, VxAttackerKind::NORMAL);
         } else {
             EXPECT_EQ(Hits(target), 0u) << "its body lies outside the splash at contact";
             EXPECT_EQ(Hits(beside), 1u);

@@ -14,6 +14,7 @@
 #include "actors/missile.h"
 #include "actors/monster_actor.h"
 #include "actors/monster_subclasses.h"
+#include "actors/summon_missile.h"
 #include "actors/trap.h"
 #include "app/start/app.h"
 #include "app/core/config.h"
@@ -167,6 +168,7 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxHunterActor>();
     registry.Register<VxMissile>();
     registry.Register<VxTrap>();
+    registry.Register<VxSummonMissile>();
     registry.Register<VxAIPath>();
     registry.Register<VxBossMonsterActor>();
     registry.Register<VxTestBossMonsterActor>();

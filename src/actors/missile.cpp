@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "actors/action_events.h"
 #include "actors/action.h"
+#include "actors/action_events.h"
 #include "actors/actor_manager.h"
 #include "actors/unit_actor.h"
 #include "app/core/config.h"
@@ -75,8 +75,7 @@ void VxMissile::SetVisibleShadow(bool visible) {
 
 void VxMissile::DelayPlayVFx(const std::string& name, float delay, float scale) {
     if (delay <= 0) {
-        KeepVFx(VxVisualFxManager::Instance()->CreateVisualFx(&gameObject(), name, nullptr, Vector3::zero,
-                                                              Vector3::zero, true, m_lifeTime, scale));
+        KeepVFx(name, scale);
         return;
     }
     StartRoutine(CoDelayPlayVFx(name, delay, scale));
@@ -84,11 +83,12 @@ void VxMissile::DelayPlayVFx(const std::string& name, float delay, float scale) 
 
 engine::Routine VxMissile::CoDelayPlayVFx(std::string name, float delay, float scale) {
     co_await engine::WaitSeconds{delay};
-    KeepVFx(VxVisualFxManager::Instance()->CreateVisualFx(&gameObject(), name, nullptr, Vector3::zero,
-                                                          Vector3::zero, true, m_lifeTime, scale));
+    KeepVFx(name, scale);
 }
 
-void VxMissile::KeepVFx(engine::GameObject* fx) {
+void VxMissile::KeepVFx(const std::string& name, float scale) {
+    engine::GameObject* fx = VxVisualFxManager::Instance()->CreateVisualFx(
+        &gameObject(), name, nullptr, Vector3::zero, Vector3::zero, true, m_lifeTime, scale);
     if (fx) m_vfxObjects.emplace_back(fx);
 }
 

@@ -226,7 +226,8 @@ private:
     void FireSubActions(float dt);
     engine::Routine CoDelayPlayVFx(std::string name, float delay, float scale);
     engine::Routine CoRangeTarget();
-    void KeepVFx(engine::GameObject* fx);
+    // The effect under the missile with the life it has left, kept for its end.
+    void KeepVFx(const std::string& name, float scale);
 
     inline static RandomGenFinder s_randomGenFinder;
     VxMissileMoveType m_moveType = VxMissileMoveType::GUIDED;

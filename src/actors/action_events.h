@@ -173,6 +173,8 @@ class VxMissileEvent : public VxActionEvent, public VxJudgeFields {
     bool m_shadow = false, m_isTransitionGuide = false;
     float m_camShakeDuration = 0, m_camShakeAmount = 0;
     std::optional<int> m_rinkId;
+    // Expires with the event: a missile holding it as a sub-action drops it once its action is gone.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 
     // A missile lives 5 s when its file gives no life time.
     static constexpr float DEFAULT_LIFE_TIME = 5.0f;

@@ -18,6 +18,7 @@
 #include "actors/mannequin.h"
 #include "actors/monster_subclasses.h"
 #include "actors/summon_actor.h"
+#include "actors/summon_missile.h"
 #include "actors/trap.h"
 #include "actors/unit_actor.h"
 #include "app/core/resource_manager.h"
@@ -562,9 +563,16 @@ void VxActorManager::PickupAllExp() {
         if (VxExpActor* orb = ref.get()) orb->SetNextState(VxExpActorState::PICKUP);
 }
 
+namespace {
+// The model takes the scale; effects and the shadow under the missile keep their own.
+void ScaleMissileModel(VxMissile& missile, float scale) {
+    if (missile.transform().childCount() > 0) ScaleModel(&missile.transform().GetChild(0)->gameObject(), scale, 1.0f);
+}
+}  // namespace
+
 VxMissile* VxActorManager::CreateMissile(std::string_view name, float scale) {
     VxMissile* missile = AddMissile<VxMissile>(name);
-    missile->transform().SetLocalScale(engine::Vector3{scale, scale, scale});
+    ScaleMissileModel(*missile, scale);
     return missile;
 }
 
@@ -846,6 +854,12 @@ VxMissile* VxActorManager::CreateBullet(std::string_view name, VxElementType ele
 
 void VxActorManager::RemoveMissile(VxMissile* missile) {
     RemoveListed(m_missiles, missile);
+}
+
+VxSummonMissile* VxActorManager::CreateSummonMissile(std::string_view name, float scale) {
+    VxSummonMissile* missile = AddMissile<VxSummonMissile>(name);
+    ScaleMissileModel(*missile, scale);
+    return missile;
 }
 
 VxMissile* VxActorManager::GetMissileAt(int index) const {

@@ -52,6 +52,7 @@ class VxUnitStats;
 namespace engine {
 struct Vector3;
 }
+class VxSummonMissile;
 class VxTrap;
 class VxUnitActor;
 
@@ -118,6 +119,9 @@ public:
     // The world boss and the flash monster of a stat block: never pooled; null without a row.
     VxWorldBossMonsterActor* CreateWorldBossMonsterActor(std::unique_ptr<VxUnitStats> stats);
     VxFlashMonsterActor* CreateFlashMonsterActor(std::unique_ptr<VxUnitStats> stats);
+    // An inert unit with the body of its monster row on the row's team layer, listed; null without a
+    // row. (A summon is a monster: its row names VxSummonActor and CreateMonster makes it.)
+    VxMineralActor* CreateMineral(std::unique_ptr<VxUnitStats> stats);
     // A minion of the master's team at position, from the minion row; null without a row.
     VxMinionActor* CreateMinion(const VxUnitStats& master, int minionIndex, engine::Vector3 position);
     void RemoveMinion(VxMinionActor* minion);
@@ -145,6 +149,9 @@ public:
     void PickupAllExp();
     // A missile under root_missile with the model "model/missile/{name}" at a uniform scale.
     VxMissile* CreateMissile(std::string_view name, float scale);
+    // A summoned creature missile with the model "model/missile/{name}" at a uniform scale; its
+    // creator fills it as a missile event does, then calls Init before its first tick.
+    VxSummonMissile* CreateSummonMissile(std::string_view name, float scale);
     void RemoveAllMissle();
 
     // ---- queries (dead units included unless said) ----
@@ -245,11 +252,4 @@ private:
     std::vector<engine::Ref<VxItemActor>> m_itemActors;
     std::vector<engine::Ref<VxExpActor>> m_expActors;
     engine::Ref<VxHunterActor> m_myActor;
-
-    // ---- added for minion, summon and mineral actors ----
-public:
-    // An inert unit with the body of its monster row on the row's team layer, listed; null without a
-    // row. (A summon is a monster: its row names VxSummonActor and CreateMonster makes it.)
-    VxMineralActor* CreateMineral(std::unique_ptr<VxUnitStats> stats);
-    // ---- end ----
 };

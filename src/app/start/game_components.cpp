@@ -19,6 +19,7 @@
 #include "actors/monster_actor.h"
 #include "actors/monster_subclasses.h"
 #include "actors/summon_actor.h"
+#include "actors/summon_missile.h"
 #include "actors/trap.h"
 #include "actors/video_actor.h"
 #include "app/start/app.h"
@@ -173,6 +174,7 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxHunterActor>();
     registry.Register<VxMissile>();
     registry.Register<VxTrap>();
+    registry.Register<VxSummonMissile>();
     registry.Register<VxAIPath>();
     registry.Register<VxBossMonsterActor>();
     registry.Register<VxTestBossMonsterActor>();

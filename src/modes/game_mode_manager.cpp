@@ -1,6 +1,7 @@
 #include "modes/game_mode_manager.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/log.h"
 
@@ -21,4 +22,17 @@ engine::Routine VxGameModeManager::OnEnter(VxGameModeType type) {
 
 engine::Routine VxGameModeManager::OnExit() {
     co_return;
+}
+
+void VxGameModeManager::UpdateAllMonsterInfo() {
+    m_bossMonsterInfo.reset();
+    m_monsterInfos.clear();
+    m_monsterInfos.swap(m_incomingMonsterInfos);
+}
+
+std::optional<VxMonsterNetInfo> VxGameModeManager::PopFront(std::deque<VxMonsterNetInfo>& queue) {
+    if (queue.empty()) return std::nullopt;
+    std::optional<VxMonsterNetInfo> front(std::move(queue.front()));
+    queue.pop_front();
+    return front;
 }

@@ -48,6 +48,8 @@
 #include "model/my.h"
 #include "modes/environment_manager.h"
 #include "modes/game_mode_manager.h"
+#include "modes/agent_spot.h"
+#include "modes/map_manager.h"
 #include "net/client/net.h"
 #include "presentation/agent_dummy.h"
 #include "presentation/animation_system.h"
@@ -186,6 +188,8 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxGameModeManager>();
     registry.Register<VxEnvironmentManager>();
     registry.Register<VxIndicator>();
+    registry.Register<VxMapManager>();
+    registry.Register<VxAgentSpot>();
     registry.Register<VxTutorialSystem>();
     registry.Register<VxIOSystem>();
     registry.Register<VxRequiredSystem>();

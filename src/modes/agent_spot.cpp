@@ -63,6 +63,10 @@ void VxAgentSpot::LoadWaveFile(std::string_view name) {
         engine::Log::Error("VxAgentSpot: the wave file is refused: " + error);
         return;
     }
+    ApplyWave(std::move(wave));
+}
+
+void VxAgentSpot::ApplyWave(VxWaveFile wave) {
     m_waveLines = std::move(wave.m_lines);
     if (wave.m_hasInfo) {
         m_limitAdventureMonsterCount = wave.m_limitCount;

@@ -69,6 +69,9 @@ public:
     bool Init();
     // Reads "wave/{name}"; a missing or refused file changes nothing.
     void LoadWaveFile(std::string_view name);
+    // Takes a read wave: its lines and their count; the cap and interval when it has an "info" element
+    // (without "spotTime", the configured spot time).
+    void ApplyWave(VxWaveFile wave);
     void LoadStageMonsterWave();
     void LoadElementMonsterWave();
     void LoadTreasureMonsterWave() { LoadWaveFile(TREASURE_WAVE); }

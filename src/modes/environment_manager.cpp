@@ -33,8 +33,14 @@ void VxEnvironmentManager::CreateRenderTexture(int width, int height) {
 
 engine::Routine VxEnvironmentManager::CoLoadScene(std::string sceneName) {
     if (sceneName == m_sceneName) co_return;
-    engine::SceneManager::LoadSceneAsync(sceneName);
-    co_await engine::NextFrame{};
+    // The load takes effect at the end of the requesting frame; the frame after it sees the scene.
+    const std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::LoadSceneAsync(sceneName);
+    if (load) {
+        engine::WaitAsync loaded{load};
+        co_await loaded;
+    } else {
+        co_await engine::NextFrame{};
+    }
 
     engine::Camera* sceneCamera = nullptr;
     if (engine::GameObject* cameraObject = engine::GameObject::Find("scene_camera")) {

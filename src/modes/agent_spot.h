@@ -56,6 +56,8 @@ public:
     static constexpr std::string_view TREASURE_WAVE = "TREASURE_WAVE";
     static constexpr std::string_view GATEWAY_WAVE = "GATEWAY_WAVE";
     static constexpr const char* WAVE_MISSING_LOG = "웨이브 파일이 존재하지 않습니다. path = [00ff00]{0}";
+    // The spot file of a map scene: "map/spot/{scene}".
+    static constexpr const char* SPOT_FORMAT = "map/spot/{0}";
     static constexpr int ENEMY_TEAM = 2;
     static constexpr int HUNTER_TEAM = 1;
 

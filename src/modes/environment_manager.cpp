@@ -152,6 +152,6 @@ void VxEnvironmentManager::SetVisibleMapType(bool isBoss) {
 }
 
 void VxEnvironmentManager::Clear() {
-    engine::SceneManager::LoadScene("EMPTY");
+    engine::SceneManager::LoadScene(EMPTY_MAP);
     m_sceneName.clear();
 }

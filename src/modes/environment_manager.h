@@ -9,6 +9,8 @@
 //   next background made shows nothing until a concept operation runs (as before a first ChangeMap).
 // - The world-boss concept without a season record, a boss row or its monster row is the element
 //   table's default (1), logged.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +73,10 @@ public:
     static constexpr const char* BACKGROUND_2D = "map/bg_2d_new";
     static constexpr const char* HUNTING_MAP = "NEW_MAP_1_COLLISION";
     static constexpr const char* BRIDGE_MAP = "GUARDIAN_BRIDGE";
+    static constexpr const char* EMPTY_MAP = "EMPTY";
+    // The map scenes the game loads; the first two carry spot files.
+    static constexpr std::array<const char*, 5> MAP_SCENES = {HUNTING_MAP, BRIDGE_MAP, "CHARACTER_CREATE", "TITLE", EMPTY_MAP};
+    static constexpr std::array<const char*, 2> SPOT_MAPS = {HUNTING_MAP, BRIDGE_MAP};
 
 private:
     std::string m_sceneName;

@@ -1,6 +1,7 @@
 #include "modes/agent_spot.h"
 
 #include <memory>
+#include <set>
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
@@ -36,8 +37,15 @@ float ConfiguredSpotTime() {
     return config ? config->m_spotTime : VxConfigData{}.m_spotTime;
 }
 
-void Call(const std::function<void()>& link) {
-    if (link) link();
+// Runs a link of VxAgentSpot::Links(); one not installed is reported once per run by name.
+template <class... Args>
+void Call(const std::function<void(Args...)>& link, const char* name, Args... args) {
+    if (link) {
+        link(args...);
+        return;
+    }
+    static std::set<std::string> reported;
+    if (reported.insert(name).second) engine::Log::Warning(std::string("VxAgentSpot: the link ") + name + " is not installed");
 }
 
 }  // namespace
@@ -185,7 +193,7 @@ VxUnitActor* VxAgentSpot::CreateMyHunter() {
     hunter->SetHoldPos({0, 0, 700});
     hunter->transform().SetRotation(engine::Quaternion::identity);
     character->RefreshExpData();
-    Call(Links().updateSkillButton);
+    Call(Links().updateSkillButton, "updateSkillButton");
     return hunter;
 }
 
@@ -222,7 +230,7 @@ VxMonsterActor* VxAgentSpot::CreateMonsterByInfo(const VxMonsterNetInfo& record,
     monster->SetNextState(VxUnitState::STAND);
     if (row->rarity == VxMonsterRarity::BOSS) {
         if (bossHud) {
-            if (Links().connectBossHud) Links().connectBossHud(*monster);
+            Call<VxMonsterActor&>(Links().connectBossHud, "connectBossHud", *monster);
             monster->SetActiveKillTime(true);
         } else {
             monster->SetActiveKillTime(false);
@@ -245,7 +253,7 @@ void VxAgentSpot::CreateBossMonster() {
     actors->RemoveAllMissle();
     const float z = HunterZ();
     if (VxMonsterActor* monster = CreateMonsterByInfo(*boss, true)) Place(*monster, {0, 0, z + 30}, BACKWARD);
-    Call(Links().bossAppeared);
+    Call(Links().bossAppeared, "bossAppeared");
     VxGameInfo* game = VxGameInfo::Instance();
     if (game) game->ClearDropInfo();
     m_waveSpotIndex = 0;
@@ -331,7 +339,7 @@ bool VxAgentSpot::CreateAdventureMonsters() {
         m_monsterCount = 0;
     }
     AdvanceWaveWalk();
-    Call(Links().updateDevBalance);
+    Call(Links().updateDevBalance, "updateDevBalance");
     return true;
 }
 
@@ -382,7 +390,7 @@ bool VxAgentSpot::CreateDungeonWaveMonster(bool element) {
         const float r = engine::Random::Shared().Range(-2.0f, 5.0f);
         if (monster) {
             Place(*monster, {offset.x, offset.y, z + 30 + offset.z + r}, BACKWARD);
-            if (element) monster->DoDamaged = Links().elementMonsterDamaged;
+            if (element) monster->DoDamaged = [] { Call(Links().elementMonsterDamaged, "elementMonsterDamaged"); };
         }
         --m_monsterCount;
     }
@@ -405,7 +413,7 @@ bool VxAgentSpot::CreateTreasureMonsters(bool flag) {
             };
             Place(*chest, {0, 0, m_treasureSpawnZ}, BACKWARD);
             chest->SetNextState(VxUnitState::SPAWN);
-            chest->DoDie = Links().chestCrashed;
+            chest->DoDie = [] { Call(Links().chestCrashed, "chestCrashed"); };
         }
         --m_monsterCount;
     }
@@ -443,7 +451,7 @@ bool VxAgentSpot::CreateChickenWorldMonsters() {
         position.x += random.Range(-0.2f, 0.2f);
         Place(*chicken, position, {1, 0, 0});
         chicken->SetNextState(VxUnitState::SPAWN);
-        chicken->DoDie = Links().chickenHunted;
+        chicken->DoDie = [] { Call(Links().chickenHunted, "chickenHunted"); };
     }
     --m_monsterCount;
     return true;

@@ -14,7 +14,9 @@
 //   gate spots were loaded.
 // - A record whose monster id has no row makes no monster: the attempt goes on as one without a
 //   record (the count is lowered, nothing is placed).
-// - Calls into the main window and into the stage mode go through Links(); an unset link does nothing.
+// - Calls into the main window, the stage mode and the mode manager's counters go through Links(); a
+//   link not installed is logged once by name and skipped. The monsters' hooks call the link when
+//   they fire, so a link installed later still reaches monsters made before.
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -7,7 +7,12 @@
 #include <string>
 
 #include "../app/core/app_fixture.h"
+#include "data/reader/data_manager.h"
+#include "data/tables/dungeon_tables.h"
+#include "data/tables/monster_tables.h"
 #include "engine/present/camera.h"
+#include "model/character_info.h"
+#include "model/my.h"
 #include "engine/present/material.h"
 #include "engine/present/renderer.h"
 #include "modes/environment_manager.h"
@@ -112,6 +117,32 @@ TEST_F(EnvironmentManagerTest, TheSameStageConceptLoadsOnceAndFixedConceptsEvery
     EXPECT_EQ(TileTexture(), "map/hm_11/2");
     env->ChangeElementMap(VxElementType::PHYSICAL);
     EXPECT_EQ(env->ConceptIndex(), 1);
+}
+
+TEST_F(EnvironmentManagerTest, TheWorldBossConceptIsTheSeasonBossMonstersElement) {
+    LoadScene(VxEnvironmentManager::HUNTING_MAP);
+    VxDataManager* dm = VxDataManager::Instance();
+    auto boss = std::make_shared<VxDungeonWorldBossData>();
+    boss->id = 3;
+    boss->textA = "abyss lord";
+    dm->DungeonTables().m_dungeonWorldBossTable.TryAdd(3, boss);
+    auto monster = std::make_shared<VxMonsterData>();
+    monster->id = 207;
+    monster->name = "abyss lord";
+    monster->element = VxElementType::HOLY;
+    dm->MonsterTables().m_monsterDataNameTable.TryAdd(monster->name, monster);
+    auto character = std::make_shared<VxCharacterInfo>();
+    character->m_dungeonInfo.m_worldBossSeason = std::make_shared<VxWorldBossSeasonInfo>();
+    character->m_dungeonInfo.m_worldBossSeason->m_seasonValue1 = 3;  // the world boss id
+    VxMy::Instance()->m_myInfo.m_characterInfos = {character};
+    env->ChangeWorldBossMap();
+    EXPECT_EQ(env->ConceptIndex(), 5);
+    EXPECT_EQ(TileTexture(), "map/hm_5/2");
+    character->m_dungeonInfo.m_worldBossSeason->m_seasonValue1 = 4;
+    ExpectError("no world boss monster row");
+    env->ChangeWorldBossMap();
+    EXPECT_EQ(env->ConceptIndex(), 1);
+    VxMy::Instance()->m_myInfo.m_characterInfos.clear();
 }
 
 TEST_F(EnvironmentManagerTest, TheBridgeHidesTheRootAndResetsTheConcept) {

@@ -14,13 +14,16 @@
 #include "actors/hunter_actor.h"
 #include "actors/monster_actor.h"
 #include "app/core/config.h"
+#include "app/core/resource_manager.h"
 #include "combat/unit_stats.h"
 #include "data/reader/data_manager.h"
+#include "data/tables/hunter_tables.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/stage_tables.h"
 #include "engine/transform.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
+#include "model/my.h"
 #include "modes/agent_spot.h"
 #include "modes/game_mode_manager.h"
 #include "modes/map_manager.h"
@@ -351,6 +354,59 @@ TEST_F(SpawnSpotTest, CountsLimitsAndIndexLists) {
     }
     const Vector3 gen = spot->GetRandomGen();
     EXPECT_NE(std::find(spot->m_genOffsets.begin(), spot->m_genOffsets.end(), gen), spot->m_genOffsets.end());
+}
+
+TEST_F(SpawnSpotTest, TheHunterIsTheCurrentCharactersReadyAndHoldingAtSevenHundred) {
+    int refreshed = 0;
+    VxAgentSpot::Links().updateSkillButton = [&] { ++refreshed; };
+    auto row = std::make_shared<VxHunterData>();
+    row->id = 1;
+    row->actionName = "hunter_katana";
+    VxDataManager::Instance()->HunterTables().m_hunterDataTable.TryAdd(1, row);
+    ASSERT_TRUE(VxResourceManager::Instance()->CachingActionData());
+    auto mine = std::make_shared<VxCharacterInfo>();
+    mine->m_hunterDataId = 1;
+    VxMy::Instance()->m_myInfo.m_characterInfos = {mine};
+    actors->Clear(false);
+    VxUnitActor* made = spot->CreateMyHunter();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made, actors->MyActor());
+    EXPECT_EQ(made->GetState(), S::READY) << "switched at once";
+    EXPECT_EQ(made->m_holdPos, Vector3(0, 0, 700));
+    EXPECT_LT(Vector3::Distance(made->transform().forward(), {0, 0, 1}), 1e-6f);
+    EXPECT_EQ(made->m_teamIdx, 1);
+    EXPECT_EQ(refreshed, 1);
+    VxMy::Instance()->m_myInfo.m_characterInfos.clear();
+    ExpectError("no current character");
+    EXPECT_EQ(spot->CreateMyHunter(), nullptr);
+}
+
+TEST_F(SpawnSpotTest, AMonsterIdWithoutARowMakesNoMonsterButTheAttemptCounts) {
+    Wave(R"(<info limitCount="5" spotTime="1"/><gen line="2" spot1="1" spot2="2"/>)");
+    modes->AddStageMonsterInfo(Record(1, 4242));
+    spot->SetMonsterCount(1, VxDungeonType::DUNGEON_MAX);
+    ExpectError("no monster row 4242");
+    EXPECT_TRUE(spot->CreateAdventureMonsters());
+    EXPECT_EQ(Live(), 0);
+    EXPECT_TRUE(spot->IsClear());
+    EXPECT_EQ(spot->m_waveSpotIndex, 1) << "the walk moves on";
+}
+
+TEST_F(SpawnSpotTest, AnEmptyWaveOrLinePlacesAtTheCentreAndTheWalkMovesOn) {
+    Wave(R"(<info limitCount="9" spotTime="1"/><gen line="0"/><gen line="1" spot1="4"/>)");
+    Stage(3);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(spot->CreateAdventureMonsters());
+    std::vector<float> xs;
+    for (VxMonsterActor* m : Enemies()) xs.push_back(m->transform().position().x);
+    EXPECT_EQ(xs, (std::vector<float>{0, 1, 0}));
+    KillAll();
+    Wave(R"(<info limitCount="9" spotTime="1"/>)");
+    EXPECT_EQ(spot->m_waveLineCount, 0);
+    Stage(1);
+    ASSERT_TRUE(spot->CreateAdventureMonsters());
+    ASSERT_EQ(Enemies().size(), 1u);
+    EXPECT_EQ(Enemies()[0]->transform().position(), Vector3(0, 0, 30));
+    EXPECT_EQ(spot->m_waveLineIndex, 0);
 }
 
 TEST_F(SpawnSpotTest, TheMapManagerKeepsOneSpotAcrossModes) {

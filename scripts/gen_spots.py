@@ -12,6 +12,8 @@ import os
 import struct
 import sys
 
+from content_sync import sync
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 OUT = os.path.join(ROOT, "content", "map", "spot")
 
@@ -57,32 +59,7 @@ def outputs():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    files = outputs()
-    existing = set(os.listdir(OUT)) if os.path.isdir(OUT) else set()
-    stale = sorted(existing - set(files))
-    changed = []
-    for name, data in sorted(files.items()):
-        path = os.path.join(OUT, name)
-        old = None
-        if os.path.exists(path):
-            with open(path, "rb") as f:
-                old = f.read()
-        if old != data:
-            changed.append(name)
-            if not check:
-                os.makedirs(OUT, exist_ok=True)
-                with open(path, "wb") as f:
-                    f.write(data)
-    if not check:
-        for name in stale:
-            os.remove(os.path.join(OUT, name))
-    if check and (changed or stale):
-        print("content/map/spot is out of date: %s" % ", ".join(changed + stale), file=sys.stderr)
-        return 1
-    print("%d files, %d written, %d removed" % (len(files), 0 if check else len(changed),
-                                               0 if check else len(stale)))
-    return 0
+    return sync(OUT, outputs(), "content/map/spot", "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

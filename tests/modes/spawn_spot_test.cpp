@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -409,6 +410,26 @@ TEST_F(SpawnSpotTest, AnEmptyWaveOrLinePlacesAtTheCentreAndTheWalkMovesOn) {
     EXPECT_EQ(spot->m_waveLineIndex, 0);
 }
 
+// A stage queue that counts records but hands none out.
+class EmptyHandedModes : public VxGameModeManager {
+    ENGINE_COMPONENT(EmptyHandedModes, VxGameModeManager)
+
+public:
+    std::optional<VxMonsterNetInfo> PopStageMonsterInfo() override { return std::nullopt; }
+};
+
+TEST_F(SpawnSpotTest, AStageAttemptThatGetsNoRecordEndsTheRunsCount) {
+    engine::DestroyImmediate(&modes->gameObject());
+    EmptyHandedModes* empty = engine::GameObject::Create("modes")->AddComponent<EmptyHandedModes>();
+    ASSERT_EQ(VxGameModeManager::Instance(), empty);
+    empty->AddStageMonsterInfo(Record(1));
+    spot->SetMonsterCount(6, VxDungeonType::DUNGEON_MAX);
+    EXPECT_TRUE(spot->CreateAdventureMonsters());
+    EXPECT_EQ(spot->m_monsterCount, 0);
+    EXPECT_TRUE(spot->IsClear());
+    EXPECT_EQ(Live(), 0);
+}
+
 TEST_F(SpawnSpotTest, TheMapManagerKeepsOneSpotAcrossModes) {
     spot->m_monsterCount = 9;
     ASSERT_TRUE(VxMapManager::Instance()->Init());
@@ -416,6 +437,11 @@ TEST_F(SpawnSpotTest, TheMapManagerKeepsOneSpotAcrossModes) {
     EXPECT_EQ(spot->m_monsterCount, 9);
     VxMapManager::Instance()->SetLimitMonsterCount(17);
     EXPECT_EQ(spot->m_limitAdventureMonsterCount, 17);
+    engine::RoutineHandle create = VxMapManager::Instance()->StartRoutine(VxMapManager::Instance()->CoCreateSpotData(3));
+    EXPECT_TRUE(create.running()) << "waits one frame";
+    Step(1);
+    EXPECT_FALSE(create.running());
+    EXPECT_EQ(VxMapManager::Instance()->AgentSpot(), spot);
 }
 
 }  // namespace

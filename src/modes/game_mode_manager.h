@@ -173,5 +173,5 @@ private:
     std::vector<engine::Ref<VxUnitActor>> m_elementUnits;
     std::int32_t m_treasureMonsterCount = 0;
     std::int32_t m_huntCount = 0;
-    float m_savedTimeScale = 1.0f;
+    float m_savedTimeScale = 0.0f;  // so an unpause without a pause leaves the scale alone
 };

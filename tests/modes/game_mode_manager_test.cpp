@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../data/reader/table_test_util.h"
+#include "../model/model_fixture.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "app/core/config.h"
@@ -32,10 +32,10 @@
 
 namespace {
 
-class GameModeManagerTest : public vxtest::TableFixture {
+class GameModeManagerTest : public vxtest::ModelFixture {
 protected:
     void SetUp() override {
-        vxtest::TableFixture::SetUp();
+        vxtest::ModelFixture::SetUp();
         modes = VxGameModeManager::Instance();
         ASSERT_NE(modes, nullptr);
         ASSERT_TRUE(modes->Init());
@@ -45,17 +45,9 @@ protected:
     void TearDown() override {
         VxGameModeManager::Links() = VxGameModeLinks{};
         engine::Random::Shared().ClearScript();
-        vxtest::TableFixture::TearDown();
+        vxtest::ModelFixture::TearDown();
     }
 
-    VxCharacterInfo& Character() {
-        VxMy* my = VxMy::Instance();
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        VxCharacterInfo& c = *my->m_myInfo.m_characterInfos.back();
-        c.m_characterId = 1;
-        my->m_myInfo.m_selectedCharacterId = 1;
-        return c;
-    }
     void MonsterRow(std::int32_t id, const std::string& name, VxMonsterRarity rarity = VxMonsterRarity::NORMAL) {
         auto row = std::make_shared<VxMonsterData>();
         row->id = id;
@@ -131,9 +123,14 @@ TEST_F(GameModeManagerTest, InitFillsTheTableAndMakesTheEmptyModeCurrent) {
     EXPECT_EQ(static_cast<VxGameMode*>(modes->GuardianBridgeMode()),
               modes->GetGameMode(VxGameModeType::GUARDIAN_BRIDGE));
 
-    // Init again keeps the same components.
+    // Init again keeps the same components and leaves the monster lists alone.
     VxGameMode* stage = modes->GetGameMode(VxGameModeType::STAGE);
+    modes->AddStageMonsterInfo(Record(1, 10));
+    modes->AddMonsterInfo(Record(2, 20));
     ASSERT_TRUE(modes->Init());
+    EXPECT_EQ(modes->GetCountStageMonsterInfo(), 1);
+    modes->UpdateAllMonsterInfo();
+    EXPECT_EQ(modes->GetCountMonsterInfo(), 1);
     EXPECT_EQ(modes->GetGameMode(VxGameModeType::STAGE), stage);
     EXPECT_EQ(modes->gameObject().GetComponents<VxStageMode>().size(), 1u);
 }
@@ -223,6 +220,9 @@ TEST_F(GameModeManagerTest, RequestsReachTheCurrentModeOnly) {
 }
 
 TEST_F(GameModeManagerTest, PauseSavesTheTimeScaleAndASavedZeroIsNotRestored) {
+    engine::Time::SetTimeScale(0.75f);
+    modes->Pause(false);  // nothing saved yet
+    EXPECT_EQ(engine::Time::timeScale(), 0.75f);
     engine::Time::SetTimeScale(0.5f);
     modes->Pause(true);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
@@ -289,7 +289,7 @@ TEST_F(GameModeManagerTest, StageRecordsTakeTheRowsIdsInTurnAndTheLastBecomesThe
     MonsterRow(91, "Y");
     StageRow(1, "X", {"A", "B"});
     StageRow(21, "Y", {"B"});
-    VxCharacterInfo& c = Character();
+    VxCharacterInfo& c = SelectNewCharacter();
     c.m_dungeonInfo.m_stage = 5;
     c.m_dungeonInfo.m_topStage = 20;  // the boss comes from the row of stage 21
     for (std::uint32_t serial = 1; serial <= 5; ++serial) modes->AddStageMonsterInfo(Record(serial, 0));
@@ -321,7 +321,7 @@ TEST_F(GameModeManagerTest, GatewayRecordsAreBuiltFromTheStepsRow) {
     row->numberC = 2;   // monster count
     row->textB = "gate keeper";
     dm().DungeonTables().m_dungeonGatewayTable.TryAdd(3, row);
-    Character().m_dungeonInfo.m_gatewayStage = 3;
+    SelectNewCharacter().m_dungeonInfo.m_gatewayStage = 3;
     modes->AddMonsterInfo(Record(8, 800));  // a stale incoming record is dropped
     modes->SetBossMonsterInfo(Record(9, 900));
 
@@ -352,7 +352,7 @@ protected:
         row->bossMonsterName = "X";
         row->monsterNames = {"A", "B"};
         dm().DungeonTables().m_dungeonElementTable.TryAdd(1001, row);
-        Character().m_dungeonInfo.m_elementStage = 1001;
+        SelectNewCharacter().m_dungeonInfo.m_elementStage = 1001;
     }
 };
 

@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "../model/model_fixture.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "combat/hunter_stats.h"
 #include "data/tables/skill_data.h"
-#include "engine/test/fixture.h"
-#include "model/character_info.h"
-#include "model/my.h"
 #include "modes/game_mode.h"
 #include "modes/game_mode_manager.h"
 
@@ -49,7 +47,7 @@ public:
 
 using Log = std::vector<std::string>;
 
-class GameModeTest : public engine::test::EngineFixture {
+class GameModeTest : public vxtest::ModelFixture {
 protected:
     RecordingMode* MakeMode() {
         engine::Ref<engine::GameObject> go = engine::GameObject::Create("mode");
@@ -57,7 +55,7 @@ protected:
     }
     void TearDown() override {
         VxGameModeManager::Links() = VxGameModeLinks{};
-        engine::test::EngineFixture::TearDown();
+        vxtest::ModelFixture::TearDown();
     }
 };
 
@@ -206,11 +204,7 @@ TEST_F(GameModeTest, RefreshHunterSkillsRebuildsTheSkillsAndRefreshesTheCells) {
     stats->SetBaseStats(10, 500, 1);
     hunter->SetStats(std::move(stats));
     actors->SetMyActor(hunter);
-    VxMy* my = VxMy::Instance();
-    ASSERT_NE(my, nullptr);
-    my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-    my->m_myInfo.m_characterInfos.back()->m_characterId = 1;
-    my->m_myInfo.m_selectedCharacterId = 1;
+    SelectNewCharacter();
 
     // A slot the selected (empty) preset does not hold goes away.
     VxSkillData row;

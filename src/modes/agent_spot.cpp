@@ -37,6 +37,11 @@ float ConfiguredSpotTime() {
     return config ? config->m_spotTime : VxConfigData{}.m_spotTime;
 }
 
+// A dying chest's or chicken's serial joins the run's kill record.
+void AddHuntedMonster(std::uint32_t serial) {
+    if (VxGameInfo* game = VxGameInfo::Instance()) game->AddHuntingMonsterId(serial);
+}
+
 // Runs a link of VxAgentSpot::Links(); one not installed is reported once per run by name.
 template <class... Args>
 void Call(const std::function<void(Args...)>& link, const char* name, Args... args) {
@@ -193,7 +198,7 @@ VxUnitActor* VxAgentSpot::CreateMyHunter() {
     hunter->SetHoldPos({0, 0, 700});
     hunter->transform().SetRotation(engine::Quaternion::identity);
     character->RefreshExpData();
-    Call(Links().updateSkillButton, "updateSkillButton");
+    if (const auto& refresh = VxGameModeManager::Links().refreshSkillSlots) refresh();
     return hunter;
 }
 
@@ -390,7 +395,9 @@ bool VxAgentSpot::CreateDungeonWaveMonster(bool element) {
         const float r = engine::Random::Shared().Range(-2.0f, 5.0f);
         if (monster) {
             Place(*monster, {offset.x, offset.y, z + 30 + offset.z + r}, BACKWARD);
-            if (element) monster->DoDamaged = [] { Call(Links().elementMonsterDamaged, "elementMonsterDamaged"); };
+            if (element) monster->DoDamaged = [] {
+                if (VxGameModeManager* live = VxGameModeManager::IfExists()) live->UpdateElementMonsterHp();
+            };
         }
         --m_monsterCount;
     }
@@ -408,12 +415,12 @@ bool VxAgentSpot::CreateTreasureMonsters(bool flag) {
     if (!modes || modes->GetCountMonsterInfo() < 1 || LiveEnemyCount() > 9) return false;
     if (const std::optional<VxMonsterNetInfo> record = modes->PopMonsterInfo()) {
         if (VxMonsterActor* chest = CreateMonsterByInfo(*record, false)) {
-            chest->DoDieRecord = [](std::uint32_t serial) {
-                if (VxGameInfo* game = VxGameInfo::Instance()) game->AddHuntingMonsterId(serial);
-            };
+            chest->DoDieRecord = AddHuntedMonster;
             Place(*chest, {0, 0, m_treasureSpawnZ}, BACKWARD);
             chest->SetNextState(VxUnitState::SPAWN);
-            chest->DoDie = [] { Call(Links().chestCrashed, "chestCrashed"); };
+            chest->DoDie = [] {
+                if (VxGameModeManager* live = VxGameModeManager::IfExists()) live->CrashChest();
+            };
         }
         --m_monsterCount;
     }
@@ -440,9 +447,7 @@ bool VxAgentSpot::CreateChickenWorldMonsters() {
     if (!record) return true;
     VxMonsterActor* chicken = CreateMonsterByInfo(*record, false);
     if (chicken) {
-        chicken->DoDieRecord = [](std::uint32_t serial) {
-            if (VxGameInfo* game = VxGameInfo::Instance()) game->AddHuntingMonsterId(serial);
-        };
+        chicken->DoDieRecord = AddHuntedMonster;
         engine::Random& random = engine::Random::Shared();
         Vector3 position = m_chickenPositions.empty()
                                ? Vector3{}
@@ -451,7 +456,9 @@ bool VxAgentSpot::CreateChickenWorldMonsters() {
         position.x += random.Range(-0.2f, 0.2f);
         Place(*chicken, position, {1, 0, 0});
         chicken->SetNextState(VxUnitState::SPAWN);
-        chicken->DoDie = [] { Call(Links().chickenHunted, "chickenHunted"); };
+        chicken->DoDie = [] {
+                if (VxGameModeManager* live = VxGameModeManager::IfExists()) live->HuntChicken();
+            };
     }
     --m_monsterCount;
     return true;

@@ -14,9 +14,8 @@
 //   gate spots were loaded.
 // - A record whose monster id has no row makes no monster: the attempt goes on as one without a
 //   record (the count is lowered, nothing is placed).
-// - Calls into the main window, the stage mode and the mode manager's counters go through Links(); a
-//   link not installed is logged once by name and skipped. The monsters' hooks call the link when
-//   they fire, so a link installed later still reaches monsters made before.
+// - Calls into the main window and the stage mode go through Links(); a link not installed is logged
+//   once by name and skipped.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -34,10 +33,9 @@
 class VxMonsterActor;
 class VxUnitActor;
 
-// What the spot asks of the main window and the stage mode.
+// What the spot asks of the main window and the stage mode (the skill cells go through the mode
+// manager's own link).
 struct VxAgentSpotLinks {
-    // The main window's skill buttons after the hunter is made.
-    std::function<void()> updateSkillButton;
     // The main window's development panel after a stage attempt.
     std::function<void()> updateDevBalance;
     // A boss made with the boss-HUD flag: the boss HP bars for its stat block, its damaged hook to the
@@ -45,10 +43,6 @@ struct VxAgentSpotLinks {
     std::function<void(VxMonsterActor& boss)> connectBossHud;
     // The stage mode's ApearBossMonster, right after the stage boss is placed.
     std::function<void()> bossAppeared;
-    // The mode manager's per-monster hooks: an element monster damaged, a chest broken, a chicken hunted.
-    std::function<void()> elementMonsterDamaged;
-    std::function<void()> chestCrashed;
-    std::function<void()> chickenHunted;
 };
 
 class VxAgentSpot : public VxBehaviour {

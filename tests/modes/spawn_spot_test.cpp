@@ -63,9 +63,11 @@ protected:
         ASSERT_NE(hunter, nullptr);
         hunter->transform().SetPosition({0, 0, 10});
         VxAgentSpot::Links() = {};
+        VxGameModeManager::Links() = {};
     }
     void TearDown() override {
         VxAgentSpot::Links() = {};
+        VxGameModeManager::Links() = {};
         AppFixture::TearDown();
     }
     static void Row(int id, VxMonsterRarity rarity) {
@@ -186,8 +188,8 @@ TEST_F(SpawnSpotTest, ARefusedAttemptSwitchesTheStageGatewayAndElementGenerators
 TEST_F(SpawnSpotTest, DungeonMonstersStand28To35AheadAndElementOnesTakeTheHpFactorButNotTheBoss) {
     Wave(R"(<info limitCount="5" spotTime="0.5"/><gen line="1" spot1="2"/>)");
     VxConfig::CustomData()->m_elementMonsterMultiHp = 2.0f;
-    int damaged = 0;
-    VxAgentSpot::Links().elementMonsterDamaged = [&] { ++damaged; };
+    std::vector<float> bossBar;
+    VxGameModeManager::Links().setBossBarRate = [&](float rate) { bossBar.push_back(rate); };
     Dungeon(1);
     ASSERT_TRUE(spot->CreateGateWayMonsters(false));
     ASSERT_EQ(Enemies().size(), 1u);
@@ -223,14 +225,12 @@ TEST_F(SpawnSpotTest, DungeonMonstersStand28To35AheadAndElementOnesTakeTheHpFact
     VxMonsterActor* boss = Enemies()[0];
     EXPECT_DOUBLE_EQ(boss->Stats()->GetMaxHp(), 2500) << "the boss keeps its row HP";
     EXPECT_FALSE(boss->IsActiveKillTime()) << "no boss HUD in an element run";
-    ASSERT_TRUE(boss->DoDamaged);
+    ASSERT_TRUE(boss->DoDamaged) << "its damage goes to the mode manager's boss bar";
     boss->DoDamaged();
-    EXPECT_EQ(damaged, 1);
+    EXPECT_EQ(bossBar.size(), 1u);
 }
 
 TEST_F(SpawnSpotTest, TheEleventhChestWaitsAndEveryAttemptStepsTwoAndAHalfForward) {
-    int crashed = 0;
-    VxAgentSpot::Links().chestCrashed = [&] { ++crashed; };
     Dungeon(12);
     spot->SetMonsterCount(12, VxDungeonType::DUNGEON_MAX);
     spot->StartElementMonsterGenerate();
@@ -246,8 +246,9 @@ TEST_F(SpawnSpotTest, TheEleventhChestWaitsAndEveryAttemptStepsTwoAndAHalfForwar
     EXPECT_FLOAT_EQ(spot->m_treasureSpawnZ, 45) << "a refused attempt does not step";
     VxMonsterActor* first = Enemies()[0];
     ASSERT_TRUE(first->DoDie && first->DoDieRecord);
+    const int crashed = modes->HuntCount();
     first->DoDie();
-    EXPECT_EQ(crashed, 1);
+    EXPECT_EQ(modes->HuntCount(), crashed + 1) << "the mode manager counts the chest";
     VxGameInfo::Instance()->ClearHuntingMonsterId();
     first->DoDieRecord(first->Stats()->m_uniqueId);
     EXPECT_EQ(VxGameInfo::Instance()->GetHuntingMonsterCount(), 1);
@@ -261,8 +262,6 @@ TEST_F(SpawnSpotTest, TheEleventhChestWaitsAndEveryAttemptStepsTwoAndAHalfForwar
 }
 
 TEST_F(SpawnSpotTest, TheChickenWorldKeepsThirtyOnItsGridEverySixthOfASecond) {
-    int hunted = 0;
-    VxAgentSpot::Links().chickenHunted = [&] { ++hunted; };
     spot->m_spotTime = 9;
     spot->StartChickenWorldMonsterGenerate();
     EXPECT_FLOAT_EQ(spot->m_spotTime, 1.0f / 6.0f);
@@ -286,8 +285,9 @@ TEST_F(SpawnSpotTest, TheChickenWorldKeepsThirtyOnItsGridEverySixthOfASecond) {
         EXPECT_LT(Vector3::Distance(m->transform().forward(), {1, 0, 0}), 1e-5f) << m->transform().forward().ToString();
         EXPECT_EQ(m->m_nextState, S::SPAWN);
     }
+    const int hunted = modes->HuntCount();
     Enemies()[0]->DoDie();
-    EXPECT_EQ(hunted, 1);
+    EXPECT_EQ(modes->HuntCount(), hunted + 1) << "the mode manager counts the chicken";
 
     // Timing: one attempt per sixth of a second, with no switch.
     KillAll();
@@ -359,7 +359,7 @@ TEST_F(SpawnSpotTest, CountsLimitsAndIndexLists) {
 
 TEST_F(SpawnSpotTest, TheHunterIsTheCurrentCharactersReadyAndHoldingAtSevenHundred) {
     int refreshed = 0;
-    VxAgentSpot::Links().updateSkillButton = [&] { ++refreshed; };
+    VxGameModeManager::Links().refreshSkillSlots = [&] { ++refreshed; };
     auto row = std::make_shared<VxHunterData>();
     row->id = 1;
     row->actionName = "hunter_katana";

@@ -250,6 +250,23 @@ private:
     }
 };
 
+VxGameModeLinks GameModeLinks() {
+    VxGameModeLinks links;
+    links.setBossBarRate = [](float rate) {
+        if (VxMasterWindow* master = MasterWindow()) master->SetTreasureChestPercent(rate);
+    };
+    links.setHuntCount = [](std::int32_t count) {
+        if (VxMasterWindow* master = MasterWindow()) master->SetChestClashCount(count);
+    };
+    links.refreshSkillSlots = [] {
+        VxMasterWindow* master = MasterWindow();
+        if (!master) return;
+        master->UpdateSkillSlot();
+        master->UpdateMainSkillSlot();
+    };
+    return links;
+}
+
 VxPresentationLinks PresentationLinks() {
     VxPresentationLinks links;
     links.createHud = [](engine::Transform* target, engine::Camera* gameCamera) -> engine::ui::Slider* {
@@ -290,6 +307,7 @@ void VxInstallGameLinks() {
     VxModelLinks::Installed() = ModelLinks();
     VxPresentationLinks::Installed() = PresentationLinks();
     VxTutorialSystem::Links() = TutorialLinks();
+    VxGameModeManager::Links() = GameModeLinks();
     VxSettingWindow::Links().linkAccount = [](bool googlePlay, std::function<void()> onSuccess) {
         VxGameServices::OnLoginSucceede = std::move(onSuccess);
         VxGameServices* services = VxGameServices::Instance();

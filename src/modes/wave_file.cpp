@@ -47,6 +47,7 @@ bool VxWaveFile::Parse(std::string_view text, std::string_view path, const std::
         if (node.name() == "info") {
             int limit = 0;
             if (!read.Int(node, "limitCount", limit)) return false;
+            if (limit < 0) return read.Fail(node, "\"limitCount\" is negative: " + std::to_string(limit));
             std::optional<float> spotTime;
             if (const std::optional<std::string_view> t = node.attribute("spotTime")) {
                 spotTime = engine::text::ParseFloat(*t);

@@ -5,7 +5,7 @@
 //
 // Decisions:
 // - A file is read whole or not at all: a missing required attribute ("limitCount", "line", one of
-//   "spot1".."spotN"), a value that is not a number, an offset index outside the table, a spot time
+//   "spot1".."spotN"), a value that is not a number, an offset index outside the table, a negative cap, a spot time
 //   that is negative or not finite, or a document element other than "wave" refuses the file with an
 //   error naming the file, its line and the attribute; the caller keeps what it had.
 #include <optional>

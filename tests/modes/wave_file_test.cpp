@@ -76,6 +76,7 @@ TEST(WaveFile, BrokenFilesAreRefusedWholeNamingTheFileAndTheCause) {
     const std::vector<Case> cases = {
         {Wave(R"(<info spotTime="1"/>)"), "lacks \"limitCount\""},
         {Wave(R"(<info limitCount="many"/>)"), "\"limitCount\" is not an integer"},
+        {Wave(R"(<info limitCount="-3"/>)"), "\"limitCount\" is negative: -3"},
         {Wave(R"(<info limitCount="5" spotTime="soon"/>)"), "\"spotTime\""},
         {Wave(R"(<info limitCount="5" spotTime="-1"/>)"), "\"spotTime\""},
         {Wave(R"(<info limitCount="5" spotTime="NaN"/>)"), "\"spotTime\""},

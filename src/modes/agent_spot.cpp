@@ -42,7 +42,7 @@ void AddHuntedMonster(std::uint32_t serial) {
     if (VxGameInfo* game = VxGameInfo::Instance()) game->AddHuntingMonsterId(serial);
 }
 
-// Runs a link of VxAgentSpot::Links(); one not installed is reported once per run by name.
+// Runs a link of VxAgentSpot::Links(); one not installed is reported once, by name.
 template <class... Args>
 void Call(const std::function<void(Args...)>& link, const char* name, Args... args) {
     if (link) {

@@ -13,6 +13,8 @@ import csv
 import os
 import sys
 
+from content_sync import sync
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 CONTENT = os.path.join(ROOT, "content")
 TABLES = os.path.join(CONTENT, "tables")
@@ -664,35 +666,7 @@ def outputs():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    files = outputs()
-    existing = set()
-    for base, _, names in os.walk(OUT):
-        for n in names:
-            existing.add(os.path.relpath(os.path.join(base, n), OUT))
-    stale = sorted(existing - set(files))
-    changed = []
-    for rel, text in sorted(files.items()):
-        path = os.path.join(OUT, rel)
-        old = None
-        if os.path.exists(path):
-            with open(path, encoding="utf-8") as f:
-                old = f.read()
-        if old != text:
-            changed.append(rel)
-            if not check:
-                os.makedirs(os.path.dirname(path), exist_ok=True)
-                with open(path, "w", encoding="utf-8", newline="\n") as f:
-                    f.write(text)
-    if not check:
-        for rel in stale:
-            os.remove(os.path.join(OUT, rel))
-    if check and (changed or stale):
-        print("content/action is out of date: %s" % ", ".join(changed + stale), file=sys.stderr)
-        return 1
-    print("%d files, %d written, %d removed" % (len(files), 0 if check else len(changed),
-                                               0 if check else len(stale)))
-    return 0
+    return sync(OUT, outputs(), "content/action", "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

@@ -51,14 +51,6 @@ protected:
         actors->SetMyActor(hunter);
         return hunter;
     }
-    VxCharacterInfo& Current() {
-        VxMy* my = VxMy::Instance();
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        VxCharacterInfo& c = *my->m_myInfo.m_characterInfos.back();
-        c.m_characterId = 1;
-        my->m_myInfo.m_selectedCharacterId = 1;
-        return c;
-    }
 
     VxActorManager* actors = nullptr;
     VxCharacterInfo ch;
@@ -106,7 +98,7 @@ TEST_F(CharacterUtilTest, RefillFillsTheOwnHuntersHp) {
 }
 
 TEST_F(CharacterUtilTest, TheSkillBarOfTheSelectedPresetGoesToTheOwnHunter) {
-    VxCharacterInfo& c = Current();
+    VxCharacterInfo& c = SelectNewCharacter();
     // The book's display name differs from the key of the skill it teaches.
     ItemRow(300, "fire ball book", VxItemKind::SKILL).SkillKey = "SK_FIRE_BALL";
     auto skill = std::make_shared<VxSkillData>();

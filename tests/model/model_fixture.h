@@ -15,6 +15,7 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/option_tables.h"
 #include "model/character_info.h"
+#include "model/my.h"
 #include "net/messages/records.h"
 
 namespace vxtest {
@@ -102,6 +103,16 @@ protected:
                                     std::int64_t amount) {
         character.SetItemAmount(Key(uid, code, amount), 0.0);
         return character.GetItemByUid(uid);
+    }
+
+    // A new character of the player, made the selected (current) one.
+    static VxCharacterInfo& SelectNewCharacter(std::uint64_t id = 1) {
+        VxMy* my = VxMy::Instance();
+        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
+        VxCharacterInfo& c = *my->m_myInfo.m_characterInfos.back();
+        c.m_characterId = id;
+        my->m_myInfo.m_selectedCharacterId = id;
+        return c;
     }
 };
 

@@ -54,7 +54,17 @@
 #include "model/game_info.h"
 #include "model/my.h"
 #include "modes/environment_manager.h"
+#include "modes/chicken_world_mode.h"
+#include "modes/element_mode.h"
+#include "modes/game_mode.h"
 #include "modes/game_mode_manager.h"
+#include "modes/agent_spot.h"
+#include "modes/map_manager.h"
+#include "modes/gateway_mode.h"
+#include "modes/guardian_bridge_mode.h"
+#include "modes/stage_mode.h"
+#include "modes/treasure_mode.h"
+#include "modes/world_boss_mode.h"
 #include "net/client/net.h"
 #include "presentation/agent_dummy.h"
 #include "presentation/animation_system.h"
@@ -200,8 +210,19 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxGuideActor>();
     registry.Register<VxVideoActor>();
     registry.Register<VxGameModeManager>();
+    registry.Register<VxGameMode>();
+    registry.Register<VxEmptyMode>();
+    registry.Register<VxStageMode>();
+    registry.Register<VxGatewayMode>();
+    registry.Register<VxTreasureMode>();
+    registry.Register<VxElementMode>();
+    registry.Register<VxWorldBossMode>();
+    registry.Register<VxChickenWorldMode>();
+    registry.Register<VxGuardianBridgeMode>();
     registry.Register<VxEnvironmentManager>();
     registry.Register<VxIndicator>();
+    registry.Register<VxMapManager>();
+    registry.Register<VxAgentSpot>();
     registry.Register<VxTutorialSystem>();
     registry.Register<VxIOSystem>();
     registry.Register<VxRequiredSystem>();

@@ -251,6 +251,23 @@ private:
     }
 };
 
+VxGameModeLinks GameModeLinks() {
+    VxGameModeLinks links;
+    links.setBossBarRate = [](float rate) {
+        if (VxMasterWindow* master = MasterWindow()) master->SetTreasureChestPercent(rate);
+    };
+    links.setHuntCount = [](std::int32_t count) {
+        if (VxMasterWindow* master = MasterWindow()) master->SetChestClashCount(count);
+    };
+    links.refreshSkillSlots = [] {
+        VxMasterWindow* master = MasterWindow();
+        if (!master) return;
+        master->UpdateSkillSlot();
+        master->UpdateMainSkillSlot();
+    };
+    return links;
+}
+
 VxPresentationLinks PresentationLinks() {
     VxPresentationLinks links;
     links.createHud = [](engine::Transform* target, engine::Camera* gameCamera) -> engine::ui::Slider* {
@@ -292,6 +309,7 @@ void VxInstallGameLinks() {
     VxPresentationLinks::Installed() = PresentationLinks();
     VxItemActorLinks::Installed().isMainWindowOpen = [] { return MasterWindow() != nullptr; };
     VxTutorialSystem::Links() = TutorialLinks();
+    VxGameModeManager::Links() = GameModeLinks();
     VxSettingWindow::Links().linkAccount = [](bool googlePlay, std::function<void()> onSuccess) {
         VxGameServices::OnLoginSucceede = std::move(onSuccess);
         VxGameServices* services = VxGameServices::Instance();

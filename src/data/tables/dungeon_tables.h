@@ -37,6 +37,13 @@ struct VxDungeonElementData {
     mutable std::int32_t bossMonsterId = 0;
     mutable std::vector<std::int32_t> monsterIds;
 
+    // The run's values: numberA the monsters' level, numberB the boss's level, numberC the monster
+    // count, numberD the time limit in seconds.
+    std::int64_t GetMonsterLevel() const { return numberA; }
+    std::int64_t GetBossLevel() const { return numberB; }
+    std::int32_t GetMonsterCount() const { return numberC; }
+    std::int32_t GetLimitTime() const { return numberD; }
+
     bool ResolveMonsterIds() const;
     bool ResolveMonsterIds(const VxDataManager& dm) const;
     // A uniformly drawn entry of monsterIds; 0 when there is none.
@@ -78,6 +85,13 @@ struct VxDungeonGatewayData {
     std::int32_t numberI = 0;
     std::string textB;
     std::vector<VxRewardItem> rewards;
+
+    // The run's values: numberA the monsters' level, numberC the monster count, numberD the time limit
+    // in seconds, textB the monster's name.
+    std::int64_t GetLevel() const { return numberA; }
+    std::int32_t GetMonsterCount() const { return numberC; }
+    std::int32_t GetLimitTime() const { return numberD; }
+    const std::string& GetMonsterName() const { return textB; }
 
     static const VxLayout<VxDungeonGatewayData>& Layout();
 };

@@ -9,6 +9,7 @@
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
+#include "modes/game_mode_manager.h"
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
@@ -279,4 +280,27 @@ void VxHostHandlers::OnHS2C_HUNTER_TUTORIAL_REWARD(const VxPkt_HS2C_HUNTER_TUTOR
     if (!body.Is(R::SUCCESS)) return;
     // The main window follows each reward as it is queued for display.
     for (std::size_t i = 0; i < body.m_getItems.size(); ++i) UpdateMasterWindow();
+}
+
+void VxHostHandlers::OnHS2C_DUNGEON_MONSTER_INFOS_CLEAR(const VxPkt_HS2C_DUNGEON_MONSTER_INFOS_CLEAR& /*body*/) {
+    if (VxGameInfo* game = VxGameInfo::Instance()) game->ClearDropInfo();
+    if (VxGameModeManager* modes = VxGameModeManager::Instance()) modes->ClearMonsterInfo();
+}
+
+void VxHostHandlers::OnHS2C_DUNGEON_MONSTER_INFOS(const VxPkt_HS2C_DUNGEON_MONSTER_INFOS& body) {
+    VxGameModeManager* modes = VxGameModeManager::Instance();
+    if (!modes) return;
+    for (const VxMonsterNetInfo& info : body.m_monsterInfos) modes->AddMonsterInfo(info);
+}
+
+void VxHostHandlers::OnHS2C_DUNGEON_MONSTER_STAGE_INFOS_CLEAR(
+    const VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS_CLEAR& /*body*/) {
+    if (VxGameInfo* game = VxGameInfo::Instance()) game->ClearDropInfo();
+    if (VxGameModeManager* modes = VxGameModeManager::Instance()) modes->ClearStageMonsterInfo();
+}
+
+void VxHostHandlers::OnHS2C_DUNGEON_MONSTER_STAGE_INFOS(const VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS& body) {
+    VxGameModeManager* modes = VxGameModeManager::Instance();
+    if (!modes) return;
+    for (const VxMonsterNetInfo& info : body.m_monsterInfos) modes->AddStageMonsterInfo(info);
 }

@@ -59,4 +59,13 @@ public:
     // SUCCESS: the main window refreshes; boxes 32 and 349 for the failures.
     void OnHS2C_HUNTER_PASSIVE_LEVEL_RESET(const VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_RESET& body) override;
 
+    // ---- the server's monster records of a run (the mode manager's queues) ----
+    // The drop list, then the incoming dungeon records, are emptied.
+    void OnHS2C_DUNGEON_MONSTER_INFOS_CLEAR(const VxPkt_HS2C_DUNGEON_MONSTER_INFOS_CLEAR& body) override;
+    // Each record is appended to the incoming dungeon records, in list order.
+    void OnHS2C_DUNGEON_MONSTER_INFOS(const VxPkt_HS2C_DUNGEON_MONSTER_INFOS& body) override;
+    // The drop list, then the stage queue, are emptied.
+    void OnHS2C_DUNGEON_MONSTER_STAGE_INFOS_CLEAR(const VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS_CLEAR& body) override;
+    // Each record is appended to the stage queue, in list order.
+    void OnHS2C_DUNGEON_MONSTER_STAGE_INFOS(const VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS& body) override;
 };

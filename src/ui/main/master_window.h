@@ -62,6 +62,17 @@ public:
     bool IsAutoBoss() const { return m_isAutoBoss; }
     void SetIsAutoBoss(bool on) { m_isAutoBoss = on; }
 
+    // The boss bar's fill, 0 to 1 (a dungeon's remaining HP or chests).
+    void SetTreasureChestPercent(float rate) { m_bossHpRate = rate; }
+    float BossHpRate() const { return m_bossHpRate; }
+    // The crash or hunt count of a run.
+    void SetChestClashCount(std::int32_t count) { m_chestClashCount = count; }
+    std::int32_t ChestClashCount() const { return m_chestClashCount; }
+    // The skill cells of the play panel and of the main panel refresh (the cells come with the
+    // window's contents).
+    virtual void UpdateSkillSlot() {}
+    virtual void UpdateMainSkillSlot() {}
+
     engine::Ref<engine::GameObject> m_itemPopup;
     engine::Ref<engine::GameObject> m_skillPopup;
     const VxItemData* m_selectedItemData = nullptr;
@@ -70,4 +81,6 @@ public:
 protected:
     VxMenuCategory m_menuCategory = VxMenuCategory::MENU_CHARACTER;
     bool m_isAutoBoss = false;
+    float m_bossHpRate = 1.0f;
+    std::int32_t m_chestClashCount = 0;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "actors/unit_actor.h"
 #include "app/core/app_links.h"
@@ -17,12 +18,15 @@
 #include "guide/tutorial_system.h"
 #include "model/game_info.h"
 #include "model/model_links.h"
+#include "modes/game_mode_manager.h"
 #include "net/client/host_net.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "net/handling/host_handlers.h"
 #include "presentation/camera.h"
 #include "presentation/camera_manager.h"
+#include "ui/framework/gui.h"
+#include "ui/main/master_window.h"
 
 namespace {
 
@@ -67,6 +71,10 @@ TEST_F(GameLinksTest, TheComponentListInstallsEveryLink) {
     EXPECT_TRUE(VxTutorialSystem::Links().removeAllFocus);
     EXPECT_TRUE(VxTutorialSystem::Links().focusMainWindow);
 
+    EXPECT_TRUE(VxGameModeManager::Links().setBossBarRate);
+    EXPECT_TRUE(VxGameModeManager::Links().setHuntCount);
+    EXPECT_TRUE(VxGameModeManager::Links().refreshSkillSlots);
+
     EXPECT_NE(dynamic_cast<VxHostHandlers*>(VxNet::Links().gameHandler), nullptr);
     EXPECT_TRUE(VxNet::Links().turnOffAutoBoss);
 
@@ -75,6 +83,36 @@ TEST_F(GameLinksTest, TheComponentListInstallsEveryLink) {
     VxGameInfo* info = go->AddComponent<VxGameInfo>();
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->Links().createStaminaUseWindow);
+}
+
+// A main window that counts its skill-cell refreshes.
+class SkillCellMasterWindow : public VxMasterWindow {
+    ENGINE_COMPONENT(SkillCellMasterWindow, VxMasterWindow)
+
+public:
+    void UpdateSkillSlot() override { calls += "play;"; }
+    void UpdateMainSkillSlot() override { calls += "main;"; }
+    std::string calls;
+};
+
+TEST_F(GameLinksTest, TheModeLinksReachTheMainWindowAndAreSkippedWithoutIt) {
+    const VxGameModeLinks& links = VxGameModeManager::Links();
+    links.setBossBarRate(0.5f);  // no main window yet: nothing happens
+    links.setHuntCount(3);
+    links.refreshSkillSlots();
+
+    VxGui* gui = VxGui::Instance();
+    ASSERT_NE(gui, nullptr);
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("master");
+    auto* master = gui->AddWindow<SkillCellMasterWindow>(go.get());
+    ASSERT_NE(master, nullptr);
+    gui->SetMasterWindow(master);
+    links.setBossBarRate(0.25f);
+    links.setHuntCount(7);
+    links.refreshSkillSlots();
+    EXPECT_EQ(master->BossHpRate(), 0.25f);
+    EXPECT_EQ(master->ChestClashCount(), 7);
+    EXPECT_EQ(master->calls, "play;main;");
 }
 
 TEST_F(GameLinksTest, ACoreLinkWithoutInstalledLinksLogsItsName) {

@@ -1,0 +1,1 @@
+#include "modes/chicken_world_mode.h"

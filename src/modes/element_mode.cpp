@@ -1,0 +1,1 @@
+#include "modes/element_mode.h"

@@ -1,0 +1,1 @@
+#include "modes/gateway_mode.h"

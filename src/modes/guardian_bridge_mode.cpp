@@ -1,0 +1,1 @@
+#include "modes/guardian_bridge_mode.h"

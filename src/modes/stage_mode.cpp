@@ -1,0 +1,1 @@
+#include "modes/stage_mode.h"

@@ -1,0 +1,1 @@
+#include "modes/treasure_mode.h"

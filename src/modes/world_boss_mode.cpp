@@ -1,0 +1,1 @@
+#include "modes/world_boss_mode.h"

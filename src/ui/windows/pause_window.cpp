@@ -28,6 +28,7 @@ void VxPauseWindow::Release() {
 }
 
 void VxPauseWindow::OnClickGameOut() {
+    if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->StopGameMode();
     if (VxNet* net = VxNet::Instance()) net->REQ_DUNGEON_LEAVE(m_dungeonType, VxBattleResult::DEFEAT, 0, 0);
 }
 

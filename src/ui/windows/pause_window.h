@@ -4,8 +4,7 @@
 //
 // Decisions:
 // - Without the application object the time scale goes to 0 and back to 1.
-// - Giving the run up sends the defeat at once; stopping the current mode is the mode manager's once
-//   its modes exist (it has no mode state to stop yet).
+// - Giving the run up stops the current mode (its state becomes NONE at once), then sends the defeat.
 #include "engine/object.h"
 #include "net/messages/dungeon_type.h"
 #include "ui/framework/window.h"

@@ -75,8 +75,14 @@ TEST_F(PausePowerSavingTest, ContinueAsksOnlyInTheStageAndGivingUpSendsADefeat) 
     EXPECT_EQ(body.m_dungeonType, static_cast<std::uint16_t>(VxDungeonType::STAGE));
     EXPECT_FALSE(body.m_isPause);
 
+    VxGameMode* stage = VxGameModeManager::Instance()->CurrentMode();
+    ASSERT_NE(stage, nullptr);
+    stage->SetNextState(VxGameModeState::PLAY);
+    stage->Tick();
+    ASSERT_EQ(stage->CurrentState(), VxGameModeState::PLAY);
     window->SetCurrentDungeonType(VxDungeonType::GATEWAY);
     SendClick(Child(window, "btn_gameout"));
+    EXPECT_EQ(stage->CurrentState(), VxGameModeState::NONE) << "the mode stops before the leave request";
     auto leave = Queued<VxTxnDungeonLeave>();
     ASSERT_EQ(leave.size(), 1u);
     const auto info = leave[0]->RequestFor(leave[0]->Id()).m_resultInfo;

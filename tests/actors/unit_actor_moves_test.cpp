@@ -1,7 +1,8 @@
 // How a unit moves when it is moved and when crowd control lands on it: the fear flight, the airborne
 // hop, the drag that ends near its point, a stun started again, the chicken body and back, the moves
-// that refuse while the unit may not move, and the jump along its arc. Units play from the project's
-// own action folders, so every reaction they play must exist.
+// that refuse while the unit may not move, the jump along its arc, the aim line, the model's ease and
+// the hidden body. Units play from the project's own action folders, so every reaction they play must
+// exist.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,11 +10,14 @@
 #include <vector>
 
 #include "action_fixture.h"
+#include "app/core/resource_manager.h"
 #include "combat/buff_container.h"
 #include "combat/buff_states.h"
 #include "data/kinds/buff_effect_type.h"
 #include "engine/present/animator.h"
+#include "engine/present/renderer.h"
 #include "engine/transform.h"
+#include "presentation/model.h"
 #include "presentation/visual_fx_manager.h"
 
 namespace {
@@ -213,6 +217,73 @@ TEST_F(UnitMovesTest, TheParabolaLandsOnTheGroundAtTheFramesItFlew) {
     EXPECT_NEAR(unit->transform().forward().z, 1.0f, 1e-5f);
     EXPECT_FALSE(unit->m_parabolaRoutine.running());
     EXPECT_EQ(unit->m_lastActionName, "stand");
+}
+
+TEST_F(UnitMovesTest, TheAimLineFollowsAValidTargetAndGoesWithItsTimeTargetOrDisappearance) {
+    auto* unit = Hunter();
+    auto* target = Unit(2, {0, 0, 5});
+    unit->SetTargetUnit(target);
+    unit->transform().SetRotation(engine::Quaternion::Euler(0, 90, 0));  // facing +x
+    Step(1, 0.1f);
+    unit->TargetAiming(1, "", true);
+    ASSERT_NE(unit->m_aimLine.get(), nullptr);
+    auto* line = unit->m_aimLine->GetComponentInChildren<engine::LineRenderer>(true);
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->positionCount(), 2);
+    EXPECT_EQ(line->GetPosition(0), (Vector3{0, 0.7f, 0}));
+    // The far end runs on 50 times the line's own length past the target.
+    EXPECT_NEAR(line->GetPosition(1).y, -35.0f, 1e-3f);
+    EXPECT_NEAR(line->GetPosition(1).z, 255.0f, 1e-3f);
+    EXPECT_NEAR(unit->transform().forward().z, 1.0f, 1e-5f);  // turned along the line
+    target->m_isPossibleTarget = false;
+    Step(1, 0.1f);
+    EXPECT_EQ(unit->m_aimLine.get(), nullptr);
+    EXPECT_FALSE(unit->m_aimRoutine.running());
+
+    // Straight ahead, at the start's height, for its time only.
+    target->m_isPossibleTarget = true;
+    unit->TargetAiming(0.25f, "", false);
+    ASSERT_NE(unit->m_aimLine.get(), nullptr);
+    line = unit->m_aimLine->GetComponentInChildren<engine::LineRenderer>(true);
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(line->GetPosition(1).x, 0, 1e-3f);  // facing +z now: 10 ahead, then 50 times on
+    EXPECT_NEAR(line->GetPosition(1).y, 0.7f, 1e-4f);
+    EXPECT_NEAR(line->GetPosition(1).z, 510.0f, 1e-3f);
+    Step(4, 0.1f);
+    EXPECT_EQ(unit->m_aimLine.get(), nullptr);
+
+    unit->TargetAiming(5, "", true);
+    ASSERT_NE(unit->m_aimLine.get(), nullptr);
+    unit->InitFsm();
+    unit->SetStateImmediate(S::DISAPEAR);
+    EXPECT_EQ(unit->m_aimLine.get(), nullptr);
+    EXPECT_FALSE(unit->m_aimRoutine.running());
+    unit->TargetAiming(5, "", true);
+    EXPECT_EQ(unit->m_aimLine.get(), nullptr) << "no aiming once gone";
+}
+
+TEST_F(UnitMovesTest, TheModelEaseStopsAfterOneSecondAndInvisibilityHidesTheBodyForItsTime) {
+    auto* unit = Hunter();
+    engine::GameObject* body = VxResourceManager::Instance()->GetClone("model/mon_chicken");
+    ASSERT_NE(body, nullptr);
+    body->transform().SetParent(&unit->transform(), engine::Attach::Reset);
+    VxModel* model = unit->Model();
+    ASSERT_EQ(model, body->GetComponent<VxModel>());
+    model->Init(true);
+    Step(1, 0.125f);
+    unit->SetModelLocalPosition({0, 0, 4}, 2);
+    Step(12, 0.125f);
+    EXPECT_FALSE(unit->m_modelMoveRoutine.running());
+    EXPECT_NEAR(body->transform().localPosition().z, 2.25f, 1e-4f);  // last set at 1.125 s of 2
+
+    auto* mesh = body->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
+    ASSERT_NE(mesh, nullptr);
+    unit->ActiveInvisible(0.5f);
+    EXPECT_FALSE(mesh->enabled());
+    Step(3, 0.125f);
+    EXPECT_FALSE(mesh->enabled());
+    Step(2, 0.125f);
+    EXPECT_TRUE(mesh->enabled());
 }
 
 }  // namespace

@@ -177,15 +177,16 @@ engine::Routine VxUnitActor::CoMoveForced(Vector3 direction, float speed, float 
 
 engine::Routine VxUnitActor::CoMoveLine(Vector3 from, Vector3 to, float duration, bool throughPath) {
     float elapsed = 0;
-    for (;;) {
+    float t = 0;
+    // The frame that reaches the end sets it; the routine ends on the first resume after t passed 1.
+    while (t <= 1.0f) {
         elapsed += VxTime::deltaTime();
-        const float t = Progress(elapsed, duration);
-        const Vector3 position = from + (to - from) * t;
+        t = duration > 0 ? elapsed / duration : 2.0f;
+        const Vector3 position = from + (to - from) * std::clamp(t, 0.0f, 1.0f);
         if (throughPath)
             SetPosition(position, true);
         else
             transform().SetPosition(position);
-        if (t >= 1.0f) co_return;
         co_await engine::NextFrame{};
     }
 }

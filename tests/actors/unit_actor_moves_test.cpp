@@ -17,6 +17,7 @@
 #include "engine/present/animator.h"
 #include "engine/present/renderer.h"
 #include "engine/transform.h"
+#include "presentation/animation_system.h"
 #include "presentation/model.h"
 #include "presentation/visual_fx_manager.h"
 
@@ -198,6 +199,23 @@ TEST_F(UnitMovesTest, WithoutUseMoveTheGatedMovesRefuseAndTheForcedOnesStillMove
     }
 }
 
+TEST_F(UnitMovesTest, ACrossMoveEndsExactlyOnItsDestinationAndTheDistanceMoveOnItsPoint) {
+    auto* unit = Hunter({7, 0, 7});
+    Step(1, 0.1f);
+    unit->SetMoveCross({1, 0, 1}, {4, 0, -2}, 0.3f);
+    EXPECT_NEAR(unit->transform().position().x, 2.0f, 1e-4f);  // a third of the way from the start point
+    Step(3, 0.1f);
+    EXPECT_EQ(unit->transform().position(), (Vector3{4, 0, -2}));
+    Step(2, 0.1f);
+    EXPECT_FALSE(unit->m_moveCrossRoutine.running());
+
+    unit->SetMoveDistance({3, 0, 4}, 10, 0.3f);  // 10 along (0.6, 0, 0.8) from where it stands
+    Step(5, 0.1f);
+    EXPECT_NEAR(unit->transform().position().x, 10.0f, 1e-4f);
+    EXPECT_NEAR(unit->transform().position().z, 6.0f, 1e-4f);
+    EXPECT_FALSE(unit->m_moveDistanceRoutine.running());
+}
+
 TEST_F(UnitMovesTest, TheParabolaLandsOnTheGroundAtTheFramesItFlew) {
     // 4 ahead at speed 4: the height 4.9 e - 4.9 e^2 comes back to 0 after 1 s; frames of 0.25 s fly
     // three steps of 1 ahead and land on the fourth.
@@ -284,6 +302,75 @@ TEST_F(UnitMovesTest, TheModelEaseStopsAfterOneSecondAndInvisibilityHidesTheBody
     EXPECT_FALSE(mesh->enabled());
     Step(2, 0.125f);
     EXPECT_TRUE(mesh->enabled());
+}
+
+TEST_F(UnitMovesTest, StatusEffectsReplaceTheirOwnListAndSkipChestsAndTheDead) {
+    using List = std::vector<engine::Ref<engine::GameObject>> VxUnitActor::*;
+    struct Case {
+        const char* name;
+        void (VxUnitActor::*apply)(float);
+        List list;
+    };
+    const Case cases[] = {
+        {"ignite", &VxUnitActor::Ignite, &VxUnitActor::m_igniteEffects},
+        {"poison", &VxUnitActor::Poison, &VxUnitActor::m_poisonEffects},
+        {"silence", &VxUnitActor::Silence, &VxUnitActor::m_silenceEffects},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (VxUnitType type : {VxUnitType::HUNTER, VxUnitType::CHEST}) {
+            auto* unit = Hunter();
+            unit->m_unitType = type;
+            engine::GameObject* body = VxResourceManager::Instance()->GetClone("model/mon_chicken");
+            ASSERT_NE(body, nullptr);
+            body->transform().SetParent(&unit->transform(), engine::Attach::Reset);
+            (unit->*c.apply)(3);
+            const bool shown = type == VxUnitType::HUNTER || c.apply != &VxUnitActor::Ignite;
+            ASSERT_EQ((unit->*c.list).size(), shown ? 1u : 0u);
+            if (!shown) continue;
+            const engine::Ref<engine::GameObject> first = (unit->*c.list)[0];
+            (unit->*c.apply)(3);
+            ASSERT_EQ((unit->*c.list).size(), 1u);
+            EXPECT_NE((unit->*c.list)[0].get(), first.get());
+            Step(1);
+            EXPECT_EQ(first.get(), nullptr) << "the earlier effect is destroyed";
+
+            unit->m_currentState = S::DIE;
+            (unit->*c.apply)(3);
+            EXPECT_EQ((unit->*c.list).size(), 1u) << "nothing on the dead";
+        }
+    }
+}
+
+TEST_F(UnitMovesTest, FreezeHoldsTheBodyAndDropsTheActionsUntilItsTimeAndTheChickenTakesTheAnimator) {
+    auto* unit = Hunter();
+    engine::GameObject* own = VxResourceManager::Instance()->GetClone("model/mon_chicken");
+    ASSERT_NE(own, nullptr);
+    own->transform().SetParent(&unit->transform(), engine::Attach::Reset);
+    ASSERT_TRUE(unit->Init());
+    VxAnimationSystem* anim = unit->AnimSystem();
+    ASSERT_NE(anim, nullptr);
+    auto* player = dynamic_cast<VxAnimatorPlayer*>(anim->Player());
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->BoundAnimator(), own->GetComponent<engine::Animator>());
+
+    ASSERT_TRUE(unit->ActionCtrl().PlayAction("katana", "stand", 1, "", false));
+    Step(1, 0.1f);
+    unit->Freeze(0.5f);
+    EXPECT_EQ(unit->m_nextState, S::CROWD_CTROL);
+    EXPECT_TRUE(unit->ActionCtrl().IsActionEnd());
+    EXPECT_FALSE(player->IsPlaying());
+    Step(3, 0.1f);
+    EXPECT_FALSE(player->IsPlaying());
+    Step(3, 0.1f);
+    EXPECT_TRUE(player->IsPlaying());
+
+    // Turned, the animation plays the chicken's body; turned back, the unit's own again.
+    unit->TransformsIntoOther(VxTurnsState::MODEL, VxTurnsState::ACTION_FOLDER);
+    ASSERT_NE(unit->m_transformModel.get(), nullptr);
+    EXPECT_EQ(player->BoundAnimator(), unit->m_transformModel->GetComponent<engine::Animator>());
+    unit->TransformsBack();
+    EXPECT_EQ(player->BoundAnimator(), own->GetComponent<engine::Animator>());
 }
 
 }  // namespace

@@ -363,6 +363,9 @@ public:
     void TargetAiming(float time, const std::string& node, bool isLooking);
     void StopAiming();
     void DestoryAimLine() { StopAiming(); }
+    // The aim line stands on its own in the scene: it goes when the unit is hidden or destroyed, whose
+    // routines stop then.
+    void OnDisable() override;
     void SetIgnoreCCTime(float duration);
     void ActiveNotarget(float duration);
     // Hides the body (its attached effects destroyed) for duration seconds.

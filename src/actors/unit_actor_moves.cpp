@@ -250,6 +250,11 @@ void VxUnitActor::StopAiming() {
     m_aimLine = nullptr;
 }
 
+void VxUnitActor::OnDisable() {
+    VxActor::OnDisable();
+    StopAiming();
+}
+
 engine::Routine VxUnitActor::CoAim(float time, std::string node, bool isLooking) {
     if (!m_aimLine) m_aimLine = VxResourceManager::Instance()->GetClone(isLooking ? AIM_LINE_LOOK : AIM_LINE_AHEAD);
     engine::Ref<engine::LineRenderer> line;

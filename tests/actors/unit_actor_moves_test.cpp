@@ -270,6 +270,15 @@ TEST_F(UnitMovesTest, TheAimLineFollowsAValidTargetAndGoesWithItsTimeTargetOrDis
     Step(4, 0.1f);
     EXPECT_EQ(unit->m_aimLine.get(), nullptr);
 
+    // Put back in the pool mid-aim: the line does not stay in the scene.
+    unit->TargetAiming(5, "", true);
+    const engine::Ref<engine::GameObject> pooled = unit->m_aimLine;
+    ASSERT_NE(pooled.get(), nullptr);
+    unit->SetUse(false);
+    Step(1, 0.1f);
+    EXPECT_EQ(pooled.get(), nullptr);
+    unit->SetUse(true);
+
     unit->TargetAiming(5, "", true);
     ASSERT_NE(unit->m_aimLine.get(), nullptr);
     unit->InitFsm();

@@ -254,6 +254,9 @@ public:
     //   pull began.
     // - A second transformation while transformed destroys the earlier body first, so no clone is left
     //   behind; the stat block then loses another 30 % of its move speed, as each call does.
+    // - The aim line is a scene object of its own; hiding or destroying the unit (which stops its
+    //   routines) destroys it too, so no line is left in the scene.
+    // - A parabola jump at speed 0 has no flight time: the unit lands (and stands) at once.
     // - A unit without an action folder (not yet given one) plays no reaction action; the motion,
     //   timers and effects still run.
     // - The character collider DISAPEAR turns off is the body capsule of the path mover (the first
@@ -278,8 +281,8 @@ public:
     void SetMove(engine::Vector3 direction, float speed, bool keepRotation);
 
     // Status and crowd control, durations in seconds. Each does nothing in DISAPEAR or DIE, except that
-    // Knockback and Dragging still move the unit. The hard ones request CROWD_CTROL and (but Freeze and
-    // Binds) stop the running actions before they play their own.
+    // Knockback and Dragging still move the unit. The hard ones request CROWD_CTROL and stop the running
+    // actions (Binds only by playing its stand over them).
     void Exhaust(float duration);
     // Burning from every skinned mesh and its looped sound; never on a CHEST.
     void Ignite(float duration);
@@ -295,7 +298,7 @@ public:
     void Freeze(float duration);
     // A hop of fixed shape: the peak, 9.80665 x duration / 8, at half the duration; lands at height 0.
     void Airborne(float duration);
-    // Holds the unit in place; its running actions go on.
+    // Holds the unit standing in place, with roots and a blade sound 0.1 s later.
     void Binds(float duration);
     // Flees along the z part of direction at half the move speed while it may move.
     void Terror(engine::Vector3 direction, float duration);

@@ -235,6 +235,11 @@ TEST_F(UnitMovesTest, TheParabolaLandsOnTheGroundAtTheFramesItFlew) {
     EXPECT_NEAR(unit->transform().forward().z, 1.0f, 1e-5f);
     EXPECT_FALSE(unit->m_parabolaRoutine.running());
     EXPECT_EQ(unit->m_lastActionName, "stand");
+
+    // No speed, no flight: it stays on the ground rather than rising for ever.
+    unit->SetParabolaMove({0, 0, 9}, 0, 1);
+    EXPECT_FALSE(unit->m_parabolaRoutine.running());
+    EXPECT_EQ(unit->transform().position(), (Vector3{0, 0, 3}));
 }
 
 TEST_F(UnitMovesTest, TheAimLineFollowsAValidTargetAndGoesWithItsTimeTargetOrDisappearance) {
@@ -380,6 +385,15 @@ TEST_F(UnitMovesTest, FreezeHoldsTheBodyAndDropsTheActionsUntilItsTimeAndTheChic
     EXPECT_EQ(player->BoundAnimator(), unit->m_transformModel->GetComponent<engine::Animator>());
     unit->TransformsBack();
     EXPECT_EQ(player->BoundAnimator(), own->GetComponent<engine::Animator>());
+
+    // Leaving play turns the body capsule off; the next Init turns it on.
+    ASSERT_NE(unit->AIPath(), nullptr);
+    ASSERT_NE(unit->AIPath()->Capsule(), nullptr);
+    EXPECT_TRUE(unit->AIPath()->Capsule()->enabled());
+    unit->SetStateImmediate(S::DISAPEAR);
+    EXPECT_FALSE(unit->AIPath()->Capsule()->enabled());
+    unit->Init();
+    EXPECT_TRUE(unit->AIPath()->Capsule()->enabled());
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ void VxUnitActor::Restart(engine::RoutineHandle& handle, engine::Routine routine
 
 engine::GameObject* VxUnitActor::AttachEffect(const char* name, Vector3 offset, float life, float scale) {
     VxVisualFxManager* fx = VxVisualFxManager::IfExists();
-    return fx ? fx->CreateVisualFx(&gameObject(), name, nullptr, offset, Vector3::zero, true, life, scale) : nullptr;
+    return fx ? fx->CreateVisualFx(&gameObject(), name, nullptr, offset, Vector3::zero, true, life, scale)
+              : nullptr;
 }
 
 void VxUnitActor::PlayOwn(const char* name, float speed) {
@@ -203,7 +204,8 @@ engine::Routine VxUnitActor::CoParabola(Vector3 direction, float force, float sp
             Vector3 position = transform().position();
             position.y = 0;
             transform().SetPosition(position);
-            if (direction != Vector3::zero) transform().SetRotation(engine::Quaternion::LookRotation(direction));
+            if (direction != Vector3::zero)
+                transform().SetRotation(engine::Quaternion::LookRotation(direction));
             if (m_aiPath) m_aiPath->Stop();
             PlayOwn("stand");
             co_return;
@@ -231,7 +233,8 @@ engine::Routine VxUnitActor::CoModelMove(Vector3 destination, float duration) {
     // The ease ends after one second whatever its duration.
     while (elapsed <= 1.0f) {
         elapsed += VxTime::deltaTime();
-        if (VxModel* live = body.get()) live->transform().SetLocalPosition(start + (destination - start) * Progress(elapsed, duration));
+        if (VxModel* live = body.get())
+            live->transform().SetLocalPosition(start + (destination - start) * Progress(elapsed, duration));
         co_await engine::NextFrame{};
     }
 }
@@ -256,7 +259,8 @@ void VxUnitActor::OnDisable() {
 }
 
 engine::Routine VxUnitActor::CoAim(float time, std::string node, bool isLooking) {
-    if (!m_aimLine) m_aimLine = VxResourceManager::Instance()->GetClone(isLooking ? AIM_LINE_LOOK : AIM_LINE_AHEAD);
+    if (!m_aimLine)
+        m_aimLine = VxResourceManager::Instance()->GetClone(isLooking ? AIM_LINE_LOOK : AIM_LINE_AHEAD);
     engine::Ref<engine::LineRenderer> line;
     if (m_aimLine) line = m_aimLine->GetComponentInChildren<engine::LineRenderer>(true);
     engine::Ref<engine::GameObject> start;
@@ -319,7 +323,8 @@ void VxUnitActor::Ignite(float duration) {
 void VxUnitActor::Poison(float duration) {
     if (IsDie()) return;
     DestroyEffects(m_poisonEffects);
-    if (engine::GameObject* fx = AttachEffect(POISON_EFFECT, {0, m_headupHeight * 0.5f, 0}, duration, m_effectScale))
+    if (engine::GameObject* fx =
+            AttachEffect(POISON_EFFECT, {0, m_headupHeight * 0.5f, 0}, duration, m_effectScale))
         m_poisonEffects.emplace_back(fx);
 }
 
@@ -422,7 +427,8 @@ void VxUnitActor::TransformsIntoOther(const std::string& model, const std::strin
     if (VxModel* own = Model()) own->SetVisibleRenderers(false, true);
     if (m_transformModel) VxUtil::SafeDestroy(m_transformModel.get());
     m_transformModel = nullptr;
-    m_transformModel = VxResourceManager::Instance()->GetClone(VxStringFormat::Format(TURNS_MODEL_FORMAT, model));
+    m_transformModel =
+        VxResourceManager::Instance()->GetClone(VxStringFormat::Format(TURNS_MODEL_FORMAT, model));
     if (engine::GameObject* body = m_transformModel.get()) {
         body->transform().SetParent(&transform(), engine::Attach::ResetKeepScale);
         if (VxAnimationSystem* anim = AnimSystem()) anim->Change(body);

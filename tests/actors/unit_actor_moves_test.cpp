@@ -94,8 +94,8 @@ TEST_F(UnitMovesTest, DraggingFromCloserThanTwoEndsAtOnceAndRemovesTheDragStates
     auto* caster = Unit(2, {10, 0, 0});
     // A drag of no pull from afar holds its state.
     const std::vector<double> noPull{0};
-    ASSERT_TRUE(unit->AgentBuff()->ApplyState(Kind::DRAGGING, unit, 5, &noPull, Vector3{}, caster->Stats()->m_unitId,
-                                              1, 0));
+    ASSERT_TRUE(unit->AgentBuff()->ApplyState(Kind::DRAGGING, unit, 5, &noPull, Vector3{},
+                                              caster->Stats()->m_unitId, 1, 0));
     ASSERT_NE(unit->AgentBuff()->FindState(Kind::DRAGGING), nullptr);
     EXPECT_TRUE(unit->m_draggingRoutine.running());
 
@@ -171,6 +171,7 @@ TEST_F(UnitMovesTest, WithoutUseMoveTheGatedMovesRefuseAndTheForcedOnesStillMove
         std::function<void(VxUnitActor&)> move;
         bool moves;
     };
+    // clang-format off
     const Case cases[] = {
         {"position", [](VxUnitActor& u) { u.SetPosition({0, 0, 3}, true); }, false},
         {"attack", [](VxUnitActor& u) { u.SetAttackMove({0, 0, 1}, 3, 0.5f); }, false},
@@ -180,6 +181,7 @@ TEST_F(UnitMovesTest, WithoutUseMoveTheGatedMovesRefuseAndTheForcedOnesStillMove
         {"distance", [](VxUnitActor& u) { u.SetMoveDistance({0, 0, 2}, 3, 0.5f); }, true},
         {"knockback", [](VxUnitActor& u) { u.Knockback({0, 0, 1}, 6, 0.5f, false); }, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (bool useMove : {false, true}) {

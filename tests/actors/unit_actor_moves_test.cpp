@@ -19,6 +19,7 @@
 #include "engine/transform.h"
 #include "presentation/animation_system.h"
 #include "presentation/model.h"
+#include "presentation/sound_manager.h"
 #include "presentation/visual_fx_manager.h"
 
 namespace {
@@ -396,6 +397,31 @@ TEST_F(UnitMovesTest, FreezeHoldsTheBodyAndDropsTheActionsUntilItsTimeAndTheChic
     EXPECT_FALSE(unit->AIPath()->Capsule()->enabled());
     unit->Init();
     EXPECT_TRUE(unit->AIPath()->Capsule()->enabled());
+}
+
+TEST_F(UnitMovesTest, EachReactionSoundsThroughTheSoundManager) {
+    ASSERT_NE(VxSoundManager::Instance(), nullptr);
+    struct Case {
+        const char* sound;
+        std::function<void(VxUnitActor&)> apply;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {VxUnitActor::TERROR_SOUND, [](VxUnitActor& u) { u.Terror({0, 0, 1}, 1); }},
+        {VxUnitActor::TRANSFORM_SOUND, [](VxUnitActor& u) { u.TransformsBack(); }},
+        {VxUnitActor::CHICKEN_SOUND, [](VxUnitActor& u) { u.TransformsIntoOther("Chicken", "t_chicken"); }},
+        // The repeated play of one: its 0.1 s is the gap between repeats, so it sounds at once.
+        {VxUnitActor::BINDS_SOUND, [](VxUnitActor& u) { u.Binds(1); }},
+        {VxUnitActor::IGNITE_SOUND, [](VxUnitActor& u) { u.Ignite(1); }},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sound);
+        auto* unit = Hunter();
+        EXPECT_EQ(VxSoundManager::Instance()->PoolSize(c.sound), 0u);
+        c.apply(*unit);
+        EXPECT_EQ(VxSoundManager::Instance()->PoolSize(c.sound), 1u);
+    }
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "../app/core/app_fixture.h"
-#include "../combat/hit_fixture.h"
+#include "../model/model_fixture.h"
+#include "hunter_fixture.h"
 #include "actors/action.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
@@ -23,10 +24,12 @@
 #include "app/util/string_format.h"
 #include "app/util/util.h"
 #include "combat/buff_container.h"
+#include "combat/unit_stats.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/hunter_tables.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/skill_data.h"
+#include "data/tables/skill_tables.h"
 #include "engine/present/animation.h"
 #include "engine/transform.h"
 #include "model/character_info.h"
@@ -43,99 +46,10 @@ namespace {
 using engine::Vector3;
 using S = VxUnitState;
 
-// Keeps the name of every action it plays.
-class RecordingHunterEx : public VxHunterActorEx {
-    ENGINE_COMPONENT(RecordingHunterEx, VxHunterActorEx)
-
-public:
-    void PlayAction(const std::string& folder, const std::string& name, float speed, const std::string& skillIndex,
-                    bool ignoreSpeed) override {
-        played.push_back(name);
-        VxHunterActorEx::PlayAction(folder, name, speed, skillIndex, ignoreSpeed);
-    }
-    std::vector<std::string> played;
-};
-
-class RecordingHunter : public VxHunterActor {
-    ENGINE_COMPONENT(RecordingHunter, VxHunterActor)
-
-public:
-    void PlayAction(const std::string& folder, const std::string& name, float speed, const std::string& skillIndex,
-                    bool ignoreSpeed) override {
-        played.push_back(name);
-        VxHunterActor::PlayAction(folder, name, speed, skillIndex, ignoreSpeed);
-    }
-    std::vector<std::string> played;
-};
-
-// The names of base attacks among the played actions.
-std::vector<std::string> Attacks(const std::vector<std::string>& played) {
-    std::vector<std::string> out;
-    for (const std::string& name : played)
-        if (name.rfind("attack_", 0) == 0) out.push_back(name);
-    return out;
-}
-
-class HunterTest : public hits_test::HitFixture {
-protected:
-    void Configure(engine::EngineConfig& config) override {
-        config.resourceRoot = std::string(VX_SOURCE_DIR) + "/content";
-    }
-    void SetUp() override {
-        HitFixture::SetUp();
-        VxActionController::ResetPools();
-    }
-    // A listed team-1 hunter on the katana scripts: 1000 HP, attack range 1, attack speed and move
-    // speed as given, standing at position.
-    template <class T = RecordingHunterEx>
-    T* Hunter(Vector3 position = {}, float attackSpeed = 1, float moveSpeed = 10) {
-        T* hunter = MakeUnit<T>(VxUnitType::HUNTER, 1000);
-        VxUnitStats* stats = hunter->Stats();
-        stats->m_teamIndex = 1;
-        stats->m_attackRange = 1;
-        stats->m_attackSpeed = attackSpeed;
-        stats->m_moveSpeed = stats->m_baseMoveSpeed = moveSpeed;
-        hunter->SetActionIndex("hunter_katana");
-        hunter->transform().SetPosition(position);
-        EXPECT_TRUE(hunter->Init());
-        hunter->SetUse(true);
-        EXPECT_TRUE(m_actors->AddUnit(hunter));
-        return hunter;
-    }
-    // One frame of dt for the routines and every listed unit.
-    void Frame(float dt = 0.1f) {
-        Step(1, dt);
-        m_actors->Tick();
-    }
-    // Frames until the unit's state changed count times (the states it passed, in order) or the limit.
-    std::vector<S> StatesOver(VxUnitActor* unit, int frames, float dt = 0.1f) {
-        std::vector<S> seen;
-        for (int i = 0; i < frames; ++i) {
-            Frame(dt);
-            if (seen.empty() || seen.back() != unit->m_currentState) seen.push_back(unit->m_currentState);
-        }
-        return seen;
-    }
-    static VxSkillData SkillRow(int id, const std::string& name, const std::string& action, float coolTime) {
-        VxSkillData row;
-        row.m_id = id;
-        row.m_name = name;
-        row.m_stringIdx = "SK_" + name;
-        row.m_actionName = action;
-        row.m_coolTime = coolTime;
-        row.m_element = VxElementType::FIRE;
-        row.m_damagePercent = 180;
-        return row;
-    }
-};
-
-// In order: the index of each wanted state in seen, all found.
-bool InOrder(const std::vector<S>& seen, const std::vector<S>& wanted) {
-    std::size_t at = 0;
-    for (S state : seen)
-        if (at < wanted.size() && state == wanted[at]) ++at;
-    return at == wanted.size();
-}
+using hunter_test::Attacks;
+using hunter_test::InOrder;
+using hunter_test::RecordingHunter;
+using HunterTest = hunter_test::HunterFixture;
 
 TEST_F(HunterTest, TheHunterStandsTracesTheNearestMonsterAndAttacksIt) {
     auto* hunter = Hunter(Vector3{0, 0, 0}, 2);
@@ -442,6 +356,69 @@ TEST_F(HunterTest, ANewHunterTakesItsRowFolderUnlessTheWeaponNamesOne) {
         }
         EXPECT_EQ(VxHunterActor::ActionFolderOf(character), c.expected) << c.name;
     }
+}
+
+// ---- the factory
+
+class HunterFactoryTest : public vxtest::ModelFixture {
+protected:
+    void SetUp() override {
+        ModelFixture::SetUp();
+        manager = VxActorManager::Instance();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_TRUE(manager->Init());
+    }
+    static VxPresetNetInfo PresetRecord(std::uint8_t index, std::vector<std::pair<std::uint64_t, std::uint32_t>> slots) {
+        VxPresetNetInfo record;
+        record.m_value2 = index;
+        for (const auto& [uid, code] : slots) {
+            VxPresetSlotInfo slot;
+            slot.m_firstId = uid;
+            slot.m_value2 = code;
+            record.m_slots.push_back(slot);
+        }
+        return record;
+    }
+    VxActorManager* manager = nullptr;
+};
+
+TEST_F(HunterFactoryTest, ANewHunterEquipsTheSelectedSkillPresetAndPlaysFromItsRowFolder) {
+    auto hunterRow = std::make_shared<VxHunterData>();
+    hunterRow->actionName = "hunter_bow";
+    dm().HunterTables().m_hunterDataTable.TryAdd(1, hunterRow);
+    ItemRow(300, "whirl book", VxItemKind::SKILL).SkillKey = "SK_WHIRL";
+    ItemRow(301, "charge book", VxItemKind::SKILL).SkillKey = "SK_CHARGE";
+    for (const char* key : {"SK_WHIRL", "SK_CHARGE"}) {
+        auto skill = std::make_shared<VxSkillData>();
+        skill->m_name = key;
+        skill->m_stringIdx = key;
+        dm().SkillTables().m_hunterSkillStringIdxTable.TryAdd(key, skill);
+    }
+    VxCharacterInfo character;
+    character.m_hunterDataId = 1;
+    Own(character, 1, 300, 1);
+    Own(character, 2, 301, 1);
+    VxSettingManager::Instance()->SetSelectedSkillSlot(1);
+    character.SetSkillPresetInfo(PresetRecord(0, {{2, 301}}));
+    character.SetSkillPresetInfo(PresetRecord(1, {{0, 0}, {1, 300}, {2, 301}}));
+
+    VxHunterActor* hunter = manager->CreateHunterEx(character, true);
+    ASSERT_NE(hunter, nullptr);
+    ASSERT_NE(hunter->Stats(), nullptr);
+    EXPECT_EQ(hunter->m_actionIdx, "hunter_bow");
+    const auto& skills = hunter->Stats()->m_skillList;
+    ASSERT_EQ(skills.size(), 2u) << "preset 1, the selected one";
+    ASSERT_NE(skills[0]->m_skillData, nullptr);
+    EXPECT_EQ(skills[0]->m_slotIndex, 1);
+    EXPECT_EQ(skills[0]->m_skillData->m_stringIdx, "SK_WHIRL");
+    ASSERT_NE(skills[0]->m_item, nullptr);
+    EXPECT_EQ(skills[0]->m_item->m_uniqueId, 1u);
+    EXPECT_EQ(skills[1]->m_skillData->m_stringIdx, "SK_CHARGE");
+
+    // The own hunter asked for again keeps what it has.
+    manager->Clear(true);
+    EXPECT_EQ(manager->CreateHunterEx(character, true), hunter);
+    EXPECT_EQ(hunter->Stats()->m_skillList.size(), 2u);
 }
 
 // ---- content and the body

@@ -358,6 +358,69 @@ TEST_F(HunterTest, ANewHunterTakesItsRowFolderUnlessTheWeaponNamesOne) {
     }
 }
 
+TEST_F(HunterTest, TheTargetMarkerFollowsALivingTargetAndGoesWithTheHunter) {
+    auto* hunter = Hunter();
+    auto* enemy = Unit(2, Vector3{3, 0, 4});
+    engine::Ref<engine::GameObject> mark = engine::GameObject::Create("target_mark");
+    mark->SetActive(false);
+    hunter->SetTargetMark(mark.get());
+    hunter->FindEnemy();
+    EXPECT_EQ(hunter->TargetUnit(), enemy);
+    EXPECT_TRUE(mark->activeSelf()) << "shown when a target is found";
+    hunter->UpdateTargetMark();
+    EXPECT_EQ(mark->transform().position(), (Vector3{3, 0, 4}));
+    enemy->m_currentState = S::DIE;
+    hunter->UpdateTargetMark();
+    EXPECT_FALSE(mark->activeSelf()) << "hidden on a dead target";
+    hunter->FindEnemy();
+    EXPECT_EQ(hunter->TargetUnit(), nullptr);
+    EXPECT_FALSE(mark->activeSelf());
+    enemy->m_currentState = S::STAND;
+    hunter->ActiveTaregetMark(false);
+    hunter->FindEnemy();
+    hunter->UpdateTargetMark();
+    EXPECT_FALSE(mark->activeSelf()) << "a marker switched off is left alone";
+
+    auto* bare = Hunter();  // without a marker every step does nothing
+    bare->FindEnemy();
+    bare->UpdateTargetMark();
+    EXPECT_EQ(bare->TargetUnit(), enemy);
+
+    engine::Destroy(&hunter->gameObject());
+    Step(1, 0.1f);
+    EXPECT_EQ(mark.get(), nullptr) << "the marker goes with the hunter";
+}
+
+TEST_F(HunterTest, SpawnStandsAfterAFrameAndCastingReturnsAfterOneSecondWithItsLoopingSound) {
+    VxSoundManager* sound = VxSoundManager::Instance();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_TRUE(sound->Init());
+    auto* hunter = Hunter();
+    hunter->SetAuto(false);
+    hunter->SetNextState(S::SPAWN);
+    Frame();
+    EXPECT_EQ(hunter->m_currentState, S::SPAWN);
+    EXPECT_EQ(hunter->m_lastActionName, "stand");
+    Frame();
+    Frame();
+    EXPECT_EQ(hunter->m_currentState, S::STAND);
+
+    engine::Ref<engine::GameObject> effect = engine::GameObject::Create("casting_fx");
+    hunter->SetCastingEffect(effect.get());
+    hunter->SetNextState(S::CASTING);
+    Frame(0.25f);
+    EXPECT_EQ(hunter->m_lastActionName, "casting");
+    EXPECT_NE(hunter->m_castingSound.get(), nullptr) << "the looping sound plays";
+    Frame(0.25f);
+    Frame(0.25f);
+    EXPECT_EQ(hunter->m_currentState, S::CASTING) << "0.75 s";
+    for (int i = 0; i < 3; ++i) Frame(0.25f);
+    EXPECT_EQ(hunter->m_currentState, S::RETURN);
+    EXPECT_EQ(hunter->m_castingSound.get(), nullptr) << "the sound ends with the state";
+    Step(1, 0.1f);
+    EXPECT_EQ(effect.get(), nullptr) << "the casting effect is destroyed";
+}
+
 // ---- the factory
 
 class HunterFactoryTest : public vxtest::ModelFixture {

@@ -47,6 +47,7 @@ using engine::Vector3;
 using S = VxUnitState;
 
 using hunter_test::Attacks;
+using vxtest::PresetRecord;
 using hunter_test::InOrder;
 using hunter_test::RecordingHunter;
 using HunterTest = hunter_test::HunterFixture;
@@ -345,13 +346,8 @@ TEST_F(HunterTest, ANewHunterTakesItsRowFolderUnlessTheWeaponNamesOne) {
             key.m_itemCode = static_cast<std::uint32_t>(code);
             key.m_amount = 1;
             character.SetItemAmount(key, 0.0);
-            VxPresetNetInfo preset;
-            preset.m_value2 = 0;
-            VxPresetSlotInfo slot;
-            slot.m_firstId = static_cast<std::uint64_t>(code);
-            slot.m_value2 = static_cast<std::uint32_t>(code);
-            preset.m_slots.push_back(slot);
-            character.SetEquipPresetInfo(preset);
+            const auto uid = static_cast<std::uint64_t>(code);
+            character.SetEquipPresetInfo(PresetRecord(0, {{uid, static_cast<std::uint32_t>(code)}}));
             ASSERT_NE(character.GetEquippedItem(VxEquipSlot::WEAPON), nullptr) << c.name;
         }
         EXPECT_EQ(VxHunterActor::ActionFolderOf(character), c.expected) << c.name;
@@ -430,17 +426,6 @@ protected:
         manager = VxActorManager::Instance();
         ASSERT_NE(manager, nullptr);
         ASSERT_TRUE(manager->Init());
-    }
-    static VxPresetNetInfo PresetRecord(std::uint8_t index, std::vector<std::pair<std::uint64_t, std::uint32_t>> slots) {
-        VxPresetNetInfo record;
-        record.m_value2 = index;
-        for (const auto& [uid, code] : slots) {
-            VxPresetSlotInfo slot;
-            slot.m_firstId = uid;
-            slot.m_value2 = code;
-            record.m_slots.push_back(slot);
-        }
-        return record;
     }
     VxActorManager* manager = nullptr;
 };

@@ -309,7 +309,7 @@ void VxHunterActor::AddDamage(VxAttackInfo& record) {
         if (fonts) fonts->AddTextFont(&gameObject(), "Dodge", 1);
         return;
     }
-    if (std::isnan(d)) d = 0;
+    if (!(d > 0)) d = 0;  // NaN or a negative amount takes nothing rather than healing past the maximum
     VxAgentBuff* buffs = AgentBuff();
     buffs->OnDamagedBy(record.m_attackerId);
     stats->ReduceHp(d);

@@ -15,7 +15,8 @@
 // - The reserved skill is used only while the stat block still holds its slot: a skill preset change
 //   that clears the slots between the reservation and the cast leaves a plain attack, never a freed
 //   slot.
-// - A hunter already at 0 HP takes nothing more, so a late blow cannot report its death a second time.
+// - A hunter already at 0 HP takes nothing more, so a late blow cannot report its death a second time;
+//   a negative or NaN damage takes nothing (it never heals).
 // - The costume change also keeps the six codes it was given (VxEquipSlot order) and says whether they
 //   differed.
 #include <array>

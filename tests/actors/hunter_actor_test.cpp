@@ -237,6 +237,7 @@ TEST_F(HunterTest, TheHunterTakesHitsByItsOwnRules) {
         {"a dodge takes nothing", 100, false, true, 1000, false, 0},
         {"0 damage clears the rage and still raises the event", 0, true, false, 1000, false, 1},
         {"a rage hit ignores the dodge and kills", 5, true, true, 0, true, 1},
+        {"a negative damage takes nothing and never heals", -50, true, false, 1000, false, 1},
     };
     for (const Case& c : cases) {
         auto* hunter = Hunter();

@@ -418,6 +418,75 @@ TEST_F(HunterTest, SpawnStandsAfterAFrameAndCastingReturnsAfterOneSecondWithItsL
     EXPECT_EQ(effect.get(), nullptr) << "the casting effect is destroyed";
 }
 
+TEST_F(HunterTest, UnderManualControlTheHuntingStatesFallBackToStand) {
+    for (S state : {S::PATROL, S::TRACE, S::ATTACK}) {
+        auto* hunter = Hunter();
+        Unit(2, Vector3{0, 0, 6});
+        hunter->SetAuto(false);
+        hunter->SetNextState(state);
+        Frame();
+        EXPECT_EQ(hunter->m_nextState, S::STAND) << ToString(state);
+        Frame();
+        Frame();
+        EXPECT_EQ(hunter->m_currentState, S::STAND) << ToString(state) << ": and stays";
+        m_actors->Clear(false);
+    }
+    auto* hunter = Hunter();
+    hunter->SetAuto(false);
+    hunter->SetNextState(S::STAND);
+    Frame();
+    hunter->SetReserveState(S::CLEAR);
+    Frame();
+    EXPECT_EQ(hunter->m_nextState, S::CLEAR) << "the reserved state is honoured";
+    EXPECT_EQ(hunter->m_reserveState, S::MAX);
+}
+
+TEST_F(HunterTest, ATreasureHunterPicksTheLowestLevelInsteadOfTheNearest) {
+    auto* hunter = Hunter();
+    auto* nearHigh = Unit(2, Vector3{0, 0, 2});
+    auto* farLow = Unit(2, Vector3{0, 0, 30});
+    nearHigh->Stats()->m_level = 9;
+    farLow->Stats()->m_level = 2;
+    hunter->FindEnemy();
+    EXPECT_EQ(hunter->TargetUnit(), nearHigh);
+    hunter->SetTreasureHunter(true);
+    hunter->FindEnemy();
+    EXPECT_EQ(hunter->TargetUnit(), farLow);
+}
+
+TEST_F(HunterTest, SwitchingOffAutomaticSkillsDropsAndStopsTheReservation) {
+    auto* hunter = Hunter();
+    VxSkillData row = SkillRow(42, "whirl", "skill_whirl_slash", 0.1f);
+    hunter->Stats()->SetSkillSlot(0, &row, nullptr, false);
+    hunter->SetNextState(S::STAND);
+    hunter->SetIgnorePatrol(true);
+    for (int i = 0; i < 3; ++i) Frame();
+    ASSERT_NE(hunter->m_reservedSkill, nullptr);
+    hunter->SetActiveSkill(false);
+    EXPECT_EQ(hunter->m_reservedSkill, nullptr);
+    Frame();
+    EXPECT_EQ(hunter->m_reservedSkill, nullptr) << "a ready slot is no longer reserved";
+    hunter->SetActiveSkill(true);
+    Frame();
+    EXPECT_NE(hunter->m_reservedSkill, nullptr);
+}
+
+TEST_F(HunterTest, AWeaponChangeSwitchesTheFolderAndIsReadyAtOnce) {
+    auto* hunter = Hunter();
+    hunter->SetNextState(S::STAND);
+    Frame();
+    hunter->UpdateWeapon("hunter_bow");
+    EXPECT_EQ(hunter->m_currentState, S::READY);
+    EXPECT_EQ(hunter->m_actionIdx, "hunter_bow");
+    EXPECT_EQ(hunter->m_lastActionFolder, "hunter_bow");
+    EXPECT_EQ(hunter->m_lastActionName, "stand");
+    // A character whose weapon names no folder keeps the one in use.
+    VxCharacterInfo character;
+    hunter->UpdatePartsAll(character);
+    EXPECT_EQ(hunter->m_actionIdx, "hunter_bow");
+    EXPECT_EQ(hunter->m_currentState, S::READY);
+}
+
 // ---- the factory
 
 class HunterFactoryTest : public vxtest::ModelFixture {

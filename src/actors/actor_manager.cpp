@@ -29,6 +29,7 @@
 #include "combat/judge_manager.h"
 #include "data/tables/hunter_tables.h"
 #include "model/character_info.h"
+#include "model/character_util.h"
 #include "combat/unit_stats.h"
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
@@ -359,9 +360,7 @@ T* VxActorManager::MakeHunter(const char* objectName, const VxCharacterInfo& cha
     stats->CalculateStats(character, hunter);
     stats->FillHp();
     hunter->SetStats(std::move(stats));
-    const VxDataManager* data = VxDataManager::IfExists();
-    if (const VxHunterData* row = data ? data->GetHunterData(character.m_hunterDataId) : nullptr)
-        hunter->SetActionIndex(row->actionName);
+    hunter->SetActionIndex(VxHunterActor::ActionFolderOf(character));
     hunter->Init();
     VxUtil::SetLayer(go.get(), engine::LayerMask::NameToLayer("HUNTER"), true);
     m_units.push_back(engine::Ref<VxUnitActor>(hunter));
@@ -378,7 +377,14 @@ VxHunterActor* VxActorManager::CreateHunterEx(const VxCharacterInfo& character, 
         }
     }
     auto* hunter = MakeHunter<VxHunterActorEx>("hunter", character, 1, std::make_unique<VxHunterStats>(), false);
-    if (isMine) m_myActor = hunter;
+    // The equipped skills are the entries of the character's selected skill preset.
+    if (VxUnitStats* stats = hunter->Stats())
+        VxCharacterUtil::ApplySkillPreset(character, *stats,
+                                          character.GetSkillPreset(character.SelectedSkillPresetIndex()).get());
+    if (isMine) {
+        if (auto* stats = hunter->HunterStats()) stats->OnCreate();
+        m_myActor = hunter;
+    }
     if (VxModel* model = hunter->Model()) model->CreateHpBarEx(hunter->HeadupHeight(), 3);
     hunter->SetIgnorePatrol(false);
     return hunter;

@@ -179,6 +179,8 @@ public:
     }
     // Takes the selected skill slot from the settings first.
     std::shared_ptr<VxSlotPreset> GetSelectedSkillPreset();
+    // The settings' selected skill preset index (the stored one without settings), not stored.
+    std::uint8_t SelectedSkillPresetIndex() const;
     ItemPtr GetEquippedItem(VxEquipSlot slot) const;
     bool IsInAnyEquipPreset(std::uint64_t uid) const;
     bool IsInSelectedSkillPreset(std::uint64_t uid);

@@ -199,6 +199,9 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxHunterActorEx>();
     registry.Register<VxWorldBossHunterActor>();
     registry.Register<VxArenaActor>();
+    registry.Register<VxDefenseHunterActor>();
+    registry.Register<VxTowerHunterActor>();
+    registry.Register<VxFlashHunterActor>();
     registry.Register<VxBridgeHunterActor>();
     registry.Register<VxMannequin>();
     registry.Register<VxItemActor>();

@@ -64,18 +64,28 @@ VxUnitActor* VxActorManager::FindUnitForBuffs(int id) {
     return Exists() ? Instance()->GetUnitByID(id) : nullptr;
 }
 
+namespace {
+
+// Ticks every listed actor in order, including one appended during the pass; an actor that leaves the
+// list during its own tick (or takes an earlier one with it) does not make the pass skip its neighbour.
+template <class T>
+void TickListed(std::vector<engine::Ref<T>>& list) {
+    for (std::size_t i = 0; i < list.size();) {
+        const engine::Ref<T> current = list[i];
+        if (T* actor = current.get()) actor->Tick();
+        if (i < list.size() && list[i] == current) ++i;
+    }
+}
+
+}  // namespace
+
 void VxActorManager::Tick() {
-    for (std::size_t i = 0; i < m_units.size(); ++i)
-        if (VxUnitActor* unit = m_units[i].get()) unit->Tick();
-    for (std::size_t i = 0; i < m_minions.size(); ++i)
-        if (VxMinionActor* minion = m_minions[i].get()) minion->Tick();
-    for (std::size_t i = 0; i < m_missiles.size(); ++i)
-        if (VxMissile* missile = m_missiles[i].get()) missile->Tick();
-    for (std::size_t i = 0; i < m_itemActors.size(); ++i)
-        if (VxItemActor* item = m_itemActors[i].get()) item->Tick();
+    TickListed(m_units);
+    TickListed(m_minions);
+    TickListed(m_missiles);
+    TickListed(m_itemActors);
     VxItemActor::Next();
-    for (std::size_t i = 0; i < m_expActors.size(); ++i)
-        if (VxExpActor* orb = m_expActors[i].get()) orb->Tick();
+    TickListed(m_expActors);
 }
 
 bool VxActorManager::AddUnit(VxUnitActor* unit) {

@@ -105,6 +105,7 @@ void VxHunterActor::TickScripted() {
 }
 
 void VxHunterActor::EndDuel(const char* action, bool dead) {
+    DestroyStunEffect();
     SetActiveHpRecovery(false);
     StopPath();
     Play(action);
@@ -558,6 +559,7 @@ void VxHunterActor::DIE_ENTER() {
     VxAgentBuff* buffs = AgentBuff();
     buffs->ClearEffects();
     buffs->ClearStates();
+    DestroyStunEffect();
     SetActiveHpRecovery(false);
     StopPath();
     Play(DIE);

@@ -362,14 +362,14 @@ void VxMonsterActor::CROWD_CTROL_UPDATE() {
         if (buffs->CanAttack())
             FindEnemy();
         else
-            m_aimTime = 0;  // the aim stops
+            StopAiming();
     }
     if (buffs->IsFreeOfControl()) SetNextState(State::STAND);
 }
 
 void VxMonsterActor::DIE_ENTER() {
     AgentBuff()->ClearStates();
-    m_aimTime = 0;
+    StopAiming();
     if (VxAIPath* path = AIPath()) {
         path->Stop();
         path->SetActiveCollision(false);

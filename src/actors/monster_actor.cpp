@@ -56,6 +56,13 @@ std::uint32_t VxMonsterActor::Serial() const {
 
 // ---- tick, targets and range
 
+void VxMonsterActor::TransformsIntoOther(const std::string& model, const std::string& actionFolder) {
+    VxUnitActor::TransformsIntoOther(model, actionFolder);
+    if (!m_transformModel || !m_data) return;
+    engine::Transform& body = m_transformModel->transform();
+    body.SetLocalScale(body.localScale() * m_data->scaleFactor);
+}
+
 void VxMonsterActor::Tick() {
     VxAIPath* path = AIPath();
     if (path) path->Tick();

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 #include <utility>
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
+#include "actors/missile.h"
 #include "actors/item_actor.h"
 #include "app/core/app_control.h"
 #include "app/core/scene_manager.h"
@@ -27,6 +29,8 @@
 #include "data/reader/data_manager.h"
 #include "engine/application.h"
 #include "guide/io_system.h"
+#include "modes/agent_spot.h"
+#include "modes/map_manager.h"
 #include "guide/log_system.h"
 #include "guide/required_system.h"
 #include "guide/tutorial_system.h"
@@ -308,6 +312,13 @@ void VxInstallGameLinks() {
     VxModelLinks::Installed() = ModelLinks();
     VxPresentationLinks::Installed() = PresentationLinks();
     VxItemActorLinks::Installed().isMainWindowOpen = [] { return MasterWindow() != nullptr; };
+    // A RAND_STRAIGHT missile starts from a generation point of the map's one spot.
+    VxMissile::SetRandomGenFinder([]() -> std::optional<engine::Vector3> {
+        const VxMapManager* maps = VxMapManager::IfExists();
+        const VxAgentSpot* spot = maps ? maps->AgentSpot() : nullptr;
+        if (!spot) return std::nullopt;
+        return spot->GetRandomGen();
+    });
     VxTutorialSystem::Links() = TutorialLinks();
     VxGameModeManager::Links() = GameModeLinks();
     VxSettingWindow::Links().linkAccount = [](bool googlePlay, std::function<void()> onSuccess) {

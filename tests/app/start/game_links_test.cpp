@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "actors/missile.h"
 #include "actors/unit_actor.h"
 #include "app/core/app_links.h"
 #include "app/core/scene_manager.h"
@@ -18,7 +19,9 @@
 #include "guide/tutorial_system.h"
 #include "model/game_info.h"
 #include "model/model_links.h"
+#include "modes/agent_spot.h"
 #include "modes/game_mode_manager.h"
+#include "modes/map_manager.h"
 #include "net/client/host_net.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
@@ -113,6 +116,21 @@ TEST_F(GameLinksTest, TheModeLinksReachTheMainWindowAndAreSkippedWithoutIt) {
     EXPECT_EQ(master->BossHpRate(), 0.25f);
     EXPECT_EQ(master->ChestClashCount(), 7);
     EXPECT_EQ(master->calls, "play;main;");
+}
+
+TEST_F(GameLinksTest, TheMissilesGenerationPointComesFromTheMapsSpot) {
+    const VxMissile::RandomGenFinder& finder = VxMissile::GetRandomGenFinder();
+    ASSERT_TRUE(finder);
+    EXPECT_EQ(finder(), std::nullopt) << "no map manager yet";
+    VxMapManager* maps = VxMapManager::Instance();
+    ASSERT_NE(maps, nullptr);
+    ASSERT_TRUE(maps->Init());
+    // The spot's own generation offsets before a wave file names others: x in -2 .. 2 on the line.
+    const std::optional<engine::Vector3> gen = finder();
+    ASSERT_TRUE(gen.has_value());
+    EXPECT_GE(gen->x, -2.0f);
+    EXPECT_LE(gen->x, 2.0f);
+    EXPECT_EQ(gen->z, 0.0f);
 }
 
 TEST_F(GameLinksTest, ACoreLinkWithoutInstalledLinksLogsItsName) {

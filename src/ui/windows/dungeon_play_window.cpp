@@ -74,8 +74,10 @@ void VxDungeonPlayWindow::UpdateMyHp() {
     const double hp = stats->GetHp();
     const double maxHp = stats->GetMaxHp();
     if (engine::ui::Label* label = m_labMyHp.get())
-        label->text = VxStringFormat::Format(HP_FORMAT, VxNumberFormat::ToUnitText(hp), VxNumberFormat::ToUnitText(maxHp));
-    if (engine::ui::Slider* bar = m_sldMyHp.get()) bar->SetValue(maxHp > 0 ? static_cast<float>(hp / maxHp) : 0.0f);
+        label->text = VxStringFormat::Format(HP_FORMAT, VxNumberFormat::ToUnitText(hp),
+                                             VxNumberFormat::ToUnitText(maxHp));
+    if (engine::ui::Slider* bar = m_sldMyHp.get())
+        bar->SetValue(maxHp > 0 ? static_cast<float>(hp / maxHp) : 0.0f);
 }
 
 void VxDungeonPlayWindow::PlayGame(bool show) {

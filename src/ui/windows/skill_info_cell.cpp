@@ -31,9 +31,11 @@ void VxSkillInfoCell::UpdateData(engine::ui::RowData& row) {
     m_data = *data;
     m_hasData = true;
     const VxSkillData* skill = data->m_skillData;
-    if (engine::ui::Sprite* icon = m_sprIcon.get()) icon->spriteName = skill ? skill->m_iconName : std::string();
+    if (engine::ui::Sprite* icon = m_sprIcon.get())
+        icon->spriteName = skill ? skill->m_iconName : std::string();
     if (engine::ui::Label* name = m_labSkillName.get()) name->text = skill ? skill->m_name : std::string();
-    if (engine::ui::Label* desc = m_labSkillDesc.get()) desc->text = skill ? skill->GetDescText() : std::string();
+    if (engine::ui::Label* desc = m_labSkillDesc.get())
+        desc->text = skill ? skill->GetDescText() : std::string();
     if (engine::ui::Label* level = m_labRequireLevel.get()) {
         level->text = VxWindowText(TEXT_REQUIRE_LEVEL, data->m_requireLevel);
         level->gameObject().SetActive(skill && !HasLearned(*skill));

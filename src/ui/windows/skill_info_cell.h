@@ -31,8 +31,9 @@ struct VxSkillInfoCellData : engine::ui::RowData {
 
 class VxSkillInfoCell : public engine::ui::RecycleCell {
     ENGINE_COMPONENT(VxSkillInfoCell, engine::ui::RecycleCell)
-    ENGINE_FIELDS(VxSkillInfoCell,
-                  (m_sprIcon)(m_labSkillName)(m_labSkillDesc)(m_labRequireLevel)(m_goLearnButton)(m_goEnchantButton))
+    ENGINE_FIELDS(
+        VxSkillInfoCell,
+        (m_sprIcon)(m_labSkillName)(m_labSkillDesc)(m_labRequireLevel)(m_goLearnButton)(m_goEnchantButton))
 
 public:
     static constexpr std::string_view TEMPLATE = "gui/cell_skill_info";

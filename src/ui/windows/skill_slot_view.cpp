@@ -5,8 +5,8 @@
 #include "combat/unit_stats.h"
 #include "data/reader/data_manager.h"
 
-void VxFillSkillSlots(const VxSkillSlotStrip& strip, const std::vector<std::int32_t>& codes, std::int32_t limit,
-                      const VxUnitStats* stats) {
+void VxFillSkillSlots(const VxSkillSlotStrip& strip, const std::vector<std::int32_t>& codes,
+                      std::int32_t limit, const VxUnitStats* stats) {
     const VxDataManager* data = VxDataManager::Instance();
     for (const auto& [index, cell] : strip) {
         if (!cell) continue;

@@ -32,5 +32,5 @@ using VxSkillSlotStrip = std::vector<std::pair<VxSkillSlotIndex, VxSkillSlotView
 // For each cell in order, with i its slot index: i < limit shows the item row of codes[i] (none for a
 // missing or unknown code) and takes the hunter's skill of slot i (none without stats or skill);
 // i == limit is open, its skill kept; i > limit is locked, its skill cleared. Null cells are skipped.
-void VxFillSkillSlots(const VxSkillSlotStrip& strip, const std::vector<std::int32_t>& codes, std::int32_t limit,
-                      const VxUnitStats* stats);
+void VxFillSkillSlots(const VxSkillSlotStrip& strip, const std::vector<std::int32_t>& codes,
+                      std::int32_t limit, const VxUnitStats* stats);

@@ -39,7 +39,9 @@ class SlotRecorder : public VxSkillSlotView {
 public:
     void OpenSlot() override { look = "open"; }
     void LockSlot() override { look = "lock"; }
-    void EquipSlot(const VxItemData* item) override { look = "equip " + std::to_string(item ? item->Code : 0); }
+    void EquipSlot(const VxItemData* item) override {
+        look = "equip " + std::to_string(item ? item->Code : 0);
+    }
     void SetSkill(VxSkillSlot* s) override {
         skill = s;
         ++skillSets;
@@ -190,7 +192,8 @@ TEST_F(DungeonPlayWindowTest, TheSlotsFollowTheLimitEquippedOpenAndLocked) {
          {"equip 501", "equip 0", "equip 503", "open", "lock", "lock", "lock", "lock", "lock", "lock"}},
         {"a limit of 5",
          5,
-         {"equip 501", "equip 0", "equip 503", "equip 504", "equip 0", "open", "lock", "lock", "lock", "lock"}},
+         {"equip 501", "equip 0", "equip 503", "equip 504", "equip 0", "open", "lock", "lock", "lock",
+          "lock"}},
         {"a limit of 10: no slot is open",
          10,
          {"equip 501", "equip 0", "equip 503", "equip 504", "equip 0", "equip 0", "equip 0", "equip 0",
@@ -251,8 +254,8 @@ TEST_F(DungeonPlayWindowTest, WithoutACharacterTheSlotsKeepWhatTheyShowAndWithou
     VxCharacterInfo& ch = SelectNewCharacter();
     (void)ch;  // no preset at all: every usable slot shows an empty entry
     window->UpdateSkillSlot();
-    EXPECT_EQ(Looks(window), (std::vector<std::string>{"equip 0", "equip 0", "equip 0", "open", "lock", "lock",
-                                                       "lock", "lock", "lock", "lock"}));
+    EXPECT_EQ(Looks(window), (std::vector<std::string>{"equip 0", "equip 0", "equip 0", "open", "lock",
+                                                       "lock", "lock", "lock", "lock", "lock"}));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Cell(window, i)->skill, nullptr);
 }
 
@@ -326,8 +329,10 @@ TEST_F(DungeonPlayWithoutCellTest, ASlotWithoutItsCellIsAnErrorAndIsLeftOut) {
 class DungeonPlayRealCellTest : public WindowTest {};
 
 TEST_F(DungeonPlayRealCellTest, TheGamesSlotCellTemplateCarriesASkillSlotCell) {
-    const std::filesystem::path tmpl = std::filesystem::path(VX_SOURCE_DIR) / "content/gui/cell_skill_slot.tmpl";
-    if (!std::filesystem::exists(tmpl)) GTEST_SKIP() << "the skill slot cell template is not in the content yet";
+    const std::filesystem::path tmpl =
+        std::filesystem::path(VX_SOURCE_DIR) / "content/gui/cell_skill_slot.tmpl";
+    if (!std::filesystem::exists(tmpl))
+        GTEST_SKIP() << "the skill slot cell template is not in the content yet";
     gui->CreateDungeonPlayWindow();
     VxDungeonPlayWindow* window = gui->DungeonPlayWindow();
     ASSERT_NE(window, nullptr);

@@ -217,6 +217,27 @@ TEST_F(DungeonPlayWindowTest, TheSlotsFollowTheLimitEquippedOpenAndLocked) {
     }
 }
 
+TEST_F(DungeonPlayWindowTest, RaisingTheLimitTurnsTheOpenSlotIntoAnEquippedOneAndOpensTheNext) {
+    ItemRow(504);
+    VxCharacterInfo& ch = SelectNewCharacter();
+    SetPreset(ch, {0, 0, 0, 504, 0, 0, 0, 0, 0, 0});
+    VxUnitStats* stats = MakeHunter(100);
+    stats->SetSkillSlot(3, &m_rows[3], nullptr, true);
+    VxDungeonPlayWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->PlayGame(true);
+    ASSERT_NE(Cell(window, 3), nullptr);
+    EXPECT_EQ(Cell(window, 3)->look, "open");
+    EXPECT_EQ(Cell(window, 3)->skill, nullptr);
+
+    SetLimit(ch, 2, 4);
+    window->UpdateSkillSlot();
+    EXPECT_EQ(Cell(window, 3)->look, "equip 504");
+    EXPECT_EQ(Cell(window, 3)->skill, stats->GetSkillSlot(3));
+    EXPECT_EQ(Cell(window, 4)->look, "open");
+    EXPECT_EQ(Cell(window, 5)->look, "lock");
+}
+
 TEST_F(DungeonPlayWindowTest, EquippedSlotsTickTheHuntersSkillsTheOpenSlotKeepsItsSkillLockedOnesLoseIt) {
     VxCharacterInfo& ch = SelectNewCharacter();
     SetPreset(ch, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0});

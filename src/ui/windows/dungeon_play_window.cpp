@@ -1,5 +1,6 @@
 #include "ui/windows/dungeon_play_window.h"
 
+#include <cmath>
 #include <string>
 
 #include "actors/actor_manager.h"
@@ -76,8 +77,10 @@ void VxDungeonPlayWindow::UpdateMyHp() {
     if (engine::ui::Label* label = m_labMyHp.get())
         label->text = VxStringFormat::Format(HP_FORMAT, VxNumberFormat::ToUnitText(hp),
                                              VxNumberFormat::ToUnitText(maxHp));
+    // A maximum of 0 or an amount that is not a number (a broken stat block) gives an empty bar.
+    const double rate = maxHp > 0 ? hp / maxHp : 0.0;
     if (engine::ui::Slider* bar = m_sldMyHp.get())
-        bar->SetValue(maxHp > 0 ? static_cast<float>(hp / maxHp) : 0.0f);
+        bar->SetValue(std::isfinite(rate) ? static_cast<float>(rate) : 0.0f);
 }
 
 void VxDungeonPlayWindow::PlayGame(bool show) {

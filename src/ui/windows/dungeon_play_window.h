@@ -5,8 +5,8 @@
 // heal notifications to UpdateMyHp; the modes tick the slots each frame of play.
 //
 // Decisions:
-// - Without a hunter the hit-point bar and label keep what they show; a maximum of 0 gives an empty
-//   bar.
+// - Without a hunter the hit-point bar and label keep what they show; a maximum of 0 (or a hit point
+//   amount that is not a number) gives an empty bar.
 // - Without a current character the skill slots keep what they show.
 // - A slot clone without a skill slot cell is an error naming the template, and that slot is left out;
 //   a slot template that cannot be cloned at all is a warning, and the row stays empty.

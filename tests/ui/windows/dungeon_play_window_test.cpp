@@ -4,6 +4,7 @@
 // recording stand-in of the skill slot cell, put in place of its template.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -311,6 +312,12 @@ TEST_F(DungeonPlayWindowTest, AMaximumOfZeroGivesAnEmptyBarAndNoHunterLeavesTheB
     window->UpdateMyHp();
     EXPECT_EQ(WindowTest::Label(window, "lab_my_hp"), "0 / 0");
     EXPECT_FLOAT_EQ(bar->value(), 0.0f);
+
+    bar->SetValue(1.0f);
+    MakeHunter(100)->ReduceHp(std::nan(""));  // a broken amount
+    window->UpdateMyHp();
+    EXPECT_EQ(WindowTest::Label(window, "lab_my_hp"), "NaN / 100");
+    EXPECT_FLOAT_EQ(bar->value(), 0.0f) << "not a number: an empty bar, never a NaN fill";
 }
 
 TEST_F(DungeonPlayWindowTest, PlayGameSwitchesTheBoardAndRefreshesTheSlots) {

@@ -14,8 +14,8 @@ namespace {
 template <class Dict, class Key>
 std::string Lookup(const Dict* dict, const Key& key) {
     if (!dict) return {};
-    const std::string* text = dict->Find(key);
-    return text ? *text : std::string();
+    const VxLangText* text = dict->Find(key);
+    return text ? text->str() : std::string();
 }
 
 template <class Holding>

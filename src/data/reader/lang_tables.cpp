@@ -47,7 +47,7 @@ const VxLayout<VxLangNumberedRow>& VxLangNumberedRow::Layout() {
 namespace {
 
 // The text as it is filed: every two-character sequence backslash, n becomes a line feed where the
-// table converts them. Built once, at its final size.
+// table converts them. Built once, at its final size (the list of the FAQ table keeps strings).
 std::string Prepared(const VxDataManager::LangTableLine& table, std::string_view text) {
     if (!table.convertNewlines || text.find("\\n") == std::string_view::npos) return std::string(text);
     std::string out;
@@ -61,6 +61,20 @@ std::string Prepared(const VxDataManager::LangTableLine& table, std::string_view
         }
     }
     return out;
+}
+
+// The same text filed as a dictionary keeps it: in the holding's store.
+template <class Dict>
+VxLangText Filed(VxLangHolding<Dict>& holding, const VxDataManager::LangTableLine& table, std::string_view text) {
+    return VxLangText::Stored(holding.Texts().Add(text, table.convertNewlines));
+}
+
+// The holding, its store sized at row 0 for the file: its texts, as filed, are no longer than the
+// file's bytes unless malformed ones had to be repaired.
+template <class Dict>
+VxLangHolding<Dict>& StoreFor(VxLangHolding<Dict>& holding, int rowIndex, std::size_t fileSize) {
+    if (rowIndex == 0) holding.Texts().Reserve(fileSize);
+    return holding;
 }
 
 [[noreturn]] void Repeated(const std::string& key, int language) {
@@ -210,9 +224,10 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
             VxLangIntRow::Layout().Read(*this, row);
             const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
             const auto& cells = Cells(row.m_texts, false);
-            FileLangRow(this->*table.intHolding, cells, rowIndex, reserve,
+            auto& holding = StoreFor(this->*table.intHolding, rowIndex, m_bytes->size());
+            FileLangRow(holding, cells, rowIndex, reserve,
                         [&](VxLangIntDict& dict, int language, const LangCell& cell) {
-                            if (!dict.TryAdd(row.m_key, Prepared(table, cell.text)))
+                            if (!dict.TryAdd(row.m_key, Filed(holding, table, cell.text)))
                                 Repeated(std::to_string(row.m_key), language);
                         });
             return;
@@ -222,9 +237,10 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
             VxLangTextRow::Layout().Read(*this, row);
             const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
             const auto& cells = Cells(row.m_texts, false);
-            FileLangRow(this->*table.textHolding, cells, rowIndex, reserve,
+            auto& holding = StoreFor(this->*table.textHolding, rowIndex, m_bytes->size());
+            FileLangRow(holding, cells, rowIndex, reserve,
                         [&](VxLangTextDict& dict, int language, const LangCell& cell) {
-                            if (!dict.TryAdd(row.m_key, Prepared(table, cell.text)))
+                            if (!dict.TryAdd(row.m_key, Filed(holding, table, cell.text)))
                                 Repeated(row.m_key, language);
                         });
             return;
@@ -236,9 +252,10 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
             // Filed under the first non-empty text met so far, as read (before the line-break
             // conversion); the texts before it go under the empty key.
             const auto& cells = Cells(row.m_texts, true);
-            FileLangRow(this->*table.textHolding, cells, rowIndex, reserve,
+            auto& holding = StoreFor(this->*table.textHolding, rowIndex, m_bytes->size());
+            FileLangRow(holding, cells, rowIndex, reserve,
                         [&](VxLangTextDict& dict, int language, const LangCell& cell) {
-                            if (!dict.TryAdd(std::string(cell.key), Prepared(table, cell.text)))
+                            if (!dict.TryAdd(std::string(cell.key), Filed(holding, table, cell.text)))
                                 Repeated(std::string(cell.key), language);
                         });
             return;

@@ -29,7 +29,7 @@ std::string_view TrimEndWellFormed(std::string_view text) {
 
 }  // namespace
 
-std::string_view VxRowReads::Text(VxRawText raw, std::string& repaired) {
+std::string_view VxRowReads::NonAsciiText(VxRawText raw, std::string& repaired) {
     std::string_view text(reinterpret_cast<const char*>(raw.data), raw.size);
     if (!engine::text::IsValidUtf8(text)) {
         repaired = engine::text::RepairUtf8(text);

@@ -50,16 +50,8 @@ namespace {
 // table converts them. Built once, at its final size (the list of the FAQ table keeps strings).
 std::string Prepared(const VxDataManager::LangTableLine& table, std::string_view text) {
     if (!table.convertNewlines || text.find("\\n") == std::string_view::npos) return std::string(text);
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out.push_back('\n');
-            ++i;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
+    std::string out(text.size(), '\0');
+    out.resize(VxCopyConvertingNewlines(text, out.data()));
     return out;
 }
 

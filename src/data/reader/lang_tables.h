@@ -23,6 +23,18 @@
 #include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
 
+// Copies text to out, every two-character sequence backslash, n turned into a line feed; returns the
+// length written (at most text.size()).
+inline std::size_t VxCopyConvertingNewlines(std::string_view text, char* out) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i, ++n) {
+        const bool lineBreak = text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n';
+        out[n] = lineBreak ? '\n' : text[i];
+        i += lineBreak ? 1 : 0;
+    }
+    return n;
+}
+
 // Texts copied into blocks that never move, so a view of one stays valid while the store lives.
 class VxTextStore {
 public:
@@ -41,17 +53,11 @@ public:
         if (text.empty()) return {};
         if (text.size() > m_left) AddBlock(text.size());
         char* out = m_next;
-        std::size_t n = 0;
-        if (!convertNewlines || text.find("\\n") == std::string_view::npos) {
-            std::memcpy(out, text.data(), text.size());
-            n = text.size();
-        } else {
-            for (std::size_t i = 0; i < text.size(); ++i, ++n) {
-                const bool lineBreak = text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n';
-                out[n] = lineBreak ? '\n' : text[i];
-                i += lineBreak ? 1 : 0;
-            }
-        }
+        std::size_t n = text.size();
+        if (!convertNewlines || text.find("\\n") == std::string_view::npos)
+            std::memcpy(out, text.data(), n);
+        else
+            n = VxCopyConvertingNewlines(text, out);
         m_next += n;
         m_left -= n;
         return {out, n};

@@ -126,6 +126,23 @@ TEST_F(TableReaderPrimitivesTest, StrTrimsTrailingWhiteSpaceOnlyAndHandlesItsCou
     }
 }
 
+TEST_F(TableReaderPrimitivesTest, AStrayByteAnywhereInACellOfAnyShortLengthIsRepaired) {
+    // Cells of up to 17 bytes are checked a word, a part word and a tail at a time: a stray byte in
+    // any position must be seen, and ASCII white space after it trimmed.
+    for (std::size_t length = 1; length <= 17; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string cell(length, 'a');
+            cell[at] = '\x80';
+            std::string expected(length, 'a');
+            expected.replace(at, 1, "\xEF\xBF\xBD");
+            Load(ByteBuilder().Str(cell + " \t").bytes());
+            EXPECT_EQ(VxRowReads::Str(m_dm), expected) << "length " << length << ", stray byte at " << at;
+        }
+        Load(ByteBuilder().Str(std::string(length, 'b') + "\r\n ").bytes());
+        EXPECT_EQ(VxRowReads::Str(m_dm), std::string(length, 'b')) << "length " << length;
+    }
+}
+
 TEST_F(TableReaderPrimitivesTest, EveryWhiteSpaceCodePointEndingACellIsTrimmed) {
     int spaces = 0;
     for (char32_t cp = 1; cp <= 0x10FFFF; ++cp) {

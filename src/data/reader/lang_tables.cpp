@@ -117,8 +117,11 @@ void FileLangRow(VxLangHolding<Dict>& holding, const std::vector<LangCell>& cell
                  std::size_t reserve, const File& file) {
     const int n = static_cast<int>(cells.size());
     thread_local std::vector<const Dict*> dicts;
+    thread_local std::vector<int> sources;  // per language: the earlier one whose dictionary it reads, or -1
     dicts.assign(cells.size(), nullptr);
+    sources.assign(cells.size(), -1);
     const auto isEmpty = [](const Dict* d) { return !d || d->empty(); };
+    // Final once found: a later language only ever gives an earlier one a dictionary it did not have.
     const auto sourceOf = [&](int j) {
         for (int k = 0; k < j; ++k)
             if (dicts[static_cast<std::size_t>(k)] &&
@@ -131,7 +134,10 @@ void FileLangRow(VxLangHolding<Dict>& holding, const std::vector<LangCell>& cell
         dicts[uj] = holding.Find(j);
         const int source = sourceOf(j);
         if (source >= 0) {
-            if (!(cells[uj] == cells[static_cast<std::size_t>(source)])) dicts[uj] = &holding.GetOrAdd(j);
+            if (cells[uj] == cells[static_cast<std::size_t>(source)])
+                sources[uj] = source;
+            else
+                dicts[uj] = &holding.GetOrAdd(j);
             continue;
         }
         // Only a language without a dictionary yet: one that exists may have been handed out.
@@ -142,12 +148,13 @@ void FileLangRow(VxLangHolding<Dict>& holding, const std::vector<LangCell>& cell
                 holding.Share(j, k);
                 dicts[uk] = holding.Find(k);
                 dicts[uj] = dicts[uk];
+                sources[uj] = sourceOf(j);
                 break;
             }
         }
     }
     for (int j = 0; j < n; ++j)
-        if (sourceOf(j) < 0)
+        if (sources[static_cast<std::size_t>(j)] < 0)
             file(LanguageHolding(holding, j, reserve), j, cells[static_cast<std::size_t>(j)]);
 }
 
@@ -230,9 +237,10 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
             const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
             const auto& cells = Cells(row.m_texts, false);
             auto& holding = StoreFor(this->*table.textHolding, rowIndex, m_bytes->size());
+            const VxLangText key = VxLangText::Stored(holding.Texts().Add(row.m_key));  // one for all
             FileLangRow(holding, cells, rowIndex, reserve,
                         [&](VxLangTextDict& dict, int language, const LangCell& cell) {
-                            if (!dict.TryAdd(row.m_key, Filed(holding, table, cell.text)))
+                            if (!dict.TryAdd(key, Filed(holding, table, cell.text)))
                                 Repeated(row.m_key, language);
                         });
             return;
@@ -245,9 +253,16 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
             // conversion); the texts before it go under the empty key.
             const auto& cells = Cells(row.m_texts, true);
             auto& holding = StoreFor(this->*table.textHolding, rowIndex, m_bytes->size());
+            std::string_view keyRead;
+            VxLangText key = VxLangText::Stored({});
             FileLangRow(holding, cells, rowIndex, reserve,
                         [&](VxLangTextDict& dict, int language, const LangCell& cell) {
-                            if (!dict.TryAdd(std::string(cell.key), Filed(holding, table, cell.text)))
+                            // Languages keyed by the same text (as read) share its stored copy.
+                            if (cell.key.data() != keyRead.data() || cell.key.size() != keyRead.size()) {
+                                keyRead = cell.key;
+                                key = VxLangText::Stored(holding.Texts().Add(cell.key));
+                            }
+                            if (!dict.TryAdd(key, Filed(holding, table, cell.text)))
                                 Repeated(std::string(cell.key), language);
                         });
             return;

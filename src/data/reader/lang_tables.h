@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -123,9 +124,17 @@ private:
     std::string_view m_view;
 };
 
+template <>
+struct std::hash<VxLangText> {
+    std::size_t operator()(const VxLangText& text) const noexcept {
+        return std::hash<std::string_view>{}(text.view());
+    }
+};
+
 using VxLangTypeTable = VxOrderedMap<int, std::string>;  // index -> language name
 using VxLangIntDict = VxOrderedMap<std::int32_t, VxLangText>;
-using VxLangTextDict = VxOrderedMap<std::string, VxLangText>;
+// Keys as texts too: a look-up may key by VxLangText::Stored(view), which copies nothing.
+using VxLangTextDict = VxOrderedMap<VxLangText, VxLangText>;
 using VxLangList = std::vector<std::string>;
 
 // Language index -> that language's dictionary (or list), in the order the languages were added.

@@ -8,7 +8,14 @@
 //
 // A row's texts are read undecoded (VxRawText), every one bounds-checked before any is filed, then
 // each is decoded, trimmed and converted once, straight into its holding's text store: a dictionary
-// keeps views into the store (VxLangText), so filing a text allocates nothing of its own.
+// keeps views into the store (VxLangText), keys and texts alike, so filing a text allocates nothing of
+// its own.
+//
+// Decisions:
+// - The store is sized at a table's first row for the whole file; texts that grow when malformed
+//   UTF-8 is repaired go to further blocks. Blocks never move, so the views stay valid while the
+//   holding lives, a dictionary copied out of the holding included: such a copy must not outlive it.
+// - A text put into a dictionary from outside the reader (tools, tests) keeps a copy of its own.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

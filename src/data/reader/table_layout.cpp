@@ -31,19 +31,18 @@ std::string_view TrimEndWellFormed(std::string_view text) {
 // ED only below the surrogates), as nearly every Korean cell is: a quick yes for those; a no sends the
 // text to the full check.
 bool IsAsciiAndPlainThreeByte(const std::uint8_t* p, std::size_t n) {
+    // Without a branch on the kind of each character: Korean text mixes syllables and spaces.
     std::size_t i = 0;
-    while (i < n) {
-        const unsigned lead = p[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        if (lead < 0xE1 || n - i < 3) return false;
-        const unsigned second = p[i + 1], third = p[i + 2];
-        if ((second & 0xC0) != 0x80 || (third & 0xC0) != 0x80) return false;
-        if (lead >= 0xF0 || (lead == 0xED && second > 0x9F)) return false;
-        i += 3;
+    for (; i + 3 <= n;) {
+        const unsigned lead = p[i], second = p[i + 1], third = p[i + 2];
+        const bool ascii = lead < 0x80;
+        const bool plain = (lead >= 0xE1) & (lead < 0xF0) & ((second & 0xC0) == 0x80) &
+                           ((third & 0xC0) == 0x80) & !((lead == 0xED) & (second > 0x9F));
+        if (!(ascii | plain)) return false;
+        i += ascii ? 1 : 3;
     }
+    for (; i < n; ++i)
+        if (p[i] >= 0x80) return false;
     return true;
 }
 

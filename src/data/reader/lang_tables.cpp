@@ -57,7 +57,8 @@ std::string Prepared(const VxDataManager::LangTableLine& table, std::string_view
 
 // The same text filed as a dictionary keeps it: in the holding's store.
 template <class Dict>
-VxLangText Filed(VxLangHolding<Dict>& holding, const VxDataManager::LangTableLine& table, std::string_view text) {
+VxLangText Filed(VxLangHolding<Dict>& holding, const VxDataManager::LangTableLine& table,
+                 std::string_view text) {
     return VxLangText::Stored(holding.Texts().Add(text, table.convertNewlines));
 }
 

@@ -150,17 +150,17 @@ TEST_F(TableReaderPrimitivesTest, ThreeByteSequencesAtTheEdgesOfTheirRangesReadA
     const std::string r = "\xEF\xBF\xBD";  // U+FFFD
     const std::pair<std::string, std::string> cases[] = {
         {"한글 텍스트", "한글 텍스트"},
-        {"\xE1\x80\x80", "\xE1\x80\x80"},          // U+1000, the lowest plain lead
-        {"\xED\x9F\xBF", "\xED\x9F\xBF"},          // U+D7FF, just below the surrogates
-        {"\xED\xA0\x80", r + r + r},                // a surrogate: ED, then two stray bytes
-        {"\xEF\xBF\xBF", "\xEF\xBF\xBF"},          // U+FFFF
-        {"\xE0\xA0\x80", "\xE0\xA0\x80"},          // U+0800, lead E0 (full rule)
-        {"\xE0\x9F\xBF", r + r + r},                // overlong
-        {"가\xC3\xA9", "가\xC3\xA9"},               // a two-byte sequence after a syllable
+        {"\xE1\x80\x80", "\xE1\x80\x80"},              // U+1000, the lowest plain lead
+        {"\xED\x9F\xBF", "\xED\x9F\xBF"},              // U+D7FF, just below the surrogates
+        {"\xED\xA0\x80", r + r + r},                   // a surrogate: ED, then two stray bytes
+        {"\xEF\xBF\xBF", "\xEF\xBF\xBF"},              // U+FFFF
+        {"\xE0\xA0\x80", "\xE0\xA0\x80"},              // U+0800, lead E0 (full rule)
+        {"\xE0\x9F\xBF", r + r + r},                   // overlong
+        {"가\xC3\xA9", "가\xC3\xA9"},                  // a two-byte sequence after a syllable
         {"가\xF0\x9F\x98\x80", "가\xF0\x9F\x98\x80"},  // a four-byte one
-        {"가\xEA\xB0", "가" + r},                   // cut short at the end
-        {"가\xEA\x41\x80", "가" + r + "A" + r},     // a second byte that continues nothing
-        {"가\xEA\xB0\x41", "가" + r + "A"},         // a third byte that continues nothing
+        {"가\xEA\xB0", "가" + r},                      // cut short at the end
+        {"가\xEA\x41\x80", "가" + r + "A" + r},        // a second byte that continues nothing
+        {"가\xEA\xB0\x41", "가" + r + "A"},            // a third byte that continues nothing
     };
     for (const auto& [cell, text] : cases) {
         Load(ByteBuilder().Str(cell).bytes());

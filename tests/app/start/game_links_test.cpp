@@ -57,6 +57,8 @@ TEST_F(GameLinksTest, TheComponentListInstallsEveryLink) {
     EXPECT_TRUE(game.setPowerSavingView);
     EXPECT_TRUE(game.showPowerSavingWindow);
     EXPECT_TRUE(game.removeOptionAutoChangeStopWindow);
+    EXPECT_TRUE(game.refreshDropPanel);
+    EXPECT_TRUE(game.refreshSkillSlots);
 
     const VxModelLinks& model = VxModelLinks::Installed();
     EXPECT_TRUE(model.showOkBox);

@@ -29,11 +29,12 @@
 
 namespace {
 
-// A main window that counts its refreshes.
+// A main window without its template that counts its refreshes.
 class CountingMasterWindow : public VxMasterWindow {
     ENGINE_COMPONENT(CountingMasterWindow, VxMasterWindow)
 
 public:
+    bool Init() override { return true; }
     void UpdateWindow() override { ++updates; }
     int updates = 0;
 };

@@ -123,7 +123,7 @@ std::vector<engine::Ref<engine::ui::Tween>> CollectTweens(engine::GameObject* ro
 }
 
 VxNet* Net() {
-    return VxNet::Exists() ? VxNet::Instance() : nullptr;
+    return VxNet::Instance();
 }
 
 std::string TextOrEmpty(int id) {

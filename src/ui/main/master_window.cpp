@@ -6,6 +6,8 @@
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "actors/skill_slot.h"
+#include "app/core/config.h"
+#include "app/core/setting_manager.h"
 #include "app/core/resource_manager.h"
 #include "app/util/number_format.h"
 #include "app/util/string_format.h"
@@ -17,6 +19,8 @@
 #include "data/tables/monster_tables.h"
 #include "data/tables/shop_tables.h"
 #include "data/tables/tutorial_tables.h"
+#include "net/messages/rank_type.h"
+#include "engine/application.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -39,6 +43,7 @@
 #include "ui/windows/element_dungeon_window.h"
 #include "ui/windows/gateway_window.h"
 #include "ui/windows/guardian_bridge_window.h"
+#include "ui/windows/setting_window.h"
 #include "ui/windows/window_clicks.h"
 #include "ui/windows/window_texts.h"
 #include "ui/windows/world_boss_window.h"
@@ -143,6 +148,7 @@ bool VxMasterWindow::Init() {
     InitModeControls();
     InitSideButtons();
     InitDevPanel();
+    InitTopMenu();
     if (const VxCharacterInfo* character = Character()) m_lastGold = character->GetGold();
     InitMainSkillStrip();
     InitMenuTabs();
@@ -296,7 +302,6 @@ void VxMasterWindow::InitTopBar() {
     m_labQuestValue = FindChildComponent<engine::ui::Label>(m_posQuest.get(), "lab_quest_value");
     m_btnQuestReward = FindChild(m_posQuest.get(), "btn_quest_reward");
     m_btnQuestNavi = FindChild(m_posQuest.get(), "btn_quest_navi");
-    m_topMenu = FindChild("pos_top_menu_global");
     VxBindClick(this, m_btnQuest.get(), &VxMasterWindow::OnClickQuest);
     VxBindClick(this, m_btnQuestReward.get(), &VxMasterWindow::OnClickQuestReward);
 }
@@ -406,7 +411,129 @@ void VxMasterWindow::SetVisibleTopLeftMenu(bool visible) {
 }
 
 void VxMasterWindow::SetVisibleTopRightMenu(bool visible) {
-    SetShown(m_topMenu, visible);
+    SetShown(Menu().root, visible);
+}
+
+// ---- top menu ----------------------------------------------------------------------------------------
+
+void VxMasterWindow::BindTopMenu(TopMenuLayout& layout, const char* rootName, bool korean) {
+    layout.root = FindChild(rootName);
+    engine::GameObject* root = layout.root.get();
+    layout.expansion = FindChild(root, "pos_expention_menu");
+    engine::GameObject* more = layout.expansion.get();
+    const auto bind = [&](engine::Ref<engine::GameObject>& slot, engine::GameObject* under, const char* name,
+                          void (VxMasterWindow::*handler)()) {
+        slot = FindChild(under, name);
+        VxBindClick(this, slot.get(), handler);
+    };
+    bind(layout.topMenu, root, "btn_top_menu", &VxMasterWindow::OnClickTopMenu);
+    bind(layout.mail, root, "btn_mail", &VxMasterWindow::OnClickMail);
+    bind(layout.inventory, root, "btn_inven", &VxMasterWindow::OnClickInventory);
+    bind(layout.battlePass, root, "btn_battle_pass", &VxMasterWindow::OnClickBattlePass);
+    bind(layout.eventShop, root, "btn_event_shop", &VxMasterWindow::OnClickEventShop);
+    bind(layout.achievement, more, "btn_achievement", &VxMasterWindow::OnClickAchievement);
+    bind(layout.attendance, more, "btn_attendance", &VxMasterWindow::OnClickAttendance);
+    bind(layout.rank, more, "btn_rank", &VxMasterWindow::OnClickRank);
+    bind(layout.powerSaving, more, "btn_power_saving", &VxMasterWindow::OnClickPowerSaving);
+    bind(layout.notice, korean ? more : root, "btn_noti", &VxMasterWindow::OnClickNotice);
+    bind(layout.event, more, "btn_event", &VxMasterWindow::OnClickEvent);
+    bind(layout.setting, more, "btn_game_setting", &VxMasterWindow::OnClickGameSetting);
+    if (korean) bind(layout.community, root, "btn_naver", &VxMasterWindow::OnClickCommunity);
+}
+
+void VxMasterWindow::InitTopMenu() {
+    BindTopMenu(m_menuKorean, "pos_top_menu", true);
+    BindTopMenu(m_menuGlobal, "pos_top_menu_global", false);
+    RefreshMenu();
+    SetVisibleTopExpensionMenu(false);
+}
+
+void VxMasterWindow::RefreshMenu() {
+    VxSettingManager* settings = VxSettingManager::Instance();
+    m_korean = settings && settings->GetLanguageType() == VxLanguageType::KOREAN;
+    SetShown((m_korean ? m_menuGlobal : m_menuKorean).root, false);
+    SetShown(Menu().root, true);
+}
+
+void VxMasterWindow::SetVisibleTopExpensionMenu(bool visible) {
+    SetShown(Menu().expansion, visible);
+}
+
+bool VxMasterWindow::IsVisibleTopExpensionMenu() const {
+    return IsShown(Menu().expansion);
+}
+
+void VxMasterWindow::OnClickTopMenu() {
+    SetVisibleTopExpensionMenu(!IsVisibleTopExpensionMenu());
+}
+
+void VxMasterWindow::OnClickMail() {
+    if (VxGui* gui = VxGui::IfExists()) gui->CreateMailWindow();
+}
+
+void VxMasterWindow::OnClickInventory() {
+    if (VxGui* gui = VxGui::IfExists()) gui->CreateInventoryWindow();
+}
+
+void VxMasterWindow::OnClickBattlePass() {
+    if (VxGui* gui = VxGui::IfExists()) gui->CreateBattlePassWindow();
+}
+
+void VxMasterWindow::OnClickEventShop() {
+    const VxCharacterInfo* character = Character();
+    if (character && character->HasEventSpecialInfo()) {
+        if (VxGui* gui = VxGui::IfExists()) gui->CreateEventShopWindow();
+        return;
+    }
+    VxShowTextBox(VxMessageBoxType::OK, TEXT_EVENT_SHOP_CLOSED);
+}
+
+void VxMasterWindow::OnClickAchievement() {
+    if (VxNet* net = Net()) net->REQ_ACHIEVEMENT_KNOCK();
+}
+
+void VxMasterWindow::OnClickAttendance() {
+    if (VxGui* gui = VxGui::IfExists()) gui->CreateEventWeekWindow();
+}
+
+void VxMasterWindow::OnClickRank() {
+    const VxCharacterInfo* character = Character();
+    const int grade = character ? character->m_promotionLevel : 0;
+    const int first = static_cast<int>(VxRankType::STAGE_IRON);
+    const int last = static_cast<int>(VxRankType::STAGE_GRAND_MASTER_S4);
+    const int rank = std::clamp(grade + first, first, last);
+    if (VxNet* net = Net()) net->REQ_SHOW_RANK(static_cast<VxRankType>(rank));
+}
+
+void VxMasterWindow::OnClickPowerSaving() {
+    VxGui* gui = VxGui::IfExists();
+    if (!gui) return;
+    gui->ShowMessageBox(VxMessageBoxType::OK_CANCEL, VxWindowText(kVxBoxCaptionText),
+                        VxWindowText(TEXT_POWER_SAVING_ASK), [](engine::Ref<engine::GameObject>) {
+                            if (VxGameInfo* game = VxGameInfo::Instance()) game->SetActivePowerSaving(true);
+                        });
+}
+
+void VxMasterWindow::OnClickNotice() {
+    if (VxGui* gui = VxGui::IfExists()) gui->CreateNotiWindow();
+}
+
+void VxMasterWindow::OnClickEvent() {
+    if (VxGui* gui = VxGui::IfExists()) gui->CreateEventWindow();
+}
+
+void VxMasterWindow::OnClickGameSetting() {
+    if (VxGui* gui = VxGui::IfExists()) gui->CreateSettingWindow();
+}
+
+void VxMasterWindow::OnClickCommunity() {
+    VxConfig* config = VxConfig::Instance();
+    const std::string address = config ? config->GetSetting(VxSettingWindow::SETTING_COMMUNITY_URL) : std::string();
+    if (address.empty()) {
+        engine::Log::Warning("VxMasterWindow: no community address is set");
+        return;
+    }
+    engine::Application::OpenURL(address);
 }
 
 // ---- skill strips and hit points ---------------------------------------------------------------------
@@ -732,7 +859,10 @@ void VxMasterWindow::OnClickBossCall() {
 void VxMasterWindow::OnClickPortal() {
     if (m_dungeonType != VxDungeonType::STAGE) return;
     const VxMasterWindowModeLinks& links = ModeLinks();
-    if (links.isBossCreated && links.isBossCreated()) return;  // notice 225 joins the order popup
+    if (links.isBossCreated && links.isBossCreated()) {
+        VxShowTextBox(VxMessageBoxType::OK, TEXT_PORTAL_BOSS_OUT);
+        return;
+    }
     if (VxGui* gui = VxGui::IfExists()) gui->CreatePortalWindow();
 }
 

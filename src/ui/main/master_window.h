@@ -13,6 +13,11 @@
 // - The skill cells hold their running skill as a shared handle (see VxCellSkillSlot).
 // - The development panel and its damage read-out exist in development builds only; a release
 //   build's panel operations do nothing.
+// - Both top menu layouts are bound once when the window is built; RefreshMenu only picks the one of
+//   the current language, so a language change never binds a button twice.
+// - The refusals that the order popup will queue (event shop closed, portal with the boss out) show
+//   an OK box with the same caption and text until then.
+// - The ranking button asks for the ranking of the promotion grade, kept within the graded rankings.
 // - The equipment item popup and the skill popup are the objects m_itemPopup and m_skillPopup (set by
 //   the window's template wiring); a popup is visible while its object is active.
 // - The item popup's selection is m_selectedItemData (the row) and m_selectedItem (the owned item, or
@@ -114,6 +119,8 @@ public:
     static constexpr int TEXT_PORTAL_BOSS_OUT = 225;
     static constexpr int TEXT_CONTENTS_LOCKED = 212;
     static constexpr int TEXT_ELEMENT_FLOOR = 43;
+    static constexpr int TEXT_EVENT_SHOP_CLOSED = 245;
+    static constexpr int TEXT_POWER_SAVING_ASK = 246;
     static constexpr std::array<int, 5> TEXT_DEV_STATS = {183, 184, 185, 186, 187};
 
     static VxMasterWindowModeLinks& ModeLinks();
@@ -240,6 +247,38 @@ public:
     void OnClickHotTime();
     void OnClickMonthPackage();
 
+    // ---- top menu ----
+    // Picks the layout of the current language (Korean has the community button).
+    void RefreshMenu();
+    void SetVisibleTopExpensionMenu(bool visible);
+    bool IsVisibleTopExpensionMenu() const;
+    engine::GameObject* TopMenuButton() const { return Menu().topMenu.get(); }
+    engine::GameObject* MailButton() const { return Menu().mail.get(); }
+    engine::GameObject* InventoryButton() const { return Menu().inventory.get(); }
+    engine::GameObject* RankButton() const { return Menu().rank.get(); }
+    engine::GameObject* AchievementButton() const { return Menu().achievement.get(); }
+    engine::GameObject* AttendanceButton() const { return Menu().attendance.get(); }
+    engine::GameObject* NoticeButton() const { return Menu().notice.get(); }
+    engine::GameObject* BattlePassButton() const { return Menu().battlePass.get(); }
+    engine::GameObject* EventButton() const { return Menu().event.get(); }
+    engine::GameObject* BossCallButton() const { return m_btnBossCall.get(); }
+    engine::GameObject* MonthPackageButton() const { return m_btnMonthPackage.get(); }
+    engine::GameObject* GiftBoxButton() const { return m_btnGiftBox.get(); }
+    engine::GameObject* BuffButton() const { return m_btnBuffShop.get(); }
+    void OnClickTopMenu();
+    void OnClickMail();
+    void OnClickInventory();
+    void OnClickBattlePass();
+    void OnClickEventShop();
+    void OnClickAchievement();
+    void OnClickAttendance();
+    void OnClickRank();
+    void OnClickPowerSaving();
+    void OnClickNotice();
+    void OnClickEvent();
+    void OnClickGameSetting();
+    void OnClickCommunity();
+
     // ---- contents tab ----
     void OnClickContents(engine::Ref<engine::GameObject> sender);
     void UpdateContents() {}
@@ -261,6 +300,15 @@ public:
     std::shared_ptr<VxItemInfo> m_selectedItem;
 
 protected:
+    // One layout of the top menu and its buttons.
+    struct TopMenuLayout {
+        engine::Ref<engine::GameObject> root, expansion, topMenu, mail, inventory, battlePass, eventShop,
+            achievement, attendance, rank, powerSaving, notice, event, setting, community;
+    };
+    const TopMenuLayout& Menu() const { return m_korean ? m_menuKorean : m_menuGlobal; }
+    void InitTopMenu();
+    void BindTopMenu(TopMenuLayout& layout, const char* rootName, bool korean);
+
     using SlotCells = std::map<VxSkillSlotIndex, engine::Ref<VxCellSkillSlot>>;
 
     void InitTopBar();
@@ -300,7 +348,7 @@ protected:
     engine::Ref<engine::ui::Label> m_labRank;
     std::vector<engine::Ref<engine::ui::Tween>> m_rankTweens;
     engine::Ref<engine::GameObject> m_topLeftMenu, m_btnQuest, m_requiredQuest, m_posQuest, m_btnQuestReward,
-        m_btnQuestNavi, m_topMenu;
+        m_btnQuestNavi;
     engine::Ref<engine::ui::Label> m_labQuestDesc, m_labQuestValue;
     double m_lastGold = 0;
 
@@ -328,6 +376,10 @@ protected:
     // side buttons, drops
     engine::Ref<engine::GameObject> m_btnHotTime, m_btnBuffShop;
     std::vector<engine::Ref<engine::GameObject>> m_dropCells;
+
+    // top menu
+    TopMenuLayout m_menuKorean, m_menuGlobal;
+    bool m_korean = false;
 
     // contents tab
     engine::Ref<engine::GameObject> m_treasureButton, m_elementButton, m_worldBossButton, m_chickenWorldButton,

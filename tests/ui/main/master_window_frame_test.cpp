@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/core/resource_manager.h"
+#include "app/core/setting_manager.h"
 #include "data/tables/hunter_tables.h"
 #include "engine/audio/audio.h"
 #include "engine/resources.h"
@@ -17,6 +18,7 @@
 #include "model/game_info.h"
 #include "net/client/host_transactions.h"
 #include "net/handling/host_handlers.h"
+#include "net/messages/rank_type.h"
 #include "ui/windows/chatting_window.h"
 #include "ui/windows/gateway_window.h"
 #include "ui/windows/window_texts.h"
@@ -232,6 +234,73 @@ TEST_F(MasterWindowFrameTest, EveryResourceTheWindowNamesIsInTheContent) {
             engine::Object::DestroyImmediate(clone);
         }
     }
+}
+
+// ---- top menu ----
+
+TEST_F(MasterWindowFrameTest, TheTopMenuOfTheLanguageAndItsExpansion) {
+    VxSettingManager* settings = VxSettingManager::Instance();
+    struct Case {
+        int languageIndex;
+        const char* shown;
+        const char* hidden;
+        bool noticeInExpansion;
+        bool community;
+    };
+    const Case cases[] = {{0, "pos_top_menu", "pos_top_menu_global", true, true},
+                          {1, "pos_top_menu_global", "pos_top_menu", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        settings->SetSelectedLanguageIdx(c.languageIndex);
+        master->RefreshMenu();
+        EXPECT_TRUE(Shown(c.shown));
+        EXPECT_FALSE(Shown(c.hidden));
+        engine::GameObject* notice = master->NoticeButton();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->transform().parent()->gameObject().name(),
+                  c.noticeInExpansion ? "pos_expention_menu" : c.shown);
+        EXPECT_EQ(VxUtil::FindChild(Find(c.shown), "btn_naver", true) != nullptr, c.community);
+
+        master->SetVisibleTopExpensionMenu(false);
+        SendClick(master->TopMenuButton());
+        EXPECT_TRUE(master->IsVisibleTopExpensionMenu());
+        SendClick(master->TopMenuButton());
+        EXPECT_FALSE(master->IsVisibleTopExpensionMenu()) << "two clicks give the former state";
+    }
+}
+
+TEST_F(MasterWindowFrameTest, TheTopMenuButtonsAskTheServerOrConfirmFirst) {
+    SetText(VxMasterWindow::TEXT_EVENT_SHOP_CLOSED, "No event now");
+    master->SetVisibleTopExpensionMenu(true);
+    character->m_promotionLevel = 3;
+    SendClick(master->RankButton());
+    auto ranks = Queued<VxTxnRankGet>();
+    ASSERT_EQ(ranks.size(), 1u);
+    EXPECT_EQ(ranks[0]->RequestFor(ranks[0]->Id()).m_rankType, static_cast<std::int32_t>(VxRankType::STAGE_GOLD))
+        << "grade 3 is the fourth graded ranking";
+    character->m_promotionLevel = 40;  // beyond the graded rankings
+    SendClick(master->RankButton());
+    ranks = Queued<VxTxnRankGet>();
+    ASSERT_EQ(ranks.size(), 2u);
+    EXPECT_EQ(ranks[1]->RequestFor(ranks[1]->Id()).m_rankType,
+              static_cast<std::int32_t>(VxRankType::STAGE_GRAND_MASTER_S4));
+    SendClick(master->AchievementButton());
+    EXPECT_EQ(Queued<VxTxnAchievementKnock>().size(), 1u);
+
+    engine::GameObject* menu = &master->TopMenuButton()->transform().parent()->gameObject();
+    engine::GameObject* eventShop = VxUtil::FindChild(menu, "btn_event_shop", true);
+    ASSERT_NE(eventShop, nullptr);
+    SendClick(eventShop);
+    EXPECT_NE(TopBoxMessage().find("No event now"), std::string::npos) << "no special event runs";
+    gui->PopWindow();
+
+    engine::GameObject* powerSaving = VxUtil::FindChild(menu, "btn_power_saving", true);
+    ASSERT_NE(powerSaving, nullptr);
+    SendClick(powerSaving);
+    std::vector<VxWindow*> pushed = gui->PushWindows();
+    ASSERT_FALSE(pushed.empty());
+    SendClick(Child(Child(&pushed.back()->gameObject(), "pos_ok_cancel"), "btn_cancel"));
+    EXPECT_FALSE(VxGameInfo::Instance()->IsPowerSaving()) << "cancel leaves power saving off";
 }
 
 // ---- the refreshes that reach the window ----

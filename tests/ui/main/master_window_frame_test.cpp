@@ -10,6 +10,7 @@
 #include "app/core/resource_manager.h"
 #include "app/core/setting_manager.h"
 #include "data/tables/hunter_tables.h"
+#include "data/tables/tutorial_tables.h"
 #include "engine/audio/audio.h"
 #include "engine/resources.h"
 #include "engine/ui/controls.h"
@@ -234,6 +235,39 @@ TEST_F(MasterWindowFrameTest, EveryResourceTheWindowNamesIsInTheContent) {
             engine::Object::DestroyImmediate(clone);
         }
     }
+}
+
+TEST_F(MasterWindowFrameTest, TheQuestBarCapsACompletedQuestAtItsGoal) {
+    auto quest = std::make_shared<VxTutorialQuestData>();
+    quest->id = 3;
+    quest->questType = VxTutorialQuestType::T_HUNTER_LEVEL;
+    quest->targetCount = 5;
+    dm->TutorialTables().m_tutorialQuestTable.TryAdd(3, quest);
+    dm->m_langTutoTable.GetOrAdd(0).GetOrAdd("T_HUNTER_LEVEL") = "Reach the level";
+    VxLangMgr::Instance()->SetLanguage(0);
+    VxHostHandlers host;
+    struct Case {
+        std::int64_t progress;
+        const char* value;
+        bool done;
+    };
+    for (const Case& c : {Case{2, "2/5", false}, Case{9, "5/5", true}, Case{5, "5/5", true}}) {
+        SCOPED_TRACE(c.progress);
+        VxTutorialNetInfo info;
+        info.m_questId = 3;
+        info.m_progress = c.progress;
+        host.OnHS2C_HUNTER_TUTORIAL_INFO(VxPkt_HS2C_HUNTER_TUTORIAL_INFO(info));
+        EXPECT_TRUE(Shown("btn_quest"));
+        EXPECT_EQ(Text("lab_quest_desc"), "Reach the level");
+        EXPECT_EQ(Text("lab_quest_value"), c.value);
+        EXPECT_EQ(Shown("btn_quest_reward"), c.done);
+        EXPECT_EQ(Shown("required_quest"), c.done);
+        EXPECT_EQ(Shown("btn_quest_navi"), !c.done);
+    }
+    VxTutorialNetInfo none;
+    none.m_questId = 4;  // no row: the tutorial is over
+    host.OnHS2C_HUNTER_TUTORIAL_INFO(VxPkt_HS2C_HUNTER_TUTORIAL_INFO(none));
+    EXPECT_FALSE(Shown("btn_quest"));
 }
 
 // ---- top menu ----

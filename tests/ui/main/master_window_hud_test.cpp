@@ -318,6 +318,56 @@ TEST_F(MasterWindowHudTest, TheBarsFollowTheBossAndTheLimitTimeOnlyWhilePlaying)
     EXPECT_FLOAT_EQ(hp->value(), 1.0f);
 }
 
+TEST_F(MasterWindowHudTest, TheBossCallNeedsTheStageModesConsent) {
+    character->m_dungeonInfo.m_stageClearCount = 4;
+    master->SetGameMode(VxDungeonType::STAGE);
+    ASSERT_TRUE(Shown("btn_boss_call"));
+    master->OnClickBossCall();  // no stage mode
+    EXPECT_EQ(character->m_dungeonInfo.m_stageClearCount, 4u);
+    EXPECT_TRUE(Shown("btn_boss_call"));
+
+    bool ready = false;
+    int calls = 0;
+    VxMasterWindow::ModeLinks().canCallBoss = [&] { return ready; };
+    VxMasterWindow::ModeLinks().callBoss = [&] { ++calls; };
+    master->OnClickBossCall();  // not in PLAY, or no boss record yet
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(character->m_dungeonInfo.m_stageClearCount, 4u);
+
+    ready = true;
+    SendClick(Find("btn_boss_call"));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(character->m_dungeonInfo.m_stageClearCount, 0u);
+    EXPECT_FALSE(Shown("btn_boss_call"));
+    EXPECT_TRUE(Shown("boss_appear"));
+    EXPECT_TRUE(Shown("btn_giveup"));
+}
+
+TEST_F(MasterWindowHudTest, EachWarningHidesTheBannerAtItsOwnTime) {
+    engine::GameObject* banner = Find("pos_warnning");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->activeSelf());
+    master->PlayWarnningFx();
+    EXPECT_TRUE(banner->activeSelf());
+    Step(30, 0.05f);  // 1.5 s
+    master->PlayWarnningFx();
+    Step(24, 0.05f);  // 2.7 s after the first
+    EXPECT_FALSE(banner->activeSelf()) << "the first call's routine hides it";
+    master->PlayWarnningFx();
+    EXPECT_TRUE(banner->activeSelf());
+}
+
+TEST_F(MasterWindowHudTest, ThePlayTimeCountsOnFromItsStartAndRestarts) {
+    master->StartLimitTime(10.0f);
+    Step(20, 0.05f);
+    EXPECT_NEAR(master->PlayTime(), 11.0f, 0.11f);
+    master->StartLimitTime(0.0f);
+    Step(10, 0.05f);
+    EXPECT_NEAR(master->PlayTime(), 0.5f, 0.11f) << "one counter runs";
+    master->SetPlayTime(3.0f);
+    EXPECT_FLOAT_EQ(master->PlayTime(), 3.0f);
+}
+
 TEST_F(MasterWindowHudTest, TheDrainStartsFromFullEachTimeAndReachesItsTargetAfterASecond) {
     engine::ui::Slider* hp = Bar("enemy_hp");
     ASSERT_NE(hp, nullptr);

@@ -427,17 +427,17 @@ void VxMasterWindow::BindTopMenu(TopMenuLayout& layout, const char* rootName, bo
         VxBindClick(this, slot.get(), handler);
     };
     bind(layout.topMenu, root, "btn_top_menu", &VxMasterWindow::OnClickTopMenu);
-    bind(layout.mail, root, "btn_mail", &VxMasterWindow::OnClickMail);
-    bind(layout.inventory, root, "btn_inven", &VxMasterWindow::OnClickInventory);
-    bind(layout.battlePass, root, "btn_battle_pass", &VxMasterWindow::OnClickBattlePass);
+    bind(layout.mail, root, "btn_mail", &VxMasterWindow::OpenWindow<&VxGui::CreateMailWindow>);
+    bind(layout.inventory, root, "btn_inven", &VxMasterWindow::OpenWindow<&VxGui::CreateInventoryWindow>);
+    bind(layout.battlePass, root, "btn_battle_pass", &VxMasterWindow::OpenWindow<&VxGui::CreateBattlePassWindow>);
     bind(layout.eventShop, root, "btn_event_shop", &VxMasterWindow::OnClickEventShop);
     bind(layout.achievement, more, "btn_achievement", &VxMasterWindow::OnClickAchievement);
-    bind(layout.attendance, more, "btn_attendance", &VxMasterWindow::OnClickAttendance);
+    bind(layout.attendance, more, "btn_attendance", &VxMasterWindow::OpenWindow<&VxGui::CreateEventWeekWindow>);
     bind(layout.rank, more, "btn_rank", &VxMasterWindow::OnClickRank);
     bind(layout.powerSaving, more, "btn_power_saving", &VxMasterWindow::OnClickPowerSaving);
-    bind(layout.notice, korean ? more : root, "btn_noti", &VxMasterWindow::OnClickNotice);
-    bind(layout.event, more, "btn_event", &VxMasterWindow::OnClickEvent);
-    bind(layout.setting, more, "btn_game_setting", &VxMasterWindow::OnClickGameSetting);
+    bind(layout.notice, korean ? more : root, "btn_noti", &VxMasterWindow::OpenWindow<&VxGui::CreateNotiWindow>);
+    bind(layout.event, more, "btn_event", &VxMasterWindow::OpenWindow<&VxGui::CreateEventWindow>);
+    bind(layout.setting, more, "btn_game_setting", &VxMasterWindow::OpenWindow<&VxGui::CreateSettingWindow>);
     if (korean) bind(layout.community, root, "btn_naver", &VxMasterWindow::OnClickCommunity);
 }
 
@@ -467,18 +467,6 @@ void VxMasterWindow::OnClickTopMenu() {
     SetVisibleTopExpensionMenu(!IsVisibleTopExpensionMenu());
 }
 
-void VxMasterWindow::OnClickMail() {
-    if (VxGui* gui = VxGui::IfExists()) gui->CreateMailWindow();
-}
-
-void VxMasterWindow::OnClickInventory() {
-    if (VxGui* gui = VxGui::IfExists()) gui->CreateInventoryWindow();
-}
-
-void VxMasterWindow::OnClickBattlePass() {
-    if (VxGui* gui = VxGui::IfExists()) gui->CreateBattlePassWindow();
-}
-
 void VxMasterWindow::OnClickEventShop() {
     const VxCharacterInfo* character = Character();
     if (character && character->HasEventSpecialInfo()) {
@@ -490,10 +478,6 @@ void VxMasterWindow::OnClickEventShop() {
 
 void VxMasterWindow::OnClickAchievement() {
     if (VxNet* net = Net()) net->REQ_ACHIEVEMENT_KNOCK();
-}
-
-void VxMasterWindow::OnClickAttendance() {
-    if (VxGui* gui = VxGui::IfExists()) gui->CreateEventWeekWindow();
 }
 
 void VxMasterWindow::OnClickRank() {
@@ -512,18 +496,6 @@ void VxMasterWindow::OnClickPowerSaving() {
                         VxWindowText(TEXT_POWER_SAVING_ASK), [](engine::Ref<engine::GameObject>) {
                             if (VxGameInfo* game = VxGameInfo::Instance()) game->SetActivePowerSaving(true);
                         });
-}
-
-void VxMasterWindow::OnClickNotice() {
-    if (VxGui* gui = VxGui::IfExists()) gui->CreateNotiWindow();
-}
-
-void VxMasterWindow::OnClickEvent() {
-    if (VxGui* gui = VxGui::IfExists()) gui->CreateEventWindow();
-}
-
-void VxMasterWindow::OnClickGameSetting() {
-    if (VxGui* gui = VxGui::IfExists()) gui->CreateSettingWindow();
 }
 
 void VxMasterWindow::OnClickCommunity() {
@@ -691,7 +663,7 @@ void VxMasterWindow::InitModeControls() {
     VxBindClick(this, m_btnPortal.get(), &VxMasterWindow::OnClickPortal);
     VxBindClick(this, m_btnGiveUp.get(), &VxMasterWindow::OnClickGiveUp);
     VxBindClick(this, m_btnGiftBox.get(), &VxMasterWindow::OnClickGiftBox);
-    VxBindClick(this, m_btnMonthPackage.get(), &VxMasterWindow::OnClickMonthPackage);
+    VxBindClick(this, m_btnMonthPackage.get(), &VxMasterWindow::OpenWindow<&VxGui::CreateMonthPackageWindow>);
 }
 
 bool VxMasterWindow::IsAutoBoss() const {
@@ -984,8 +956,8 @@ void VxMasterWindow::SetVictoryPlayer(int, float) {
 void VxMasterWindow::InitSideButtons() {
     m_btnBuffShop = FindChild("btn_buff_shop");
     m_btnHotTime = FindChild("btn_hottime");
-    VxBindClick(this, m_btnBuffShop.get(), &VxMasterWindow::OnClickBuffShop);
-    VxBindClick(this, m_btnHotTime.get(), &VxMasterWindow::OnClickHotTime);
+    VxBindClick(this, m_btnBuffShop.get(), &VxMasterWindow::OpenWindow<&VxGui::CreateBuffShopWindow>);
+    VxBindClick(this, m_btnHotTime.get(), &VxMasterWindow::OpenWindow<&VxGui::CreateGlobalBuffWindow>);
     m_dropCells.clear();
     if (engine::GameObject* grid = FindChild("grid_drop_item")) {
         engine::Transform& t = grid->transform();
@@ -995,18 +967,6 @@ void VxMasterWindow::InitSideButtons() {
             m_dropCells.emplace_back(&cell);
         }
     }
-}
-
-void VxMasterWindow::OnClickBuffShop() {
-    if (VxGui* gui = VxGui::IfExists()) gui->CreateBuffShopWindow();
-}
-
-void VxMasterWindow::OnClickHotTime() {
-    if (VxGui* gui = VxGui::IfExists()) gui->CreateGlobalBuffWindow();
-}
-
-void VxMasterWindow::OnClickMonthPackage() {
-    if (VxGui* gui = VxGui::IfExists()) gui->CreateMonthPackageWindow();
 }
 
 void VxMasterWindow::UpdateGlobalBuff() {

@@ -39,6 +39,7 @@
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "net/messages/dungeon_type.h"
+#include "ui/framework/gui.h"
 #include "ui/framework/window.h"
 
 namespace engine::ui {
@@ -243,9 +244,6 @@ public:
     void UpdateGiftBoxButton();
     void SetVisibleGiftBox(bool visible);
     void OnClickGiftBox();
-    void OnClickBuffShop();
-    void OnClickHotTime();
-    void OnClickMonthPackage();
 
     // ---- top menu ----
     // Picks the layout of the current language (Korean has the community button).
@@ -265,18 +263,16 @@ public:
     engine::GameObject* MonthPackageButton() const { return m_btnMonthPackage.get(); }
     engine::GameObject* GiftBoxButton() const { return m_btnGiftBox.get(); }
     engine::GameObject* BuffButton() const { return m_btnBuffShop.get(); }
+    // A button that only opens a window of the window manager.
+    template <engine::Ref<engine::GameObject> (VxGui::*Create)()>
+    void OpenWindow() {
+        if (VxGui* gui = VxGui::IfExists()) (gui->*Create)();
+    }
     void OnClickTopMenu();
-    void OnClickMail();
-    void OnClickInventory();
-    void OnClickBattlePass();
     void OnClickEventShop();
     void OnClickAchievement();
-    void OnClickAttendance();
     void OnClickRank();
     void OnClickPowerSaving();
-    void OnClickNotice();
-    void OnClickEvent();
-    void OnClickGameSetting();
     void OnClickCommunity();
 
     // ---- contents tab ----

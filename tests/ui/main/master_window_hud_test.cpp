@@ -19,6 +19,7 @@
 #include "data/tables/skill_data.h"
 #include "data/tables/slot_tables.h"
 #include "engine/ui/controls.h"
+#include "../../support/own_hunter.h"
 #include "master_window_fixture.h"
 #include "model/game_info.h"
 #include "net/client/host_transactions.h"
@@ -57,18 +58,7 @@ protected:
         record.m_value = count;
         character->SetRecordInfo(record);
     }
-    VxHunterActor* MakeHunter() {
-        VxActorManager* actors = VxActorManager::Instance();
-        actors->Init();
-        engine::Ref<engine::GameObject> go = engine::GameObject::Create("hunter");
-        VxHunterActor* hunter = go->AddComponent<VxHunterActor>();
-        auto stats = std::make_unique<VxHunterStats>();
-        stats->SetBaseStats(1000, 400, 1);
-        hunter->SetStats(std::move(stats));
-        actors->AddUnit(hunter);
-        actors->SetMyActor(hunter);
-        return hunter;
-    }
+    static VxHunterActor* MakeHunter() { return vx_test::MakeOwnHunter(1000, 400); }
     // "E" equipped with its icon, "O" open, "L" locked, per slot.
     static std::string Looks(VxMasterWindow* w, bool play) {
         std::string out;

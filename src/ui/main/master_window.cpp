@@ -304,6 +304,7 @@ void VxMasterWindow::InitTopBar() {
     m_btnQuestNavi = FindChild(m_posQuest.get(), "btn_quest_navi");
     VxBindClick(this, m_btnQuest.get(), &VxMasterWindow::OnClickQuest);
     VxBindClick(this, m_btnQuestReward.get(), &VxMasterWindow::OnClickQuestReward);
+    VxBindClick(this, FindChild("btn_chat_open"), &VxMasterWindow::OpenWindow<&VxGui::CreateChattingWindow>);
 }
 
 void VxMasterWindow::OnClickQuest() {
@@ -891,6 +892,7 @@ void VxMasterWindow::SetBossHp(const VxMonsterStats* stats) {
 }
 
 void VxMasterWindow::SetVisibleBossHp(bool visible) {
+    m_bossStats = nullptr;
     ShowSlider(m_sldEnemyHp, visible);
     ShowSlider(m_sldLimitTime, true);
     SetSlider(m_sldEnemyHp, 1.0f);

@@ -11,6 +11,10 @@
 //   reported twice (the mode's own clear or fail routine reports it).
 // - The stored shop page starts at GEM: a shop-enter request for no page would send nothing.
 // - The skill cells hold their running skill as a shared handle (see VxCellSkillSlot).
+// - The boss's stat block is kept only until the next SetBossHp, SetVisibleBossHp or Refresh (a new
+//   run or its end), and only the boss that owns it reports its damage.
+// - The give-up leave request goes by the HUD's current mode; the stage caption's second stage
+//   value is not kept by the character yet, so the stage caption is "STAGE {0}".
 // - The development panel and its damage read-out exist in development builds only; a release
 //   build's panel operations do nothing.
 // - Both top menu layouts are bound once when the window is built; RefreshMenu only picks the one of

@@ -116,7 +116,12 @@ TEST_F(MasterWindowFrameTest, OpeningATabClosesTheLobbiesAndTheChatAndTheShopIsA
     EXPECT_EQ(gui->ChattingWindow(), nullptr);
     EXPECT_FALSE(popup->activeSelf());
 
+    SendClick(Find("btn_chat_open"));
+    EXPECT_NE(gui->ChattingWindow(), nullptr) << "the chat line opens the chat window";
+
     ClickTab(VxMenuCategory::MENU_SHOP);
+    Step();
+    EXPECT_EQ(gui->ChattingWindow(), nullptr);
     EXPECT_EQ(Queued<VxTxnShopEnter>().size(), 1u);
     EXPECT_EQ(master->GetMenuCategory(), VxMenuCategory::MENU_SHOP);
     EXPECT_FALSE(master->ChangeShopCategory()) << "the shop is shown already";

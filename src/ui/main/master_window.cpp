@@ -822,7 +822,11 @@ engine::Routine VxMasterWindow::CoHideWarning() {
 
 void VxMasterWindow::OnClickBossCall() {
     const VxMasterWindowModeLinks& links = ModeLinks();
-    if (!links.canCallBoss || !links.canCallBoss()) return;
+    if (!links.canCallBoss) {
+        engine::Log::Error("VxMasterWindow: the stage mode's boss call is not installed (canCallBoss)");
+        return;
+    }
+    if (!links.canCallBoss()) return;
     if (VxCharacterInfo* character = Character()) character->ResetStageClearCount();
     if (VxActorManager::Exists()) VxActorManager::Instance()->RemoveAllMinion();
     SetBossCallButtonState(VxMenuButtonState::APPEAR);
@@ -841,7 +845,11 @@ void VxMasterWindow::OnClickPortal() {
 
 void VxMasterWindow::OnClickGiveUp() {
     const VxMasterWindowModeLinks& links = ModeLinks();
-    if (!links.canGiveUp || !links.canGiveUp()) return;
+    if (!links.canGiveUp) {
+        engine::Log::Error("VxMasterWindow: the running mode's give-up is not installed (canGiveUp)");
+        return;
+    }
+    if (!links.canGiveUp()) return;
     if (links.giveUp) links.giveUp();
     SetShown(m_btnGiveUp, false);
     SendGiveUpLeave(m_dungeonType);

@@ -70,8 +70,8 @@ ENGINE_ENUM(VxMenuButtonState, std::int32_t, VX_MENU_BUTTON_STATES)
             X(SKILL_SLOT_MAX, 10)
 ENGINE_ENUM(VxSkillSlotIndex, std::int32_t, VX_SKILL_SLOT_INDICES)
 
-// What the main window needs of the running game mode (the stage and dungeon modes install it; an
-// unset member reads as "no mode").
+// What the main window needs of the running game mode (the stage and dungeon modes install it). A
+// give-up or boss call without its check installed is logged as an error and does nothing.
 struct VxMasterWindowModeLinks {
     // The running mode accepts a give-up now (it is in READY or PLAY); false without a mode.
     std::function<bool()> canGiveUp;

@@ -232,6 +232,7 @@ TEST_F(MasterWindowHudTest, GiveUpIsAcceptedOnlyWhileTheModeIsInReadyOrPlay) {
 
     VxMasterWindow::ModeLinks() = {};
     VxTransactionQueue::Instance().ResetState();
+    ExpectError("give-up is not installed");
     master->OnClickGiveUp();
     EXPECT_EQ(VxTransactionQueue::Instance().Count(), 0) << "no mode, no give-up";
 }
@@ -312,6 +313,7 @@ TEST_F(MasterWindowHudTest, TheBossCallNeedsTheStageModesConsent) {
     character->m_dungeonInfo.m_stageClearCount = 4;
     master->SetGameMode(VxDungeonType::STAGE);
     ASSERT_TRUE(Shown("btn_boss_call"));
+    ExpectError("boss call is not installed");
     master->OnClickBossCall();  // no stage mode
     EXPECT_EQ(character->m_dungeonInfo.m_stageClearCount, 4u);
     EXPECT_TRUE(Shown("btn_boss_call"));

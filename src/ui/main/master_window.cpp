@@ -511,13 +511,13 @@ void VxMasterWindow::OnClickCommunity() {
 
 // ---- skill strips and hit points ---------------------------------------------------------------------
 
-void VxMasterWindow::BuildStrip(engine::GameObject* grid, SlotCells& cells, bool clickable) {
+void VxMasterWindow::BuildStrip(engine::GameObject* grid, SlotCells& cells) {
     cells.clear();
     if (!grid) return;
     VxUtil::DestroyChildren(grid);
     VxResourceManager* resources = VxResourceManager::Instance();
     for (int i = 0; i < SLOT_COUNT; ++i) {
-        engine::GameObject* cell = resources ? resources->GetClone(RESOURCES[0]) : nullptr;
+        engine::GameObject* cell = resources ? resources->GetClone(VxCellSkillSlot::TEMPLATE) : nullptr;
         if (!cell) break;
         VxUtil::AttachChild(grid, cell);
         const auto index = static_cast<VxSkillSlotIndex>(i);
@@ -527,9 +527,8 @@ void VxMasterWindow::BuildStrip(engine::GameObject* grid, SlotCells& cells, bool
             engine::Log::Error("VxMasterWindow: the skill slot cell has no VxCellSkillSlot");
             break;
         }
+        // Named after the index: the skill tab's unequip click on the HUD strip reads the name.
         cells[index] = slot;
-        // The skill tab's unequip click comes with the skill tab; the strip cells are named for it.
-        (void)clickable;
     }
     if (auto* layout = grid->GetComponent<engine::ui::Grid>()) layout->Reposition();
 }
@@ -537,7 +536,7 @@ void VxMasterWindow::BuildStrip(engine::GameObject* grid, SlotCells& cells, bool
 void VxMasterWindow::InitMainSkillStrip() {
     m_mainSkillSlot = FindChild("main_skill_slot");
     SetShown(m_mainSkillSlot, true);
-    BuildStrip(FindChild(m_mainSkillSlot.get(), "grid_skill_slot"), m_mainSlots, true);
+    BuildStrip(FindChild(m_mainSkillSlot.get(), "grid_skill_slot"), m_mainSlots);
     UpdateMainSkillSlot();
 }
 
@@ -547,7 +546,7 @@ void VxMasterWindow::InitPlayPanel() {
     m_sldMyHp = hp ? hp->GetComponent<engine::ui::Slider>() : nullptr;
     m_labMyHp = FindChildComponent<engine::ui::Label>(play, "lab_my_hp");
     VxUtil::SetActive(FindChild(play, "spr_board"), true);
-    BuildStrip(FindChild(play, "grid_skill_slot"), m_playSlots, false);
+    BuildStrip(FindChild(play, "grid_skill_slot"), m_playSlots);
     UpdatePlaySkillSlot();
     UpdateMyHp();
 }

@@ -45,6 +45,7 @@
 #include "net/messages/dungeon_type.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/window.h"
+#include "ui/main/cell_skill_slot.h"
 
 namespace engine::ui {
 class Label;
@@ -86,7 +87,6 @@ struct VxMasterWindowModeLinks {
     std::function<bool()> isBossCreated;
 };
 
-class VxCellSkillSlot;
 #if VX_DEVELOPMENT_TOOLS
 class VxDevDamagePrint;
 #endif
@@ -103,8 +103,13 @@ public:
     static constexpr const char* SOUND_TAB = "ui_popup_1";
     static constexpr const char* SOUND_WARNING = "sfx_ui_warning";
     static constexpr const char* DEV_BALANCE = "gui/dev_balance";
-    static constexpr std::array<const char*, 4> RESOURCES = {"gui/cell_skill_slot", DEV_BALANCE,
-                                                             "sound/fx/ui_popup_1", "sound/fx/sfx_ui_warning"};
+#if VX_DEVELOPMENT_TOOLS
+    static constexpr std::array<const char*, 4> RESOURCES = {VxCellSkillSlot::TEMPLATE, "sound/fx/ui_popup_1",
+                                                             "sound/fx/sfx_ui_warning", DEV_BALANCE};
+#else
+    static constexpr std::array<const char*, 3> RESOURCES = {VxCellSkillSlot::TEMPLATE, "sound/fx/ui_popup_1",
+                                                             "sound/fx/sfx_ui_warning"};
+#endif
     static constexpr int TAB_COUNT = 7;
     static constexpr int SLOT_COUNT = 10;
     static constexpr const char* GOLD_NAME = "골드";
@@ -319,7 +324,7 @@ protected:
     void InitMenuTabs();
     void InitContentsTab();
     void InitPlayPanel();
-    void BuildStrip(engine::GameObject* grid, SlotCells& cells, bool clickable);
+    void BuildStrip(engine::GameObject* grid, SlotCells& cells);
     void FillStrip(SlotCells& cells);
     void HideMenus(bool goldShown);
     void SetAutoBossShown(bool shown);

@@ -335,6 +335,38 @@ TEST_F(MasterWindowHudTest, TheBossCallNeedsTheStageModesConsent) {
     EXPECT_TRUE(Shown("btn_giveup"));
 }
 
+TEST_F(MasterWindowHudTest, ThePortalOpensOnlyInTheStageBeforeTheBossIsOut) {
+    SetText(VxMasterWindow::TEXT_PORTAL_BOSS_OUT, "The boss is out");
+    master->SetGameMode(VxDungeonType::GATEWAY);
+    master->OnClickPortal();
+    EXPECT_EQ(gui->PortalWindow(), nullptr) << "not in the stage";
+    master->SetGameMode(VxDungeonType::STAGE);
+    bool bossOut = true;
+    VxMasterWindow::ModeLinks().isBossCreated = [&] { return bossOut; };
+    SendClick(Find("btn_portal"));
+    EXPECT_EQ(gui->PortalWindow(), nullptr);
+    EXPECT_NE(TopBoxMessage().find("The boss is out"), std::string::npos);
+    gui->PopWindow();
+    bossOut = false;
+    SendClick(Find("btn_portal"));
+    EXPECT_NE(gui->PortalWindow(), nullptr);
+}
+
+TEST_F(MasterWindowHudTest, TheHotTimeMarkShowsWhileAServerWideBuffRuns) {
+    VxGameInfo* game = VxGameInfo::Instance();
+    master->UpdateGlobalBuff();
+    EXPECT_FALSE(Shown("btn_hottime"));
+    auto buff = std::make_shared<VxBuffNetInfo>();
+    buff->m_uniqueId = 5;
+    buff->m_remainSeconds = 30;
+    game->AddGlobalBuffInfo(buff);
+    master->UpdateGlobalBuff();
+    EXPECT_TRUE(Shown("btn_hottime"));
+    game->RemoveGlobalBuffInfo(5);
+    master->UpdateGlobalBuff();
+    EXPECT_FALSE(Shown("btn_hottime"));
+}
+
 TEST_F(MasterWindowHudTest, EachWarningHidesTheBannerAtItsOwnTime) {
     engine::GameObject* banner = Find("pos_warnning");
     ASSERT_NE(banner, nullptr);

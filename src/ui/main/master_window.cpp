@@ -131,10 +131,6 @@ VxNet* Net() {
     return VxNet::Instance();
 }
 
-std::string TextOrEmpty(int id) {
-    return VxWindowText(id);
-}
-
 }  // namespace
 
 VxMasterWindowModeLinks& VxMasterWindow::ModeLinks() {
@@ -215,7 +211,8 @@ void VxMasterWindow::SelectMenuTab(VxMenuCategory tab) {
     for (auto& toggle : m_menuToggles)
         if (toggle) toggle->SetValue(false);
     const int index = static_cast<int>(tab);
-    if (index >= 0 && index < static_cast<int>(m_menuToggles.size()) && m_menuToggles[static_cast<std::size_t>(index)])
+    if (index >= 0 && index < static_cast<int>(m_menuToggles.size()) &&
+        m_menuToggles[static_cast<std::size_t>(index)])
         m_menuToggles[static_cast<std::size_t>(index)]->SetValue(true);
     SetMenuCategory(tab);
 }
@@ -430,13 +427,16 @@ void VxMasterWindow::BindTopMenu(TopMenuLayout& layout, const char* rootName, bo
     bind(layout.topMenu, root, "btn_top_menu", &VxMasterWindow::OnClickTopMenu);
     bind(layout.mail, root, "btn_mail", &VxMasterWindow::OpenWindow<&VxGui::CreateMailWindow>);
     bind(layout.inventory, root, "btn_inven", &VxMasterWindow::OpenWindow<&VxGui::CreateInventoryWindow>);
-    bind(layout.battlePass, root, "btn_battle_pass", &VxMasterWindow::OpenWindow<&VxGui::CreateBattlePassWindow>);
+    bind(layout.battlePass, root, "btn_battle_pass",
+         &VxMasterWindow::OpenWindow<&VxGui::CreateBattlePassWindow>);
     bind(layout.eventShop, root, "btn_event_shop", &VxMasterWindow::OnClickEventShop);
     bind(layout.achievement, more, "btn_achievement", &VxMasterWindow::OnClickAchievement);
-    bind(layout.attendance, more, "btn_attendance", &VxMasterWindow::OpenWindow<&VxGui::CreateEventWeekWindow>);
+    bind(layout.attendance, more, "btn_attendance",
+         &VxMasterWindow::OpenWindow<&VxGui::CreateEventWeekWindow>);
     bind(layout.rank, more, "btn_rank", &VxMasterWindow::OnClickRank);
     bind(layout.powerSaving, more, "btn_power_saving", &VxMasterWindow::OnClickPowerSaving);
-    bind(layout.notice, korean ? more : root, "btn_noti", &VxMasterWindow::OpenWindow<&VxGui::CreateNotiWindow>);
+    bind(layout.notice, korean ? more : root, "btn_noti",
+         &VxMasterWindow::OpenWindow<&VxGui::CreateNotiWindow>);
     bind(layout.event, more, "btn_event", &VxMasterWindow::OpenWindow<&VxGui::CreateEventWindow>);
     bind(layout.setting, more, "btn_game_setting", &VxMasterWindow::OpenWindow<&VxGui::CreateSettingWindow>);
     if (korean) bind(layout.community, root, "btn_naver", &VxMasterWindow::OnClickCommunity);
@@ -501,7 +501,8 @@ void VxMasterWindow::OnClickPowerSaving() {
 
 void VxMasterWindow::OnClickCommunity() {
     VxConfig* config = VxConfig::Instance();
-    const std::string address = config ? config->GetSetting(VxSettingWindow::SETTING_COMMUNITY_URL) : std::string();
+    const std::string address =
+        config ? config->GetSetting(VxSettingWindow::SETTING_COMMUNITY_URL) : std::string();
     if (address.empty()) {
         engine::Log::Warning("VxMasterWindow: no community address is set");
         return;
@@ -565,7 +566,8 @@ void VxMasterWindow::FillStrip(SlotCells& cells) {
         if (!cell) continue;
         const int i = static_cast<int>(index);
         if (i < limit) {
-            const std::int32_t code = i < static_cast<int>(codes.size()) ? codes[static_cast<std::size_t>(i)] : 0;
+            const std::int32_t code =
+                i < static_cast<int>(codes.size()) ? codes[static_cast<std::size_t>(i)] : 0;
             cell->EquipSlot(dm && code ? dm->GetItemData(code) : nullptr);
             std::shared_ptr<VxSkillSlot> running;
             if (stats) {
@@ -765,8 +767,8 @@ void VxMasterWindow::UpdateStage() {
 }
 
 void VxMasterWindow::SetBossCallButtonState(VxMenuButtonState state) {
-    bool call = false, callEnabled = false, appear = false, portal = false, portalEnabled = false, side = false,
-         giveUp = false;
+    bool call = false, callEnabled = false, appear = false, portal = false, portalEnabled = false,
+         side = false, giveUp = false;
     switch (state) {
         case VxMenuButtonState::ENABLE:
             call = callEnabled = portal = portalEnabled = side = true;
@@ -799,7 +801,8 @@ void VxMasterWindow::SetBossCallButtonState(VxMenuButtonState state) {
 }
 
 void VxMasterWindow::SetVisibleTreasureInfo(bool visible, bool treasure) {
-    if (visible) SetText(m_labChestDesc.get(), TextOrEmpty(treasure ? TEXT_CHEST_TREASURE : TEXT_CHEST_OTHER));
+    if (visible)
+        SetText(m_labChestDesc.get(), VxWindowText(treasure ? TEXT_CHEST_TREASURE : TEXT_CHEST_OTHER));
     SetShown(m_posChest, visible);
 }
 
@@ -871,7 +874,8 @@ void VxMasterWindow::SendGiveUpLeave(VxDungeonType kind) {
             net->REQ_DUNGEON_LEAVE(VxDungeonType::ELEMENT, VxBattleResult::DEFEAT, info.m_elementStage, 0);
             break;
         case VxDungeonType::TREASURE:
-            net->REQ_DUNGEON_LEAVE_TREASURE(static_cast<std::uint64_t>(info.m_treasureValue), VxBattleResult::DEFEAT);
+            net->REQ_DUNGEON_LEAVE_TREASURE(static_cast<std::uint64_t>(info.m_treasureValue),
+                                            VxBattleResult::DEFEAT);
             break;
         default:
             break;
@@ -887,8 +891,8 @@ void VxMasterWindow::SetBossHp(const VxMonsterStats* stats) {
         std::string text;
         if (const VxMonsterData* row = stats->m_monsterData) {
             for (VxBuffEffectType kind : row->immunities) {
-                if (kind == VxBuffEffectType::FREEZE) text += TextOrEmpty(TEXT_FREEZE);
-                if (kind == VxBuffEffectType::AIRBORNE) text += TextOrEmpty(TEXT_AIRBORNE);
+                if (kind == VxBuffEffectType::FREEZE) text += VxWindowText(TEXT_FREEZE);
+                if (kind == VxBuffEffectType::AIRBORNE) text += VxWindowText(TEXT_AIRBORNE);
             }
         }
         SetText(m_labBossText.get(), std::move(text));
@@ -1129,7 +1133,7 @@ void VxMasterWindow::UpdateDevMyStats() {
     engine::Transform& t = block->transform();
     for (std::size_t i = 0; i < t.childCount() && i < values.size(); ++i) {
         engine::GameObject* row = &t.GetChild(i)->gameObject();
-        VxRowWidgets::SetText(row, "lab_dev_stats", TextOrEmpty(TEXT_DEV_STATS[i]));
+        VxRowWidgets::SetText(row, "lab_dev_stats", VxWindowText(TEXT_DEV_STATS[i]));
         VxRowWidgets::SetText(row, "lab_dev_value", VxStringFormat::Format("{0:n2}", values[i]));
     }
 }
@@ -1160,7 +1164,8 @@ bool VxMasterWindow::SendOptionChange() {
     const bool paid = GetOptionChangeCost(m_selectedItem.get()) <= dice;
     if (paid && HasChangeableOption(*m_selectedItem)) {
         if (VxNet::Exists())
-            VxNet::Instance()->REQ_ITEM_OPTION_CHANGE(m_selectedItem->m_uniqueId, VxOptionChangeKind::TRANSCEND);
+            VxNet::Instance()->REQ_ITEM_OPTION_CHANGE(m_selectedItem->m_uniqueId,
+                                                      VxOptionChangeKind::TRANSCEND);
         return true;
     }
     if (VxGameInfo* game = VxGameInfo::Instance()) game->ClearOtpionAutoChange();

@@ -387,8 +387,8 @@ protected:
     bool m_korean = false;
 
     // contents tab
-    engine::Ref<engine::GameObject> m_treasureButton, m_elementButton, m_worldBossButton, m_chickenWorldButton,
-        m_guardianBridgeButton;
+    engine::Ref<engine::GameObject> m_treasureButton, m_elementButton, m_worldBossButton,
+        m_chickenWorldButton, m_guardianBridgeButton;
 
     // development panel
     engine::Ref<engine::GameObject> m_posDevBalance, m_devMyStats;

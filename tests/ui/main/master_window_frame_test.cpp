@@ -315,7 +315,8 @@ TEST_F(MasterWindowFrameTest, TheTopMenuButtonsAskTheServerOrConfirmFirst) {
     SendClick(master->RankButton());
     auto ranks = Queued<VxTxnRankGet>();
     ASSERT_EQ(ranks.size(), 1u);
-    EXPECT_EQ(ranks[0]->RequestFor(ranks[0]->Id()).m_rankType, static_cast<std::int32_t>(VxRankType::STAGE_GOLD))
+    EXPECT_EQ(ranks[0]->RequestFor(ranks[0]->Id()).m_rankType,
+              static_cast<std::int32_t>(VxRankType::STAGE_GOLD))
         << "grade 3 is the fourth graded ranking";
     character->m_promotionLevel = 40;  // beyond the graded rankings
     SendClick(master->RankButton());

@@ -43,7 +43,8 @@ protected:
             slot.m_value2 = i < 4 ? 501 + i : 0;
             record.m_slots.push_back(slot);
         }
-        for (std::int32_t i = 0; i < 4; ++i) Row(501 + i, "book " + std::to_string(i), "icon_book_" + std::to_string(i));
+        for (std::int32_t i = 0; i < 4; ++i)
+            Row(501 + i, "book " + std::to_string(i), "icon_book_" + std::to_string(i));
         character->SetSkillPresetInfo(record);
         VxSettingManager::Instance()->SetSelectedSkillSlot(1);
     }
@@ -117,7 +118,8 @@ TEST_F(MasterWindowHudTest, TheStripsRunTheHuntersSkillsAndCountTheirCoolDown) {
     ASSERT_TRUE(main && play);
     ASSERT_NE(main->Skill(), nullptr);
     EXPECT_EQ(main->Skill().get(), hunter->Stats()->GetSkillSlot(0));
-    EXPECT_EQ(master->MainSlot(VxSkillSlotIndex::SKILL_SLOT_7)->Skill(), nullptr) << "a locked slot runs nothing";
+    EXPECT_EQ(master->MainSlot(VxSkillSlotIndex::SKILL_SLOT_7)->Skill(), nullptr)
+        << "a locked slot runs nothing";
 
     VxSkillSlot* running = hunter->Stats()->GetSkillSlot(0);
     running->m_isReady = false;
@@ -278,7 +280,8 @@ TEST_F(MasterWindowHudTest, TheBarsFollowTheBossAndTheLimitTimeOnlyWhilePlaying)
     SetText(VxMasterWindow::TEXT_FREEZE, "[Freeze]");
     SetText(VxMasterWindow::TEXT_AIRBORNE, "[Air]");
     VxMonsterData row;
-    row.immunities = {VxBuffEffectType::AIRBORNE, VxBuffEffectType::FREEZE_DMG_DOWN, VxBuffEffectType::FREEZE};
+    row.immunities = {VxBuffEffectType::AIRBORNE, VxBuffEffectType::FREEZE_DMG_DOWN,
+                      VxBuffEffectType::FREEZE};
     VxMonsterStats boss;
     boss.ResetStats();
     boss.m_monsterData = &row;

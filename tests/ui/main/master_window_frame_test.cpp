@@ -164,6 +164,22 @@ TEST_F(MasterWindowFrameTest, GoldGainPlaysOnlyOnARiseSinceTheLastRefresh) {
     EXPECT_EQ(Text("vfx_gold"), "+ 10") << "counted from the lower amount";
 }
 
+TEST_F(MasterWindowFrameTest, ARankChangeShowsTheBannerFromItsStart) {
+    SetText(VxMasterWindow::TEXT_RANK_CHANGE, "Rank {0}!");
+    EXPECT_FALSE(Shown("pos_rank_display"));
+    master->SetChangeRank(42);
+    EXPECT_TRUE(Shown("pos_rank_display"));
+    EXPECT_EQ(Text("lab_change_rank"), "Rank 42!");
+    const auto tweens = Find("pos_rank_display")->GetComponents<engine::ui::Tween>();
+    ASSERT_FALSE(tweens.empty());
+    Step(20, 0.05f);
+    master->SetChangeRank(7);
+    for (const engine::ui::Tween* tween : tweens) {
+        EXPECT_TRUE(tween->enabled());
+        EXPECT_FLOAT_EQ(tween->tweenFactor(), 0.0f) << "restarted";
+    }
+}
+
 TEST_F(MasterWindowFrameTest, TheExperienceBarIsEmptyWhenTheLevelNeedsNothing) {
     auto* bar = VxUtil::FindChildComponent<engine::ui::Slider>(&master->gameObject(), "my_exp");
     ASSERT_NE(bar, nullptr);

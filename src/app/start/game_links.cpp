@@ -146,6 +146,12 @@ VxGameInfoLinks GameInfoLinks() {
         else
             gui->DestoryPowerSavingWindow();
     };
+    links.refreshDropPanel = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->UpdateDropItemInfos();
+    };
+    links.refreshSkillSlots = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->UpdateMainSkillSlot();
+    };
     links.removeOptionAutoChangeStopWindow = [] {
         VxGui* gui = VxGui::Instance();
         if (!gui) return;

@@ -7,7 +7,7 @@
 
 void VxFillSkillSlots(const VxSkillSlotStrip& strip, const std::vector<std::int32_t>& codes,
                       std::int32_t limit, const VxUnitStats* stats) {
-    const VxDataManager* data = VxDataManager::Instance();
+    const VxDataManager* data = VxDataManager::IfExists();
     for (const auto& [index, cell] : strip) {
         if (!cell) continue;
         const std::int32_t i = static_cast<std::int32_t>(index);
@@ -15,7 +15,12 @@ void VxFillSkillSlots(const VxSkillSlotStrip& strip, const std::vector<std::int3
             const std::int32_t code =
                 i >= 0 && static_cast<std::size_t>(i) < codes.size() ? codes[static_cast<std::size_t>(i)] : 0;
             cell->EquipSlot(code != 0 && data ? data->GetItemData(code) : nullptr);
-            cell->SetSkill(stats ? stats->GetSkillSlot(i) : nullptr);
+            std::shared_ptr<VxSkillSlot> running;
+            if (stats) {
+                const auto found = stats->m_skillSlots.find(i);
+                if (found != stats->m_skillSlots.end()) running = found->second;
+            }
+            cell->SetSkill(std::move(running));
         } else if (i == limit) {
             cell->OpenSlot();
         } else {

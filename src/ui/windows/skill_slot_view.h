@@ -3,6 +3,7 @@
 // strip of them from the hunter's skill preset. The skill slot cell implements it; the displays keep
 // their cells by VxSkillSlotIndex in slot order.
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,7 @@ public:
     // A usable slot with the skill item of the preset (none for an empty entry).
     virtual void EquipSlot(const VxItemData* item) = 0;
     // The running skill whose cool-down the cell shows (none allowed).
-    virtual void SetSkill(VxSkillSlot* skill) = 0;
+    virtual void SetSkill(std::shared_ptr<VxSkillSlot> skill) = 0;
     // Redraws the cool-down from the running skill.
     virtual void Tick() = 0;
 };

@@ -64,6 +64,8 @@ TEST_F(GameLinksTest, TheComponentListInstallsEveryLink) {
     EXPECT_TRUE(game.setPowerSavingView);
     EXPECT_TRUE(game.showPowerSavingWindow);
     EXPECT_TRUE(game.removeOptionAutoChangeStopWindow);
+    EXPECT_TRUE(game.refreshDropPanel);
+    EXPECT_TRUE(game.refreshSkillSlots);
 
     const VxModelLinks& model = VxModelLinks::Installed();
     EXPECT_TRUE(model.showOkBox);
@@ -93,9 +95,13 @@ class SkillCellMasterWindow : public VxMasterWindow {
     ENGINE_COMPONENT(SkillCellMasterWindow, VxMasterWindow)
 
 public:
-    void UpdateSkillSlot() override { calls += "play;"; }
+    void UpdateSkillSlot() override { calls += "tab;"; }
     void UpdateMainSkillSlot() override { calls += "main;"; }
+    void SetTreasureChestPercent(float rate) override { bossHpRate = rate; }
+    void SetChestClashCount(int count) override { chestClashCount = count; }
     std::string calls;
+    float bossHpRate = -1;
+    int chestClashCount = -1;
 };
 
 TEST_F(GameLinksTest, TheModeLinksReachTheMainWindowAndAreSkippedWithoutIt) {
@@ -113,9 +119,9 @@ TEST_F(GameLinksTest, TheModeLinksReachTheMainWindowAndAreSkippedWithoutIt) {
     links.setBossBarRate(0.25f);
     links.setHuntCount(7);
     links.refreshSkillSlots();
-    EXPECT_EQ(master->BossHpRate(), 0.25f);
-    EXPECT_EQ(master->ChestClashCount(), 7);
-    EXPECT_EQ(master->calls, "play;main;");
+    EXPECT_EQ(master->bossHpRate, 0.25f);
+    EXPECT_EQ(master->chestClashCount, 7);
+    EXPECT_EQ(master->calls, "tab;main;");
 }
 
 TEST_F(GameLinksTest, TheMissilesGenerationPointComesFromTheMapsSpot) {

@@ -43,8 +43,8 @@ public:
     void EquipSlot(const VxItemData* item) override {
         look = "equip " + std::to_string(item ? item->Code : 0);
     }
-    void SetSkill(VxSkillSlot* s) override {
-        skill = s;
+    void SetSkill(std::shared_ptr<VxSkillSlot> s) override {
+        skill = s.get();
         ++skillSets;
     }
     void Tick() override { ++ticks; }

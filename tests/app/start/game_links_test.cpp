@@ -18,7 +18,9 @@
 #include "guide/tutorial_system.h"
 #include "model/game_info.h"
 #include "model/model_links.h"
+#include "modes/agent_spot.h"
 #include "modes/game_mode_manager.h"
+#include "modes/stage_mode.h"
 #include "net/client/host_net.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
@@ -75,6 +77,13 @@ TEST_F(GameLinksTest, TheComponentListInstallsEveryLink) {
     EXPECT_TRUE(VxGameModeManager::Links().setHuntCount);
     EXPECT_TRUE(VxGameModeManager::Links().refreshSkillSlots);
 
+    EXPECT_TRUE(VxStageMode::Links().isAutoBoss);
+    EXPECT_TRUE(VxStageMode::Links().setAutoBoss);
+    EXPECT_TRUE(VxStageMode::Links().closeAutoHuntWindow);
+    EXPECT_TRUE(VxStageMode::Links().screenFadeOut);
+    EXPECT_TRUE(VxStageMode::Links().screenFadeIn);
+    EXPECT_TRUE(VxAgentSpot::Links().bossAppeared);
+
     EXPECT_NE(dynamic_cast<VxHostHandlers*>(VxNet::Links().gameHandler), nullptr);
     EXPECT_TRUE(VxNet::Links().turnOffAutoBoss);
 
@@ -113,6 +122,33 @@ TEST_F(GameLinksTest, TheModeLinksReachTheMainWindowAndAreSkippedWithoutIt) {
     EXPECT_EQ(master->BossHpRate(), 0.25f);
     EXPECT_EQ(master->ChestClashCount(), 7);
     EXPECT_EQ(master->calls, "play;main;");
+}
+
+TEST_F(GameLinksTest, TheStageLinksReachTheMainWindowAndTheStageMode) {
+    const VxStageModeLinks& links = VxStageMode::Links();
+    EXPECT_FALSE(links.isAutoBoss()) << "no main window: off";
+    links.setAutoBoss(true);  // skipped without the window
+    links.closeAutoHuntWindow();
+
+    VxGui* gui = VxGui::Instance();
+    ASSERT_NE(gui, nullptr);
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("master");
+    auto* master = gui->AddWindow<VxMasterWindow>(go.get());
+    ASSERT_NE(master, nullptr);
+    gui->SetMasterWindow(master);
+    links.setAutoBoss(true);
+    EXPECT_TRUE(master->IsAutoBoss());
+    EXPECT_TRUE(links.isAutoBoss());
+    links.setAutoBoss(false);
+    EXPECT_FALSE(master->IsAutoBoss());
+
+    VxGameModeManager* modes = VxGameModeManager::Instance();
+    ASSERT_TRUE(modes->Init());
+    VxStageMode* stage = modes->StageMode();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_FALSE(stage->IsCreatedBossMonster());
+    VxAgentSpot::Links().bossAppeared();
+    EXPECT_TRUE(stage->IsCreatedBossMonster());
 }
 
 TEST_F(GameLinksTest, ACoreLinkWithoutInstalledLinksLogsItsName) {

@@ -265,6 +265,62 @@ TEST_F(StageModeTest, AClearAndADeathInOneFrameIsAClear) {
     EXPECT_EQ(stage->CurrentState(), State::CLEAR);
 }
 
+TEST_F(StageModeTest, TheAutomaticBossComesAtPlay) {
+    StageRecords(3);
+    autoBoss = true;
+    Enter();
+    Take();
+    Play();
+    EXPECT_TRUE(stage->IsCreatedBossMonster());
+    EXPECT_EQ(character->m_dungeonInfo.m_stage, 21u) << "highest reached 20 + 1";
+    EXPECT_EQ(Take(), (Calls{"updateMyHp", "updateStage", "block on", "warning", "button APPEAR"}));
+}
+
+TEST_F(StageModeTest, AStageEnteredBeforeAnyStageRecordMakesNoBossAndIsAPlainClear) {
+    autoBoss = true;
+    Enter();
+    EXPECT_FALSE(modes->GetStageBossMonsterInfo().has_value());
+    Play();
+    EXPECT_FALSE(stage->IsCreatedBossMonster());
+    RunTo(State::CLEAR);
+    Frames(5);
+    EXPECT_EQ(Requests(), (Calls{"ready 5", "leave CLEAR 5"}));
+}
+
+TEST_F(StageModeTest, FailTurnsAutomaticControlOffUntilItsExit) {
+    StageRecords(3);
+    Enter();
+    Play();
+    VxHunterActor* hunter = actors->MyActor();
+    ASSERT_TRUE(hunter->IsAuto());
+    hunter->SetStateImmediate(VxUnitState::DIE);
+    RunTo(State::FAIL);
+    EXPECT_FALSE(hunter->IsAuto());
+    EXPECT_FALSE(hunter->IsHpRecoveryActive());
+    modes->SetNextState(State::TRANSITION_FAIL);
+    Frame();
+    EXPECT_TRUE(hunter->IsAuto());
+}
+
+TEST_F(StageModeTest, LeavingTheSceneStopsThePendingLeaveRequestAndSavesTheCoolTimes) {
+    StageRecords(1);
+    Enter();
+    Play();
+    RunTo(State::CLEAR);
+    Take();
+    SkillSlots({2.0f});
+    bool done = false;
+    auto leave = [](VxGameModeManager* m, bool* d) -> engine::Routine {
+        co_await m->OnExit();
+        *d = true;
+    };
+    modes->StartRoutine(leave(modes, &done));
+    Frames(8);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(Requests(), Calls{}) << "CoClear was stopped";
+    EXPECT_EQ(stage->SavedCoolTimes(), (std::vector<float>{2.0f}));
+}
+
 TEST_F(StageModeTest, TheBossStageIsTheNextStageCappedAt4000) {
     struct Case {
         std::uint64_t top, expected;

@@ -30,6 +30,8 @@
 #include "modes/game_mode_manager.h"
 #include "modes/map_manager.h"
 #include "modes/stage_mode.h"
+#include "presentation/camera.h"
+#include "presentation/camera_manager.h"
 
 namespace {
 
@@ -259,8 +261,10 @@ TEST_F(StageModeTest, MonstersAllDeadWhileTheSpotHasMoreSwitchesTheGeneratorOnAg
 TEST_F(StageModeTest, AClearAndADeathInOneFrameIsAClear) {
     StageRecords(1);
     Enter();
-    Play();
+    stage->StartBattle();
     actors->MyActor()->SetStateImmediate(VxUnitState::DIE);
+    Frame();  // PLAY's first update sees both
+    ASSERT_EQ(stage->CurrentState(), State::PLAY);
     Frame();
     EXPECT_EQ(stage->CurrentState(), State::CLEAR);
 }
@@ -319,6 +323,28 @@ TEST_F(StageModeTest, LeavingTheSceneStopsThePendingLeaveRequestAndSavesTheCoolT
     ASSERT_TRUE(done);
     EXPECT_EQ(Requests(), Calls{}) << "CoClear was stopped";
     EXPECT_EQ(stage->SavedCoolTimes(), (std::vector<float>{2.0f}));
+}
+
+TEST_F(StageModeTest, NextStopsARunningPlayRoutineSoTheCameraWaitsForTheNewRun) {
+    VxCameraManager* cameras = VxCameraManager::Instance();
+    ASSERT_TRUE(cameras->Init());
+    VxCamera* follow = cameras->KCam();
+    ASSERT_NE(follow, nullptr);
+    StageRecords(3);
+    Enter();
+    VxHunterActor* hunter = actors->MyActor();
+    Play();
+    hunter->transform().SetPosition({0, 0, -5});
+    Frame();
+    EXPECT_FALSE(follow->m_isFollow) << "still below z 0";
+
+    // The enter answer arrives before the hunter reached z 0.
+    modes->SetNextState(State::NEXT, true);
+    Frame();
+    ASSERT_EQ(stage->CurrentState(), State::NEXT);
+    hunter->transform().SetPosition({0, 0, 5});
+    Step(1, kDt);
+    EXPECT_FALSE(follow->m_isFollow);
 }
 
 TEST_F(StageModeTest, TheBossStageIsTheNextStageCappedAt4000) {
@@ -424,6 +450,7 @@ TEST_F(StageModeTest, TheReloadTakesTheFullCleanUpAtABlockStartAfterAPortalOrABo
         {"a boss call clears even the same stage", 22, false, true, true, 22, false},
         {"stage 21 starts a block", 21, false, false, true, 21, false},
         {"the short path to 22 keeps the pool of 21", 22, false, false, false, 21, false},
+        {"a portal to another stage clears the pool and the flag", 23, true, false, true, 23, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

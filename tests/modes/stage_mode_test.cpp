@@ -169,6 +169,17 @@ protected:
         Frame();
         ASSERT_EQ(stage->CurrentState(), State::READY);
     }
+    // The scene's exit sequence, run to its end.
+    void Leave() {
+        bool done = false;
+        auto run = [](VxGameModeManager* m, bool* d) -> engine::Routine {
+            co_await m->OnExit();
+            *d = true;
+        };
+        modes->StartRoutine(run(modes, &done));
+        for (int i = 0; i < 10 && !done; ++i) Frame();
+        ASSERT_TRUE(done);
+    }
     // READY answered: PLAY.
     void Play() {
         stage->StartBattle();
@@ -313,14 +324,8 @@ TEST_F(StageModeTest, LeavingTheSceneStopsThePendingLeaveRequestAndSavesTheCoolT
     RunTo(State::CLEAR);
     Take();
     SkillSlots({2.0f});
-    bool done = false;
-    auto leave = [](VxGameModeManager* m, bool* d) -> engine::Routine {
-        co_await m->OnExit();
-        *d = true;
-    };
-    modes->StartRoutine(leave(modes, &done));
-    Frames(8);
-    ASSERT_TRUE(done);
+    Leave();
+    Frames(5);
     EXPECT_EQ(Requests(), Calls{}) << "CoClear was stopped";
     EXPECT_EQ(stage->SavedCoolTimes(), (std::vector<float>{2.0f}));
 }
@@ -559,14 +564,7 @@ TEST_F(StageModeTest, CoolTimesSavedAtClearComeBackAfterTheReload) {
 
     // Leaving the scene saves; entering loads.
     SkillSlots({3.0f});
-    bool done = false;
-    auto leave = [](VxGameModeManager* m, bool* d) -> engine::Routine {
-        co_await m->OnExit();
-        *d = true;
-    };
-    modes->StartRoutine(leave(modes, &done));
-    Frames(3);
-    ASSERT_TRUE(done);
+    Leave();
     EXPECT_EQ(stage->SavedCoolTimes(), (std::vector<float>{3.0f}));
     SkillSlots({8.0f});
     stage->LoadStats();

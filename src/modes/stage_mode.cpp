@@ -206,6 +206,11 @@ void VxStageMode::LoadStageRun() {
 engine::Routine VxStageMode::OnEnter() {
     m_isCreatedBossMonster = false;
     Call(Links().setBlockSkillPreset, "setBlockSkillPreset", false);
+    if (!Character()) {
+        engine::Log::Warning("VxStageMode: no current character, the stage is not loaded");
+        co_await engine::NextFrame{};
+        co_return;
+    }
     if (VxMapManager* maps = VxMapManager::Instance()) {
         maps->Init();
         if (VxAgentSpot* spot = maps->AgentSpot()) spot->CreateMyHunter();

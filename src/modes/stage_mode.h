@@ -21,6 +21,7 @@
 //   on.
 // - Give-up acts only in READY or PLAY (CanGiveUp): in CLEAR and FAIL the run's own leave request is
 //   already on its way, and a second one would report the run twice.
+// - Without a current character the enter routine loads nothing (a warning says so).
 // - The full clean-up of a reload releases unreferenced resources and collects memory in the same
 //   frames whether or not the pool and cache were cleared.
 #include <cstdint>

@@ -165,10 +165,7 @@ std::uint64_t VxStageMode::CurrentStage() {
 
 std::uint64_t VxStageMode::BossStage() {
     const VxCharacterInfo* character = Character();
-    if (!character) return FIRST_STAGE;
-    // Unsigned: the largest highest stage wraps to 0 and takes the last stage.
-    const std::uint64_t next = character->m_dungeonInfo.m_topStage + 1;
-    return next == 0 ? LAST_STAGE : std::min(next, LAST_STAGE);
+    return character ? character->GetNextStage() : FIRST_STAGE;
 }
 
 std::uint64_t VxStageMode::StageAfterFail(std::uint64_t current, bool bossRun) {

@@ -31,6 +31,7 @@
 
 #include "engine/enum_names.h"
 #include "engine/routine.h"
+#include "model/character_info.h"
 #include "modes/game_mode.h"
 #include "net/messages/battle_result.h"
 
@@ -76,7 +77,7 @@ class VxStageMode : public VxGameMode {
                      (CoPlay)(CoClear)(CoFail)(CoTransition)(CoTransitionClear)(CoTransitionFail)(CoNext))
 
 public:
-    static constexpr std::uint64_t LAST_STAGE = 4000;
+    static constexpr std::uint64_t LAST_STAGE = VxCharacterInfo::LAST_STAGE;
     static constexpr std::uint64_t FIRST_STAGE = 1;
     // A stage with id % STAGE_BLOCK == 1 starts a block and takes the full clean-up.
     static constexpr std::uint64_t STAGE_BLOCK = 20;

@@ -135,11 +135,17 @@ VxStageRequests VxStageMode::NetRequests() {
 }
 
 void VxStageMode::SendLeave(VxBattleResult result) {
-    if (const auto& leave = Requests().leave) leave(result, CurrentStage());
+    if (const auto& leave = Requests().leave)
+        leave(result, CurrentStage());
+    else
+        ReportMissing("leave request");
 }
 
 void VxStageMode::SendEnter(std::uint64_t stage) {
-    if (const auto& enter = Requests().enter) enter(stage);
+    if (const auto& enter = Requests().enter)
+        enter(stage);
+    else
+        ReportMissing("enter request");
 }
 
 engine::Routine VxStageMode::FadeOut() {
@@ -231,7 +237,10 @@ void VxStageMode::StopStageRoutines() {
 // ---- READY and PLAY ----
 
 void VxStageMode::READY_ENTER() {
-    if (const auto& ready = Requests().ready) ready(CurrentStage());
+    if (const auto& ready = Requests().ready)
+        ready(CurrentStage());
+    else
+        ReportMissing("ready request");
 }
 
 void VxStageMode::PLAY_ENTER() {

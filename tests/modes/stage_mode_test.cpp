@@ -14,6 +14,7 @@
 #include "actors/hunter_actor.h"
 #include "actors/monster_actor.h"
 #include "actors/skill_slot.h"
+#include "app/core/app_control.h"
 #include "app/core/config.h"
 #include "app/core/resource_manager.h"
 #include "data/tables/hunter_tables.h"
@@ -40,6 +41,33 @@ using Calls = std::vector<std::string>;
 
 constexpr int NORMAL = 5;
 constexpr float kDt = 0.25f;
+
+// Records the frame freezes asked of the application.
+class FreezeRecorder : public VxAppControl {
+public:
+    std::uint64_t Tick() const override { return 0; }
+    float PlaySpeed() const override { return 1; }
+    void Pause() override {}
+    void Play() override {}
+    void SetFrameFreeze(float duration) override { freezes.push_back(duration); }
+    void AppUpdate() override {}
+    void Quit() override {}
+    std::vector<float> freezes;
+};
+
+// Installs an application control for one scope, then puts the previous one back.
+class ScopedAppControl {
+public:
+    explicit ScopedAppControl(VxAppControl* control) : m_previous(VxAppControl::Current()) {
+        VxAppControl::Install(control);
+    }
+    ~ScopedAppControl() { VxAppControl::Install(m_previous); }
+    ScopedAppControl(const ScopedAppControl&) = delete;
+    ScopedAppControl& operator=(const ScopedAppControl&) = delete;
+
+private:
+    VxAppControl* m_previous;
+};
 
 class StageModeTest : public vxtest::AppFixture {
 protected:
@@ -302,7 +330,9 @@ TEST_F(StageModeTest, AStageEnteredBeforeAnyStageRecordMakesNoBossAndIsAPlainCle
     EXPECT_EQ(Requests(), (Calls{"ready 5", "leave CLEAR 5"}));
 }
 
-TEST_F(StageModeTest, FailTurnsAutomaticControlOffUntilItsExit) {
+TEST_F(StageModeTest, FailFreezesHalfASecondAndTurnsAutomaticControlOffUntilItsExit) {
+    FreezeRecorder app;
+    ScopedAppControl installed(&app);
     StageRecords(3);
     Enter();
     Play();
@@ -310,6 +340,7 @@ TEST_F(StageModeTest, FailTurnsAutomaticControlOffUntilItsExit) {
     ASSERT_TRUE(hunter->IsAuto());
     hunter->SetStateImmediate(VxUnitState::DIE);
     RunTo(State::FAIL);
+    EXPECT_EQ(app.freezes, (std::vector<float>{0.5f}));
     EXPECT_FALSE(hunter->IsAuto());
     EXPECT_FALSE(hunter->IsHpRecoveryActive());
     modes->SetNextState(State::TRANSITION_FAIL);

@@ -260,9 +260,13 @@ TEST_F(StageModeTest, AClearedFarmingRunReportsClearEntersTheSameStageAndReloads
     EXPECT_EQ(Requests(), (Calls{"ready 5"}));
     Take();
 
+    actors->MyActor()->Stats()->m_hpRecovery = 5;  // recovers, so the timed recovery runs
     Play();
     EXPECT_TRUE(actors->MyActor()->Stats()->m_isInPlay);
+    EXPECT_TRUE(actors->MyActor()->IsHpRecoveryActive());
+    EXPECT_EQ(actors->MyActor()->m_nextState, VxUnitState::SPAWN);
     RunTo(State::CLEAR);
+    EXPECT_FALSE(actors->MyActor()->IsHpRecoveryActive());
     EXPECT_EQ(Take(), (Calls{"button ENABLE", "button DISABLE", "closeAutoHunt"}));
     EXPECT_FALSE(actors->MyActor()->Stats()->m_isInPlay) << "PLAY_EXIT";
 

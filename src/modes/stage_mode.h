@@ -90,9 +90,9 @@ public:
     static constexpr int HUNTER_TEAM = 1;
     static constexpr int ENEMY_TEAM = 2;
     // The routines stopped by StopStageRoutines, in that order.
-    static constexpr std::string_view STAGE_ROUTINES[] = {"CoTransition", "CoTransitionFail", "CoTransitionClear",
-                                                          "CoNext",       "OnEnter",          "OnExit",
-                                                          "CoPlay",       "CoClear",          "CoFail"};
+    static constexpr std::string_view STAGE_ROUTINES[] = {
+        "CoTransition", "CoTransitionFail", "CoTransitionClear", "CoNext", "OnEnter",
+        "OnExit",       "CoPlay",           "CoClear",           "CoFail"};
 
     static VxStageModeLinks& Links() {
         static VxStageModeLinks links;

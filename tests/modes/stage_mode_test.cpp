@@ -17,9 +17,9 @@
 #include "app/core/app_control.h"
 #include "app/core/config.h"
 #include "app/core/resource_manager.h"
-#include "data/tables/hunter_tables.h"
 #include "combat/unit_stats.h"
 #include "data/reader/data_manager.h"
+#include "data/tables/hunter_tables.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/skill_data.h"
 #include "data/tables/stage_tables.h"
@@ -155,7 +155,8 @@ protected:
     std::vector<std::string> Requests() const {
         std::vector<std::string> out;
         for (const auto& c : calls)
-            if (c.rfind("ready", 0) == 0 || c.rfind("leave", 0) == 0 || c.rfind("enter", 0) == 0) out.push_back(c);
+            if (c.rfind("ready", 0) == 0 || c.rfind("leave", 0) == 0 || c.rfind("enter", 0) == 0)
+                out.push_back(c);
         return out;
     }
     static VxMonsterNetInfo Rec(std::uint32_t serial) {
@@ -440,7 +441,8 @@ TEST_F(StageModeTest, AFailedRunReportsDefeatAndEntersOneStageBelowOrTheBossStag
         bool bossRun;
         std::string expectedEnter;
     };
-    for (const Case& c : {Case{57, false, "enter 56"}, Case{1, false, "enter 1"}, Case{21, true, "enter 21"}}) {
+    for (const Case& c :
+         {Case{57, false, "enter 56"}, Case{1, false, "enter 1"}, Case{21, true, "enter 21"}}) {
         SCOPED_TRACE(c.stageId);
         character->m_dungeonInfo.m_stage = c.stageId;
         character->m_dungeonInfo.m_topStage = c.stageId - 1;

@@ -580,6 +580,17 @@ TEST_F(StageModeTest, ARefusedAnswerFadesInAndSendsTheReadyRequestAgain) {
     Frame();
     EXPECT_EQ(stage->CurrentState(), State::PLAY);
     EXPECT_EQ(Requests(), Calls{});
+
+    // A refused leave answer after a death: READY again, so the run starts anew.
+    actors->MyActor()->SetStateImmediate(VxUnitState::DIE);
+    RunTo(State::FAIL);
+    Frames(5);
+    ASSERT_EQ(Requests(), (Calls{"leave DEFEAT 5"}));
+    Take();
+    stage->RecoverFromRefusal();
+    Frame();
+    EXPECT_EQ(stage->CurrentState(), State::READY);
+    EXPECT_EQ(Take(), (Calls{"fadeIn", "ready 5"}));
 }
 
 TEST_F(StageModeTest, CoolTimesSavedAtClearComeBackAfterTheReload) {

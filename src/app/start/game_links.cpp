@@ -38,8 +38,10 @@
 #include "model/model_links.h"
 #include "model/my.h"
 #include "model/slot_preset.h"
+#include "modes/agent_spot.h"
 #include "modes/environment_manager.h"
 #include "modes/game_mode_manager.h"
+#include "modes/stage_mode.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "net/handling/host_handlers.h"
@@ -50,7 +52,9 @@
 #include "presentation/presentation_links.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/gui_follow_target.h"
+#include "ui/framework/screen_curtain_system.h"
 #include "ui/main/master_window.h"
+#include "ui/windows/auto_hunt_window.h"
 #include "ui/windows/option_auto_change_stop_window.h"
 #include "ui/windows/server_check_window.h"
 #include "ui/windows/setting_window.h"
@@ -175,6 +179,36 @@ VxModelLinks ModelLinks() {
     };
     links.announceJackpot = [](const VxItemInfo& item) {
         if (VxNet::Exists()) VxNet::Instance()->SND_CHAT_ITEM_JACKPOT(0, &item);
+    };
+    return links;
+}
+
+engine::Routine EndAtOnce() {
+    co_return;
+}
+
+// The stage mode's windows. The main window's boss-call button, play flag, skill blocker, cool-down
+// ticks and refreshes are not installed yet: the main window's play panel brings them.
+VxStageModeLinks StageModeLinks() {
+    VxStageModeLinks links;
+    links.isAutoBoss = [] {
+        VxMasterWindow* master = MasterWindow();
+        return master && master->IsAutoBoss();
+    };
+    links.setAutoBoss = [](bool on) {
+        if (VxMasterWindow* master = MasterWindow()) master->SetIsAutoBoss(on);
+    };
+    links.closeAutoHuntWindow = [] {
+        if (VxGui* gui = VxGui::IfExists()) gui->PopWindow(typeid(VxAutoHuntWindow));
+    };
+    // The game view's cover is the screen curtain.
+    links.screenFadeOut = []() -> engine::Routine {
+        VxScreenCurtainSystem* curtain = VxScreenCurtainSystem::Instance();
+        return curtain ? curtain->CoScreenFadeOut() : EndAtOnce();
+    };
+    links.screenFadeIn = []() -> engine::Routine {
+        VxScreenCurtainSystem* curtain = VxScreenCurtainSystem::Instance();
+        return curtain ? curtain->CoScreenFadeIn() : EndAtOnce();
     };
     return links;
 }
@@ -327,6 +361,11 @@ void VxInstallGameLinks() {
     });
     VxTutorialSystem::Links() = TutorialLinks();
     VxGameModeManager::Links() = GameModeLinks();
+    VxStageMode::Links() = StageModeLinks();
+    VxAgentSpot::Links().bossAppeared = [] {
+        VxGameModeManager* modes = VxGameModeManager::IfExists();
+        if (VxStageMode* stage = modes ? modes->StageMode() : nullptr) stage->ApearBossMonster();
+    };
     VxSettingWindow::Links().linkAccount = [](bool googlePlay, std::function<void()> onSuccess) {
         VxGameServices::OnLoginSucceede = std::move(onSuccess);
         VxGameServices* services = VxGameServices::Instance();

@@ -200,7 +200,7 @@ public:
     void OnClickQuestReward();
 
     // ---- skill strips and hit points ----
-    virtualvoid UpdateMainSkillSlot();
+    virtual void UpdateMainSkillSlot();
     void UpdatePlaySkillSlot();
     void TickMainSkillSlot();
     void TickPlaySkillSlot();
@@ -215,7 +215,7 @@ public:
     void UpdateStage();
     void SetBossCallButtonState(VxMenuButtonState state);
     void SetVisibleTreasureInfo(bool visible, bool treasure);
-    virtualvoid SetChestClashCount(int count);
+    virtual void SetChestClashCount(int count);
     void PlayWarnningFx();
     void OnClickBossCall();
     void OnClickPortal();
@@ -227,7 +227,7 @@ public:
     void SetBossHp(const VxMonsterStats* stats);
     void SetVisibleBossHp(bool visible);
     void UpdateEnemyHP();
-    virtualvoid SetTreasureChestPercent(float rate);
+    virtual void SetTreasureChestPercent(float rate);
     void SetClearLimitTime(float rate);
     void SetActiveBossKillTime(bool on) { m_isPlaying = on; }
     void SetBossKillAttackTime(float seconds);

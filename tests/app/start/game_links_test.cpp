@@ -22,6 +22,7 @@
 #include "modes/agent_spot.h"
 #include "modes/game_mode_manager.h"
 #include "modes/map_manager.h"
+#include "modes/stage_mode.h"
 #include "net/client/host_net.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
@@ -80,6 +81,13 @@ TEST_F(GameLinksTest, TheComponentListInstallsEveryLink) {
     EXPECT_TRUE(VxGameModeManager::Links().setHuntCount);
     EXPECT_TRUE(VxGameModeManager::Links().refreshSkillSlots);
 
+    EXPECT_TRUE(VxStageMode::Links().isAutoBoss);
+    EXPECT_TRUE(VxStageMode::Links().setAutoBoss);
+    EXPECT_TRUE(VxStageMode::Links().closeAutoHuntWindow);
+    EXPECT_TRUE(VxStageMode::Links().screenFadeOut);
+    EXPECT_TRUE(VxStageMode::Links().screenFadeIn);
+    EXPECT_TRUE(VxAgentSpot::Links().bossAppeared);
+
     EXPECT_NE(dynamic_cast<VxHostHandlers*>(VxNet::Links().gameHandler), nullptr);
     EXPECT_TRUE(VxNet::Links().turnOffAutoBoss);
 
@@ -137,6 +145,33 @@ TEST_F(GameLinksTest, TheMissilesGenerationPointComesFromTheMapsSpot) {
     EXPECT_GE(gen->x, -2.0f);
     EXPECT_LE(gen->x, 2.0f);
     EXPECT_EQ(gen->z, 0.0f);
+}
+
+TEST_F(GameLinksTest, TheStageLinksReachTheMainWindowAndTheStageMode) {
+    const VxStageModeLinks& links = VxStageMode::Links();
+    EXPECT_FALSE(links.isAutoBoss()) << "no main window: off";
+    links.setAutoBoss(true);  // skipped without the window
+    links.closeAutoHuntWindow();
+
+    VxGui* gui = VxGui::Instance();
+    ASSERT_NE(gui, nullptr);
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("master");
+    auto* master = gui->AddWindow<VxMasterWindow>(go.get());
+    ASSERT_NE(master, nullptr);
+    gui->SetMasterWindow(master);
+    links.setAutoBoss(true);
+    EXPECT_TRUE(master->IsAutoBoss());
+    EXPECT_TRUE(links.isAutoBoss());
+    links.setAutoBoss(false);
+    EXPECT_FALSE(master->IsAutoBoss());
+
+    VxGameModeManager* modes = VxGameModeManager::Instance();
+    ASSERT_TRUE(modes->Init());
+    VxStageMode* stage = modes->StageMode();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_FALSE(stage->IsCreatedBossMonster());
+    VxAgentSpot::Links().bossAppeared();
+    EXPECT_TRUE(stage->IsCreatedBossMonster());
 }
 
 TEST_F(GameLinksTest, ACoreLinkWithoutInstalledLinksLogsItsName) {

@@ -24,6 +24,7 @@
 // - Without a current character the enter routine loads nothing (a warning says so).
 // - The full clean-up of a reload releases unreferenced resources and collects memory in the same
 //   frames whether or not the pool and cache were cleared.
+#include "data/kinds/menu_button_state.h"
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -37,9 +38,6 @@
 
 class VxHunterActor;
 
-// How the main window shows its boss-call button.
-#define VX_MENU_BUTTON_STATES(X) X(NONE, -1) X(ENABLE, 0) X(DISABLE, 1) X(APPEAR, 2)
-ENGINE_ENUM(VxMenuButtonState, std::int32_t, VX_MENU_BUTTON_STATES)
 
 // The host requests of a stage run.
 struct VxStageRequests {

@@ -9,6 +9,8 @@
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "actors/missile.h"
+#include "combat/monster_stats.h"
+#include "actors/monster_actor.h"
 #include "actors/item_actor.h"
 #include "app/core/app_control.h"
 #include "app/core/scene_manager.h"
@@ -198,6 +200,37 @@ VxStageModeLinks StageModeLinks() {
     links.setAutoBoss = [](bool on) {
         if (VxMasterWindow* master = MasterWindow()) master->SetIsAutoBoss(on);
     };
+    links.setBlockSkillPreset = [](bool blocked) {
+        if (VxMasterWindow* master = MasterWindow()) master->SetBlockSkillPreset(blocked);
+    };
+    links.setPlaying = [](bool playing) {
+        if (VxMasterWindow* master = MasterWindow()) master->m_isPlaying = playing;
+    };
+    links.setBossCallButtonState = [](VxMenuButtonState state) {
+        if (VxMasterWindow* master = MasterWindow()) master->SetBossCallButtonState(state);
+    };
+    // The skill tab's cells and the skill buttons come with their own windows.
+    links.tickSkillCooldowns = [] {
+        if (VxMasterWindow* master = MasterWindow()) {
+            master->TickMainSkillSlot();
+            master->TickPlaySkillSlot();
+        }
+    };
+    links.updateMyHp = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->UpdateMyHp();
+    };
+    links.updateStage = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->UpdateStage();
+    };
+    links.playWarningFx = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->PlayWarnningFx();
+    };
+    links.updateWindow = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->UpdateWindow();
+    };
+    links.refresh = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->Refresh();
+    };
     links.closeAutoHuntWindow = [] {
         if (VxGui* gui = VxGui::IfExists()) gui->PopWindow(typeid(VxAutoHuntWindow));
     };
@@ -209,6 +242,48 @@ VxStageModeLinks StageModeLinks() {
     links.screenFadeIn = []() -> engine::Routine {
         VxScreenCurtainSystem* curtain = VxScreenCurtainSystem::Instance();
         return curtain ? curtain->CoScreenFadeIn() : EndAtOnce();
+    };
+    return links;
+}
+
+// The running mode as the main window's give-up and boss call see it.
+VxGameMode* RunningMode() {
+    VxGameModeManager* modes = VxGameModeManager::IfExists();
+    return modes ? modes->CurrentMode() : nullptr;
+}
+
+VxMasterWindowModeLinks MasterWindowModeLinks() {
+    VxMasterWindowModeLinks links;
+    links.canGiveUp = [] {
+        const VxGameMode* mode = RunningMode();
+        if (!mode) return false;
+        const VxGameModeState state = mode->CurrentState();
+        return state == VxGameModeState::READY || state == VxGameModeState::PLAY;
+    };
+    links.giveUp = [] {
+        if (VxGameMode* mode = RunningMode()) mode->SetNextState(VxGameModeState::GIVE_UP);
+    };
+    links.canCallBoss = [] {
+        VxGameModeManager* modes = VxGameModeManager::IfExists();
+        const VxStageMode* stage = modes ? modes->StageMode() : nullptr;
+        if (!stage || RunningMode() != stage) return false;
+        if (stage->IsCreatedBossMonster() || stage->CurrentState() != VxGameModeState::PLAY) return false;
+        if (!modes->GetStageBossMonsterInfo()) return false;
+        const VxMapManager* maps = VxMapManager::IfExists();
+        const VxAgentSpot* spot = maps ? maps->AgentSpot() : nullptr;
+        const VxActorManager* actors = VxActorManager::IfExists();
+        return !(spot && spot->IsClear() && actors && actors->IsAllDieByTeamIdx(VxStageMode::ENEMY_TEAM));
+    };
+    links.callBoss = [] {
+        VxGameModeManager* modes = VxGameModeManager::IfExists();
+        if (VxStageMode* stage = modes ? modes->StageMode() : nullptr) stage->ResetSaveStage();
+        VxMapManager* maps = VxMapManager::IfExists();
+        if (VxAgentSpot* spot = maps ? maps->AgentSpot() : nullptr) spot->CreateBossMonster();
+    };
+    links.isBossCreated = [] {
+        VxGameModeManager* modes = VxGameModeManager::IfExists();
+        const VxStageMode* stage = modes ? modes->StageMode() : nullptr;
+        return stage && stage->IsCreatedBossMonster();
     };
     return links;
 }
@@ -362,6 +437,22 @@ void VxInstallGameLinks() {
     VxTutorialSystem::Links() = TutorialLinks();
     VxGameModeManager::Links() = GameModeLinks();
     VxStageMode::Links() = StageModeLinks();
+    VxMasterWindow::ModeLinks() = MasterWindowModeLinks();
+    VxAgentSpot::Links().updateDevBalance = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->UpdateDevBalance();
+    };
+    // The hooks look the window up when they fire: the boss may outlive the window of this scene.
+    VxAgentSpot::Links().connectBossHud = [](VxMonsterActor& boss) {
+        VxMasterWindow* master = MasterWindow();
+        if (!master) return;
+        master->SetBossHp(dynamic_cast<const VxMonsterStats*>(boss.Stats()));
+        boss.DoDamaged = [] {
+            if (VxMasterWindow* window = MasterWindow()) window->UpdateEnemyHP();
+        };
+        boss.DoKillTime = [](float seconds) {
+            if (VxMasterWindow* window = MasterWindow()) window->SetBossKillAttackTime(seconds);
+        };
+    };
     VxAgentSpot::Links().bossAppeared = [] {
         VxGameModeManager* modes = VxGameModeManager::IfExists();
         if (VxStageMode* stage = modes ? modes->StageMode() : nullptr) stage->ApearBossMonster();

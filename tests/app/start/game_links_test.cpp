@@ -103,6 +103,7 @@ class SkillCellMasterWindow : public VxMasterWindow {
     ENGINE_COMPONENT(SkillCellMasterWindow, VxMasterWindow)
 
 public:
+    bool Init() override { return true; }  // no template here
     void UpdateSkillSlot() override { calls += "tab;"; }
     void UpdateMainSkillSlot() override { calls += "main;"; }
     void SetTreasureChestPercent(float rate) override { bossHpRate = rate; }
@@ -156,9 +157,13 @@ TEST_F(GameLinksTest, TheStageLinksReachTheMainWindowAndTheStageMode) {
     VxGui* gui = VxGui::Instance();
     ASSERT_NE(gui, nullptr);
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("master");
-    auto* master = gui->AddWindow<VxMasterWindow>(go.get());
+    auto* master = gui->AddWindow<SkillCellMasterWindow>(go.get());
     ASSERT_NE(master, nullptr);
     gui->SetMasterWindow(master);
+    links.setBlockSkillPreset(true);
+    EXPECT_TRUE(master->IsBlockSkillPreset());
+    links.setPlaying(true);
+    EXPECT_TRUE(master->m_isPlaying);
     links.setAutoBoss(true);
     EXPECT_TRUE(master->IsAutoBoss());
     EXPECT_TRUE(links.isAutoBoss());
@@ -172,6 +177,31 @@ TEST_F(GameLinksTest, TheStageLinksReachTheMainWindowAndTheStageMode) {
     ASSERT_FALSE(stage->IsCreatedBossMonster());
     VxAgentSpot::Links().bossAppeared();
     EXPECT_TRUE(stage->IsCreatedBossMonster());
+}
+
+TEST_F(GameLinksTest, TheMainWindowsGiveUpAndBossCallFollowTheRunningMode) {
+    const VxMasterWindowModeLinks& links = VxMasterWindow::ModeLinks();
+    ASSERT_TRUE(links.canGiveUp && links.giveUp && links.canCallBoss && links.callBoss && links.isBossCreated);
+    EXPECT_FALSE(links.canGiveUp()) << "no mode manager";
+    EXPECT_FALSE(links.canCallBoss());
+    EXPECT_FALSE(links.isBossCreated());
+    links.giveUp();  // nothing to ask
+
+    VxGameModeManager* modes = VxGameModeManager::Instance();
+    ASSERT_TRUE(modes->Init());
+    EXPECT_FALSE(links.canGiveUp()) << "the empty mode in NONE";
+    modes->SetNextState(VxGameModeState::READY, true);
+    modes->Tick();
+    EXPECT_TRUE(links.canGiveUp()) << "READY";
+    EXPECT_FALSE(links.canCallBoss()) << "the running mode is not the stage";
+    links.giveUp();
+    modes->Tick();
+    ASSERT_NE(modes->CurrentMode(), nullptr);
+    EXPECT_EQ(modes->CurrentMode()->CurrentState(), VxGameModeState::GIVE_UP);
+    EXPECT_FALSE(links.canGiveUp()) << "a run given up is not given up twice";
+
+    VxAgentSpot::Links().bossAppeared();
+    EXPECT_TRUE(links.isBossCreated());
 }
 
 TEST_F(GameLinksTest, ACoreLinkWithoutInstalledLinksLogsItsName) {

@@ -5,7 +5,10 @@
 #include "actors/actor_manager.h"
 #include "actors/ai_path.h"
 #include "actors/boss_monster_actor.h"
+#include "actors/bridge_guardian_actor.h"
 #include "actors/bridge_hunter_actor.h"
+#include "actors/bridge_monster_actor.h"
+#include "actors/bridge_tower_actor.h"
 #include "actors/hunter_actor.h"
 #include "actors/hunter_subclasses.h"
 #include "actors/guide_actor.h"
@@ -195,6 +198,9 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxFlashMonsterActor>();
     registry.Register<VxDragonLairMonsterActor>();
     registry.Register<VxTowerMonsterActor>();
+    registry.Register<VxBridgeMonsterActor>();
+    registry.Register<VxBridgeGuardianActor>();
+    registry.Register<VxBridgeTowerActor>();
     registry.Register<VxMinionActor>();
     registry.Register<VxHunterActorEx>();
     registry.Register<VxWorldBossHunterActor>();

@@ -32,6 +32,7 @@
 #include "app/core/resource_manager.h"
 #include "app/core/setting_manager.h"
 #include "app/managers/achievement_manager.h"
+#include "app/managers/guardian_bridge_manager.h"
 #include "app/managers/recommend_manager.h"
 #include "app/scenes/create_scene.h"
 #include "app/scenes/dungeon_scenes.h"
@@ -237,6 +238,7 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxRequiredSystem>();
     registry.Register<VxAchievementManager>();
     registry.Register<VxRecommendManager>();
+    registry.Register<VxGuardianBridgeManager>();
     registry.Register<VxLogSystem>();
     registry.Register<VxAdsSystem>();
     registry.Register<VxVideoAdsHelper>();

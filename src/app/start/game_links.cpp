@@ -13,6 +13,7 @@
 #include "app/core/setting_manager.h"
 #include "app/core/title_control.h"
 #include "app/managers/achievement_manager.h"
+#include "app/managers/guardian_bridge_manager.h"
 #include "app/scenes/create_scene.h"
 #include "app/scenes/dungeon_scenes.h"
 #include "app/scenes/master_scene.h"
@@ -47,6 +48,9 @@
 #include "ui/framework/gui.h"
 #include "ui/framework/gui_follow_target.h"
 #include "ui/main/master_window.h"
+#include "ui/windows/guardian_bridge_info_window.h"
+#include "ui/windows/guardian_bridge_rank_reward_info_window.h"
+#include "ui/windows/guardian_bridge_window.h"
 #include "ui/windows/option_auto_change_stop_window.h"
 #include "ui/windows/server_check_window.h"
 #include "ui/windows/setting_window.h"
@@ -308,6 +312,14 @@ void VxInstallGameLinks() {
     VxModelLinks::Installed() = ModelLinks();
     VxPresentationLinks::Installed() = PresentationLinks();
     VxItemActorLinks::Installed().isMainWindowOpen = [] { return MasterWindow() != nullptr; };
+    VxGuardianBridgeManager::Links().closeSeasonWindows = [] {
+        VxGui* gui = VxGui::Instance();
+        if (!gui) return;
+        // Each call does nothing when its window is not open.
+        gui->PopWindow(typeid(VxGuardianBridgeInfoWindow));
+        gui->PopWindow(typeid(VxGuardianBridgeRankRewardInfoWindow));
+        gui->RemoveWindow(typeid(VxGuardianBridgeWindow));
+    };
     VxTutorialSystem::Links() = TutorialLinks();
     VxGameModeManager::Links() = GameModeLinks();
     VxSettingWindow::Links().linkAccount = [](bool googlePlay, std::function<void()> onSuccess) {

@@ -1,10 +1,27 @@
 #include "actors/bridge_guardian_actor.h"
-bool VxBridgeGuardianActor::Init() { return VxBridgeMonsterActor::Init(); }
-void VxBridgeGuardianActor::FindEnemy() { VxBridgeMonsterActor::FindEnemy(); }
-double VxBridgeGuardianActor::GetReducedDamage(VxAttackerKind kind, double damage) { (void)kind; return damage; }
-void VxBridgeGuardianActor::STAND_ENTER() { VxBridgeMonsterActor::STAND_ENTER(); }
-void VxBridgeGuardianActor::STAND_UPDATE() { VxBridgeMonsterActor::STAND_UPDATE(); }
-void VxBridgeGuardianActor::STAND_EXIT() { VxBridgeMonsterActor::STAND_EXIT(); }
-void VxBridgeGuardianActor::ATTACK_ENTER() { VxBridgeMonsterActor::ATTACK_ENTER(); }
-void VxBridgeGuardianActor::ATTACK_UPDATE() { VxBridgeMonsterActor::ATTACK_UPDATE(); }
-void VxBridgeGuardianActor::ATTACK_EXIT() { VxBridgeMonsterActor::ATTACK_EXIT(); }
+
+#include "actors/bridge_structure_damage.h"
+
+bool VxBridgeGuardianActor::Init() {
+    VxBridgeMonsterActor::Init();
+    InitStructure(VxUnitType::GUARDIAN);
+    return true;
+}
+
+double VxBridgeGuardianActor::GetReducedDamage(VxAttackerKind kind, double damage) {
+    if (!m_stats) return damage;
+    const VxBridgeDamagePercents& table = m_stats->m_bridgeDamagePercents;
+    return VxBridgeStructureDamage(*m_stats, m_teamIdx, kind, damage, table.m_champToNexus, table.m_minionToNexus);
+}
+
+void VxBridgeGuardianActor::STAND_ENTER() {
+    Play(STAND);
+}
+
+void VxBridgeGuardianActor::ATTACK_ENTER() {
+    PlayRowAttack();
+}
+
+void VxBridgeGuardianActor::ATTACK_UPDATE() {
+    EndAttackWhenDone();
+}

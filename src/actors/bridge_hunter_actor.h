@@ -5,6 +5,19 @@
 // three random skills drawn from the owned skill items and replaced after each use, has an
 // invincibility with a cool-down, revives at home after a wait that grows with each death, takes hits
 // by the bridge rules, and as the enemy casts its first queued skill as soon as it is ready.
+//
+// Decisions:
+// - A used skill is held by the champion until its cast: its slot leaves the stat block at once (a new
+//   random skill takes its place), and the attack decision still casts it.
+// - The random draws take only the owned items that name a skill row; without one the skills stay
+//   empty and every skill use answers ERROR_SKILL_SLOT.
+// - The player's slots are made as new slots that wait the guarded-bridge cool time (as the enemy's
+//   queue does), so a skill drawn twice never moves away from the slot it was first put in.
+// - A negative or NaN hit takes nothing and an endless one what is left: HP stays a number and never
+//   grows from a hit; a champion already at 0 HP takes nothing more, so one death is reported once.
+// - A negative slot number answers ERROR_SKILL_SLOT, as one past the last does.
+// - The search while tracing is the hunter's search routine (at once, then every 0.5 s).
+// - The battle window is reached through VxBridgeHunterLinks.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -13,9 +26,10 @@
 #include "actors/hunter_actor.h"
 #include "engine/enum_names.h"
 #include "engine/ref.h"
-#include "engine/routine.h"
 
 class VxItemInfo;
+class VxSkillData;
+class VxSkillSlot;
 
 #define VX_BRIDGE_BEHAVIOR_TYPES(X) \
     X(RETURN, 0) X(HEAL) X(TARGET_MONSTER) X(TARGET_HERO) X(TARGET_TOWER) X(TARGET_GUARDIAN)
@@ -58,6 +72,8 @@ public:
     void SetAI(bool on) { m_isAI = on; }
     void SetNexusActor(VxUnitActor* nexus) { m_nexusActor = nexus; }
     VxUnitActor* NexusActor() const { return m_nexusActor.get(); }
+    // The nexus is set and standing (as a lane unit's, VxBridgeMonsterActor::IsStanding).
+    bool IsNexusAlive() const;
     void SetUsingRevive(bool on) { m_isUsingRevive = on; }
     bool IsUsingRevive() const { return m_isUsingRevive; }
 
@@ -75,16 +91,24 @@ public:
     VxSkillUseResult ExcutionEnemySkill(int slot, bool force);
     void SetMainTargetType(VxUnitType type);
     void TestGuardainBridgeSkill(int slot);
-    bool IsEnemy() const;
+    // The enemy champion (team 2); every other team is the player's.
+    bool IsEnemy() const { return m_teamIdx == 2; }
     float ReviveTime() const { return m_reviveTime; }
     float InvincibleTime() const { return m_invincibleTime; }
     float InvincibleCoolTime() const { return m_invincibleCoolTime; }
 
+    // The hunter's tick (its skill roll left out), then the invincibility clocks, the hit timer and the
+    // enemy's skill AI.
     void Tick() override;
+    void UpdateSkillCoolTime() override {}
     // The first kind of the behaviour's priority list with a living enemy within SIGHT.
     void FindEnemy() override;
+    // MINION: entry 8 of the maximum HP less the minion reduce; TOWER: entry 7 less the tower reduce;
+    // CHAMP: the hit's damage less the champion reduce; any other kind unchanged.
     double GetReducedDamage(VxAttackerKind kind, double damage) override;
     void AddDamage(VxAttackInfo& record) override;
+    // The held skill in use, else the hunter's rule.
+    VxSkillSlot* ReservedHunterSkill() override;
 
     void READY_ENTER() override;
     void READY_UPDATE() override;
@@ -132,7 +156,22 @@ public:
     float m_reviveBaseTime = 0;
     float m_reviveAddTime = 0;
 
+    // The used skill until its cast (its slot is no longer in the stat block).
+    std::shared_ptr<VxSkillSlot> m_castSkill;
+
 private:
-    engine::Routine CoBridgeFindEnemy();
-    engine::RoutineHandle m_bridgeFindRoutine;
+    // For the player's champion: HEAL asks for CASTING, RETURN for RETURN; true when one was asked.
+    bool CheckBehavior();
+    // The state of the behaviour: the enemy STAND; the player CASTING (HEAL), RETURN or STAND.
+    void RequestBehaviorState();
+    // A random owned skill item with its skill row; false when no item names a row.
+    bool DrawSkill(std::shared_ptr<VxItemInfo>& item, const VxSkillData*& row) const;
+    // A new random skill in slot index (the player's) or at the end of the queue (the enemy's), its
+    // cool time started.
+    void AddRandomSkill(int index);
+    // The slot becomes the reserved skill, held until its cast.
+    void Reserve(const std::shared_ptr<VxSkillSlot>& slot);
+    // The skill damage of the slot's bridge percent and element, and its action.
+    void PlaySkill(const VxSkillSlot& slot);
+    void RaiseBehavior();
 };

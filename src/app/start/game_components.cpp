@@ -202,6 +202,10 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxBridgeMonsterActor>();
     registry.Register<VxBridgeGuardianActor>();
     registry.Register<VxBridgeTowerActor>();
+    // The guarded-bridge rows name these classes.
+    VxActorManager::RegisterMonsterClass<VxBridgeMonsterActor>("VxBridgeMonsterActor");
+    VxActorManager::RegisterMonsterClass<VxBridgeGuardianActor>("VxBridgeGuardianActor");
+    VxActorManager::RegisterMonsterClass<VxBridgeTowerActor>("VxBridgeTowerActor");
     registry.Register<VxMinionActor>();
     registry.Register<VxHunterActorEx>();
     registry.Register<VxWorldBossHunterActor>();

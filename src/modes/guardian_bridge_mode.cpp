@@ -15,9 +15,11 @@
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/monster_tables.h"
+#include "engine/asset.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/random.h"
+#include "engine/resources.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "model/character_info.h"
@@ -85,7 +87,7 @@ std::uint64_t VxGuardianBridgeMode::EnteredStage() const {
 
 engine::Routine VxGuardianBridgeMode::OnEnter() {
     m_waveTimer = 0;
-    if (FindSpots() && LoadBattle(EnteredStage()) && BuildUnits()) {
+    if (FindSpots() && LoadSettings() && LoadStage(EnteredStage()) && BuildUnits()) {
         if (m_myChamp) FollowCamera(&m_myChamp->transform());
         m_limitTime = LIMIT_TIME;
     }
@@ -98,14 +100,23 @@ engine::Routine VxGuardianBridgeMode::OnExit() {
 }
 
 bool VxGuardianBridgeMode::LoadSettings() {
+    const std::shared_ptr<engine::TextAsset> asset =
+        engine::Resources::Load<engine::TextAsset>(std::string(VxGuardianBridgeSettings::PATH));
+    if (!asset) {
+        Fail("the battle settings are refused: " + std::string(VxGuardianBridgeSettings::PATH) + ": no such resource");
+        return false;
+    }
+    return ParseSettings(asset->text());
+}
+
+bool VxGuardianBridgeMode::ParseSettings(std::string_view text) {
     std::string error;
-    if (m_settingInfo.Load(error)) return true;
+    if (m_settingInfo.Parse(text, VxGuardianBridgeSettings::PATH, error)) return true;
     Fail("the battle settings are refused: " + error);
     return false;
 }
 
-bool VxGuardianBridgeMode::LoadBattle(std::uint64_t stage) {
-    if (!LoadSettings()) return false;
+bool VxGuardianBridgeMode::LoadStage(std::uint64_t stage) {
     const VxDataManager* data = VxDataManager::Instance();
     const VxDungeonGuardianBridgeData* row =
         data && stage <= 0xFFFFFFFFull ? data->GetDungeonGuardianBridgeData(static_cast<std::uint32_t>(stage)) : nullptr;
@@ -135,7 +146,7 @@ void VxGuardianBridgeMode::ResetGuardianBridge() {
     m_firstEnemyTower = {};
     if (!LoadSettings()) return;
     // The stage of the settings, not the entered one.
-    if (!LoadBattle(static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_settingInfo.m_level))) || !BuildUnits())
+    if (!LoadStage(static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_settingInfo.m_level))) || !BuildUnits())
         return;
     if (m_myChamp) FollowCamera(&m_myChamp->transform());
     m_limitTime = LIMIT_TIME;
@@ -422,7 +433,17 @@ void VxGuardianBridgeMode::READY_ENTER() {
         camera->SetFollowSpeed(0);
         camera->SetFollow(true);
     }
-    if (VxNet* net = VxNet::Instance()) net->REQ_READY_DUNGEON(VxDungeonType::GURDIAN_BRIDGE, EnteredStage());
+    SendReadyRequest(EnteredStage());
+}
+
+void VxGuardianBridgeMode::SendReadyRequest(std::uint64_t stage) {
+    if (VxNet* net = VxNet::Instance()) net->REQ_READY_DUNGEON(VxDungeonType::GURDIAN_BRIDGE, stage);
+}
+
+void VxGuardianBridgeMode::SendLeaveRequest(VxBattleResult result, std::uint64_t stage) {
+    // The leave request carries the run id as the i32 the enter answer gave.
+    if (VxNet* net = VxNet::Instance())
+        net->REQ_DUNGEON_LEAVE_GUARDIAN_BRIDGE(result, static_cast<std::int32_t>(static_cast<std::uint32_t>(stage)));
 }
 
 void VxGuardianBridgeMode::READY_UPDATE() {
@@ -511,6 +532,5 @@ void VxGuardianBridgeMode::FAIL_ENTER() {
 
 engine::Routine VxGuardianBridgeMode::CoLeave(VxBattleResult result) {
     co_await engine::WaitSeconds{RESULT_WAIT};
-    const std::uint64_t stage = EnteredStage();
-    if (VxNet* net = VxNet::Instance()) net->REQ_DUNGEON_LEAVE_GUARDIAN_BRIDGE(result, static_cast<std::int32_t>(stage));
+    SendLeaveRequest(result, EnteredStage());
 }

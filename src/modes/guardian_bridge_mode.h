@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "combat/unit_stats.h"
@@ -126,13 +127,19 @@ public:
     bool m_isStarted = false;
 
 protected:
-    // The run id the enter answer stored; a test may stand in for it.
+    // The run id the enter answer stored.
     virtual std::uint64_t EnteredStage() const;
+    // Reads the settings file into m_settingInfo; false (logged) for a missing or refused file.
+    virtual bool LoadSettings();
+    // The settings text into m_settingInfo, taken whole or refused (logged).
+    bool ParseSettings(std::string_view text);
+    // The server requests: the run's ready request and the leave request with the result.
+    virtual void SendReadyRequest(std::uint64_t stage);
+    virtual void SendLeaveRequest(VxBattleResult result, std::uint64_t stage);
 
 private:
-    // Settings, stage row and round wait; false (logged) when either is missing.
-    bool LoadBattle(std::uint64_t stage);
-    bool LoadSettings();
+    // The stage row and the round wait; false (logged) without the row.
+    bool LoadStage(std::uint64_t stage);
     bool FindSpots();
     bool CreateOwnChampion();
     bool CreateEnemyChampion();

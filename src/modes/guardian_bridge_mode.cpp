@@ -472,19 +472,20 @@ void VxGuardianBridgeMode::UpdateLimitTime() {
     if (HudOpen() && HudLinks().setLimitTime) HudLinks().setLimitTime(m_limitTime);
 }
 
-void VxGuardianBridgeMode::UpdateCamera() {
-    VxUnitActor* target = m_myChamp.get();
-    if (m_myChamp && m_myChamp->IsDie()) {
-        if (m_enemyChamp && !m_enemyChamp->IsDie()) {
-            target = m_enemyChamp.get();
-        } else if (VxActorManager* actors = VxActorManager::Instance()) {
-            const std::vector<VxUnitActor*> minions =
-                actors->GetUnitsByTeamUnitType(m_myChamp->Stats() ? m_myChamp->Stats()->m_teamIndex : 1,
-                                               VxUnitType::MONSTER);
-            if (!minions.empty()) target = minions.front();
-        }
+VxUnitActor* VxGuardianBridgeMode::CameraTarget() const {
+    VxBridgeHunterActor* own = m_myChamp.get();
+    if (!own || !own->IsDie()) return own;
+    if (m_enemyChamp && !m_enemyChamp->IsDie()) return m_enemyChamp.get();
+    if (const VxActorManager* actors = VxActorManager::Instance()) {
+        const std::vector<VxUnitActor*> minions = actors->GetUnitsByTeamUnitType(
+            own->Stats() ? own->Stats()->m_teamIndex : 1, VxUnitType::MONSTER);
+        if (!minions.empty()) return minions.front();
     }
-    if (target) FollowCamera(&target->transform());
+    return own;
+}
+
+void VxGuardianBridgeMode::UpdateCamera() {
+    if (VxUnitActor* target = CameraTarget()) FollowCamera(&target->transform());
 }
 
 void VxGuardianBridgeMode::PLAY_UPDATE() {

@@ -106,6 +106,10 @@ public:
     void CLEAR_ENTER() override;
     void FAIL_ENTER() override;
 
+    // What the camera follows in PLAY: the own champion while it lives; else the enemy champion while
+    // it lives; else the first living own lane minion; else the own champion.
+    VxUnitActor* CameraTarget() const;
+
     // The mark of a z on the lane measured from the champion spot it walks towards: 0 at the other
     // spot, 1 at that one.
     static float PositionMark(float z, float targetSpotZ);

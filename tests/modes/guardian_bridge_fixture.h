@@ -133,6 +133,12 @@ protected:
         stage->valueG = kStage[6];
         stage->valueH = kStage[7];
         dm().DungeonTables().m_dungeonGuardianBridgeTable.TryAdd(1, stage);
+        // The row of the settings' level 2, which a rebuild in place reads: every value doubled.
+        auto second = std::make_shared<VxDungeonGuardianBridgeData>(*stage);
+        second->id = 2;
+        second->valueD = 2 * kStage[3];
+        second->valueF = 2 * kStage[5];
+        dm().DungeonTables().m_dungeonGuardianBridgeTable.TryAdd(2, second);
         BuildLane();
         engine::Ref<engine::GameObject> go = engine::GameObject::Create("modes");
         mode = go->AddComponent<TestBridgeMode>();

@@ -275,5 +275,59 @@ TEST_F(GuardianBridgeModeTest, ARefusedSettingsFileStopsTheEntryBeforeAnyUnit) {
     EXPECT_TRUE(actors->GetUnitsByTeamIdx(1).empty());
 }
 
+TEST_F(GuardianBridgeModeTest, TheCameraFollowsTheFirstLivingOfOwnChampionEnemyChampionOwnMinion) {
+    Start({.melee = 1, .range = 0, .groupRegen = 100, .regen = 1, .champWait = 100});
+    EXPECT_EQ(mode->CameraTarget(), mode->m_myChamp.get());
+    Kill(mode->m_myChamp.get());
+    EXPECT_EQ(mode->CameraTarget(), mode->m_enemyChamp.get()) << "own champion dead, enemy alive";
+    Kill(mode->m_enemyChamp.get());
+    EXPECT_EQ(mode->CameraTarget(), mode->m_myChamp.get()) << "both dead, no own minion yet";
+    Frame();  // the first wave
+    const std::vector<VxUnitActor*> own = Minions(1);
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(mode->CameraTarget(), own.front()) << "both dead: the own lane minion";
+}
+
+TEST_F(GuardianBridgeModeTest, GivingUpStopsTheClocksAndTheNewWavesButRunningRoundsFinish) {
+    // Wave 1: rounds of 2 at frames 1, 9 and 17 after the answer; wave 2 would start at frame 13;
+    // PLAY comes at frame 9 (2 s, then a zero wait that resumes the next frame).
+    Start({.melee = 6, .range = 0, .groupRegen = 3, .regen = 2, .champWait = 0});
+    ASSERT_EQ(FramesUntil(M::PLAY, 20), 9);
+    EXPECT_EQ(Minions(1).size(), 4u);
+    mode->SetNextState(M::GIVE_UP);
+    Frame();
+    ASSERT_EQ(mode->CurrentState(), M::GIVE_UP);
+    EXPECT_FALSE(mode->m_myChamp->Stats()->m_tickEnabled) << "PLAY_EXIT took the champions out of play";
+    EXPECT_FALSE(mode->m_enemyChamp->Stats()->m_tickEnabled);
+    const float limit = mode->m_limitTime;
+    const float wave = mode->m_waveTimer;
+    for (int i = 0; i < 16; ++i) Frame();  // to frame 26
+    EXPECT_EQ(mode->m_limitTime, limit);
+    EXPECT_EQ(mode->m_waveTimer, wave);
+    EXPECT_EQ(Minions(1).size(), 6u) << "the running wave's last round, and no second wave";
+    EXPECT_EQ(Minions(2).size(), 6u);
+}
+
+TEST_F(GuardianBridgeModeTest, ARebuildInPlaceReadsTheSettingsLevelsStageAndReEntersReadyOnlyFromPlay) {
+    Start({.melee = 1, .range = 0, .groupRegen = 100, .regen = 1, .champWait = 0});
+    // In READY: the rebuild asks for READY again, which is not entered again: no new request.
+    mode->ResetGuardianBridge();
+    Frame();
+    EXPECT_EQ(mode->CurrentState(), M::READY);
+    EXPECT_EQ(mode->requests, (std::vector<std::string>{"ready 1"}));
+    ASSERT_NE(mode->m_enemyChamp.get(), nullptr);
+    EXPECT_DOUBLE_EQ(mode->m_enemyChamp->Stats()->GetMaxHp(), 600) << "the stage row of the settings' level 2";
+    EXPECT_DOUBLE_EQ(mode->m_firstEnemyTower->Stats()->GetMaxHp(), 400) << "tower HP 400 at 100 percent";
+    EXPECT_EQ(mode->m_limitTime, 300.0f);
+
+    // The earlier answer's start routine still brings PLAY.
+    ASSERT_GT(FramesUntil(M::PLAY, 20), 0);
+    mode->ResetGuardianBridge();
+    Frame();
+    EXPECT_EQ(mode->CurrentState(), M::READY);
+    EXPECT_EQ(mode->requests, (std::vector<std::string>{"ready 1", "ready 1"})) << "READY entered again from PLAY";
+    EXPECT_FALSE(mode->m_isStarted);
+}
+
 }  // namespace
 }  // namespace bridge_test

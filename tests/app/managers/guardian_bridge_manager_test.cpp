@@ -8,11 +8,16 @@
 #include <vector>
 
 #include "../../support/net_fixture.h"
+#include "../../ui/framework/gui_fixture.h"
 #include "app/managers/guardian_bridge_manager.h"
 #include "engine/test/fixture.h"
 #include "engine/time.h"
 #include "net/client/host_net.h"
 #include "net/client/net.h"
+#include "ui/windows/guardian_bridge_info_window.h"
+#include "ui/windows/guardian_bridge_rank_reward_info_window.h"
+#include "ui/windows/guardian_bridge_window.h"
+#include "ui/windows/pvp_window.h"
 
 namespace {
 
@@ -147,6 +152,28 @@ TEST_F(GuardianBridgeHandlersTest, TheHostPushesFillTheManager) {
     reward.m_received = 1;
     host->OnHS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS(VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS(reward));
     EXPECT_FALSE(manager->IsHaveGuardianBridgeReward());
+}
+
+class GuardianBridgeSeasonWindowsTest : public vx_test::GuiFixture {};
+
+TEST_F(GuardianBridgeSeasonWindowsTest, TheInstalledLinkClosesOnlyTheGuardedBridgeWindows) {
+    auto* info = Push<VxGuardianBridgeInfoWindow>("bridge_info");
+    auto* reward = Push<VxGuardianBridgeRankRewardInfoWindow>("bridge_reward");
+    auto* lobby = AddBase<VxGuardianBridgeWindow>("bridge_lobby");
+    auto* other = Push<VxPvpWindow>("other");
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(reward, nullptr);
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(other, nullptr);
+    const engine::Ref<VxGuardianBridgeWindow> lobbyRef(lobby);
+    VxGuardianBridgeSeasonInfo season;
+    season.m_remainMinutes = 0;
+    VxGuardianBridgeManager::Instance()->SetSeasonInfo(season);
+    ASSERT_TRUE(Step(2));
+    EXPECT_EQ(gui->GetWindowByName("VxGuardianBridgeInfoWindow"), nullptr);
+    EXPECT_EQ(gui->GetWindowByName("VxGuardianBridgeRankRewardInfoWindow"), nullptr);
+    EXPECT_EQ(gui->GetWindowByName("VxPvpWindow"), other) << "another window stays";
+    EXPECT_FALSE(lobbyRef) << "the guarded-bridge base window is removed";
 }
 
 }  // namespace

@@ -52,11 +52,6 @@ void SetResists(VxUnitStats& stats, const VxGuardianBridgeUnitSettings& settings
     }
 }
 
-void SetChampHits(VxUnitStats& stats, const VxGuardianBridgeSettings& s) {
-    stats.m_bridgeDamagePercents.m_towerToChamp = s.m_tower2ChampPer;
-    stats.m_bridgeDamagePercents.m_minionToChamp = s.m_minion2ChampPer;
-}
-
 void PlaceAt(engine::Transform& unit, const engine::GameObject& spot) {
     unit.SetPosition(spot.transform().position());
     unit.SetRotation(spot.transform().rotation());
@@ -187,64 +182,57 @@ bool VxGuardianBridgeMode::FindSpots() {
     return complete;
 }
 
-bool VxGuardianBridgeMode::CreateOwnChampion() {
+VxBridgeHunterActor* VxGuardianBridgeMode::CreateChampion(bool own) {
     VxActorManager* actors = VxActorManager::Instance();
     VxCharacterInfo* character = Character();
-    if (!actors || !character || !m_myChampSpot) {
-        Fail("the own champion cannot be made");
-        return false;
-    }
-    const VxGuardianBridgeSettings& s = m_settingInfo;
-    VxBridgeHunterActor* champ = actors->CreateBridgeHunter(*character, true, false);
+    engine::GameObject* spot = (own ? m_myChampSpot : m_enemyChampSpot).get();
+    VxBridgeHunterActor* champ =
+        actors && character && spot ? actors->CreateBridgeHunter(*character, own, !own) : nullptr;
     if (!champ || !champ->Stats()) {
-        Fail("the own champion cannot be made");
-        return false;
+        Fail(own ? "the own champion cannot be made" : "the enemy champion cannot be made");
+        return nullptr;
     }
-    PlaceAt(champ->transform(), *m_myChampSpot);
+    PlaceAt(champ->transform(), *spot);
     champ->SetNextState(VxUnitState::READY);
-    VxUnitStats& stats = *champ->Stats();
-    stats.m_unitId = 0;
+    if (!own) champ->SetAI(true);
     champ->SetSkillItems(character->GetItemsByKind(VxItemKind::SKILL));
-    SetResists(stats, s.m_my.m_champSettings);
+    return champ;
+}
+
+// What both champions take from the settings besides their own parts.
+void VxGuardianBridgeMode::SetUpChampion(VxBridgeHunterActor& champ, const VxGuardianBridgeUnitSettings& side,
+                                         float reviveAddTime) {
+    const VxGuardianBridgeSettings& s = m_settingInfo;
+    VxUnitStats& stats = *champ.Stats();
+    SetResists(stats, side);
     stats.SetMinionDamageReduce(s.m_minionToChampReduce);
     stats.SetTowerDamageReduce(s.m_towerToChampReduce);
-    stats.SetChampToChampDamageReduce(s.m_champToChampReduce);
-    champ->SetAttackerType(VxAttackerKind::CHAMP);
-    champ->SetReviveCoolTime(s.m_champRegenTime, 0);
-    champ->SetInvincibleTimes(s.m_champInvincibleTime, s.m_champInvincibleCoolTime);
-    champ->SetHealPercent(s.m_healPercent);
-    SetChampHits(stats, s);
+    champ.SetAttackerType(VxAttackerKind::CHAMP);
+    champ.SetReviveCoolTime(s.m_champRegenTime, reviveAddTime);
+    champ.SetInvincibleTimes(s.m_champInvincibleTime, s.m_champInvincibleCoolTime);
+    stats.m_bridgeDamagePercents.m_towerToChamp = s.m_tower2ChampPer;
+    stats.m_bridgeDamagePercents.m_minionToChamp = s.m_minion2ChampPer;
+}
+
+bool VxGuardianBridgeMode::CreateOwnChampion() {
+    VxBridgeHunterActor* champ = CreateChampion(true);
+    if (!champ) return false;
+    // The player's hunter keeps its own attack, HP and speeds.
+    champ->Stats()->m_unitId = 0;
+    SetUpChampion(*champ, m_settingInfo.m_my.m_champSettings, 0);
+    champ->Stats()->SetChampToChampDamageReduce(m_settingInfo.m_champToChampReduce);
+    champ->SetHealPercent(m_settingInfo.m_healPercent);
     m_myChamp = champ;
     return true;
 }
 
 bool VxGuardianBridgeMode::CreateEnemyChampion() {
-    VxActorManager* actors = VxActorManager::Instance();
-    VxCharacterInfo* character = Character();
-    if (!actors || !character || !m_enemyChampSpot) {
-        Fail("the enemy champion cannot be made");
-        return false;
-    }
-    const VxGuardianBridgeSettings& s = m_settingInfo;
-    VxBridgeHunterActor* champ = actors->CreateBridgeHunter(*character, false, true);
-    if (!champ || !champ->Stats()) {
-        Fail("the enemy champion cannot be made");
-        return false;
-    }
-    PlaceAt(champ->transform(), *m_enemyChampSpot);
-    champ->SetNextState(VxUnitState::READY);
-    champ->SetAI(true);
-    champ->SetSkillItems(character->GetItemsByKind(VxItemKind::SKILL));
+    VxBridgeHunterActor* champ = CreateChampion(false);
+    if (!champ) return false;
     VxUnitStats& stats = *champ->Stats();
     stats.SetBaseStats(m_stageData.valueE, m_stageData.valueF, 0);
     stats.SetMoveSpeed(ENEMY_CHAMP_MOVE_SPEED, ENEMY_CHAMP_EXTRA_SPEED);
-    SetResists(stats, s.m_enemy.m_champSettings);
-    stats.SetMinionDamageReduce(s.m_minionToChampReduce);
-    stats.SetTowerDamageReduce(s.m_towerToChampReduce);
-    champ->SetAttackerType(VxAttackerKind::CHAMP);
-    champ->SetReviveCoolTime(s.m_champRegenTime, s.m_enemyRegenIncreaseTime);
-    champ->SetInvincibleTimes(s.m_champInvincibleTime, s.m_champInvincibleCoolTime);
-    SetChampHits(stats, s);
+    SetUpChampion(*champ, m_settingInfo.m_enemy.m_champSettings, m_settingInfo.m_enemyRegenIncreaseTime);
     stats.FillHp();
     m_enemyChamp = champ;
     return true;

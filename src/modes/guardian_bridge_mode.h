@@ -145,6 +145,9 @@ private:
     // The stage row and the round wait; false (logged) without the row.
     bool LoadStage(std::uint64_t stage);
     bool FindSpots();
+    // Made through the actor manager on its spot, in READY, with the player's skill items.
+    VxBridgeHunterActor* CreateChampion(bool own);
+    void SetUpChampion(VxBridgeHunterActor& champ, const VxGuardianBridgeUnitSettings& side, float reviveAddTime);
     bool CreateOwnChampion();
     bool CreateEnemyChampion();
     bool CreateNexusAndTowers();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <variant>
 
 #include "engine/asset.h"
@@ -31,35 +32,29 @@ struct Reader {
     bool Refuse(const Node& node, std::string_view name, std::string_view text, const char* form) const {
         return Fail(node, "\"" + std::string(name) + "\" is not " + form + ": \"" + std::string(text) + "\"");
     }
-    bool Read(const Node& node, std::string_view name, std::int32_t& out) const {
+    // One attribute in the form of out's type; reals must be finite.
+    template <class T>
+    bool Read(const Node& node, std::string_view name, T& out) const {
         const std::optional<std::string_view> text = Text(node, name);
         if (!text) return false;
-        const std::optional<std::int32_t> v = engine::text::ParseInt32(*text);
-        if (!v) return Refuse(node, name, *text, "an integer");
-        out = *v;
-        return true;
-    }
-    bool Read(const Node& node, std::string_view name, float& out) const {
-        const std::optional<std::string_view> text = Text(node, name);
-        if (!text) return false;
-        const std::optional<float> v = engine::text::ParseFloat(*text);
-        if (!v || !std::isfinite(*v)) return Refuse(node, name, *text, "a finite number");
-        out = *v;
-        return true;
-    }
-    bool Read(const Node& node, std::string_view name, double& out) const {
-        const std::optional<std::string_view> text = Text(node, name);
-        if (!text) return false;
-        const std::optional<double> v = engine::text::ParseDouble(*text);
-        if (!v || !std::isfinite(*v)) return Refuse(node, name, *text, "a finite number");
-        out = *v;
-        return true;
-    }
-    bool Read(const Node& node, std::string_view name, bool& out) const {
-        const std::optional<std::string_view> text = Text(node, name);
-        if (!text) return false;
-        const std::optional<bool> v = engine::text::ParseBool(*text);
-        if (!v) return Refuse(node, name, *text, "true or false");
+        std::optional<T> v;
+        const char* form = "a finite number";
+        if constexpr (std::is_same_v<T, std::int32_t>) {
+            v = engine::text::ParseInt32(*text);
+            form = "an integer";
+        } else if constexpr (std::is_same_v<T, bool>) {
+            v = engine::text::ParseBool(*text);
+            form = "true or false";
+        } else if constexpr (std::is_same_v<T, float>) {
+            v = engine::text::ParseFloat(*text);
+        } else {
+            static_assert(std::is_same_v<T, double>);
+            v = engine::text::ParseDouble(*text);
+        }
+        if constexpr (std::is_floating_point_v<T>) {
+            if (v && !std::isfinite(*v)) v.reset();
+        }
+        if (!v) return Refuse(node, name, *text, form);
         out = *v;
         return true;
     }

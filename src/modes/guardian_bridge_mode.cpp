@@ -15,11 +15,9 @@
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/monster_tables.h"
-#include "engine/asset.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/random.h"
-#include "engine/resources.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "model/character_info.h"
@@ -95,13 +93,10 @@ engine::Routine VxGuardianBridgeMode::OnExit() {
 }
 
 bool VxGuardianBridgeMode::LoadSettings() {
-    const std::shared_ptr<engine::TextAsset> asset =
-        engine::Resources::Load<engine::TextAsset>(std::string(VxGuardianBridgeSettings::PATH));
-    if (!asset) {
-        Fail("the battle settings are refused: " + std::string(VxGuardianBridgeSettings::PATH) + ": no such resource");
-        return false;
-    }
-    return ParseSettings(asset->text());
+    std::string error;
+    if (m_settingInfo.Load(error)) return true;
+    Fail("the battle settings are refused: " + error);
+    return false;
 }
 
 bool VxGuardianBridgeMode::ParseSettings(std::string_view text) {

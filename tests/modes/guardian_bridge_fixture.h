@@ -145,6 +145,11 @@ protected:
         ASSERT_NE(mode, nullptr);
     }
 
+    void TearDown() override {
+        VxGuardianBridgeMode::HudLinks() = {};
+        ModelFixture::TearDown();
+    }
+
     // Own champion spot at z 0 facing +z, enemy champion spot at z 200 facing -z; nexuses behind the
     // champion spots, towers and minion spots in front of them.
     void BuildLane() {

@@ -329,5 +329,43 @@ TEST_F(GuardianBridgeModeTest, ARebuildInPlaceReadsTheSettingsLevelsStageAndReEn
     EXPECT_FALSE(mode->m_isStarted);
 }
 
+TEST_F(GuardianBridgeModeTest, TheTickShowsBothChampionsPositionMarksOnAnOpenHud) {
+    std::vector<std::pair<int, float>> marks;
+    std::vector<float> limits;
+    VxGuardianBridgeHudLinks& hud = VxGuardianBridgeMode::HudLinks();
+    hud.isOpen = [] { return true; };
+    hud.setPositionMark = [&](std::int32_t team, float mark) { marks.emplace_back(team, mark); };
+    hud.setLimitTime = [&](float seconds) { limits.push_back(seconds); };
+    Start({.melee = 0, .range = 0, .groupRegen = 100, .regen = 1, .champWait = 0});
+    mode->m_myChamp->transform().SetPosition({0, 0, 150});
+    mode->m_enemyChamp->transform().SetPosition({0, 0, 20});
+    marks.clear();
+    Frame();
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0].first, 1);
+    EXPECT_FLOAT_EQ(marks[0].second, 0.75f) << "(200 - |150 - 200|) / 200";
+    EXPECT_EQ(marks[1].first, 2);
+    EXPECT_FLOAT_EQ(marks[1].second, 0.9f) << "(200 - |20 - 0|) / 200";
+    EXPECT_TRUE(limits.empty()) << "no limit time before PLAY";
+    ASSERT_GT(FramesUntil(M::PLAY, 20), 0);
+    ASSERT_FALSE(limits.empty());
+    EXPECT_FLOAT_EQ(limits.back(), 300 - kDt);
+}
+
+TEST_F(GuardianBridgeModeTest, ASecondEntryStartsTheClocksAndTheSettingsAfresh) {
+    Start({.melee = 1, .range = 0, .groupRegen = 7, .regen = 1, .champWait = 0});
+    ASSERT_GT(FramesUntil(M::PLAY, 20), 0);
+    Frame();
+    ASSERT_LT(mode->m_limitTime, 300.0f);
+    ASSERT_GT(mode->m_waveTimer, 0.0f);
+    mode->StartRoutine(mode->OnExit());
+    actors->Clear(false);
+    Enter({.melee = 4, .range = 0, .groupRegen = 9, .regen = 1, .champWait = 0});
+    EXPECT_EQ(mode->m_limitTime, 300.0f);
+    EXPECT_EQ(mode->m_waveTimer, 0.0f);
+    EXPECT_EQ(mode->m_settingInfo.m_minionMeleeCount, 4);
+    EXPECT_FLOAT_EQ(mode->m_settingInfo.m_minionGroupRegenTime, 9);
+}
+
 }  // namespace
 }  // namespace bridge_test

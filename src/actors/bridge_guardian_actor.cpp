@@ -11,7 +11,8 @@ bool VxBridgeGuardianActor::Init() {
 double VxBridgeGuardianActor::GetReducedDamage(VxAttackerKind kind, double damage) {
     if (!m_stats) return damage;
     const VxBridgeDamagePercents& table = m_stats->m_bridgeDamagePercents;
-    return VxBridgeStructureDamage(*m_stats, m_teamIdx, kind, damage, table.m_champToNexus, table.m_minionToNexus);
+    return VxBridgeStructureDamage(*m_stats, m_teamIdx, kind, damage, table.m_champToNexus,
+                                   table.m_minionToNexus);
 }
 
 void VxBridgeGuardianActor::STAND_ENTER() {

@@ -4,8 +4,8 @@
 
 #include "actors/actor_manager.h"
 #include "actors/ai_path.h"
-#include "actors/bridge_monster_actor.h"
 #include "actors/bridge_hunter_links.h"
+#include "actors/bridge_monster_actor.h"
 #include "actors/skill_slot.h"
 #include "app/core/setting_manager.h"
 #include "app/util/behaviour.h"
@@ -238,9 +238,11 @@ double VxBridgeHunterActor::GetReducedDamage(VxAttackerKind kind, double damage)
     const double maxHp = stats->GetMaxHp();
     switch (kind) {
         case VxAttackerKind::MINION:
-            return VxUtil::ReducePercent(VxUtil::ApplyPercent(maxHp, table.m_minionToChamp), stats->m_minionDamageReduce);
+            return VxUtil::ReducePercent(VxUtil::ApplyPercent(maxHp, table.m_minionToChamp),
+                                         stats->m_minionDamageReduce);
         case VxAttackerKind::TOWER:
-            return VxUtil::ReducePercent(VxUtil::ApplyPercent(maxHp, table.m_towerToChamp), stats->m_towerDamageReduce);
+            return VxUtil::ReducePercent(VxUtil::ApplyPercent(maxHp, table.m_towerToChamp),
+                                         stats->m_towerDamageReduce);
         case VxAttackerKind::CHAMP:
             return VxUtil::ReducePercent(damage, stats->m_champDamageReduce);
         default:
@@ -493,7 +495,8 @@ void VxBridgeHunterActor::DIE_ENTER() {
 void VxBridgeHunterActor::DIE_UPDATE() {
     m_reviveTime -= VxTime::deltaTime();
     if (m_reviveTime < 0) m_reviveTime = 0;
-    if (const auto& link = VxBridgeHunterLinks::Installed().setPlayerReviveCooltime) link(m_teamIdx, m_reviveTime);
+    if (const auto& link = VxBridgeHunterLinks::Installed().setPlayerReviveCooltime)
+        link(m_teamIdx, m_reviveTime);
     if (m_reviveTime <= 0 && m_isUsingRevive) SetNextState(State::REVIVE);
 }
 

@@ -30,7 +30,8 @@ void VxBridgeMonsterActor::Tick() {
 
 void VxBridgeMonsterActor::FindEnemy() {
     VxActorManager* manager = VxActorManager::IfExists();
-    m_targetUnit = manager ? manager->FindNearEnemeyBySight(Position(), m_teamIdx, SIGHT, VxUnitType::MAX) : nullptr;
+    m_targetUnit =
+        manager ? manager->FindNearEnemeyBySight(Position(), m_teamIdx, SIGHT, VxUnitType::MAX) : nullptr;
 }
 
 void VxBridgeMonsterActor::AddDamage(VxAttackInfo& record) {
@@ -72,7 +73,8 @@ void VxBridgeMonsterActor::SPAWN_ENTER() {
     if (VxAIPath* path = AIPath()) path->Stop();
     Play(SPAWN);
     if (VxModel* model = Model()) model->SetVisibleRenderers(true, false);
-    if (VxAnimationSystem* anim = AnimSystem(); anim && m_stats) anim->SetFloat("MoveSpeed", m_stats->GetMoveSpeedRate());
+    if (VxAnimationSystem* anim = AnimSystem(); anim && m_stats)
+        anim->SetFloat("MoveSpeed", m_stats->GetMoveSpeedRate());
 }
 
 void VxBridgeMonsterActor::STAND_ENTER() {

@@ -14,7 +14,8 @@ double VxBridgeStructureDamage(const VxUnitStats& stats, int teamIdx, VxAttacker
         case VxAttackerKind::TOWER:
             return VxUtil::ReducePercent(damage, stats.m_towerDamageReduce);
         case VxAttackerKind::MINION:
-            return VxUtil::ReducePercent(VxUtil::ApplyPercent(maxHp, minionPercent), stats.m_minionDamageReduce);
+            return VxUtil::ReducePercent(VxUtil::ApplyPercent(maxHp, minionPercent),
+                                         stats.m_minionDamageReduce);
         default:
             return damage;
     }

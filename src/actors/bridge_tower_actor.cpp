@@ -38,7 +38,8 @@ void VxBridgeTowerActor::UpdateFindEnemy() {
 double VxBridgeTowerActor::GetReducedDamage(VxAttackerKind kind, double damage) {
     if (!m_stats) return damage;
     const VxBridgeDamagePercents& table = m_stats->m_bridgeDamagePercents;
-    return VxBridgeStructureDamage(*m_stats, m_teamIdx, kind, damage, table.m_champToTower, table.m_minionToTower);
+    return VxBridgeStructureDamage(*m_stats, m_teamIdx, kind, damage, table.m_champToTower,
+                                   table.m_minionToTower);
 }
 
 void VxBridgeTowerActor::STAND_ENTER() {

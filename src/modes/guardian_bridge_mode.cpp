@@ -518,3 +518,13 @@ engine::Routine VxGuardianBridgeMode::CoLeave(VxBattleResult result) {
     co_await engine::WaitSeconds{RESULT_WAIT};
     SendLeaveRequest(result, EnteredStage());
 }
+
+void VxGuardianBridgeMode::ShowWorldBossResult() { StartRoutine(CoShowWorldBossResult(), "CoShowWorldBossResult"); }
+
+engine::Routine VxGuardianBridgeMode::CoShowWorldBossResult() {
+    co_await engine::WaitSeconds{RESULT_WAIT};
+    if (HudLinks().showWorldBossResult)
+        HudLinks().showWorldBossResult();
+    else
+        Fail("showWorldBossResult is not installed");
+}

@@ -53,6 +53,9 @@ struct VxGuardianBridgeHudLinks {
     std::function<void(bool visible)> setVisibleGiveUpButton;
     std::function<void()> tickSkillSlot;
     std::function<void(float rate)> setEnemyChampSkillCool;
+    // Not the HUD's: the world-boss result window opened (with the main window's navigation bar
+    // refreshed); installed with the game's links.
+    std::function<void()> showWorldBossResult;
 };
 
 class VxGuardianBridgeMode : public VxGameMode {
@@ -97,6 +100,8 @@ public:
     void SetupHud();
     // Rebuilds the whole battle in place, with the stage of the settings' level.
     void ResetGuardianBridge();
+    // 2 s later, the world-boss result window.
+    void ShowWorldBossResult();
 
     void READY_ENTER() override;
     void READY_UPDATE() override;
@@ -162,6 +167,7 @@ private:
     engine::Routine CoMinionWave(std::int32_t team);
     engine::Routine CoBattleStart();
     engine::Routine CoLeave(VxBattleResult result);
+    engine::Routine CoShowWorldBossResult();
 
     float m_minionRoundWait = 0;
 };

@@ -367,5 +367,16 @@ TEST_F(GuardianBridgeModeTest, ASecondEntryStartsTheClocksAndTheSettingsAfresh) 
     EXPECT_FLOAT_EQ(mode->m_settingInfo.m_minionGroupRegenTime, 9);
 }
 
+TEST_F(GuardianBridgeModeTest, TheWorldBossResultOpensTwoSecondsLater) {
+    ASSERT_TRUE(VxGuardianBridgeMode::HudLinks().showWorldBossResult) << "installed with the game's links";
+    int shown = 0;
+    VxGuardianBridgeMode::HudLinks().showWorldBossResult = [&] { ++shown; };
+    mode->ShowWorldBossResult();
+    for (int i = 0; i < 7; ++i) Frame();
+    EXPECT_EQ(shown, 0);
+    Frame();
+    EXPECT_EQ(shown, 1);
+}
+
 }  // namespace
 }  // namespace bridge_test

@@ -37,6 +37,7 @@
 #include "model/slot_preset.h"
 #include "modes/environment_manager.h"
 #include "modes/game_mode_manager.h"
+#include "modes/guardian_bridge_mode.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "net/handling/host_handlers.h"
@@ -312,6 +313,10 @@ void VxInstallGameLinks() {
     VxModelLinks::Installed() = ModelLinks();
     VxPresentationLinks::Installed() = PresentationLinks();
     VxItemActorLinks::Installed().isMainWindowOpen = [] { return MasterWindow() != nullptr; };
+    // The battle HUD installs the rest of these when it opens.
+    VxGuardianBridgeMode::HudLinks().showWorldBossResult = [] {
+        if (VxGui* gui = VxGui::Instance()) gui->CreateWorldBossResultWindow();
+    };
     VxGuardianBridgeManager::Links().closeSeasonWindows = [] {
         VxGui* gui = VxGui::Instance();
         if (!gui) return;

@@ -80,6 +80,7 @@ std::uint64_t VxGuardianBridgeMode::EnteredStage() const {
 
 engine::Routine VxGuardianBridgeMode::OnEnter() {
     m_waveTimer = 0;
+    ForgetUnits();  // a failed entry keeps nothing of an earlier run
     if (FindSpots() && LoadSettings() && LoadStage(EnteredStage()) && BuildUnits()) {
         if (m_myChamp) FollowCamera(&m_myChamp->transform());
         m_limitTime = LIMIT_TIME;
@@ -119,8 +120,18 @@ bool VxGuardianBridgeMode::LoadStage(std::uint64_t stage) {
     return true;
 }
 
+void VxGuardianBridgeMode::ForgetUnits() {
+    m_myChamp = {};
+    m_enemyChamp = {};
+    m_myNexus = {};
+    m_enemyNexus = {};
+    m_firstEnemyTower = {};
+    m_isBuilt = false;
+}
+
 bool VxGuardianBridgeMode::BuildUnits() {
-    return CreateOwnChampion() && CreateEnemyChampion() && CreateNexusAndTowers();
+    m_isBuilt = CreateOwnChampion() && CreateEnemyChampion() && CreateNexusAndTowers();
+    return m_isBuilt;
 }
 
 void VxGuardianBridgeMode::ResetGuardianBridge() {
@@ -129,11 +140,7 @@ void VxGuardianBridgeMode::ResetGuardianBridge() {
         actors->Clear(false);
         actors->ClearMonsterActorPool();
     }
-    m_myChamp = {};
-    m_enemyChamp = {};
-    m_myNexus = {};
-    m_enemyNexus = {};
-    m_firstEnemyTower = {};
+    ForgetUnits();
     if (!LoadSettings()) return;
     // The stage of the settings, not the entered one.
     if (!LoadStage(static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_settingInfo.m_level))) || !BuildUnits())
@@ -482,6 +489,8 @@ void VxGuardianBridgeMode::PLAY_UPDATE() {
     }
     UpdateWaveTimer();
     UpdateCamera();
+    // A battle whose entry failed has no nexus to lose or win by: it reports nothing.
+    if (!m_isBuilt) return;
     // The enemy nexus first: its fall wins even in the frame the time runs out.
     if (!m_enemyNexus || m_enemyNexus->IsDie()) {
         SetNextState(VxGameModeState::CLEAR);

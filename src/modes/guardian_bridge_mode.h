@@ -15,7 +15,8 @@
 // - The battle HUD lives above this layer and reaches the mode through VxGuardianBridgeHudLinks; a HUD
 //   that is not installed reads as not open, so every HUD step is skipped (the HUD brings the link).
 // - A refused settings file, a missing stage row, a missing spot or a missing unit row stops the entry
-//   (or the wave round) with an error naming what is missing, before any further unit is made.
+//   (or the wave round) with an error naming what is missing, before any further unit is made; a
+//   battle whose entry failed never ends by itself, so it reports neither victory nor defeat.
 // - A champion is "in play" through its stat block's tick mark, which gates its skill cool times and
 //   timed modifiers.
 // - The entered stage is read through EnteredStage (the dungeon state's guarded-bridge run id).
@@ -160,6 +161,7 @@ private:
     VxMonsterActor* CreateLaneUnit(std::int32_t team, std::int32_t rowId, engine::GameObject* spot,
                                    const VxGuardianBridgeUnitSettings& settings, bool scatter);
     bool BuildUnits();
+    void ForgetUnits();
     void UpdateWaveTimer();
     void UpdateLimitTime();
     void UpdateCamera();
@@ -170,4 +172,5 @@ private:
     engine::Routine CoShowWorldBossResult();
 
     float m_minionRoundWait = 0;
+    bool m_isBuilt = false;  // every champion, nexus and tower of this entry was made
 };

@@ -273,6 +273,11 @@ TEST_F(GuardianBridgeModeTest, ARefusedSettingsFileStopsTheEntryBeforeAnyUnit) {
     EXPECT_EQ(mode->m_myChamp.get(), nullptr);
     EXPECT_EQ(mode->m_myNexus.get(), nullptr);
     EXPECT_TRUE(actors->GetUnitsByTeamIdx(1).empty());
+    // Played on regardless, it reports no result for a battle that was never built.
+    mode->SetNextState(M::PLAY, true);
+    for (int i = 0; i < 12; ++i) Frame();
+    EXPECT_EQ(mode->CurrentState(), M::PLAY);
+    EXPECT_TRUE(mode->requests.empty());
 }
 
 TEST_F(GuardianBridgeModeTest, TheCameraFollowsTheFirstLivingOfOwnChampionEnemyChampionOwnMinion) {

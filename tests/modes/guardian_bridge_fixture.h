@@ -1,8 +1,8 @@
 #pragma once
 // The guarded-bridge battle on the real content: a lane scene with every spot ("SPOT_INFO", sides "1P"
 // and "2P"), the eight lane unit rows naming the bridge classes, a stage row, the player's character
-// with a hunter row, and a mode whose settings come from the test's own text and whose server
-// requests are recorded.
+// with a hunter row, and a mode whose settings come from the test's own text (or the shipped file)
+// and whose server requests are recorded.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -34,7 +34,10 @@ public:
 
 protected:
     std::uint64_t EnteredStage() const override { return stage; }
-    bool LoadSettings() override { return ParseSettings(settingsText); }
+    // Without a text of the test's own, the shipped file.
+    bool LoadSettings() override {
+        return settingsText.empty() ? VxGuardianBridgeMode::LoadSettings() : ParseSettings(settingsText);
+    }
     void SendReadyRequest(std::uint64_t id) override { requests.push_back("ready " + std::to_string(id)); }
     void SendLeaveRequest(VxBattleResult result, std::uint64_t id) override {
         requests.push_back(std::string("leave ") + std::string(ToString(result)) + " " + std::to_string(id));

@@ -383,5 +383,15 @@ TEST_F(GuardianBridgeModeTest, TheWorldBossResultOpensTwoSecondsLater) {
     EXPECT_EQ(shown, 1);
 }
 
+TEST_F(GuardianBridgeModeTest, TheShippedSettingsBuildTheBattle) {
+    engine::RoutineHandle run = mode->StartRoutine(mode->OnEnter());
+    ASSERT_GE(RunUntil([&] { return !run.running(); }, 10, kDt), 0);
+    ASSERT_NE(mode->m_myNexus.get(), nullptr);
+    ASSERT_NE(mode->m_enemyNexus.get(), nullptr);
+    EXPECT_GT(mode->m_myNexus->Stats()->GetMaxHp(), 0);
+    EXPECT_GT(mode->m_firstEnemyTower->Stats()->GetMaxHp(), 0);
+    EXPECT_GT(mode->m_settingInfo.m_minionGroupRegenTime, 0);
+}
+
 }  // namespace
 }  // namespace bridge_test

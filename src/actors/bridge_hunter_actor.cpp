@@ -345,11 +345,7 @@ void VxBridgeHunterActor::CASTING_EXIT() {
 }
 
 void VxBridgeHunterActor::RETURN_ENTER() {
-    Play(RUN);
-    if (VxAIPath* path = AIPath()) {
-        path->SetMove(m_homePosition);
-        path->ActiveMove();
-    }
+    RunTo(m_homePosition);
     RaiseBehavior();
 }
 
@@ -478,15 +474,7 @@ void VxBridgeHunterActor::SKILL_EXIT() {
 
 void VxBridgeHunterActor::DIE_ENTER() {
     m_targetUnit = nullptr;
-    VxAgentBuff* buffs = AgentBuff();
-    buffs->ClearEffects();
-    buffs->ClearStates();
-    DestroyStunEffect();
-    SetActiveHpRecovery(false);
-    StopPath();
-    Play(DIE);
-    if (VxUnitStats* stats = Stats()) stats->m_hp = 0;
-    if (DoDamaged) DoDamaged();
+    VxHunterActor::DIE_ENTER();  // effects and states cleared, no stun, no recovery, "die", HP 0, DoDamaged
     m_reviveTime = m_reviveBaseTime + m_reviveExtraTime;
     m_reviveExtraTime += m_reviveAddTime;
     if (const auto& link = VxBridgeHunterLinks::Installed().setPlayerDie) link(m_teamIdx, true);

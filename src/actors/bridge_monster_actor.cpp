@@ -118,16 +118,3 @@ void VxBridgeMonsterActor::PATROL_UPDATE() {
     }
     SetNextState(State::STAND);  // replaces a TRACE asked for in this frame
 }
-
-void VxBridgeMonsterActor::TRACE_ENTER() {
-    if (!IsValidTarget()) {
-        SetNextState(State::STAND);
-        return;
-    }
-    if (VxAIPath* path = AIPath()) {
-        if (m_stats) path->SetSpeed(m_stats->GetMoveSpeed());
-        path->SetMoveTarget(&m_targetUnit->gameObject());
-        path->ActiveMove();
-    }
-    Play(RUN);
-}

@@ -55,7 +55,6 @@ public:
     void PATROL_ENTER() override;
     void PATROL_UPDATE() override;
     void PATROL_EXIT() override {}
-    void TRACE_ENTER() override;
 
     engine::Ref<VxUnitActor> m_nexus;
     float m_findTime = 0;

@@ -68,17 +68,7 @@ void VxBridgeTowerActor::ATTACK_UPDATE() {
 }
 
 void VxBridgeTowerActor::DIE_ENTER() {
-    AgentBuff()->ClearStates();
-    StopAiming();
-    if (VxAIPath* path = AIPath()) {
-        path->Stop();
-        path->SetActiveCollision(false);
-    }
-    Play(DIE);
-    if (VxModel* model = Model()) {
-        model->SetVisibleShadow(false);
-        model->SetHpRate(0);
-    }
+    EnterDeathPose();
     StopRoutine(m_towerDisappearRoutine);
     m_towerDisappearRoutine = StartRoutine(CoTowerDisappear());
 }

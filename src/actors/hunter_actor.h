@@ -185,6 +185,8 @@ protected:
     // Plays name from the own folder at speed 1.
     void Play(const std::string& name);
     void StopPath();
+    // Plays "run" and heads the path mover for point, no target object.
+    void RunTo(engine::Vector3 point);
     // "attack_{n}" after one more on the combo counter, which goes back to 0 above lastStep.
     void PlayComboAttack(int lastStep, float speed);
     void RemoveCastingSound();

@@ -415,12 +415,16 @@ void VxHunterActor::STAND_UPDATE() {
     if (target->IsTargetable()) SetNextState(IsInAttackRange(0) ? State::ATTACK : State::TRACE);
 }
 
-void VxHunterActor::PATROL_ENTER() {
+void VxHunterActor::RunTo(Vector3 point) {
     Play(RUN);
     if (VxAIPath* path = AIPath()) {
-        path->SetMove(m_holdPos);
+        path->SetMove(point);
         path->ActiveMove();
     }
+}
+
+void VxHunterActor::PATROL_ENTER() {
+    RunTo(m_holdPos);
     RestartFindEnemy();
 }
 

@@ -5,7 +5,10 @@
 #include "actors/actor_manager.h"
 #include "actors/ai_path.h"
 #include "actors/boss_monster_actor.h"
+#include "actors/bridge_guardian_actor.h"
 #include "actors/bridge_hunter_actor.h"
+#include "actors/bridge_monster_actor.h"
+#include "actors/bridge_tower_actor.h"
 #include "actors/hunter_actor.h"
 #include "actors/hunter_subclasses.h"
 #include "actors/guide_actor.h"
@@ -29,6 +32,7 @@
 #include "app/core/resource_manager.h"
 #include "app/core/setting_manager.h"
 #include "app/managers/achievement_manager.h"
+#include "app/managers/guardian_bridge_manager.h"
 #include "app/managers/recommend_manager.h"
 #include "app/scenes/create_scene.h"
 #include "app/scenes/dungeon_scenes.h"
@@ -203,6 +207,13 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxFlashMonsterActor>();
     registry.Register<VxDragonLairMonsterActor>();
     registry.Register<VxTowerMonsterActor>();
+    registry.Register<VxBridgeMonsterActor>();
+    registry.Register<VxBridgeGuardianActor>();
+    registry.Register<VxBridgeTowerActor>();
+    // The guarded-bridge rows name these classes.
+    VxActorManager::RegisterMonsterClass<VxBridgeMonsterActor>("VxBridgeMonsterActor");
+    VxActorManager::RegisterMonsterClass<VxBridgeGuardianActor>("VxBridgeGuardianActor");
+    VxActorManager::RegisterMonsterClass<VxBridgeTowerActor>("VxBridgeTowerActor");
     registry.Register<VxMinionActor>();
     registry.Register<VxHunterActorEx>();
     registry.Register<VxWorldBossHunterActor>();
@@ -239,6 +250,7 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxRequiredSystem>();
     registry.Register<VxAchievementManager>();
     registry.Register<VxRecommendManager>();
+    registry.Register<VxGuardianBridgeManager>();
     registry.Register<VxLogSystem>();
     registry.Register<VxAdsSystem>();
     registry.Register<VxVideoAdsHelper>();

@@ -17,6 +17,7 @@
 #include "app/core/setting_manager.h"
 #include "app/core/title_control.h"
 #include "app/managers/achievement_manager.h"
+#include "app/managers/guardian_bridge_manager.h"
 #include "app/scenes/create_scene.h"
 #include "app/scenes/dungeon_scenes.h"
 #include "app/scenes/master_scene.h"
@@ -44,6 +45,7 @@
 #include "modes/environment_manager.h"
 #include "modes/game_mode_manager.h"
 #include "modes/stage_mode.h"
+#include "modes/guardian_bridge_mode.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "net/handling/host_handlers.h"
@@ -57,6 +59,9 @@
 #include "ui/framework/screen_curtain_system.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/auto_hunt_window.h"
+#include "ui/windows/guardian_bridge_info_window.h"
+#include "ui/windows/guardian_bridge_rank_reward_info_window.h"
+#include "ui/windows/guardian_bridge_window.h"
 #include "ui/windows/option_auto_change_stop_window.h"
 #include "ui/windows/server_check_window.h"
 #include "ui/windows/setting_window.h"
@@ -434,6 +439,18 @@ void VxInstallGameLinks() {
         if (!spot) return std::nullopt;
         return spot->GetRandomGen();
     });
+    // The battle HUD installs the rest of these when it opens.
+    VxGuardianBridgeMode::HudLinks().showWorldBossResult = [] {
+        if (VxGui* gui = VxGui::Instance()) gui->CreateWorldBossResultWindow();
+    };
+    VxGuardianBridgeManager::Links().closeSeasonWindows = [] {
+        VxGui* gui = VxGui::Instance();
+        if (!gui) return;
+        // Each call does nothing when its window is not open.
+        gui->PopWindow(typeid(VxGuardianBridgeInfoWindow));
+        gui->PopWindow(typeid(VxGuardianBridgeRankRewardInfoWindow));
+        gui->RemoveWindow(typeid(VxGuardianBridgeWindow));
+    };
     VxTutorialSystem::Links() = TutorialLinks();
     VxGameModeManager::Links() = GameModeLinks();
     VxStageMode::Links() = StageModeLinks();

@@ -285,12 +285,7 @@ void VxBridgeHunterActor::AddDamage(VxAttackInfo& record) {
         m_targetUnit = nullptr;
         m_mainTargetType = VxUnitType::HUNTER;
     }
-    if (DoDamaged) DoDamaged();
-    if (stats->GetHp() > 0) return;
-    stats->m_hp = 0;
-    SetNextState(State::DIE);
-    record.NotifyAllyKill();
-    Knockback(record.m_hitDirection, 30, 0.1f, true);
+    EndHit(record);
 }
 
 // ---- behaviour

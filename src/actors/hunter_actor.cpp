@@ -320,8 +320,13 @@ void VxHunterActor::AddDamage(VxAttackInfo& record) {
         model->ActionDamaged();
         model->SetHpRate(stats->GetHpRate());
     }
+    EndHit(record);
+}
+
+void VxHunterActor::EndHit(const VxAttackInfo& record) {
     if (DoDamaged) DoDamaged();
-    if (stats->GetHp() > 0) return;
+    VxUnitStats* stats = Stats();
+    if (!stats || stats->GetHp() > 0) return;
     stats->m_hp = 0;
     SetNextState(State::DIE);
     record.NotifyAllyKill();

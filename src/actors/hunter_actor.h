@@ -185,6 +185,9 @@ protected:
     // Plays name from the own folder at speed 1.
     void Play(const std::string& name);
     void StopPath();
+    // The end of a hit: DoDamaged, and at 0 HP or less the HP exactly 0, DIE, the ally-kill notice and
+    // the knock-back along the hit.
+    void EndHit(const VxAttackInfo& record);
     // Plays "run" and heads the path mover for point, no target object.
     void RunTo(engine::Vector3 point);
     // "attack_{n}" after one more on the combo counter, which goes back to 0 above lastStep.

@@ -304,6 +304,22 @@ TEST_F(BridgeHunterTest, AUsedSlotIsRefilledAtOnceAndTheUsedSkillCastAtTheNextAt
     EXPECT_EQ(c->m_reservedSkill, nullptr) << "the ready slot 0 was not reserved by the tick";
 }
 
+TEST_F(BridgeHunterTest, TheDevelopmentSkillUsePlaysTheSlotAtOnceAndRefillsIt) {
+    RecordingChampion* c = Champion(1);
+    c->SetSkillItems(m_items);
+    c->SetTargetUnit(Enemy(2, VxUnitType::MONSTER, {0, 0, 1.5f}));
+    c->TestGuardainBridgeSkill(3);
+    EXPECT_TRUE(c->played.empty()) << "no such slot";
+    VxSkillSlot* slot = c->Stats()->GetSkillSlot(2);
+    const VxSkillData* row = slot->m_skillData;
+    c->TestGuardainBridgeSkill(2);
+    ASSERT_FALSE(c->played.empty());
+    EXPECT_EQ(c->played.back(), row->m_actionName) << "played although its cool time runs";
+    EXPECT_DOUBLE_EQ(c->Stats()->m_skillDamage, row->m_bridgeDamagePercent);
+    EXPECT_NE(c->Stats()->GetSkillSlot(2), slot) << "then used by force: a new skill in its slot";
+    EXPECT_EQ(c->m_reservedSkill, slot);
+}
+
 TEST_F(BridgeHunterTest, TheEnemyChecksRangeFirstThenCastsItsFirstQueuedSkillWhenReady) {
     RecordingChampion* enemy = Champion(2);
     enemy->SetSkillItems(m_items);

@@ -1,7 +1,38 @@
 #pragma once
-// VxElementMode: the element dungeon floor; its states come with its own work.
-#include "modes/game_mode.h"
+// VxElementMode: one floor of an element dungeon, the gateway fight with the floor's element row: its
+// monsters (ordinary ones, then the boss), its wave file, its background and its time limit; the boss
+// bar shows the whole floor's remaining HP.
+//
+// Decisions:
+// - An index without an element row refuses the run as a gateway step without a row does.
+// - The camera is placed for the origin with following off through the start spot, as in the gateway.
+#include <cstdint>
 
-class VxElementMode : public VxGameMode {
-    ENGINE_COMPONENT(VxElementMode, VxGameMode)
+#include "modes/dungeon_mode.h"
+
+struct VxDungeonElementData;
+
+class VxElementMode : public VxDungeonMode {
+    ENGINE_COMPONENT(VxElementMode, VxDungeonMode)
+
+public:
+    engine::Routine OnEnter() override;
+    void READY_ENTER() override;
+    void PLAY_ENTER() override { EnterWavePlay(); }
+    void PLAY_UPDATE() override { UpdateWaveFight(); }
+    void PLAY_EXIT() override { ExitPlay(); }
+    void CLEAR_ENTER() override { EnterWaveClear(VxDungeonType::ELEMENT, &Index); }
+    void FAIL_ENTER() override { EnterWaveFail(VxDungeonType::ELEMENT, &Index); }
+    void FAIL_EXIT() override { ExitFail(); }
+
+    const VxDungeonElementData* ElementData() const { return m_elementData; }
+
+protected:
+    void GenerateStep() override;
+
+private:
+    static std::uint64_t Index();
+    static const VxDungeonElementData* RowOf(std::uint64_t index);
+
+    const VxDungeonElementData* m_elementData = nullptr;
 };

@@ -51,7 +51,7 @@ VxAgentSpot* VxDungeonMode::Spot() {
 
 void VxDungeonMode::UpdateLimitTime() {
     if (m_limitTime <= 0) return;
-    m_limitTime -= engine::Time::deltaTime();
+    m_limitTime -= VxTime::deltaTime();
     VxCallLink(VxModeWindowLinks::Installed().setClearLimitTime, OWNER, "setClearLimitTime",
                m_maxLimitTime == 0 ? 0.0f : m_limitTime / m_maxLimitTime);
 }

@@ -116,7 +116,7 @@ void VxWorldBossMode::AddAccumDamage(double damage) {
 }
 
 void VxWorldBossMode::UpdateRemainTime() {
-    m_limitTime -= engine::Time::deltaTime();
+    m_limitTime -= VxTime::deltaTime();
     if (m_limitTime <= 0) m_limitTime = 0;
     VxCallLink(VxModeWindowLinks::Installed().setWorldBossLimitTime, OWNER, "setWorldBossLimitTime", m_limitTime);
 }

@@ -101,15 +101,19 @@ void VxDungeonMode::EnterPlay(bool followAtOnce) {
     if (!followAtOnce) StartRoutine(CoPlay(), "CoPlay");
     if (actors) actors->SetActiveHpRecoveryByTeamIdx(true, HUNTER_TEAM);
     VxCallLink(links.setInputActive, OWNER, "setInputActive", true);
-    if (hunter && hunter->Stats()) hunter->Stats()->SetTickEnabled(true);
+    SetHunterInPlay(true);
 }
 
 void VxDungeonMode::ExitPlay() {
     const VxModeWindowLinks& links = VxModeWindowLinks::Installed();
     VxCallLink(links.setInputActive, OWNER, "setInputActive", false);
     VxCallLink(links.setPlaying, OWNER, "setPlaying", false);
+    SetHunterInPlay(false);
+}
+
+void VxDungeonMode::SetHunterInPlay(bool on) {
     VxHunterActor* hunter = Hunter();
-    if (hunter && hunter->Stats()) hunter->Stats()->SetTickEnabled(false);
+    if (hunter && hunter->Stats()) hunter->Stats()->SetTickEnabled(on);
 }
 
 void VxDungeonMode::TickSkillCells() {

@@ -60,6 +60,8 @@ protected:
     void EnterPlay(bool followAtOnce);
     void ExitPlay();
     static void TickSkillCells();
+    // The own hunter's in-play mark.
+    static void SetHunterInPlay(bool on);
     // The main window's boss bar full (the chests or chickens left).
     static void ShowBossBarFull();
     // The wave fight's PLAY update: count-down, the mode's generation step, the skill cells, then

@@ -146,8 +146,7 @@ void VxWorldBossMode::PLAY_UPDATE() {
 }
 
 void VxWorldBossMode::PLAY_EXIT() {
-    VxHunterActor* hunter = Hunter();
-    if (hunter && hunter->Stats()) hunter->Stats()->SetTickEnabled(false);
+    SetHunterInPlay(false);
 }
 
 void VxWorldBossMode::CLEAR_ENTER() {

@@ -37,17 +37,19 @@ void VxChickenWorldMode::CheckNextMonsterInfo() {
 }
 
 engine::Routine VxChickenWorldMode::OnEnter() {
-    VxHunterActor* hunter = CreateHunter();
-    VxCharacterUtil::RefillHunterHp();
-    RefreshHunterSkills();
-    if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->CreateChickenWorldMonsterIndex();
-    if (hunter) {
-        hunter->SetIgnorePatrol(true);
-        hunter->SetPosition({0, 0, 0}, true);
+    if (HasCharacterFor("VxChickenWorldMode")) {
+        VxHunterActor* hunter = CreateHunter();
+        VxCharacterUtil::RefillHunterHp();
+        RefreshHunterSkills();
+        if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->CreateChickenWorldMonsterIndex();
+        if (hunter) {
+            hunter->SetIgnorePatrol(true);
+            hunter->SetPosition({0, 0, 0}, true);
+        }
+        RecomputeHunter();
+        if (VxEnvironmentManager* env = VxEnvironmentManager::Instance()) env->ChangeChickenWorldMap();
+        StartSpotCamera();
     }
-    RecomputeHunter();
-    if (VxEnvironmentManager* env = VxEnvironmentManager::Instance()) env->ChangeChickenWorldMap();
-    StartSpotCamera();
     co_await engine::NextFrame{};
 }
 

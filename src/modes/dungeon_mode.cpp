@@ -1,5 +1,6 @@
 #include "modes/dungeon_mode.h"
 
+#include <string>
 #include <utility>
 
 #include "actors/actor_manager.h"
@@ -8,6 +9,7 @@
 #include "app/core/config.h"
 #include "combat/buff_container.h"
 #include "combat/hunter_stats.h"
+#include "engine/log.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "model/character_info.h"
@@ -54,6 +56,12 @@ void VxDungeonMode::UpdateLimitTime() {
     m_limitTime -= VxTime::deltaTime();
     VxCallLink(VxModeWindowLinks::Installed().setClearLimitTime, OWNER, "setClearLimitTime",
                m_maxLimitTime == 0 ? 0.0f : m_limitTime / m_maxLimitTime);
+}
+
+bool VxDungeonMode::HasCharacterFor(const char* mode) {
+    if (Character()) return true;
+    engine::Log::Warning(std::string(mode) + ": no current character, the run is not set up");
+    return false;
 }
 
 float VxDungeonMode::ContentsClearTime() {

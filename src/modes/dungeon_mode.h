@@ -6,7 +6,8 @@
 //
 // Decisions:
 // - The hunter's in-play mark is its stat block's tick switch (VxUnitStats::SetTickEnabled).
-// - Every step that needs the own hunter is skipped while there is none.
+// - Every step that needs the own hunter is skipped while there is none; an entry without a current
+//   character sets nothing up and says so.
 #include <cstdint>
 #include <functional>
 
@@ -46,6 +47,9 @@ protected:
     // The configured wait between a won fight and its leave request.
     static float ContentsClearTime();
 
+    // False, with a warning naming the mode, when there is no current character: the entry then sets
+    // nothing up (no scene enters a run without one).
+    static bool HasCharacterFor(const char* mode);
     // Entry pieces: the map manager and the own hunter; the hunter's stats from the character, every
     // skill ready and full HP; the run's record count to the spots; the camera placed for the origin
     // with following off (the start spot).

@@ -23,16 +23,18 @@ const VxDungeonElementData* VxElementMode::RowOf(std::uint64_t index) {
 }
 
 engine::Routine VxElementMode::OnEnter() {
-    VxHunterActor* hunter = CreateHunter();
-    RefreshHunterSkills();
-    if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->CreateElementMonsterIndex();
-    if (hunter) hunter->SetPosition({0, 0, START_Z}, true);
-    RecomputeHunter();
-    const VxDungeonElementData* row = RowOf(Index());
-    if (VxEnvironmentManager* env = VxEnvironmentManager::Instance(); env && row) env->ChangeElementMap(row->element);
-    GiveSpotsTheRecordCount();
-    if (VxAgentSpot* spot = Spot()) spot->LoadElementMonsterWave();
-    StartSpotCamera();
+    if (HasCharacterFor("VxElementMode")) {
+        VxHunterActor* hunter = CreateHunter();
+        RefreshHunterSkills();
+        if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->CreateElementMonsterIndex();
+        if (hunter) hunter->SetPosition({0, 0, START_Z}, true);
+        RecomputeHunter();
+        const VxDungeonElementData* row = RowOf(Index());
+        if (VxEnvironmentManager* env = VxEnvironmentManager::Instance(); env && row) env->ChangeElementMap(row->element);
+        GiveSpotsTheRecordCount();
+        if (VxAgentSpot* spot = Spot()) spot->LoadElementMonsterWave();
+        StartSpotCamera();
+    }
     co_await engine::NextFrame{};
 }
 

@@ -18,15 +18,17 @@ std::uint64_t VxGatewayMode::Step() {
 }
 
 engine::Routine VxGatewayMode::OnEnter() {
-    VxHunterActor* hunter = CreateHunter();
-    RefreshHunterSkills();
-    if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->CreateGatewayMonsterIdx();
-    if (hunter) hunter->SetPosition({0, 0, START_Z}, true);
-    RecomputeHunter();
-    if (VxEnvironmentManager* env = VxEnvironmentManager::Instance()) env->ChangeGatewayMap();
-    GiveSpotsTheRecordCount();
-    if (VxAgentSpot* spot = Spot()) spot->LoadGatewayWave();
-    StartSpotCamera();
+    if (HasCharacterFor("VxGatewayMode")) {
+        VxHunterActor* hunter = CreateHunter();
+        RefreshHunterSkills();
+        if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->CreateGatewayMonsterIdx();
+        if (hunter) hunter->SetPosition({0, 0, START_Z}, true);
+        RecomputeHunter();
+        if (VxEnvironmentManager* env = VxEnvironmentManager::Instance()) env->ChangeGatewayMap();
+        GiveSpotsTheRecordCount();
+        if (VxAgentSpot* spot = Spot()) spot->LoadGatewayWave();
+        StartSpotCamera();
+    }
     co_await engine::NextFrame{};
 }
 

@@ -36,6 +36,7 @@
 #include "model/slot_preset.h"
 #include "modes/environment_manager.h"
 #include "modes/game_mode_manager.h"
+#include "modes/mode_window_links.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "net/handling/host_handlers.h"
@@ -268,6 +269,16 @@ VxGameModeLinks GameModeLinks() {
     return links;
 }
 
+// The rest of the modes' window calls wait for their windows' operations.
+VxModeWindowLinks ModeWindowLinks() {
+    VxModeWindowLinks links;
+    links.isAutoBoss = [] {
+        const VxMasterWindow* master = MasterWindow();
+        return master && master->IsAutoBoss();
+    };
+    return links;
+}
+
 VxPresentationLinks PresentationLinks() {
     VxPresentationLinks links;
     links.createHud = [](engine::Transform* target, engine::Camera* gameCamera) -> engine::ui::Slider* {
@@ -310,6 +321,7 @@ void VxInstallGameLinks() {
     VxItemActorLinks::Installed().isMainWindowOpen = [] { return MasterWindow() != nullptr; };
     VxTutorialSystem::Links() = TutorialLinks();
     VxGameModeManager::Links() = GameModeLinks();
+    VxModeWindowLinks::Installed() = ModeWindowLinks();
     VxSettingWindow::Links().linkAccount = [](bool googlePlay, std::function<void()> onSuccess) {
         VxGameServices::OnLoginSucceede = std::move(onSuccess);
         VxGameServices* services = VxGameServices::Instance();

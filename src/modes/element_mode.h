@@ -8,22 +8,19 @@
 // - The camera is placed for the origin with following off through the start spot, as in the gateway.
 #include <cstdint>
 
-#include "modes/dungeon_mode.h"
+#include "modes/wave_fight_mode.h"
 
 struct VxDungeonElementData;
 
-class VxElementMode : public VxDungeonMode {
-    ENGINE_COMPONENT(VxElementMode, VxDungeonMode)
+class VxElementMode : public VxWaveFightMode {
+    ENGINE_COMPONENT(VxElementMode, VxWaveFightMode)
 
 public:
     engine::Routine OnEnter() override;
     void READY_ENTER() override;
     void PLAY_ENTER() override { EnterWavePlay(); }
-    void PLAY_UPDATE() override { UpdateWaveFight(); }
-    void PLAY_EXIT() override { ExitPlay(); }
     void CLEAR_ENTER() override { EnterWaveClear(VxDungeonType::ELEMENT, &Index); }
     void FAIL_ENTER() override { EnterWaveFail(VxDungeonType::ELEMENT, &Index); }
-    void FAIL_EXIT() override { ExitFail(); }
 
     const VxDungeonElementData* ElementData() const { return m_elementData; }
 

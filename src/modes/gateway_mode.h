@@ -9,22 +9,19 @@
 //   and the mode stays in READY.
 #include <cstdint>
 
-#include "modes/dungeon_mode.h"
+#include "modes/wave_fight_mode.h"
 
 struct VxDungeonGatewayData;
 
-class VxGatewayMode : public VxDungeonMode {
-    ENGINE_COMPONENT(VxGatewayMode, VxDungeonMode)
+class VxGatewayMode : public VxWaveFightMode {
+    ENGINE_COMPONENT(VxGatewayMode, VxWaveFightMode)
 
 public:
     engine::Routine OnEnter() override;
     void READY_ENTER() override;
     void PLAY_ENTER() override { EnterWavePlay(); }
-    void PLAY_UPDATE() override { UpdateWaveFight(); }
-    void PLAY_EXIT() override { ExitPlay(); }
     void CLEAR_ENTER() override { EnterWaveClear(VxDungeonType::GATEWAY, &Step); }
     void FAIL_ENTER() override { EnterWaveFail(VxDungeonType::GATEWAY, &Step); }
-    void FAIL_EXIT() override { ExitFail(); }
 
     const VxDungeonGatewayData* GatewayData() const { return m_gatewayData; }
 

@@ -10,12 +10,12 @@
 // - A treasure index without a DUNGEON_TREASURE row still runs: the row is only looked up here.
 #include <cstdint>
 
-#include "modes/dungeon_mode.h"
+#include "modes/wave_fight_mode.h"
 
 struct VxDungeonTreasureData;
 
-class VxTreasureMode : public VxDungeonMode {
-    ENGINE_COMPONENT(VxTreasureMode, VxDungeonMode)
+class VxTreasureMode : public VxWaveFightMode {
+    ENGINE_COMPONENT(VxTreasureMode, VxWaveFightMode)
 
 public:
     static constexpr float HUNTER_EXTRA_MOVE_SPEED = 16.0f;
@@ -23,11 +23,8 @@ public:
     engine::Routine OnEnter() override;
     void READY_ENTER() override;
     void PLAY_ENTER() override;
-    void PLAY_UPDATE() override { UpdateWaveFight(); }
-    void PLAY_EXIT() override { ExitPlay(); }
     void CLEAR_ENTER() override { EnterReportedClear(&SendLeave); }
     void FAIL_ENTER() override { EnterReportedFail(&SendLeave); }
-    void FAIL_EXIT() override { ExitFail(); }
 
     const VxDungeonTreasureData* TreasureData() const { return m_treasureData; }
     static std::uint64_t Index();

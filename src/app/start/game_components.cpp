@@ -67,6 +67,7 @@
 #include "modes/test_mode.h"
 #include "modes/tool_action_mode.h"
 #include "modes/treasure_mode.h"
+#include "modes/wave_fight_mode.h"
 #include "modes/world_boss_mode.h"
 #include "net/client/net.h"
 #include "presentation/agent_dummy.h"
@@ -220,6 +221,7 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxEmptyMode>();
     registry.Register<VxStageMode>();
     registry.Register<VxDungeonMode>();
+    registry.Register<VxWaveFightMode>();
     registry.Register<VxGatewayMode>();
     registry.Register<VxTreasureMode>();
     registry.Register<VxElementMode>();

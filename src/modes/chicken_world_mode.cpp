@@ -36,21 +36,18 @@ void VxChickenWorldMode::CheckNextMonsterInfo() {
         VxModeRequests::Current().NextMonsterInfo(VxDungeonType::CHICKEN_WORLD);
 }
 
-engine::Routine VxChickenWorldMode::OnEnter() {
-    if (HasCharacterFor("VxChickenWorldMode")) {
-        VxHunterActor* hunter = CreateHunter();
-        VxCharacterUtil::RefillHunterHp();
-        RefreshHunterSkills();
-        if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->CreateChickenWorldMonsterIndex();
-        if (hunter) {
-            hunter->SetIgnorePatrol(true);
-            hunter->SetPosition({0, 0, 0}, true);
-        }
-        RecomputeHunter();
-        if (VxEnvironmentManager* env = VxEnvironmentManager::Instance()) env->ChangeChickenWorldMap();
-        StartSpotCamera();
+void VxChickenWorldMode::SetUpRun() {
+    VxHunterActor* hunter = CreateHunter();
+    VxCharacterUtil::RefillHunterHp();
+    RefreshHunterSkills();
+    if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->CreateChickenWorldMonsterIndex();
+    if (hunter) {
+        hunter->SetIgnorePatrol(true);
+        hunter->SetPosition({0, 0, 0}, true);
     }
-    co_await engine::NextFrame{};
+    RecomputeHunter();
+    if (VxEnvironmentManager* env = VxEnvironmentManager::Instance()) env->ChangeChickenWorldMap();
+    StartSpotCamera();
 }
 
 void VxChickenWorldMode::READY_ENTER() {

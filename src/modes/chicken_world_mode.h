@@ -28,7 +28,6 @@ public:
     static void CheckNextMonsterInfo();
     static std::uint64_t Index();
 
-    engine::Routine OnEnter() override;
     void READY_ENTER() override;
     void PLAY_ENTER() override;
     void PLAY_UPDATE() override;
@@ -36,6 +35,9 @@ public:
     void CLEAR_ENTER() override { EnterReportedClear(&SendLeave); }
     void FAIL_ENTER() override { EnterReportedFail(&SendLeave); }
     void FAIL_EXIT() override { ExitFail(); }
+
+protected:
+    void SetUpRun() override;
 
 private:
     static void SendLeave();

@@ -58,10 +58,12 @@ void VxDungeonMode::UpdateLimitTime() {
                m_maxLimitTime == 0 ? 0.0f : m_limitTime / m_maxLimitTime);
 }
 
-bool VxDungeonMode::HasCharacterFor(const char* mode) {
-    if (Character()) return true;
-    engine::Log::Warning(std::string(mode) + ": no current character, the run is not set up");
-    return false;
+engine::Routine VxDungeonMode::OnEnter() {
+    if (Character())
+        SetUpRun();
+    else
+        engine::Log::Warning(std::string(Type().name) + ": no current character, the run is not set up");
+    co_await engine::NextFrame{};
 }
 
 float VxDungeonMode::ContentsClearTime() {

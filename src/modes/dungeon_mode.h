@@ -23,6 +23,10 @@ class VxDungeonMode : public VxGameMode {
     ENGINE_COMPONENT(VxDungeonMode, VxGameMode)
 
 public:
+    // The run's set-up when there is a current character (without one a warning names the mode and
+    // nothing is set up: no scene enters a run without one), then one frame's wait.
+    engine::Routine OnEnter() override;
+
     static constexpr float START_Z = -10.0f;
     static constexpr float CAMERA_FRONT = 2.0f;
     static constexpr float FAIL_FREEZE = 0.5f;
@@ -40,6 +44,9 @@ public:
     float MaxLimitTime() const { return m_maxLimitTime; }
 
 protected:
+    // The mode's entry set-up, in one frame.
+    virtual void SetUpRun() {}
+
     static VxHunterActor* Hunter();
     static VxCharacterInfo* Character();
     static VxAgentSpot* Spot();
@@ -47,9 +54,6 @@ protected:
     // The configured wait between a won fight and its leave request.
     static float ContentsClearTime();
 
-    // False, with a warning naming the mode, when there is no current character: the entry then sets
-    // nothing up (no scene enters a run without one).
-    static bool HasCharacterFor(const char* mode);
     // Entry pieces: the map manager and the own hunter; the hunter's stats from the character, every
     // skill ready and full HP; the run's record count to the spots; the camera placed for the origin
     // with following off (the start spot).

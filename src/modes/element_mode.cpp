@@ -22,20 +22,17 @@ const VxDungeonElementData* VxElementMode::RowOf(std::uint64_t index) {
     return data ? data->GetDungeonElementDataByIdx(static_cast<std::uint32_t>(index)) : nullptr;
 }
 
-engine::Routine VxElementMode::OnEnter() {
-    if (HasCharacterFor("VxElementMode")) {
-        VxHunterActor* hunter = CreateHunter();
-        RefreshHunterSkills();
-        if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->CreateElementMonsterIndex();
-        if (hunter) hunter->SetPosition({0, 0, START_Z}, true);
-        RecomputeHunter();
-        const VxDungeonElementData* row = RowOf(Index());
-        if (VxEnvironmentManager* env = VxEnvironmentManager::Instance(); env && row) env->ChangeElementMap(row->element);
-        GiveSpotsTheRecordCount();
-        if (VxAgentSpot* spot = Spot()) spot->LoadElementMonsterWave();
-        StartSpotCamera();
-    }
-    co_await engine::NextFrame{};
+void VxElementMode::SetUpRun() {
+    VxHunterActor* hunter = CreateHunter();
+    RefreshHunterSkills();
+    if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->CreateElementMonsterIndex();
+    if (hunter) hunter->SetPosition({0, 0, START_Z}, true);
+    RecomputeHunter();
+    const VxDungeonElementData* row = RowOf(Index());
+    if (VxEnvironmentManager* env = VxEnvironmentManager::Instance(); env && row) env->ChangeElementMap(row->element);
+    GiveSpotsTheRecordCount();
+    if (VxAgentSpot* spot = Spot()) spot->LoadElementMonsterWave();
+    StartSpotCamera();
 }
 
 void VxElementMode::READY_ENTER() {

@@ -16,7 +16,6 @@ class VxElementMode : public VxWaveFightMode {
     ENGINE_COMPONENT(VxElementMode, VxWaveFightMode)
 
 public:
-    engine::Routine OnEnter() override;
     void READY_ENTER() override;
     void PLAY_ENTER() override { EnterWavePlay(); }
     void CLEAR_ENTER() override { EnterWaveClear(VxDungeonType::ELEMENT, &Index); }
@@ -25,6 +24,7 @@ public:
     const VxDungeonElementData* ElementData() const { return m_elementData; }
 
 protected:
+    void SetUpRun() override;
     void GenerateStep() override;
 
 private:

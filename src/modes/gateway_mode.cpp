@@ -17,19 +17,16 @@ std::uint64_t VxGatewayMode::Step() {
     return character ? character->m_dungeonInfo.m_gatewayStage : 0;
 }
 
-engine::Routine VxGatewayMode::OnEnter() {
-    if (HasCharacterFor("VxGatewayMode")) {
-        VxHunterActor* hunter = CreateHunter();
-        RefreshHunterSkills();
-        if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->CreateGatewayMonsterIdx();
-        if (hunter) hunter->SetPosition({0, 0, START_Z}, true);
-        RecomputeHunter();
-        if (VxEnvironmentManager* env = VxEnvironmentManager::Instance()) env->ChangeGatewayMap();
-        GiveSpotsTheRecordCount();
-        if (VxAgentSpot* spot = Spot()) spot->LoadGatewayWave();
-        StartSpotCamera();
-    }
-    co_await engine::NextFrame{};
+void VxGatewayMode::SetUpRun() {
+    VxHunterActor* hunter = CreateHunter();
+    RefreshHunterSkills();
+    if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->CreateGatewayMonsterIdx();
+    if (hunter) hunter->SetPosition({0, 0, START_Z}, true);
+    RecomputeHunter();
+    if (VxEnvironmentManager* env = VxEnvironmentManager::Instance()) env->ChangeGatewayMap();
+    GiveSpotsTheRecordCount();
+    if (VxAgentSpot* spot = Spot()) spot->LoadGatewayWave();
+    StartSpotCamera();
 }
 
 void VxGatewayMode::READY_ENTER() {

@@ -17,7 +17,6 @@ class VxGatewayMode : public VxWaveFightMode {
     ENGINE_COMPONENT(VxGatewayMode, VxWaveFightMode)
 
 public:
-    engine::Routine OnEnter() override;
     void READY_ENTER() override;
     void PLAY_ENTER() override { EnterWavePlay(); }
     void CLEAR_ENTER() override { EnterWaveClear(VxDungeonType::GATEWAY, &Step); }
@@ -26,6 +25,7 @@ public:
     const VxDungeonGatewayData* GatewayData() const { return m_gatewayData; }
 
 protected:
+    void SetUpRun() override;
     void GenerateStep() override;
 
 private:

@@ -19,24 +19,21 @@ std::uint64_t VxTreasureMode::Index() {
 
 void VxTreasureMode::SendLeave() { VxModeRequests::Current().LeaveTreasure(Index(), VxBattleResult::VICTORY); }
 
-engine::Routine VxTreasureMode::OnEnter() {
-    if (HasCharacterFor("VxTreasureMode")) {
-        VxHunterActor* hunter = CreateHunter();
-        if (hunter) {
-            hunter->SetTreasureHunter(true);
-            if (VxUnitStats* stats = hunter->Stats()) stats->m_extraMoveSpeed = HUNTER_EXTRA_MOVE_SPEED;
-        }
-        VxCharacterUtil::RefillHunterHp();
-        RefreshHunterSkills();
-        VxGameModeManager* modes = VxGameModeManager::IfExists();
-        if (modes) modes->CreateTreasureMonsterIndex();
-        if (hunter) hunter->SetPosition({0, 0, START_Z}, true);
-        if (VxEnvironmentManager* env = VxEnvironmentManager::Instance()) env->ChangeTreasureMap();
-        GiveSpotsTheRecordCount();
-        if (VxAgentSpot* spot = Spot()) spot->LoadTreasureMonsterWave();
-        StartSpotCamera();
+void VxTreasureMode::SetUpRun() {
+    VxHunterActor* hunter = CreateHunter();
+    if (hunter) {
+        hunter->SetTreasureHunter(true);
+        if (VxUnitStats* stats = hunter->Stats()) stats->m_extraMoveSpeed = HUNTER_EXTRA_MOVE_SPEED;
     }
-    co_await engine::NextFrame{};
+    VxCharacterUtil::RefillHunterHp();
+    RefreshHunterSkills();
+    VxGameModeManager* modes = VxGameModeManager::IfExists();
+    if (modes) modes->CreateTreasureMonsterIndex();
+    if (hunter) hunter->SetPosition({0, 0, START_Z}, true);
+    if (VxEnvironmentManager* env = VxEnvironmentManager::Instance()) env->ChangeTreasureMap();
+    GiveSpotsTheRecordCount();
+    if (VxAgentSpot* spot = Spot()) spot->LoadTreasureMonsterWave();
+    StartSpotCamera();
 }
 
 void VxTreasureMode::READY_ENTER() {

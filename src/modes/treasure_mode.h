@@ -20,7 +20,6 @@ class VxTreasureMode : public VxWaveFightMode {
 public:
     static constexpr float HUNTER_EXTRA_MOVE_SPEED = 16.0f;
 
-    engine::Routine OnEnter() override;
     void READY_ENTER() override;
     void PLAY_ENTER() override;
     void CLEAR_ENTER() override { EnterReportedClear(&SendLeave); }
@@ -30,6 +29,7 @@ public:
     static std::uint64_t Index();
 
 protected:
+    void SetUpRun() override;
     void GenerateStep() override;
 
 private:

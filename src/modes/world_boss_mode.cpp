@@ -33,17 +33,14 @@ const VxWorldBossSeasonInfo* Season(const VxCharacterInfo* character) {
 
 }  // namespace
 
-engine::Routine VxWorldBossMode::OnEnter() {
-    if (HasCharacterFor("VxWorldBossMode")) {
-        CreateWorldBossHunter();
-        CreateWorldBossMonster();
-        if (VxEnvironmentManager* env = VxEnvironmentManager::Instance()) env->ChangeWorldBossMap();
-        if (VxCameraManager* cameras = VxCameraManager::IfExists())
-            cameras->SetCameraTarget(m_hunter ? &m_hunter->transform() : nullptr, false, CAMERA_FRONT);
-        m_accumDamage = 0;
-        m_limitTime = FIGHT_TIME;
-    }
-    co_await engine::NextFrame{};
+void VxWorldBossMode::SetUpRun() {
+    CreateWorldBossHunter();
+    CreateWorldBossMonster();
+    if (VxEnvironmentManager* env = VxEnvironmentManager::Instance()) env->ChangeWorldBossMap();
+    if (VxCameraManager* cameras = VxCameraManager::IfExists())
+        cameras->SetCameraTarget(m_hunter ? &m_hunter->transform() : nullptr, false, CAMERA_FRONT);
+    m_accumDamage = 0;
+    m_limitTime = FIGHT_TIME;
 }
 
 engine::Routine VxWorldBossMode::OnExit() {

@@ -30,7 +30,6 @@ public:
     static constexpr float RESULT_DELAY = 2.0f;
     static constexpr float CAMERA_FRONT = 3.5f;
 
-    engine::Routine OnEnter() override;
     engine::Routine OnExit() override;
     void READY_ENTER() override;
     void PLAY_ENTER() override;
@@ -52,6 +51,9 @@ public:
 
     VxWorldBossHunterActor* HunterOfRun() const;
     VxWorldBossMonsterActor* Boss() const;
+
+protected:
+    void SetUpRun() override;
 
 private:
     void CreateWorldBossHunter();

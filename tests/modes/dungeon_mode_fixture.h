@@ -13,6 +13,7 @@
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "actors/monster_actor.h"
+#include "app/core/app_control.h"
 #include "app/core/config.h"
 #include "combat/unit_stats.h"
 #include "data/reader/data_manager.h"
@@ -76,6 +77,20 @@ private:
     static std::string Result(VxBattleResult result) { return std::string(ToString(result)); }
 };
 
+// Records the frame freezes asked of the application.
+class FreezeRecorder : public VxAppControl {
+public:
+    std::uint64_t Tick() const override { return 0; }
+    float PlaySpeed() const override { return 1.0f; }
+    void Pause() override {}
+    void Play() override {}
+    void SetFrameFreeze(float duration) override { freezes.push_back(duration); }
+    void AppUpdate() override {}
+    void Quit() override {}
+
+    std::vector<float> freezes;
+};
+
 class DungeonModeFixture : public vxtest::AppFixture {
 protected:
     DungeonModeFixture() { resourceRoot = std::string(VX_SOURCE_DIR) + "/content"; }
@@ -106,6 +121,7 @@ protected:
         band->bossHp = 2500;
         dm().StageTables().m_stageDataList.push_back(band);
         VxModeRequests::Install(&requests);
+        VxAppControl::Install(&app);
         VxGameModeManager::Links() = {};
         VxGameModeManager::Links().setBossBarRate = [this](float rate) { bossBar.push_back(rate); };
         VxGameModeManager::Links().setHuntCount = [this](std::int32_t count) { hunts.push_back(count); };
@@ -119,6 +135,7 @@ protected:
     }
     void TearDown() override {
         VxModeRequests::Install(nullptr);
+        VxAppControl::Install(nullptr);
         VxGameModeManager::Links() = {};
         VxModeWindowLinks::Installed() = {};
         AppFixture::TearDown();
@@ -204,6 +221,7 @@ protected:
     VxGameInfo* game = nullptr;
     VxCharacterInfo* character = nullptr;
     RecordingRequests requests;
+    FreezeRecorder app;
     std::vector<std::string> window;
     std::vector<float> bossBar;
     std::vector<std::int32_t> hunts;

@@ -175,6 +175,9 @@ TEST_F(GatewayModeTest, AWonRunLeavesAfterTheClearWaitAndALostOneThreeSecondsAft
         EXPECT_EQ(Current(), c.win ? State::CLEAR : State::FAIL);
         if (!c.win) {
             EXPECT_FALSE(Hunter()->IsAuto()) << "automatic control off while lost";
+            EXPECT_EQ(app.freezes, (std::vector<float>{0.5f}));
+        } else {
+            EXPECT_TRUE(app.freezes.empty());
         }
         Frame(c.frames - 1);
         EXPECT_FALSE(Sent(c.leave));

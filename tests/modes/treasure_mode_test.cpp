@@ -111,6 +111,7 @@ TEST_F(TreasureModeTest, AClearedRunReportsAtOnceAndALostOneTwoSecondsAfterFail)
             EXPECT_EQ(requests.sent.back(), "LeaveTreasure 7 VICTORY") << "in the frame CLEAR is entered";
         } else {
             EXPECT_EQ(Hunter()->m_reserveState, VxUnitState::RETURN);
+            EXPECT_EQ(app.freezes.back(), 0.5f);
             Frame(c.frames - 1);
             EXPECT_EQ(requests.sent.size(), 1u);
             Frame();

@@ -2,7 +2,8 @@
 // VxDungeonMode: what the timed dungeon runs share on the game mode base: the count-down of the run's
 // limit, the steps of entering, updating and leaving PLAY, the clear and fail set-ups, the camera
 // following once the hunter crosses the start line, and the delayed leave request. The gateway,
-// element, treasure and chicken world modes derive from it.
+// element, treasure (through VxWaveFightMode), chicken world and world boss modes derive from it, and
+// the development test and tool-action modes use its helpers.
 //
 // Decisions:
 // - The hunter's in-play mark is its stat block's tick switch (VxUnitStats::SetTickEnabled).

@@ -64,10 +64,14 @@
 #include "modes/game_mode_manager.h"
 #include "modes/agent_spot.h"
 #include "modes/map_manager.h"
+#include "modes/dungeon_mode.h"
 #include "modes/gateway_mode.h"
 #include "modes/guardian_bridge_mode.h"
 #include "modes/stage_mode.h"
+#include "modes/test_mode.h"
+#include "modes/tool_action_mode.h"
 #include "modes/treasure_mode.h"
+#include "modes/wave_fight_mode.h"
 #include "modes/world_boss_mode.h"
 #include "net/client/net.h"
 #include "presentation/agent_dummy.h"
@@ -235,12 +239,18 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxGameMode>();
     registry.Register<VxEmptyMode>();
     registry.Register<VxStageMode>();
+    registry.Register<VxDungeonMode>();
+    registry.Register<VxWaveFightMode>();
     registry.Register<VxGatewayMode>();
     registry.Register<VxTreasureMode>();
     registry.Register<VxElementMode>();
     registry.Register<VxWorldBossMode>();
     registry.Register<VxChickenWorldMode>();
     registry.Register<VxGuardianBridgeMode>();
+#if VX_DEVELOPMENT_TOOLS
+    registry.Register<VxToolActionMode>();
+    registry.Register<VxTestMode>();
+#endif
     registry.Register<VxEnvironmentManager>();
     registry.Register<VxIndicator>();
     registry.Register<VxMapManager>();

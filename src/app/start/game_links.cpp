@@ -46,6 +46,7 @@
 #include "modes/game_mode_manager.h"
 #include "modes/stage_mode.h"
 #include "modes/guardian_bridge_mode.h"
+#include "modes/mode_window_links.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "net/handling/host_handlers.h"
@@ -392,6 +393,16 @@ VxGameModeLinks GameModeLinks() {
     return links;
 }
 
+// The rest of the modes' window calls wait for their windows' operations.
+VxModeWindowLinks ModeWindowLinks() {
+    VxModeWindowLinks links;
+    links.isAutoBoss = [] {
+        const VxMasterWindow* master = MasterWindow();
+        return master && master->IsAutoBoss();
+    };
+    return links;
+}
+
 VxPresentationLinks PresentationLinks() {
     VxPresentationLinks links;
     links.createHud = [](engine::Transform* target, engine::Camera* gameCamera) -> engine::ui::Slider* {
@@ -474,6 +485,7 @@ void VxInstallGameLinks() {
         VxGameModeManager* modes = VxGameModeManager::IfExists();
         if (VxStageMode* stage = modes ? modes->StageMode() : nullptr) stage->ApearBossMonster();
     };
+    VxModeWindowLinks::Installed() = ModeWindowLinks();
     VxSettingWindow::Links().linkAccount = [](bool googlePlay, std::function<void()> onSuccess) {
         VxGameServices::OnLoginSucceede = std::move(onSuccess);
         VxGameServices* services = VxGameServices::Instance();

@@ -16,6 +16,7 @@
 #include "data/tables/item_tables.h"
 #include "engine/ui/sprite.h"
 #include "guide/order_popup_system.h"
+#include "net/client/net_notice.h"
 #include "presentation/sound_manager.h"
 #include "ui/windows/order_popup_window.h"
 #include "window_test_support.h"
@@ -200,6 +201,16 @@ TEST_F(OrderPopupWindowTest, AGameMasterLineIsShownOnlyInTheMainScene) {
     Step(1, kTenth);
     EXPECT_NEAR(board->alpha(), 0.4f, 1e-4f);
     EXPECT_EQ(Label(Window(), "lab_gm_msg"), "second line");
+}
+
+TEST_F(OrderPopupWindowTest, TheNetworkClientsConfirmationsReachTheSimpleBoard) {
+    SetText(6, "Notice");
+    VxNetNotice::ShowSimpleMessage("boasted");
+    ASSERT_NE(Window(), nullptr);
+    Step(1, kTenth);
+    EXPECT_EQ(Label(Window(), "lab_caption"), "Notice");
+    EXPECT_EQ(Label(Window(), "lab_msg"), "[C5B8A4]boasted");
+    EXPECT_TRUE(Board("pos_simple_msg")->enabled()) << "with the board picture";
 }
 
 TEST_F(OrderPopupWindowTest, EveryResourceTheWindowNamesIsInTheContentFolder) {

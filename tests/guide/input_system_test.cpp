@@ -5,6 +5,8 @@
 #include "../ui/framework/gui_fixture.h"
 #include "engine/present/physics.h"
 #include "engine/ui/joystick.h"
+#include "app/util/util.h"
+#include "engine/transform.h"
 #include "guide/input_system.h"
 
 namespace vx_test {
@@ -71,7 +73,14 @@ TEST_F(InputSystemTest, ADoubleTapIsReadOnceAndADragClearsIt) {
     input->SetActive(true);
     engine::ui::Joystick* stick = Stick();
     ASSERT_NE(stick, nullptr);
+    engine::GameObject* thumb = VxUtil::FindChild(&stick->gameObject(), "spr_pad", true);
+    ASSERT_NE(thumb, nullptr);
+    thumb->transform().SetLocalPosition(engine::Vector3(30, 40, 0));
+    stick->target = &thumb->transform();
+    EXPECT_EQ(input->ClickPosition(), engine::Vector3::zero);
     stick->SendMessage(VxInputSystem::DOUBLE_TAP_MESSAGE);  // what the joystick sends on a double tap
+    EXPECT_EQ(input->ClickPosition(), thumb->transform().position()) << "the target's world position";
+    EXPECT_NE(input->ClickPosition(), engine::Vector3::zero);
     EXPECT_TRUE(input->IsDoubleDown());
     EXPECT_FALSE(input->IsDoubleDown()) << "read once";
     stick->SendMessage(VxInputSystem::DOUBLE_TAP_MESSAGE);

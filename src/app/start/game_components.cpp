@@ -47,7 +47,10 @@
 #include "engine/host/host.h"
 #include "engine/registry.h"
 #include "guide/ads_system.h"
+#include "guide/chatting_system.h"
 #include "guide/indicator.h"
+#include "guide/input_system.h"
+#include "guide/order_popup_system.h"
 #include "combat/attack_data_manager.h"
 #include "combat/judge.h"
 #include "combat/judge_manager.h"
@@ -262,6 +265,10 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxRecommendManager>();
     registry.Register<VxGuardianBridgeManager>();
     registry.Register<VxLogSystem>();
+    registry.Register<VxChattingSystem>();
+    registry.Register<VxOrderPopupSystem>();
+    registry.Register<VxInputSystem>();
+    registry.Register<VxDoubleTapRelay>();
     registry.Register<VxAdsSystem>();
     registry.Register<VxVideoAdsHelper>();
     registry.Register<VxTolvaSoft::VxTolvaApi>();

@@ -31,7 +31,11 @@
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
 #include "engine/application.h"
+#include "guide/chatting_system.h"
+#include "guide/indicator.h"
+#include "guide/input_system.h"
 #include "guide/io_system.h"
+#include "guide/order_popup_system.h"
 #include "modes/agent_spot.h"
 #include "modes/map_manager.h"
 #include "guide/log_system.h"
@@ -63,7 +67,10 @@
 #include "ui/windows/guardian_bridge_info_window.h"
 #include "ui/windows/guardian_bridge_rank_reward_info_window.h"
 #include "ui/windows/guardian_bridge_window.h"
+#include "data/lang/lang_mgr.h"
+#include "ui/windows/ban_window.h"
 #include "ui/windows/option_auto_change_stop_window.h"
+#include "ui/windows/order_popup_window.h"
 #include "ui/windows/server_check_window.h"
 #include "ui/windows/setting_window.h"
 #include "ui/windows/title_window.h"
@@ -308,6 +315,33 @@ VxTutorialLinks TutorialLinks() {
     return links;
 }
 
+// Each hand-over opens the order popup window when it is not open, then addresses the one the window
+// manager holds.
+VxOrderPopupWindow* EnsureOrderPopupWindow() {
+    VxGui* gui = VxGui::IfExists();
+    if (!gui) return nullptr;
+    gui->CreateOrderPopupWindow();
+    return gui->OrderPopupWindow();
+}
+
+VxOrderPopupLinks OrderPopupLinks() {
+    VxOrderPopupLinks links;
+    links.addOrderMsg = [](const std::string& name, const std::string& message, std::int32_t itemId) {
+        if (VxOrderPopupWindow* window = EnsureOrderPopupWindow()) window->AddOrderMsg(name, message, itemId);
+    };
+    links.addItemInfo = [](std::int32_t itemId, double amount) {
+        if (VxOrderPopupWindow* window = EnsureOrderPopupWindow()) window->AddOrderItemInfo(itemId, amount);
+    };
+    links.addSimpleMessage = [](const std::string& caption, const std::string& message, bool isVisibleBoard) {
+        if (VxOrderPopupWindow* window = EnsureOrderPopupWindow())
+            window->AddSimpleMessage(caption, message, isVisibleBoard);
+    };
+    links.addGmMessage = [](const std::string& message) {
+        if (VxOrderPopupWindow* window = EnsureOrderPopupWindow()) window->AddGmMessage(message);
+    };
+    return links;
+}
+
 // The network client's notices, delivered to the window manager, the application, the scenes, the
 // sign-in services and the developer log.
 class VxGameNetNotices final : public VxNetNotice::Observer {
@@ -361,6 +395,10 @@ public:
     }
     void OnRefreshAllWindows() override {
         if (VxGui* gui = VxGui::Instance()) gui->UpdateAllWindow();
+    }
+    void OnSimpleMessage(const std::string& caption, const std::string& message) override {
+        if (VxOrderPopupSystem* popups = VxOrderPopupSystem::Instance())
+            popups->AddSimpleMessage(caption, message, true);
     }
     void OnChangeScene(VxSceneType scene) override {
         if (VxSceneManager* scenes = VxSceneManager::Instance()) scenes->ChangeScene(scene);
@@ -463,6 +501,22 @@ void VxInstallGameLinks() {
         gui->RemoveWindow(typeid(VxGuardianBridgeWindow));
     };
     VxTutorialSystem::Links() = TutorialLinks();
+    VxOrderPopupSystem::Links() = OrderPopupLinks();
+    VxIndicator::Links().setActiveIndicator = [](bool show) {
+        if (VxGui* gui = VxGui::IfExists()) gui->SetActiveIndicator(show);
+    };
+    VxInputSystem::Links().inputWindow = []() -> engine::GameObject* {
+        VxGui* gui = VxGui::IfExists();
+        return gui ? gui->Joystick() : nullptr;
+    };
+    VxChattingSystem::Links().text = [](int id) {
+        const VxLangMgr* lang = VxLangMgr::IfExists();
+        return lang ? lang->GetText(id) : std::string();
+    };
+    VxBanWindow::Links().banTable = [] {
+        const VxChattingSystem* chat = VxChattingSystem::Instance();
+        return chat ? chat->BanTable() : VxBanWindow::BanTable{};
+    };
     VxGameModeManager::Links() = GameModeLinks();
     VxStageMode::Links() = StageModeLinks();
     VxMasterWindow::ModeLinks() = MasterWindowModeLinks();

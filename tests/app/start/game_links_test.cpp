@@ -16,6 +16,10 @@
 #include "app/start/game_links.h"
 #include "engine/object.h"
 #include "engine/test/fixture.h"
+#include "guide/chatting_system.h"
+#include "guide/indicator.h"
+#include "guide/input_system.h"
+#include "guide/order_popup_system.h"
 #include "guide/tutorial_system.h"
 #include "model/game_info.h"
 #include "model/model_links.h"
@@ -31,6 +35,7 @@
 #include "presentation/camera_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
+#include "ui/windows/ban_window.h"
 
 namespace {
 
@@ -76,6 +81,20 @@ TEST_F(GameLinksTest, TheComponentListInstallsEveryLink) {
 
     EXPECT_TRUE(VxTutorialSystem::Links().removeAllFocus);
     EXPECT_TRUE(VxTutorialSystem::Links().focusMainWindow);
+
+    EXPECT_TRUE(VxOrderPopupSystem::Links().addOrderMsg);
+    EXPECT_TRUE(VxOrderPopupSystem::Links().addItemInfo);
+    EXPECT_TRUE(VxOrderPopupSystem::Links().addSimpleMessage);
+    EXPECT_TRUE(VxOrderPopupSystem::Links().addGmMessage);
+    EXPECT_TRUE(VxIndicator::Links().setActiveIndicator);
+    EXPECT_TRUE(VxInputSystem::Links().inputWindow);
+    EXPECT_TRUE(VxChattingSystem::Links().text);
+    ASSERT_TRUE(VxBanWindow::Links().banTable);
+    // The ban window lists the chat state's blocked users.
+    VxChattingSystem* chat = VxChattingSystem::Instance();
+    ASSERT_NE(chat, nullptr);
+    chat->AddBanNick(0x1'0000'0001ULL, "blocked");
+    EXPECT_EQ(VxBanWindow::Links().banTable(), (VxBanWindow::BanTable{{0x1'0000'0001ULL, "blocked"}}));
 
     EXPECT_TRUE(VxGameModeManager::Links().setBossBarRate);
     EXPECT_TRUE(VxGameModeManager::Links().setHuntCount);

@@ -2,6 +2,7 @@
 // VxModeWindowLinks: what the dungeon, world-boss, test and tool-action modes ask of the main window,
 // the dungeon play window, the world boss windows and the touch input. Each installed link skips its
 // call while its window does not exist; a link that is not installed is reported once by name.
+#include "data/kinds/menu_button_state.h"
 #include <cstdint>
 #include <functional>
 
@@ -40,5 +41,5 @@ struct VxModeWindowLinks {
     std::function<void()> resetDevDamage;
     // The main window's automatic boss toggle (not installed reads off) and its boss button state.
     std::function<bool()> isAutoBoss;
-    std::function<void(std::int32_t state)> setBossCallButtonState;
+    std::function<void(VxMenuButtonState state)> setBossCallButtonState;
 };

@@ -152,10 +152,10 @@ void VxTestMode::PLAY_ENTER() {
     VxAgentSpot* spot = Spot();
     if (VxCallLink(links.isAutoBoss, OWNER, "isAutoBoss")) {
         if (spot) spot->CreateBossMonster();
-        VxCallLink(links.setBossCallButtonState, OWNER, "setBossCallButtonState", BOSS_BUTTON_APPEAR);
+        VxCallLink(links.setBossCallButtonState, OWNER, "setBossCallButtonState", VxMenuButtonState::APPEAR);
     } else {
         if (spot) spot->StartAdventureMonsterGenerate();
-        VxCallLink(links.setBossCallButtonState, OWNER, "setBossCallButtonState", BOSS_BUTTON_ENABLE);
+        VxCallLink(links.setBossCallButtonState, OWNER, "setBossCallButtonState", VxMenuButtonState::ENABLE);
     }
 }
 

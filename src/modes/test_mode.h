@@ -28,8 +28,6 @@ public:
     static constexpr const char* TEST_STAGE_FILE = "test/test";
     static constexpr std::array<const char*, 1> RESOURCES = {TEST_STAGE_FILE};
     static constexpr engine::Vector3 TARGET_POSITION{0, 0, 5};
-    static constexpr std::int32_t BOSS_BUTTON_ENABLE = 0;
-    static constexpr std::int32_t BOSS_BUTTON_APPEAR = 2;
 
     // Every "test/stage" with an unsigned "idx" sets the test stage; the last one wins.
     void LoadTestStage();

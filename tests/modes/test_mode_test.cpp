@@ -45,7 +45,9 @@ protected:
         links.showDevMonsterHp = [this](double hp) { Window("showDevMonsterHp " + std::to_string(static_cast<int>(hp))); };
         links.resetDevDamage = [this] { Window("resetDevDamage"); };
         links.isAutoBoss = [this] { return autoBoss; };
-        links.setBossCallButtonState = [this](std::int32_t s) { Window("setBossCallButtonState " + std::to_string(s)); };
+        links.setBossCallButtonState = [this](VxMenuButtonState s) {
+            Window("setBossCallButtonState " + std::to_string(static_cast<int>(s)));
+        };
         links.tickMainSkillCells = [this] { ++mainSkillTicks; };
     }
     VxTestMode* EnterTest() { return dynamic_cast<VxTestMode*>(EnterAndReady(VxGameModeType::TEST)); }

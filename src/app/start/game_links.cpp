@@ -8,10 +8,9 @@
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
-#include "actors/missile.h"
-#include "combat/monster_stats.h"
-#include "actors/monster_actor.h"
 #include "actors/item_actor.h"
+#include "actors/missile.h"
+#include "actors/monster_actor.h"
 #include "app/core/app_control.h"
 #include "app/core/scene_manager.h"
 #include "app/core/setting_manager.h"
@@ -28,6 +27,8 @@
 #include "app/scenes/world_boss_scene.h"
 #include "app/start/game_app_links.h"
 #include "app/start/game_services.h"
+#include "combat/monster_stats.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
 #include "engine/application.h"
@@ -35,10 +36,8 @@
 #include "guide/indicator.h"
 #include "guide/input_system.h"
 #include "guide/io_system.h"
-#include "guide/order_popup_system.h"
-#include "modes/agent_spot.h"
-#include "modes/map_manager.h"
 #include "guide/log_system.h"
+#include "guide/order_popup_system.h"
 #include "guide/required_system.h"
 #include "guide/tutorial_system.h"
 #include "model/game_info.h"
@@ -48,9 +47,10 @@
 #include "modes/agent_spot.h"
 #include "modes/environment_manager.h"
 #include "modes/game_mode_manager.h"
-#include "modes/stage_mode.h"
 #include "modes/guardian_bridge_mode.h"
+#include "modes/map_manager.h"
 #include "modes/mode_window_links.h"
+#include "modes/stage_mode.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "net/handling/host_handlers.h"
@@ -63,12 +63,12 @@
 #include "ui/framework/gui_follow_target.h"
 #include "ui/framework/screen_curtain_system.h"
 #include "ui/main/master_window.h"
+#include "ui/windows/dungeon_play_window.h"
 #include "ui/windows/auto_hunt_window.h"
+#include "ui/windows/ban_window.h"
 #include "ui/windows/guardian_bridge_info_window.h"
 #include "ui/windows/guardian_bridge_rank_reward_info_window.h"
 #include "ui/windows/guardian_bridge_window.h"
-#include "data/lang/lang_mgr.h"
-#include "ui/windows/ban_window.h"
 #include "ui/windows/option_auto_change_stop_window.h"
 #include "ui/windows/order_popup_window.h"
 #include "ui/windows/server_check_window.h"
@@ -437,6 +437,41 @@ VxModeWindowLinks ModeWindowLinks() {
     links.isAutoBoss = [] {
         const VxMasterWindow* master = MasterWindow();
         return master && master->IsAutoBoss();
+    };
+    links.setPlaying = [](bool on) {
+        if (VxMasterWindow* master = MasterWindow()) master->m_isPlaying = on;
+    };
+    links.setVisibleBossHp = [](bool visible) {
+        if (VxMasterWindow* master = MasterWindow()) master->SetVisibleBossHp(visible);
+    };
+    links.setClearLimitTime = [](float rate) {
+        if (VxMasterWindow* master = MasterWindow()) master->SetClearLimitTime(rate);
+    };
+    links.tickPlaySkillCells = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->TickPlaySkillSlot();
+        VxGui* gui = VxGui::IfExists();
+        if (VxDungeonPlayWindow* play = gui ? gui->DungeonPlayWindow() : nullptr) play->TickSkillSlot();
+    };
+    links.tickMainSkillCells = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->TickMainSkillSlot();
+    };
+    links.setInputActive = [](bool on) {
+        if (VxInputSystem* input = VxInputSystem::Instance()) input->SetActive(on);
+    };
+    links.setBossHp = [](const VxUnitStats& boss) {
+        if (VxMasterWindow* master = MasterWindow()) master->SetBossHp(dynamic_cast<const VxMonsterStats*>(&boss));
+    };
+    links.showWorldBossResult = [] {
+        if (VxGui* gui = VxGui::IfExists()) gui->CreateWorldBossResultWindow();
+    };
+    links.updateNavi = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->UpdateNavi();
+    };
+    links.showDevMonsterHp = [](double maxHp) {
+        if (VxMasterWindow* master = MasterWindow()) master->SetDevMonsterHp(maxHp);
+    };
+    links.setBossCallButtonState = [](VxMenuButtonState state) {
+        if (VxMasterWindow* master = MasterWindow()) master->SetBossCallButtonState(state);
     };
     return links;
 }

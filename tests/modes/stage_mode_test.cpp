@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../app/core/app_fixture.h"
+#include "dungeon_mode_fixture.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "actors/monster_actor.h"
@@ -42,18 +43,7 @@ using Calls = std::vector<std::string>;
 constexpr int NORMAL = 5;
 constexpr float kDt = 0.25f;
 
-// Records the frame freezes asked of the application.
-class FreezeRecorder : public VxAppControl {
-public:
-    std::uint64_t Tick() const override { return 0; }
-    float PlaySpeed() const override { return 1; }
-    void Pause() override {}
-    void Play() override {}
-    void SetFrameFreeze(float duration) override { freezes.push_back(duration); }
-    void AppUpdate() override {}
-    void Quit() override {}
-    std::vector<float> freezes;
-};
+using dungeon_test::FreezeRecorder;
 
 // Installs an application control for one scope, then puts the previous one back.
 class ScopedAppControl {

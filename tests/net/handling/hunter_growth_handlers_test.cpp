@@ -13,6 +13,7 @@
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "app/start/game_app_links.h"
+#include "app/start/game_components.h"
 #include "app/core/app_links.h"
 #include "app/core/scene_manager.h"
 #include "combat/hunter_stats.h"
@@ -196,6 +197,8 @@ protected:
     void Configure(engine::EngineConfig& config) override {
         config.resourceRoot = std::string(VX_SOURCE_DIR) + "/content";
     }
+    // The main scene loads the battle map, whose templates name the game's components.
+    void RegisterComponents(engine::Registry& registry) override { VxRegisterGameComponents(registry); }
     void SetUp() override {
         HunterGrowthHandlersTest::SetUp();
         VxAppLinks::Install(std::make_shared<QuietLinks>());

@@ -1,6 +1,6 @@
 // The dungeon flow answers and the dungeon information pushes: the enter answer per kind (scene, id
 // kept, monsters committed), a STAGE enter in the main scene forcing NEXT, the refusal boxes, the
-// stage leave table with the review window at stage 40, DUPULICATE_PROCESS keeping everything, a
+// stage leave table with DUPULICATE_PROCESS keeping everything, a
 // refused answer never leaving a stage run stuck, the knock answers and the information pushes.
 #include <gtest/gtest.h>
 
@@ -282,15 +282,14 @@ TEST_F(DungeonHandlersTest, AStageLeaveMovesTheStageModeOnAndCountsTheClears) {
         std::uint64_t stageId;
         State next;
         std::uint64_t clearsAfter;  // from 4
-        bool review;
     };
     const Case cases[] = {
-        {VxBattleResult::VICTORY, 40, State::TRANSITION, 0, true},
-        {VxBattleResult::VICTORY, 39, State::TRANSITION, 0, false},
-        {VxBattleResult::VICTORY, 41, State::TRANSITION, 0, false},
-        {VxBattleResult::CLEAR, 40, State::TRANSITION_CLEAR, 5, false},
-        {VxBattleResult::DEFEAT, 40, State::TRANSITION_FAIL, 0, false},
-        {VxBattleResult::MAX, 40, State::TRANSITION_FAIL, 0, false},
+        {VxBattleResult::VICTORY, 40, State::TRANSITION, 0},
+        {VxBattleResult::VICTORY, 39, State::TRANSITION, 0},
+        {VxBattleResult::VICTORY, 41, State::TRANSITION, 0},
+        {VxBattleResult::CLEAR, 40, State::TRANSITION_CLEAR, 5},
+        {VxBattleResult::DEFEAT, 40, State::TRANSITION_FAIL, 0},
+        {VxBattleResult::MAX, 40, State::TRANSITION_FAIL, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToString(c.outcome) + " at " + std::to_string(c.stageId));
@@ -303,7 +302,6 @@ TEST_F(DungeonHandlersTest, AStageLeaveMovesTheStageModeOnAndCountsTheClears) {
         EXPECT_EQ(stage->NextState(), c.next);
         EXPECT_EQ(character->m_dungeonInfo.m_stageClearCount, c.clearsAfter);
         EXPECT_EQ(m_notices.boxes.size(), 0u);
-        EXPECT_EQ(c.review, c.outcome == VxBattleResult::VICTORY && c.stageId == VxDungeonFlow::REVIEW_STAGE);
     }
 }
 

@@ -13,17 +13,6 @@ namespace {
 
 using M = VxHostMsgId;
 
-template <class Body>
-bool ReadRequest(const VxPeerFrame& frame, Body& body) {
-    try {
-        VxPacketReader reader = frame.Body();
-        body.Read(reader);
-        return true;
-    } catch (const VxPacketError&) {
-        return false;
-    }
-}
-
 std::uint16_t Id(M id) {
     return static_cast<std::uint16_t>(id);
 }
@@ -113,41 +102,41 @@ VxTestPeer::Script VxDungeonScript(VxDungeonScriptOptions o, VxTestPeer::Script 
         switch (id) {
             case M::C2HS_DUNGEON_KNOCK: {
                 VxPkt_C2HS_DUNGEON_KNOCK request;
-                if (o.answerKnock && ReadRequest(frame, request))
+                if (o.answerKnock && VxReadRequest(frame, request))
                     peer.Answer(Id(M::HS2C_DUNGEON_KNOCK), txn,
                                 VxBodyBytes(VxPkt_HS2C_DUNGEON_KNOCK(o.knockResult, request.m_dungeonType)));
                 return;
             }
             case M::C2HS_DUNGEON_ENTER: {
                 VxPkt_C2HS_DUNGEON_ENTER request;
-                if (o.answerEnter && ReadRequest(frame, request)) PlayEnter(peer, o, *state, request, txn);
+                if (o.answerEnter && VxReadRequest(frame, request)) PlayEnter(peer, o, *state, request, txn);
                 return;
             }
             case M::C2HS_DUNGEON_READY: {
                 VxPkt_C2HS_DUNGEON_READY request;
-                if (o.answerReady && ReadRequest(frame, request))
+                if (o.answerReady && VxReadRequest(frame, request))
                     peer.Answer(Id(M::HS2C_DUNGEON_READY), txn,
                                 VxBodyBytes(VxPkt_HS2C_DUNGEON_READY(o.readyResult, request.m_dungeonType)));
                 return;
             }
             case M::C2HS_DUNGEON_LEAVE: {
                 VxPkt_C2HS_DUNGEON_LEAVE request;
-                if (o.answerLeave && ReadRequest(frame, request)) PlayLeave(peer, o, *state, request.m_resultInfo, txn);
+                if (o.answerLeave && VxReadRequest(frame, request)) PlayLeave(peer, o, *state, request.m_resultInfo, txn);
                 return;
             }
             case M::C2HS_DUNGEON_LEAVE_TREASURE: {
                 VxPkt_C2HS_DUNGEON_LEAVE_TREASURE request;
-                if (o.answerLeave && ReadRequest(frame, request)) PlayLeave(peer, o, *state, request.m_resultInfo, txn);
+                if (o.answerLeave && VxReadRequest(frame, request)) PlayLeave(peer, o, *state, request.m_resultInfo, txn);
                 return;
             }
             case M::C2HS_DUNGEON_LEAVE_CHICKEN_WORLD: {
                 VxPkt_C2HS_DUNGEON_LEAVE_CHICKEN_WORLD request;
-                if (o.answerLeave && ReadRequest(frame, request)) PlayLeave(peer, o, *state, request.m_resultInfo, txn);
+                if (o.answerLeave && VxReadRequest(frame, request)) PlayLeave(peer, o, *state, request.m_resultInfo, txn);
                 return;
             }
             case M::C2HS_DUNGEON_LEAVE_WORLD_BOSS: {
                 VxPkt_C2HS_DUNGEON_LEAVE_WORLD_BOSS request;
-                if (o.answerLeave && ReadRequest(frame, request)) PlayLeave(peer, o, *state, request.m_resultInfo, txn);
+                if (o.answerLeave && VxReadRequest(frame, request)) PlayLeave(peer, o, *state, request.m_resultInfo, txn);
                 return;
             }
             default:

@@ -8,6 +8,7 @@
 #include "app/core/app_trace.h"
 #include "app/core/resource_manager.h"
 #include "app/core/scene_manager.h"
+#include "app/scenes/scene_loading.h"
 #include "app/util/util.h"
 #include "combat/attack_data_manager.h"
 #include "combat/judge_manager.h"
@@ -38,11 +39,6 @@ void ClearField() {
 
 void ClearAttackData() {
     if (VxAttackDataManager* hits = VxAttackDataManager::IfExists()) hits->ClearAttackData();
-}
-
-VxLoadingWindow* LoadingWindow() {
-    VxGui* gui = VxGui::IfExists();
-    return gui ? gui->LoadingWindow() : nullptr;
 }
 
 void SetMainCamera(bool on) {
@@ -101,16 +97,8 @@ engine::Routine VxMasterScene::OnEnter() {
     if (VxGameModeManager* modes = VxGameModeManager::IfExists())
         if (VxStageMode* stage = modes->StageMode()) stage->LoadStats();
     BindHunterCallbacks();
-    {
-        engine::Ref<VxLoadingWindow> loading(LoadingWindow());
-        if (VxLoadingWindow* window = loading.get()) window->SetLoadingPercent(LOADING_TARGET);
-        while (loading && loading->State() != VxLoadingState::COMPLETE) co_await engine::NextFrame{};
-    }
-
-    // 11-12. Covered, the loading window goes.
-    co_await VxAppLinks::Current().CoCapture();
-    if (VxGui::Exists()) VxGui::Instance()->PopWindow(typeid(VxLoadingWindow));
-    co_await engine::NextFrame{};
+    // 11-12. Then covered, the loading window goes.
+    co_await VxCoEndLoading(LOADING_TARGET);
 
     // 13-15.
     co_await CoUnloadUnused();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/scene_support.h"
 #include "../core/app_fixture.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
@@ -72,28 +73,6 @@ public:
     }
 };
 
-// A scene that enters and leaves at once.
-class StubScene : public VxScene {
-    ENGINE_COMPONENT(StubScene, VxScene)
-
-public:
-    engine::Routine OnEnter() override { co_return; }
-    void Tick() override {}
-    engine::Routine OnExit() override { co_return; }
-};
-
-// The application's frame tick as far as the scene needs it.
-class SceneDriver : public engine::MonoBehaviour {
-public:
-    void Update() override {
-        if (VxGui::Exists()) VxGui::Instance()->Tick();
-    }
-    void LateUpdate() override {
-        if (VxSceneManager::Exists()) VxSceneManager::Instance()->Tick();
-        if (VxSoundManager::Exists()) VxSoundManager::Instance()->Tick();
-    }
-};
-
 class MasterSceneTest : public vxtest::AppFixture {
 protected:
     MasterSceneTest() {
@@ -134,7 +113,7 @@ protected:
         band->monsterNames = {"orc"};
         VxDataManager::Instance()->StageTables().m_stageDataList.push_back(band);
         engine::Ref<engine::GameObject> driver = engine::GameObject::Create("driver");
-        driver->AddComponent<SceneDriver>();
+        driver->AddComponent<VxTestSceneDriver>();
         driver->SetKeepAcrossLoads(true);
         VxMy* my = VxMy::Instance();
         my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
@@ -154,7 +133,7 @@ protected:
         for (int t = 0; t < static_cast<int>(VxSceneType::MAX); ++t) {
             const auto type = static_cast<VxSceneType>(t);
             list.push_back(type == VxSceneType::MASTER ? VxSceneManager::Entry<VxMasterScene>(type)
-                                                       : VxSceneManager::Entry<StubScene>(type));
+                                                       : VxSceneManager::Entry<VxStubScene>(type));
         }
         VxSceneManager::SetSceneList(std::move(list));
         scenes = VxSceneManager::Instance();

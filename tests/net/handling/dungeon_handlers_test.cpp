@@ -1,7 +1,7 @@
 // The dungeon flow answers and the dungeon information pushes: the enter answer per kind (scene, id
 // kept, monsters committed), a STAGE enter in the main scene forcing NEXT, the refusal boxes, the
-// stage leave table with DUPULICATE_PROCESS keeping everything, a
-// refused answer never leaving a stage run stuck, the knock answers and the information pushes.
+// stage leave table, DUPULICATE_PROCESS keeping everything, a refused answer never leaving a stage run
+// stuck, the knock answers and the information pushes.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../support/net_fixture.h"
+#include "../../support/scene_support.h"
 #include "app/core/scene_manager.h"
 #include "data/reader/data_manager.h"
 #include "model/character_info.h"
@@ -31,16 +32,6 @@ using State = VxGameModeState;
 using EnterR = VxPkt_HS2C_DUNGEON_ENTER::Result;
 using LeaveR = VxPkt_HS2C_DUNGEON_LEAVE::Result;
 using KnockR = VxPkt_HS2C_DUNGEON_KNOCK::Result;
-
-// A scene that enters and leaves at once, so a test can stand in any scene.
-class StubScene : public VxScene {
-    ENGINE_COMPONENT(StubScene, VxScene)
-
-public:
-    engine::Routine OnEnter() override { co_return; }
-    void Tick() override {}
-    engine::Routine OnExit() override { co_return; }
-};
 
 std::uint16_t K(Kind kind) {
     return static_cast<std::uint16_t>(kind);
@@ -71,7 +62,7 @@ protected:
 
         std::vector<VxSceneManager::SceneEntry> list;
         for (int t = 0; t < static_cast<int>(VxSceneType::MAX); ++t)
-            list.push_back(VxSceneManager::Entry<StubScene>(static_cast<VxSceneType>(t)));
+            list.push_back(VxSceneManager::Entry<VxStubScene>(static_cast<VxSceneType>(t)));
         VxSceneManager::SetSceneList(std::move(list));
         scenes = VxSceneManager::Instance();
         ASSERT_TRUE(scenes->Init());

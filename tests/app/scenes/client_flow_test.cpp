@@ -330,6 +330,49 @@ TEST_F(StandbyToMasterTest, TheKnockAnswerEntersTheStageAndTheEnterAnswerOpensTh
     EXPECT_EQ(HostFrames(VxHostMsgId::C2HS_DUNGEON_ENTER).size(), 1u) << "one enter, no second scene change";
 }
 
+TEST_F(StandbyToMasterTest, LeavingABossStageWithVictoryMovesTheHuntToThatStageInPlace) {
+    VxDungeonScriptOptions dungeon;
+    dungeon.topStage = 40;
+    VxGainedItemInfo reward;
+    reward.m_itemCode = 910001;
+    reward.m_amount = 500;
+    dungeon.bossRewards = {reward};
+    ASSERT_NO_FATAL_FAILURE(LogInToStandby(dungeon));
+    ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::MASTER); }));
+    ASSERT_TRUE(Pump([this] { return HostSent(VxHostMsgId::C2HS_DUNGEON_READY); }));
+    const std::size_t scenesBefore = VxSceneManager::Instance()->History().size();
+
+    // The run's report, as the stage mode sends it after beating the boss of stage 41.
+    VxNet::Instance()->REQ_DUNGEON_LEAVE_STAGE(VxBattleResult::VICTORY, 41, 0);
+    ASSERT_TRUE(Pump([this] { return HostFrames(VxHostMsgId::C2HS_DUNGEON_READY).size() >= 2; }))
+        << "the hunt did not start its next run";
+    // The transition entered the stage the server moved the hunter to, and the enter answer reloaded
+    // it in the main scene without a scene change.
+    ASSERT_EQ(HostFrames(VxHostMsgId::C2HS_DUNGEON_ENTER).size(), 2u);
+    EXPECT_EQ(HostBody<VxPkt_C2HS_DUNGEON_ENTER>(VxHostMsgId::C2HS_DUNGEON_ENTER, 1).m_dungeonId, 41u);
+    EXPECT_EQ(HostBody<VxPkt_C2HS_DUNGEON_READY>(VxHostMsgId::C2HS_DUNGEON_READY, 1).m_dungeonId, 41u);
+    EXPECT_TRUE(SceneIs(VxSceneType::MASTER));
+    EXPECT_EQ(VxSceneManager::Instance()->History().size(), scenesBefore);
+    VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->m_dungeonInfo.m_topStage, 41u);
+    EXPECT_EQ(character->m_dungeonInfo.m_stageClearCount, 0u);
+    const auto& rewards = VxGameInfo::Instance()->AdventureRewardItems();
+    ASSERT_EQ(rewards.size(), 1u) << "the boss stage's reward";
+    EXPECT_EQ(rewards[0].m_itemCode, 910001);
+    EXPECT_EQ(rewards[0].m_amount, 500);
+}
+
+TEST_F(StandbyToMasterTest, AFailedFarmingRunEntersTheStageBelow) {
+    ASSERT_NO_FATAL_FAILURE(LogInToStandby({}));
+    ASSERT_TRUE(Pump([this] { return HostSent(VxHostMsgId::C2HS_DUNGEON_READY); }));
+    VxNet::Instance()->REQ_DUNGEON_LEAVE_STAGE(VxBattleResult::DEFEAT, 35, 0);
+    ASSERT_TRUE(Pump([this] { return HostFrames(VxHostMsgId::C2HS_DUNGEON_READY).size() >= 2; }));
+    EXPECT_EQ(HostBody<VxPkt_C2HS_DUNGEON_ENTER>(VxHostMsgId::C2HS_DUNGEON_ENTER, 1).m_dungeonId, 34u);
+    EXPECT_EQ(HostBody<VxPkt_C2HS_DUNGEON_READY>(VxHostMsgId::C2HS_DUNGEON_READY, 1).m_dungeonId, 34u);
+    EXPECT_TRUE(VxGameInfo::Instance()->AdventureRewardItems().empty());
+}
+
 TEST_F(StandbyToMasterTest, ARefusedStageEnterShowsItsBoxAndLeavesThePlayerInStandby) {
     VxDungeonScriptOptions dungeon;
     dungeon.enterResultByKind[0] = 3;  // FAIL_CONDITION

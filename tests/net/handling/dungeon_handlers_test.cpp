@@ -46,13 +46,9 @@ protected:
         VxTransactionQueue::Instance().ResetState();
         auto& general = VxDataManager::Instance()->m_langTable.GetOrAdd(0);
         for (int id : {98, 330, 332, 333, 334, 335, 336}) general.TryAdd(id, VxTestText(id));
-        VxMy* my = VxMy::Instance();
-        my->m_myInfo.m_characterInfos.clear();
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 7;
-        my->m_myInfo.m_selectedCharacterId = 7;
-        ASSERT_EQ(my->CharacterInfo(), character);
+        character = VxTestSelectCharacter(7);
+        ASSERT_NE(character, nullptr);
+        ASSERT_EQ(VxMy::Instance()->CharacterInfo(), character);
         state = &character->m_dungeonInfo;
         game = VxGameInfo::Instance();
         modes = VxGameModeManager::Instance();

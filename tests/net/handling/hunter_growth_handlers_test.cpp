@@ -46,11 +46,8 @@ protected:
         host = Net().m_hostNet.get();
         my = VxMy::Instance();
         ASSERT_TRUE(my);
-        my->m_myInfo.m_characterInfos.clear();
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 7;
-        my->m_myInfo.m_selectedCharacterId = 7;
+        character = VxTestSelectCharacter(7);
+        ASSERT_NE(character, nullptr);
         ASSERT_EQ(my->CharacterInfo(), character);
     }
 

@@ -649,8 +649,21 @@ def build():
     return folders
 
 
+# The folder a unit plays from while turned into another body (the TURNS state) -------------------
+
+TURNED_FOLDERS = {"t_chicken": "critter"}
+
+
+def turned_actions(folders):
+    """A turned unit, hunter or monster, stands, runs, pecks with the numbered attacks and reacts
+    like a critter; it cannot use skills while turned."""
+    for folder, archetype in TURNED_FOLDERS.items():
+        folders[folder] = monster_actions(ARCHETYPES[archetype], "PHYSICAL", [])
+
+
 def outputs():
     folders = build()
+    turned_actions(folders)
     files = {}
     lines = ['<?xml version="1.0" encoding="utf-8"?>',
              "<!-- The folders of action scripts, one per element; parsed once at start-up. -->",

@@ -29,6 +29,7 @@
 #include "combat/judge_manager.h"
 #include "data/tables/hunter_tables.h"
 #include "model/character_info.h"
+#include "model/character_util.h"
 #include "combat/unit_stats.h"
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
@@ -63,18 +64,28 @@ VxUnitActor* VxActorManager::FindUnitForBuffs(int id) {
     return Exists() ? Instance()->GetUnitByID(id) : nullptr;
 }
 
+namespace {
+
+// Ticks every listed actor in order, including one appended during the pass; an actor that leaves the
+// list during its own tick (or takes an earlier one with it) does not make the pass skip its neighbour.
+template <class T>
+void TickListed(std::vector<engine::Ref<T>>& list) {
+    for (std::size_t i = 0; i < list.size();) {
+        const engine::Ref<T> current = list[i];
+        if (T* actor = current.get()) actor->Tick();
+        if (i < list.size() && list[i] == current) ++i;
+    }
+}
+
+}  // namespace
+
 void VxActorManager::Tick() {
-    for (std::size_t i = 0; i < m_units.size(); ++i)
-        if (VxUnitActor* unit = m_units[i].get()) unit->Tick();
-    for (std::size_t i = 0; i < m_minions.size(); ++i)
-        if (VxMinionActor* minion = m_minions[i].get()) minion->Tick();
-    for (std::size_t i = 0; i < m_missiles.size(); ++i)
-        if (VxMissile* missile = m_missiles[i].get()) missile->Tick();
-    for (std::size_t i = 0; i < m_itemActors.size(); ++i)
-        if (VxItemActor* item = m_itemActors[i].get()) item->Tick();
+    TickListed(m_units);
+    TickListed(m_minions);
+    TickListed(m_missiles);
+    TickListed(m_itemActors);
     VxItemActor::Next();
-    for (std::size_t i = 0; i < m_expActors.size(); ++i)
-        if (VxExpActor* orb = m_expActors[i].get()) orb->Tick();
+    TickListed(m_expActors);
 }
 
 bool VxActorManager::AddUnit(VxUnitActor* unit) {
@@ -359,9 +370,7 @@ T* VxActorManager::MakeHunter(const char* objectName, const VxCharacterInfo& cha
     stats->CalculateStats(character, hunter);
     stats->FillHp();
     hunter->SetStats(std::move(stats));
-    const VxDataManager* data = VxDataManager::IfExists();
-    if (const VxHunterData* row = data ? data->GetHunterData(character.m_hunterDataId) : nullptr)
-        hunter->SetActionIndex(row->actionName);
+    hunter->SetActionIndex(VxHunterActor::ActionFolderOf(character));
     hunter->Init();
     VxUtil::SetLayer(go.get(), engine::LayerMask::NameToLayer("HUNTER"), true);
     m_units.push_back(engine::Ref<VxUnitActor>(hunter));
@@ -378,7 +387,14 @@ VxHunterActor* VxActorManager::CreateHunterEx(const VxCharacterInfo& character, 
         }
     }
     auto* hunter = MakeHunter<VxHunterActorEx>("hunter", character, 1, std::make_unique<VxHunterStats>(), false);
-    if (isMine) m_myActor = hunter;
+    // The equipped skills are the entries of the character's selected skill preset.
+    if (VxUnitStats* stats = hunter->Stats())
+        VxCharacterUtil::ApplySkillPreset(character, *stats,
+                                          character.GetSkillPreset(character.SelectedSkillPresetIndex()).get());
+    if (isMine) {
+        if (auto* stats = hunter->HunterStats()) stats->OnCreate();
+        m_myActor = hunter;
+    }
     if (VxModel* model = hunter->Model()) model->CreateHpBarEx(hunter->HeadupHeight(), 3);
     hunter->SetIgnorePatrol(false);
     return hunter;

@@ -70,6 +70,7 @@ public:
     // The map's random generation point; none when the map has none.
     using RandomGenFinder = std::function<std::optional<engine::Vector3>()>;
     static void SetRandomGenFinder(RandomGenFinder finder) { s_randomGenFinder = std::move(finder); }
+    static const RandomGenFinder& GetRandomGenFinder() { return s_randomGenFinder; }
 
     // ---- set-up, in the missile event's order ----
     void SetSkillDamageInfo(double increase, double elementDamage) {

@@ -56,6 +56,13 @@ std::uint32_t VxMonsterActor::Serial() const {
 
 // ---- tick, targets and range
 
+void VxMonsterActor::TransformsIntoOther(const std::string& model, const std::string& actionFolder) {
+    VxUnitActor::TransformsIntoOther(model, actionFolder);
+    if (!m_transformModel || !m_data) return;
+    engine::Transform& body = m_transformModel->transform();
+    body.SetLocalScale(body.localScale() * m_data->scaleFactor);
+}
+
 void VxMonsterActor::Tick() {
     VxAIPath* path = AIPath();
     if (path) path->Tick();
@@ -362,14 +369,14 @@ void VxMonsterActor::CROWD_CTROL_UPDATE() {
         if (buffs->CanAttack())
             FindEnemy();
         else
-            m_aimTime = 0;  // the aim stops
+            StopAiming();
     }
     if (buffs->IsFreeOfControl()) SetNextState(State::STAND);
 }
 
 void VxMonsterActor::DIE_ENTER() {
     AgentBuff()->ClearStates();
-    m_aimTime = 0;
+    StopAiming();
     if (VxAIPath* path = AIPath()) {
         path->Stop();
         path->SetActiveCollision(false);

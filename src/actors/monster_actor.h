@@ -73,6 +73,8 @@ public:
     // Path mover, check distance, buffs, state change, UPDATE handler, stat block, path speed, actions
     // at attack speed, hit timer, skill roll.
     void Tick() override;
+    // The unit's transformation, with the new body at the row's object scale.
+    void TransformsIntoOther(const std::string& model, const std::string& actionFolder) override;
     // The player's hunter while it lives, else none.
     void FindEnemy() override;
     // Ground circles: the attack range plus extra (the reserved skill's range instead while skills are

@@ -212,6 +212,7 @@ void VxTowerMonsterActor::ATTACK_UPDATE() {
 }
 
 void VxTowerMonsterActor::StopForGood() {
+    DestroyStunEffect();
     SetActiveHpRecovery(false);
     if (VxAIPath* path = AIPath()) path->Stop();
 }

@@ -17,6 +17,7 @@
 #include "data/reader/constants.h"
 #include "data/tables/skill_data.h"
 #include "engine/layers.h"
+#include "engine/present/physics.h"
 #include "engine/random.h"
 #include "engine/transform.h"
 #include "presentation/animation_system.h"
@@ -279,6 +280,14 @@ VxModel* VxUnitActor::Model() {
     return m_model.get();
 }
 
+VxActionController& VxUnitActor::ActionCtrl() {
+    if (!m_actionCtrl) {
+        m_actionCtrl = std::make_unique<VxActionController>();
+        m_actionCtrl->SetOwner(this);
+    }
+    return *m_actionCtrl;
+}
+
 void VxUnitActor::PlayAction(const std::string& folder, const std::string& name, float speed,
                              const std::string& skillIndex, bool ignoreSpeed) {
     m_lastActionFolder = folder;
@@ -385,12 +394,14 @@ void VxUnitActor::READY_EXIT() {}
 
 void VxUnitActor::DISAPEAR_ENTER() {
     AgentBuff()->ClearStates();
+    StopAiming();
     if (m_aiPath) m_aiPath->Stop();
     PlayAction(m_actionIdx, "stand", 1, "", false);
     if (VxModel* model = Model()) {
         model->SetVisibleShadow(false);
         model->SetHpRate(0);
     }
+    if (auto* collider = GetComponentInChildren<engine::CapsuleCollider>(true)) collider->SetEnabled(false);
     StopRoutine(m_disappearRoutine);
     m_disappearRoutine = StartRoutine(CoDisappear());
 }
@@ -435,6 +446,8 @@ void VxUnitActor::CROWD_CTROL_UPDATE() {
                 UpdateLookatTarget();
                 UpdateAttack();
             }
+        } else {
+            StopAiming();
         }
         if (buffs->CanControl()) UpdateControl(false);
     }
@@ -568,12 +581,6 @@ namespace {
 using engine::Vector3;
 using State = VxUnitState;
 
-// Directions given to a forced step are normalised; one of length 1e-5 or less moves nothing.
-Vector3 NormalisedOrZero(Vector3 v) {
-    const float length = v.magnitude();
-    return length > 0.00001f ? v / length : Vector3::zero;
-}
-
 // Whole units toward zero, saturating at the 64-bit range.
 double TruncateToInt64(double v) {
     constexpr double kMax = 9223372036854775807.0;
@@ -670,270 +677,4 @@ void VxUnitActor::AddDamage(VxAttackInfo& record) {
     m_stats->m_hp = 0;
     SetNextState(State::DIE);
     record.NotifyAllyKill();
-}
-
-void VxUnitActor::SetMove(Vector3 direction, float speed, bool keepRotation) {
-    (void)keepRotation;  // turning belongs to the path mover
-    const Vector3 step = NormalisedOrZero(direction) * (speed * VxTime::deltaTime());
-    transform().SetPosition(transform().position() + step);
-}
-
-void VxUnitActor::EnterCrowdControl() {
-    SetNextState(State::CROWD_CTROL);
-}
-
-void VxUnitActor::Restart(engine::RoutineHandle& handle, engine::Routine routine) {
-    StopRoutine(handle);
-    handle = StartRoutine(std::move(routine));
-}
-
-void VxUnitActor::Exhaust(float) {}
-void VxUnitActor::Ignite(float) {}
-void VxUnitActor::Poison(float) {}
-void VxUnitActor::Silence(float) {}
-void VxUnitActor::Blinds(float) {}
-
-void VxUnitActor::Damaged(float duration) {
-    if (IsDie() || AgentBuff()->FindState(VxBuffEffectType::TERROR) != nullptr) return;
-    EnterCrowdControl();
-    Restart(m_damagedRoutine, CoTimer(duration));
-}
-
-void VxUnitActor::Stun(float duration) {
-    if (IsDie()) return;
-    EnterCrowdControl();
-    Restart(m_stunRoutine, CoTimer(duration));
-}
-
-void VxUnitActor::Freeze(float duration) {
-    if (IsDie()) return;
-    EnterCrowdControl();
-    Restart(m_freezeRoutine, CoTimer(duration));
-}
-
-void VxUnitActor::Airborne(float duration) {
-    if (IsDie()) return;
-    EnterCrowdControl();
-    Restart(m_airborneRoutine, CoHop(duration, Vector3::zero, 0, false));
-}
-
-void VxUnitActor::Binds(float) {
-    if (IsDie()) return;
-    EnterCrowdControl();  // running actions go on
-}
-
-void VxUnitActor::Terror(Vector3 direction, float duration) {
-    if (IsDie()) return;
-    EnterCrowdControl();
-    Restart(m_terrorRoutine, CoTerror(NormalisedOrZero(Vector3{0, 0, direction.z}), duration));
-}
-
-void VxUnitActor::Airpush(Vector3 direction, float speed, float duration) {
-    if (IsDie()) return;
-    EnterCrowdControl();
-    Restart(m_airpushRoutine, CoHop(duration, direction, speed, true));
-}
-
-void VxUnitActor::Knockback(Vector3 direction, float speed, float time, bool withState) {
-    if (withState && !IsDie()) EnterCrowdControl();
-    Restart(m_knockbackRoutine, CoKnockback(direction, speed, time));
-}
-
-void VxUnitActor::Dragging(Vector3 dragPosition, float speed, float time) {
-    if (!IsDie()) EnterCrowdControl();
-    Restart(m_draggingRoutine, CoDragging(dragPosition, speed, time));
-}
-
-void VxUnitActor::TransformsIntoOther(const std::string& model, const std::string& actionFolder) {
-    (void)model;  // the body swap belongs to the unit model
-    if (IsDie()) return;
-    SetNextState(State::STAND);
-    m_actionIdx = actionFolder;
-    if (m_stats) {
-        m_stats->m_attackRange = 1;
-        m_stats->m_moveSpeed = m_stats->m_moveSpeed - m_stats->m_moveSpeed * 30 * 0.01f;
-    }
-}
-
-void VxUnitActor::TransformsBack() {
-    m_actionIdx = m_originActionIdx;
-    if (m_stats) {
-        m_stats->m_attackRange = m_stats->m_baseAttackRange;
-        m_stats->m_moveSpeed = m_stats->m_baseMoveSpeed;
-    }
-    SetNextState(State::STAND);
-}
-
-engine::Routine VxUnitActor::CoTimer(float time) {
-    while (time > 0) {
-        time -= VxTime::deltaTime();
-        co_await engine::NextFrame{};
-    }
-}
-
-engine::Routine VxUnitActor::CoHop(float duration, Vector3 direction, float speed, bool push) {
-    // A fixed arc: the peak, 9.80665 x duration / 8, at half the duration.
-    const float force = duration * 9.80665f * 0.5f;
-    float elapsed = 0;
-    while (elapsed < duration) {
-        elapsed += VxTime::deltaTime();
-        const float h = (elapsed * elapsed * -4.903325f + force * elapsed) / duration;
-        Vector3 position = transform().position();
-        if (h <= 0) {
-            position.y = 0;
-            transform().SetPosition(position);
-            co_return;
-        }
-        position.y = h;
-        transform().SetPosition(position);
-        if (push) SetMove(direction, speed, true);
-        co_await engine::NextFrame{};
-    }
-}
-
-engine::Routine VxUnitActor::CoKnockback(Vector3 direction, float speed, float time) {
-    while (time > 0) {
-        time -= VxTime::deltaTime();
-        SetMove(direction, speed, true);
-        co_await engine::NextFrame{};
-    }
-}
-
-engine::Routine VxUnitActor::CoTerror(Vector3 flight, float time) {
-    while (time > 0) {
-        time -= VxTime::deltaTime();
-        if (AgentBuff()->CanMove() && m_stats) SetMove(flight, m_stats->GetMoveSpeed() * 0.5f, false);
-        co_await engine::NextFrame{};
-    }
-}
-
-engine::Routine VxUnitActor::CoDragging(Vector3 dragPosition, float speed, float time) {
-    Vector3 pull = dragPosition - transform().position();
-    pull.y = 0;
-    pull = NormalisedOrZero(pull);
-    while (time > 0 && Vector3::Distance(transform().position(), dragPosition) >= 2) {
-        time -= VxTime::deltaTime();
-        SetMove(pull, speed, true);
-        co_await engine::NextFrame{};
-    }
-    AgentBuff()->RemoveState(VxBuffEffectType::DRAGGING);
-}
-
-// ---- used by the action events
-
-VxActionController& VxUnitActor::ActionCtrl() {
-    if (!m_actionCtrl) {
-        m_actionCtrl = std::make_unique<VxActionController>();
-        m_actionCtrl->SetOwner(this);
-    }
-    return *m_actionCtrl;
-}
-
-void VxUnitActor::SetPosition(engine::Vector3 position, bool) {
-    if (m_isUseMove) transform().SetPosition(position);
-}
-
-void VxUnitActor::SetMoveDirection(engine::Vector3 direction, float speed, float time) {
-    if (!m_isUseMove) return;
-    m_lastMove = {"direction", direction, {}, {}, speed, 0, time};
-    Restart(m_moveDirectionRoutine, CoMoveForced(NormalisedOrZero(direction) * speed, time, false));
-}
-
-void VxUnitActor::SetMoveStop() {
-    m_lastMove.kind = "stop";
-    StopRoutine(m_moveDirectionRoutine);
-    m_moveDirectionRoutine = {};
-}
-
-void VxUnitActor::SetMoveForced(engine::Vector3 direction, float speed, float time) {
-    m_lastMove = {"forced", direction, {}, {}, speed, 0, time};
-    Restart(m_moveForcedRoutine, CoMoveForced(direction * speed, time, true));
-}
-
-void VxUnitActor::SetMoveDistance(engine::Vector3 direction, float distance, float duration) {
-    const Vector3 from = Position();
-    const Vector3 to = from + NormalisedOrZero(direction) * distance;
-    m_lastMove = {"distance", direction, from, to, 0, distance, duration};
-    Restart(m_moveDistanceRoutine, CoMoveLine(from, to, duration));
-}
-
-void VxUnitActor::SetMoveCross(engine::Vector3 from, engine::Vector3 to, float duration) {
-    if (!m_isUseMove) return;
-    m_lastMove = {"cross", {}, from, to, 0, 0, duration};
-    Restart(m_moveCrossRoutine, CoMoveLine(from, to, duration));
-}
-
-void VxUnitActor::SetAttackMove(engine::Vector3 direction, float distance, float time) {
-    if (!m_isUseMove) return;
-    m_lastMove = {"attack", direction, {}, {}, 0, distance, time};
-    m_attackMoveDir = direction;
-    m_attackMoveTime = time;
-    m_attackMoveSpeed = time > 0 ? distance / time : 0;
-}
-
-void VxUnitActor::SetParabolaMove(engine::Vector3 destination, float speed, float timeSpeed) {
-    m_lastMove = {"parabola", {}, Position(), destination, speed, timeSpeed, 0};
-}
-
-void VxUnitActor::SetModelLocalPosition(engine::Vector3 position, float) {
-    m_modelLocalTarget = position;
-}
-
-void VxUnitActor::TargetAiming(float time, const std::string& node, bool) {
-    if (IsDie()) return;
-    m_aimTime = time;
-    m_aimNode = node;
-}
-
-void VxUnitActor::SetIgnoreCCTime(float duration) {
-    if (IsDie()) return;
-    Restart(m_ignoreCCRoutine, CoHoldFlag(&m_isIgnoreCC, true, duration));
-}
-
-void VxUnitActor::ActiveNotarget(float duration) {
-    Restart(m_notargetRoutine, CoHoldFlag(&m_isPossibleTarget, false, duration));
-}
-
-void VxUnitActor::ActiveInvisible(float duration) {
-    m_invisibleTime = duration;
-}
-
-bool VxUnitActor::IsCrowdCtol(VxBuffEffectType kind) {
-    return kind >= VxBuffEffectType::DAMAGED && kind <= VxBuffEffectType::DRAGGING;
-}
-
-VxAnimationSystem* VxUnitActor::AnimSystem() {
-    // Init keeps the one instance; a unit that has not been through Init looks it up.
-    return m_animSystem ? m_animSystem.get() : GetComponentInChildren<VxAnimationSystem>(true);
-}
-
-engine::Routine VxUnitActor::CoMoveLine(Vector3 from, Vector3 to, float duration) {
-    float elapsed = 0;
-    for (;;) {
-        elapsed += VxTime::deltaTime();
-        const float t = duration > 0 ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0f;
-        transform().SetPosition(from + (to - from) * t);
-        if (t >= 1.0f) break;
-        co_await engine::NextFrame{};
-    }
-}
-
-engine::Routine VxUnitActor::CoMoveForced(Vector3 step, float time, bool direct) {
-    while (time > 0) {
-        time -= VxTime::deltaTime();
-        if (direct)
-            transform().SetPosition(Position() + step * VxTime::deltaTime());
-        else
-            SetMove(step, step.magnitude(), false);
-        co_await engine::NextFrame{};
-    }
-}
-
-engine::Routine VxUnitActor::CoHoldFlag(bool* flag, bool value, float time) {
-    *flag = value;
-    while (time > 0) {
-        time -= VxTime::deltaTime();
-        co_await engine::NextFrame{};
-    }
-    *flag = !value;
 }

@@ -2,7 +2,8 @@
 // VxUnitActor: base of every fighting actor (hunters, monsters, minions, summons, guarded-bridge
 // units): the stat block and buff container, the action folder, the target, the state machine of
 // VxUnitState with ENTER/UPDATE/EXIT handlers per state, the per-frame tick, the hit-speed timer, the
-// skill slots and their roll, damage, healing and death, and the crowd-control routines.
+// skill slots and their roll, damage, healing and death, and the movement and crowd-control
+// operations with their routines (unit_actor_moves.cpp).
 //
 // Decisions:
 // - The handlers are a fixed table from state to three virtual operations, bound once per unit: a
@@ -24,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "actors/actor.h"
@@ -215,9 +217,50 @@ public:
     // ---- end of life cycle, tick and targets ----
 
     // ---- state requests, hits and crowd control ----
-    // Decisions: until the action controller, path mover and model exist, the operations below keep
-    // only their rules, timers and moves (no action, effect or sound is played; a transformation keeps
-    // the body it has), and SetMove moves the transform itself.
+    // Every effect, sound and resource the moves and the crowd control name; the effects live under
+    // "vfx/", the sounds under "sound/fx/".
+    static constexpr const char* CLOUD_TRAIL_EFFECT = "vfx_cloud_trail_2";
+    static constexpr const char* TERROR_EFFECT = "vfx_terror_1";
+    static constexpr const char* STUN_EFFECT = "vfx_stun_1";
+    static constexpr const char* BINDS_EFFECT = "vfx_binds_1";
+    static constexpr const char* SILENCE_EFFECT = "vfx_silence_1";
+    static constexpr const char* BLINDS_EFFECT = "vfx_blinds_1";
+    static constexpr const char* POISON_EFFECT = "vfx_poison_1";
+    static constexpr const char* BURNING_EFFECT = "vfx_burning_1";
+    static constexpr const char* SLOW_EFFECT = "vfx_slow_1";
+    static constexpr const char* POOF_EFFECT = "vfx_poof_1";
+    static constexpr std::array<const char*, 10> CC_EFFECTS = {
+        CLOUD_TRAIL_EFFECT, TERROR_EFFECT, STUN_EFFECT, BINDS_EFFECT, SILENCE_EFFECT,
+        BLINDS_EFFECT,      POISON_EFFECT, BURNING_EFFECT, SLOW_EFFECT, POOF_EFFECT};
+    static constexpr const char* TERROR_SOUND = "sfx_behit_terror_1";
+    static constexpr const char* TRANSFORM_SOUND = "sfx_action_transform";
+    static constexpr const char* CHICKEN_SOUND = "sfx_chicken_1";
+    static constexpr const char* BINDS_SOUND = "sfx_behit_blade_02";
+    static constexpr const char* IGNITE_SOUND = "sfx_infernoloop_1";
+    static constexpr std::array<const char*, 5> CC_SOUNDS = {TERROR_SOUND, TRANSFORM_SOUND, CHICKEN_SOUND,
+                                                             BINDS_SOUND, IGNITE_SOUND};
+    // The aim line toward the target, and the one straight ahead; each holds a line renderer.
+    static constexpr const char* AIM_LINE_LOOK = "vfx/vfx_aim_1";
+    static constexpr const char* AIM_LINE_AHEAD = "vfx/vfx_aim_2";
+    static constexpr std::array<const char*, 2> AIM_LINES = {AIM_LINE_LOOK, AIM_LINE_AHEAD};
+    // The bodies a transformation clones, by model name.
+    static constexpr std::string_view TURNS_MODEL_FORMAT = "model/turns/{0}";
+
+    // Decisions:
+    // - A unit that has not been through Init (no path mover) takes the path mover's steps on its own
+    //   transform: the same distance, no turning.
+    // - Dragging removes the DRAGGING states when its pull ends, not when it starts: the state it is
+    //   called from was just appended, and removing it at once would end the crowd control before the
+    //   pull began.
+    // - A second transformation while transformed destroys the earlier body first, so no clone is left
+    //   behind; the stat block then loses another 30 % of its move speed, as each call does.
+    // - The aim line is a scene object of its own; hiding or destroying the unit (which stops its
+    //   routines) destroys it too, so no line is left in the scene.
+    // - A parabola jump at speed 0 has no flight time: the unit lands (and stands) at once.
+    // - A unit without an action folder (not yet given one) plays no reaction action; the motion,
+    //   timers and effects still run.
+    // - The character collider DISAPEAR turns off is the body capsule of the path mover (the first
+    //   capsule in the unit's tree); Init turns it on again on reuse.
 
     // Requests a state for the next change. Refused: the current state; anything once LOSE is
     // pending; ATTACK without the attack flag; DODGE and SKILL without the skill flag; anything but
@@ -234,35 +277,47 @@ public:
     // The record's damage less the unit's resist to its element (resist x 100 / attacker level, at most
     // 75 %), through the passives' OnCalcDamage, truncated, at least 1.
     double GetResistedDamage(const VxAttackInfo& record);
-    // One forced step: position += normalised direction x speed x frame time.
+    // One forced step of the path mover along the normalised direction (a zero one moves nothing).
     void SetMove(engine::Vector3 direction, float speed, bool keepRotation);
 
-    // Status and crowd control, durations in seconds; each does nothing in DISAPEAR or DIE, except
-    // that Knockback and Dragging still move the unit. The hard ones request CROWD_CTROL.
+    // Status and crowd control, durations in seconds. Each does nothing in DISAPEAR or DIE, except that
+    // Knockback and Dragging still move the unit. The hard ones request CROWD_CTROL and stop the running
+    // actions (Binds only by playing its stand over them).
     void Exhaust(float duration);
+    // Burning from every skinned mesh and its looped sound; never on a CHEST.
     void Ignite(float duration);
     void Poison(float duration);
     void Silence(float duration);
     void Blinds(float duration);
     // Also nothing while the unit holds a TERROR state.
     void Damaged(float duration);
+    // A second stun restarts the timer and shows a second effect; m_stunEffect keeps the newer one.
     void Stun(float duration);
+    void DestroyStunEffect();
+    // Stops the animation and the actions, shows the frozen look; the animation resumes at the end.
     void Freeze(float duration);
+    // A hop of fixed shape: the peak, 9.80665 x duration / 8, at half the duration; lands at height 0.
     void Airborne(float duration);
+    // Holds the unit standing in place, with roots and a blade sound 0.1 s later.
     void Binds(float duration);
     // Flees along the z part of direction at half the move speed while it may move.
     void Terror(engine::Vector3 direction, float duration);
+    // The airborne hop, sliding along direction.
     void Airpush(engine::Vector3 direction, float speed, float duration);
     void Knockback(engine::Vector3 direction, float speed, float time, bool withState);
     // Pulls the unit toward dragPosition until time runs out or it is within 2, then removes every
     // DRAGGING state.
     void Dragging(engine::Vector3 dragPosition, float speed, float time);
-    // Requests STAND, plays from actionFolder, attack range 1 and 70 % of the current move speed.
+    void Taunt(float duration) { (void)duration; }
+    // Requests STAND, hides the own body and plays from the clone of "model/turns/{model}" with the
+    // actions of actionFolder; attack range 1 and 70 % of the current move speed.
     virtual void TransformsIntoOther(const std::string& model, const std::string& actionFolder);
-    // The own action folder, the base attack range and move speed again; requests STAND.
+    // The own body, action folder, base attack range and base move speed again; requests STAND.
     void TransformsBack();
     // Sets both the folder in use and the own one.
     void SetActionIndex(const std::string& folder) { m_actionIdx = m_originActionIdx = folder; }
+    // Releases the running actions.
+    void StopAction();
 
     std::string m_originActionIdx;
     std::string m_actionIdx;
@@ -270,12 +325,13 @@ public:
     // The one running instance of each; starting the operation again stops the old one first.
     engine::RoutineHandle m_stunRoutine, m_damagedRoutine, m_freezeRoutine, m_airborneRoutine,
         m_airpushRoutine, m_knockbackRoutine, m_terrorRoutine, m_draggingRoutine;
+    engine::Ref<engine::GameObject> m_stunEffect;
+    engine::Ref<engine::GameObject> m_transformModel;
+    std::vector<engine::Ref<engine::GameObject>> m_igniteEffects, m_poisonEffects, m_silenceEffects;
     // ---- end of state requests, hits and crowd control ----
 
     // ---- used by the action events ----
-    // Decisions: the moves below keep the request (m_lastMove) and move the transform directly until the
-    // path mover exists; the attack move and the parabola, aim line and model offset only keep their
-    // values for the unit's tick.
+    // The last move asked of the unit, kept for inspection.
     struct VxMoveRequest {
         std::string kind;  // "direction", "distance", "attack", "cross", "forced", "parabola", "stop"
         engine::Vector3 direction{}, from{}, to{};
@@ -283,32 +339,51 @@ public:
     };
     // Made on first use with this unit as its owner.
     VxActionController& ActionCtrl();
+    // The requests below marked "gated" are ignored while IsUseMove is false.
+    // Gated: places the unit through the path mover.
     void SetPosition(engine::Vector3 position, bool flag);
+    // Gated: steps along direction at speed for time seconds.
     void SetMoveDirection(engine::Vector3 direction, float speed, float time);
     void SetMoveStop();
+    // Moves the transform by direction x speed each frame for time seconds.
     void SetMoveForced(engine::Vector3 direction, float speed, float time);
+    // distance along the normalised direction, evenly over duration.
     void SetMoveDistance(engine::Vector3 direction, float distance, float duration);
+    // Gated: from one point to another over duration, ending exactly on the second.
     void SetMoveCross(engine::Vector3 from, engine::Vector3 to, float duration);
+    // Gated: the tick moves the unit distance over time.
     void SetAttackMove(engine::Vector3 direction, float distance, float time);
+    void StopAttackMove() { m_attackMoveTime = 0; }
+    // A jump toward destination on the ground: speed along the ground, the height a parabola of the
+    // configured gravity over distance / speed of time scaled by timeSpeed; lands at height 0 and
+    // stands.
     void SetParabolaMove(engine::Vector3 destination, float speed, float timeSpeed);
+    // Eases the model's local position toward position; the ease stops after 1 s whatever the
+    // duration.
     void SetModelLocalPosition(engine::Vector3 position, float duration);
+    // Draws the aim line from the node (or the unit at height 0.7) toward the target (isLooking,
+    // turning the unit along it) or straight ahead, while time lasts and the target stays valid.
     void TargetAiming(float time, const std::string& node, bool isLooking);
+    void StopAiming();
+    void DestoryAimLine() { StopAiming(); }
+    // The aim line stands on its own in the scene: it goes when the unit is hidden or destroyed, whose
+    // routines stop then.
+    void OnDisable() override;
     void SetIgnoreCCTime(float duration);
     void ActiveNotarget(float duration);
+    // Hides the body (its attached effects destroyed) for duration seconds.
     void ActiveInvisible(float duration);
     // The hard crowd-control kinds, DAMAGED to DRAGGING.
     static bool IsCrowdCtol(VxBuffEffectType kind);
     // The first animation system in the unit's tree; none when absent.
     VxAnimationSystem* AnimSystem();
 
-    engine::Vector3 m_modelLocalTarget{};
     bool m_isHpBarVisible = true;
-    float m_invisibleTime = 0;
-    std::string m_aimNode;
-    float m_aimTime = 0;
     VxMoveRequest m_lastMove;
+    engine::Ref<engine::GameObject> m_aimLine;
     engine::RoutineHandle m_moveDirectionRoutine, m_moveForcedRoutine, m_moveDistanceRoutine,
-        m_moveCrossRoutine, m_ignoreCCRoutine, m_notargetRoutine;
+        m_moveCrossRoutine, m_ignoreCCRoutine, m_notargetRoutine, m_invisibleRoutine, m_parabolaRoutine,
+        m_modelMoveRoutine, m_aimRoutine;
     std::unique_ptr<VxActionController> m_actionCtrl;
     // ---- end of used by the action events ----
 
@@ -330,18 +405,30 @@ private:
     // The change both ChangeUpdate and SetStateImmediate make: EXIT, the new handlers, ENTER.
     void SwitchTo(VxUnitState state);
     engine::Routine CoDisappear();
-    // Crowd-control routines.
+    // Crowd-control and move routines.
     void EnterCrowdControl();
     void Restart(engine::RoutineHandle& handle, engine::Routine routine);
+    // Effect name attached to the unit at offset, with no rotation.
+    engine::GameObject* AttachEffect(const char* name, engine::Vector3 offset, float life, float scale);
+    // Plays name from the folder in use at speed.
+    void PlayOwn(const char* name, float speed = 1);
+    void DestroyEffects(std::vector<engine::Ref<engine::GameObject>>& list);
     engine::Routine CoTimer(float time);
+    engine::Routine CoFreeze(float time);
     engine::Routine CoHop(float duration, engine::Vector3 direction, float speed, bool push);
-    engine::Routine CoKnockback(engine::Vector3 direction, float speed, float time);
+    // Steps along direction at speed each frame for time seconds (direction, knockback).
+    engine::Routine CoStep(engine::Vector3 direction, float speed, float time, bool keepRotation);
     engine::Routine CoTerror(engine::Vector3 flight, float time);
     engine::Routine CoDragging(engine::Vector3 dragPosition, float speed, float time);
-    // Used by the action events: a straight move over time, and a flag held for a time.
-    engine::Routine CoMoveLine(engine::Vector3 from, engine::Vector3 to, float duration);
-    engine::Routine CoMoveForced(engine::Vector3 step, float time, bool direct);
+    // From one point to another over duration, through SetPosition (cross) or directly (distance).
+    engine::Routine CoMoveLine(engine::Vector3 from, engine::Vector3 to, float duration, bool throughPath);
+    engine::Routine CoMoveForced(engine::Vector3 direction, float speed, float time);
+    engine::Routine CoParabola(engine::Vector3 direction, float force, float speed, float timeSpeed);
+    engine::Routine CoModelMove(engine::Vector3 destination, float duration);
+    engine::Routine CoAim(float time, std::string node, bool isLooking);
     engine::Routine CoHoldFlag(bool* flag, bool value, float time);
+    engine::Routine CoNotarget(float duration);
+    engine::Routine CoInvisible(float duration);
 
     engine::RoutineHandle m_healRoutine;
     engine::Ref<VxAIPath> m_aiPath;

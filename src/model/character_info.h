@@ -179,6 +179,8 @@ public:
     }
     // Takes the selected skill slot from the settings first.
     std::shared_ptr<VxSlotPreset> GetSelectedSkillPreset();
+    // The settings' selected skill preset index (the stored one without settings), not stored.
+    std::uint8_t SelectedSkillPresetIndex() const;
     ItemPtr GetEquippedItem(VxEquipSlot slot) const;
     bool IsInAnyEquipPreset(std::uint64_t uid) const;
     bool IsInSelectedSkillPreset(std::uint64_t uid);
@@ -190,6 +192,8 @@ public:
     std::int32_t GetSkillSlotLimit() const;
     // Slot of the first empty entry of the selected skill preset when it is below the limit, else -1.
     std::int32_t GetFirstEmptySkillSlot();
+    // The learned-skill dictionary names the skill (by its row's name string).
+    bool HasSkill(std::string_view name) const { return m_skills.find(name) != m_skills.end(); }
 
     // ---- events ----
     void SetEventInfo(const VxEventNetInfo& record);
@@ -279,6 +283,7 @@ public:
     std::uint8_t m_selectedSkillPreset = 0;
     std::vector<std::shared_ptr<VxSlotPreset>> m_equipPresets;
     std::vector<std::shared_ptr<VxSlotPreset>> m_skillPresets;
+    std::map<std::string, const VxSkillData*, std::less<>> m_skills;  // learned skills by name
     bool m_jackpotMuted = false;
     std::int32_t m_recordValue = 0;
     std::uint8_t m_stateByte = 0;

@@ -60,9 +60,14 @@ std::shared_ptr<VxSlotPreset> VxCharacterInfo::GetSkillPreset(std::uint8_t index
     return FindPreset(m_skillPresets, index);
 }
 
-std::shared_ptr<VxSlotPreset> VxCharacterInfo::GetSelectedSkillPreset() {
+std::uint8_t VxCharacterInfo::SelectedSkillPresetIndex() const {
     if (VxSettingManager* settings = VxSettingManager::Instance())
-        m_selectedSkillPreset = static_cast<std::uint8_t>(settings->SelectedSkillSlot());
+        return static_cast<std::uint8_t>(settings->SelectedSkillSlot());
+    return m_selectedSkillPreset;
+}
+
+std::shared_ptr<VxSlotPreset> VxCharacterInfo::GetSelectedSkillPreset() {
+    m_selectedSkillPreset = SelectedSkillPresetIndex();
     return GetSkillPreset(m_selectedSkillPreset);
 }
 

@@ -58,7 +58,7 @@ void VxCharacterUtil::ApplySkillPreset(VxCharacterInfo& character, VxUnitStats& 
     ApplySkillPreset(character, stats, character.GetSelectedSkillPreset().get());
 }
 
-void VxCharacterUtil::ApplySkillPreset(VxCharacterInfo& character, VxUnitStats& stats,
+void VxCharacterUtil::ApplySkillPreset(const VxCharacterInfo& character, VxUnitStats& stats,
                                        const VxSlotPreset* preset) {
     stats.ClearSkills();
     const VxDataManager* dm = VxDataManager::Instance();

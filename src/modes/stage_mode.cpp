@@ -135,11 +135,17 @@ VxStageRequests VxStageMode::NetRequests() {
 }
 
 void VxStageMode::SendLeave(VxBattleResult result) {
-    if (const auto& leave = Requests().leave) leave(result, CurrentStage());
+    if (const auto& leave = Requests().leave)
+        leave(result, CurrentStage());
+    else
+        ReportMissing("leave request");
 }
 
 void VxStageMode::SendEnter(std::uint64_t stage) {
-    if (const auto& enter = Requests().enter) enter(stage);
+    if (const auto& enter = Requests().enter)
+        enter(stage);
+    else
+        ReportMissing("enter request");
 }
 
 engine::Routine VxStageMode::FadeOut() {
@@ -165,10 +171,7 @@ std::uint64_t VxStageMode::CurrentStage() {
 
 std::uint64_t VxStageMode::BossStage() {
     const VxCharacterInfo* character = Character();
-    if (!character) return FIRST_STAGE;
-    // Unsigned: the largest highest stage wraps to 0 and takes the last stage.
-    const std::uint64_t next = character->m_dungeonInfo.m_topStage + 1;
-    return next == 0 ? LAST_STAGE : std::min(next, LAST_STAGE);
+    return character ? character->GetNextStage() : FIRST_STAGE;
 }
 
 std::uint64_t VxStageMode::StageAfterFail(std::uint64_t current, bool bossRun) {
@@ -206,6 +209,11 @@ void VxStageMode::LoadStageRun() {
 engine::Routine VxStageMode::OnEnter() {
     m_isCreatedBossMonster = false;
     Call(Links().setBlockSkillPreset, "setBlockSkillPreset", false);
+    if (!Character()) {
+        engine::Log::Warning("VxStageMode: no current character, the stage is not loaded");
+        co_await engine::NextFrame{};
+        co_return;
+    }
     if (VxMapManager* maps = VxMapManager::Instance()) {
         maps->Init();
         if (VxAgentSpot* spot = maps->AgentSpot()) spot->CreateMyHunter();
@@ -229,7 +237,10 @@ void VxStageMode::StopStageRoutines() {
 // ---- READY and PLAY ----
 
 void VxStageMode::READY_ENTER() {
-    if (const auto& ready = Requests().ready) ready(CurrentStage());
+    if (const auto& ready = Requests().ready)
+        ready(CurrentStage());
+    else
+        ReportMissing("ready request");
 }
 
 void VxStageMode::PLAY_ENTER() {

@@ -21,6 +21,7 @@
 //   on.
 // - Give-up acts only in READY or PLAY (CanGiveUp): in CLEAR and FAIL the run's own leave request is
 //   already on its way, and a second one would report the run twice.
+// - Without a current character the enter routine loads nothing (a warning says so).
 // - The full clean-up of a reload releases unreferenced resources and collects memory in the same
 //   frames whether or not the pool and cache were cleared.
 #include <cstdint>
@@ -30,6 +31,7 @@
 
 #include "engine/enum_names.h"
 #include "engine/routine.h"
+#include "model/character_info.h"
 #include "modes/game_mode.h"
 #include "net/messages/battle_result.h"
 
@@ -75,7 +77,7 @@ class VxStageMode : public VxGameMode {
                      (CoPlay)(CoClear)(CoFail)(CoTransition)(CoTransitionClear)(CoTransitionFail)(CoNext))
 
 public:
-    static constexpr std::uint64_t LAST_STAGE = 4000;
+    static constexpr std::uint64_t LAST_STAGE = VxCharacterInfo::LAST_STAGE;
     static constexpr std::uint64_t FIRST_STAGE = 1;
     // A stage with id % STAGE_BLOCK == 1 starts a block and takes the full clean-up.
     static constexpr std::uint64_t STAGE_BLOCK = 20;
@@ -88,9 +90,9 @@ public:
     static constexpr int HUNTER_TEAM = 1;
     static constexpr int ENEMY_TEAM = 2;
     // The routines stopped by StopStageRoutines, in that order.
-    static constexpr std::string_view STAGE_ROUTINES[] = {"CoTransition", "CoTransitionFail", "CoTransitionClear",
-                                                          "CoNext",       "OnEnter",          "OnExit",
-                                                          "CoPlay",       "CoClear",          "CoFail"};
+    static constexpr std::string_view STAGE_ROUTINES[] = {
+        "CoTransition", "CoTransitionFail", "CoTransitionClear", "CoNext", "OnEnter",
+        "OnExit",       "CoPlay",           "CoClear",           "CoFail"};
 
     static VxStageModeLinks& Links() {
         static VxStageModeLinks links;

@@ -84,6 +84,26 @@ void VxLegacyAnimPlayer::ApplySpeedWeight() {
     if (engine::AnimationState* state = CurrentState()) state->speed = m_speed * m_speedWeight;
 }
 
+void VxLegacyAnimPlayer::Capture(VxAnimClipInfo& info) {
+    engine::AnimationState* state = CurrentState();
+    info.m_clipName = state ? m_state : std::string();
+    info.m_clipSpeed = state ? state->speed : 0.0f;
+    info.m_clipTime = state ? state->normalizedTime() : 0.0f;
+    info.m_wrapMode = state ? state->wrapMode : engine::WrapMode::Default;
+}
+
+void VxLegacyAnimPlayer::PlayCaptured(const VxAnimClipInfo& info) {
+    engine::Animation* animation = m_animation.get();
+    if (!animation || info.m_clipName.empty() || !animation->Play(info.m_clipName)) return;
+    engine::AnimationState* state = animation->GetState(info.m_clipName);
+    if (!state) return;
+    state->wrapMode = info.m_wrapMode;
+    state->speed = info.m_clipSpeed;
+    state->SetNormalizedTime(info.m_clipTime);
+    m_state = m_curName = info.m_clipName;
+    m_speed = info.m_clipSpeed;
+}
+
 // ---- animator -----------------------------------------------------------------------------------
 
 bool VxAnimatorPlayer::Bind(engine::Component* component) {

@@ -8,6 +8,8 @@
 //   use, so a clip replaced under the same name is never reached through a stale state.
 // - Legacy Resume plays the current clip again (the component's default clip when none was played),
 //   so a stopped unit goes on with what it showed.
+// - Legacy players capture and replay too (name, speed, wrap and place), so a body swapped under a
+//   legacy model goes on with its clip as an animator's does.
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +28,7 @@ struct VxAnimClipInfo {
     std::string m_clipName;
     float m_clipSpeed = 0.0f;
     float m_clipTime = 0.0f;  // normalised 0..1
+    engine::WrapMode m_wrapMode = engine::WrapMode::Default;  // legacy clips only
 };
 
 class VxAnimPlayer {
@@ -75,6 +78,10 @@ public:
     void Resume() override;
     // The current state's speed = the last asked speed × the weight.
     void ApplySpeedWeight() override;
+    // The clip played last with its speed, wrap and place, so a new body can go on with it.
+    void Capture(VxAnimClipInfo& info) override;
+    // Nothing for an empty name or a clip the bound component lacks.
+    void PlayCaptured(const VxAnimClipInfo& info) override;
 
     engine::Animation* BoundAnimation() const { return m_animation.get(); }
     const std::vector<std::string>& AddedClips() const { return m_addedClips; }

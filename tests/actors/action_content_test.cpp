@@ -58,6 +58,7 @@ TEST_F(ActionContentTest, EveryAuthoredScriptLoadsAndPlaysToItsEndOnATestUnit) {
         ASSERT_NE(doc, nullptr);
         VxUnitActor* attacker = Unit(1, {0, 0, 0});
         VxUnitActor* target = Unit(2, {0, 0, 2}, VxUnitType::MONSTER);
+        target->SetActionIndex("monster_mon_goblin");  // the crowd control it takes plays its reactions
         attacker->SetTargetUnit(target);
         const std::string folder = path.substr(0, path.rfind('/')).substr(std::string("action/").size());
         const std::string name = path.substr(path.rfind('/') + 1);

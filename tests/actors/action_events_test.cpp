@@ -36,6 +36,9 @@ protected:
     void SetUp() override {
         ActionFixture::SetUp();
         VxAttackDataManager::Instance()->SetRandom(&rng);
+        // The reactions a unit plays from its own folder when crowd control lands or a jump ends.
+        for (const char* name : {"stand", "run", "stun", "damaged", "airborne"})
+            Script(name, R"(<active><end fps="0"/></active>)");
     }
     void TearDown() override {
         if (VxAttackDataManager* builder = VxAttackDataManager::IfExists()) builder->SetRandom(nullptr);

@@ -1,5 +1,5 @@
-// Every model, effect and sound the actor manager, the units and the dropped items name loads from the
-// real content/ folder, holding the children the code looks up.
+// Every model, effect, aim line and sound the actor manager, the units and the dropped items name loads
+// from the real content/ folder, holding the children the code looks up.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -19,6 +19,10 @@
 #include "data/reader/content_build.h"
 #include "engine/file.h"
 #include "engine/resources.h"
+#include "combat/buff_states.h"
+#include "engine/present/animator.h"
+#include "engine/present/renderer.h"
+#include "presentation/model.h"
 #include "presentation/sound_manager.h"
 #include "presentation/visual_fx_manager.h"
 
@@ -108,14 +112,29 @@ TEST_F(ActorContentTest, EveryNamedModelAndSoundLoads) {
     EXPECT_NE(VxUtil::FindChild(orb, "root", true), nullptr);
     std::vector<const char*> effects(VxUnitActor::EFFECTS.begin(), VxUnitActor::EFFECTS.end());
     effects.insert(effects.end(), VxItemActor::EFFECTS.begin(), VxItemActor::EFFECTS.end());
+    effects.insert(effects.end(), VxUnitActor::CC_EFFECTS.begin(), VxUnitActor::CC_EFFECTS.end());
     for (const char* name : effects) {
         SCOPED_TRACE(name);
         EXPECT_NE(resources->GetClone(VxStringFormat::Format(VxVisualFxManager::VFX_FORMAT, name)), nullptr);
     }
+    for (const char* path : VxUnitActor::AIM_LINES) {
+        SCOPED_TRACE(path);
+        engine::GameObject* line = resources->GetClone(path);
+        ASSERT_NE(line, nullptr);
+        EXPECT_NE(line->GetComponentInChildren<engine::LineRenderer>(true), nullptr);
+    }
+    // The body a TURNS state puts on: animated by state name, with a skinned mesh to burn from.
+    engine::GameObject* turned =
+        resources->GetClone(VxStringFormat::Format(VxUnitActor::TURNS_MODEL_FORMAT, VxTurnsState::MODEL));
+    ASSERT_NE(turned, nullptr);
+    EXPECT_NE(turned->GetComponentInChildren<engine::Animator>(true), nullptr);
+    EXPECT_NE(turned->GetComponentInChildren<engine::SkinnedMeshRenderer>(true), nullptr);
+    EXPECT_EQ(turned->GetComponentInChildren<VxModel>(true), nullptr) << "the unit keeps its own model";
     std::vector<const char*> sounds(VxActorManager::SOUNDS.begin(), VxActorManager::SOUNDS.end());
     sounds.insert(sounds.end(), VxUnitActor::SOUNDS.begin(), VxUnitActor::SOUNDS.end());
     sounds.insert(sounds.end(), VxItemActor::SOUNDS.begin(), VxItemActor::SOUNDS.end());
     sounds.insert(sounds.end(), VxExpActor::SOUNDS.begin(), VxExpActor::SOUNDS.end());
+    sounds.insert(sounds.end(), VxUnitActor::CC_SOUNDS.begin(), VxUnitActor::CC_SOUNDS.end());
     for (const char* name : sounds) {
         SCOPED_TRACE(name);
         auto clip = VxSoundManager::Instance()->GetResource(VxStringFormat::Format(VxSoundManager::FX_FORMAT, name));

@@ -25,9 +25,11 @@ public:
             spawn = nullptr;
             VxActorManager::Instance()->AddUnit(next);
         }
+        if (leave) VxActorManager::Instance()->RemoveUnit(this);
     }
     std::vector<int>* log = nullptr;
     VxUnitActor* spawn = nullptr;
+    bool leave = false;  // removes itself during its tick
 };
 
 class ActorManagerTest : public engine::test::EngineFixture {
@@ -112,6 +114,20 @@ TEST_F(ActorManagerTest, AUnitAddedDuringTheTickIsTickedInTheSameFrame) {
     a->spawn = late;
     manager->Tick();
     EXPECT_EQ(log, (std::vector<int>{1, 2}));
+}
+
+TEST_F(ActorManagerTest, AUnitLeavingDuringItsTickDoesNotMakeTheNextOneSkipTheFrame) {
+    std::vector<int> log;
+    TickingUnit* a = Make(1);
+    TickingUnit* b = Make(2);
+    TickingUnit* c = Make(3);
+    for (TickingUnit* unit : {a, b, c}) unit->log = &log;
+    a->leave = true;
+    manager->Tick();
+    EXPECT_EQ(log, (std::vector<int>{1, 2, 3}));
+    log.clear();
+    manager->Tick();
+    EXPECT_EQ(log, (std::vector<int>{2, 3}));
 }
 
 TEST_F(ActorManagerTest, InitInstallsTheCasterLookUpOfTheBuffSystem) {

@@ -163,6 +163,7 @@ TEST_F(MinionActorTest, ASummonDiesWhenItsLifeRunsOutAndAtOnceWithoutOne) {
         EXPECT_TRUE(summon->IsActiveKillTime());
         summon->SetStats(Block(0));
         ASSERT_TRUE(summon->Init());
+        summon->SetActionIndex("test");  // its death plays "die"
         EXPECT_EQ(summon->m_unitType, VxUnitType::MONSTER);
         if (c.life >= 0) summon->SetSummonTime(c.life);
         for (int tick = 1; tick <= c.dyingTick; ++tick) {

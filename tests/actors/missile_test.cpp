@@ -400,6 +400,7 @@ TEST_F(MissileTest, ARandStraightMissileStartsThirtyFurtherAtAGenerationPointAnd
 }
 
 TEST_F(MissileTest, ARandStraightMissileWithoutAGenerationPointSaysSoAndKeepsItsX) {
+    VxMissile::SetRandomGenFinder(nullptr);  // the game's own is installed with the components
     ExpectError("no random generation point finder");
     VxMissile* rock = Launch(VxMissileMoveType::RAND_STRAIGHT, {3, 1, 0}, 8, 0.5f);
     rock->UpdateRandomPosition();

@@ -401,4 +401,13 @@ TEST_F(MonsterDeathTest, APooledMonsterKeepsItsDamageSumsUntilTheyAreResetButNot
     EXPECT_EQ(again->m_accumDamage, 0);
 }
 
+TEST_F(MonsterActorTest, ATurnedMonstersBodyTakesTheRowsObjectScale) {
+    VxMonsterActor* monster = Monster();
+    ASSERT_NE(monster, nullptr);
+    monster->TransformsIntoOther("Chicken", "t_chicken");
+    ASSERT_NE(monster->m_transformModel.get(), nullptr);
+    // The fixture's row has the object scale 1.5; the chicken body's own scale is 1.
+    EXPECT_EQ(monster->m_transformModel->transform().localScale(), (engine::Vector3{1.5f, 1.5f, 1.5f}));
+}
+
 }  // namespace

@@ -26,7 +26,7 @@ protected:
     TrapTest() : ActionFixture(true) {}
     void SetUp() override {
         ActionFixture::SetUp();
-        owner = Unit(1, {0, 0, -5});
+        owner = Body(1, {0, 0, -5});
     }
 
     // A trap as its effect lays it: the owner's team, id and level, 500 damage, range 1, 2 s states.
@@ -50,6 +50,12 @@ protected:
         for (int m = 0; m < actors->MissileCount(); ++m)
             if (VxMissile* missile = actors->GetMissileAt(m)) missile->Tick();
     }
+    // A unit on the given team whose folder holds the reactions crowd control plays.
+    CountingUnit* Body(int team, Vector3 at) {
+        CountingUnit* unit = Unit(team, at);
+        unit->SetActionIndex("monster_mon_goblin");
+        return unit;
+    }
     static int StatesOf(VxUnitActor* unit, Kind kind) {
         int n = 0;
         for (const auto& state : unit->AgentBuff()->States())
@@ -61,8 +67,8 @@ protected:
 };
 
 TEST_F(TrapTest, TwoEnemiesSteppingOnItInOneFrameTriggerItOnceAndEachIsStunnedOnce) {
-    CountingUnit* left = Unit(2, {-0.5f, 0, 0});
-    CountingUnit* right = Unit(2, {0.5f, 0, 0.3f});
+    CountingUnit* left = Body(2, {-0.5f, 0, 0});
+    CountingUnit* right = Body(2, {0.5f, 0, 0.3f});
     Lay(VxTrapKind::TRAP_STUN);
     Frame();
     EXPECT_EQ(StatesOf(left, Kind::STUN), 1);
@@ -75,13 +81,13 @@ TEST_F(TrapTest, TwoEnemiesSteppingOnItInOneFrameTriggerItOnceAndEachIsStunnedOn
 }
 
 TEST_F(TrapTest, ItWaitsForAnEnemyBodyToReachItThenBurstsOverEveryEnemyWithinTwo) {
-    CountingUnit* ally = Unit(1, {0.2f, 0, 0});
-    CountingUnit* near = Unit(2, {1.6f, 0, 0});  // 1.6 > 1 + 0.5: not on the trap
-    CountingUnit* far = Unit(2, {2.6f, 0, 0});   // beyond 2 + 0.5
+    CountingUnit* ally = Body(1, {0.2f, 0, 0});
+    CountingUnit* near = Body(2, {1.6f, 0, 0});  // 1.6 > 1 + 0.5: not on the trap
+    CountingUnit* far = Body(2, {2.6f, 0, 0});   // beyond 2 + 0.5
     VxTrap* trap = Lay(VxTrapKind::TRAP_FREEZE, {0, 0, 0});
     for (int i = 0; i < 4; ++i) Frame();
     EXPECT_EQ(actors->MissileCount(), 1) << "an ally and an enemy beside it do not trigger it";
-    CountingUnit* stepper = Unit(2, {0, 0, 1.4f});
+    CountingUnit* stepper = Body(2, {0, 0, 1.4f});
     Frame();
     EXPECT_EQ(actors->MissileCount(), 0);
     EXPECT_EQ(StatesOf(stepper, Kind::FREEZE), 1);
@@ -109,7 +115,7 @@ TEST_F(TrapTest, EachKindPutsItsStateWithItsValuesTheOwnersIdentityAndAGroundOff
     for (const auto& c : cases) {
         SCOPED_TRACE(ToString(c.trap));
         x += 10;  // each case on ground of its own
-        CountingUnit* unit = Unit(2, {x + 0.6f, 0, 0.8f});
+        CountingUnit* unit = Body(2, {x + 0.6f, 0, 0.8f});
         Lay(c.trap, {x, 0, 0});
         Frame();
         ASSERT_EQ(unit->AgentBuff()->States().size(), 1u);
@@ -125,7 +131,7 @@ TEST_F(TrapTest, EachKindPutsItsStateWithItsValuesTheOwnersIdentityAndAGroundOff
 }
 
 TEST_F(TrapTest, AnAirpushTrapBurstsWithTheWindButChangesNothing) {
-    CountingUnit* unit = Unit(2, {0.3f, 0, 0});
+    CountingUnit* unit = Body(2, {0.3f, 0, 0});
     Lay(VxTrapKind::TRAP_AIRPUSH);
     Frame();
     EXPECT_EQ(actors->MissileCount(), 0);
@@ -136,7 +142,7 @@ TEST_F(TrapTest, AnAirpushTrapBurstsWithTheWindButChangesNothing) {
 }
 
 TEST_F(TrapTest, AnExplosionTrapLandsADarkHitOfItsDamage) {
-    CountingUnit* unit = Unit(2, {0.3f, 0, 0});
+    CountingUnit* unit = Body(2, {0.3f, 0, 0});
     Lay(VxTrapKind::TRAP_EXPLOSTION);
     Frame();
     ASSERT_EQ(unit->m_records.size(), 1u);
@@ -156,7 +162,7 @@ TEST_F(TrapTest, ATrapLaidByADodgeStunsTheEnemyThatStepsOnItForTheEffectsDuratio
     owner->AgentBuff()->AddEffect(Kind::TRAP_STUN, owner, -1, std::vector<double>{50, 2});
     owner->AgentBuff()->OnDodgeStart();
     ASSERT_EQ(actors->MissileCount(), 1);
-    CountingUnit* enemy = Unit(2, {0.4f, 0, -5});
+    CountingUnit* enemy = Body(2, {0.4f, 0, -5});
     Frame();
     EXPECT_EQ(actors->MissileCount(), 0);
     ASSERT_EQ(StatesOf(enemy, Kind::STUN), 1);

@@ -78,7 +78,7 @@ TEST_F(StateOnDamagedTest, ChargesTenSecondsAfterTheStageStartsAndReleasesOnTheN
     EXPECT_FALSE(e->m_isReady);
     EXPECT_EQ(e->m_rechargeTime, 10.0f);
     EXPECT_EQ(VxSoundManager::Instance()->PoolSize("sfx_explosion_frost_1"), 1u);
-    EXPECT_EQ(VxVisualFxManager::Instance()->TrackedCount(), 2u) << "the charge and the nova";
+    EXPECT_EQ(VxVisualFxManager::Instance()->TrackedCount(), 3u) << "the charge, the nova and the stunned unit's stars";
 
     // A second hit in the same frame finds the recharge at 10.
     near->AgentBuff()->ClearStates();

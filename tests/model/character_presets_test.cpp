@@ -18,18 +18,7 @@
 namespace {
 
 using vxtest::ModelFixture;
-
-VxPresetNetInfo PresetRecord(std::uint8_t index, std::vector<std::pair<std::uint64_t, std::uint32_t>> slots) {
-    VxPresetNetInfo record;
-    record.m_value2 = index;
-    for (const auto& [uid, code] : slots) {
-        VxPresetSlotInfo slot;
-        slot.m_firstId = uid;
-        slot.m_value2 = code;
-        record.m_slots.push_back(slot);
-    }
-    return record;
-}
+using vxtest::PresetRecord;
 
 class CharacterPresetsTest : public ModelFixture {
 protected:

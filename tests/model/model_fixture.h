@@ -20,6 +20,19 @@
 
 namespace vxtest {
 
+// A preset record of that index with one slot per (unique id, item code) pair, in order.
+inline VxPresetNetInfo PresetRecord(std::uint8_t index, std::vector<std::pair<std::uint64_t, std::uint32_t>> slots) {
+    VxPresetNetInfo record;
+    record.m_value2 = index;
+    for (const auto& [uid, code] : slots) {
+        VxPresetSlotInfo slot;
+        slot.m_firstId = uid;
+        slot.m_value2 = code;
+        record.m_slots.push_back(slot);
+    }
+    return record;
+}
+
 class ModelFixture : public TableFixture {
 protected:
     VxItemData& ItemRow(std::int32_t code, const std::string& name, VxItemKind kind = VxItemKind::CONSUMABLE,

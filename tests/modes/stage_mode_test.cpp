@@ -14,11 +14,12 @@
 #include "actors/hunter_actor.h"
 #include "actors/monster_actor.h"
 #include "actors/skill_slot.h"
+#include "app/core/app_control.h"
 #include "app/core/config.h"
 #include "app/core/resource_manager.h"
-#include "data/tables/hunter_tables.h"
 #include "combat/unit_stats.h"
 #include "data/reader/data_manager.h"
+#include "data/tables/hunter_tables.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/skill_data.h"
 #include "data/tables/stage_tables.h"
@@ -30,6 +31,8 @@
 #include "modes/game_mode_manager.h"
 #include "modes/map_manager.h"
 #include "modes/stage_mode.h"
+#include "presentation/camera.h"
+#include "presentation/camera_manager.h"
 
 namespace {
 
@@ -38,6 +41,33 @@ using Calls = std::vector<std::string>;
 
 constexpr int NORMAL = 5;
 constexpr float kDt = 0.25f;
+
+// Records the frame freezes asked of the application.
+class FreezeRecorder : public VxAppControl {
+public:
+    std::uint64_t Tick() const override { return 0; }
+    float PlaySpeed() const override { return 1; }
+    void Pause() override {}
+    void Play() override {}
+    void SetFrameFreeze(float duration) override { freezes.push_back(duration); }
+    void AppUpdate() override {}
+    void Quit() override {}
+    std::vector<float> freezes;
+};
+
+// Installs an application control for one scope, then puts the previous one back.
+class ScopedAppControl {
+public:
+    explicit ScopedAppControl(VxAppControl* control) : m_previous(VxAppControl::Current()) {
+        VxAppControl::Install(control);
+    }
+    ~ScopedAppControl() { VxAppControl::Install(m_previous); }
+    ScopedAppControl(const ScopedAppControl&) = delete;
+    ScopedAppControl& operator=(const ScopedAppControl&) = delete;
+
+private:
+    VxAppControl* m_previous;
+};
 
 class StageModeTest : public vxtest::AppFixture {
 protected:
@@ -125,7 +155,8 @@ protected:
     std::vector<std::string> Requests() const {
         std::vector<std::string> out;
         for (const auto& c : calls)
-            if (c.rfind("ready", 0) == 0 || c.rfind("leave", 0) == 0 || c.rfind("enter", 0) == 0) out.push_back(c);
+            if (c.rfind("ready", 0) == 0 || c.rfind("leave", 0) == 0 || c.rfind("enter", 0) == 0)
+                out.push_back(c);
         return out;
     }
     static VxMonsterNetInfo Rec(std::uint32_t serial) {
@@ -166,6 +197,17 @@ protected:
         modes->SetNextState(State::READY, true);
         Frame();
         ASSERT_EQ(stage->CurrentState(), State::READY);
+    }
+    // The scene's exit sequence, run to its end.
+    void Leave() {
+        bool done = false;
+        auto run = [](VxGameModeManager* m, bool* d) -> engine::Routine {
+            co_await m->OnExit();
+            *d = true;
+        };
+        modes->StartRoutine(run(modes, &done));
+        for (int i = 0; i < 10 && !done; ++i) Frame();
+        ASSERT_TRUE(done);
     }
     // READY answered: PLAY.
     void Play() {
@@ -219,9 +261,13 @@ TEST_F(StageModeTest, AClearedFarmingRunReportsClearEntersTheSameStageAndReloads
     EXPECT_EQ(Requests(), (Calls{"ready 5"}));
     Take();
 
+    actors->MyActor()->Stats()->m_hpRecovery = 5;  // recovers, so the timed recovery runs
     Play();
     EXPECT_TRUE(actors->MyActor()->Stats()->m_isInPlay);
+    EXPECT_TRUE(actors->MyActor()->IsHpRecoveryActive());
+    EXPECT_EQ(actors->MyActor()->m_nextState, VxUnitState::SPAWN);
     RunTo(State::CLEAR);
+    EXPECT_FALSE(actors->MyActor()->IsHpRecoveryActive());
     EXPECT_EQ(Take(), (Calls{"button ENABLE", "button DISABLE", "closeAutoHunt"}));
     EXPECT_FALSE(actors->MyActor()->Stats()->m_isInPlay) << "PLAY_EXIT";
 
@@ -259,10 +305,87 @@ TEST_F(StageModeTest, MonstersAllDeadWhileTheSpotHasMoreSwitchesTheGeneratorOnAg
 TEST_F(StageModeTest, AClearAndADeathInOneFrameIsAClear) {
     StageRecords(1);
     Enter();
-    Play();
+    stage->StartBattle();
     actors->MyActor()->SetStateImmediate(VxUnitState::DIE);
+    Frame();  // PLAY's first update sees both
+    ASSERT_EQ(stage->CurrentState(), State::PLAY);
     Frame();
     EXPECT_EQ(stage->CurrentState(), State::CLEAR);
+}
+
+TEST_F(StageModeTest, TheAutomaticBossComesAtPlay) {
+    StageRecords(3);
+    autoBoss = true;
+    Enter();
+    Take();
+    Play();
+    EXPECT_TRUE(stage->IsCreatedBossMonster());
+    EXPECT_EQ(character->m_dungeonInfo.m_stage, 21u) << "highest reached 20 + 1";
+    EXPECT_EQ(Take(), (Calls{"updateMyHp", "updateStage", "block on", "warning", "button APPEAR"}));
+}
+
+TEST_F(StageModeTest, AStageEnteredBeforeAnyStageRecordMakesNoBossAndIsAPlainClear) {
+    autoBoss = true;
+    Enter();
+    EXPECT_FALSE(modes->GetStageBossMonsterInfo().has_value());
+    Play();
+    EXPECT_FALSE(stage->IsCreatedBossMonster());
+    RunTo(State::CLEAR);
+    Frames(5);
+    EXPECT_EQ(Requests(), (Calls{"ready 5", "leave CLEAR 5"}));
+}
+
+TEST_F(StageModeTest, FailFreezesHalfASecondAndTurnsAutomaticControlOffUntilItsExit) {
+    FreezeRecorder app;
+    ScopedAppControl installed(&app);
+    StageRecords(3);
+    Enter();
+    Play();
+    VxHunterActor* hunter = actors->MyActor();
+    ASSERT_TRUE(hunter->IsAuto());
+    hunter->SetStateImmediate(VxUnitState::DIE);
+    RunTo(State::FAIL);
+    EXPECT_EQ(app.freezes, (std::vector<float>{0.5f}));
+    EXPECT_FALSE(hunter->IsAuto());
+    EXPECT_FALSE(hunter->IsHpRecoveryActive());
+    modes->SetNextState(State::TRANSITION_FAIL);
+    Frame();
+    EXPECT_TRUE(hunter->IsAuto());
+}
+
+TEST_F(StageModeTest, LeavingTheSceneStopsThePendingLeaveRequestAndSavesTheCoolTimes) {
+    StageRecords(1);
+    Enter();
+    Play();
+    RunTo(State::CLEAR);
+    Take();
+    SkillSlots({2.0f});
+    Leave();
+    Frames(5);
+    EXPECT_EQ(Requests(), Calls{}) << "CoClear was stopped";
+    EXPECT_EQ(stage->SavedCoolTimes(), (std::vector<float>{2.0f}));
+}
+
+TEST_F(StageModeTest, NextStopsARunningPlayRoutineSoTheCameraWaitsForTheNewRun) {
+    VxCameraManager* cameras = VxCameraManager::Instance();
+    ASSERT_TRUE(cameras->Init());
+    VxCamera* follow = cameras->KCam();
+    ASSERT_NE(follow, nullptr);
+    StageRecords(3);
+    Enter();
+    VxHunterActor* hunter = actors->MyActor();
+    Play();
+    hunter->transform().SetPosition({0, 0, -5});
+    Frame();
+    EXPECT_FALSE(follow->m_isFollow) << "still below z 0";
+
+    // The enter answer arrives before the hunter reached z 0.
+    modes->SetNextState(State::NEXT, true);
+    Frame();
+    ASSERT_EQ(stage->CurrentState(), State::NEXT);
+    hunter->transform().SetPosition({0, 0, 5});
+    Step(1, kDt);
+    EXPECT_FALSE(follow->m_isFollow);
 }
 
 TEST_F(StageModeTest, TheBossStageIsTheNextStageCappedAt4000) {
@@ -318,7 +441,8 @@ TEST_F(StageModeTest, AFailedRunReportsDefeatAndEntersOneStageBelowOrTheBossStag
         bool bossRun;
         std::string expectedEnter;
     };
-    for (const Case& c : {Case{57, false, "enter 56"}, Case{1, false, "enter 1"}, Case{21, true, "enter 21"}}) {
+    for (const Case& c :
+         {Case{57, false, "enter 56"}, Case{1, false, "enter 1"}, Case{21, true, "enter 21"}}) {
         SCOPED_TRACE(c.stageId);
         character->m_dungeonInfo.m_stage = c.stageId;
         character->m_dungeonInfo.m_topStage = c.stageId - 1;
@@ -368,6 +492,7 @@ TEST_F(StageModeTest, TheReloadTakesTheFullCleanUpAtABlockStartAfterAPortalOrABo
         {"a boss call clears even the same stage", 22, false, true, true, 22, false},
         {"stage 21 starts a block", 21, false, false, true, 21, false},
         {"the short path to 22 keeps the pool of 21", 22, false, false, false, 21, false},
+        {"a portal to another stage clears the pool and the flag", 23, true, false, true, 23, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -455,6 +580,17 @@ TEST_F(StageModeTest, ARefusedAnswerFadesInAndSendsTheReadyRequestAgain) {
     Frame();
     EXPECT_EQ(stage->CurrentState(), State::PLAY);
     EXPECT_EQ(Requests(), Calls{});
+
+    // A refused leave answer after a death: READY again, so the run starts anew.
+    actors->MyActor()->SetStateImmediate(VxUnitState::DIE);
+    RunTo(State::FAIL);
+    Frames(5);
+    ASSERT_EQ(Requests(), (Calls{"leave DEFEAT 5"}));
+    Take();
+    stage->RecoverFromRefusal();
+    Frame();
+    EXPECT_EQ(stage->CurrentState(), State::READY);
+    EXPECT_EQ(Take(), (Calls{"fadeIn", "ready 5"}));
 }
 
 TEST_F(StageModeTest, CoolTimesSavedAtClearComeBackAfterTheReload) {
@@ -476,14 +612,7 @@ TEST_F(StageModeTest, CoolTimesSavedAtClearComeBackAfterTheReload) {
 
     // Leaving the scene saves; entering loads.
     SkillSlots({3.0f});
-    bool done = false;
-    auto leave = [](VxGameModeManager* m, bool* d) -> engine::Routine {
-        co_await m->OnExit();
-        *d = true;
-    };
-    modes->StartRoutine(leave(modes, &done));
-    Frames(3);
-    ASSERT_TRUE(done);
+    Leave();
     EXPECT_EQ(stage->SavedCoolTimes(), (std::vector<float>{3.0f}));
     SkillSlots({8.0f});
     stage->LoadStats();

@@ -85,8 +85,12 @@
 #include "presentation/visual_fx_manager.h"
 #include "ui/framework/framework_components.h"
 #include "ui/framework/screen_fit.h"
+#include "ui/windows/button_skill.h"
+#include "ui/windows/cell_active_skill.h"
+#include "ui/windows/cell_preset.h"
 #include "ui/windows/create_window.h"
 #include "ui/windows/server_select_window.h"
+#include "ui/windows/skill_info_cell.h"
 #include "weblib/lum_https_object.h"
 #include "weblib/lum_popup.h"
 #include "weblib/lum_util_sample.h"
@@ -177,6 +181,10 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxJudgeCircle>();
     registry.Register<VxJudgeManager>();
     registry.Register<VxServerInfoCell>();
+    registry.Register<VxButtonSkill>();
+    registry.Register<vxCellActiveSkill>();
+    registry.Register<VxSkillInfoCell>();
+    registry.Register<VxCellPreset>();
     registry.Register<VxActorManager>();
     registry.Register<VxActor>();
     registry.Register<VxUnitActor>();
@@ -199,6 +207,9 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxHunterActorEx>();
     registry.Register<VxWorldBossHunterActor>();
     registry.Register<VxArenaActor>();
+    registry.Register<VxDefenseHunterActor>();
+    registry.Register<VxTowerHunterActor>();
+    registry.Register<VxFlashHunterActor>();
     registry.Register<VxBridgeHunterActor>();
     registry.Register<VxMannequin>();
     registry.Register<VxItemActor>();

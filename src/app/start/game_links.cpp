@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 #include <utility>
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
+#include "actors/missile.h"
 #include "actors/item_actor.h"
 #include "app/core/app_control.h"
 #include "app/core/scene_manager.h"
@@ -27,6 +29,8 @@
 #include "data/reader/data_manager.h"
 #include "engine/application.h"
 #include "guide/io_system.h"
+#include "modes/agent_spot.h"
+#include "modes/map_manager.h"
 #include "guide/log_system.h"
 #include "guide/required_system.h"
 #include "guide/tutorial_system.h"
@@ -34,9 +38,9 @@
 #include "model/model_links.h"
 #include "model/my.h"
 #include "model/slot_preset.h"
+#include "modes/agent_spot.h"
 #include "modes/environment_manager.h"
 #include "modes/game_mode_manager.h"
-#include "modes/agent_spot.h"
 #include "modes/stage_mode.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
@@ -145,6 +149,12 @@ VxGameInfoLinks GameInfoLinks() {
             gui->CreatePowerSavingWindow();
         else
             gui->DestoryPowerSavingWindow();
+    };
+    links.refreshDropPanel = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->UpdateDropItemInfos();
+    };
+    links.refreshSkillSlots = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->UpdateMainSkillSlot();
     };
     links.removeOptionAutoChangeStopWindow = [] {
         VxGui* gui = VxGui::Instance();
@@ -342,6 +352,13 @@ void VxInstallGameLinks() {
     VxModelLinks::Installed() = ModelLinks();
     VxPresentationLinks::Installed() = PresentationLinks();
     VxItemActorLinks::Installed().isMainWindowOpen = [] { return MasterWindow() != nullptr; };
+    // A RAND_STRAIGHT missile starts from a generation point of the map's one spot.
+    VxMissile::SetRandomGenFinder([]() -> std::optional<engine::Vector3> {
+        const VxMapManager* maps = VxMapManager::IfExists();
+        const VxAgentSpot* spot = maps ? maps->AgentSpot() : nullptr;
+        if (!spot) return std::nullopt;
+        return spot->GetRandomGen();
+    });
     VxTutorialSystem::Links() = TutorialLinks();
     VxGameModeManager::Links() = GameModeLinks();
     VxStageMode::Links() = StageModeLinks();

@@ -14,8 +14,8 @@ namespace {
 template <class Dict, class Key>
 std::string Lookup(const Dict* dict, const Key& key) {
     if (!dict) return {};
-    const std::string* text = dict->Find(key);
-    return text ? *text : std::string();
+    const VxLangText* text = dict->Find(key);
+    return text ? text->str() : std::string();
 }
 
 template <class Holding>
@@ -94,7 +94,7 @@ std::string VxLangMgr::GetItemText(int key) const {
     return Lookup(m_currentItemLangTable, key);
 }
 std::string VxLangMgr::GetItemDescText(std::string_view key) const {
-    return Lookup(m_currentItemDescLangTable, std::string(key));
+    return Lookup(m_currentItemDescLangTable, VxLangText::Stored(key));
 }
 std::string VxLangMgr::GetKickcodeText(int key) const {
     return Lookup(m_currentKickcodeLangTable, key);
@@ -103,7 +103,7 @@ std::string VxLangMgr::GetMailText(int key) const {
     return Lookup(m_currentMailTitleLangTable, key);
 }
 std::string VxLangMgr::GetOptionText(std::string_view key) const {
-    return Lookup(m_currentOptionLangTable, std::string(key));
+    return Lookup(m_currentOptionLangTable, VxLangText::Stored(key));
 }
 std::string VxLangMgr::GetServerText(int key) const {
     return Lookup(m_currentServerMsgLangTable, key);
@@ -118,13 +118,13 @@ std::string VxLangMgr::GetUiText(int key) const {
     return Lookup(m_currentUiLangTable, key);
 }
 std::string VxLangMgr::GetShopText(std::string_view key) const {
-    return Lookup(m_currentShopLangTable, std::string(key));
+    return Lookup(m_currentShopLangTable, VxLangText::Stored(key));
 }
 std::string VxLangMgr::GetShopDescText(std::string_view key) const {
-    return Lookup(m_currentShopDescLangTable, std::string(key));
+    return Lookup(m_currentShopDescLangTable, VxLangText::Stored(key));
 }
 std::string VxLangMgr::GetTutoText(std::string_view key) const {
-    return Lookup(m_currentTutoLangTable, std::string(key));
+    return Lookup(m_currentTutoLangTable, VxLangText::Stored(key));
 }
 std::string VxLangMgr::GetPromotionText(int key) const {
     return Lookup(m_currentPromotionLangTable, key);
@@ -136,7 +136,7 @@ std::string VxLangMgr::GetPassiveDescText(int key) const {
     return Lookup(m_currentPassiveDescLangTable, key);
 }
 std::string VxLangMgr::GetEtcText(std::string_view key) const {
-    return Lookup(m_currentEtcLangTable, std::string(key));
+    return Lookup(m_currentEtcLangTable, VxLangText::Stored(key));
 }
 std::string VxLangMgr::GetEventText(int key) const {
     return Lookup(m_currentEventLangTable, key);

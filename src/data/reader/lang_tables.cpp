@@ -47,20 +47,27 @@ const VxLayout<VxLangNumberedRow>& VxLangNumberedRow::Layout() {
 namespace {
 
 // The text as it is filed: every two-character sequence backslash, n becomes a line feed where the
-// table converts them. Built once, at its final size.
+// table converts them. Built once, at its final size (the list of the FAQ table keeps strings).
 std::string Prepared(const VxDataManager::LangTableLine& table, std::string_view text) {
     if (!table.convertNewlines || text.find("\\n") == std::string_view::npos) return std::string(text);
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out.push_back('\n');
-            ++i;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
+    std::string out(text.size(), '\0');
+    out.resize(VxCopyConvertingNewlines(text, out.data()));
     return out;
+}
+
+// The same text filed as a dictionary keeps it: in the holding's store.
+template <class Dict>
+VxLangText Filed(VxLangHolding<Dict>& holding, const VxDataManager::LangTableLine& table,
+                 std::string_view text) {
+    return VxLangText::Stored(holding.Texts().Add(text, table.convertNewlines));
+}
+
+// The holding, its store sized at row 0 for the file: its texts, as filed, are no longer than the
+// file's bytes unless malformed ones had to be repaired.
+template <class Dict>
+VxLangHolding<Dict>& StoreFor(VxLangHolding<Dict>& holding, int rowIndex, std::size_t fileSize) {
+    if (rowIndex == 0) holding.Texts().Reserve(fileSize);
+    return holding;
 }
 
 [[noreturn]] void Repeated(const std::string& key, int language) {
@@ -111,8 +118,11 @@ void FileLangRow(VxLangHolding<Dict>& holding, const std::vector<LangCell>& cell
                  std::size_t reserve, const File& file) {
     const int n = static_cast<int>(cells.size());
     thread_local std::vector<const Dict*> dicts;
+    thread_local std::vector<int> sources;  // per language: the earlier one whose dictionary it reads, or -1
     dicts.assign(cells.size(), nullptr);
+    sources.assign(cells.size(), -1);
     const auto isEmpty = [](const Dict* d) { return !d || d->empty(); };
+    // Final once found: a later language only ever gives an earlier one a dictionary it did not have.
     const auto sourceOf = [&](int j) {
         for (int k = 0; k < j; ++k)
             if (dicts[static_cast<std::size_t>(k)] &&
@@ -125,7 +135,10 @@ void FileLangRow(VxLangHolding<Dict>& holding, const std::vector<LangCell>& cell
         dicts[uj] = holding.Find(j);
         const int source = sourceOf(j);
         if (source >= 0) {
-            if (!(cells[uj] == cells[static_cast<std::size_t>(source)])) dicts[uj] = &holding.GetOrAdd(j);
+            if (cells[uj] == cells[static_cast<std::size_t>(source)])
+                sources[uj] = source;
+            else
+                dicts[uj] = &holding.GetOrAdd(j);
             continue;
         }
         // Only a language without a dictionary yet: one that exists may have been handed out.
@@ -136,12 +149,13 @@ void FileLangRow(VxLangHolding<Dict>& holding, const std::vector<LangCell>& cell
                 holding.Share(j, k);
                 dicts[uk] = holding.Find(k);
                 dicts[uj] = dicts[uk];
+                sources[uj] = sourceOf(j);
                 break;
             }
         }
     }
     for (int j = 0; j < n; ++j)
-        if (sourceOf(j) < 0)
+        if (sources[static_cast<std::size_t>(j)] < 0)
             file(LanguageHolding(holding, j, reserve), j, cells[static_cast<std::size_t>(j)]);
 }
 
@@ -210,9 +224,10 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
             VxLangIntRow::Layout().Read(*this, row);
             const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
             const auto& cells = Cells(row.m_texts, false);
-            FileLangRow(this->*table.intHolding, cells, rowIndex, reserve,
+            auto& holding = StoreFor(this->*table.intHolding, rowIndex, m_bytes->size());
+            FileLangRow(holding, cells, rowIndex, reserve,
                         [&](VxLangIntDict& dict, int language, const LangCell& cell) {
-                            if (!dict.TryAdd(row.m_key, Prepared(table, cell.text)))
+                            if (!dict.TryAdd(row.m_key, Filed(holding, table, cell.text)))
                                 Repeated(std::to_string(row.m_key), language);
                         });
             return;
@@ -222,9 +237,11 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
             VxLangTextRow::Layout().Read(*this, row);
             const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
             const auto& cells = Cells(row.m_texts, false);
-            FileLangRow(this->*table.textHolding, cells, rowIndex, reserve,
+            auto& holding = StoreFor(this->*table.textHolding, rowIndex, m_bytes->size());
+            const VxLangText key = VxLangText::Stored(holding.Texts().Add(row.m_key));  // one for all
+            FileLangRow(holding, cells, rowIndex, reserve,
                         [&](VxLangTextDict& dict, int language, const LangCell& cell) {
-                            if (!dict.TryAdd(row.m_key, Prepared(table, cell.text)))
+                            if (!dict.TryAdd(key, Filed(holding, table, cell.text)))
                                 Repeated(row.m_key, language);
                         });
             return;
@@ -236,9 +253,17 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
             // Filed under the first non-empty text met so far, as read (before the line-break
             // conversion); the texts before it go under the empty key.
             const auto& cells = Cells(row.m_texts, true);
-            FileLangRow(this->*table.textHolding, cells, rowIndex, reserve,
+            auto& holding = StoreFor(this->*table.textHolding, rowIndex, m_bytes->size());
+            std::string_view keyRead;
+            VxLangText key = VxLangText::Stored({});
+            FileLangRow(holding, cells, rowIndex, reserve,
                         [&](VxLangTextDict& dict, int language, const LangCell& cell) {
-                            if (!dict.TryAdd(std::string(cell.key), Prepared(table, cell.text)))
+                            // Languages keyed by the same text (as read) share its stored copy.
+                            if (cell.key.data() != keyRead.data() || cell.key.size() != keyRead.size()) {
+                                keyRead = cell.key;
+                                key = VxLangText::Stored(holding.Texts().Add(cell.key));
+                            }
+                            if (!dict.TryAdd(key, Filed(holding, table, cell.text)))
                                 Repeated(std::string(cell.key), language);
                         });
             return;

@@ -7,19 +7,141 @@
 // get their backslash-n turned into a line break) are the readers' in lang_tables.cpp.
 //
 // A row's texts are read undecoded (VxRawText), every one bounds-checked before any is filed, then
-// each is decoded, trimmed and converted once, straight into the string its dictionary keeps.
+// each is decoded, trimmed and converted once, straight into its holding's text store: a dictionary
+// keeps views into the store (VxLangText), keys and texts alike, so filing a text allocates nothing of
+// its own.
+//
+// Decisions:
+// - The store is sized at a table's first row for the whole file; texts that grow when malformed
+//   UTF-8 is repaired go to further blocks. Blocks never move, so the views stay valid while the
+//   holding lives, a dictionary copied out of the holding included: such a copy must not outlive it.
+// - A text put into a dictionary from outside the reader (tools, tests) keeps a copy of its own.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
 
+// Copies text to out, every two-character sequence backslash, n turned into a line feed; returns the
+// length written (at most text.size()).
+inline std::size_t VxCopyConvertingNewlines(std::string_view text, char* out) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i, ++n) {
+        const bool lineBreak = text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n';
+        out[n] = lineBreak ? '\n' : text[i];
+        i += lineBreak ? 1 : 0;
+    }
+    return n;
+}
+
+// Texts copied into blocks that never move, so a view of one stays valid while the store lives.
+class VxTextStore {
+public:
+    VxTextStore() = default;
+    VxTextStore(const VxTextStore&) = delete;
+    VxTextStore& operator=(const VxTextStore&) = delete;
+    VxTextStore(VxTextStore&&) noexcept = default;
+    VxTextStore& operator=(VxTextStore&&) noexcept = default;
+
+    // The next block made holds at least bytes.
+    void Reserve(std::size_t bytes) {
+        if (bytes > m_left) m_nextBlock = std::max(m_nextBlock, bytes);
+    }
+    // The text, with every backslash-n turned into a line feed when convertNewlines, as stored.
+    std::string_view Add(std::string_view text, bool convertNewlines = false) {
+        if (text.empty()) return {};
+        if (text.size() > m_left) AddBlock(text.size());
+        char* out = m_next;
+        std::size_t n = text.size();
+        if (!convertNewlines || text.find("\\n") == std::string_view::npos)
+            std::memcpy(out, text.data(), n);
+        else
+            n = VxCopyConvertingNewlines(text, out);
+        m_next += n;
+        m_left -= n;
+        return {out, n};
+    }
+
+private:
+    static constexpr std::size_t kSmallestBlock = 1024;
+    void AddBlock(std::size_t atLeast) {
+        const std::size_t size = std::max({atLeast, m_nextBlock, kSmallestBlock});
+        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
+        m_next = m_blocks.back().get();
+        m_left = size;
+        m_nextBlock = 0;
+    }
+
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char* m_next = nullptr;
+    std::size_t m_left = 0;
+    std::size_t m_nextBlock = 0;
+};
+
+// A text of a language dictionary: a view into its holding's text store as the reader files it, or a
+// copy of its own when made from a text given any other way. It reads as a std::string_view.
+class VxLangText {
+public:
+    VxLangText() = default;
+    VxLangText(std::string text) : m_own(std::make_unique<std::string>(std::move(text))), m_view(*m_own) {}
+    VxLangText(std::string_view text) : VxLangText(std::string(text)) {}
+    VxLangText(const char* text) : VxLangText(std::string(text)) {}
+    VxLangText(const VxLangText& other) : m_view(other.m_view) {
+        if (other.m_own) {
+            m_own = std::make_unique<std::string>(*other.m_own);
+            m_view = *m_own;
+        }
+    }
+    VxLangText(VxLangText&&) noexcept = default;  // the owned text stays where it is
+    VxLangText& operator=(const VxLangText& other) {
+        if (this != &other) *this = VxLangText(other);
+        return *this;
+    }
+    VxLangText& operator=(VxLangText&&) noexcept = default;
+    ~VxLangText() = default;
+
+    // A view of a text that outlives it (a holding's text store).
+    static VxLangText Stored(std::string_view stored) {
+        VxLangText text;
+        text.m_view = stored;
+        return text;
+    }
+
+    std::string_view view() const { return m_view; }
+    operator std::string_view() const { return m_view; }  // NOLINT: reads as a view
+    std::string str() const { return std::string(m_view); }
+    const char* data() const { return m_view.data(); }
+    std::size_t size() const { return m_view.size(); }
+    bool empty() const { return m_view.empty(); }
+
+    friend bool operator==(const VxLangText& a, std::string_view b) { return a.m_view == b; }
+    friend std::ostream& operator<<(std::ostream& out, const VxLangText& text) { return out << text.m_view; }
+
+private:
+    std::unique_ptr<std::string> m_own;
+    std::string_view m_view;
+};
+
+template <>
+struct std::hash<VxLangText> {
+    std::size_t operator()(const VxLangText& text) const noexcept {
+        return std::hash<std::string_view>{}(text.view());
+    }
+};
+
 using VxLangTypeTable = VxOrderedMap<int, std::string>;  // index -> language name
-using VxLangIntDict = VxOrderedMap<std::int32_t, std::string>;
-using VxLangTextDict = VxOrderedMap<std::string, std::string>;
+using VxLangIntDict = VxOrderedMap<std::int32_t, VxLangText>;
+// Keys as texts too: a look-up may key by VxLangText::Stored(view), which copies nothing.
+using VxLangTextDict = VxOrderedMap<VxLangText, VxLangText>;
 using VxLangList = std::vector<std::string>;
 
 // Language index -> that language's dictionary (or list), in the order the languages were added.
@@ -102,6 +224,9 @@ public:
     const_iterator begin() const { return const_iterator(m_dicts.begin()); }
     const_iterator end() const { return const_iterator(m_dicts.end()); }
 
+    // Where the reader keeps the texts its dictionaries view; it lives as long as the holding.
+    VxTextStore& Texts() { return m_texts; }
+
 private:
     // Language indices are small and dense: the dictionaries of 0 .. 63 are found by position too.
     static constexpr std::size_t kIndexed = 64;
@@ -121,6 +246,7 @@ private:
         return dict;
     }
 
+    VxTextStore m_texts;  // before the dictionaries, so it outlives them
     VxOrderedMap<int, std::shared_ptr<Dict>> m_dicts;
     std::vector<Dict*> m_byIndex;  // null: no dictionary
 };

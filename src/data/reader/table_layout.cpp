@@ -27,11 +27,30 @@ std::string_view TrimEndWellFormed(std::string_view text) {
     return text;
 }
 
+// Whether the bytes are ASCII and three-byte sequences that are always well-formed (leads E1 to EF,
+// ED only below the surrogates), as nearly every Korean cell is: a quick yes for those; a no sends the
+// text to the full check.
+bool IsAsciiAndPlainThreeByte(const std::uint8_t* p, std::size_t n) {
+    // Without a branch on the kind of each character: Korean text mixes syllables and spaces.
+    std::size_t i = 0;
+    for (; i + 3 <= n;) {
+        const unsigned lead = p[i], second = p[i + 1], third = p[i + 2];
+        const bool ascii = lead < 0x80;
+        const bool plain = (lead >= 0xE1) & (lead < 0xF0) & ((second & 0xC0) == 0x80) &
+                           ((third & 0xC0) == 0x80) & !((lead == 0xED) & (second > 0x9F));
+        if (!(ascii | plain)) return false;
+        i += ascii ? 1 : 3;
+    }
+    for (; i < n; ++i)
+        if (p[i] >= 0x80) return false;
+    return true;
+}
+
 }  // namespace
 
-std::string_view VxRowReads::Text(VxRawText raw, std::string& repaired) {
+std::string_view VxRowReads::NonAsciiText(VxRawText raw, std::string& repaired) {
     std::string_view text(reinterpret_cast<const char*>(raw.data), raw.size);
-    if (!engine::text::IsValidUtf8(text)) {
+    if (!IsAsciiAndPlainThreeByte(raw.data, raw.size) && !engine::text::IsValidUtf8(text)) {
         repaired = engine::text::RepairUtf8(text);
         text = repaired;
     }

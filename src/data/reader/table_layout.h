@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <string>
@@ -68,8 +69,15 @@ struct VxRowReads {
         return {dm.m_bytes->data() + start + 2, static_cast<std::size_t>(count)};
     }
     // The text of a str cell as StringAtOffset gives it, checked and trimmed once: a view into the file
-    // bytes, or into `repaired` when malformed UTF-8 had to be replaced.
-    static std::string_view Text(VxRawText raw, std::string& repaired);
+    // bytes, or into `repaired` when malformed UTF-8 had to be replaced. Most cells are ASCII: those
+    // are checked and trimmed here, inline.
+    static std::string_view Text(VxRawText raw, std::string& repaired) {
+        if (!IsAscii(raw)) [[unlikely]]
+            return NonAsciiText(raw, repaired);
+        std::size_t n = raw.size;
+        while (n > 0 && (raw.data[n - 1] == ' ' || (raw.data[n - 1] >= '\t' && raw.data[n - 1] <= '\r'))) --n;
+        return {reinterpret_cast<const char*>(raw.data), n};
+    }
     static std::string_view Text(VxDataManager& dm, std::string& repaired) {
         return Text(RawStr(dm), repaired);
     }
@@ -86,6 +94,25 @@ struct VxRowReads {
     static void Skip(VxDataManager& dm, VxTypeWord type);
 
 private:
+    static bool IsAscii(VxRawText raw) {
+        constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+        const std::uint8_t* p = raw.data;
+        const std::size_t n = raw.size;
+        std::uint64_t word = 0;
+        if (n < 8) {
+            unsigned bits = 0;
+            for (std::size_t i = 0; i < n; ++i) bits |= p[i];
+            return bits < 0x80;
+        }
+        for (std::size_t i = 0; i + 8 <= n; i += 8) {
+            std::memcpy(&word, p + i, 8);
+            if (word & kHigh) return false;
+        }
+        std::memcpy(&word, p + n - 8, 8);  // the tail, overlapping the last whole word
+        return (word & kHigh) == 0;
+    }
+    static std::string_view NonAsciiText(VxRawText raw, std::string& repaired);
+
     template <class T, T (VxDataManager::*Checked)(int&) const>
     static T Fixed(VxDataManager& dm) {
         const VxDataManager::Bytes* bytes = dm.m_bytes.get();

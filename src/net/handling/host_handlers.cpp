@@ -42,8 +42,16 @@ VxMasterWindow* MasterWindow() {
     return gui ? gui->MasterWindow() : nullptr;
 }
 
-void UpdateMasterWindow() {
-    if (VxMasterWindow* master = MasterWindow()) master->UpdateWindow();
+// The main window's content, then its goods.
+void UpdateMasterWindowAndGoods() {
+    if (VxMasterWindow* master = MasterWindow()) {
+        master->UpdateWindow();
+        master->UpdateGoods();
+    }
+}
+
+void UpdateMasterNavi() {
+    if (VxMasterWindow* master = MasterWindow()) master->UpdateNavi();
 }
 
 bool InMasterScene() {
@@ -187,6 +195,10 @@ void VxHostHandlers::OnHS2C_HUNTER_SIMPLE_INFO(const VxPkt_HS2C_HUNTER_SIMPLE_IN
         if (VxSoundManager::Exists()) VxSoundManager::Instance()->PlaySoundFx(kLevelUpSound);
         if (VxGui* gui = VxGui::IfExists()) gui->ShowLevelupMsg(character->GetLevel());
     }
+    if (VxMasterWindow* master = MasterWindow()) {
+        master->UpdateSimpleUserInfo();
+        master->UpdateExp();
+    }
 }
 
 void VxHostHandlers::OnHS2C_HUNTER_SHARE_INFO(const VxPkt_HS2C_HUNTER_SHARE_INFO& body) {
@@ -195,6 +207,7 @@ void VxHostHandlers::OnHS2C_HUNTER_SHARE_INFO(const VxPkt_HS2C_HUNTER_SHARE_INFO
     my->m_myInfo.m_selectedCharacterId = body.m_shareInfo.m_selectedHunterId;
     my->m_myInfo.m_vipValue = body.m_shareInfo.m_vipLevel;
     my->m_myInfo.m_cp = body.m_shareInfo.m_cp;
+    if (VxMasterWindow* master = MasterWindow()) master->UpdateGoods();
 }
 
 void VxHostHandlers::OnHS2C_HUNTER_PASSIVE_LEVEL(const VxPkt_HS2C_HUNTER_PASSIVE_LEVEL& body) {
@@ -210,6 +223,7 @@ void VxHostHandlers::OnHS2C_HUNTER_PASSIVE_LEVEL(const VxPkt_HS2C_HUNTER_PASSIVE
 void VxHostHandlers::OnHS2C_HUNTER_TUTORIAL_INFO(const VxPkt_HS2C_HUNTER_TUTORIAL_INFO& body) {
     VxTutorialSystem::Instance()->SetTutorialInfo(body.m_tutorialInfo.m_questId,
                                                   body.m_tutorialInfo.m_progress);
+    if (VxMasterWindow* master = MasterWindow()) master->UpdateTutorial();
 }
 
 void VxHostHandlers::OnHS2C_HUNTER_RECORD_INFOS(const VxPkt_HS2C_HUNTER_RECORD_INFOS& body) {
@@ -223,6 +237,7 @@ void VxHostHandlers::OnHS2C_HUNTER_NICK_NAME_UPDATE(const VxPkt_HS2C_HUNTER_NICK
     if (body.Is(R::SUCCESS)) {
         FailureBox(345);
         if (VxCharacterInfo* character = CurrentCharacter()) character->m_nickname = body.m_nickName;
+        UpdateMasterNavi();
     } else if (body.Is(R::FAIL_DUPULICATE)) {
         FailureBox(343);
     } else if (body.Is(R::FAIL_COST)) {
@@ -239,6 +254,7 @@ void VxHostHandlers::OnHS2C_HUNTER_SKILL_NAME_UPDATE(const VxPkt_HS2C_HUNTER_SKI
         if (gui) gui->PopWindow(typeid(VxPvpMentWindow));
         if (VxCharacterInfo* character = CurrentCharacter()) character->m_profileText = body.m_arenaMent;
         if (VxPvpWindow* pvp = gui ? gui->PvpWindow() : nullptr) pvp->UpdateWindow();
+        UpdateMasterNavi();
         Net().REQ_KNOCK_DUNGEON(VxDungeonType::ARENA);
     } else if (body.Is(R::FAIL_COST)) {
         FailureBox(32);
@@ -256,7 +272,7 @@ void VxHostHandlers::OnHS2C_HUNTER_PASSIVE_LEVEL_UPDATE(const VxPkt_HS2C_HUNTER_
             Net().RECV_UPDATE_HUNTER_STAT();
         }
     }
-    UpdateMasterWindow();  // whatever the result
+    UpdateMasterWindowAndGoods();  // whatever the result
     if (body.Is(R::FAIL_COST))
         FailureBox(32);
     else if (body.Is(R::FAIL_CONDITION))
@@ -268,7 +284,7 @@ void VxHostHandlers::OnHS2C_HUNTER_PASSIVE_LEVEL_UPDATE(const VxPkt_HS2C_HUNTER_
 void VxHostHandlers::OnHS2C_HUNTER_PASSIVE_LEVEL_RESET(const VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_RESET& body) {
     using R = VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_RESET::Result;
     if (body.Is(R::SUCCESS))
-        UpdateMasterWindow();
+        UpdateMasterWindowAndGoods();
     else if (body.Is(R::FAIL_COST))
         FailureBox(32);
     else if (body.Is(R::FAIL_NOT_EXISTS))
@@ -279,7 +295,12 @@ void VxHostHandlers::OnHS2C_HUNTER_TUTORIAL_REWARD(const VxPkt_HS2C_HUNTER_TUTOR
     using R = VxPkt_HS2C_HUNTER_TUTORIAL_REWARD::Result;
     if (!body.Is(R::SUCCESS)) return;
     // The main window follows each reward as it is queued for display.
-    for (std::size_t i = 0; i < body.m_getItems.size(); ++i) UpdateMasterWindow();
+    for (std::size_t i = 0; i < body.m_getItems.size(); ++i) {
+        if (VxMasterWindow* master = MasterWindow()) {
+            master->UpdateGoods();
+            master->UpdateWindow();
+        }
+    }
 }
 
 void VxHostHandlers::OnHS2C_DUNGEON_MONSTER_INFOS_CLEAR(const VxPkt_HS2C_DUNGEON_MONSTER_INFOS_CLEAR& /*body*/) {

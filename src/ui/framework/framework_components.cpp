@@ -16,6 +16,8 @@
 #include "ui/framework/toggle.h"
 #include "ui/framework/window.h"
 #include "ui/framework/window_classes.h"
+#include "ui/main/cell_skill_slot.h"
+#include "ui/main/dev_damage_print.h"
 
 void VxRegisterUiFrameworkComponents(engine::Registry& registry) {
     // the framework
@@ -37,6 +39,11 @@ void VxRegisterUiFrameworkComponents(engine::Registry& registry) {
     registry.Register<VxSliderPercent>();
     registry.Register<VxLangLabel>();
     registry.Register<VxGuiFollowTarget>();
+    // the main window's cells
+    registry.Register<VxCellSkillSlot>();
+#if VX_DEVELOPMENT_TOOLS
+    registry.Register<VxDevDamagePrint>();
+#endif
     // the window classes, from the kind table
 #define VX_REGISTER_KIND_(factory, cls, property, tmpl, placement, reuse) registry.Register<cls>();
 #define VX_REGISTER_CACHED_(cls, property) registry.Register<cls>();

@@ -1,22 +1,60 @@
 #pragma once
-// VxMasterWindow: the main window of the MASTER scene (template "root_master_new"), a base window.
-// So far what the window manager's back key and the game state need: the shown menu tab, the two
-// popups and the item popup's option change without confirmation.
+// VxMasterWindow: the main window of the MASTER scene and of every dungeon scene (template
+// "root_master_new"), a base window: the heads-up display over the running stage or dungeon (top bar,
+// skill strips, boss controls, bars, drops, side buttons, top menu) and the seven menu tabs over the
+// play panel. The tabs' own pages (character, equipment, skill, costume, shop) come with those tabs:
+// the tab switch shows and hides their panels.
 //
 // Decisions:
+// - A tab value outside 0..6 is MAX: the play panel shows.
+// - The give-up button acts only while the running mode is in READY or PLAY, so one run is never
+//   reported twice (the mode's own clear or fail routine reports it).
+// - The stored shop page starts at GEM: a shop-enter request for no page would send nothing.
+// - The skill cells hold their running skill as a shared handle (see VxCellSkillSlot).
+// - The boss's stat block is kept only until the next SetBossHp, SetVisibleBossHp or Refresh (a new
+//   run or its end), and only the boss that owns it reports its damage.
+// - The give-up leave request goes by the HUD's current mode; the stage caption's second stage
+//   value is not kept by the character yet, so the stage caption is "STAGE {0}".
+// - The development panel and its damage read-out exist in development builds only; a release
+//   build's panel operations do nothing.
+// - Both top menu layouts are bound once when the window is built; RefreshMenu only picks the one of
+//   the current language, so a language change never binds a button twice.
+// - The refusals that the order popup will queue (event shop closed, portal with the boss out) show
+//   an OK box with the same caption and text until then.
+// - The ranking button asks for the ranking of the promotion grade, kept within the graded rankings.
 // - The equipment item popup and the skill popup are the objects m_itemPopup and m_skillPopup (set by
 //   the window's template wiring); a popup is visible while its object is active.
 // - The item popup's selection is m_selectedItemData (the row) and m_selectedItem (the owned item, or
 //   none), set by whoever opens the popup.
 // - The notices 231 and 232 go to the order popup once it queues simple messages; until then a
 //   failed check only ends the automatic change.
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/core/build_config.h"
 #include "engine/enum_names.h"
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "engine/routine.h"
+#include "net/messages/dungeon_type.h"
+#include "ui/framework/gui.h"
+#include "data/kinds/skill_slot_index.h"
 #include "ui/framework/window.h"
+#include "ui/main/cell_skill_slot.h"
+
+namespace engine::ui {
+class Label;
+class Slider;
+class Sprite;
+class Toggle;
+class Tween;
+}  // namespace engine::ui
 
 #define VX_MENU_CATEGORIES(X)                                                                     \
     X(MENU_CHARACTER, 0)                                                                          \
@@ -24,17 +62,98 @@
         X(MENU_SHOP, 6) X(MAX, 7)
 ENGINE_ENUM(VxMenuCategory, std::int32_t, VX_MENU_CATEGORIES)
 
+#define VX_MENU_BUTTON_STATES(X) X(NONE, -1) X(ENABLE, 0) X(DISABLE, 1) X(APPEAR, 2)
+ENGINE_ENUM(VxMenuButtonState, std::int32_t, VX_MENU_BUTTON_STATES)
+
+// What the main window needs of the running game mode (the stage and dungeon modes install it). A
+// give-up or boss call without its check installed is logged as an error and does nothing.
+struct VxMasterWindowModeLinks {
+    // The running mode accepts a give-up now (it is in READY or PLAY); false without a mode.
+    std::function<bool()> canGiveUp;
+    // Asks the running mode for its GIVE_UP state.
+    std::function<void()> giveUp;
+    // The stage mode may call its boss now: no boss created yet, in PLAY, the server's boss record
+    // held, and the spawn spot not cleared with every enemy dead.
+    std::function<bool()> canCallBoss;
+    // Resets the stage mode's saved stage and makes the spawn spot create the boss.
+    std::function<void()> callBoss;
+    // The stage mode has created its boss.
+    std::function<bool()> isBossCreated;
+};
+
+#if VX_DEVELOPMENT_TOOLS
+class VxDevDamagePrint;
+#endif
+
 class VxItemData;
 class VxItemInfo;
+class VxMonsterStats;
 
 class VxMasterWindow : public VxWindow {
     ENGINE_COMPONENT(VxMasterWindow, VxWindow)
 
 public:
+    // The resources the window loads by name.
+    static constexpr const char* SOUND_TAB = "ui_popup_1";
+    static constexpr const char* SOUND_WARNING = "sfx_ui_warning";
+    static constexpr const char* DEV_BALANCE = "gui/dev_balance";
+#if VX_DEVELOPMENT_TOOLS
+    static constexpr std::array<const char*, 4> RESOURCES = {VxCellSkillSlot::TEMPLATE, "sound/fx/ui_popup_1",
+                                                             "sound/fx/sfx_ui_warning", DEV_BALANCE};
+#else
+    static constexpr std::array<const char*, 3> RESOURCES = {VxCellSkillSlot::TEMPLATE, "sound/fx/ui_popup_1",
+                                                             "sound/fx/sfx_ui_warning"};
+#endif
+    static constexpr int TAB_COUNT = 7;
+    static constexpr int SLOT_COUNT = 10;
+    static constexpr const char* GOLD_NAME = "골드";
+    static constexpr const char* MILEAGE_NAME = "마일리지";
+    static constexpr const char* ROULETTE_TICKET_NAME = "일일 룰렛 티켓";
+    static constexpr std::uint64_t CHICKEN_WORLD_TOP_STAGE = 150;
+    static constexpr std::uint64_t GUARDIAN_BRIDGE_TOP_STAGE = 100;
+    static constexpr float WARNING_SECONDS = 2.5f;
+    static constexpr float DRAIN_SECONDS = 1.0f;
+    static constexpr float BOSS_KILL_SECONDS = 60.0f;
+    static constexpr int TEXT_RANK_CHANGE = 213;
+    static constexpr int TEXT_CHEST_TREASURE = 214;
+    static constexpr int TEXT_CHEST_OTHER = 215;
+    static constexpr int TEXT_GIFT_BOX_COUNT = 221;
+    static constexpr int TEXT_FREEZE = 222;
+    static constexpr int TEXT_AIRBORNE = 223;
+    static constexpr int TEXT_PORTAL_BOSS_OUT = 225;
+    static constexpr int TEXT_CONTENTS_LOCKED = 212;
+    static constexpr int TEXT_ELEMENT_FLOOR = 43;
+    static constexpr int TEXT_EVENT_SHOP_CLOSED = 245;
+    static constexpr int TEXT_POWER_SAVING_ASK = 246;
+    static constexpr std::array<int, 5> TEXT_DEV_STATS = {183, 184, 185, 186, 187};
+
+    static VxMasterWindowModeLinks& ModeLinks();
+
+    bool Init() override;
+    void Release() override;
+    // UpdateExp, UpdateStage, SetMenuCategory(current), UpdateDevMyStats.
+    void UpdateWindow() override;
+    // Hides the boss and limit-time bars, then UpdateWindow (after a run).
+    void Refresh();
+
+    // ---- tabs ----
     // The tab shown.
     VxMenuCategory GetMenuCategory() const { return m_menuCategory; }
-    // Shows that tab (the tab panels come with the window's contents).
+    VxMenuCategory MenuCategory() const { return m_menuCategory; }
+    // Stores the tab and shows its panels (a value outside the tabs shows the play panel).
     void SetMenuCategory(VxMenuCategory category);
+    // Removes the open dungeon lobbies, closes the popups; a second click (toggle) on the open tab
+    // closes it; otherwise opens the tab (the shop by a shop-enter request). Plays the tab sound.
+    void OpenMenu(VxMenuCategory tab, bool toggle);
+    // Only this tab's toggle set; stores and shows it.
+    void SelectMenuTab(VxMenuCategory tab);
+    void OnClickMenuTab(engine::Ref<engine::GameObject> sender);
+    // true: shows the stored tab again; false: hides every panel, keeping the stored tab.
+    void SetVisibleMenu(bool visible);
+    // false when the shop is shown; else shows it and answers true.
+    bool ChangeShopCategory();
+    engine::GameObject* GetMenuButton(VxMenuCategory tab) const;
+    engine::GameObject* RootSkill() const { return m_panels[2].get(); }
 
     bool IsVisibleItemPopup() const;
     bool IsVisibleSkillPopup() const;
@@ -59,19 +178,123 @@ public:
 
     // The automatic boss call ("tgl_auto_boss"), off at start; entering a dungeon other than the stage
     // turns it off.
-    bool IsAutoBoss() const { return m_isAutoBoss; }
-    void SetIsAutoBoss(bool on) { m_isAutoBoss = on; }
+    bool IsAutoBoss() const;
+    void SetIsAutoBoss(bool on);
 
-    // The boss bar's fill, 0 to 1 (a dungeon's remaining HP or chests).
-    void SetTreasureChestPercent(float rate) { m_bossHpRate = rate; }
-    float BossHpRate() const { return m_bossHpRate; }
-    // The crash or hunt count of a run.
-    void SetChestClashCount(std::int32_t count) { m_chestClashCount = count; }
-    std::int32_t ChestClashCount() const { return m_chestClashCount; }
-    // The skill cells of the play panel and of the main panel refresh (the cells come with the
-    // window's contents).
+    // ---- top bar ----
+    // UpdateSimpleUserInfo, UpdateGoods, UpdateExp.
+    void UpdateNavi();
+    void UpdateSimpleUserInfo();
+    // The goods labels; a rise of gold since the last refresh plays the gain effect.
+    void UpdateGoods();
+    void SetIncreaseGold(double amount);
+    void SetVisibleGold(bool visible);
+    void UpdateExp();
+    void SetChangeRank(double value);
+    // The tutorial quest bar.
+    void UpdateTutorial();
+    void SetVisibleTopLeftMenu(bool visible);
+    void SetVisibleTopRightMenu(bool visible);
+    double LastGold() const { return m_lastGold; }
+    void OnClickQuest();
+    void OnClickQuestReward();
+
+    // ---- skill strips and hit points ----
+    virtual void UpdateMainSkillSlot();
+    void UpdatePlaySkillSlot();
+    void TickMainSkillSlot();
+    void TickPlaySkillSlot();
+    void SetVisibleSkillUnequipDescription(bool visible);
+    void UpdateMyHp();
+    VxCellSkillSlot* MainSlot(VxSkillSlotIndex index) const;
+    VxCellSkillSlot* PlaySlot(VxSkillSlotIndex index) const;
+
+    // ---- mode, stage caption, boss controls ----
+    void SetGameMode(VxDungeonType mode);
+    VxDungeonType GameMode() const { return m_dungeonType; }
+    void UpdateStage();
+    void SetBossCallButtonState(VxMenuButtonState state);
+    void SetVisibleTreasureInfo(bool visible, bool treasure);
+    virtual void SetChestClashCount(int count);
+    void PlayWarnningFx();
+    void OnClickBossCall();
+    void OnClickPortal();
+    void OnClickGiveUp();
+    // The leave request of a give-up for that dungeon kind (STAGE also turns the automatic boss off).
+    void SendGiveUpLeave(VxDungeonType kind);
+
+    // ---- bars ----
+    void SetBossHp(const VxMonsterStats* stats);
+    void SetVisibleBossHp(bool visible);
+    void UpdateEnemyHP();
+    virtual void SetTreasureChestPercent(float rate);
+    void SetClearLimitTime(float rate);
+    void SetActiveBossKillTime(bool on) { m_isPlaying = on; }
+    void SetBossKillAttackTime(float seconds);
+    void StartLimitTime(float start);
+    void SetBossLimitTime(float) {}
+    void SetPlayTime(float seconds) { m_playTime = seconds; }
+    float PlayTime() const { return m_playTime; }
+    void SetTowerMonsterHpPercent(float percent);
+    void InitArena() {}
+    void SetArenaPlyerNickname(const std::string&, const std::string&) {}
+    void SetVictoryPlayer(int, float);
+    bool m_isPlaying = false;
+
+    // ---- side buttons and drops ----
+    void UpdateGlobalBuff();
+    void UpdateDropItemInfos();
+    void UpdateGiftBoxButton();
+    void SetVisibleGiftBox(bool visible);
+    void OnClickGiftBox();
+
+    // ---- top menu ----
+    // Picks the layout of the current language (Korean has the community button).
+    void RefreshMenu();
+    void SetVisibleTopExpensionMenu(bool visible);
+    bool IsVisibleTopExpensionMenu() const;
+    engine::GameObject* TopMenuButton() const { return Menu().topMenu.get(); }
+    engine::GameObject* MailButton() const { return Menu().mail.get(); }
+    engine::GameObject* InventoryButton() const { return Menu().inventory.get(); }
+    engine::GameObject* RankButton() const { return Menu().rank.get(); }
+    engine::GameObject* AchievementButton() const { return Menu().achievement.get(); }
+    engine::GameObject* AttendanceButton() const { return Menu().attendance.get(); }
+    engine::GameObject* NoticeButton() const { return Menu().notice.get(); }
+    engine::GameObject* BattlePassButton() const { return Menu().battlePass.get(); }
+    engine::GameObject* EventButton() const { return Menu().event.get(); }
+    engine::GameObject* BossCallButton() const { return m_btnBossCall.get(); }
+    engine::GameObject* MonthPackageButton() const { return m_btnMonthPackage.get(); }
+    engine::GameObject* GiftBoxButton() const { return m_btnGiftBox.get(); }
+    engine::GameObject* BuffButton() const { return m_btnBuffShop.get(); }
+    // A button that only opens a window of the window manager.
+    template <engine::Ref<engine::GameObject> (VxGui::*Create)()>
+    void OpenWindow() {
+        if (VxGui* gui = VxGui::IfExists()) (gui->*Create)();
+    }
+    void OnClickTopMenu();
+    void OnClickEventShop();
+    void OnClickAchievement();
+    void OnClickRank();
+    void OnClickPowerSaving();
+    void OnClickCommunity();
+
+    // ---- contents tab ----
+    void OnClickContents(engine::Ref<engine::GameObject> sender);
+    void UpdateContents() {}
+
+    // ---- development panel ----
+    void SetVisibleDeveBalance(bool visible);
+    bool IsVisibleDevBalance() const;
+    void SetLastDamage(double damage);
+    void ResetLastDamage();
+    void SetDevMonsterHp(double hp);
+    void UpdateDevBalance();
+    void UpdateDevMyStats();
+    void SetSkillAccumDamage(double) {}
+    void SetDevAccumHitCount(int) {}
+
+    // The skill tab's slot cells (they come with the skill tab).
     virtual void UpdateSkillSlot() {}
-    virtual void UpdateMainSkillSlot() {}
 
     engine::Ref<engine::GameObject> m_itemPopup;
     engine::Ref<engine::GameObject> m_skillPopup;
@@ -79,8 +302,95 @@ public:
     std::shared_ptr<VxItemInfo> m_selectedItem;
 
 protected:
-    VxMenuCategory m_menuCategory = VxMenuCategory::MENU_CHARACTER;
+    // One layout of the top menu and its buttons.
+    struct TopMenuLayout {
+        engine::Ref<engine::GameObject> root, expansion, topMenu, mail, inventory, battlePass, eventShop,
+            achievement, attendance, rank, powerSaving, notice, event, setting, community;
+    };
+    const TopMenuLayout& Menu() const { return m_korean ? m_menuKorean : m_menuGlobal; }
+    void InitTopMenu();
+    void BindTopMenu(TopMenuLayout& layout, const char* rootName, bool korean);
+
+    using SlotCells = std::map<VxSkillSlotIndex, engine::Ref<VxCellSkillSlot>>;
+
+    void InitTopBar();
+    void InitModeControls();
+    void InitSideButtons();
+    void InitDevPanel();
+    void InitMainSkillStrip();
+    void InitMenuTabs();
+    void InitContentsTab();
+    void InitPlayPanel();
+    void BuildStrip(engine::GameObject* grid, SlotCells& cells);
+    void FillStrip(SlotCells& cells);
+    void HideMenus(bool goldShown);
+    void SetAutoBossShown(bool shown);
+    static void RestartTweens(std::vector<engine::Ref<engine::ui::Tween>>& tweens);
+    engine::Routine CoDrain(float target);
+    engine::Routine CoPlayTime(float start);
+    engine::Routine CoHideWarning();
+
+    VxMenuCategory m_menuCategory = VxMenuCategory::MAX;
     bool m_isAutoBoss = false;
-    float m_bossHpRate = 1.0f;
-    std::int32_t m_chestClashCount = 0;
+    int m_shopType = 2;  // VxShopCategory GEM
+
+    // tabs: the eight panels (the seven tabs, then the play panel), the tab buttons and toggles
+    std::array<engine::Ref<engine::GameObject>, 8> m_panels;
+    std::array<engine::Ref<engine::GameObject>, TAB_COUNT> m_menuButtons;
+    std::vector<engine::Ref<engine::ui::Toggle>> m_menuToggles;
+    engine::Ref<engine::GameObject> m_mainSkillSlot;
+
+    // top bar
+    engine::Ref<engine::ui::Label> m_labNick, m_labLevel, m_labCp, m_labGem, m_labGold, m_labVfxGold;
+    engine::Ref<engine::GameObject> m_posGold, m_vfxGold;
+    std::vector<engine::Ref<engine::ui::Tween>> m_goldTweens;
+    engine::Ref<engine::ui::Slider> m_sldExp;
+    engine::Ref<engine::ui::Label> m_labExp;
+    engine::Ref<engine::GameObject> m_posRank;
+    engine::Ref<engine::ui::Label> m_labRank;
+    std::vector<engine::Ref<engine::ui::Tween>> m_rankTweens;
+    engine::Ref<engine::GameObject> m_topLeftMenu, m_btnQuest, m_requiredQuest, m_posQuest, m_btnQuestReward,
+        m_btnQuestNavi;
+    engine::Ref<engine::ui::Label> m_labQuestDesc, m_labQuestValue;
+    double m_lastGold = 0;
+
+    // skill strips and hit points
+    SlotCells m_mainSlots;
+    SlotCells m_playSlots;
+    engine::Ref<engine::ui::Slider> m_sldMyHp;
+    engine::Ref<engine::ui::Label> m_labMyHp;
+
+    // mode and boss controls
+    VxDungeonType m_dungeonType = VxDungeonType::DUNGEON_MAX;
+    engine::Ref<engine::GameObject> m_posTopInfo, m_btnBossCall, m_bossAppear, m_btnPortal, m_btnMonthPackage,
+        m_btnGiftBox, m_btnGiveUp, m_posChest, m_posWarning;
+    engine::Ref<engine::ui::Toggle> m_tglAutoBoss;
+    engine::Ref<engine::ui::Label> m_labFloor, m_labChestDesc, m_labChestCount, m_labGiftBoxCount;
+    std::vector<engine::Ref<engine::ui::Tween>> m_warningTweens;
+
+    // bars
+    engine::Ref<engine::ui::Slider> m_sldEnemyHp, m_sldLimitTime;
+    engine::Ref<engine::ui::Label> m_labBossText;
+    const VxMonsterStats* m_bossStats = nullptr;
+    float m_playTime = 0;
+    engine::RoutineHandle m_drainRoutine, m_playTimeRoutine, m_victoryRoutine;
+
+    // side buttons, drops
+    engine::Ref<engine::GameObject> m_btnHotTime, m_btnBuffShop;
+    std::vector<engine::Ref<engine::GameObject>> m_dropCells;
+
+    // top menu
+    TopMenuLayout m_menuKorean, m_menuGlobal;
+    bool m_korean = false;
+
+    // contents tab
+    engine::Ref<engine::GameObject> m_treasureButton, m_elementButton, m_worldBossButton,
+        m_chickenWorldButton, m_guardianBridgeButton;
+
+    // development panel
+    engine::Ref<engine::GameObject> m_posDevBalance, m_devMyStats;
+    engine::Ref<engine::ui::Label> m_labEnemyHp;
+#if VX_DEVELOPMENT_TOOLS
+    engine::Ref<VxDevDamagePrint> m_devDamageList;
+#endif
 };

@@ -434,6 +434,10 @@ const Required& Expected() {
             const std::string model = Cell(row, "model_name");
             r.bodies[folder].insert(fs::exists(Content() / "model" / (model + ".tmpl")) ? model : "mon_wolf");
         }
+        // A unit turned into a chicken plays from this folder on the chicken body, reacting and attacking
+        // as any unit does.
+        add("t_chicken", unit), add("t_chicken", monster);
+        r.bodies["t_chicken"].insert("turns/Chicken");
         return r;
     }();
     return req;

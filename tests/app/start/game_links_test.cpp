@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "actors/missile.h"
 #include "actors/unit_actor.h"
 #include "app/core/app_links.h"
 #include "app/core/scene_manager.h"
@@ -18,7 +19,10 @@
 #include "guide/tutorial_system.h"
 #include "model/game_info.h"
 #include "model/model_links.h"
+#include "modes/agent_spot.h"
 #include "modes/game_mode_manager.h"
+#include "modes/map_manager.h"
+#include "modes/stage_mode.h"
 #include "net/client/host_net.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
@@ -61,6 +65,8 @@ TEST_F(GameLinksTest, TheComponentListInstallsEveryLink) {
     EXPECT_TRUE(game.setPowerSavingView);
     EXPECT_TRUE(game.showPowerSavingWindow);
     EXPECT_TRUE(game.removeOptionAutoChangeStopWindow);
+    EXPECT_TRUE(game.refreshDropPanel);
+    EXPECT_TRUE(game.refreshSkillSlots);
 
     const VxModelLinks& model = VxModelLinks::Installed();
     EXPECT_TRUE(model.showOkBox);
@@ -74,6 +80,13 @@ TEST_F(GameLinksTest, TheComponentListInstallsEveryLink) {
     EXPECT_TRUE(VxGameModeManager::Links().setBossBarRate);
     EXPECT_TRUE(VxGameModeManager::Links().setHuntCount);
     EXPECT_TRUE(VxGameModeManager::Links().refreshSkillSlots);
+
+    EXPECT_TRUE(VxStageMode::Links().isAutoBoss);
+    EXPECT_TRUE(VxStageMode::Links().setAutoBoss);
+    EXPECT_TRUE(VxStageMode::Links().closeAutoHuntWindow);
+    EXPECT_TRUE(VxStageMode::Links().screenFadeOut);
+    EXPECT_TRUE(VxStageMode::Links().screenFadeIn);
+    EXPECT_TRUE(VxAgentSpot::Links().bossAppeared);
 
     EXPECT_NE(dynamic_cast<VxHostHandlers*>(VxNet::Links().gameHandler), nullptr);
     EXPECT_TRUE(VxNet::Links().turnOffAutoBoss);
@@ -90,9 +103,13 @@ class SkillCellMasterWindow : public VxMasterWindow {
     ENGINE_COMPONENT(SkillCellMasterWindow, VxMasterWindow)
 
 public:
-    void UpdateSkillSlot() override { calls += "play;"; }
+    void UpdateSkillSlot() override { calls += "tab;"; }
     void UpdateMainSkillSlot() override { calls += "main;"; }
+    void SetTreasureChestPercent(float rate) override { bossHpRate = rate; }
+    void SetChestClashCount(int count) override { chestClashCount = count; }
     std::string calls;
+    float bossHpRate = -1;
+    int chestClashCount = -1;
 };
 
 TEST_F(GameLinksTest, TheModeLinksReachTheMainWindowAndAreSkippedWithoutIt) {
@@ -110,9 +127,51 @@ TEST_F(GameLinksTest, TheModeLinksReachTheMainWindowAndAreSkippedWithoutIt) {
     links.setBossBarRate(0.25f);
     links.setHuntCount(7);
     links.refreshSkillSlots();
-    EXPECT_EQ(master->BossHpRate(), 0.25f);
-    EXPECT_EQ(master->ChestClashCount(), 7);
-    EXPECT_EQ(master->calls, "play;main;");
+    EXPECT_EQ(master->bossHpRate, 0.25f);
+    EXPECT_EQ(master->chestClashCount, 7);
+    EXPECT_EQ(master->calls, "tab;main;");
+}
+
+TEST_F(GameLinksTest, TheMissilesGenerationPointComesFromTheMapsSpot) {
+    const VxMissile::RandomGenFinder& finder = VxMissile::GetRandomGenFinder();
+    ASSERT_TRUE(finder);
+    EXPECT_EQ(finder(), std::nullopt) << "no map manager yet";
+    VxMapManager* maps = VxMapManager::Instance();
+    ASSERT_NE(maps, nullptr);
+    ASSERT_TRUE(maps->Init());
+    // The spot's own generation offsets before a wave file names others: x in -2 .. 2 on the line.
+    const std::optional<engine::Vector3> gen = finder();
+    ASSERT_TRUE(gen.has_value());
+    EXPECT_GE(gen->x, -2.0f);
+    EXPECT_LE(gen->x, 2.0f);
+    EXPECT_EQ(gen->z, 0.0f);
+}
+
+TEST_F(GameLinksTest, TheStageLinksReachTheMainWindowAndTheStageMode) {
+    const VxStageModeLinks& links = VxStageMode::Links();
+    EXPECT_FALSE(links.isAutoBoss()) << "no main window: off";
+    links.setAutoBoss(true);  // skipped without the window
+    links.closeAutoHuntWindow();
+
+    VxGui* gui = VxGui::Instance();
+    ASSERT_NE(gui, nullptr);
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("master");
+    auto* master = gui->AddWindow<VxMasterWindow>(go.get());
+    ASSERT_NE(master, nullptr);
+    gui->SetMasterWindow(master);
+    links.setAutoBoss(true);
+    EXPECT_TRUE(master->IsAutoBoss());
+    EXPECT_TRUE(links.isAutoBoss());
+    links.setAutoBoss(false);
+    EXPECT_FALSE(master->IsAutoBoss());
+
+    VxGameModeManager* modes = VxGameModeManager::Instance();
+    ASSERT_TRUE(modes->Init());
+    VxStageMode* stage = modes->StageMode();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_FALSE(stage->IsCreatedBossMonster());
+    VxAgentSpot::Links().bossAppeared();
+    EXPECT_TRUE(stage->IsCreatedBossMonster());
 }
 
 TEST_F(GameLinksTest, ACoreLinkWithoutInstalledLinksLogsItsName) {

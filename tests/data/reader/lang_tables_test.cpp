@@ -199,6 +199,79 @@ TEST_F(LangTablesTest, AHugeRowCountReservesOnlyWhatTheFileCanHold) {
     EXPECT_EQ(dm().m_langFaqTable.Find(0)->size(), 1u);
 }
 
+TEST_F(LangTablesTest, TextsRepairedPastTheFileLengthAndTheLastTextOfTheFileReadWhole) {
+    LoadLanguages({"한국어", "English"});
+    // The texts are stored in a block sized for the file (or 1 KiB); 400 stray bytes repaired to 1200
+    // bytes of U+FFFD do not fit it, and the texts before, inside and after them must all read whole.
+    const std::string stray(400, '\xFF');
+    std::string repaired;
+    for (int i = 0; i < 400; ++i) repaired += "\xEF\xBF\xBD";
+    ASSERT_TRUE(ParseAs("05_LANG_NOTICE_V01", File<std::int32_t>({
+                                                  {1, {"앞", "front"}},
+                                                  {2, {stray, "a\\nb"}},
+                                                  {3, {"뒤\xE3\x80\x80", ""}},
+                                              })));
+    const auto& korean = Found(dm().m_langTable.Find(0));
+    const auto& english = Found(dm().m_langTable.Find(1));
+    EXPECT_EQ(Found(korean.Find(1)), "앞");
+    EXPECT_EQ(Found(english.Find(1)), "front");
+    EXPECT_EQ(Found(korean.Find(2)), repaired);
+    EXPECT_EQ(Found(english.Find(2)), "a\nb");
+    // The file ends in a Korean cell closed by an ideographic space, then an empty one.
+    EXPECT_EQ(Found(korean.Find(3)), "뒤");
+    EXPECT_EQ(Found(english.Find(3)), "");
+}
+
+TEST(LangTextStoreTest, ViewsStayWholeAcrossBlocksAndLineBreaksAreConvertedOnce) {
+    VxTextStore store;
+    store.Reserve(2048);
+    const std::string a(2044, 'a');
+    const std::string_view first = store.Add(a);
+    const std::string_view last = store.Add("efgh");  // fills the block to its last byte
+    const std::string_view next = store.Add("zz");    // in a block of its own
+    EXPECT_EQ(last.data(), first.data() + 2044);
+    EXPECT_EQ(first, a);
+    EXPECT_EQ(last, "efgh");
+    EXPECT_EQ(next, "zz");
+    EXPECT_TRUE(store.Add("").empty());
+    struct Case {
+        const char* text;
+        bool convert;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"a\\nb", true, "a\nb"},
+        {"a\\nb", false, "a\\nb"},
+        {"\\\\n", true, "\\\n"},  // backslash, then backslash-n
+        {"ends in \\", true, "ends in \\"},
+        {"\\n\\n", true, "\n\n"},
+        {"n\\", true, "n\\"},
+    };
+    for (const auto& k : cases) EXPECT_EQ(store.Add(k.text, k.convert), k.stored) << k.text;
+    EXPECT_EQ(first, a);
+    EXPECT_EQ(last, "efgh");
+}
+
+TEST(LangTextStoreTest, ALangTextGivenOutsideTheReaderKeepsItsOwnCopy) {
+    VxLangText copy;
+    {
+        std::string source = "복사된 텍스트";
+        const VxLangText owned(source);
+        source.assign("changed");
+        copy = owned;
+        EXPECT_EQ(owned, "복사된 텍스트");
+        EXPECT_NE(copy.data(), owned.data());
+    }
+    EXPECT_EQ(copy, "복사된 텍스트");  // the copy outlives its source
+    VxTextStore store;
+    const std::string_view stored = store.Add("보관");
+    const VxLangText view = VxLangText::Stored(stored);
+    const VxLangText viewCopy = view;
+    EXPECT_EQ(view.data(), stored.data());
+    EXPECT_EQ(viewCopy.data(), stored.data());
+    EXPECT_EQ(viewCopy, "보관");
+}
+
 TEST_F(LangTablesTest, FaqRowsAlternateQuestionAndAnswerPerLanguage) {
     LoadLanguages({"ko", "en"});
     ASSERT_TRUE(

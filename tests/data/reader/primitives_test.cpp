@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "data/reader/data_manager.h"
 #include "data/reader/table_layout.h"
@@ -123,6 +124,47 @@ TEST_F(TableReaderPrimitivesTest, StrTrimsTrailingWhiteSpaceOnlyAndHandlesItsCou
         Load(c.bytes);
         EXPECT_EQ(VxRowReads::Str(m_dm), c.text) << c.name;
         EXPECT_EQ(m_dm.ReadPosition(), c.posAfter) << c.name;
+    }
+}
+
+TEST_F(TableReaderPrimitivesTest, AStrayByteAnywhereInACellOfAnyShortLengthIsRepaired) {
+    // Cells of up to 17 bytes are checked a word, a part word and a tail at a time: a stray byte in
+    // any position must be seen, and ASCII white space after it trimmed.
+    for (std::size_t length = 1; length <= 17; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string cell(length, 'a');
+            cell[at] = '\x80';
+            std::string expected(length, 'a');
+            expected.replace(at, 1, "\xEF\xBF\xBD");
+            Load(ByteBuilder().Str(cell + " \t").bytes());
+            EXPECT_EQ(VxRowReads::Str(m_dm), expected) << "length " << length << ", stray byte at " << at;
+        }
+        Load(ByteBuilder().Str(std::string(length, 'b') + "\r\n ").bytes());
+        EXPECT_EQ(VxRowReads::Str(m_dm), std::string(length, 'b')) << "length " << length;
+    }
+}
+
+TEST_F(TableReaderPrimitivesTest, ThreeByteSequencesAtTheEdgesOfTheirRangesReadAsWellFormedOrNot) {
+    // Korean cells are checked by a quick test of plain three-byte sequences; every sequence at the
+    // edge of what it takes must still be kept or repaired as the full rule says.
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    const std::pair<std::string, std::string> cases[] = {
+        {"한글 텍스트", "한글 텍스트"},
+        {"\xE1\x80\x80", "\xE1\x80\x80"},              // U+1000, the lowest plain lead
+        {"\xED\x9F\xBF", "\xED\x9F\xBF"},              // U+D7FF, just below the surrogates
+        {"\xED\xA0\x80", r + r + r},                   // a surrogate: ED, then two stray bytes
+        {"\xEF\xBF\xBF", "\xEF\xBF\xBF"},              // U+FFFF
+        {"\xE0\xA0\x80", "\xE0\xA0\x80"},              // U+0800, lead E0 (full rule)
+        {"\xE0\x9F\xBF", r + r + r},                   // overlong
+        {"가\xC3\xA9", "가\xC3\xA9"},                  // a two-byte sequence after a syllable
+        {"가\xF0\x9F\x98\x80", "가\xF0\x9F\x98\x80"},  // a four-byte one
+        {"가\xEA\xB0", "가" + r},                      // cut short at the end
+        {"가\xEA\x41\x80", "가" + r + "A" + r},        // a second byte that continues nothing
+        {"가\xEA\xB0\x41", "가" + r + "A"},            // a third byte that continues nothing
+    };
+    for (const auto& [cell, text] : cases) {
+        Load(ByteBuilder().Str(cell).bytes());
+        EXPECT_EQ(VxRowReads::Str(m_dm), text) << cell;
     }
 }
 

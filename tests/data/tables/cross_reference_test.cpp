@@ -397,7 +397,7 @@ TEST_F(TablesCrossReferenceTest, TheGiveUpBoxHasItsTextsInEveryLanguage) {
     for (int lang = 0; lang < d.LangCount(); ++lang)
         for (std::int32_t key : {6, 376, 377}) {
             const auto* dict = d.m_langTable.Find(lang);
-            const std::string* text = dict ? dict->Find(key) : nullptr;
+            const VxLangText* text = dict ? dict->Find(key) : nullptr;
             EXPECT_TRUE(text && !text->empty()) << "text " << key << " in language " << lang;
         }
 }

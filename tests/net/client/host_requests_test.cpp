@@ -281,10 +281,18 @@ TEST_F(FramesOfSize, AFrameOf4096BytesIsSentAndOneByteMoreIsNot) {
     EXPECT_EQ(raw, 1);
 }
 
+// A main window without its template (these tests run without the game's content).
+class BareMasterWindow : public VxMasterWindow {
+    ENGINE_COMPONENT(BareMasterWindow, VxMasterWindow)
+
+public:
+    bool Init() override { return true; }
+};
+
 TEST_F(HostRequestsTest, EnteringADungeonOtherThanTheStageTurnsTheAutomaticBossOff) {
     VxGui* gui = VxGui::Instance();
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("master");
-    VxMasterWindow* master = gui->AddWindow<VxMasterWindow>(go.get());
+    VxMasterWindow* master = gui->AddWindow<BareMasterWindow>(go.get());
     gui->SetMasterWindow(master);
     EXPECT_FALSE(master->IsAutoBoss());  // off at start
     struct Case {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../support/net_fixture.h"
+#include "../../support/own_hunter.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "app/start/game_app_links.h"
@@ -30,11 +31,12 @@
 
 namespace {
 
-// A main window that counts its refreshes.
+// A main window without its template that counts its refreshes.
 class CountingMasterWindow : public VxMasterWindow {
     ENGINE_COMPONENT(CountingMasterWindow, VxMasterWindow)
 
 public:
+    bool Init() override { return true; }
     void UpdateWindow() override { ++updates; }
     int updates = 0;
 };
@@ -51,18 +53,7 @@ protected:
         ASSERT_EQ(my->CharacterInfo(), character);
     }
 
-    VxHunterActor* MakeHunter() {
-        VxActorManager* actors = VxActorManager::Instance();
-        actors->Init();
-        engine::Ref<engine::GameObject> go = engine::GameObject::Create("hunter");
-        VxHunterActor* hunter = go->AddComponent<VxHunterActor>();
-        auto stats = std::make_unique<VxHunterStats>();
-        stats->SetBaseStats(12345, 500, 1);
-        hunter->SetStats(std::move(stats));
-        actors->AddUnit(hunter);
-        actors->SetMyActor(hunter);
-        return hunter;
-    }
+    VxHunterActor* MakeHunter() { return vx_test::MakeOwnHunter(12345, 500); }
 
     CountingMasterWindow* MakeMaster() {
         VxGui* gui = VxGui::Instance();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/resource_manager.h"
 #include "app/start/app.h"
 #include "data/lang/lang_mgr.h"
 #include "app/core/scene_manager.h"
@@ -416,7 +417,10 @@ public:
         scenes->ChangeScene(VxSceneType::MASTER);
         ASSERT_GE(RunUntil([&] { return !scenes->IsTransitionScene(); }, 600), 0);
         ASSERT_EQ(scenes->GetCurrentSceneType(), VxSceneType::MASTER);
-        master = gui->AddWindow<VxMasterWindow>(MakeTree("root_master_new"));
+        engine::GameObject* tree = VxResourceManager::Instance()->GetClone("gui/root_master_new");
+        ASSERT_NE(tree, nullptr);
+        VxUtil::AttachChild(gui->GuiRoot(), tree);
+        master = gui->AddWindow<VxMasterWindow>(tree);
         gui->SetMasterWindow(master);
         itemPopup = engine::GameObject::Create("item_popup").get();
         skillPopup = engine::GameObject::Create("skill_popup").get();

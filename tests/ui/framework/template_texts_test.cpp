@@ -109,13 +109,13 @@ void CheckNode(const engine::TemplateNode& node, const std::string& file, const 
                 if (lf.name == "m_langIdx") key = std::stoi(lf.value);
             for (int language = 0; language < data.LangCount(); ++language) {
                 const auto* dict = data.m_langUiTable.Find(language);
-                const std::string* text = dict ? dict->Find(key) : nullptr;
+                const VxLangText* text = dict ? dict->Find(key) : nullptr;
                 EXPECT_TRUE(text && !text->empty()) << "UI text " << key << " in language " << language;
             }
             // The template's own caption is the English fallback.
             const auto* english = data.m_langUiTable.Find(1);
-            const std::string* text = english ? english->Find(key) : nullptr;
-            EXPECT_EQ(text ? *text : std::string(), f.value);
+            const VxLangText* text = english ? english->Find(key) : nullptr;
+            EXPECT_EQ(text ? text->str() : std::string(), f.value);
         }
     }
     for (const auto& child : node.children) CheckNode(child, file, data, captions);

@@ -1,0 +1,74 @@
+#pragma once
+// The main window's tests: the window manager on the game's content with a current character that
+// holds gold, and the main window opened from its real template.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../windows/window_test_support.h"
+#include "data/reader/constants.h"
+#include "data/tables/item_tables.h"
+#include "model/character_info.h"
+#include "model/item_info.h"
+#include "model/my.h"
+#include "ui/main/master_window.h"
+
+namespace vx_test {
+
+class MasterWindowTest : public WindowTest {
+public:
+    void SetUp() override {
+        WindowTest::SetUp();
+        dm = VxDataManager::Instance();
+        VxMy* my = VxMy::Instance();
+        ASSERT_TRUE(dm && my);
+        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
+        character = my->m_myInfo.m_characterInfos.back().get();
+        character->m_characterId = 1;
+        my->m_myInfo.m_selectedCharacterId = 1;
+        gold = Own(Row(VxGameConstants::GOLD_CODE, "골드"), 100);
+        gui->CreateMasterWindow();
+        master = gui->MasterWindow();
+        ASSERT_NE(master, nullptr);
+    }
+    void TearDown() override {
+        VxMasterWindow::ModeLinks() = {};
+        WindowTest::TearDown();
+    }
+    const VxItemData* Row(std::int32_t code, const std::string& name, const std::string& icon = "") {
+        auto row = std::make_shared<VxItemData>();
+        row->Code = code;
+        row->Name = name;
+        row->IconName = icon;
+        dm->ItemTables().m_itemDataTable.TryAdd(code, row);
+        dm->ItemTables().m_itemDataNameTable.TryAdd(name, row);
+        return row.get();
+    }
+    std::shared_ptr<VxItemInfo> Own(const VxItemData* row, double amount, std::uint64_t uid = 0) {
+        auto item = std::make_shared<VxItemInfo>();
+        item->m_code = row->Code;
+        item->m_data = row;
+        item->m_uniqueId = uid;
+        item->SetAmount(amount);
+        character->m_items.push_back(item);
+        return item;
+    }
+    engine::GameObject* Find(const char* name) const {
+        engine::GameObject* obj = VxUtil::FindChild(&master->gameObject(), name, true);
+        EXPECT_NE(obj, nullptr) << name;
+        return obj;
+    }
+    bool Shown(const char* name) const {
+        const engine::GameObject* obj = Find(name);
+        return obj && obj->activeSelf();
+    }
+    std::string Text(const char* name) const { return Label(&master->gameObject(), name); }
+
+    VxDataManager* dm = nullptr;
+    VxCharacterInfo* character = nullptr;
+    std::shared_ptr<VxItemInfo> gold;
+    VxMasterWindow* master = nullptr;
+};
+
+}  // namespace vx_test

@@ -33,13 +33,11 @@
 #include "engine/routine.h"
 #include "model/character_info.h"
 #include "modes/game_mode.h"
+#include "data/kinds/menu_button_state.h"
 #include "net/messages/battle_result.h"
 
 class VxHunterActor;
 
-// How the main window shows its boss-call button.
-#define VX_MENU_BUTTON_STATES(X) X(NONE, -1) X(ENABLE, 0) X(DISABLE, 1) X(APPEAR, 2)
-ENGINE_ENUM(VxMenuButtonState, std::int32_t, VX_MENU_BUTTON_STATES)
 
 // The host requests of a stage run.
 struct VxStageRequests {

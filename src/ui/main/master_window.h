@@ -44,6 +44,7 @@
 #include "engine/routine.h"
 #include "net/messages/dungeon_type.h"
 #include "ui/framework/gui.h"
+#include "data/kinds/menu_button_state.h"
 #include "data/kinds/skill_slot_index.h"
 #include "ui/framework/window.h"
 #include "ui/main/cell_skill_slot.h"
@@ -61,9 +62,6 @@ class Tween;
     X(MENU_EQUIPMENT, 1) X(MENU_SKILL, 2) X(MENU_COSTUME, 3) X(MENU_CONTENTS, 4) X(MENU_GUILD, 5) \
         X(MENU_SHOP, 6) X(MAX, 7)
 ENGINE_ENUM(VxMenuCategory, std::int32_t, VX_MENU_CATEGORIES)
-
-#define VX_MENU_BUTTON_STATES(X) X(NONE, -1) X(ENABLE, 0) X(DISABLE, 1) X(APPEAR, 2)
-ENGINE_ENUM(VxMenuButtonState, std::int32_t, VX_MENU_BUTTON_STATES)
 
 // What the main window needs of the running game mode (the stage and dungeon modes install it). A
 // give-up or boss call without its check installed is logged as an error and does nothing.

@@ -25,6 +25,7 @@
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/gamble_result_window.h"
+#include "ui/windows/game_window.h"
 #include "ui/windows/loading_window.h"
 
 namespace {
@@ -106,7 +107,11 @@ engine::Routine VxMasterScene::OnEnter() {
 
     // 16-17. The battle music, the game view faded in, the curtain away.
     PlayMusic(BGM_BATTLE);
-    if (const auto& fadeIn = VxStageMode::Links().screenFadeIn) co_await fadeIn();
+    if (VxGameWindow* game = VxGui::Exists() ? VxGui::Instance()->GameWindow() : nullptr) {
+        // Run on the window, so the wait ends with it should it close meanwhile.
+        engine::RoutineHandle fadeIn = game->StartRoutine(game->CoScreenFadeIn());
+        co_await fadeIn;
+    }
     co_await VxAppLinks::Current().CoScreenDissolveOut();
 
     // 18. The first run, even when the mode already reads READY.
@@ -121,9 +126,15 @@ engine::Routine VxMasterScene::OnEnter() {
 engine::Routine VxMasterScene::CoCreateStageWindows() {
     if (VxGui* gui = VxGui::Instance()) {
         gui->CreateGameWindow();
-        if (VxCameraManager* cameras = VxCameraManager::IfExists()) cameras->InitBgRtt();
+        VxCameraManager* cameras = VxCameraManager::IfExists();
+        if (VxGameWindow* game = gui->GameWindow(); game && cameras) game->SetGameTexture(cameras->RTT_PLAY());
+        if (cameras) cameras->InitBgRtt();
         gui->CreateMasterWindow();
         gui->SetGameMode(VxGameModeType::STAGE);
+        if (VxMasterWindow* master = gui->MasterWindow()) {
+            master->SetGameMode(VxDungeonType::STAGE);
+            master->UpdateGlobalBuff();
+        }
     }
     co_await engine::NextFrame{};
 }
@@ -136,8 +147,7 @@ void VxMasterScene::BindHunterCallbacks() {
     if (!hunter) return;
     engine::Ref<VxMasterWindow> window = m_hpWindow;
     auto updateMyHp = [window] {
-        if (!window) return;  // the window of this entry is gone
-        if (const auto& update = VxStageMode::Links().updateMyHp) update();
+        if (VxMasterWindow* master = window.get()) master->UpdateMyHp();  // nothing once it is gone
     };
     hunter->DoDamaged = updateMyHp;
     hunter->DoHeal = updateMyHp;

@@ -8,7 +8,6 @@
 // Decisions:
 // - The own hunter's damaged and healed callbacks are bound to the main window of this entry: once that
 //   window is gone they do nothing, so a hunter that outlives its window never reaches a freed one.
-// - The game view's fade-in is the stage mode's fade link (the game window's fade), skipped when unset.
 // - The draw presentation's template is cloned and kept; the drawn items stay in the game state for it.
 #include <cstdint>
 #include <string_view>

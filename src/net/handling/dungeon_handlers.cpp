@@ -79,6 +79,16 @@ VxMasterWindow* MasterWindow() {
     VxGui* gui = Gui();
     return gui ? gui->MasterWindow() : nullptr;
 }
+// The main window's navigation bar, when the window is open.
+void UpdateNavi() {
+    if (VxMasterWindow* master = MasterWindow()) master->UpdateNavi();
+}
+void RefreshWindowAndGoods() {
+    if (VxMasterWindow* master = MasterWindow()) {
+        master->UpdateWindow();
+        master->UpdateGoods();
+    }
+}
 void PlayRewardChime() {
     if (VxSoundManager::Exists()) VxSoundManager::Instance()->PlaySoundFx(VxDungeonFlow::REWARD_CHIME, 0.0f, false);
 }
@@ -314,12 +324,16 @@ void VxHostHandlers::OnHS2C_DUNGEON_LEAVE(const VxPkt_HS2C_DUNGEON_LEAVE& body) 
             }
             if (victory && body.m_resultInfo.m_key.m_dungeonId == VxDungeonFlow::REVIEW_STAGE && gui)
                 gui->CreateReviewWindow();
+            UpdateNavi();
             break;
         }
         case Kind::SUPPLY_DEPOT:
             if (game) game->ClearAutoHuntingItem();
             if (gui) gui->PopWindow(typeid(VxAutoHuntWindow));
-            if (VxMasterWindow* master = MasterWindow()) master->UpdateWindow();
+            if (VxMasterWindow* master = MasterWindow()) {
+                master->UpdateWindow();
+                master->UpdateNavi();
+            }
             PlayRewardChime();
             break;
         case Kind::WORLD_BOSS:
@@ -336,14 +350,17 @@ void VxHostHandlers::OnHS2C_DUNGEON_LEAVE(const VxPkt_HS2C_DUNGEON_LEAVE& body) 
                 OpenContentsResult();
             else
                 VxNet::Instance()->REQ_ENTER_STAGE();
+            UpdateNavi();
             if (gui) RefreshIfOpen(gui->ElementDungeonWindow());
             break;
         case Kind::TREASURE:
             OpenContentsResult();
+            UpdateNavi();
             if (gui) RefreshIfOpen(gui->DungeonTreasureWindow());
             break;
         case Kind::CHICKEN_WORLD:
             OpenContentsResult();
+            UpdateNavi();
             if (gui) RefreshIfOpen(gui->ChickenWorldWindow());
             break;
         case Kind::GURDIAN_BRIDGE:
@@ -378,7 +395,7 @@ void VxHostHandlers::OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS(const VxPkt_HS2C_D
     VxGameInfo* game = VxGameInfo::Instance();
     if (!game) return;
     for (const VxAutoHuntItemInfo& record : body.m_itemInfos) game->AddAutoHuntingRewardItem(record);
-    if (VxMasterWindow* master = MasterWindow()) master->UpdateWindow();
+    RefreshWindowAndGoods();
 }
 
 void VxHostHandlers::OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS_VIRTUAL_CURRENCY(
@@ -386,7 +403,7 @@ void VxHostHandlers::OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS_VIRTUAL_CURRENCY(
     VxGameInfo* game = VxGameInfo::Instance();
     if (!game) return;
     for (const VxAutoHuntCurrencyInfo& record : body.m_currencyInfos) game->AddAutoHuntingRewardVirtualCurrency(record);
-    if (VxMasterWindow* master = MasterWindow()) master->UpdateWindow();
+    RefreshWindowAndGoods();
 }
 
 void VxHostHandlers::OnHS2C_DUNGEON_ARCADE_INFOS(const VxPkt_HS2C_DUNGEON_ARCADE_INFOS& body) {

@@ -37,6 +37,7 @@
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
+#include "engine/ui/label.h"
 #include "ui/windows/loading_window.h"
 
 namespace {
@@ -254,20 +255,31 @@ TEST_F(MasterSceneTest, TheHuntersCallbacksReachTheMainWindowOfThisEntryOnly) {
     ASSERT_NE(hunter, nullptr) << "the stage mode's entry makes the player's hunter";
     ASSERT_TRUE(hunter->DoDamaged);
     ASSERT_TRUE(hunter->DoHeal);
-    events.clear();
-    hunter->DoDamaged();
-    hunter->DoHeal();
-    EXPECT_EQ(Named("updateMyHp").size(), 2u);
-
-    // Once the window of this entry is gone, the callbacks do nothing.
     VxGui* gui = VxGui::Instance();
+    VxMasterWindow* master = gui->MasterWindow();
+    ASSERT_NE(master, nullptr);
+    VxMasterScene* scene = scenes->GetCurrentSceneAs<VxMasterScene>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->HpWindow(), master);
+    engine::ui::Label* label = nullptr;
+    for (engine::ui::Label* l : master->gameObject().GetComponentsInChildren<engine::ui::Label>(true))
+        if (l->gameObject().name() == "lab_my_hp") label = l;
+    ASSERT_NE(label, nullptr);
+
+    // Each callback writes the hunter's HP into the main window's HP read-out.
+    for (const auto& callback : {hunter->DoDamaged, hunter->DoHeal}) {
+        label->text = "-";
+        callback();
+        EXPECT_NE(label->text.find(" / "), std::string::npos) << label->text;
+    }
+
+    // Once the window of this entry is gone, the callbacks reach nothing (and nothing freed).
     gui->RemoveWindow(typeid(VxMasterWindow));
     Step(1);
     ASSERT_EQ(gui->MasterWindow(), nullptr);
-    events.clear();
     hunter->DoDamaged();
     hunter->DoHeal();
-    EXPECT_EQ(Named("updateMyHp").size(), 0u);
+    EXPECT_EQ(scene->HpWindow(), nullptr);
 }
 
 TEST_F(MasterSceneTest, TheDrawPresentationStopsTheGameTicksAndComesBack) {

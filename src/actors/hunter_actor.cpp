@@ -320,8 +320,13 @@ void VxHunterActor::AddDamage(VxAttackInfo& record) {
         model->ActionDamaged();
         model->SetHpRate(stats->GetHpRate());
     }
+    EndHit(record);
+}
+
+void VxHunterActor::EndHit(const VxAttackInfo& record) {
     if (DoDamaged) DoDamaged();
-    if (stats->GetHp() > 0) return;
+    VxUnitStats* stats = Stats();
+    if (!stats || stats->GetHp() > 0) return;
     stats->m_hp = 0;
     SetNextState(State::DIE);
     record.NotifyAllyKill();
@@ -415,12 +420,16 @@ void VxHunterActor::STAND_UPDATE() {
     if (target->IsTargetable()) SetNextState(IsInAttackRange(0) ? State::ATTACK : State::TRACE);
 }
 
-void VxHunterActor::PATROL_ENTER() {
+void VxHunterActor::RunTo(Vector3 point) {
     Play(RUN);
     if (VxAIPath* path = AIPath()) {
-        path->SetMove(m_holdPos);
+        path->SetMove(point);
         path->ActiveMove();
     }
+}
+
+void VxHunterActor::PATROL_ENTER() {
+    RunTo(m_holdPos);
     RestartFindEnemy();
 }
 

@@ -181,10 +181,15 @@ protected:
     // The requested change, then the current state's UPDATE.
     void RunState();
     // The reserved skill while the stat block still holds its slot; otherwise it is dropped.
-    VxSkillSlot* ReservedHunterSkill();
+    virtual VxSkillSlot* ReservedHunterSkill();
     // Plays name from the own folder at speed 1.
     void Play(const std::string& name);
     void StopPath();
+    // The end of a hit: DoDamaged, and at 0 HP or less the HP exactly 0, DIE, the ally-kill notice and
+    // the knock-back along the hit.
+    void EndHit(const VxAttackInfo& record);
+    // Plays "run" and heads the path mover for point, no target object.
+    void RunTo(engine::Vector3 point);
     // "attack_{n}" after one more on the combo counter, which goes back to 0 above lastStep.
     void PlayComboAttack(int lastStep, float speed);
     void RemoveCastingSound();
@@ -194,12 +199,14 @@ protected:
     void EndDuel(const char* action, bool dead);
     // One frame along the own forward direction at speed.
     void MoveForward(float speed);
+    // (Re)starts the search routine: FindEnemy at once, then every FIND_ENEMY_PERIOD s; TRACE_EXIT and
+    // PATROL_EXIT stop it.
+    void RestartFindEnemy();
 
 private:
     engine::Routine CoSpawn();
     engine::Routine CoCasting();
     engine::Routine CoFindEnemy();
-    void RestartFindEnemy();
 
     std::vector<std::int32_t> m_costumeCodes;
     engine::RoutineHandle m_spawnRoutine, m_castingRoutine, m_findEnemyRoutine;

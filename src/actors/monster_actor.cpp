@@ -374,7 +374,7 @@ void VxMonsterActor::CROWD_CTROL_UPDATE() {
     if (buffs->IsFreeOfControl()) SetNextState(State::STAND);
 }
 
-void VxMonsterActor::DIE_ENTER() {
+void VxMonsterActor::EnterDeathPose() {
     AgentBuff()->ClearStates();
     StopAiming();
     if (VxAIPath* path = AIPath()) {
@@ -386,6 +386,10 @@ void VxMonsterActor::DIE_ENTER() {
         model->SetVisibleShadow(false);
         model->SetHpRate(0);
     }
+}
+
+void VxMonsterActor::DIE_ENTER() {
+    EnterDeathPose();
     VxUnitActor* target = m_targetUnit.get();
     if (target && m_unitType != VxUnitType::TOWER && m_unitType != VxUnitType::GUARDIAN)
         Knockback(VxUtil::GetFlatDirection(Position(), target->Position()), 30, 0.1f, false);

@@ -145,6 +145,9 @@ protected:
     // Every drop with an item row is recorded; all but the counted-only goods leave a dropped item at
     // the monster's position holding its record.
     void HandleDrops();
+    // The first steps of every death: states cleared, aim line gone, the path mover stopped without its
+    // collider, "die", no shadow, an empty HP bar.
+    void EnterDeathPose();
     // (Re)starts the death routine: 1 s, dissolve, 3 s, the buffs' death hook, two frames, removal.
     void RestartDisappear();
     // The numbered attacks: "attack_{number}" from the row's folder, then the number goes round to 1

@@ -1,7 +1,6 @@
 #include "modes/agent_spot.h"
 
 #include <memory>
-#include <set>
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
@@ -24,6 +23,7 @@
 #include "model/game_info.h"
 #include "model/my.h"
 #include "modes/game_mode_manager.h"
+#include "modes/link_call.h"
 #include "modes/spot_file.h"
 
 namespace {
@@ -45,12 +45,7 @@ void AddHuntedMonster(std::uint32_t serial) {
 // Runs a link of VxAgentSpot::Links(); one not installed is reported once, by name.
 template <class... Args>
 void Call(const std::function<void(Args...)>& link, const char* name, Args... args) {
-    if (link) {
-        link(args...);
-        return;
-    }
-    static std::set<std::string> reported;
-    if (reported.insert(name).second) engine::Log::Warning(std::string("VxAgentSpot: the link ") + name + " is not installed");
+    VxCallLink(link, "VxAgentSpot", name, args...);
 }
 
 }  // namespace

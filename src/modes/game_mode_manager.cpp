@@ -23,6 +23,8 @@
 #include "modes/gateway_mode.h"
 #include "modes/guardian_bridge_mode.h"
 #include "modes/stage_mode.h"
+#include "modes/test_mode.h"
+#include "modes/tool_action_mode.h"
 #include "modes/treasure_mode.h"
 #include "modes/world_boss_mode.h"
 
@@ -70,6 +72,13 @@ bool VxGameModeManager::Init() {
     m_currentModeType = VxGameModeType::NONE;
     return true;
 }
+
+#if VX_DEVELOPMENT_TOOLS
+void VxGameModeManager::InstallDevelopmentModes() {
+    AddMode<VxToolActionMode>(VxGameModeType::TOOL_ACTION);
+    AddMode<VxTestMode>(VxGameModeType::TEST);
+}
+#endif
 
 void VxGameModeManager::Tick() {
     if (VxGameMode* mode = CurrentMode()) mode->Tick();

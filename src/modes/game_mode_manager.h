@@ -5,7 +5,8 @@
 // spots pop front first, with the builders that give the records their monster ids per mode.
 //
 // Decisions:
-// - The TOOL_ACTION and TEST entries stay empty: entering them leaves no current mode.
+// - The TOOL_ACTION and TEST entries stay empty after Init: entering them leaves no current mode.
+//   A development build can fill them with InstallDevelopmentModes.
 // - A bar rate whose divisor is 0 is 0 (an element run without monster HP, a treasure run without
 //   chests).
 // - The stage builder with an empty stage queue leaves no boss record (the boss call then does nothing);
@@ -21,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/core/build_config.h"
 #include "app/core/singleton.h"
 #include "data/kinds/game_mode_type.h"
 #include "engine/object.h"
@@ -174,4 +176,13 @@ private:
     std::int32_t m_treasureMonsterCount = 0;
     std::int32_t m_huntCount = 0;
     float m_savedTimeScale = 0.0f;  // so an unpause without a pause leaves the scale alone
+
+    // ---- added for the development modes ----
+public:
+#if VX_DEVELOPMENT_TOOLS
+    // Puts the tool-action and test modes in their entries, which Init leaves empty; the development
+    // tools call it before a scene enters those types. Running it again keeps the same modes.
+    void InstallDevelopmentModes();
+#endif
+    // ---- end ----
 };

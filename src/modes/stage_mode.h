@@ -24,6 +24,7 @@
 // - Without a current character the enter routine loads nothing (a warning says so).
 // - The full clean-up of a reload releases unreferenced resources and collects memory in the same
 //   frames whether or not the pool and cache were cleared.
+#include "data/kinds/menu_button_state.h"
 #include <cstdint>
 #include <functional>
 #include <string_view>

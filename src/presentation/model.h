@@ -150,6 +150,8 @@ public:
     engine::GameObject* HpBar() const { return m_hpBar.get(); }
     engine::ui::Slider* HpSlider() const { return m_hpSlider.get(); }
     bool IsHpBarAlways() const { return m_isHpBarAlways; }
+    // While set, SetHpRate leaves the bar shown at every rate.
+    void SetHpBarAlways(bool always) { m_isHpBarAlways = always; }
     VxShaderCtroller* Shader() const { return m_shader.get(); }
     const std::vector<engine::Ref<engine::Renderer>>& Renderers() const { return m_renderers; }
     const std::vector<engine::Ref<engine::GameObject>>& WeaponFx() const { return m_weaponFx; }

@@ -9,6 +9,7 @@
 
 #include "../app/core/app_fixture.h"
 #include "actors/actor_manager.h"
+#include "actors/bridge_monster_actor.h"
 #include "actors/item_actor.h"
 #include "actors/monster_actor.h"
 #include "actors/monster_subclasses.h"
@@ -80,6 +81,8 @@ std::vector<std::string> MonsterRowFaults(const Row& row, const std::map<std::st
     for (int n = 1; n <= numbered; ++n) actions.push_back(VxMonsterActor::NumberedAttack(n));
     if (className == "VxTowerMonsterActor")
         actions.insert(actions.end(), VxTowerMonsterActor::ACTIONS.begin(), VxTowerMonsterActor::ACTIONS.end());
+    if (className == "VxBridgeMonsterActor" || className == "VxBridgeGuardianActor" || className == "VxBridgeTowerActor")
+        actions.insert(actions.end(), VxBridgeMonsterActor::ACTIONS.begin(), VxBridgeMonsterActor::ACTIONS.end());
     for (const std::string& name : actions) {
         const std::string path = "action/" + folder + "/" + name;
         if (!engine::Resources::Load<engine::TextAsset>(path)) faults.push_back(id + "no script " + path);

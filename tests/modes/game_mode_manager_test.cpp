@@ -152,6 +152,8 @@ TEST_F(GameModeManagerTest, EachModeTypeGivesItsDungeonKind) {
         {VxGameModeType::TOOL_ACTION, VxDungeonType::STAGE},
         {VxGameModeType::TEST, VxDungeonType::STAGE},
     };
+    // The lane battle's entry needs its scene's spots; without them it says so and builds nothing.
+    ExpectError("VxGuardianBridgeMode: the scene has no SPOT_INFO");
     for (const Row& row : table) {
         modes->StartRoutine(modes->OnEnter(row.mode));
         EXPECT_EQ(modes->GetCurrentModeType(), row.mode);

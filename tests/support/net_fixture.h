@@ -29,6 +29,9 @@ public:
     void OnTitleVersionRefresh() override { ++versionRefreshes; }
     void OnSignOut(VxAccountConnectType previous) override { signOuts.push_back(previous); }
     void OnRefreshAllWindows() override { ++windowRefreshes; }
+    void OnSimpleMessage(const std::string& caption, const std::string& message) override {
+        simpleMessages.push_back(caption + "|" + message);
+    }
     void OnChangeScene(VxSceneType scene) override { scenes.push_back(scene); }
 
     // The OK button of a box (the last one by default): its OK action.
@@ -46,6 +49,7 @@ public:
     int versionRefreshes = 0;
     std::vector<VxAccountConnectType> signOuts;
     int windowRefreshes = 0;
+    std::vector<std::string> simpleMessages;  // "caption|message"
     std::vector<VxSceneType> scenes;
 };
 

@@ -5,7 +5,10 @@
 #include "actors/actor_manager.h"
 #include "actors/ai_path.h"
 #include "actors/boss_monster_actor.h"
+#include "actors/bridge_guardian_actor.h"
 #include "actors/bridge_hunter_actor.h"
+#include "actors/bridge_monster_actor.h"
+#include "actors/bridge_tower_actor.h"
 #include "actors/hunter_actor.h"
 #include "actors/hunter_subclasses.h"
 #include "actors/guide_actor.h"
@@ -29,6 +32,7 @@
 #include "app/core/resource_manager.h"
 #include "app/core/setting_manager.h"
 #include "app/managers/achievement_manager.h"
+#include "app/managers/guardian_bridge_manager.h"
 #include "app/managers/recommend_manager.h"
 #include "app/scenes/create_scene.h"
 #include "app/scenes/dungeon_scenes.h"
@@ -43,7 +47,10 @@
 #include "engine/host/host.h"
 #include "engine/registry.h"
 #include "guide/ads_system.h"
+#include "guide/chatting_system.h"
 #include "guide/indicator.h"
+#include "guide/input_system.h"
+#include "guide/order_popup_system.h"
 #include "combat/attack_data_manager.h"
 #include "combat/judge.h"
 #include "combat/judge_manager.h"
@@ -60,10 +67,14 @@
 #include "modes/game_mode_manager.h"
 #include "modes/agent_spot.h"
 #include "modes/map_manager.h"
+#include "modes/dungeon_mode.h"
 #include "modes/gateway_mode.h"
 #include "modes/guardian_bridge_mode.h"
 #include "modes/stage_mode.h"
+#include "modes/test_mode.h"
+#include "modes/tool_action_mode.h"
 #include "modes/treasure_mode.h"
+#include "modes/wave_fight_mode.h"
 #include "modes/world_boss_mode.h"
 #include "net/client/net.h"
 #include "presentation/agent_dummy.h"
@@ -203,6 +214,13 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxFlashMonsterActor>();
     registry.Register<VxDragonLairMonsterActor>();
     registry.Register<VxTowerMonsterActor>();
+    registry.Register<VxBridgeMonsterActor>();
+    registry.Register<VxBridgeGuardianActor>();
+    registry.Register<VxBridgeTowerActor>();
+    // The guarded-bridge rows name these classes.
+    VxActorManager::RegisterMonsterClass<VxBridgeMonsterActor>("VxBridgeMonsterActor");
+    VxActorManager::RegisterMonsterClass<VxBridgeGuardianActor>("VxBridgeGuardianActor");
+    VxActorManager::RegisterMonsterClass<VxBridgeTowerActor>("VxBridgeTowerActor");
     registry.Register<VxMinionActor>();
     registry.Register<VxHunterActorEx>();
     registry.Register<VxWorldBossHunterActor>();
@@ -224,12 +242,18 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxGameMode>();
     registry.Register<VxEmptyMode>();
     registry.Register<VxStageMode>();
+    registry.Register<VxDungeonMode>();
+    registry.Register<VxWaveFightMode>();
     registry.Register<VxGatewayMode>();
     registry.Register<VxTreasureMode>();
     registry.Register<VxElementMode>();
     registry.Register<VxWorldBossMode>();
     registry.Register<VxChickenWorldMode>();
     registry.Register<VxGuardianBridgeMode>();
+#if VX_DEVELOPMENT_TOOLS
+    registry.Register<VxToolActionMode>();
+    registry.Register<VxTestMode>();
+#endif
     registry.Register<VxEnvironmentManager>();
     registry.Register<VxIndicator>();
     registry.Register<VxMapManager>();
@@ -239,7 +263,12 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxRequiredSystem>();
     registry.Register<VxAchievementManager>();
     registry.Register<VxRecommendManager>();
+    registry.Register<VxGuardianBridgeManager>();
     registry.Register<VxLogSystem>();
+    registry.Register<VxChattingSystem>();
+    registry.Register<VxOrderPopupSystem>();
+    registry.Register<VxInputSystem>();
+    registry.Register<VxDoubleTapRelay>();
     registry.Register<VxAdsSystem>();
     registry.Register<VxVideoAdsHelper>();
     registry.Register<VxTolvaSoft::VxTolvaApi>();

@@ -9,12 +9,15 @@
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "actors/missile.h"
+#include "combat/monster_stats.h"
+#include "actors/monster_actor.h"
 #include "actors/item_actor.h"
 #include "app/core/app_control.h"
 #include "app/core/scene_manager.h"
 #include "app/core/setting_manager.h"
 #include "app/core/title_control.h"
 #include "app/managers/achievement_manager.h"
+#include "app/managers/guardian_bridge_manager.h"
 #include "app/scenes/create_scene.h"
 #include "app/scenes/dungeon_scenes.h"
 #include "app/scenes/master_scene.h"
@@ -28,7 +31,11 @@
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
 #include "engine/application.h"
+#include "guide/chatting_system.h"
+#include "guide/indicator.h"
+#include "guide/input_system.h"
 #include "guide/io_system.h"
+#include "guide/order_popup_system.h"
 #include "modes/agent_spot.h"
 #include "modes/map_manager.h"
 #include "guide/log_system.h"
@@ -42,6 +49,8 @@
 #include "modes/environment_manager.h"
 #include "modes/game_mode_manager.h"
 #include "modes/stage_mode.h"
+#include "modes/guardian_bridge_mode.h"
+#include "modes/mode_window_links.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "net/handling/host_handlers.h"
@@ -55,7 +64,13 @@
 #include "ui/framework/screen_curtain_system.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/auto_hunt_window.h"
+#include "ui/windows/guardian_bridge_info_window.h"
+#include "ui/windows/guardian_bridge_rank_reward_info_window.h"
+#include "ui/windows/guardian_bridge_window.h"
+#include "data/lang/lang_mgr.h"
+#include "ui/windows/ban_window.h"
 #include "ui/windows/option_auto_change_stop_window.h"
+#include "ui/windows/order_popup_window.h"
 #include "ui/windows/server_check_window.h"
 #include "ui/windows/setting_window.h"
 #include "ui/windows/title_window.h"
@@ -198,6 +213,37 @@ VxStageModeLinks StageModeLinks() {
     links.setAutoBoss = [](bool on) {
         if (VxMasterWindow* master = MasterWindow()) master->SetIsAutoBoss(on);
     };
+    links.setBlockSkillPreset = [](bool blocked) {
+        if (VxMasterWindow* master = MasterWindow()) master->SetBlockSkillPreset(blocked);
+    };
+    links.setPlaying = [](bool playing) {
+        if (VxMasterWindow* master = MasterWindow()) master->m_isPlaying = playing;
+    };
+    links.setBossCallButtonState = [](VxMenuButtonState state) {
+        if (VxMasterWindow* master = MasterWindow()) master->SetBossCallButtonState(state);
+    };
+    // The skill tab's cells and the skill buttons come with their own windows.
+    links.tickSkillCooldowns = [] {
+        if (VxMasterWindow* master = MasterWindow()) {
+            master->TickMainSkillSlot();
+            master->TickPlaySkillSlot();
+        }
+    };
+    links.updateMyHp = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->UpdateMyHp();
+    };
+    links.updateStage = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->UpdateStage();
+    };
+    links.playWarningFx = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->PlayWarnningFx();
+    };
+    links.updateWindow = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->UpdateWindow();
+    };
+    links.refresh = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->Refresh();
+    };
     links.closeAutoHuntWindow = [] {
         if (VxGui* gui = VxGui::IfExists()) gui->PopWindow(typeid(VxAutoHuntWindow));
     };
@@ -213,6 +259,48 @@ VxStageModeLinks StageModeLinks() {
     return links;
 }
 
+// The running mode as the main window's give-up and boss call see it.
+VxGameMode* RunningMode() {
+    VxGameModeManager* modes = VxGameModeManager::IfExists();
+    return modes ? modes->CurrentMode() : nullptr;
+}
+
+VxMasterWindowModeLinks MasterWindowModeLinks() {
+    VxMasterWindowModeLinks links;
+    links.canGiveUp = [] {
+        const VxGameMode* mode = RunningMode();
+        if (!mode) return false;
+        const VxGameModeState state = mode->CurrentState();
+        return state == VxGameModeState::READY || state == VxGameModeState::PLAY;
+    };
+    links.giveUp = [] {
+        if (VxGameMode* mode = RunningMode()) mode->SetNextState(VxGameModeState::GIVE_UP);
+    };
+    links.canCallBoss = [] {
+        VxGameModeManager* modes = VxGameModeManager::IfExists();
+        const VxStageMode* stage = modes ? modes->StageMode() : nullptr;
+        if (!stage || RunningMode() != stage) return false;
+        if (stage->IsCreatedBossMonster() || stage->CurrentState() != VxGameModeState::PLAY) return false;
+        if (!modes->GetStageBossMonsterInfo()) return false;
+        const VxMapManager* maps = VxMapManager::IfExists();
+        const VxAgentSpot* spot = maps ? maps->AgentSpot() : nullptr;
+        const VxActorManager* actors = VxActorManager::IfExists();
+        return !(spot && spot->IsClear() && actors && actors->IsAllDieByTeamIdx(VxStageMode::ENEMY_TEAM));
+    };
+    links.callBoss = [] {
+        VxGameModeManager* modes = VxGameModeManager::IfExists();
+        if (VxStageMode* stage = modes ? modes->StageMode() : nullptr) stage->ResetSaveStage();
+        VxMapManager* maps = VxMapManager::IfExists();
+        if (VxAgentSpot* spot = maps ? maps->AgentSpot() : nullptr) spot->CreateBossMonster();
+    };
+    links.isBossCreated = [] {
+        VxGameModeManager* modes = VxGameModeManager::IfExists();
+        const VxStageMode* stage = modes ? modes->StageMode() : nullptr;
+        return stage && stage->IsCreatedBossMonster();
+    };
+    return links;
+}
+
 VxTutorialLinks TutorialLinks() {
     VxTutorialLinks links;
     links.removeAllFocus = [] {
@@ -223,6 +311,33 @@ VxTutorialLinks TutorialLinks() {
         if (!master) return false;
         VxGui::IfExists()->SetTutorialFocus(master, childName);
         return true;
+    };
+    return links;
+}
+
+// Each hand-over opens the order popup window when it is not open, then addresses the one the window
+// manager holds.
+VxOrderPopupWindow* EnsureOrderPopupWindow() {
+    VxGui* gui = VxGui::IfExists();
+    if (!gui) return nullptr;
+    gui->CreateOrderPopupWindow();
+    return gui->OrderPopupWindow();
+}
+
+VxOrderPopupLinks OrderPopupLinks() {
+    VxOrderPopupLinks links;
+    links.addOrderMsg = [](const std::string& name, const std::string& message, std::int32_t itemId) {
+        if (VxOrderPopupWindow* window = EnsureOrderPopupWindow()) window->AddOrderMsg(name, message, itemId);
+    };
+    links.addItemInfo = [](std::int32_t itemId, double amount) {
+        if (VxOrderPopupWindow* window = EnsureOrderPopupWindow()) window->AddOrderItemInfo(itemId, amount);
+    };
+    links.addSimpleMessage = [](const std::string& caption, const std::string& message, bool isVisibleBoard) {
+        if (VxOrderPopupWindow* window = EnsureOrderPopupWindow())
+            window->AddSimpleMessage(caption, message, isVisibleBoard);
+    };
+    links.addGmMessage = [](const std::string& message) {
+        if (VxOrderPopupWindow* window = EnsureOrderPopupWindow()) window->AddGmMessage(message);
     };
     return links;
 }
@@ -281,6 +396,10 @@ public:
     void OnRefreshAllWindows() override {
         if (VxGui* gui = VxGui::Instance()) gui->UpdateAllWindow();
     }
+    void OnSimpleMessage(const std::string& caption, const std::string& message) override {
+        if (VxOrderPopupSystem* popups = VxOrderPopupSystem::Instance())
+            popups->AddSimpleMessage(caption, message, true);
+    }
     void OnChangeScene(VxSceneType scene) override {
         if (VxSceneManager* scenes = VxSceneManager::Instance()) scenes->ChangeScene(scene);
     }
@@ -308,6 +427,16 @@ VxGameModeLinks GameModeLinks() {
         if (!master) return;
         master->UpdateSkillSlot();
         master->UpdateMainSkillSlot();
+    };
+    return links;
+}
+
+// The rest of the modes' window calls wait for their windows' operations.
+VxModeWindowLinks ModeWindowLinks() {
+    VxModeWindowLinks links;
+    links.isAutoBoss = [] {
+        const VxMasterWindow* master = MasterWindow();
+        return master && master->IsAutoBoss();
     };
     return links;
 }
@@ -359,13 +488,58 @@ void VxInstallGameLinks() {
         if (!spot) return std::nullopt;
         return spot->GetRandomGen();
     });
+    // The battle HUD installs the rest of these when it opens.
+    VxGuardianBridgeMode::HudLinks().showWorldBossResult = [] {
+        if (VxGui* gui = VxGui::Instance()) gui->CreateWorldBossResultWindow();
+    };
+    VxGuardianBridgeManager::Links().closeSeasonWindows = [] {
+        VxGui* gui = VxGui::Instance();
+        if (!gui) return;
+        // Each call does nothing when its window is not open.
+        gui->PopWindow(typeid(VxGuardianBridgeInfoWindow));
+        gui->PopWindow(typeid(VxGuardianBridgeRankRewardInfoWindow));
+        gui->RemoveWindow(typeid(VxGuardianBridgeWindow));
+    };
     VxTutorialSystem::Links() = TutorialLinks();
+    VxOrderPopupSystem::Links() = OrderPopupLinks();
+    VxIndicator::Links().setActiveIndicator = [](bool show) {
+        if (VxGui* gui = VxGui::IfExists()) gui->SetActiveIndicator(show);
+    };
+    VxInputSystem::Links().inputWindow = []() -> engine::GameObject* {
+        VxGui* gui = VxGui::IfExists();
+        return gui ? gui->Joystick() : nullptr;
+    };
+    VxChattingSystem::Links().text = [](int id) {
+        const VxLangMgr* lang = VxLangMgr::IfExists();
+        return lang ? lang->GetText(id) : std::string();
+    };
+    VxBanWindow::Links().banTable = [] {
+        const VxChattingSystem* chat = VxChattingSystem::Instance();
+        return chat ? chat->BanTable() : VxBanWindow::BanTable{};
+    };
     VxGameModeManager::Links() = GameModeLinks();
     VxStageMode::Links() = StageModeLinks();
+    VxMasterWindow::ModeLinks() = MasterWindowModeLinks();
+    VxAgentSpot::Links().updateDevBalance = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->UpdateDevBalance();
+    };
+    // The hooks look the window up when they fire: the boss may outlive the window of this scene.
+    VxAgentSpot::Links().connectBossHud = [](VxMonsterActor& boss) {
+        VxMasterWindow* master = MasterWindow();
+        if (!master) return;
+        master->SetBossHp(dynamic_cast<const VxMonsterStats*>(boss.Stats()));
+        boss.DoDamaged = [] {
+            if (VxMasterWindow* window = MasterWindow()) window->UpdateEnemyHP();
+        };
+        boss.DoKillTime = [](float seconds) {
+            if (VxMasterWindow* window = MasterWindow()) window->SetBossKillAttackTime(seconds);
+        };
+    };
     VxAgentSpot::Links().bossAppeared = [] {
         VxGameModeManager* modes = VxGameModeManager::IfExists();
         if (VxStageMode* stage = modes ? modes->StageMode() : nullptr) stage->ApearBossMonster();
     };
+    VxModeWindowLinks::Installed() = ModeWindowLinks();
     VxSettingWindow::Links().linkAccount = [](bool googlePlay, std::function<void()> onSuccess) {
         VxGameServices::OnLoginSucceede = std::move(onSuccess);
         VxGameServices* services = VxGameServices::Instance();

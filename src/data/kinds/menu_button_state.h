@@ -1,5 +1,5 @@
 #pragma once
-// How the main window shows a menu button such as the boss call; the stage mode sets it.
+// VxMenuButtonState: how the main window shows its boss-call button; the stage mode picks it.
 #include <cstdint>
 
 #include "engine/enum_names.h"

@@ -59,6 +59,10 @@ void VxNetNotice::Quit() {
     if (Observer* target = Target("Quit")) target->OnQuit();
 }
 
+void VxNetNotice::ShowSimpleMessage(const std::string& message) {
+    if (Observer* target = Target("ShowSimpleMessage")) target->OnSimpleMessage(Text(kCaptionText), message);
+}
+
 void VxNetNotice::AppUpdate() {
     if (Observer* target = Target("AppUpdate")) target->OnAppUpdate();
 }

@@ -49,6 +49,8 @@ public:
         virtual void OnTitleVersionRefresh() = 0;
         virtual void OnSignOut(VxAccountConnectType previous) = 0;
         virtual void OnRefreshAllWindows() = 0;
+        // A short confirmation on the order popup's simple board (caption text 6, board shown).
+        virtual void OnSimpleMessage(const std::string& caption, const std::string& message) = 0;
         virtual void OnChangeScene(VxSceneType scene) { (void)scene; }
         // The developer log line (links only: an observer does not replace the log).
         virtual void OnLog(std::string_view line, int kind) {
@@ -76,6 +78,8 @@ public:
     // Signs out of the platform identity an account link replaced (Google, Google Play; others nothing).
     static void SignOutPlatform(VxAccountConnectType previous);
     static void RefreshAllWindows();
+    // The order popup's simple message with caption text 6.
+    static void ShowSimpleMessage(const std::string& message);
     // The scene manager's change to that scene.
     static void ChangeScene(VxSceneType scene);
 

@@ -565,5 +565,5 @@ void VxNet::SND_CHAT_ITEMBOAST(std::uint8_t channel, const VxItemInfo* item) {
     }
     m_hostNet->Send(VxSend_C2HS_COMMUNITY_CHAT_MSG_ITEM(
         VxPkt_C2HS_COMMUNITY_CHAT_MSG_ITEM(std::uint16_t{channel}, LimitChatText(text), item->ToNetItem())));
-    VxNetNotice::Log("아이템을 쳇팅창에 자랑하였습니다.");
+    VxNetNotice::ShowSimpleMessage("아이템을 쳇팅창에 자랑하였습니다.");
 }

@@ -4,6 +4,7 @@
 
 #include "app/core/scene_manager.h"
 #include "app/core/setting_manager.h"
+#include "app/managers/guardian_bridge_manager.h"
 #include "app/util/string_format.h"
 #include "guide/tutorial_system.h"
 #include "model/character_info.h"
@@ -324,4 +325,20 @@ void VxHostHandlers::OnHS2C_DUNGEON_MONSTER_STAGE_INFOS(const VxPkt_HS2C_DUNGEON
     VxGameModeManager* modes = VxGameModeManager::Instance();
     if (!modes) return;
     for (const VxMonsterNetInfo& info : body.m_monsterInfos) modes->AddStageMonsterInfo(info);
+}
+
+void VxHostHandlers::OnHS2C_DUNGEON_GUARDIAN_BRIDGE_SEASON_INFOS(
+    const VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_SEASON_INFOS& body) {
+    if (VxGuardianBridgeManager* bridge = VxGuardianBridgeManager::Instance()) bridge->SetSeasonInfo(body.m_seasonInfo);
+}
+
+void VxHostHandlers::OnHS2C_DUNGEON_GUARDIAN_BRIDGE_INFOS_MATCHING(
+    const VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_INFOS_MATCHING& body) {
+    if (VxGuardianBridgeManager* bridge = VxGuardianBridgeManager::Instance()) bridge->SetMatchingInfo(body.m_bridgeInfos);
+}
+
+void VxHostHandlers::OnHS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS(
+    const VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS& body) {
+    if (VxGuardianBridgeManager* bridge = VxGuardianBridgeManager::Instance())
+        bridge->SetGuardianBridgeRewardInfo(body.m_rewardInfo);
 }

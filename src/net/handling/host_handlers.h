@@ -96,4 +96,12 @@ public:
     void OnHS2C_DUNGEON_MONSTER_STAGE_INFOS_CLEAR(const VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS_CLEAR& body) override;
     // Each record is appended to the stage queue, in list order.
     void OnHS2C_DUNGEON_MONSTER_STAGE_INFOS(const VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS& body) override;
+
+    // ---- the guarded-bridge manager's records ----
+    // The season record is kept and its countdown set to its minutes x 60 seconds.
+    void OnHS2C_DUNGEON_GUARDIAN_BRIDGE_SEASON_INFOS(const VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_SEASON_INFOS& body) override;
+    // The offered opponents are kept as received.
+    void OnHS2C_DUNGEON_GUARDIAN_BRIDGE_INFOS_MATCHING(const VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_INFOS_MATCHING& body) override;
+    // The season reward is kept.
+    void OnHS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS(const VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS& body) override;
 };

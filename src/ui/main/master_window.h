@@ -63,6 +63,7 @@ class Tween;
         X(MENU_SHOP, 6) X(MAX, 7)
 ENGINE_ENUM(VxMenuCategory, std::int32_t, VX_MENU_CATEGORIES)
 
+
 // What the main window needs of the running game mode (the stage and dungeon modes install it). A
 // give-up or boss call without its check installed is logged as an error and does nothing.
 struct VxMasterWindowModeLinks {
@@ -212,6 +213,9 @@ public:
     VxDungeonType GameMode() const { return m_dungeonType; }
     void UpdateStage();
     void SetBossCallButtonState(VxMenuButtonState state);
+    // While the stage boss is out, skill-preset changes, skill equipping and the portal are refused.
+    void SetBlockSkillPreset(bool blocked) { m_isBlockSkillPreset = blocked; }
+    bool IsBlockSkillPreset() const { return m_isBlockSkillPreset; }
     void SetVisibleTreasureInfo(bool visible, bool treasure);
     virtual void SetChestClashCount(int count);
     void PlayWarnningFx();
@@ -238,6 +242,7 @@ public:
     void SetArenaPlyerNickname(const std::string&, const std::string&) {}
     void SetVictoryPlayer(int, float);
     bool m_isPlaying = false;
+    bool m_isBlockSkillPreset = false;
 
     // ---- side buttons and drops ----
     void UpdateGlobalBuff();

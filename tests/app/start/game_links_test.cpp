@@ -16,6 +16,10 @@
 #include "app/start/game_links.h"
 #include "engine/object.h"
 #include "engine/test/fixture.h"
+#include "guide/chatting_system.h"
+#include "guide/indicator.h"
+#include "guide/input_system.h"
+#include "guide/order_popup_system.h"
 #include "guide/tutorial_system.h"
 #include "model/game_info.h"
 #include "model/model_links.h"
@@ -31,6 +35,7 @@
 #include "presentation/camera_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
+#include "ui/windows/ban_window.h"
 
 namespace {
 
@@ -77,6 +82,20 @@ TEST_F(GameLinksTest, TheComponentListInstallsEveryLink) {
     EXPECT_TRUE(VxTutorialSystem::Links().removeAllFocus);
     EXPECT_TRUE(VxTutorialSystem::Links().focusMainWindow);
 
+    EXPECT_TRUE(VxOrderPopupSystem::Links().addOrderMsg);
+    EXPECT_TRUE(VxOrderPopupSystem::Links().addItemInfo);
+    EXPECT_TRUE(VxOrderPopupSystem::Links().addSimpleMessage);
+    EXPECT_TRUE(VxOrderPopupSystem::Links().addGmMessage);
+    EXPECT_TRUE(VxIndicator::Links().setActiveIndicator);
+    EXPECT_TRUE(VxInputSystem::Links().inputWindow);
+    EXPECT_TRUE(VxChattingSystem::Links().text);
+    ASSERT_TRUE(VxBanWindow::Links().banTable);
+    // The ban window lists the chat state's blocked users.
+    VxChattingSystem* chat = VxChattingSystem::Instance();
+    ASSERT_NE(chat, nullptr);
+    chat->AddBanNick(0x1'0000'0001ULL, "blocked");
+    EXPECT_EQ(VxBanWindow::Links().banTable(), (VxBanWindow::BanTable{{0x1'0000'0001ULL, "blocked"}}));
+
     EXPECT_TRUE(VxGameModeManager::Links().setBossBarRate);
     EXPECT_TRUE(VxGameModeManager::Links().setHuntCount);
     EXPECT_TRUE(VxGameModeManager::Links().refreshSkillSlots);
@@ -103,6 +122,7 @@ class SkillCellMasterWindow : public VxMasterWindow {
     ENGINE_COMPONENT(SkillCellMasterWindow, VxMasterWindow)
 
 public:
+    bool Init() override { return true; }  // no template here
     void UpdateSkillSlot() override { calls += "tab;"; }
     void UpdateMainSkillSlot() override { calls += "main;"; }
     void SetTreasureChestPercent(float rate) override { bossHpRate = rate; }
@@ -156,9 +176,13 @@ TEST_F(GameLinksTest, TheStageLinksReachTheMainWindowAndTheStageMode) {
     VxGui* gui = VxGui::Instance();
     ASSERT_NE(gui, nullptr);
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("master");
-    auto* master = gui->AddWindow<VxMasterWindow>(go.get());
+    auto* master = gui->AddWindow<SkillCellMasterWindow>(go.get());
     ASSERT_NE(master, nullptr);
     gui->SetMasterWindow(master);
+    links.setBlockSkillPreset(true);
+    EXPECT_TRUE(master->IsBlockSkillPreset());
+    links.setPlaying(true);
+    EXPECT_TRUE(master->m_isPlaying);
     links.setAutoBoss(true);
     EXPECT_TRUE(master->IsAutoBoss());
     EXPECT_TRUE(links.isAutoBoss());
@@ -172,6 +196,31 @@ TEST_F(GameLinksTest, TheStageLinksReachTheMainWindowAndTheStageMode) {
     ASSERT_FALSE(stage->IsCreatedBossMonster());
     VxAgentSpot::Links().bossAppeared();
     EXPECT_TRUE(stage->IsCreatedBossMonster());
+}
+
+TEST_F(GameLinksTest, TheMainWindowsGiveUpAndBossCallFollowTheRunningMode) {
+    const VxMasterWindowModeLinks& links = VxMasterWindow::ModeLinks();
+    ASSERT_TRUE(links.canGiveUp && links.giveUp && links.canCallBoss && links.callBoss && links.isBossCreated);
+    EXPECT_FALSE(links.canGiveUp()) << "no mode manager";
+    EXPECT_FALSE(links.canCallBoss());
+    EXPECT_FALSE(links.isBossCreated());
+    links.giveUp();  // nothing to ask
+
+    VxGameModeManager* modes = VxGameModeManager::Instance();
+    ASSERT_TRUE(modes->Init());
+    EXPECT_FALSE(links.canGiveUp()) << "the empty mode in NONE";
+    modes->SetNextState(VxGameModeState::READY, true);
+    modes->Tick();
+    EXPECT_TRUE(links.canGiveUp()) << "READY";
+    EXPECT_FALSE(links.canCallBoss()) << "the running mode is not the stage";
+    links.giveUp();
+    modes->Tick();
+    ASSERT_NE(modes->CurrentMode(), nullptr);
+    EXPECT_EQ(modes->CurrentMode()->CurrentState(), VxGameModeState::GIVE_UP);
+    EXPECT_FALSE(links.canGiveUp()) << "a run given up is not given up twice";
+
+    VxAgentSpot::Links().bossAppeared();
+    EXPECT_TRUE(links.isBossCreated());
 }
 
 TEST_F(GameLinksTest, ACoreLinkWithoutInstalledLinksLogsItsName) {

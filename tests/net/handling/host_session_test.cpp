@@ -123,10 +123,13 @@ TEST_F(HostSessionTest, ABoastWaitsForItsCoolDownAndAChatLineIsCutToFit) {
     ASSERT_TRUE(WaitFrames(peer, 3, 0));
     EXPECT_EQ(peer.Frames(0)[2].id, Id(M::C2HS_COMMUNITY_CHAT_MSG_ITEM));
     EXPECT_NEAR(net->m_boastCooldown, VxNet::kBoastCooldown, 0.5f);
+    ASSERT_EQ(m_notices.simpleMessages.size(), 1u);
+    EXPECT_EQ(m_notices.simpleMessages[0], VxTestText(6) + "|아이템을 쳇팅창에 자랑하였습니다.");
     net->m_boastCooldown = 2.2f;
     net->SND_CHAT_ITEMBOAST(0, &item);
     ASSERT_EQ(m_notices.boxes.size(), 1u);
     EXPECT_EQ(m_notices.Box().message, "아이템 자랑하기는 3초 후에 가능합니다.");
+    EXPECT_EQ(m_notices.simpleMessages.size(), 1u) << "a refused boast confirms nothing";
     net->SND_CHAT_ITEMBOAST(0, nullptr);
     // A line far over the frame is cut to the bound and still sent.
     net->SND_CHAT_MESSAGE(0, std::string(5000, 'x'));

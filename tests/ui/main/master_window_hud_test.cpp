@@ -316,8 +316,11 @@ TEST_F(MasterWindowHudTest, TheBossCallNeedsTheStageModesConsent) {
     character->m_dungeonInfo.m_stageClearCount = 4;
     master->SetGameMode(VxDungeonType::STAGE);
     ASSERT_TRUE(Shown("btn_boss_call"));
+    master->OnClickBossCall();  // the game's link: no stage mode running
+    EXPECT_EQ(character->m_dungeonInfo.m_stageClearCount, 4u);
+    VxMasterWindow::ModeLinks() = {};
     ExpectError("boss call is not installed");
-    master->OnClickBossCall();  // no stage mode
+    master->OnClickBossCall();
     EXPECT_EQ(character->m_dungeonInfo.m_stageClearCount, 4u);
     EXPECT_TRUE(Shown("btn_boss_call"));
 

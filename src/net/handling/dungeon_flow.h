@@ -15,7 +15,6 @@ struct VxDungeonFlow {
     // A STAGE leave with VICTORY at this stage opens the review window.
     static constexpr std::uint64_t REVIEW_STAGE = 40;
     static constexpr const char* REWARD_CHIME = "sfx_chimes_magic_bell_ding_1";
-    static constexpr float RESULT_AUTO_CLOSE_SECONDS = 5.0f;
 
     // The enter refusals written in the client.
     static constexpr const char* TEXT_BANNED = "해당 던전은 현재 이용이 불가능합니다.";

@@ -21,6 +21,7 @@
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/hunter_tables.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/stage_tables.h"
 #include "engine/resources.h"
@@ -224,8 +225,22 @@ TEST_F(MasterSceneTest, EntryClearsForTheLoadingWindowCoversOnceLoadedAndForcesR
     EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxMasterScene::BGM_BATTLE));
     EXPECT_EQ(QueuedSupplyKnocks(), 0) << "no offline reward was held";
 
-    // A second entry (back through STANDBY) forces READY again, once more.
+    // The exit covers the screen first, then clears the field and the drop list and leaves the mode.
+    VxItemData dropRow;
+    dropRow.Code = 500;
+    VxGameInfo::Instance()->AddDropInfo(&dropRow, 1);
+    events.clear();
     ASSERT_TRUE(ChangeTo(VxSceneType::STANDBY));
+    std::vector<Event> exitCurtains;
+    for (const Event& e : events)
+        if (e.what == "capture" || e.what == "dissolve") exitCurtains.push_back(e);
+    ASSERT_EQ(exitCurtains.size(), 1u) << ::testing::PrintToString(events);
+    EXPECT_EQ(exitCurtains[0].what, "capture");
+    EXPECT_LE(exitCurtains[0].frame, 1) << "covered as the exit begins";
+    EXPECT_EQ(VxGameInfo::Instance()->DropInfoCount(), 0);
+    EXPECT_EQ(Named("ready").size(), 0u);
+
+    // A second entry (back through STANDBY) forces READY again, once more.
     events.clear();
     ASSERT_TRUE(ChangeTo(VxSceneType::MASTER));
     Step(3);

@@ -47,13 +47,13 @@ public:
     VxDungeonType m_currentDungeon{};
     std::uint64_t m_stage = 1;  // stage entered last in STAGE
     std::uint64_t m_stageClearCount = 0;
-    std::int32_t m_dungeonIntA = 0;
+    std::int32_t m_dungeonIntA = 0;  // id entered last in TREASURE (low 32 bits)
     std::uint64_t m_topStage = 0;
-    std::int32_t m_dungeonIntB = 0;
+    std::int32_t m_dungeonIntB = 0;  // id entered last in CHICKEN_WORLD (low 32 bits)
     std::uint64_t m_gatewayStage = 0;
     std::uint64_t m_elementStage = 0;
     std::int32_t m_treasureValue = 0;
-    std::int32_t m_dungeonIntC = 0;
+    std::int32_t m_dungeonIntC = 0;  // id entered last in GURDIAN_BRIDGE (low 32 bits)
     std::int32_t m_dungeonIntD = 0;
     std::int32_t m_dungeonIntE = 0;
     std::int32_t m_guardianBridgeValue = 0;

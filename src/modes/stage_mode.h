@@ -34,6 +34,7 @@
 #include "engine/routine.h"
 #include "model/character_info.h"
 #include "modes/game_mode.h"
+#include "data/kinds/menu_button_state.h"
 #include "net/messages/battle_result.h"
 
 class VxHunterActor;

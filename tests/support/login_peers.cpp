@@ -161,17 +161,6 @@ bool NameHeld(const VxHostScriptOptions& o, const HostAccount& account, const st
     return false;
 }
 
-template <class Body>
-bool ReadRequest(const VxPeerFrame& frame, Body& body) {
-    try {
-        VxPacketReader reader = frame.Body();
-        body.Read(reader);
-        return true;
-    } catch (const VxPacketError&) {
-        return false;
-    }
-}
-
 void PlayLogin(VxTestPeer& peer, HostAccount& account, std::int32_t txn) {
     using M = VxHostMsgId;
     using Login = VxPkt_HS2C_HUNTER_LOGIN::Result;
@@ -192,7 +181,7 @@ void PlayCreate(VxTestPeer& peer, const VxHostScriptOptions& o, HostAccount& acc
     using M = VxHostMsgId;
     using Create = VxPkt_HS2C_HUNTER_CREATE::Result;
     VxPkt_C2HS_HUNTER_CREATE request;
-    if (!ReadRequest(frame, request)) return;
+    if (!VxReadRequest(frame, request)) return;
     Create result = Create::SUCCESS;
     std::optional<VxCharacterNetInfo> created;
     {
@@ -220,7 +209,7 @@ void PlaySelect(VxTestPeer& peer, const VxHostScriptOptions& o, HostAccount& acc
                 const VxPeerFrame& frame, std::int32_t txn) {
     using M = VxHostMsgId;
     VxPkt_C2HS_HUNTER_SELECT request;
-    if (!ReadRequest(frame, request)) return;
+    if (!VxReadRequest(frame, request)) return;
     std::optional<VxCharacterNetInfo> hunter;
     {
         std::lock_guard lock(account.mutex);
@@ -253,7 +242,7 @@ void PlaySelect(VxTestPeer& peer, const VxHostScriptOptions& o, HostAccount& acc
 
 void PlayKnock(VxTestPeer& peer, const VxHostScriptOptions& o, const VxPeerFrame& frame, std::int32_t txn) {
     VxPkt_C2HS_DUNGEON_KNOCK request;
-    if (!ReadRequest(frame, request)) return;
+    if (!VxReadRequest(frame, request)) return;
     peer.Answer(static_cast<std::uint16_t>(VxHostMsgId::HS2C_DUNGEON_KNOCK), txn,
                 VxBodyBytes(VxPkt_HS2C_DUNGEON_KNOCK(o.knockResult, request.m_dungeonType)));
 }

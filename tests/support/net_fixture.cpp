@@ -1,5 +1,6 @@
 #include "net_fixture.h"
 
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -7,6 +8,8 @@
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "engine/object.h"
+#include "model/character_info.h"
+#include "model/my.h"
 #include "net/client/agent_net.h"
 #include "net/transport/cipher_key_table.h"
 #include "net/client/front_net.h"
@@ -122,4 +125,15 @@ bool VxNetFixture::Pump(const std::function<bool()>& pred, int timeoutMs) {
 void VxNetFixture::Advance(double seconds, float dt) {
     const int frames = static_cast<int>(seconds / dt + 0.5);
     Step(frames, dt);
+}
+
+VxCharacterInfo* VxTestSelectCharacter(std::uint64_t characterId) {
+    VxMy* my = VxMy::Instance();
+    if (!my) return nullptr;
+    my->m_myInfo.m_characterInfos.clear();
+    my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
+    VxCharacterInfo* character = my->m_myInfo.m_characterInfos.back().get();
+    character->m_characterId = characterId;
+    my->m_myInfo.m_selectedCharacterId = characterId;
+    return character;
 }

@@ -7,6 +7,7 @@
 // Pump steps frames of 1 ms and, between them, waits (bounded) for socket events; Advance steps
 // game time without waiting. Neither ever sleeps for timing.
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,6 +57,10 @@ public:
 // id (317 and 318 carry "{0}", 411 and 412 "{0},{1}"), "K<code>" for a kick code.
 std::string VxTestText(int id);
 std::string VxTestKickText(int code);
+
+// A new character of that id, made the account's only one and selected; null without a player model.
+class VxCharacterInfo;
+VxCharacterInfo* VxTestSelectCharacter(std::uint64_t characterId);
 
 // The fixture's cipher key table (invented test values).
 std::vector<std::string> VxTestCipherKeys();

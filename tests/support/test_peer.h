@@ -50,6 +50,18 @@ struct VxPeerFrame {
     std::uint32_t TransactionId() const;
 };
 
+// Reads a client frame's body into a request body class; false when the body does not read.
+template <class Body>
+bool VxReadRequest(const VxPeerFrame& frame, Body& body) {
+    try {
+        VxPacketReader reader = frame.Body();
+        body.Read(reader);
+        return true;
+    } catch (const VxPacketError&) {
+        return false;
+    }
+}
+
 class VxTestPeer {
 public:
     using Script = std::function<void(VxTestPeer& peer, const VxPeerFrame& frame)>;

@@ -3,7 +3,6 @@
 // screen covered.
 #include "app/core/app_links.h"
 #include "app/scenes/dungeon_scenes.h"
-#include "app/scenes/master_scene.h"
 #include "app/scenes/world_boss_scene.h"
 
 #define VX_CURTAIN_SCENE(Class)                               \
@@ -14,7 +13,6 @@
         co_await VxAppLinks::Current().CoCapture();           \
     }
 
-VX_CURTAIN_SCENE(VxMasterScene)
 VX_CURTAIN_SCENE(VxGatewayScene)
 VX_CURTAIN_SCENE(VxTreasureScene)
 VX_CURTAIN_SCENE(VxElementScene)

@@ -6,6 +6,7 @@
 #include "app/core/app_links.h"
 #include "app/core/config.h"
 #include "app/core/resource_manager.h"
+#include "app/scenes/scene_loading.h"
 #include "app/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/hunter_tables.h"
@@ -20,15 +21,6 @@
 #include "ui/framework/gui.h"
 #include "ui/windows/create_window.h"
 #include "ui/windows/loading_window.h"
-
-namespace {
-
-VxLoadingWindow* LoadingWindow() {
-    VxGui* gui = VxGui::IfExists();
-    return gui ? gui->LoadingWindow() : nullptr;
-}
-
-}  // namespace
 
 engine::Routine VxCreateScene::OnEnter() {
     if (VxGui* gui = VxGui::Instance()) gui->CreateLoadingWindow();
@@ -47,13 +39,7 @@ engine::Routine VxCreateScene::OnEnter() {
     if (VxCameraManager* cameras = VxCameraManager::Instance()) cameras->SetActiveCamera(false);
     co_await CoSetupCharacter();
 
-    engine::Ref<VxLoadingWindow> loading(LoadingWindow());
-    if (VxLoadingWindow* window = loading.get()) window->SetLoadingPercent(LOADING_TARGET);
-    while (loading && loading->State() != VxLoadingState::COMPLETE) co_await engine::NextFrame{};
-
-    co_await VxAppLinks::Current().CoCapture();
-    if (VxGui::Exists()) VxGui::Instance()->PopWindow(typeid(VxLoadingWindow));
-    co_await engine::NextFrame{};
+    co_await VxCoEndLoading(LOADING_TARGET);
     co_await CoUnloadUnused();
     co_await CoReclaimMemory();
 

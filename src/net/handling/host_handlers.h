@@ -59,6 +59,34 @@ public:
     // SUCCESS: the main window refreshes; boxes 32 and 349 for the failures.
     void OnHS2C_HUNTER_PASSIVE_LEVEL_RESET(const VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_RESET& body) override;
 
+    // ---- the dungeon flow (dungeon_handlers.cpp) ----
+    // SUCCESS: STAGE sends the enter request for the current stage; SUPPLY_DEPOT queues its enter
+    // directly; a content opens its window or refreshes the open one. Failures: boxes 330, 332, 334.
+    void OnHS2C_DUNGEON_KNOCK(const VxPkt_HS2C_DUNGEON_KNOCK& body) override;
+    // SUCCESS: the kind becomes current, the hunted-monster queue and battle logs empty; STAGE marks
+    // the stage entered and runs it (NEXT in the main scene, else the main scene); a content commits
+    // its monsters, stops the stage routines, keeps its id and changes to its scene. A refusal shows
+    // its box and leaves everything else, except that a stage waiting in a transition starts again.
+    void OnHS2C_DUNGEON_ENTER(const VxPkt_HS2C_DUNGEON_ENTER& body) override;
+    // SUCCESS: rewards kept, then by kind the stage's next transition or the content's result.
+    // DUPULICATE_PROCESS keeps everything; a stage waiting for this answer starts again.
+    void OnHS2C_DUNGEON_LEAVE(const VxPkt_HS2C_DUNGEON_LEAVE& body) override;
+
+    // ---- dungeon information pushes (dungeon_handlers.cpp) ----
+    void OnHS2C_DUNGEON_STAGE_INFO(const VxPkt_HS2C_DUNGEON_STAGE_INFO& body) override;
+    void OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME(const VxPkt_HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME& body) override;
+    void OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS(const VxPkt_HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS& body) override;
+    void OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS_VIRTUAL_CURRENCY(
+        const VxPkt_HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS_VIRTUAL_CURRENCY& body) override;
+    void OnHS2C_DUNGEON_ARCADE_INFOS(const VxPkt_HS2C_DUNGEON_ARCADE_INFOS& body) override;
+    void OnHS2C_DUNGEON_ELEMENT_INFOS(const VxPkt_HS2C_DUNGEON_ELEMENT_INFOS& body) override;
+    void OnHS2C_DUNGEON_ELEMENT_OPEN_INFOS(const VxPkt_HS2C_DUNGEON_ELEMENT_OPEN_INFOS& body) override;
+    void OnHS2C_DUNGEON_TREASURE_INFOS(const VxPkt_HS2C_DUNGEON_TREASURE_INFOS& body) override;
+    void OnHS2C_DUNGEON_WORLD_BOSS_PERSONAL_INFOS(const VxPkt_HS2C_DUNGEON_WORLD_BOSS_PERSONAL_INFOS& body) override;
+    void OnHS2C_DUNGEON_WORLD_BOSS_SEASON_INFOS(const VxPkt_HS2C_DUNGEON_WORLD_BOSS_SEASON_INFOS& body) override;
+    void OnHS2C_DUNGEON_GUARDIAN_BRIDGE_INFO(const VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_INFO& body) override;
+    void OnHS2C_DUNGEON_STAGE_SEASON_INFOS(const VxPkt_HS2C_DUNGEON_STAGE_SEASON_INFOS& body) override;
+
     // ---- the server's monster records of a run (the mode manager's queues) ----
     // The drop list, then the incoming dungeon records, are emptied.
     void OnHS2C_DUNGEON_MONSTER_INFOS_CLEAR(const VxPkt_HS2C_DUNGEON_MONSTER_INFOS_CLEAR& body) override;

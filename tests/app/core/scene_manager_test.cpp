@@ -122,12 +122,13 @@ TEST_F(SceneManagerTest, AChangeBlocksInputTicksNoSceneAndRunsExitThenEnter) {
 
 TEST_F(SceneManagerTest, HistoryAndPopScene) {
     InitToTitle();
-    for (VxSceneType t : {VxSceneType::SELECT, VxSceneType::STANDBY, VxSceneType::MASTER}) {
+    // The gateway scene's entry needs no windows or map here (the main scene's does).
+    for (VxSceneType t : {VxSceneType::SELECT, VxSceneType::STANDBY, VxSceneType::GATEWAY}) {
         M().ChangeScene(t, false);
         RunChange();
     }
     const std::vector<VxSceneType> four = {VxSceneType::TITLE, VxSceneType::SELECT, VxSceneType::STANDBY,
-                                           VxSceneType::MASTER};
+                                           VxSceneType::GATEWAY};
     EXPECT_EQ(M().History(), four);
     M().PopScene();
     RunChange();

@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <thread>
 
+#include "../../support/dungeon_peer.h"
 #include "../../support/login_peers.h"
 #include "../core/app_fixture.h"
 #include "app/start/app.h"
@@ -26,6 +28,10 @@
 #include "engine/ui/label.h"
 #include "model/hunter_record_kind.h"
 #include "model/my.h"
+#include "model/character_info.h"
+#include "modes/stage_mode.h"
+#include "modes/game_mode_manager.h"
+#include "model/game_info.h"
 #include "net/client/agent_net.h"
 #include "net/client/front_net.h"
 #include "net/client/net.h"
@@ -64,9 +70,11 @@ protected:
 
     // The three servers; the host plays the log-in flow with the given account.
     void StartPeers(VxHostScriptOptions host = {},
-                    std::function<void(VxFrontScriptOptions&)> frontChange = {}) {
+                    std::function<void(VxFrontScriptOptions&)> frontChange = {},
+                    std::optional<VxDungeonScriptOptions> dungeon = std::nullopt) {
         host.playLogin = true;
-        m_host = std::make_unique<VxTestPeer>(VxHostScript(host));
+        m_host = std::make_unique<VxTestPeer>(dungeon ? VxDungeonScript(*dungeon, VxHostScript(host))
+                                                      : VxHostScript(host));
         VxFrontScriptOptions front;
         front.servers = {VxTestHostInfo(kServerId, m_host->Host(), m_host->Port())};
         if (frontChange) frontChange(front);
@@ -274,6 +282,116 @@ TEST_F(ClientFlowTest, AnAccountWithAHunterGoesThroughSelectToTheStandbyKnock) {
     const auto record = current->GetRecordInfo(VxHunterRecordKind::HUNTER_CONNECT_S_DAY);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->m_value, 6);
+}
+
+// ---- from the standby knock into the main hunting scene ----
+
+class StandbyToMasterTest : public ClientFlowTest {
+protected:
+    // An account with one hunter at stage 35, logged in up to the standby scene's knock.
+    void LogInToStandby(VxDungeonScriptOptions dungeon) {
+        VxHostScriptOptions host;
+        host.hunters = {VxTestHunter(kHeldHunter, "Held", 3, 1, 35)};
+        StartPeers(host, {}, dungeon);
+        ASSERT_NO_FATAL_FAILURE(StartClientToLoginMethod());
+        ASSERT_NO_FATAL_FAILURE(GuestLogInAndStart());
+        ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::STANDBY); }));
+        ASSERT_NO_FATAL_FAILURE(ExpectStageKnock());
+    }
+    static VxStageMode* Stage() {
+        return VxGameModeManager::Exists() ? VxGameModeManager::Instance()->StageMode() : nullptr;
+    }
+};
+
+TEST_F(StandbyToMasterTest, TheKnockAnswerEntersTheStageAndTheEnterAnswerOpensTheMainScene) {
+    VxDungeonScriptOptions dungeon;
+    dungeon.topStage = 40;
+    ASSERT_NO_FATAL_FAILURE(LogInToStandby(dungeon));
+    ASSERT_TRUE(Pump([this] { return HostSent(VxHostMsgId::C2HS_DUNGEON_ENTER); })) << "the knock answer sent no enter";
+    const auto enter = HostBody<VxPkt_C2HS_DUNGEON_ENTER>(VxHostMsgId::C2HS_DUNGEON_ENTER);
+    EXPECT_EQ(enter.m_dungeonType, 0) << "STAGE";
+    EXPECT_EQ(enter.m_dungeonId, 35u) << "the current stage of the selected hunter";
+
+    ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::MASTER); })) << "the enter answer moved nowhere";
+    VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->m_dungeonInfo.m_stage, 35u);
+    EXPECT_EQ(character->m_dungeonInfo.m_topStage, 40u) << "the stage information push";
+    EXPECT_EQ(character->m_dungeonInfo.m_currentDungeon, VxDungeonType::STAGE);
+
+    // The main scene forces READY once it is shown: the ready request names the stage, and its answer
+    // starts the run.
+    ASSERT_TRUE(Pump([this] { return HostSent(VxHostMsgId::C2HS_DUNGEON_READY); }));
+    const auto ready = HostBody<VxPkt_C2HS_DUNGEON_READY>(VxHostMsgId::C2HS_DUNGEON_READY);
+    EXPECT_EQ(ready.m_dungeonType, 0);
+    EXPECT_EQ(ready.m_dungeonId, 35u);
+    EXPECT_EQ(HostFrames(VxHostMsgId::C2HS_DUNGEON_READY).size(), 1u);
+    EXPECT_TRUE(VxGameInfo::Instance()->m_canEnterDungeon);
+    EXPECT_EQ(HostFrames(VxHostMsgId::C2HS_DUNGEON_ENTER).size(), 1u) << "one enter, no second scene change";
+}
+
+TEST_F(StandbyToMasterTest, LeavingABossStageWithVictoryMovesTheHuntToThatStageInPlace) {
+    VxDungeonScriptOptions dungeon;
+    dungeon.topStage = 40;
+    VxGainedItemInfo reward;
+    reward.m_itemCode = 910001;
+    reward.m_amount = 500;
+    dungeon.bossRewards = {reward};
+    ASSERT_NO_FATAL_FAILURE(LogInToStandby(dungeon));
+    ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::MASTER); }));
+    ASSERT_TRUE(Pump([this] { return HostSent(VxHostMsgId::C2HS_DUNGEON_READY); }));
+    const std::size_t scenesBefore = VxSceneManager::Instance()->History().size();
+
+    // The run's report, as the stage mode sends it after beating the boss of stage 41.
+    VxNet::Instance()->REQ_DUNGEON_LEAVE_STAGE(VxBattleResult::VICTORY, 41, 0);
+    ASSERT_TRUE(Pump([this] { return HostFrames(VxHostMsgId::C2HS_DUNGEON_READY).size() >= 2; }))
+        << "the hunt did not start its next run";
+    // The transition entered the stage the server moved the hunter to, and the enter answer reloaded
+    // it in the main scene without a scene change.
+    ASSERT_EQ(HostFrames(VxHostMsgId::C2HS_DUNGEON_ENTER).size(), 2u);
+    EXPECT_EQ(HostBody<VxPkt_C2HS_DUNGEON_ENTER>(VxHostMsgId::C2HS_DUNGEON_ENTER, 1).m_dungeonId, 41u);
+    EXPECT_EQ(HostBody<VxPkt_C2HS_DUNGEON_READY>(VxHostMsgId::C2HS_DUNGEON_READY, 1).m_dungeonId, 41u);
+    EXPECT_TRUE(SceneIs(VxSceneType::MASTER));
+    EXPECT_EQ(VxSceneManager::Instance()->History().size(), scenesBefore);
+    VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->m_dungeonInfo.m_topStage, 41u);
+    EXPECT_EQ(character->m_dungeonInfo.m_stageClearCount, 0u);
+    const auto& rewards = VxGameInfo::Instance()->AdventureRewardItems();
+    ASSERT_EQ(rewards.size(), 1u) << "the boss stage's reward";
+    EXPECT_EQ(rewards[0].m_itemCode, 910001);
+    EXPECT_EQ(rewards[0].m_amount, 500);
+}
+
+TEST_F(StandbyToMasterTest, AFailedFarmingRunEntersTheStageBelow) {
+    ASSERT_NO_FATAL_FAILURE(LogInToStandby({}));
+    ASSERT_TRUE(Pump([this] { return HostSent(VxHostMsgId::C2HS_DUNGEON_READY); }));
+    VxNet::Instance()->REQ_DUNGEON_LEAVE_STAGE(VxBattleResult::DEFEAT, 35, 0);
+    ASSERT_TRUE(Pump([this] { return HostFrames(VxHostMsgId::C2HS_DUNGEON_READY).size() >= 2; }));
+    EXPECT_EQ(HostBody<VxPkt_C2HS_DUNGEON_ENTER>(VxHostMsgId::C2HS_DUNGEON_ENTER, 1).m_dungeonId, 34u);
+    EXPECT_EQ(HostBody<VxPkt_C2HS_DUNGEON_READY>(VxHostMsgId::C2HS_DUNGEON_READY, 1).m_dungeonId, 34u);
+    EXPECT_TRUE(VxGameInfo::Instance()->AdventureRewardItems().empty());
+}
+
+TEST_F(StandbyToMasterTest, ARefusedStageEnterShowsItsBoxAndLeavesThePlayerInStandby) {
+    VxDungeonScriptOptions dungeon;
+    dungeon.enterResultByKind[0] = 3;  // FAIL_CONDITION
+    ASSERT_NO_FATAL_FAILURE(LogInToStandby(dungeon));
+    ASSERT_TRUE(Pump([this] { return HostSent(VxHostMsgId::C2HS_DUNGEON_ENTER); }));
+    ASSERT_TRUE(Pump([] { return VxGui::Instance()->MsgBoxCount() > 0; })) << "no refusal box";
+    Step(30);
+    EXPECT_TRUE(SceneIs(VxSceneType::STANDBY));
+    EXPECT_FALSE(HostSent(VxHostMsgId::C2HS_DUNGEON_READY));
+    EXPECT_FALSE(VxGameInfo::Instance()->m_canEnterDungeon);
+}
+
+TEST_F(StandbyToMasterTest, AMissingMonsterListStillOpensTheMainSceneAndSendsTheReady) {
+    VxDungeonScriptOptions dungeon;
+    dungeon.sendMonsterLists = false;
+    ASSERT_NO_FATAL_FAILURE(LogInToStandby(dungeon));
+    ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::MASTER); }));
+    ASSERT_TRUE(Pump([this] { return HostSent(VxHostMsgId::C2HS_DUNGEON_READY); }));
+    EXPECT_EQ(VxGameModeManager::Instance()->GetCountStageMonsterInfo(), 0);
 }
 
 TEST_F(ClientFlowTest, WithEveryServerClosedTheServerCheckWindowCountsDownTheMaintenance) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/scene_support.h"
 #include "../core/app_fixture.h"
 #include "app/core/app_links.h"
 #include "app/start/game_app_links.h"
@@ -61,16 +62,7 @@ public:
 };
 
 // The application's frame tick as far as these scenes need it.
-class SceneDriver : public engine::MonoBehaviour {
-public:
-    void Update() override {
-        if (VxGui::Exists()) VxGui::Instance()->Tick();
-    }
-    void LateUpdate() override {
-        if (VxSceneManager::Exists()) VxSceneManager::Instance()->Tick();
-        if (VxSoundManager::Exists()) VxSoundManager::Instance()->Tick();
-    }
-};
+using SceneDriver = VxTestSceneDriver;
 
 std::string Text(int id) {
     return "T" + std::to_string(id);

@@ -289,7 +289,8 @@ TEST_F(TitleSceneTest, AStoredMethodOutsideTheKnownOnesReadsAsTheFirstRunDefault
 TEST_F(TitleSceneTest, ASignInFailureOutsideTheTitleOnlyRestoresTheConnectType) {
     VxTitleScene& title = EnterTitle();
     RunTo(title, VxTitleState::CI);
-    VxSceneManager::Instance()->ChangeScene(VxSceneType::MASTER, false);
+    // Any scene but the title; the gateway scene's entry needs no windows or map here.
+    VxSceneManager::Instance()->ChangeScene(VxSceneType::GATEWAY, false);
     ASSERT_GE(RunUntil([] { return !VxSceneManager::Instance()->IsTransitionScene(); }, 300), 0);
     Settings().SetLoginMethod(VxLoginMethod::GOOGLE);
     VxGameInfo& info = *VxGameInfo::Instance();

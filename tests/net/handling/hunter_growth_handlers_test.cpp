@@ -14,6 +14,7 @@
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "app/start/game_app_links.h"
+#include "app/start/game_components.h"
 #include "app/core/app_links.h"
 #include "app/core/scene_manager.h"
 #include "combat/hunter_stats.h"
@@ -47,11 +48,8 @@ protected:
         host = Net().m_hostNet.get();
         my = VxMy::Instance();
         ASSERT_TRUE(my);
-        my->m_myInfo.m_characterInfos.clear();
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 7;
-        my->m_myInfo.m_selectedCharacterId = 7;
+        character = VxTestSelectCharacter(7);
+        ASSERT_NE(character, nullptr);
         ASSERT_EQ(my->CharacterInfo(), character);
     }
 
@@ -187,6 +185,8 @@ protected:
     void Configure(engine::EngineConfig& config) override {
         config.resourceRoot = std::string(VX_SOURCE_DIR) + "/content";
     }
+    // The main scene loads the battle map, whose templates name the game's components.
+    void RegisterComponents(engine::Registry& registry) override { VxRegisterGameComponents(registry); }
     void SetUp() override {
         HunterGrowthHandlersTest::SetUp();
         VxAppLinks::Install(std::make_shared<QuietLinks>());

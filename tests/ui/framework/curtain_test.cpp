@@ -183,8 +183,8 @@ TEST_F(SceneCurtainTest, TheTitleStaysCoveredThroughItsEntryAndItsLogoSequenceCl
 
 TEST_F(SceneCurtainTest, EachChangeIsCoveredOnLeavingAndClearedAQuarterSecondAfterEntering) {
     TitleIntroToEnd();
-    // CREATE clears only after its loading window completes (over a second), so only its clearing is
-    // bounded by the loop; the others clear a quarter second after entering.
+    // CREATE and MASTER clear only after their loading windows complete (over a second), so only their
+    // clearing is bounded by the loop; the others clear a quarter second after entering.
     constexpr int kQuarterSecond = 7;
     constexpr int kAfterLoading = 600;
     const struct {
@@ -195,7 +195,7 @@ TEST_F(SceneCurtainTest, EachChangeIsCoveredOnLeavingAndClearedAQuarterSecondAft
         {VxSceneType::CREATE, true, kAfterLoading},
         {VxSceneType::SELECT, false, 0},  // passes through: left as the previous scene left it
         {VxSceneType::STANDBY, false, 0},
-        {VxSceneType::MASTER, true, kQuarterSecond},
+        {VxSceneType::MASTER, true, kAfterLoading},
         {VxSceneType::GATEWAY, true, kQuarterSecond},
         {VxSceneType::WOLRD_BOSS, true, kQuarterSecond},
     };

@@ -1,0 +1,225 @@
+#include "app/scenes/master_scene.h"
+
+#include <typeinfo>
+
+#include "actors/actor_manager.h"
+#include "actors/hunter_actor.h"
+#include "app/core/app_links.h"
+#include "app/core/app_trace.h"
+#include "app/core/resource_manager.h"
+#include "app/core/scene_manager.h"
+#include "app/scenes/scene_loading.h"
+#include "app/util/util.h"
+#include "combat/attack_data_manager.h"
+#include "combat/judge_manager.h"
+#include "data/reader/constants.h"
+#include "model/game_info.h"
+#include "modes/environment_manager.h"
+#include "modes/game_mode_manager.h"
+#include "modes/stage_mode.h"
+#include "net/client/net.h"
+#include "presentation/camera_manager.h"
+#include "presentation/damage_font_manager.h"
+#include "presentation/sound_manager.h"
+#include "presentation/visual_fx_manager.h"
+#include "ui/framework/gui.h"
+#include "ui/main/master_window.h"
+#include "ui/windows/gamble_result_window.h"
+#include "ui/windows/game_window.h"
+#include "ui/windows/loading_window.h"
+
+namespace {
+
+// The field of a run: damage numbers, effects, judgements, actors and the hit history.
+void ClearField() {
+    if (VxDamageFontManager* fonts = VxDamageFontManager::IfExists()) fonts->Clear();
+    if (VxVisualFxManager* fx = VxVisualFxManager::IfExists()) fx->ClearAllVFx();
+    if (VxJudgeManager* judges = VxJudgeManager::IfExists()) judges->Clear();
+    if (VxActorManager* actors = VxActorManager::IfExists()) actors->Clear(false);
+}
+
+void ClearAttackData() {
+    if (VxAttackDataManager* hits = VxAttackDataManager::IfExists()) hits->ClearAttackData();
+}
+
+void SetMainCamera(bool on) {
+    if (VxCameraManager* cameras = VxCameraManager::IfExists()) cameras->SetActiveCamera(on);
+}
+
+void PlayMusic(const char* name) {
+    if (VxSoundManager* sound = VxSoundManager::IfExists()) sound->PlayBGM(name, 0.0f);
+}
+
+}  // namespace
+
+void VxMasterScene::Tick() {
+    if (!m_isActive) return;
+    if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->Tick();
+    if (VxActorManager* actors = VxActorManager::IfExists()) actors->Tick();
+    if (VxJudgeManager* judges = VxJudgeManager::IfExists()) judges->Tick();
+}
+
+engine::Routine VxMasterScene::OnEnter() {
+    VxAppTrace("VxMasterScene.OnEnter");
+    // 1. The loading window, shown.
+    if (VxGui* gui = VxGui::Instance()) gui->CreateLoadingWindow();
+    co_await VxAppLinks::Current().CoScreenDissolveOut();
+
+    // 2. What the last scene left.
+    ClearField();
+    if (VxResourceManager* resources = VxResourceManager::Instance()) resources->Clear();
+    ClearAttackData();
+    if (VxActorManager* actors = VxActorManager::IfExists()) actors->ClearMonsterActorPool();
+    co_await engine::NextFrame{};
+
+    // 3-6. The battle map, its stage part shown; then memory handed back.
+    if (VxEnvironmentManager* environment = VxEnvironmentManager::Instance()) {
+        co_await environment->CoLoadScene(VxMiscConstants::BATTLE_MAP_NAME);
+        environment->SetVisibleMapType(false);
+    }
+    co_await CoUnloadUnused();
+    co_await CoReclaimMemory();
+
+    // 7. Music out, the camera on the stage, then the stage mode entered.
+    if (VxSoundManager* sound = VxSoundManager::IfExists()) sound->StopBGM(ENTER_MUSIC_FADE);
+    if (VxCameraManager* cameras = VxCameraManager::IfExists()) {
+        cameras->SetActiveCamera(true);
+        cameras->SetCameraMode(VxGameModeType::STAGE);
+        cameras->SetFollow(false);
+    }
+    if (VxGameModeManager* modes = VxGameModeManager::Instance()) co_await modes->OnEnter(VxGameModeType::STAGE);
+    VxAppTrace("VxMasterScene: stage mode entered");
+
+    // 8-9. The windows of the hunt.
+    co_await CoCreateStageWindows();
+    co_await engine::NextFrame{};
+
+    // 10. Saved cool times back, the hunter's callbacks, then the loading window's end.
+    if (VxGameModeManager* modes = VxGameModeManager::IfExists())
+        if (VxStageMode* stage = modes->StageMode()) stage->LoadStats();
+    BindHunterCallbacks();
+    // 11-12. Then covered, the loading window goes.
+    co_await VxCoEndLoading(LOADING_TARGET);
+
+    // 13-15.
+    co_await CoUnloadUnused();
+    co_await CoReclaimMemory();
+
+    // 16-17. The battle music, the game view faded in, the curtain away.
+    PlayMusic(BGM_BATTLE);
+    if (VxGameWindow* game = VxGui::Exists() ? VxGui::Instance()->GameWindow() : nullptr) {
+        // Run on the window, so the wait ends with it should it close meanwhile.
+        engine::RoutineHandle fadeIn = game->StartRoutine(game->CoScreenFadeIn());
+        co_await fadeIn;
+    }
+    co_await VxAppLinks::Current().CoScreenDissolveOut();
+
+    // 18. The first run, even when the mode already reads READY.
+    if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->SetNextState(VxGameModeState::READY, true);
+    VxAppTrace("VxMasterScene: READY forced");
+    VxGameInfo* game = VxGameInfo::Instance();
+    if (game && game->IsHaveOfflineReward()) {
+        if (VxNet* net = VxNet::Instance()) net->REQ_AUTO_HUNTING();
+    }
+}
+
+engine::Routine VxMasterScene::CoCreateStageWindows() {
+    if (VxGui* gui = VxGui::Instance()) {
+        gui->CreateGameWindow();
+        VxCameraManager* cameras = VxCameraManager::IfExists();
+        if (VxGameWindow* game = gui->GameWindow(); game && cameras) game->SetGameTexture(cameras->RTT_PLAY());
+        if (cameras) cameras->InitBgRtt();
+        gui->CreateMasterWindow();
+        gui->SetGameMode(VxGameModeType::STAGE);
+        if (VxMasterWindow* master = gui->MasterWindow()) {
+            master->SetGameMode(VxDungeonType::STAGE);
+            master->UpdateGlobalBuff();
+        }
+    }
+    co_await engine::NextFrame{};
+}
+
+void VxMasterScene::BindHunterCallbacks() {
+    VxGui* gui = VxGui::IfExists();
+    m_hpWindow = gui ? gui->MasterWindow() : nullptr;
+    VxActorManager* actors = VxActorManager::IfExists();
+    VxHunterActor* hunter = actors ? actors->MyActor() : nullptr;
+    if (!hunter) return;
+    engine::Ref<VxMasterWindow> window = m_hpWindow;
+    auto updateMyHp = [window] {
+        if (VxMasterWindow* master = window.get()) master->UpdateMyHp();  // nothing once it is gone
+    };
+    hunter->DoDamaged = updateMyHp;
+    hunter->DoHeal = updateMyHp;
+}
+
+engine::Routine VxMasterScene::OnExit() {
+    VxAppTrace("VxMasterScene.OnExit");
+    if (VxSoundManager* sound = VxSoundManager::IfExists()) sound->StopBGM(EXIT_MUSIC_FADE);
+    co_await VxAppLinks::Current().CoCapture();
+    co_await engine::NextFrame{};
+
+    ClearField();
+    ClearAttackData();
+    if (VxGameInfo* game = VxGameInfo::IfExists()) game->ClearDropInfo();
+    if (VxGameModeManager* modes = VxGameModeManager::IfExists()) co_await modes->OnExit();
+    co_await engine::NextFrame{};
+}
+
+// ---- the draw presentation ------------------------------------------------------------------------------
+
+void VxMasterScene::SetGambleInfo(VxGambleKind kind, std::int32_t count) {
+    m_gambleKind = kind;
+    m_gambleCount = count;
+    StartRoutine(CoEnterDraw(), "CoEnterDraw");
+}
+
+void VxMasterScene::ExitGambleScene() {
+    StartRoutine(CoExitDraw(), "CoExitDraw");
+}
+
+engine::Routine VxMasterScene::CoEnterDraw() {
+    if (VxSceneManager* scenes = VxSceneManager::IfExists()) scenes->SetActiveScene(false);
+    if (VxSoundManager* sound = VxSoundManager::IfExists()) sound->StopBGM(DRAW_MUSIC_FADE);
+    co_await VxAppLinks::Current().CoCapture();
+    co_await engine::NextFrame{};
+
+    SetMainCamera(false);
+    if (VxGui* gui = VxGui::IfExists()) {
+        gui->SetVisibleAllWindow(false);
+        gui->SetVisibleHiddenGui(false);
+    }
+    if (VxEnvironmentManager* environment = VxEnvironmentManager::IfExists()) environment->SetVisibleBG(false);
+    VxUtil::SafeDestroy(m_gambleApp);  // a second draw replaces the first presentation
+    VxResourceManager* resources = VxResourceManager::Instance();
+    m_gambleApp = resources ? resources->GetResource(DRAW_TEMPLATE) : nullptr;
+    co_await engine::NextFrame{};
+
+    co_await VxAppLinks::Current().CoScreenDissolveOut();
+    co_await engine::NextFrame{};
+    PlayMusic(BGM_DRAW);
+}
+
+engine::Routine VxMasterScene::CoExitDraw() {
+    if (VxSceneManager* scenes = VxSceneManager::IfExists()) scenes->SetActiveScene(true);
+    if (VxSoundManager* sound = VxSoundManager::IfExists()) sound->StopBGM(DRAW_MUSIC_FADE);
+    co_await VxAppLinks::Current().CoCapture();
+    co_await engine::NextFrame{};
+
+    VxGui* gui = VxGui::IfExists();
+    if (gui) gui->PopWindow(typeid(VxGambleResultWindow));
+    SetMainCamera(true);
+    if (gui) {
+        gui->SetVisibleAllWindow(true);
+        gui->SetVisibleHiddenGui(true);
+    }
+    if (VxEnvironmentManager* environment = VxEnvironmentManager::IfExists()) environment->SetVisibleBG(true);
+    VxUtil::SafeDestroy(m_gambleApp);
+    m_gambleApp = nullptr;
+    co_await engine::NextFrame{};
+
+    if (VxMasterWindow* master = gui ? gui->MasterWindow() : nullptr) master->UpdateWindow();
+    co_await VxAppLinks::Current().CoScreenDissolveOut();
+    co_await engine::NextFrame{};
+    PlayMusic(BGM_BATTLE);
+}

@@ -1,0 +1,348 @@
+// The main hunting scene on the project's content: one entry and exit as a trace of frames (the
+// curtain cleared for the loading window, covered once loading is complete, cleared again, and only
+// then the stage mode's forced READY, once); the automatic-hunting request at 600 s and not at 599 s;
+// the hunter's callbacks bound to the main window of the entry; the tick stopping during the draw
+// presentation; and every resource the scene names present in content/.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../support/scene_support.h"
+#include "../core/app_fixture.h"
+#include "actors/actor_manager.h"
+#include "actors/hunter_actor.h"
+#include "app/core/config.h"
+#include "app/core/resource_manager.h"
+#include "app/core/scene_manager.h"
+#include "app/scenes/master_scene.h"
+#include "data/lang/lang_mgr.h"
+#include "data/reader/data_manager.h"
+#include "data/tables/hunter_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/monster_tables.h"
+#include "data/tables/stage_tables.h"
+#include "engine/resources.h"
+#include "engine/time.h"
+#include "model/character_info.h"
+#include "model/game_info.h"
+#include "model/my.h"
+#include "modes/game_mode_manager.h"
+#include "modes/stage_mode.h"
+#include "net/handling/dungeon_flow.h"
+#include "app/util/string_format.h"
+#include "net/client/host_transactions.h"
+#include "net/client/transaction_queue.h"
+#include "presentation/sound_manager.h"
+#include "ui/framework/gui.h"
+#include "ui/main/master_window.h"
+#include "engine/ui/label.h"
+#include "ui/windows/loading_window.h"
+
+namespace {
+
+using State = VxGameModeState;
+
+// A trace line: the frame relative to the scene change's request, and what happened.
+struct Event {
+    std::int64_t frame;
+    std::string what;
+    bool operator==(const Event&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Event& e) {
+    return os << e.frame << " " << e.what;
+}
+
+std::vector<Event>* g_events = nullptr;
+std::int64_t g_origin = 0;
+
+void Note(std::string what) {
+    if (g_events) g_events->push_back({engine::Time::frameCount() - g_origin, std::move(what)});
+}
+
+// The recording links, with the curtain's two routines noted by frame.
+class CurtainLinks : public vxtest::FakeLinks {
+public:
+    engine::Routine CoCapture() override {
+        Note("capture");
+        co_return;
+    }
+    engine::Routine CoScreenDissolveOut() override {
+        Note("dissolve");
+        co_return;
+    }
+};
+
+class MasterSceneTest : public vxtest::AppFixture {
+protected:
+    MasterSceneTest() {
+        resourceRoot = vxtest::BuiltContent();
+        links = std::make_shared<CurtainLinks>();
+    }
+    void SetUp() override {
+        vxtest::AppFixture::SetUp();
+        g_events = &events;
+        VxTransactionQueue::Instance().ResetState();
+        ASSERT_TRUE(VxConfig::Instance()->Init());
+        ASSERT_TRUE(VxGui::Instance()->Init());
+        ASSERT_TRUE(VxSoundManager::Instance()->Init());
+        ASSERT_TRUE(VxActorManager::Instance()->Init());
+        ASSERT_TRUE(VxGameModeManager::Instance()->Init());
+        VxLangMgr::Instance()->SetLanguage(0);
+        // The rows the stage mode's entry reads: the player's hunter and the stage band of stage 5.
+        auto hunterRow = std::make_shared<VxHunterData>();
+        hunterRow->id = 1;
+        hunterRow->actionName = "hunter_katana";
+        VxDataManager::Instance()->HunterTables().m_hunterDataTable.TryAdd(1, hunterRow);
+        ASSERT_TRUE(VxResourceManager::Instance()->CachingActionData());
+        auto orc = std::make_shared<VxMonsterData>();
+        orc->id = 5;
+        orc->name = "orc";
+        orc->modelName = "none_5";
+        orc->actionName = "monster_mon_orc";
+        orc->modelScale = 1;
+        orc->scaleFactor = 1;
+        VxDataManager::Instance()->MonsterTables().m_monsterDataTable.TryAdd(5, orc);
+        VxDataManager::Instance()->MonsterTables().m_monsterDataNameTable.TryAdd("orc", orc);
+        auto band = std::make_shared<VxStageData>();
+        band->startLevel = 1;
+        band->monsterHp = 120;
+        band->bossHp = 2500;
+        band->waveName = "STAGE_WAVE_1";
+        band->bossMonsterName = "orc";
+        band->monsterNames = {"orc"};
+        VxDataManager::Instance()->StageTables().m_stageDataList.push_back(band);
+        engine::Ref<engine::GameObject> driver = engine::GameObject::Create("driver");
+        driver->AddComponent<VxTestSceneDriver>();
+        driver->SetKeepAcrossLoads(true);
+        VxMy* my = VxMy::Instance();
+        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
+        VxCharacterInfo* character = my->m_myInfo.m_characterInfos.back().get();
+        character->m_characterId = 1;
+        character->m_hunterDataId = 1;
+        my->m_myInfo.m_selectedCharacterId = 1;
+        character->m_dungeonInfo.m_stage = 5;
+        character->m_dungeonInfo.m_topStage = 20;
+
+        VxStageMode::Requests().ready = [](std::uint64_t id) { Note("ready " + std::to_string(id)); };
+        VxStageMode::Requests().leave = [](VxBattleResult, std::uint64_t) { Note("leave"); };
+        VxStageMode::Requests().enter = [](std::uint64_t) { Note("enter"); };
+        VxStageMode::Links().updateMyHp = [] { Note("updateMyHp"); };
+
+        std::vector<VxSceneManager::SceneEntry> list;
+        for (int t = 0; t < static_cast<int>(VxSceneType::MAX); ++t) {
+            const auto type = static_cast<VxSceneType>(t);
+            list.push_back(type == VxSceneType::MASTER ? VxSceneManager::Entry<VxMasterScene>(type)
+                                                       : VxSceneManager::Entry<VxStubScene>(type));
+        }
+        VxSceneManager::SetSceneList(std::move(list));
+        scenes = VxSceneManager::Instance();
+        ASSERT_TRUE(scenes->Init());
+        ASSERT_GE(RunUntil([&] { return !scenes->IsTransitionScene(); }, 100), 0);
+        ChangeTo(VxSceneType::STANDBY);
+        events.clear();
+    }
+    void TearDown() override {
+        g_events = nullptr;
+        VxStageMode::Requests() = VxStageMode::NetRequests();
+        VxStageMode::Links() = {};
+        VxSceneManager::SetSceneList({});
+        vxtest::AppFixture::TearDown();
+        VxTransactionQueue::Instance().ResetState();
+    }
+
+    // The change requested at relative frame 0; true once it has completed.
+    bool ChangeTo(VxSceneType type, int maxFrames = 2000) {
+        g_origin = engine::Time::frameCount();
+        scenes->ChangeScene(type);
+        const bool done = RunUntil([&] { return !scenes->IsTransitionScene(); }, maxFrames) >= 0;
+        Note("changed");
+        return done && scenes->GetCurrentSceneType() == type;
+    }
+    int QueuedSupplyKnocks() const {
+        int n = 0;
+        for (const auto& t : VxTransactionQueue::Instance().Transactions())
+            if (auto* knock = dynamic_cast<VxTxnDungeonKnock*>(t.get()))
+                if (knock->RequestFor(1).m_dungeonType == static_cast<std::uint16_t>(VxDungeonType::SUPPLY_DEPOT)) ++n;
+        return n;
+    }
+    std::vector<Event> Named(const std::string& prefix) const {
+        std::vector<Event> out;
+        for (const Event& e : events)
+            if (e.what.rfind(prefix, 0) == 0) out.push_back(e);
+        return out;
+    }
+
+    std::vector<Event> events;
+    VxSceneManager* scenes = nullptr;
+};
+
+TEST_F(MasterSceneTest, EntryClearsForTheLoadingWindowCoversOnceLoadedAndForcesReadyOnceAfterTheLastCurtain) {
+    ASSERT_TRUE(ChangeTo(VxSceneType::MASTER));
+    // The stage mode's READY runs with the scene's first ticks.
+    Step(3);
+    VxMasterScene* master = scenes->GetCurrentSceneAs<VxMasterScene>();
+    ASSERT_NE(master, nullptr);
+
+    // The curtains: cleared at once for the loading window, covered when it is complete, cleared
+    // again; nothing else touches them.
+    const std::vector<Event> curtains = [&] {
+        std::vector<Event> out;
+        for (const Event& e : events)
+            if (e.what == "capture" || e.what == "dissolve") out.push_back(e);
+        return out;
+    }();
+    ASSERT_EQ(curtains.size(), 3u) << ::testing::PrintToString(events);
+    EXPECT_EQ(curtains[0].what, "dissolve");
+    EXPECT_EQ(curtains[1].what, "capture");
+    EXPECT_EQ(curtains[2].what, "dissolve");
+    // Loading completes no sooner than one second (60 frames) after its target is set, which follows
+    // the map load, the unload, the collect and the windows' frames.
+    EXPECT_GE(curtains[1].frame - curtains[0].frame, 60);
+    // Covered -> close the loading window, a frame; unload and wait for it, a frame; collect, a frame;
+    // then the music and the curtain away.
+    EXPECT_GE(curtains[2].frame - curtains[1].frame, 3);
+
+    // READY, forced, exactly once, after the last curtain; its request names the current stage.
+    const std::vector<Event> ready = Named("ready");
+    ASSERT_EQ(ready.size(), 1u) << ::testing::PrintToString(events);
+    EXPECT_EQ(ready[0].what, "ready 5");
+    EXPECT_GE(ready[0].frame, curtains[2].frame);
+    const auto at = [&](const Event& e) { return std::find(events.begin(), events.end(), e) - events.begin(); };
+    EXPECT_GT(at(ready[0]), at(curtains[2])) << "READY comes after the last curtain";
+    EXPECT_EQ(VxGameModeManager::Instance()->StageMode()->CurrentState(), State::READY);
+    EXPECT_EQ(Named("enter").size(), 0u);
+    EXPECT_EQ(Named("leave").size(), 0u);
+
+    // The loading window is gone, the game and main windows are up.
+    VxGui* gui = VxGui::Instance();
+    EXPECT_EQ(gui->LoadingWindow(), nullptr);
+    EXPECT_NE(gui->GameWindow(), nullptr);
+    ASSERT_NE(gui->MasterWindow(), nullptr);
+    EXPECT_EQ(master->HpWindow(), gui->MasterWindow());
+    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxMasterScene::BGM_BATTLE));
+    EXPECT_EQ(QueuedSupplyKnocks(), 0) << "no offline reward was held";
+
+    // The exit covers the screen first, then clears the field and the drop list and leaves the mode.
+    VxItemData dropRow;
+    dropRow.Code = 500;
+    VxGameInfo::Instance()->AddDropInfo(&dropRow, 1);
+    events.clear();
+    ASSERT_TRUE(ChangeTo(VxSceneType::STANDBY));
+    std::vector<Event> exitCurtains;
+    for (const Event& e : events)
+        if (e.what == "capture" || e.what == "dissolve") exitCurtains.push_back(e);
+    ASSERT_EQ(exitCurtains.size(), 1u) << ::testing::PrintToString(events);
+    EXPECT_EQ(exitCurtains[0].what, "capture");
+    EXPECT_LE(exitCurtains[0].frame, 1) << "covered as the exit begins";
+    EXPECT_EQ(VxGameInfo::Instance()->DropInfoCount(), 0);
+    EXPECT_EQ(Named("ready").size(), 0u);
+
+    // A second entry (back through STANDBY) forces READY again, once more.
+    events.clear();
+    ASSERT_TRUE(ChangeTo(VxSceneType::MASTER));
+    Step(3);
+    EXPECT_EQ(Named("ready").size(), 1u) << "READY is forced even though the mode reads READY already";
+}
+
+TEST_F(MasterSceneTest, TheAutomaticHuntingRequestGoesOutFrom600Seconds) {
+    struct Case {
+        double minutes;
+        int knocks;
+    };
+    // 599 s and 600 s of automatic hunting.
+    const Case cases[] = {{599.0 / 60.0, 0}, {10.0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        VxTransactionQueue::Instance().ResetState();
+        VxGameInfo::Instance()->SetAutoHuntingTime(c.minutes);
+        ASSERT_TRUE(ChangeTo(VxSceneType::MASTER));
+        EXPECT_EQ(QueuedSupplyKnocks(), c.knocks);
+        ASSERT_TRUE(ChangeTo(VxSceneType::STANDBY));
+    }
+}
+
+TEST_F(MasterSceneTest, TheHuntersCallbacksReachTheMainWindowOfThisEntryOnly) {
+    ASSERT_TRUE(ChangeTo(VxSceneType::MASTER));
+    VxHunterActor* hunter = VxActorManager::Instance()->MyActor();
+    ASSERT_NE(hunter, nullptr) << "the stage mode's entry makes the player's hunter";
+    ASSERT_TRUE(hunter->DoDamaged);
+    ASSERT_TRUE(hunter->DoHeal);
+    VxGui* gui = VxGui::Instance();
+    VxMasterWindow* master = gui->MasterWindow();
+    ASSERT_NE(master, nullptr);
+    VxMasterScene* scene = scenes->GetCurrentSceneAs<VxMasterScene>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->HpWindow(), master);
+    engine::ui::Label* label = nullptr;
+    for (engine::ui::Label* l : master->gameObject().GetComponentsInChildren<engine::ui::Label>(true))
+        if (l->gameObject().name() == "lab_my_hp") label = l;
+    ASSERT_NE(label, nullptr);
+
+    // Each callback writes the hunter's HP into the main window's HP read-out.
+    for (const auto& callback : {hunter->DoDamaged, hunter->DoHeal}) {
+        label->text = "-";
+        callback();
+        EXPECT_NE(label->text.find(" / "), std::string::npos) << label->text;
+    }
+
+    // Once the window of this entry is gone, the callbacks reach nothing (and nothing freed).
+    gui->RemoveWindow(typeid(VxMasterWindow));
+    Step(1);
+    ASSERT_EQ(gui->MasterWindow(), nullptr);
+    hunter->DoDamaged();
+    hunter->DoHeal();
+    EXPECT_EQ(scene->HpWindow(), nullptr);
+}
+
+TEST_F(MasterSceneTest, TheDrawPresentationStopsTheGameTicksAndComesBack) {
+    ASSERT_TRUE(ChangeTo(VxSceneType::MASTER));
+    Step(3);
+    VxMasterScene* master = scenes->GetCurrentSceneAs<VxMasterScene>();
+    ASSERT_NE(master, nullptr);
+    VxStageMode* stage = VxGameModeManager::Instance()->StageMode();
+    ASSERT_EQ(stage->CurrentState(), State::READY);
+
+    master->SetGambleInfo(VxGambleKind::GAMBLE_WEAPON_AD, 10);
+    EXPECT_EQ(master->GambleCount(), 10);
+    ASSERT_GE(RunUntil([&] { return master->GambleApp() != nullptr; }, 20), 0);
+    EXPECT_FALSE(master->IsActiveScene());
+    // A requested state waits: the mode is not ticked while the presentation is shown.
+    stage->SetNextState(State::PLAY);
+    Step(5);
+    EXPECT_EQ(stage->CurrentState(), State::READY);
+    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxMasterScene::BGM_DRAW));
+
+    master->ExitGambleScene();
+    ASSERT_GE(RunUntil([&] { return master->GambleApp() == nullptr; }, 20), 0);
+    EXPECT_TRUE(master->IsActiveScene());
+    Step(3);
+    // The ticks run again: PLAY was taken (and, with no monster on the empty stage, CLEAR after it).
+    EXPECT_TRUE(stage->CurrentState() == State::PLAY || stage->CurrentState() == State::CLEAR)
+        << ToString(stage->CurrentState());
+    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxMasterScene::BGM_BATTLE));
+}
+
+// Every resource the scene and the dungeon answers name is in content/ and loads through the
+// managers that load them.
+TEST_F(MasterSceneTest, EveryResourceTheSceneNamesLoads) {
+    VxSoundManager* sound = VxSoundManager::Instance();
+    const auto expectClip = [&](std::string_view format, std::string_view name) {
+        SCOPED_TRACE(std::string(name));
+        auto clip = sound->GetResource(VxStringFormat::Format(format, std::string(name)));
+        ASSERT_NE(clip, nullptr);
+        EXPECT_GT(clip->length, 0.0f);
+    };
+    for (std::string_view music : VxMasterScene::MUSIC) expectClip(VxSoundManager::BGM_FORMAT, music);
+    expectClip(VxSoundManager::FX_FORMAT, VxDungeonFlow::REWARD_CHIME);
+    for (std::string_view path : VxMasterScene::TEMPLATES) {
+        SCOPED_TRACE(std::string(path));
+        engine::GameObject* clone = VxResourceManager::Instance()->GetResource(path);
+        ASSERT_NE(clone, nullptr);
+        EXPECT_NE(clone->transform().Find("pos_summon"), nullptr);
+    }
+}
+
+}  // namespace

@@ -17,8 +17,14 @@
 #include "model/element_dungeon_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
+#include "modes/chicken_world_mode.h"
+#include "modes/element_mode.h"
 #include "modes/game_mode_manager.h"
+#include "modes/gateway_mode.h"
+#include "modes/guardian_bridge_mode.h"
 #include "modes/stage_mode.h"
+#include "modes/treasure_mode.h"
+#include "modes/world_boss_mode.h"
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
@@ -240,6 +246,42 @@ void VxHostHandlers::OnHS2C_DUNGEON_KNOCK(const VxPkt_HS2C_DUNGEON_KNOCK& body) 
             break;
         case Kind::GATEWAY:
             if (gui) gui->CreateGatewayWindow();  // the open one when there is one; no refresh
+            break;
+        default:
+            break;
+    }
+}
+
+void VxHostHandlers::OnHS2C_DUNGEON_READY(const VxPkt_HS2C_DUNGEON_READY& body) {
+    using R = VxPkt_HS2C_DUNGEON_READY::Result;
+    const auto kind = static_cast<Kind>(body.m_dungeonType);
+    if (!body.Is(R::SUCCESS)) {
+        if (kind == Kind::STAGE) RecoverStage({State::READY});
+        return;
+    }
+    VxGameModeManager* modes = Modes();
+    if (!modes) return;
+    switch (kind) {
+        case Kind::STAGE:
+            if (VxStageMode* mode = modes->StageMode()) mode->StartBattle();
+            break;
+        case Kind::WORLD_BOSS:
+            if (VxWorldBossMode* mode = modes->WorldBossMode()) mode->StartBattle();
+            break;
+        case Kind::GATEWAY:
+            if (VxGatewayMode* mode = modes->GatewayMode()) mode->StartBattle();
+            break;
+        case Kind::ELEMENT:
+            if (VxElementMode* mode = modes->ElementMode()) mode->StartBattle();
+            break;
+        case Kind::TREASURE:
+            if (VxTreasureMode* mode = modes->TreasureMode()) mode->StartBattle();
+            break;
+        case Kind::CHICKEN_WORLD:
+            if (VxChickenWorldMode* mode = modes->ChickenWorldMode()) mode->StartBattle();
+            break;
+        case Kind::GURDIAN_BRIDGE:
+            if (VxGuardianBridgeMode* mode = modes->GuardianBridgeMode()) mode->StartBattle();
             break;
         default:
             break;

@@ -68,6 +68,9 @@ public:
     // its monsters, stops the stage routines, keeps its id and changes to its scene. A refusal shows
     // its box and leaves everything else, except that a stage waiting in a transition starts again.
     void OnHS2C_DUNGEON_ENTER(const VxPkt_HS2C_DUNGEON_ENTER& body) override;
+    // SUCCESS: the mode of the answer's kind starts its battle, current or not. A refused answer puts a
+    // stage waiting in READY into READY again, so its request goes out again.
+    void OnHS2C_DUNGEON_READY(const VxPkt_HS2C_DUNGEON_READY& body) override;
     // SUCCESS: rewards kept, then by kind the stage's next transition or the content's result.
     // DUPULICATE_PROCESS keeps everything; a stage waiting for this answer starts again.
     void OnHS2C_DUNGEON_LEAVE(const VxPkt_HS2C_DUNGEON_LEAVE& body) override;

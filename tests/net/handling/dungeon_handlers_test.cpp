@@ -16,8 +16,13 @@
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
+#include "modes/chicken_world_mode.h"
+#include "modes/element_mode.h"
 #include "modes/game_mode_manager.h"
+#include "modes/gateway_mode.h"
 #include "modes/stage_mode.h"
+#include "modes/treasure_mode.h"
+#include "modes/world_boss_mode.h"
 #include "net/client/host_net.h"
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
@@ -351,6 +356,41 @@ TEST_F(DungeonHandlersTest, ARefusedAnswerNeverLeavesTheStageRunStuck) {
             EXPECT_EQ(stage->CurrentState(), c.waiting);
         }
     }
+}
+
+TEST_F(DungeonHandlersTest, AReadyAnswerStartsTheBattleOfItsKindsModeAndARefusalRestartsAStageInReady) {
+    using ReadyR = VxPkt_HS2C_DUNGEON_READY::Result;
+    const auto Ready = [](ReadyR result, Kind kind) {
+        VxPkt_HS2C_DUNGEON_READY body;
+        body.m_result = static_cast<std::uint16_t>(result);
+        body.m_dungeonType = K(kind);
+        return body;
+    };
+    // The mode of the answer's kind gets the call even while the stage is current.
+    const std::pair<Kind, VxGameMode*> kinds[] = {
+        {Kind::WORLD_BOSS, modes->WorldBossMode()}, {Kind::GATEWAY, modes->GatewayMode()},
+        {Kind::ELEMENT, modes->ElementMode()},     {Kind::TREASURE, modes->TreasureMode()},
+        {Kind::CHICKEN_WORLD, modes->ChickenWorldMode()}};
+    for (const auto& [kind, mode] : kinds) {
+        SCOPED_TRACE(ToString(kind));
+        ASSERT_NE(mode, nullptr);
+        host->OnHS2C_DUNGEON_READY(Ready(ReadyR::FAIL_COST, kind));
+        EXPECT_NE(mode->NextState(), State::PLAY);
+        host->OnHS2C_DUNGEON_READY(Ready(ReadyR::SUCCESS, kind));
+        EXPECT_EQ(mode->NextState(), State::PLAY);
+    }
+
+    ExpectError("no template at \"gui/root_screen\"");  // the recovery's fade runs without the view
+    Stand(VxSceneType::MASTER);
+    ASSERT_NO_FATAL_FAILURE(StageIn(State::READY));
+    stage->SetNextState(State::READY);
+    host->OnHS2C_DUNGEON_READY(Ready(ReadyR::FAIL_END_DUNGEON, Kind::STAGE));
+    EXPECT_EQ(stage->NextState(), State::READY);
+    EXPECT_EQ(stage->CurrentState(), State::MAX) << "READY is forced: the request goes out again";
+
+    ASSERT_NO_FATAL_FAILURE(StageIn(State::READY));
+    host->OnHS2C_DUNGEON_READY(Ready(ReadyR::SUCCESS, Kind::STAGE));
+    EXPECT_EQ(stage->NextState(), State::PLAY);
 }
 
 TEST_F(DungeonHandlersTest, ARefusedContentEnterLeavesAPlayingStageAlone) {

@@ -58,6 +58,15 @@ public:
     std::int32_t m_dungeonIntE = 0;
     std::int32_t m_guardianBridgeValue = 0;
     std::uint64_t m_dungeonLongB = 0;
+
+    // Where the i32 run ids of the contents without a field of their own are kept: the enter answer
+    // writes them, the modes read them.
+    std::int32_t& TreasureId() { return m_dungeonIntA; }
+    std::int32_t TreasureId() const { return m_dungeonIntA; }
+    std::int32_t& ChickenWorldId() { return m_dungeonIntB; }
+    std::int32_t ChickenWorldId() const { return m_dungeonIntB; }
+    std::int32_t& GuardianBridgeId() { return m_dungeonIntC; }
+    std::int32_t GuardianBridgeId() const { return m_dungeonIntC; }
     std::vector<std::shared_ptr<VxArcadeDungeonInfo>> m_arcadeInfos;
     std::shared_ptr<VxWorldBossSeasonInfo> m_worldBossSeason;
     float m_worldBossRemain = 0.0f;

@@ -13,7 +13,7 @@
 
 std::uint64_t VxChickenWorldMode::Index() {
     const VxCharacterInfo* character = Character();
-    const std::int64_t index = character ? character->m_dungeonInfo.m_dungeonIntD : 0;
+    const std::int64_t index = character ? character->m_dungeonInfo.ChickenWorldId() : 0;
     return static_cast<std::uint64_t>(index);
 }
 

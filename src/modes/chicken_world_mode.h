@@ -7,7 +7,7 @@
 //
 // Decisions:
 // - The character's chicken world index is the current chicken world id of its dungeon state
-//   (m_dungeonIntD), sent widened with its sign.
+//   (ChickenWorldId), sent widened with its sign.
 #include <cstdint>
 
 #include "modes/dungeon_mode.h"

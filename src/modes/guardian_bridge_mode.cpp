@@ -72,7 +72,7 @@ float VxGuardianBridgeMode::PositionMark(float z, float targetSpotZ) {
 
 std::uint64_t VxGuardianBridgeMode::EnteredStage() const {
     const VxCharacterInfo* character = Character();
-    return character ? static_cast<std::uint64_t>(static_cast<std::uint32_t>(character->m_dungeonInfo.m_dungeonIntC))
+    return character ? static_cast<std::uint64_t>(static_cast<std::uint32_t>(character->m_dungeonInfo.GuardianBridgeId()))
                      : 0;
 }
 

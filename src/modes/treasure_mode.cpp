@@ -13,7 +13,7 @@
 
 std::uint64_t VxTreasureMode::Index() {
     const VxCharacterInfo* character = Character();
-    const std::int64_t index = character ? character->m_dungeonInfo.m_dungeonIntC : 0;
+    const std::int64_t index = character ? character->m_dungeonInfo.TreasureId() : 0;
     return static_cast<std::uint64_t>(index);
 }
 

@@ -5,7 +5,7 @@
 // rewards the chests broken, which the leave request lists).
 //
 // Decisions:
-// - The character's treasure index is the current treasure id of its dungeon state (m_dungeonIntC),
+// - The character's treasure index is the current treasure id of its dungeon state (TreasureId),
 //   sent widened with its sign.
 // - A treasure index without a DUNGEON_TREASURE row still runs: the row is only looked up here.
 #include <cstdint>

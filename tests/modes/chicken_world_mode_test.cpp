@@ -23,7 +23,7 @@ protected:
         DungeonModeFixture::SetUp();
         MonsterRow(1000011, "chicken A");
         MonsterRow(1000012, "chicken B");
-        character->m_dungeonInfo.m_dungeonIntD = 4;
+        character->m_dungeonInfo.ChickenWorldId() = 4;
     }
     VxChickenWorldMode* Enter(int records) {
         ServerRecords(records);

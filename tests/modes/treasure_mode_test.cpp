@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         DungeonModeFixture::SetUp();
         MonsterRow(VxGameModeManager::TREASURE_MONSTER_ID, "chest");
-        character->m_dungeonInfo.m_dungeonIntC = 7;
+        character->m_dungeonInfo.TreasureId() = 7;
     }
     VxTreasureMode* Enter(int records) {
         ServerRecords(records);
@@ -50,7 +50,7 @@ TEST_F(TreasureModeTest, EntryMakesAFastTreasureHunterAndChestsAndReadySendsTheI
         SCOPED_TRACE(c.index);
         requests.sent.clear();
         hunts.clear();
-        character->m_dungeonInfo.m_dungeonIntC = c.index;
+        character->m_dungeonInfo.TreasureId() = c.index;
         VxTreasureMode* mode = Enter(3);
         ASSERT_NE(mode, nullptr);
         ASSERT_NE(Hunter(), nullptr);

@@ -25,10 +25,6 @@ struct VxDungeonFlow {
     // The scene an enter answer of the kind changes to; none for kinds without a scene of their own.
     static std::optional<VxSceneType> SceneOf(VxDungeonType kind);
 
-    // Where the dungeon state keeps the i32 run ids of the contents that have no field of their own.
-    static std::int32_t& TreasureId(VxElementDungeonInfo& state) { return state.m_dungeonIntA; }
-    static std::int32_t& ChickenWorldId(VxElementDungeonInfo& state) { return state.m_dungeonIntB; }
-    static std::int32_t& GuardianBridgeId(VxElementDungeonInfo& state) { return state.m_dungeonIntC; }
     // The run id of an enter answer into the content's field (the i32 ids keep their low 32 bits).
     static void StoreContentId(VxElementDungeonInfo& state, VxDungeonType kind, std::uint64_t id);
 

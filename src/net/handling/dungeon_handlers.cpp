@@ -7,7 +7,7 @@
 //   jump (a STAGE enter from PLAY) only brings the view back. A refusal in any other state (a
 //   content's enter refused while the stage plays) leaves the run alone.
 // - The i32 ids of treasure, chicken world and guarded bridge runs are kept in the dungeon state's
-//   m_dungeonIntA, m_dungeonIntB and m_dungeonIntC (see VxDungeonIds below).
+//   own accessors (TreasureId, ChickenWorldId, GuardianBridgeId), read by the modes too.
 #include <string>
 #include <typeinfo>
 
@@ -192,13 +192,13 @@ void VxDungeonFlow::StoreContentId(VxElementDungeonInfo& state, VxDungeonType ki
             state.m_elementStage = id;
             break;
         case Kind::TREASURE:
-            TreasureId(state) = low;
+            state.TreasureId() = low;
             break;
         case Kind::CHICKEN_WORLD:
-            ChickenWorldId(state) = low;
+            state.ChickenWorldId() = low;
             break;
         case Kind::GURDIAN_BRIDGE:
-            GuardianBridgeId(state) = low;
+            state.GuardianBridgeId() = low;
             break;
         default:
             break;

@@ -207,9 +207,9 @@ TEST_F(DungeonHandlersTest, AnEnterAnswerOfEachKindGoesToItsSceneAndKeepsItsId) 
     EXPECT_EQ(state->m_worldBossStage, 0x1'0000'0005ull);
     EXPECT_EQ(state->m_gatewayStage, 3u);
     EXPECT_EQ(state->m_elementStage, 1002u);
-    EXPECT_EQ(VxDungeonFlow::TreasureId(*state), 1);
-    EXPECT_EQ(VxDungeonFlow::ChickenWorldId(*state), -2);
-    EXPECT_EQ(VxDungeonFlow::GuardianBridgeId(*state), 12);
+    EXPECT_EQ(state->TreasureId(), 1);
+    EXPECT_EQ(state->ChickenWorldId(), -2);
+    EXPECT_EQ(state->GuardianBridgeId(), 12);
 }
 
 TEST_F(DungeonHandlersTest, AStageEnterInTheMainSceneRestartsTheStageThroughAForcedNext) {

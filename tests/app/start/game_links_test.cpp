@@ -132,18 +132,24 @@ public:
     int chestClashCount = -1;
 };
 
+// The window manager's main window, without its template.
+SkillCellMasterWindow* OpenMasterWindow() {
+    VxGui* gui = VxGui::Instance();
+    if (!gui) return nullptr;
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("master");
+    auto* master = gui->AddWindow<SkillCellMasterWindow>(go.get());
+    if (master) gui->SetMasterWindow(master);
+    return master;
+}
+
 TEST_F(GameLinksTest, TheModeLinksReachTheMainWindowAndAreSkippedWithoutIt) {
     const VxGameModeLinks& links = VxGameModeManager::Links();
     links.setBossBarRate(0.5f);  // no main window yet: nothing happens
     links.setHuntCount(3);
     links.refreshSkillSlots();
 
-    VxGui* gui = VxGui::Instance();
-    ASSERT_NE(gui, nullptr);
-    engine::Ref<engine::GameObject> go = engine::GameObject::Create("master");
-    auto* master = gui->AddWindow<SkillCellMasterWindow>(go.get());
+    SkillCellMasterWindow* master = OpenMasterWindow();
     ASSERT_NE(master, nullptr);
-    gui->SetMasterWindow(master);
     links.setBossBarRate(0.25f);
     links.setHuntCount(7);
     links.refreshSkillSlots();
@@ -173,12 +179,8 @@ TEST_F(GameLinksTest, TheStageLinksReachTheMainWindowAndTheStageMode) {
     links.setAutoBoss(true);  // skipped without the window
     links.closeAutoHuntWindow();
 
-    VxGui* gui = VxGui::Instance();
-    ASSERT_NE(gui, nullptr);
-    engine::Ref<engine::GameObject> go = engine::GameObject::Create("master");
-    auto* master = gui->AddWindow<SkillCellMasterWindow>(go.get());
+    SkillCellMasterWindow* master = OpenMasterWindow();
     ASSERT_NE(master, nullptr);
-    gui->SetMasterWindow(master);
     links.setBlockSkillPreset(true);
     EXPECT_TRUE(master->IsBlockSkillPreset());
     links.setPlaying(true);

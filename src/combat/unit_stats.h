@@ -224,7 +224,6 @@ public:
     std::int32_t m_ownerIndex = 0;
     std::uint64_t m_ownerUid = 0;
     bool m_tickEnabled = false;
-    bool m_isInPlay = false;  // a mode is in PLAY with this unit
     double m_minionDamageReduce = 0;
     double m_towerDamageReduce = 0;
     double m_champToChampDamageReduce = 0;

@@ -92,7 +92,7 @@ void SetHunterHpBarFull(VxHunterActor& hunter) {
 void SetHunterInPlay(bool inPlay) {
     VxActorManager* actors = Actors();
     VxHunterActor* hunter = actors ? actors->MyActor() : nullptr;
-    if (VxUnitStats* stats = hunter ? hunter->Stats() : nullptr) stats->m_isInPlay = inPlay;
+    if (VxUnitStats* stats = hunter ? hunter->Stats() : nullptr) stats->SetTickEnabled(inPlay);
 }
 
 void SetHpRecovery(bool on) {
@@ -248,7 +248,7 @@ void VxStageMode::PLAY_ENTER() {
     VxHunterActor* hunter = Hunter();
     if (hunter) {
         if (VxAgentBuff* buffs = hunter->AgentBuff()) buffs->OnStageStart();
-        if (VxUnitStats* stats = hunter->Stats()) stats->m_isInPlay = true;
+        if (VxUnitStats* stats = hunter->Stats()) stats->SetTickEnabled(true);
     }
     Call(Links().setPlaying, "setPlaying", true);
     if (VxCameraManager* cameras = Cameras())

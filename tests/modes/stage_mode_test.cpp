@@ -253,13 +253,13 @@ TEST_F(StageModeTest, AClearedFarmingRunReportsClearEntersTheSameStageAndReloads
 
     actors->MyActor()->Stats()->m_hpRecovery = 5;  // recovers, so the timed recovery runs
     Play();
-    EXPECT_TRUE(actors->MyActor()->Stats()->m_isInPlay);
+    EXPECT_TRUE(actors->MyActor()->Stats()->m_tickEnabled);
     EXPECT_TRUE(actors->MyActor()->IsHpRecoveryActive());
     EXPECT_EQ(actors->MyActor()->m_nextState, VxUnitState::SPAWN);
     RunTo(State::CLEAR);
     EXPECT_FALSE(actors->MyActor()->IsHpRecoveryActive());
     EXPECT_EQ(Take(), (Calls{"button ENABLE", "button DISABLE", "closeAutoHunt"}));
-    EXPECT_FALSE(actors->MyActor()->Stats()->m_isInPlay) << "PLAY_EXIT";
+    EXPECT_FALSE(actors->MyActor()->Stats()->m_tickEnabled) << "PLAY_EXIT";
 
     // The leave request one scaled second later (4 frames of 0.25 s).
     Frames(3);

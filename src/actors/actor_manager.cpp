@@ -116,6 +116,14 @@ void ScaleModel(engine::GameObject* model, float scale, float factor) {
     model->transform().SetLocalScale(engine::Vector3{s, s, s});
 }
 
+// Destroys the object of every listed actor and empties the list.
+template <class T>
+void DestroyAllListed(std::vector<engine::Ref<T>>& list) {
+    for (const auto& ref : list)
+        if (T* actor = ref.get()) engine::Destroy(&actor->gameObject());
+    list.clear();
+}
+
 // Takes the first entry that is actor out of list and destroys its object; nothing when not listed.
 template <class T>
 void RemoveListed(std::vector<engine::Ref<T>>& list, T* actor) {
@@ -180,12 +188,8 @@ void VxActorManager::Clear(bool keepMyActor) {
     }
     RemoveAllMinion();
     RemoveAllMissle();
-    for (const auto& ref : m_itemActors)
-        if (VxItemActor* item = ref.get()) engine::Destroy(&item->gameObject());
-    m_itemActors.clear();
-    for (const auto& ref : m_expActors)
-        if (VxExpActor* orb = ref.get()) engine::Destroy(&orb->gameObject());
-    m_expActors.clear();
+    DestroyAllListed(m_itemActors);
+    DestroyAllListed(m_expActors);
 }
 
 void VxActorManager::ClearMonsterActorPool() {
@@ -196,9 +200,7 @@ void VxActorManager::ClearMonsterActorPool() {
 }
 
 void VxActorManager::RemoveAllMinion() {
-    for (const auto& ref : m_minions)
-        if (VxMinionActor* minion = ref.get()) engine::Destroy(&minion->gameObject());
-    m_minions.clear();
+    DestroyAllListed(m_minions);
 }
 
 void VxActorManager::RemoveMinion(VxMinionActor* minion) {
@@ -243,9 +245,7 @@ VxMinionActor* VxActorManager::CreateMinion(const VxUnitStats& master, int minio
 }
 
 void VxActorManager::RemoveAllMissle() {
-    for (const auto& ref : m_missiles)
-        if (VxMissile* missile = ref.get()) engine::Destroy(&missile->gameObject());
-    m_missiles.clear();
+    DestroyAllListed(m_missiles);
 }
 
 namespace {

@@ -64,19 +64,11 @@ VxHunterStats* VxHunterActor::HunterStats() const {
     return dynamic_cast<VxHunterStats*>(Stats());
 }
 
-void VxHunterActor::RunState() {
-    ChangeUpdate();
-    if (DoFsmUpdate) {
-        auto update = DoFsmUpdate;  // a handler may rebind the current ones
-        update();
-    }
-}
-
 void VxHunterActor::Tick() {
     if (VxAIPath* path = AIPath()) path->Tick();
     UpdateCheckDistance();
     AgentBuff()->Tick();
-    RunState();
+    ChangeAndUpdateState();
     const float delta = VxTime::deltaTime();
     float factor = 1;
     if (VxUnitStats* stats = Stats()) {
@@ -99,7 +91,7 @@ void VxHunterActor::Tick() {
 
 void VxHunterActor::TickScripted() {
     if (VxAIPath* path = AIPath()) path->Tick();
-    RunState();
+    ChangeAndUpdateState();
     const float delta = VxTime::deltaTime();
     TickActions(delta, delta);
 }

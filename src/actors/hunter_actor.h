@@ -178,8 +178,6 @@ public:
     VxAnimClipInfo m_animClipInfo;
 
 protected:
-    // The requested change, then the current state's UPDATE.
-    void RunState();
     // The reserved skill while the stat block still holds its slot; otherwise it is dropped.
     virtual VxSkillSlot* ReservedHunterSkill();
     // Plays name from the own folder at speed 1.

@@ -183,7 +183,7 @@ void VxWorldBossHunterActor::CROWD_CTROL_UPDATE() {
 // ---- flash
 
 void VxFlashHunterActor::Tick() {
-    RunState();
+    ChangeAndUpdateState();
     const float delta = VxTime::deltaTime();
     if (VxAnimationSystem* anim = AnimSystem()) anim->SetFloat("MoveSpeed", ANIMATION_RATE);
     TickActions(delta * ANIMATION_RATE, delta * ANIMATION_RATE);

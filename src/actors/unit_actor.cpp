@@ -147,11 +147,7 @@ void VxUnitActor::Tick() {
     if (m_aiPath) m_aiPath->Tick();
     UpdateCheckDistance();
     AgentBuff()->Tick();
-    ChangeUpdate();
-    if (DoFsmUpdate) {
-        auto update = DoFsmUpdate;  // a handler may rebind the current ones
-        update();
-    }
+    ChangeAndUpdateState();
     const float delta = VxTime::deltaTime();
     float attackSpeed = 1;
     if (m_stats) {

@@ -35,7 +35,6 @@ VxCharacterInfo* CurrentCharacter() {
     return my ? my->GetCurrentCharacter() : nullptr;
 }
 
-const VxDataManager* Data() { return VxDataManager::Exists() ? VxDataManager::Instance() : nullptr; }
 
 float Rate(double part, double whole) {
     return whole == 0 ? 0.0f : static_cast<float>(part / whole);
@@ -181,7 +180,7 @@ VxMonsterNetInfo VxGameModeManager::NewRecord(std::int32_t monsterId, std::int64
 
 void VxGameModeManager::CreateStageMonsterIndex() {
     const VxCharacterInfo* character = CurrentCharacter();
-    const VxDataManager* dm = Data();
+    const VxDataManager* dm = VxDataManager::IfExists();
     if (!character || !dm) {
         engine::Log::Error("VxGameModeManager: stage monsters without a character or tables");
         return;
@@ -206,7 +205,7 @@ void VxGameModeManager::CreateStageMonsterIndex() {
 
 void VxGameModeManager::CreateGatewayMonsterIdx() {
     const VxCharacterInfo* character = CurrentCharacter();
-    const VxDataManager* dm = Data();
+    const VxDataManager* dm = VxDataManager::IfExists();
     const VxDungeonGatewayData* gateway =
         character && dm ? dm->GetDungeonGatewayData(static_cast<std::uint32_t>(character->m_dungeonInfo.m_gatewayStage))
                         : nullptr;
@@ -223,7 +222,7 @@ void VxGameModeManager::CreateGatewayMonsterIdx() {
 
 void VxGameModeManager::CreateElementMonsterIndex() {
     const VxCharacterInfo* character = CurrentCharacter();
-    const VxDataManager* dm = Data();
+    const VxDataManager* dm = VxDataManager::IfExists();
     const VxDungeonElementData* element =
         character && dm
             ? dm->GetDungeonElementDataByIdx(static_cast<std::uint32_t>(character->m_dungeonInfo.m_elementStage))
@@ -244,7 +243,7 @@ void VxGameModeManager::CreateElementMonsterIndex() {
 
 void VxGameModeManager::InitElementMonsterHp() {
     m_totalMonsterHp = 0;
-    const VxDataManager* dm = Data();
+    const VxDataManager* dm = VxDataManager::IfExists();
     const VxConfigData* config = VxConfig::CustomData();
     const double multiHp = config ? config->m_elementMonsterMultiHp : 1.0;
     for (const VxMonsterNetInfo& info : m_monsterInfos) {

@@ -197,10 +197,12 @@ TEST_F(ActionControllerTest, SpeedScalesTheStepAndIgnoreSpeedUsesThePlainFrameTi
         ASSERT_TRUE(Play(unit, "timed", c.speed, c.ignore));
         EXPECT_EQ(unit->ActionCtrl().IgnoreSpeed(), c.ignore);
         unit->ActionCtrl().Tick(0.2f, 0.1f);  // scaled 0.2 (attack speed 2), plain 0.1
+        ASSERT_EQ(unit->ActionCtrl().Running().size(), 1u);
         EXPECT_FLOAT_EQ(unit->ActionCtrl().Running()[0]->m_elapsed, c.expected);
     }
     // An applied action steps by the scaled time whatever speed its object carries.
     ASSERT_TRUE(unit->ActionCtrl().PlayApplyAction("action/test/timed", {}, 0, 5, 3, 80, true));
+    ASSERT_EQ(unit->ActionCtrl().Applied().size(), 1u);
     VxAction* applied = unit->ActionCtrl().Applied()[0];
     applied->m_speed = 3;
     applied->m_isIgnoreSpeed = true;
@@ -233,6 +235,7 @@ TEST_F(ActionControllerTest, ApplyValuesReachTheDebuffEvents) {
     Script("debuffs", R"(<active/><apply><debuff fps="5" type="STUN" duration="1"/></apply>)");
     auto* unit = Unit(1);
     ASSERT_TRUE(unit->ActionCtrl().PlayApplyAction("action/test/debuffs", {0, 0, 1}, 0, 42, 9, 120.5, false));
+    ASSERT_EQ(unit->ActionCtrl().Applied().size(), 1u);
     VxAction* applied = unit->ActionCtrl().Applied()[0];
     auto* debuff = FirstEvent<VxDebuffEvent>(*applied);
     ASSERT_NE(debuff, nullptr);

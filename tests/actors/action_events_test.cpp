@@ -174,6 +174,7 @@ TEST_F(ActionEventsTest, AJudgeHitPlaysTheApplySectionButAMissOrDodgeDoesNot) {
         EXPECT_EQ(record.m_hitDirection, Vector3(0, 0, 1));
         EXPECT_EQ(target->ActionCtrl().Applied().size(), dodge > 0 ? 0u : 1u);
         if (dodge == 0) {
+            ASSERT_EQ(target->ActionCtrl().Applied().size(), 1u);
             VxAction* hit = target->ActionCtrl().Applied()[0];
             EXPECT_EQ(hit->m_path, "action/test/judge");
             EXPECT_EQ(hit->m_applyAttackerId, unit->Stats()->m_unitId);

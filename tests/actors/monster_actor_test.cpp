@@ -100,6 +100,8 @@ TEST_F(MonsterActorTest, TheReservedSkillsRangeAndSlotCountOnlyWhileSkillsAreAll
     EXPECT_FALSE(monster->IsInAttackRange(0));  // 1.5 + 0.5 against 5
     EXPECT_TRUE(monster->IsInAttackRange(3));   // the extra range counts
     monster->AddSkill(far);
+    ASSERT_NE(monster->GetSkill(0), nullptr);
+    ASSERT_EQ(monster->GetSkill(0)->m_skillData, far);
     monster->m_reservedSkill = monster->GetSkill(0);
     EXPECT_TRUE(monster->IsInAttackRange(0));  // 6 + 0.5 replaces it
     EXPECT_EQ(monster->TakeAttackSkill(false), monster->GetSkill(0));

@@ -62,6 +62,7 @@ TEST_F(ChattingSystemTest, SixtyMessagesKeepTheFiftyOneNewestNewestFirst) {
     EXPECT_EQ(chat->GetChatMessage(50)->m_body.m_message, "m10");
     EXPECT_EQ(chat->GetChatMessage(51), nullptr);
     EXPECT_EQ(chat->GetChatMessage(-1), nullptr);
+    ASSERT_NE(chat->GetChatMessage(1), nullptr);
     EXPECT_EQ(chat->GetChatMessage(0)->m_serial, chat->GetChatMessage(1)->m_serial + 1);
     EXPECT_EQ(chat->GetChatMessage(0)->m_code, 3);
     EXPECT_FALSE(chat->GetChatMessage(0)->m_isShowReport);

@@ -70,9 +70,10 @@ public:
     virtual void StopMusic(float fadeSeconds);
     virtual void ClearSounds();
 
+    // A routine that ends at once (a routine link whose object is absent).
+    static engine::Routine EndAtOnce();
+
 protected:
     // Logs that an operation ran without installed links.
     static void Unlinked(const char* operation);
-    // A routine that ends at once (a routine link whose object is absent).
-    static engine::Routine EndAtOnce();
 };

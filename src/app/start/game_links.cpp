@@ -198,12 +198,7 @@ VxModelLinks ModelLinks() {
     return links;
 }
 
-engine::Routine EndAtOnce() {
-    co_return;
-}
-
-// The stage mode's windows. The main window's boss-call button, play flag, skill blocker, cool-down
-// ticks and refreshes are not installed yet: the main window's play panel brings them.
+// The stage mode's windows.
 VxStageModeLinks StageModeLinks() {
     VxStageModeLinks links;
     links.isAutoBoss = [] {
@@ -217,7 +212,7 @@ VxStageModeLinks StageModeLinks() {
         if (VxMasterWindow* master = MasterWindow()) master->SetBlockSkillPreset(blocked);
     };
     links.setPlaying = [](bool playing) {
-        if (VxMasterWindow* master = MasterWindow()) master->m_isPlaying = playing;
+        if (VxMasterWindow* master = MasterWindow()) master->SetActiveBossKillTime(playing);
     };
     links.setBossCallButtonState = [](VxMenuButtonState state) {
         if (VxMasterWindow* master = MasterWindow()) master->SetBossCallButtonState(state);
@@ -250,11 +245,11 @@ VxStageModeLinks StageModeLinks() {
     // The game view's cover is the screen curtain.
     links.screenFadeOut = []() -> engine::Routine {
         VxScreenCurtainSystem* curtain = VxScreenCurtainSystem::Instance();
-        return curtain ? curtain->CoScreenFadeOut() : EndAtOnce();
+        return curtain ? curtain->CoScreenFadeOut() : VxAppLinks::EndAtOnce();
     };
     links.screenFadeIn = []() -> engine::Routine {
         VxScreenCurtainSystem* curtain = VxScreenCurtainSystem::Instance();
-        return curtain ? curtain->CoScreenFadeIn() : EndAtOnce();
+        return curtain ? curtain->CoScreenFadeIn() : VxAppLinks::EndAtOnce();
     };
     return links;
 }
@@ -439,7 +434,7 @@ VxModeWindowLinks ModeWindowLinks() {
         return master && master->IsAutoBoss();
     };
     links.setPlaying = [](bool on) {
-        if (VxMasterWindow* master = MasterWindow()) master->m_isPlaying = on;
+        if (VxMasterWindow* master = MasterWindow()) master->SetActiveBossKillTime(on);
     };
     links.setVisibleBossHp = [](bool visible) {
         if (VxMasterWindow* master = MasterWindow()) master->SetVisibleBossHp(visible);

@@ -29,6 +29,7 @@
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "net/handling/dungeon_flow.h"
+#include "net/handling/handler_util.h"
 #include "net/handling/host_handlers.h"
 #include "net/messages/bodies.h"
 #include "presentation/sound_manager.h"
@@ -51,9 +52,6 @@ using State = VxGameModeState;
 void Box(const std::string& text) {
     VxNetNotice::ShowBox(VxMessageBoxType::OK, text, {}, {});
 }
-void TextBox(int textId) {
-    Box(VxNetNotice::Text(textId));
-}
 // The texts that go through the formatter with no arguments before they are shown.
 void FormattedBox(const std::string& text) {
     try {
@@ -63,10 +61,12 @@ void FormattedBox(const std::string& text) {
     }
 }
 
-VxCharacterInfo* CurrentCharacter() {
-    VxMy* my = VxMy::Instance();
-    return my ? my->CharacterInfo() : nullptr;
-}
+using vx_handlers::CurrentCharacter;
+using vx_handlers::FailureBox;
+using vx_handlers::InMasterScene;
+using vx_handlers::MasterWindow;
+using vx_handlers::UpdateMasterNavi;
+using vx_handlers::UpdateMasterWindowAndGoods;
 VxElementDungeonInfo* DungeonState() {
     VxCharacterInfo* character = CurrentCharacter();
     return character ? &character->m_dungeonInfo : nullptr;
@@ -81,26 +81,8 @@ VxStageMode* StageMode() {
 VxGui* Gui() {
     return VxGui::IfExists();
 }
-VxMasterWindow* MasterWindow() {
-    VxGui* gui = Gui();
-    return gui ? gui->MasterWindow() : nullptr;
-}
-// The main window's navigation bar, when the window is open.
-void UpdateNavi() {
-    if (VxMasterWindow* master = MasterWindow()) master->UpdateNavi();
-}
-void RefreshWindowAndGoods() {
-    if (VxMasterWindow* master = MasterWindow()) {
-        master->UpdateWindow();
-        master->UpdateGoods();
-    }
-}
 void PlayRewardChime() {
     if (VxSoundManager::Exists()) VxSoundManager::Instance()->PlaySoundFx(VxDungeonFlow::REWARD_CHIME, 0.0f, false);
-}
-bool InMasterScene() {
-    return VxSceneManager::Exists() &&
-           VxSceneManager::Instance()->GetCurrentSceneType() == VxSceneType::MASTER;
 }
 // The open window of a content, refreshed; false when it is not open.
 template <class W>
@@ -132,9 +114,9 @@ void ShowEnterRefusal(const VxPkt_HS2C_DUNGEON_ENTER& body) {
         if (kind == Kind::ARENA)
             Box(VxDungeonFlow::TEXT_ARENA_TICKET);
         else
-            TextBox(98);
+            FailureBox(98);
     } else if (body.Is(R::FAIL_CONDITION)) {
-        TextBox(333);
+        FailureBox(333);
     } else if (body.Is(R::FAIL_TIME)) {
         if (kind == Kind::ARENA)
             FormattedBox(VxDungeonFlow::TEXT_ARENA_SETTLING);
@@ -143,9 +125,9 @@ void ShowEnterRefusal(const VxPkt_HS2C_DUNGEON_ENTER& body) {
         else if (seasonal)
             FormattedBox(VxNetNotice::Text(334));
     } else if (body.Is(R::FAIL_DAY)) {
-        if (seasonal) TextBox(335);
+        if (seasonal) FailureBox(335);
     } else if (body.Is(R::FAIL_END_DUNGEON)) {
-        if (seasonal) TextBox(336);
+        if (seasonal) FailureBox(336);
     }
 }
 
@@ -210,11 +192,11 @@ void VxHostHandlers::OnHS2C_DUNGEON_KNOCK(const VxPkt_HS2C_DUNGEON_KNOCK& body) 
     const auto kind = static_cast<Kind>(body.m_dungeonType);
     if (!body.Is(R::SUCCESS)) {
         if (body.Is(R::FAIL_BAN))
-            TextBox(330);
+            FailureBox(330);
         else if (body.Is(R::FAIL_CONDITION))
-            TextBox(332);
+            FailureBox(332);
         else if (body.Is(R::FAIL_TIME) && (kind == Kind::WORLD_BOSS || kind == Kind::GURDIAN_BRIDGE))
-            TextBox(334);
+            FailureBox(334);
         return;
     }
     VxGui* gui = Gui();
@@ -366,7 +348,7 @@ void VxHostHandlers::OnHS2C_DUNGEON_LEAVE(const VxPkt_HS2C_DUNGEON_LEAVE& body) 
             }
             if (victory && body.m_resultInfo.m_key.m_dungeonId == VxDungeonFlow::REVIEW_STAGE && gui)
                 gui->CreateReviewWindow();
-            UpdateNavi();
+            UpdateMasterNavi();
             break;
         }
         case Kind::SUPPLY_DEPOT:
@@ -392,17 +374,17 @@ void VxHostHandlers::OnHS2C_DUNGEON_LEAVE(const VxPkt_HS2C_DUNGEON_LEAVE& body) 
                 OpenContentsResult();
             else
                 VxNet::Instance()->REQ_ENTER_STAGE();
-            UpdateNavi();
+            UpdateMasterNavi();
             if (gui) RefreshIfOpen(gui->ElementDungeonWindow());
             break;
         case Kind::TREASURE:
             OpenContentsResult();
-            UpdateNavi();
+            UpdateMasterNavi();
             if (gui) RefreshIfOpen(gui->DungeonTreasureWindow());
             break;
         case Kind::CHICKEN_WORLD:
             OpenContentsResult();
-            UpdateNavi();
+            UpdateMasterNavi();
             if (gui) RefreshIfOpen(gui->ChickenWorldWindow());
             break;
         case Kind::GURDIAN_BRIDGE:
@@ -437,7 +419,7 @@ void VxHostHandlers::OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS(const VxPkt_HS2C_D
     VxGameInfo* game = VxGameInfo::Instance();
     if (!game) return;
     for (const VxAutoHuntItemInfo& record : body.m_itemInfos) game->AddAutoHuntingRewardItem(record);
-    RefreshWindowAndGoods();
+    UpdateMasterWindowAndGoods();
 }
 
 void VxHostHandlers::OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS_VIRTUAL_CURRENCY(
@@ -445,7 +427,7 @@ void VxHostHandlers::OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS_VIRTUAL_CURRENCY(
     VxGameInfo* game = VxGameInfo::Instance();
     if (!game) return;
     for (const VxAutoHuntCurrencyInfo& record : body.m_currencyInfos) game->AddAutoHuntingRewardVirtualCurrency(record);
-    RefreshWindowAndGoods();
+    UpdateMasterWindowAndGoods();
 }
 
 void VxHostHandlers::OnHS2C_DUNGEON_ARCADE_INFOS(const VxPkt_HS2C_DUNGEON_ARCADE_INFOS& body) {

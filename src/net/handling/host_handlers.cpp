@@ -14,6 +14,7 @@
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
+#include "net/handling/handler_util.h"
 #include "net/messages/bodies.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
@@ -29,36 +30,12 @@ VxNet& Net() {
     return *VxNet::Instance();
 }
 
-void FailureBox(int text) {
-    VxNetNotice::ShowBox(VxMessageBoxType::OK, VxNetNotice::Text(text), {}, {});
-}
-
-VxCharacterInfo* CurrentCharacter() {
-    VxMy* my = VxMy::Instance();
-    return my ? my->CharacterInfo() : nullptr;
-}
-
-VxMasterWindow* MasterWindow() {
-    VxGui* gui = VxGui::IfExists();
-    return gui ? gui->MasterWindow() : nullptr;
-}
-
-// The main window's content, then its goods.
-void UpdateMasterWindowAndGoods() {
-    if (VxMasterWindow* master = MasterWindow()) {
-        master->UpdateWindow();
-        master->UpdateGoods();
-    }
-}
-
-void UpdateMasterNavi() {
-    if (VxMasterWindow* master = MasterWindow()) master->UpdateNavi();
-}
-
-bool InMasterScene() {
-    return VxSceneManager::Exists() &&
-           VxSceneManager::Instance()->GetCurrentSceneType() == VxSceneType::MASTER;
-}
+using vx_handlers::CurrentCharacter;
+using vx_handlers::FailureBox;
+using vx_handlers::InMasterScene;
+using vx_handlers::MasterWindow;
+using vx_handlers::UpdateMasterNavi;
+using vx_handlers::UpdateMasterWindowAndGoods;
 
 // {0} nickname and {1} level of the duplicate profile; text 414 and level 0 while none is held.
 std::string ProfileText(int textId) {

@@ -920,7 +920,6 @@ engine::Routine VxMasterWindow::CoPlayTime(float start) {
     for (;;) {
         co_await engine::NextFrame{};
         m_playTime += engine::Time::deltaTime();
-        SetBossLimitTime(m_playTime);
     }
 }
 

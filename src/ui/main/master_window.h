@@ -234,7 +234,6 @@ public:
     void SetActiveBossKillTime(bool on) { m_isPlaying = on; }
     void SetBossKillAttackTime(float seconds);
     void StartLimitTime(float start);
-    void SetBossLimitTime(float) {}
     void SetPlayTime(float seconds) { m_playTime = seconds; }
     float PlayTime() const { return m_playTime; }
     void SetTowerMonsterHpPercent(float percent);

@@ -54,6 +54,7 @@
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "net/handling/host_handlers.h"
+#include "net/handling/tutorial_handlers.h"  // h35g
 #include "presentation/camera.h"
 #include "presentation/camera_manager.h"
 #include "presentation/damage_font_manager.h"
@@ -296,20 +297,6 @@ VxMasterWindowModeLinks MasterWindowModeLinks() {
     return links;
 }
 
-VxTutorialLinks TutorialLinks() {
-    VxTutorialLinks links;
-    links.removeAllFocus = [] {
-        if (VxGui* gui = VxGui::IfExists()) gui->RemoveAllTutorialFocus();
-    };
-    links.focusMainWindow = [](const char* childName) {
-        VxMasterWindow* master = MasterWindow();
-        if (!master) return false;
-        VxGui::IfExists()->SetTutorialFocus(master, childName);
-        return true;
-    };
-    return links;
-}
-
 // Each hand-over opens the order popup window when it is not open, then addresses the one the window
 // manager holds.
 VxOrderPopupWindow* EnsureOrderPopupWindow() {
@@ -530,7 +517,13 @@ void VxInstallGameLinks() {
         gui->PopWindow(typeid(VxGuardianBridgeRankRewardInfoWindow));
         gui->RemoveWindow(typeid(VxGuardianBridgeWindow));
     };
-    VxTutorialSystem::Links() = TutorialLinks();
+    VxTutorialSystem::Links() = VxTutorialMainWindowLinks();
+    // ---- h35g ----
+    VxRequiredSystem::Links().mainWindow = []() -> engine::GameObject* {
+        VxMasterWindow* master = MasterWindow();
+        return master ? &master->gameObject() : nullptr;
+    };
+    // ---- end h35g ----
     VxOrderPopupSystem::Links() = OrderPopupLinks();
     VxIndicator::Links().setActiveIndicator = [](bool show) {
         if (VxGui* gui = VxGui::IfExists()) gui->SetActiveIndicator(show);

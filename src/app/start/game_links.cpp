@@ -39,6 +39,7 @@
 #include "guide/log_system.h"
 #include "guide/order_popup_system.h"
 #include "guide/required_system.h"
+#include "guide/speech_bubble_system.h"  // h35g
 #include "guide/tutorial_system.h"
 #include "model/game_info.h"
 #include "model/model_links.h"
@@ -75,6 +76,9 @@
 #include "ui/windows/server_check_window.h"
 #include "ui/windows/setting_window.h"
 #include "ui/windows/title_window.h"
+#include "ui/windows/lobby_window.h"        // h35g
+#include "ui/windows/achievement_window.h"  // h35g
+#include "ui/windows/dungeon_window.h"      // h35g
 
 namespace {
 
@@ -522,6 +526,28 @@ void VxInstallGameLinks() {
     VxRequiredSystem::Links().mainWindow = []() -> engine::GameObject* {
         VxMasterWindow* master = MasterWindow();
         return master ? &master->gameObject() : nullptr;
+    };
+    VxSpeechBubbleSystem::Links().guiRoot = []() -> engine::GameObject* {
+        VxGui* gui = VxGui::IfExists();
+        return gui ? gui->GuiRoot() : nullptr;
+    };
+    VxSpeechBubbleSystem::Links().addWindow = [](engine::GameObject* obj) {
+        if (VxGui* gui = VxGui::IfExists()) gui->AddWindow<VxWindow>(obj);
+    };
+    VxSpeechBubbleSystem::Links().focusUI = [](engine::GameObject* obj, std::string_view child, bool on,
+                                               bool withEffect, std::string_view effect,
+                                               std::function<void()> onClick) {
+        VxGui* gui = VxGui::IfExists();
+        VxWindow* window = obj ? obj->GetComponent<VxWindow>() : nullptr;
+        if (gui) gui->SetFocusUI(window, child, on, withEffect, effect, std::move(onClick));
+    };
+    VxSpeechBubbleSystem::Links().window = [](std::string_view name) -> engine::GameObject* {
+        VxGui* gui = VxGui::IfExists();
+        VxWindow* window = nullptr;
+        if (gui && name == "lobby") window = gui->LobbyWindow();
+        if (gui && name == "achievement") window = gui->AchievementWindow();
+        if (gui && name == "dungeon") window = gui->DungeonWindow();
+        return window ? &window->gameObject() : nullptr;
     };
     // ---- end h35g ----
     VxOrderPopupSystem::Links() = OrderPopupLinks();

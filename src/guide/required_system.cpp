@@ -10,6 +10,7 @@
 #include "data/reader/data_manager.h"
 #include "data/tables/battle_pass_data.h"
 #include "data/tables/gamble_tables.h"
+#include "data/tables/package_tables.h"
 #include "data/tables/passive_tables.h"
 #include "data/tables/recipe_tables.h"
 #include "engine/log.h"
@@ -20,6 +21,7 @@
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/item_info.h"
+#include "model/my_info.h"
 #include "model/my.h"
 
 namespace {
@@ -110,17 +112,20 @@ engine::Routine VxRequiredSystem::CoConfirmRequired() {
 void VxRequiredSystem::RunChecks() {
     ++m_confirmCount;
     const bool a = ConfirmAchievement();
+    const bool b = ConfirmDayPresent();
     const bool c = ConfirmNoti();
+    const bool d = ConfirmEventReward();
     const bool e = ConfirmUsableItem();
     const bool f = ConfirmRankReward();
     const bool g = ConfirmBattlePass();
+    ConfirmMonthPackage();
     const bool h = ConfirmCharacterLevelStats();
     const bool i = ConfirmCharacterSpecialPassive();
     const bool j = ConfirmHolyEnchant();
     const bool k = ConfirmCombination();
     const bool l = ConfirmRecommendEquip();
     if (HasMainWindow()) {
-        MarkMain("btn_top_menu", a || c || e || f);
+        MarkMain("btn_top_menu", a || b || c || d || e || f);
         MarkMain("MENU_CHARACTER", h || i || j);
         MarkMain("MENU_EQUIPMENT", k || l);
         MarkMain("btn_battle_pass", g);
@@ -191,6 +196,36 @@ bool VxRequiredSystem::ConfirmAchievement() {
     return result;
 }
 
+bool VxRequiredSystem::ConfirmDayPresent() {
+    VxMy* my = VxMy::Instance();
+    const VxDailyActiveInfo* record = my ? my->m_myInfo.GetDailyActiveInfo(VxEventRewardKind::PRESENT_DAY7) : nullptr;
+    const bool result = record && record->m_activeValue2 > 0;  // the claimable days
+    MarkMain("btn_attendance", result);
+    return result;
+}
+
+bool VxRequiredSystem::IsEventRewardReady() {
+    const VxCharacterInfo* character = Character();
+    if (!character) return false;
+    for (const auto& day : character->m_eventDayInfos)
+        if (day && day->m_info && !character->GetEventDayRecvInfo(day->m_info->m_eventId)) return true;
+    for (const auto& event : character->m_eventInfos) {
+        if (!event || !event->m_info) continue;
+        const std::uint64_t id = event->m_info->m_eventId;
+        const auto received = character->GetEventRecvInfo(id);
+        if (!received) return true;
+        // m_value3: the last day received; m_value4: what can be claimed now.
+        if (character->GetEventPresentInfo(id, received->m_value3 + 1) && received->m_value4 > 0) return true;
+    }
+    return false;
+}
+
+bool VxRequiredSystem::ConfirmEventReward() {
+    const bool result = IsEventRewardReady();
+    MarkMain("btn_event", result);
+    return result;
+}
+
 bool VxRequiredSystem::ConfirmNoti() {
     VxSettingManager* settings = VxSettingManager::Instance();
     VxGameInfo* game = VxGameInfo::Instance();
@@ -251,6 +286,24 @@ bool VxRequiredSystem::ConfirmBattlePass() {
         }
     }
     return false;
+}
+
+void VxRequiredSystem::ConfirmMonthPackage() {
+    const VxCharacterInfo* character = Character();
+    const VxDataManager* dm = Data();
+    bool due = false;
+    if (character && dm) {
+        for (const auto& [name, row] : dm->PackageTables().m_packageDailyPresentDataTable) {
+            const VxItemData* item = row ? dm->GetItemDataByString(row->m_name) : nullptr;
+            const auto record = item ? character->GetPackagePresentInfoById(item->Code) : nullptr;
+            // m_active: the package pays out; m_value5: today's present can be claimed.
+            if (record && record->m_active == 1 && record->m_value5 >= 1) {
+                due = true;
+                break;
+            }
+        }
+    }
+    MarkMain("btn_month_package", due);
 }
 
 bool VxRequiredSystem::ConfirmCharacterLevelStats() {

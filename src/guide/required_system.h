@@ -12,9 +12,11 @@
 //   is not there is skipped; the rest of the recomputation goes on.
 // - The season pass mark compares the received steps with the reached row's step number, as the
 //   season pass window does.
-// - The checks whose records carry no field this client can name (the daily present, the event
-//   rewards, the month package, held mail) are not run: they would guess field meanings, so their
-//   marks stay as they are.
+// - The record fields the checks read are the wire records' own: the daily active record's claimable
+//   days are its last value (m_activeValue2); an event receive record's last day and claimable count
+//   are its two 32-bit values (m_value3, m_value4); a package present record's claimable count and
+//   state are its fifth value and its active mark (m_value5, m_active).
+// - Held mail has no keeper in this client yet, so the mail mark is not recomputed here.
 // - A mastery or passive check without its table row or level entry hides the mark.
 #include <array>
 #include <cstdint>
@@ -81,10 +83,14 @@ public:
 
     // ---- checks of the recomputation (each marks its own button where it has one) ----
     bool ConfirmAchievement();
+    bool ConfirmDayPresent();
     bool ConfirmNoti();
+    bool ConfirmEventReward();
+    static bool IsEventRewardReady();
     bool ConfirmUsableItem();
     bool ConfirmRankReward();
     bool ConfirmBattlePass();
+    void ConfirmMonthPackage();
     bool ConfirmCharacterLevelStats();
     bool ConfirmCharacterSpecialPassive();
     bool ConfirmHolyEnchant();

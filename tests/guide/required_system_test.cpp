@@ -14,6 +14,7 @@
 #include "data/reader/data_manager.h"
 #include "data/tables/battle_pass_data.h"
 #include "data/tables/battle_pass_tables.h"
+#include "data/tables/package_tables.h"
 #include "data/tables/passive_tables.h"
 #include "data/tables/recipe_tables.h"
 #include "data/tables/tutorial_tables.h"
@@ -26,6 +27,7 @@
 #include "model/character_info.h"
 #include "model/game_records.h"
 #include "model/my.h"
+#include "model/my_info.h"
 
 namespace {
 
@@ -329,6 +331,75 @@ TEST_F(RequiredSystemTest, TheSeasonPassWantsAStepNotYetReceived) {
             my->m_battlePassPackageInfos.push_back(package);
         }
         EXPECT_EQ(marks->ConfirmBattlePass(), k.due) << k.free << k.ad << k.paid << k.package;
+    }
+}
+
+TEST_F(RequiredSystemTest, TheDailyPresentWantsAClaimableDay) {
+    engine::GameObject* button = Control("btn_attendance");
+    VxMy* my = VxMy::Instance();
+    EXPECT_FALSE(marks->ConfirmDayPresent());  // no record counts as 0
+    VxDailyActiveInfo record;
+    record.m_rewardKind = static_cast<std::int32_t>(VxEventRewardKind::PRESENT_DAY7);
+    record.m_activeValue2 = 1;
+    my->m_myInfo.SetDailyActiveInfo(record);
+    EXPECT_TRUE(marks->ConfirmDayPresent());
+    EXPECT_TRUE(Shown(button));
+    record.m_activeValue2 = 0;
+    my->m_myInfo.SetDailyActiveInfo(record);
+    EXPECT_FALSE(marks->ConfirmDayPresent());
+    EXPECT_FALSE(Shown(button));
+}
+
+TEST_F(RequiredSystemTest, AnEventRewardIsDueForANewEventOrTheNextDaysPresent) {
+    VxCharacterInfo& c = Hunter();
+    VxEventDayInfo day;
+    day.m_eventId = 1;
+    c.SetEventDayInfo(day);
+    EXPECT_TRUE(VxRequiredSystem::IsEventRewardReady());  // a day event never received from
+    VxEventDayRecvInfo dayRecv;
+    dayRecv.m_eventId = 1;
+    c.SetEventDayRecvInfo(dayRecv);
+    EXPECT_FALSE(VxRequiredSystem::IsEventRewardReady());  // received, and no timed events
+
+    VxEventNetInfo event;
+    event.m_eventId = 2;
+    c.SetEventInfo(event);
+    EXPECT_TRUE(VxRequiredSystem::IsEventRewardReady());  // no receive record yet
+    VxEventRecvInfo recv;
+    recv.m_eventId = 2;
+    recv.m_value3 = 3;  // last day received
+    recv.m_value4 = 1;  // claimable
+    c.SetEventRecvInfo(recv);
+    EXPECT_FALSE(VxRequiredSystem::IsEventRewardReady());  // no present for day 4
+    VxEventPresentInfo present;
+    present.m_eventId = 2;
+    present.m_key2 = 4;
+    c.SetEventPresentInfo(present);
+    EXPECT_TRUE(VxRequiredSystem::IsEventRewardReady());
+    recv.m_value4 = 0;
+    c.SetEventRecvInfo(recv);
+    EXPECT_FALSE(VxRequiredSystem::IsEventRewardReady());
+}
+
+TEST_F(RequiredSystemTest, TheMonthPackageWantsAPayingPackageWithTodaysPresent) {
+    engine::GameObject* button = Control("btn_month_package");
+    auto row = std::make_shared<VxPackageDailyPresentData>();
+    row->m_name = "month package";
+    dm().PackageTables().m_packageDailyPresentDataTable.TryAdd(row->m_name, row);
+    ItemRow(1200, "month package");
+    VxCharacterInfo& c = Hunter();
+    auto record = std::make_shared<VxPackagePresentInfo>();
+    record->m_value2 = 1200;
+    c.m_packagePresentInfos.push_back(record);
+    const struct {
+        std::int32_t state, claimable;
+        bool shown;
+    } cases[] = {{0, 1, false}, {1, 0, false}, {1, 1, true}, {1, 2, true}};
+    for (const auto& k : cases) {
+        record->m_active = k.state;
+        record->m_value5 = k.claimable;
+        marks->ConfirmMonthPackage();
+        EXPECT_EQ(Shown(button), k.shown) << k.state << " " << k.claimable;
     }
 }
 

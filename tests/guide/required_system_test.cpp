@@ -10,8 +10,11 @@
 
 #include "../model/model_fixture.h"
 #include "app/core/resource_manager.h"
+#include "app/core/setting_manager.h"
+#include "app/managers/achievement_manager.h"
 #include "app/util/util.h"
 #include "data/reader/data_manager.h"
+#include "data/tables/achievement_tables.h"
 #include "data/tables/battle_pass_data.h"
 #include "data/tables/battle_pass_tables.h"
 #include "data/tables/package_tables.h"
@@ -25,6 +28,7 @@
 #include "guide/required_system.h"
 #include "guide/tutorial_system.h"
 #include "model/character_info.h"
+#include "model/game_info.h"
 #include "model/game_records.h"
 #include "model/my.h"
 #include "model/my_info.h"
@@ -401,6 +405,90 @@ TEST_F(RequiredSystemTest, TheMonthPackageWantsAPayingPackageWithTodaysPresent) 
         marks->ConfirmMonthPackage();
         EXPECT_EQ(Shown(button), k.shown) << k.state << " " << k.claimable;
     }
+}
+
+TEST_F(RequiredSystemTest, ABannedRepeatableRewardAloneHidesTheAchievementMark) {
+    engine::GameObject* button = Control("btn_achievement");
+    VxAchievementManager* achievements = VxAchievementManager::Instance();
+    ASSERT_NE(achievements, nullptr);
+    auto row = std::make_shared<VxAchievementData>();
+    row->m_kind = VxAchievementKind::HUNTER_LEVEL;
+    row->m_category = VxAchievementCategory::AC_INFINITY;
+    row->m_targetCount = 5;
+    row->m_rewards.resize(1);
+    row->m_rewards[0].amount = 1;
+    dm().AchievementTables().m_achievementCategoryTable.GetOrAdd(VxAchievementCategory::AC_INFINITY).push_back(row);
+    VxAchieveNetInfo record;
+    record.m_kind = static_cast<std::int32_t>(VxAchievementKind::HUNTER_LEVEL);
+    record.m_value4 = 5;  // the repeatable reward is ready
+    achievements->AddAchieve(record);
+    EXPECT_TRUE(marks->ConfirmAchievement());
+    EXPECT_TRUE(Shown(button));
+    achievements->AddBanType(2);
+    EXPECT_FALSE(marks->ConfirmAchievement());
+    EXPECT_FALSE(Shown(button));
+}
+
+TEST_F(RequiredSystemTest, AnUnreadNoticeOfTheNoticeLanguageMarksTheNoticeButton) {
+    engine::GameObject* button = Control("btn_noti");
+    VxGameInfo* game = VxGameInfo::Instance();
+    const int code = VxSettingManager::Instance()->GetNoticeLanguageCode();
+    auto other = std::make_shared<VxNoticeNetInfo>();
+    other->m_noticeId = 1;
+    other->m_langCode = code + 1;  // another language
+    game->AddNotiInfo(other);
+    EXPECT_FALSE(marks->ConfirmNoti());
+    auto notice = std::make_shared<VxNoticeNetInfo>();
+    notice->m_noticeId = 2;
+    notice->m_langCode = code;
+    game->AddNotiInfo(notice);
+    EXPECT_TRUE(marks->ConfirmNoti());
+    EXPECT_TRUE(Shown(button));
+    marks->ReadNotice(2);
+    EXPECT_FALSE(marks->ConfirmNoti());
+    EXPECT_FALSE(Shown(button));
+}
+
+TEST_F(RequiredSystemTest, AUsableListedItemMarksTheInventory) {
+    engine::GameObject* button = Control("btn_inven");
+    const struct {
+        VxItemUseKind use;
+        bool listed;
+        std::int64_t amount;
+        bool shown;
+    } cases[] = {
+        {VxItemUseKind::REPLACE_USE, true, 1, true},       {VxItemUseKind::REPLACE_USE_MULTI, true, 1, true},
+        {VxItemUseKind::TIME_REWARD, true, 1, true},       {VxItemUseKind::MOUNT, true, 1, false},
+        {VxItemUseKind::REPLACE_USE, false, 1, false},     {VxItemUseKind::REPLACE_USE, true, 0, false},
+    };
+    std::int32_t code = 1300;
+    for (const auto& k : cases) {
+        VxCharacterInfo& c = SelectNewCharacter(static_cast<std::uint64_t>(code));
+        VxItemData& row = ItemRow(code, "box " + std::to_string(code));
+        row.UseKind = k.use;
+        row.ShowInInventory = k.listed;
+        Own(c, 1, static_cast<std::uint32_t>(code), k.amount);
+        EXPECT_EQ(marks->ConfirmUsableItem(), k.shown) << code;
+        EXPECT_EQ(Shown(button), k.shown) << code;
+        ++code;
+    }
+}
+
+TEST_F(RequiredSystemTest, AnUnreceivedRankRewardMarksTheRankButton) {
+    engine::GameObject* button = Control("btn_rank");
+    VxGameInfo* game = VxGameInfo::Instance();
+    EXPECT_FALSE(marks->ConfirmRankReward());
+    auto reward = std::make_shared<VxStageRankRewardInfo>();
+    game->SetStageRankRewardInfo(reward);
+    EXPECT_TRUE(marks->ConfirmRankReward());
+    EXPECT_TRUE(Shown(button));
+    reward->m_received = 1;
+    EXPECT_FALSE(marks->ConfirmRankReward());
+    EXPECT_FALSE(Shown(button));
+    // Without a main window the check still answers but marks nothing.
+    VxRequiredSystem::Links().mainWindow = [] { return static_cast<engine::GameObject*>(nullptr); };
+    reward->m_received = 0;
+    EXPECT_TRUE(marks->ConfirmRankReward());
 }
 
 }  // namespace

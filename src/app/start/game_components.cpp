@@ -57,6 +57,7 @@
 #include "guide/io_system.h"
 #include "guide/log_system.h"
 #include "guide/required_system.h"
+#include "guide/speech_bubble_system.h"  // h35g
 #include "guide/tutorial_system.h"
 #include "model/game_info.h"
 #include "model/my.h"
@@ -261,6 +262,10 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxTutorialSystem>();
     registry.Register<VxIOSystem>();
     registry.Register<VxRequiredSystem>();
+    // h35g
+    registry.Register<VxSpeechBubbleSystem>();
+    registry.Register<VxSpeechBubble>();
+    registry.Register<VxGuideRttSystem>();
     registry.Register<VxAchievementManager>();
     registry.Register<VxRecommendManager>();
     registry.Register<VxGuardianBridgeManager>();

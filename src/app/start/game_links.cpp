@@ -39,6 +39,7 @@
 #include "guide/log_system.h"
 #include "guide/order_popup_system.h"
 #include "guide/required_system.h"
+#include "guide/speech_bubble_system.h"  // h35g
 #include "guide/tutorial_system.h"
 #include "model/game_info.h"
 #include "model/model_links.h"
@@ -54,6 +55,7 @@
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "net/handling/host_handlers.h"
+#include "net/handling/tutorial_handlers.h"  // h35g
 #include "presentation/camera.h"
 #include "presentation/camera_manager.h"
 #include "presentation/damage_font_manager.h"
@@ -74,6 +76,9 @@
 #include "ui/windows/server_check_window.h"
 #include "ui/windows/setting_window.h"
 #include "ui/windows/title_window.h"
+#include "ui/windows/lobby_window.h"        // h35g
+#include "ui/windows/achievement_window.h"  // h35g
+#include "ui/windows/dungeon_window.h"      // h35g
 
 namespace {
 
@@ -292,20 +297,6 @@ VxMasterWindowModeLinks MasterWindowModeLinks() {
         VxGameModeManager* modes = VxGameModeManager::IfExists();
         const VxStageMode* stage = modes ? modes->StageMode() : nullptr;
         return stage && stage->IsCreatedBossMonster();
-    };
-    return links;
-}
-
-VxTutorialLinks TutorialLinks() {
-    VxTutorialLinks links;
-    links.removeAllFocus = [] {
-        if (VxGui* gui = VxGui::IfExists()) gui->RemoveAllTutorialFocus();
-    };
-    links.focusMainWindow = [](const char* childName) {
-        VxMasterWindow* master = MasterWindow();
-        if (!master) return false;
-        VxGui::IfExists()->SetTutorialFocus(master, childName);
-        return true;
     };
     return links;
 }
@@ -530,7 +521,35 @@ void VxInstallGameLinks() {
         gui->PopWindow(typeid(VxGuardianBridgeRankRewardInfoWindow));
         gui->RemoveWindow(typeid(VxGuardianBridgeWindow));
     };
-    VxTutorialSystem::Links() = TutorialLinks();
+    VxTutorialSystem::Links() = VxTutorialMainWindowLinks();
+    // ---- h35g ----
+    VxRequiredSystem::Links().mainWindow = []() -> engine::GameObject* {
+        VxMasterWindow* master = MasterWindow();
+        return master ? &master->gameObject() : nullptr;
+    };
+    VxSpeechBubbleSystem::Links().guiRoot = []() -> engine::GameObject* {
+        VxGui* gui = VxGui::IfExists();
+        return gui ? gui->GuiRoot() : nullptr;
+    };
+    VxSpeechBubbleSystem::Links().addWindow = [](engine::GameObject* obj) {
+        if (VxGui* gui = VxGui::IfExists()) gui->AddWindow<VxWindow>(obj);
+    };
+    VxSpeechBubbleSystem::Links().focusUI = [](engine::GameObject* obj, std::string_view child, bool on,
+                                               bool withEffect, std::string_view effect,
+                                               std::function<void()> onClick) {
+        VxGui* gui = VxGui::IfExists();
+        VxWindow* window = obj ? obj->GetComponent<VxWindow>() : nullptr;
+        if (gui) gui->SetFocusUI(window, child, on, withEffect, effect, std::move(onClick));
+    };
+    VxSpeechBubbleSystem::Links().window = [](std::string_view name) -> engine::GameObject* {
+        VxGui* gui = VxGui::IfExists();
+        VxWindow* window = nullptr;
+        if (gui && name == "lobby") window = gui->LobbyWindow();
+        if (gui && name == "achievement") window = gui->AchievementWindow();
+        if (gui && name == "dungeon") window = gui->DungeonWindow();
+        return window ? &window->gameObject() : nullptr;
+    };
+    // ---- end h35g ----
     VxOrderPopupSystem::Links() = OrderPopupLinks();
     VxIndicator::Links().setActiveIndicator = [](bool show) {
         if (VxGui* gui = VxGui::IfExists()) gui->SetActiveIndicator(show);

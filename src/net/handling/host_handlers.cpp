@@ -6,7 +6,6 @@
 #include "app/core/setting_manager.h"
 #include "app/managers/guardian_bridge_manager.h"
 #include "app/util/string_format.h"
-#include "guide/tutorial_system.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
@@ -198,12 +197,6 @@ void VxHostHandlers::OnHS2C_HUNTER_PASSIVE_LEVEL(const VxPkt_HS2C_HUNTER_PASSIVE
     Net().RECV_UPDATE_HUNTER_STAT();
 }
 
-void VxHostHandlers::OnHS2C_HUNTER_TUTORIAL_INFO(const VxPkt_HS2C_HUNTER_TUTORIAL_INFO& body) {
-    VxTutorialSystem::Instance()->SetTutorialInfo(body.m_tutorialInfo.m_questId,
-                                                  body.m_tutorialInfo.m_progress);
-    if (VxMasterWindow* master = MasterWindow()) master->UpdateTutorial();
-}
-
 void VxHostHandlers::OnHS2C_HUNTER_RECORD_INFOS(const VxPkt_HS2C_HUNTER_RECORD_INFOS& body) {
     VxCharacterInfo* character = CurrentCharacter();
     if (!character) return;
@@ -267,18 +260,6 @@ void VxHostHandlers::OnHS2C_HUNTER_PASSIVE_LEVEL_RESET(const VxPkt_HS2C_HUNTER_P
         FailureBox(32);
     else if (body.Is(R::FAIL_NOT_EXISTS))
         FailureBox(349);
-}
-
-void VxHostHandlers::OnHS2C_HUNTER_TUTORIAL_REWARD(const VxPkt_HS2C_HUNTER_TUTORIAL_REWARD& body) {
-    using R = VxPkt_HS2C_HUNTER_TUTORIAL_REWARD::Result;
-    if (!body.Is(R::SUCCESS)) return;
-    // The main window follows each reward as it is queued for display.
-    for (std::size_t i = 0; i < body.m_getItems.size(); ++i) {
-        if (VxMasterWindow* master = MasterWindow()) {
-            master->UpdateGoods();
-            master->UpdateWindow();
-        }
-    }
 }
 
 void VxHostHandlers::OnHS2C_DUNGEON_MONSTER_INFOS_CLEAR(const VxPkt_HS2C_DUNGEON_MONSTER_INFOS_CLEAR& /*body*/) {

@@ -1150,3 +1150,31 @@ bool VxMasterWindow::SendOptionChange() {
     if (VxGameInfo* game = VxGameInfo::Instance()) game->ClearOtpionAutoChange();
     return false;
 }
+
+// ---- added for guidance ----
+#include "guide/required_system.h"
+
+void VxMasterWindow::Complete() {
+    VxWindow::Complete();
+    VxBindClick(this, m_btnQuestNavi.get(), &VxMasterWindow::OnClickQuestNavi);
+    if (VxRequiredSystem* marks = VxRequiredSystem::Instance()) marks->ConfirmRequired();
+}
+
+void VxMasterWindow::OnClickQuestNavi() {
+    if (VxTutorialSystem* tutorial = VxTutorialSystem::Instance()) tutorial->CallNavigation();
+}
+
+void VxMasterWindow::SetEquipmentCategory(VxEquipmentCategory page) {
+    m_equipmentCategory = page;
+    VxRequiredSystem* marks = VxRequiredSystem::Instance();
+    if (!marks) return;
+    const bool weapon = page == VxEquipmentCategory::WEAPON;
+    marks->ConfirmItemCombination(weapon ? VxItemKind::WEAPON : VxItemKind::ACCESSORY);
+    marks->ConfirmRecommendItem(weapon ? VxEquipSlot::WEAPON : VxEquipSlot::ACCESSORY);
+}
+
+void VxMasterWindow::SetShopCategory(VxShopCategory category, bool resetScroll) {
+    (void)resetScroll;  // the shop page's scroll comes with the shop page
+    m_shopType = static_cast<int>(category);
+}
+// ---- end ----

@@ -44,6 +44,7 @@
 #include "engine/routine.h"
 #include "net/messages/dungeon_type.h"
 #include "ui/framework/gui.h"
+#include "data/kinds/main_window_pages.h"  // added for guidance
 #include "data/kinds/menu_button_state.h"
 #include "data/kinds/skill_slot_index.h"
 #include "ui/framework/window.h"
@@ -395,4 +396,30 @@ protected:
 #if VX_DEVELOPMENT_TOOLS
     engine::Ref<VxDevDamagePrint> m_devDamageList;
 #endif
+
+    // ---- added for guidance ----
+public:
+    // Binds the quest bar's navigate button to the tutorial's navigation and asks for the new-marks.
+    void Complete() override;
+    void OnClickQuestNavi();
+    // The pages of the character, equipment and shop tabs (the pages' panels come with those tabs);
+    // the equipment page also recomputes its combination and recommendation marks.
+    void SetCharacterCategory(VxCharacterCategory page) { m_characterCategory = page; }
+    VxCharacterCategory CharacterCategory() const { return m_characterCategory; }
+    void SetEquipmentCategory(VxEquipmentCategory page);
+    VxEquipmentCategory EquipmentCategory() const { return m_equipmentCategory; }
+    void SetShopCategory(VxShopCategory category, bool resetScroll);
+    void SetShopGambleCategory(VxMountSlotKind page) { m_gambleCategory = page; }
+    VxMountSlotKind ShopGambleCategory() const { return m_gambleCategory; }
+    // Controls the template gives the window; none when the template has no such child.
+    engine::GameObject* ChallengeTowerButton() { return TryFindChild("contents_tower"); }
+    engine::GameObject* ContentsFlashButton() { return TryFindChild("contents_flash"); }
+    engine::GameObject* BathCombinationButton() { return TryFindChild("btn_batch_mix"); }
+    engine::GameObject* RecommendEquipButton() { return TryFindChild("btn_recommend_equip"); }
+
+private:
+    VxCharacterCategory m_characterCategory = VxCharacterCategory::ENCHANT;
+    VxEquipmentCategory m_equipmentCategory = VxEquipmentCategory::WEAPON;
+    VxMountSlotKind m_gambleCategory = VxMountSlotKind::WEAPON;
+    // ---- end ----
 };

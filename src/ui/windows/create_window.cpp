@@ -7,6 +7,7 @@
 #include "engine/transform.h"
 #include "engine/ui/controls.h"
 #include "engine/utf8.h"
+#include "guide/speech_bubble_system.h"
 #include "net/client/net.h"
 #include "ui/framework/gui.h"
 #include "data/kinds/message_box_type.h"
@@ -81,4 +82,11 @@ void VxCreateWindow::OnClickCreate() {
 
 void VxCreateWindow::ShowMessage(int textId) {
     VxShowTextBox(VxMessageBoxType::OK, textId);
+}
+
+void VxCreateWindow::ShowBubbleMessage() {
+    VxSpeechBubbleSystem* bubbles = VxSpeechBubbleSystem::Instance();
+    engine::GameObject* at = m_goBubble.get();
+    if (!bubbles || !at) return;
+    bubbles->AddMessageGui(&at->transform(), VxWindowText(kTextBubble), -1.0f, 0.0f);
 }

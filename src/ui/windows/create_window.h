@@ -42,6 +42,7 @@ public:
     static constexpr int kTextBadLength = 103;
     static constexpr int kTextSlang = 104;
     static constexpr int kTextCaption = 6;
+    static constexpr int kTextBubble = 101;
     // The first value of the create request; the server gives the four values their meaning.
     static constexpr std::int32_t kCreateValue0 = 1;
 
@@ -56,6 +57,8 @@ public:
     // template has none.
     static engine::ui::TextInput* BindFilteredInput(VxWindow& window, std::string& initialText);
     void OnClickCreate();
+    // The creation prompt (text 101) as a speech bubble on "pos_bubble" that stays until replaced.
+    void ShowBubbleMessage();
 
     engine::ui::TextInput* Input() const { return m_input.get(); }
     VxDragRotation* DragRotation() const { return m_dragRotation.get(); }

@@ -18,6 +18,7 @@
 #include "app/core/app_links.h"
 #include "app/core/scene_manager.h"
 #include "combat/hunter_stats.h"
+#include "guide/order_popup_system.h"
 #include "guide/tutorial_system.h"
 #include "model/character_info.h"
 #include "model/my.h"
@@ -294,6 +295,10 @@ TEST_F(HunterGrowthHandlersTest, ANewArenaCommentIsStoredOnlyOnSuccessAndItsWind
 
 TEST_F(HunterGrowthHandlersTest, GrowthAnswersRefreshTheMainWindowAsTheirResultsSay) {
     CountingMasterWindow* master = MakeMaster();
+    // The tutorial reward hands each item to the order popup; counted here instead of a window.
+    int popups = 0;
+    const VxOrderPopupLinks savedPopups = VxOrderPopupSystem::Links();
+    VxOrderPopupSystem::Links().addItemInfo = [&](std::int32_t, double) { ++popups; };
     auto items = [](std::size_t n) { return std::vector<VxGainedItemInfo>(n); };
     auto Grow = [](std::uint16_t r) { return VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_UPDATE(r, 0, 0); };
     auto Reset = [](std::uint16_t r, std::vector<VxGainedItemInfo> got) {
@@ -323,6 +328,8 @@ TEST_F(HunterGrowthHandlersTest, GrowthAnswersRefreshTheMainWindowAsTheirResults
         c.answer();
         EXPECT_EQ(master->updates, c.updates);
     }
+    EXPECT_EQ(popups, 3);
+    VxOrderPopupSystem::Links() = savedPopups;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../../support/net_fixture.h"
+#include "counting_master_window.h"
 #include "../../support/scene_support.h"
 #include "app/core/scene_manager.h"
 #include "engine/prefs.h"
@@ -24,15 +25,7 @@
 
 namespace {
 
-// A main window without its template that counts its refreshes.
-class CountingMasterWindow : public VxMasterWindow {
-    ENGINE_COMPONENT(CountingMasterWindow, VxMasterWindow)
-
-public:
-    bool Init() override { return true; }
-    void UpdateWindow() override { ++updates; }
-    int updates = 0;
-};
+using vx_test::CountingMasterWindow;
 
 class CommunityHandlersTest : public VxNetFixture {
 protected:
@@ -71,13 +64,7 @@ protected:
         ASSERT_GE(RunUntil([&] { return !scenes->IsTransitionScene(); }, 100), 0);
         ASSERT_EQ(scenes->GetCurrentSceneType(), VxSceneType::MASTER);
     }
-    CountingMasterWindow* MakeMaster() {
-        VxGui* gui = VxGui::Instance();
-        engine::Ref<engine::GameObject> go = engine::GameObject::Create("master");
-        auto* master = gui->AddWindow<CountingMasterWindow>(go.get());
-        gui->SetMasterWindow(master);
-        return master;
-    }
+    static CountingMasterWindow* MakeMaster() { return CountingMasterWindow::Open(); }
     static VxChatSenderInfo Sender(std::uint64_t firstId, std::uint64_t userId) {
         VxChatSenderInfo sender;
         sender.m_key.m_firstId = firstId;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../windows/window_test_support.h"
+#include "../windows/cell_test_support.h"
 #include "app/core/resource_manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/buff_tables.h"
@@ -16,23 +16,7 @@
 
 namespace {
 
-class CellBuffTest : public vx_test::WindowTest {
-protected:
-    template <class T>
-    T* Clone(const char* tmpl) {
-        engine::GameObject* obj = VxResourceManager::Instance()->GetClone(tmpl);
-        EXPECT_NE(obj, nullptr) << tmpl;
-        return obj ? obj->GetComponent<T>() : nullptr;
-    }
-    const VxItemData* Row(std::int32_t code, const std::string& icon) {
-        auto row = std::make_shared<VxItemData>();
-        row->Code = code;
-        row->Name = "item " + std::to_string(code);
-        row->IconName = icon;
-        VxDataManager::Instance()->ItemTables().m_itemDataTable.TryAdd(code, row);
-        return row.get();
-    }
-};
+using CellBuffTest = vx_test::CellTest;
 
 TEST_F(CellBuffTest, TheTemplateIsInTheContentWithBothWidgets) {
     VxCellBuff* buff = Clone<VxCellBuff>(VxCellBuff::TEMPLATE);

@@ -5,30 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "../windows/window_test_support.h"
+#include "../windows/cell_test_support.h"
 #include "app/core/resource_manager.h"
 #include "data/tables/item_tables.h"
 #include "ui/main/cell_drop_item_info.h"
 
 namespace {
 
-class CellDropItemInfoTest : public vx_test::WindowTest {
-protected:
-    template <class T>
-    T* Clone(const char* tmpl) {
-        engine::GameObject* obj = VxResourceManager::Instance()->GetClone(tmpl);
-        EXPECT_NE(obj, nullptr) << tmpl;
-        return obj ? obj->GetComponent<T>() : nullptr;
-    }
-    const VxItemData* Row(std::int32_t code, const std::string& icon) {
-        auto row = std::make_shared<VxItemData>();
-        row->Code = code;
-        row->Name = "item " + std::to_string(code);
-        row->IconName = icon;
-        VxDataManager::Instance()->ItemTables().m_itemDataTable.TryAdd(code, row);
-        return row.get();
-    }
-};
+using CellDropItemInfoTest = vx_test::CellTest;
 
 TEST_F(CellDropItemInfoTest, TheTemplateIsInTheContentWithBothWidgets) {
     VxCellDropItemInfo* drop = Clone<VxCellDropItemInfo>(VxCellDropItemInfo::TEMPLATE);

@@ -17,11 +17,14 @@
 #include "data/tables/skill_tables.h"
 #include "engine/ui/sprite.h"
 #include "guide/chatting_system.h"
+#include "../../support/scene_support.h"
+#include "app/core/scene_manager.h"
 #include "master_window_fixture.h"
 #include "model/game_info.h"
 #include "ui/main/cell_buff.h"
 #include "ui/windows/button_skill.h"
 #include "ui/windows/cell_active_skill.h"
+#include "ui/windows/language_select_window.h"
 
 namespace {
 
@@ -174,6 +177,39 @@ TEST_F(MasterWindowLinesTest, TheNoticeLineByCountAndAFallingCountStartsAgainAtT
     Notices(0);
     master->UpdateLanguageNoti();
     EXPECT_EQ(NoticeLine(), "<hidden>");
+}
+
+TEST_F(MasterWindowLinesTest, ChoosingALanguageInTheMainSceneRedrawsTheNoticeLineInTheNewLanguage) {
+    std::vector<VxSceneManager::SceneEntry> list;
+    for (int t = 0; t < static_cast<int>(VxSceneType::MAX); ++t)
+        list.push_back(VxSceneManager::Entry<VxStubScene>(static_cast<VxSceneType>(t)));
+    VxSceneManager::SetSceneList(std::move(list));
+    VxSceneManager* scenes = VxSceneManager::Instance();
+    ASSERT_TRUE(scenes && scenes->Init());
+    scenes->ChangeScene(VxSceneType::MASTER);
+    ASSERT_GE(RunUntil([&] { return !scenes->IsTransitionScene(); }, 100), 0);
+    ASSERT_EQ(scenes->GetCurrentSceneType(), VxSceneType::MASTER);
+
+    dm->m_langTypeTable.TryAdd(0, "한국어");
+    dm->m_langTypeTable.TryAdd(1, "English");
+    VxSettingManager::Instance()->SetSelectedLanguageIdx(0);  // Korean, code 1
+    VxSimpleNoticeInfo notice;
+    notice.m_noticeId = 5;
+    notice.m_text1 = "english notice";
+    notice.m_value5 = 2;
+    chat->AddSimpleNotiInfo(notice);
+    master->UpdateLanguageNoti();
+    ASSERT_EQ(NoticeLine(), "<hidden>") << "no Korean notice";
+
+    gui->CreateLanguageSelectWindow();
+    VxLanguageSelectWindow* window = gui->LanguageSelectWindow();
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* english = VxUtil::FindChild(VxUtil::FindChild(&window->gameObject(), "grid_language", true), "1", true);
+    ASSERT_NE(english, nullptr);
+    SendClick(english);
+    Step();
+    EXPECT_EQ(NoticeLine(), "english notice");
+    VxSceneManager::SetSceneList({});
 }
 
 class MasterWindowBuffTest : public MasterWindowLinesTest {

@@ -3,6 +3,7 @@
 // window's real template.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "app/core/scene_manager.h"
 #include "master_window_fixture.h"
 #include "model/game_info.h"
+#include "modes/mode_window_links.h"
+#include "modes/stage_mode.h"
 #include "ui/main/cell_buff.h"
 #include "ui/windows/button_skill.h"
 #include "ui/windows/cell_active_skill.h"
@@ -381,6 +384,24 @@ TEST_F(MasterWindowLinesTest, TheInstalledLinksBringNewChatLinesAndMonsterDamage
     VxInstallGameLinks();
     chat->AddChatMessage(Sender(7, 70, 5, "kim"), 0, Body("first"));
     EXPECT_EQ(Text("lab_simple_msg"), "[54d569]kim : [E3D3B4]first") << "the chat state refreshes the line";
+
+    // Both play-frame ticks reach the active skill cells.
+    const std::vector<engine::Ref<vxCellActiveSkill>>& cells = master->ActiveSkillCells();
+    ASSERT_FALSE(cells.empty());
+    VxSkillSlot slot;
+    slot.m_fullCoolTime = 10;
+    cells[0]->SetSkill(&slot);
+    cells[0]->gameObject().SetActive(true);
+    const std::vector<std::function<void()>> ticks = {VxStageMode::Links().tickSkillCooldowns,
+                                                      VxModeWindowLinks::Installed().tickPlaySkillCells};
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(ticks[i]);
+        slot.m_remainCoolTime = 6.0f + static_cast<float>(i);
+        ticks[i]();
+        EXPECT_EQ(Label(&cells[0]->gameObject(), "lab_cooltime"), std::to_string(6 + i));
+    }
+    cells[0]->SetSkill(nullptr);
 
     const VxMonsterLinks& links = VxMonsterLinks::Installed();
     ASSERT_TRUE(links.setSkillAccumDamage && links.setDevAccumHitCount && links.setLastDamage);

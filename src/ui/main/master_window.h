@@ -34,6 +34,10 @@
 //   "grid_skill_button" and "grid_active_skill" (none is filled by the window itself).
 // - The development panel's accumulated damage and hit count labels show what the monsters report
 //   while the panel is shown.
+// - An item line's congratulation is composed once and kept with the message (the chat list keeps the
+//   same one), so the line does not change its wording on every refresh.
+// - The chat line's level colour is the sender record's second value (its level).
+// - A short notice shows its first text.
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -5,7 +5,10 @@
 // - A hunter buff push while no character is current is dropped (nothing stored, nothing refreshed);
 //   the other scopes do not need one.
 // - An operator line whose user id is blocked is not stored but still shown in the order popup.
+// - A successful unblock removes the user from the block table, so the user's lines show again.
 #include <memory>
+#include <string>
+#include <typeinfo>
 
 #include "guide/chatting_system.h"
 #include "guide/order_popup_system.h"
@@ -20,7 +23,10 @@
 #include "net/messages/buff_scope.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
+#include "app/util/string_format.h"
+#include "net/client/net_notice.h"
 #include "ui/windows/buff_shop_window.h"
+#include "ui/windows/chatter_info_window.h"
 
 namespace {
 
@@ -41,7 +47,69 @@ void RefreshAfterBuffChange() {
     }
 }
 
+constexpr int kTextChannelEntered = 321;
+constexpr int kTextChannelFull = 322;
+constexpr int kTextBlocked = 323;
+constexpr int kTextUnblockNotFound = 325;
+constexpr int kTextBlockFull = 92;
+constexpr int kTextBlockDuplicate = 93;
+constexpr int kCaptionText = 6;
+
+void SimpleMessage(const std::string& text) {
+    if (VxOrderPopupSystem* popup = VxOrderPopupSystem::Instance())
+        popup->AddSimpleMessage(VxNetNotice::Text(kCaptionText), text, true);
+}
+
+// The channel and its user count, then the line that names it.
+void EnterChannel(const VxChannelInfo& channel, std::int32_t userCount, bool isGlobal) {
+    VxChattingSystem* chat = Chat();
+    if (!chat) return;
+    chat->SetChannel(channel, userCount);
+    chat->AddSystemMessage(VxStringFormat::Format(VxNetNotice::Text(kTextChannelEntered), chat->GetChannelNumber()),
+                           isGlobal);
+}
+
 }  // namespace
+
+void VxHostHandlers::OnHS2C_COMMUNITY_ENTER(const VxPkt_HS2C_COMMUNITY_ENTER& body) {
+    if (body.m_result != 0) return;
+    EnterChannel(body.m_channelInfo, body.m_userCount, false);
+}
+
+void VxHostHandlers::OnHS2C_COMMUNITY_SELECT(const VxPkt_HS2C_COMMUNITY_SELECT& body) {
+    using R = VxPkt_HS2C_COMMUNITY_SELECT::Result;
+    if (body.Is(R::FULL_COMMUNITY)) {
+        if (VxChattingSystem* chat = Chat()) chat->AddSystemMessage(VxNetNotice::Text(kTextChannelFull), false);
+    } else if (body.Is(R::SUCCESS)) {
+        // Language 0 is the channel every language shares.
+        EnterChannel(body.m_channelInfo, body.m_userCount, body.m_channelInfo.m_value2 == 0);
+    }
+}
+
+void VxHostHandlers::OnHS2C_COMMUNITY_BLOCK_INSERT(const VxPkt_HS2C_COMMUNITY_BLOCK_INSERT& body) {
+    using R = VxPkt_HS2C_COMMUNITY_BLOCK_INSERT::Result;
+    if (body.Is(R::FULL_BLOCK)) {
+        SimpleMessage(VxNetNotice::Text(kTextBlockFull));
+    } else if (body.Is(R::DUPULICATE)) {
+        SimpleMessage(VxNetNotice::Text(kTextBlockDuplicate));
+    } else if (body.Is(R::SUCCESS)) {
+        if (VxGui* gui = VxGui::IfExists()) gui->PopWindow(typeid(VxChatterInfoWindow));
+        const VxChattingSystem* chat = Chat();
+        const std::string nick = chat ? chat->GetBanNick(body.m_userId).value_or(std::string()) : std::string();
+        SimpleMessage(VxStringFormat::Format(VxNetNotice::Text(kTextBlocked), nick));
+    }
+}
+
+void VxHostHandlers::OnHS2C_COMMUNITY_BLOCK_REMOVE(const VxPkt_HS2C_COMMUNITY_BLOCK_REMOVE& body) {
+    using R = VxPkt_HS2C_COMMUNITY_BLOCK_REMOVE::Result;
+    VxChattingSystem* chat = Chat();
+    if (body.Is(R::NOT_FOUND)) {
+        SimpleMessage(VxNetNotice::Text(kTextUnblockNotFound));
+        if (chat) chat->AddSystemMessage(VxNetNotice::Text(kTextChannelFull), false);
+    } else if (body.Is(R::SUCCESS)) {
+        if (chat) chat->RemoveBanUser(body.m_userId);
+    }
+}
 
 void VxHostHandlers::OnHS2C_COMMUNITY_BLOCK_INFOS(const VxPkt_HS2C_COMMUNITY_BLOCK_INFOS& body) {
     VxChattingSystem* chat = Chat();

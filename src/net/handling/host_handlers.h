@@ -129,5 +129,15 @@ public:
     void OnHS2C_BUFF_INFOS(const VxPkt_HS2C_BUFF_INFOS& body) override;
     // The ended buff removed from its scope's lists, then the stats and the main window.
     void OnHS2C_BUFF_END(const VxPkt_HS2C_BUFF_END& body) override;
+    // Entered (result 0): the channel and its user count, then a line naming the channel.
+    void OnHS2C_COMMUNITY_ENTER(const VxPkt_HS2C_COMMUNITY_ENTER& body) override;
+    // SUCCESS: the channel and a line naming it (global for the all-languages channel); FULL_COMMUNITY:
+    // line 322; anything else nothing.
+    void OnHS2C_COMMUNITY_SELECT(const VxPkt_HS2C_COMMUNITY_SELECT& body) override;
+    // SUCCESS: the sender window closes and message 323 names the blocked user; 92 and 93 for the
+    // failures.
+    void OnHS2C_COMMUNITY_BLOCK_INSERT(const VxPkt_HS2C_COMMUNITY_BLOCK_INSERT& body) override;
+    // SUCCESS: the user leaves the block table; NOT_FOUND: message 325 and line 322.
+    void OnHS2C_COMMUNITY_BLOCK_REMOVE(const VxPkt_HS2C_COMMUNITY_BLOCK_REMOVE& body) override;
     // ---- end h32m ----
 };

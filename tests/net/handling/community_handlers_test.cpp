@@ -4,12 +4,15 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../support/net_fixture.h"
 #include "counting_master_window.h"
 #include "../../support/scene_support.h"
 #include "app/core/scene_manager.h"
+#include "data/lang/lang_mgr.h"
+#include "data/reader/data_manager.h"
 #include "engine/prefs.h"
 #include "guide/chatting_system.h"
 #include "guide/order_popup_system.h"
@@ -44,6 +47,14 @@ protected:
         savedPopupLinks = VxOrderPopupSystem::Links();
         VxChattingSystem::Links().updateSimpleChatting = [this] { ++lineRefreshes; };
         VxOrderPopupSystem::Links().addGmMessage = [this](const std::string& text) { gmMessages.push_back(text); };
+        VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string& caption, const std::string& text,
+                                                              bool) { simpleMessages.push_back(caption + ": " + text); };
+        auto& general = VxDataManager::Instance()->m_langTable.GetOrAdd(0);
+        const std::pair<int, const char*> texts[] = {{6, "Notice"},     {321, "Channel {0}"}, {322, "Channel full"},
+                                                     {323, "{0} blocked"}, {325, "Not blocked"},  {92, "Block list full"},
+                                                     {93, "Already blocked"}, {390, "System"}};
+        for (const auto& [id, text] : texts) general.GetOrAdd(id) = text;
+        VxLangMgr::Instance()->SetLanguage(0);
     }
     void TearDown() override {
         VxChattingSystem::Links() = savedChatLinks;
@@ -99,6 +110,7 @@ protected:
     VxOrderPopupLinks savedPopupLinks;
     int lineRefreshes = 0;
     std::vector<std::string> gmMessages;
+    std::vector<std::string> simpleMessages;
 };
 
 TEST_F(CommunityHandlersTest, AClearThenALogOfSixtyLeavesTheLastFiftyOneNewestFirstWithTheChannelsKind) {
@@ -188,6 +200,77 @@ TEST_F(CommunityHandlersTest, AnOperatorLineOutsideTheMainSceneIsStoredWithoutAP
     host->OnHS2C_COMMUNITY_CHAT_MSG(VxPkt_HS2C_COMMUNITY_CHAT_MSG(Sender(0, 0), 0, Body("server restart")));
     EXPECT_EQ(chat->MessageCount(), 1);
     EXPECT_TRUE(gmMessages.empty());
+}
+
+TEST_F(CommunityHandlersTest, EnteringOrSelectingAChannelKeepsItAndSaysSoInTheChat) {
+    VxChannelInfo channel;
+    channel.m_value2 = 2;  // English
+    channel.m_value3 = 77;
+    host->OnHS2C_COMMUNITY_ENTER(VxPkt_HS2C_COMMUNITY_ENTER(std::uint16_t{1}, 9, channel));
+    EXPECT_FALSE(chat->IsEnteredChannel()) << "a refused enter changes nothing";
+    EXPECT_EQ(chat->MessageCount(), 0);
+
+    host->OnHS2C_COMMUNITY_ENTER(VxPkt_HS2C_COMMUNITY_ENTER(std::uint16_t{0}, 9, channel));
+    EXPECT_EQ(chat->GetChannelNumber(), "77");
+    EXPECT_EQ(chat->GetUserCount(), 9);
+    ASSERT_NE(chat->GetLastMessage(), nullptr);
+    EXPECT_EQ(chat->GetLastMessage()->m_body.m_message, "Channel 77");
+    EXPECT_EQ(chat->GetLastMessage()->m_sender.m_text, "System");
+    EXPECT_EQ(lineRefreshes, 1) << "the main window's line follows";
+
+    struct Case {
+        const char* what;
+        std::uint16_t result;
+        std::uint16_t language;
+        const char* line;
+        const char* sender;
+    };
+    const Case cases[] = {
+        {"the shared channel", 0, 0, "Channel 5", VxChattingSystem::GLOBAL_NAME},
+        {"a language channel", 0, 4, "Channel 5", "System"},
+        {"a full channel", 1, 4, "Channel full", "System"},
+        {"waiting to enter", 2, 4, "Channel full", "System"},  // nothing new
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VxChannelInfo next;
+        next.m_value2 = c.language;
+        next.m_value3 = 5;
+        host->OnHS2C_COMMUNITY_SELECT(VxPkt_HS2C_COMMUNITY_SELECT(c.result, 30, next));
+        ASSERT_NE(chat->GetLastMessage(), nullptr);
+        EXPECT_EQ(chat->GetLastMessage()->m_body.m_message, c.line);
+        EXPECT_EQ(chat->GetLastMessage()->m_sender.m_text, c.sender);
+    }
+    EXPECT_EQ(chat->MessageCount(), 4);
+    EXPECT_EQ(chat->GetChannelNumber(), "5");
+}
+
+TEST_F(CommunityHandlersTest, BlockAnswersSayWhatHappenedAndAnUnblockLetsTheUsersLinesThrough) {
+    VxBlockUserInfo blocked;
+    blocked.m_userId = 20;
+    blocked.m_name = "pest";
+    host->OnHS2C_COMMUNITY_BLOCK_INFOS(VxPkt_HS2C_COMMUNITY_BLOCK_INFOS({blocked}));
+    host->OnHS2C_COMMUNITY_BLOCK_INSERT(VxPkt_HS2C_COMMUNITY_BLOCK_INSERT(std::uint16_t{0}, std::uint64_t{20}));
+    host->OnHS2C_COMMUNITY_BLOCK_INSERT(VxPkt_HS2C_COMMUNITY_BLOCK_INSERT(std::uint16_t{0}, std::uint64_t{21}));
+    host->OnHS2C_COMMUNITY_BLOCK_INSERT(VxPkt_HS2C_COMMUNITY_BLOCK_INSERT(std::uint16_t{1}, std::uint64_t{22}));
+    host->OnHS2C_COMMUNITY_BLOCK_INSERT(VxPkt_HS2C_COMMUNITY_BLOCK_INSERT(std::uint16_t{2}, std::uint64_t{20}));
+    host->OnHS2C_COMMUNITY_BLOCK_INSERT(VxPkt_HS2C_COMMUNITY_BLOCK_INSERT(std::uint16_t{3}, std::uint64_t{20}));
+    EXPECT_EQ(simpleMessages, (std::vector<std::string>{"Notice: pest blocked", "Notice:  blocked",
+                                                        "Notice: Block list full", "Notice: Already blocked"}));
+    EXPECT_FALSE(chat->IsBlockUser(21)) << "only the block list push fills the table";
+
+    simpleMessages.clear();
+    host->OnHS2C_COMMUNITY_BLOCK_REMOVE(VxPkt_HS2C_COMMUNITY_BLOCK_REMOVE(std::uint16_t{1}, std::uint64_t{20}));
+    EXPECT_EQ(simpleMessages, std::vector<std::string>{"Notice: Not blocked"});
+    ASSERT_NE(chat->GetLastMessage(), nullptr);
+    EXPECT_EQ(chat->GetLastMessage()->m_body.m_message, "Channel full");
+    EXPECT_TRUE(chat->IsBlockUser(20));
+
+    host->OnHS2C_COMMUNITY_BLOCK_REMOVE(VxPkt_HS2C_COMMUNITY_BLOCK_REMOVE(std::uint16_t{0}, std::uint64_t{20}));
+    EXPECT_FALSE(chat->IsBlockUser(20));
+    const int before = chat->MessageCount();
+    host->OnHS2C_COMMUNITY_CHAT_MSG(VxPkt_HS2C_COMMUNITY_CHAT_MSG(Sender(5, 20), 0, Body("back")));
+    EXPECT_EQ(chat->MessageCount(), before + 1) << "the unblocked user's line is kept";
 }
 
 TEST_F(CommunityHandlersTest, ShortNoticesAreReplacedWholeAndNoticesMergedWithTheirUnreadMark) {

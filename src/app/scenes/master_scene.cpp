@@ -133,7 +133,10 @@ engine::Routine VxMasterScene::CoCreateStageWindows() {
         gui->SetGameMode(VxGameModeType::STAGE);
         if (VxMasterWindow* master = gui->MasterWindow()) {
             master->SetGameMode(VxDungeonType::STAGE);
+            master->UpdateBuffs();
             master->UpdateGlobalBuff();
+            master->UpdateSimpleChatting();
+            master->UpdateNoti();
         }
     }
     co_await engine::NextFrame{};

@@ -11,6 +11,7 @@
 #include "actors/item_actor.h"
 #include "actors/missile.h"
 #include "actors/monster_actor.h"
+#include "actors/monster_links.h"  // h32m
 #include "app/core/app_control.h"
 #include "app/core/scene_manager.h"
 #include "app/core/setting_manager.h"
@@ -227,6 +228,7 @@ VxStageModeLinks StageModeLinks() {
         if (VxMasterWindow* master = MasterWindow()) {
             master->TickMainSkillSlot();
             master->TickPlaySkillSlot();
+            master->UpdateSkillCooltime();  // h32m
         }
     };
     links.updateMyHp = [] {
@@ -434,7 +436,10 @@ VxModeWindowLinks ModeWindowLinks() {
         if (VxMasterWindow* master = MasterWindow()) master->SetClearLimitTime(rate);
     };
     links.tickPlaySkillCells = [] {
-        if (VxMasterWindow* master = MasterWindow()) master->TickPlaySkillSlot();
+        if (VxMasterWindow* master = MasterWindow()) {
+            master->TickPlaySkillSlot();
+            master->UpdateSkillCooltime();  // h32m
+        }
         VxGui* gui = VxGui::IfExists();
         if (VxDungeonPlayWindow* play = gui ? gui->DungeonPlayWindow() : nullptr) play->TickSkillSlot();
     };
@@ -606,6 +611,21 @@ void VxInstallGameLinks() {
         VxUnitActor* target = unit ? unit->TargetUnit() : nullptr;
         return target ? &target->transform() : nullptr;
     };
+
+    // ---- h32m: the chat line and the monsters' damage read-outs ----
+    VxChattingSystem::Links().updateSimpleChatting = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->UpdateSimpleChatting();
+    };
+    VxMonsterLinks::Installed().setSkillAccumDamage = [](double damage) {
+        if (VxMasterWindow* master = MasterWindow()) master->SetSkillAccumDamage(damage);
+    };
+    VxMonsterLinks::Installed().setDevAccumHitCount = [](int count) {
+        if (VxMasterWindow* master = MasterWindow()) master->SetDevAccumHitCount(count);
+    };
+    VxMonsterLinks::Installed().setLastDamage = [](double damage) {
+        if (VxMasterWindow* master = MasterWindow()) master->SetLastDamage(damage);
+    };
+    // ---- end h32m ----
 
     static VxGameNetNotices notices;
     VxNetNotice::SetLinks(&notices);

@@ -107,4 +107,37 @@ public:
     void OnHS2C_DUNGEON_GUARDIAN_BRIDGE_INFOS_MATCHING(const VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_INFOS_MATCHING& body) override;
     // The season reward is kept.
     void OnHS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS(const VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS& body) override;
+
+    // ---- h32m: chat, notice and buff pushes (community_handlers.cpp) ----
+    // Each blocked user into the chat state's block table.
+    void OnHS2C_COMMUNITY_BLOCK_INFOS(const VxPkt_HS2C_COMMUNITY_BLOCK_INFOS& body) override;
+    // The chat list becomes empty.
+    void OnHS2C_COMMUNITY_CHAT_MSG_LOG_CLEAR(const VxPkt_HS2C_COMMUNITY_CHAT_MSG_LOG_CLEAR& body) override;
+    // Each logged line, in log order, through the block filter, with the channel's kind as its code.
+    void OnHS2C_COMMUNITY_CHAT_MSG_LOG(const VxPkt_HS2C_COMMUNITY_CHAT_MSG_LOG& body) override;
+    // The channel's user count, then the line; an operator line (first key id 0) also goes to the order
+    // popup, blocked or not.
+    void OnHS2C_COMMUNITY_CHAT_MSG(const VxPkt_HS2C_COMMUNITY_CHAT_MSG& body) override;
+    // The user count, then the item line; never an operator popup.
+    void OnHS2C_COMMUNITY_CHAT_MSG_ITEM(const VxPkt_HS2C_COMMUNITY_CHAT_MSG_ITEM& body) override;
+    // Each notice into the game state (merged by id) with its unread mark.
+    void OnHS2C_NOTICE(const VxPkt_HS2C_NOTICE& body) override;
+    // The short notices replaced whole.
+    void OnHS2C_NOTICE_SIMPLE(const VxPkt_HS2C_NOTICE_SIMPLE& body) override;
+    // The buffs of the push's scope stored (a hunter buff in the character and the game state), then
+    // the stats, the main window and its buffs, and the open buff shop.
+    void OnHS2C_BUFF_INFOS(const VxPkt_HS2C_BUFF_INFOS& body) override;
+    // The ended buff removed from its scope's lists, then the stats and the main window.
+    void OnHS2C_BUFF_END(const VxPkt_HS2C_BUFF_END& body) override;
+    // Entered (result 0): the channel and its user count, then a line naming the channel.
+    void OnHS2C_COMMUNITY_ENTER(const VxPkt_HS2C_COMMUNITY_ENTER& body) override;
+    // SUCCESS: the channel and a line naming it (global for the all-languages channel); FULL_COMMUNITY:
+    // line 322; anything else nothing.
+    void OnHS2C_COMMUNITY_SELECT(const VxPkt_HS2C_COMMUNITY_SELECT& body) override;
+    // SUCCESS: the sender window closes and message 323 names the blocked user; 92 and 93 for the
+    // failures.
+    void OnHS2C_COMMUNITY_BLOCK_INSERT(const VxPkt_HS2C_COMMUNITY_BLOCK_INSERT& body) override;
+    // SUCCESS: the user leaves the block table; NOT_FOUND: message 325 and line 322.
+    void OnHS2C_COMMUNITY_BLOCK_REMOVE(const VxPkt_HS2C_COMMUNITY_BLOCK_REMOVE& body) override;
+    // ---- end h32m ----
 };

@@ -16,7 +16,10 @@
 #include "ui/framework/toggle.h"
 #include "ui/framework/window.h"
 #include "ui/framework/window_classes.h"
+#include "ui/main/cell_buff.h"
+#include "ui/main/cell_drop_item_info.h"
 #include "ui/main/cell_skill_slot.h"
+#include "ui/windows/user_icon.h"
 #include "ui/main/dev_damage_print.h"
 
 void VxRegisterUiFrameworkComponents(engine::Registry& registry) {
@@ -41,6 +44,10 @@ void VxRegisterUiFrameworkComponents(engine::Registry& registry) {
     registry.Register<VxGuiFollowTarget>();
     // the main window's cells
     registry.Register<VxCellSkillSlot>();
+    registry.Register<VxCellBuff>();
+    registry.Register<VxCellDropItemInfo>();
+    registry.Register<VxUserIcon>();
+    registry.Register<VxUserSpriteIcon>();
 #if VX_DEVELOPMENT_TOOLS
     registry.Register<VxDevDamagePrint>();
 #endif

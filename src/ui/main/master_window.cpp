@@ -36,8 +36,16 @@
 #include "ui/framework/gui.h"
 #include "ui/framework/row_widgets.h"
 #include "ui/framework/ui_sound.h"
+#include "guide/chatting_system.h"
+#include "data/tables/buff_tables.h"
+#include "data/tables/skill_data.h"
+#include "ui/main/cell_buff.h"
+#include "ui/main/cell_drop_item_info.h"
 #include "ui/main/cell_skill_slot.h"
 #include "ui/main/dev_damage_print.h"
+#include "ui/windows/button_skill.h"
+#include "ui/windows/cell_active_skill.h"
+#include "ui/windows/user_icon.h"
 #include "ui/windows/chatting_window.h"
 #include "ui/windows/chicken_world_window.h"
 #include "ui/windows/dungeon_treasure_window.h"
@@ -142,8 +150,10 @@ VxMasterWindowModeLinks& VxMasterWindow::ModeLinks() {
 bool VxMasterWindow::Init() {
     VxWindow::Init();
     InitTopBar();
+    InitLines();
     InitModeControls();
     InitSideButtons();
+    InitBuffCells();
     InitDevPanel();
     InitTopMenu();
     if (const VxCharacterInfo* character = Character()) m_lastGold = character->GetGold();
@@ -151,6 +161,8 @@ bool VxMasterWindow::Init() {
     InitMenuTabs();
     InitContentsTab();
     InitPlayPanel();
+    InitSkillButtons();
+    UpdateSkillButton();
     return true;
 }
 
@@ -275,6 +287,7 @@ engine::GameObject* VxMasterWindow::GetMenuButton(VxMenuCategory tab) const {
 // ---- top bar -----------------------------------------------------------------------------------------
 
 void VxMasterWindow::InitTopBar() {
+    m_userIcon = FindChildComponent<VxUserSpriteIcon>("my_icon");
     m_labNick = FindChildComponent<engine::ui::Label>("lab_my_nick");
     m_labLevel = FindChildComponent<engine::ui::Label>("lab_my_level");
     m_labCp = FindChildComponent<engine::ui::Label>("lab_cp");
@@ -322,6 +335,10 @@ void VxMasterWindow::UpdateNavi() {
 void VxMasterWindow::UpdateSimpleUserInfo() {
     const VxCharacterInfo* character = Character();
     if (!character) return;
+    if (VxUserSpriteIcon* icon = m_userIcon.get()) {
+        const std::shared_ptr<VxSlotPreset> preset = character->GetCurrentEquipPreset();
+        if (preset) icon->SetUserData(preset->GetItemCodes());
+    }
     // Another player never writes this nickname, but it is shown as typed all the same.
     SetText(m_labNick.get(), engine::ui::EscapeMarkup(character->m_nickname));
     SetText(m_labLevel.get(), VxStringFormat::Format("Lv.{0}", character->GetLevel()));
@@ -411,6 +428,82 @@ void VxMasterWindow::SetVisibleTopLeftMenu(bool visible) {
 
 void VxMasterWindow::SetVisibleTopRightMenu(bool visible) {
     SetShown(Menu().root, visible);
+}
+
+void VxMasterWindow::UpdateLanguage() {
+    UpdateLanguageNoti();
+    UpdateBuffs();
+}
+
+// ---- one-line chat and notice line -------------------------------------------------------------------
+
+void VxMasterWindow::InitLines() {
+    m_labSimpleMsg = FindChildComponent<engine::ui::Label>(FindChild("pos_simple_chat"), "lab_simple_msg");
+    m_posSimpleNotice = FindChild("pos_simple_notice");
+    m_labSimpleNotice = FindChildComponent<engine::ui::Label>(m_posSimpleNotice.get(), "lab_simple_notice");
+}
+
+void VxMasterWindow::UpdateSimpleChatting() {
+    VxChattingSystem* chat = VxChattingSystem::IfExists();
+    VxChatMessage* message = chat ? chat->GetLastMessage() : nullptr;
+    if (!message) {
+        SetText(m_labSimpleMsg.get(), std::string());
+        return;
+    }
+    const std::string nick = engine::ui::EscapeMarkup(message->m_sender.m_text);
+    if (message->m_item) {
+        // Composed once, so the line reads the same in every view of the message.
+        if (!message->m_displayText) {
+            const VxGameInfo* game = VxGameInfo::IfExists();
+            const VxDataManager* dm = VxDataManager::IfExists();
+            const VxItemData* row = dm ? dm->GetItemData(static_cast<std::int32_t>(message->m_item->m_key.m_itemCode))
+                                       : nullptr;
+            const VxLangMgr* lang = VxLangMgr::IfExists();
+            const std::string itemName = row && lang ? lang->GetItemText(row->Code) : std::string();
+            message->m_displayText =
+                VxStringFormat::Format(game ? game->GetRandomCongratsMent() : std::string(), nick, itemName);
+        }
+        SetText(m_labSimpleMsg.get(), *message->m_displayText);
+    } else if (message->m_sender.m_key.m_firstId != 0) {
+        SetText(m_labSimpleMsg.get(),
+                VxStringFormat::Format("{0}{1} : [E3D3B4]{2}", VxUtil::GetLevelColorTag(message->m_sender.m_value2),
+                                       nick, engine::ui::EscapeMarkup(message->m_body.m_message)));
+    } else {
+        // An operator line keeps its markup.
+        SetText(m_labSimpleMsg.get(), VxStringFormat::Format("[E3D3B4]{0} : {1}", message->m_sender.m_text,
+                                                             message->m_body.m_message));
+    }
+}
+
+void VxMasterWindow::UpdateNoti() {
+    StopRoutine(m_notiRoutine);
+    m_notiRoutine = StartRoutine(CoNotice(), "CoNotice");
+}
+
+engine::Routine VxMasterWindow::CoNotice() {
+    for (;;) {
+        UpdateLanguageNoti();
+        co_await engine::WaitSeconds{NOTICE_SECONDS};
+    }
+}
+
+void VxMasterWindow::UpdateLanguageNoti() {
+    const VxChattingSystem* chat = VxChattingSystem::IfExists();
+    VxSettingManager* settings = VxSettingManager::IfExists();
+    const int lang = settings ? static_cast<int>(settings->GetLanguageType()) : 0;
+    const int count = chat ? chat->GetCountSimpleNotiInfo(lang) : 0;
+    if (count < 1) {
+        SetShown(m_posSimpleNotice, false);
+        return;
+    }
+    int position = 0;
+    if (count > 1) {
+        if (m_notiIndex >= count) m_notiIndex = 0;
+        position = m_notiIndex++;
+    }
+    const VxSimpleNoticeInfo* notice = chat->GetSimpleNotiInfoByLangCode(position, lang);
+    SetShown(m_posSimpleNotice, true);
+    SetText(m_labSimpleNotice.get(), notice ? notice->m_text1 : std::string());
 }
 
 // ---- top menu ----------------------------------------------------------------------------------------
@@ -606,6 +699,53 @@ void VxMasterWindow::UpdateMyHp() {
     SetText(m_labMyHp.get(), VxStringFormat::Format("{0} / {1}", VxNumberFormat::ToUnitText(stats->GetHp()),
                                                     VxNumberFormat::ToUnitText(stats->GetMaxHp())));
     SetSlider(m_sldMyHp, stats->GetHpRate());
+}
+
+void VxMasterWindow::InitSkillButtons() {
+    engine::GameObject* play = m_panels[kPlayPanel].get();
+    m_activeSkills.clear();
+    m_skillButtons.clear();
+    if (engine::GameObject* grid = FindChild(play, "grid_active_skill"))
+        for (vxCellActiveSkill* cell : grid->GetComponentsInChildren<vxCellActiveSkill>(true))
+            m_activeSkills.emplace_back(cell);
+    if (engine::GameObject* grid = FindChild(play, "grid_skill_button")) {
+        for (VxButtonSkill* button : grid->GetComponentsInChildren<VxButtonSkill>(true)) {
+            button->Init();
+            VxBindClick(this, &button->gameObject(), &VxMasterWindow::OnClickSkillButton);
+            m_skillButtons.emplace_back(button);
+        }
+    }
+}
+
+void VxMasterWindow::OnClickSkillButton(engine::Ref<engine::GameObject> sender) {
+    const engine::GameObject* obj = sender.get();
+    const VxButtonSkill* button = obj ? obj->GetComponent<VxButtonSkill>() : nullptr;
+    VxHunterActor* hunter = button && button->SkillData() ? button->Hunter() : nullptr;
+    if (hunter) hunter->UseSkill();
+}
+
+void VxMasterWindow::UpdateSkillCooltime() {
+    for (auto& ref : m_activeSkills) {
+        vxCellActiveSkill* cell = ref.get();
+        if (!cell || !cell->gameObject().activeSelf()) break;
+        cell->Tick();
+    }
+}
+
+void VxMasterWindow::UpdateSkillButton() {
+    for (auto& ref : m_skillButtons)
+        if (VxButtonSkill* button = ref.get()) VxUtil::SetActive(&button->gameObject(), false);
+}
+
+void VxMasterWindow::SetSkillButton(int index, std::string_view skillName) {
+    if (index < 0 || index >= static_cast<int>(m_skillButtons.size())) return;
+    VxButtonSkill* button = m_skillButtons[static_cast<std::size_t>(index)].get();
+    const VxDataManager* dm = VxDataManager::IfExists();
+    const VxSkillData* row = dm ? dm->GetHunterSkillDataByName(skillName) : nullptr;
+    if (!button || !row) return;
+    VxUtil::SetActive(&button->gameObject(), true);
+    button->SetSkillData(row);
+    button->SetSkill(Hunter());
 }
 
 // ---- mode, stage caption, boss controls --------------------------------------------------------------
@@ -954,10 +1094,49 @@ void VxMasterWindow::InitSideButtons() {
     if (engine::GameObject* grid = FindChild("grid_drop_item")) {
         engine::Transform& t = grid->transform();
         for (std::size_t i = 0; i < t.childCount(); ++i) {
-            engine::GameObject& cell = t.GetChild(i)->gameObject();
-            cell.SetActive(false);
-            m_dropCells.emplace_back(&cell);
+            engine::GameObject& obj = t.GetChild(i)->gameObject();
+            obj.SetActive(false);
+            auto* cell = obj.GetComponent<VxCellDropItemInfo>();
+            if (!cell) {
+                engine::Log::Error("VxMasterWindow: a drop cell has no VxCellDropItemInfo");
+                continue;
+            }
+            m_dropCells.emplace_back(cell);
         }
+    }
+}
+
+void VxMasterWindow::InitBuffCells() {
+    m_buffCells.clear();
+    engine::GameObject* grid = FindChild("grid_buffs");
+    const VxDataManager* dm = VxDataManager::IfExists();
+    for (int i = 0; i < BUFF_CELL_COUNT; ++i) {
+        VxCellBuff* cell = FindChildComponent<VxCellBuff>(grid, VxStringFormat::Format("cell_buff_{0}", i));
+        if (!cell) continue;
+        cell->SetBuffData(dm ? dm->GetBuffDataByOrder(i) : nullptr);
+        m_buffCells.emplace_back(cell);
+    }
+}
+
+VxCellBuff* VxMasterWindow::BuffCell(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_buffCells.size())) return nullptr;
+    return m_buffCells[static_cast<std::size_t>(index)].get();
+}
+
+void VxMasterWindow::UpdateBuffs() {
+    const VxDataManager* dm = VxDataManager::IfExists();
+    VxGameInfo* game = VxGameInfo::IfExists();
+    const VxMy* my = VxMy::IfExists();
+    const bool adSkip = my && my->IsAdSkip();
+    for (std::size_t i = 0; i < m_buffCells.size(); ++i) {
+        VxCellBuff* cell = m_buffCells[i].get();
+        if (!cell) continue;
+        const VxBuffProductData* product = dm ? dm->GetBuffProductDataByOrder(static_cast<int>(i)) : nullptr;
+        const VxBuffInfo* entry = product && !product->m_buffIds.empty() && game
+                                      ? game->GetBuffInfoByIndex(product->m_buffIds.front())
+                                      : nullptr;
+        if (!entry && adSkip) continue;
+        cell->SetData(entry);
     }
 }
 
@@ -970,11 +1149,10 @@ void VxMasterWindow::UpdateDropItemInfos() {
     VxGameInfo* game = VxGameInfo::IfExists();
     for (std::size_t i = 0; i < m_dropCells.size(); ++i) {
         const VxDropInfo* drop = game ? game->GetDropItemInfoByOrder(static_cast<int>(i)) : nullptr;
-        SetShown(m_dropCells[i], drop != nullptr);
-        engine::GameObject* cell = m_dropCells[i].get();
-        if (!drop || !cell || !drop->m_data) continue;
-        VxRowWidgets::SetSprite(cell, "spr_icon", drop->m_data->IconName);
-        VxRowWidgets::SetText(cell, "lab_count", VxNumberFormat::ToUnitText(drop->m_amount));
+        VxCellDropItemInfo* cell = m_dropCells[i].get();
+        if (!cell) continue;
+        VxUtil::SetActive(&cell->gameObject(), drop != nullptr);
+        if (drop) cell->SetInfo(drop->m_data, drop->m_amount);
     }
 }
 
@@ -1056,6 +1234,8 @@ void VxMasterWindow::InitDevPanel() {
     m_posDevBalance = VxUtil::FindChild(panel, "pos_dev_balance", true);
     SetShown(m_posDevBalance, false);
     m_labEnemyHp = VxUtil::FindChildComponent<engine::ui::Label>(m_posDevBalance.get(), "lab_enemy_hp");
+    m_labMyDamage = VxUtil::FindChildComponent<engine::ui::Label>(m_posDevBalance.get(), "lab_my_damage");
+    m_labAccumHitCount = VxUtil::FindChildComponent<engine::ui::Label>(m_posDevBalance.get(), "lab_accum_hit_count");
     m_devDamageList = VxUtil::FindChildComponent<VxDevDamagePrint>(m_posDevBalance.get(), "dev_damage_list");
     if (m_devDamageList) VxUtil::SetActive(&m_devDamageList->gameObject(), true);
     m_devMyStats = VxUtil::FindChild(m_posDevBalance.get(), "dev_my_stats", true);
@@ -1082,6 +1262,14 @@ void VxMasterWindow::ResetLastDamage() {
 #if VX_DEVELOPMENT_TOOLS
     if (IsVisibleDevBalance() && m_devDamageList) m_devDamageList->ClearDamageList();
 #endif
+}
+
+void VxMasterWindow::SetSkillAccumDamage(double damage) {
+    if (IsVisibleDevBalance()) SetText(m_labMyDamage.get(), VxStringFormat::Format("{0:n0}", damage));
+}
+
+void VxMasterWindow::SetDevAccumHitCount(int count) {
+    if (IsVisibleDevBalance()) SetText(m_labAccumHitCount.get(), VxStringFormat::Format("{0:n0}", count));
 }
 
 void VxMasterWindow::SetDevMonsterHp(double hp) {

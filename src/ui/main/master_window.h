@@ -28,6 +28,16 @@
 //   none), set by whoever opens the popup.
 // - The notices 231 and 232 go to the order popup once it queues simple messages; until then a
 //   failed check only ends the automatic change.
+// - Another player's nickname and chat text are shown with their colour tags escaped; operator lines,
+//   congratulation texts and item names keep their markup.
+// - The skill buttons and active skill cells are the ones the play panel's template carries under
+//   "grid_skill_button" and "grid_active_skill" (none is filled by the window itself).
+// - The development panel's accumulated damage and hit count labels show what the monsters report
+//   while the panel is shown.
+// - An item line's congratulation is composed once and kept with the message (the chat list keeps the
+//   same one), so the line does not change its wording on every refresh.
+// - The chat line's level colour is the sender record's second value (its level).
+// - A short notice shows its first text.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -85,9 +95,14 @@ struct VxMasterWindowModeLinks {
 class VxDevDamagePrint;
 #endif
 
+class VxButtonSkill;
+class VxCellBuff;
+class VxCellDropItemInfo;
 class VxItemData;
 class VxItemInfo;
 class VxMonsterStats;
+class VxUserSpriteIcon;
+class vxCellActiveSkill;
 
 class VxMasterWindow : public VxWindow {
     ENGINE_COMPONENT(VxMasterWindow, VxWindow)
@@ -114,6 +129,8 @@ public:
     static constexpr float WARNING_SECONDS = 2.5f;
     static constexpr float DRAIN_SECONDS = 1.0f;
     static constexpr float BOSS_KILL_SECONDS = 60.0f;
+    static constexpr float NOTICE_SECONDS = 15.0f;
+    static constexpr int BUFF_CELL_COUNT = 3;
     static constexpr int TEXT_RANK_CHANGE = 213;
     static constexpr int TEXT_CHEST_TREASURE = 214;
     static constexpr int TEXT_CHEST_OTHER = 215;
@@ -193,11 +210,23 @@ public:
     void SetChangeRank(double value);
     // The tutorial quest bar.
     void UpdateTutorial();
+    // After a language change: the notice line and the buff cells.
+    void UpdateLanguage();
     void SetVisibleTopLeftMenu(bool visible);
     void SetVisibleTopRightMenu(bool visible);
     double LastGold() const { return m_lastGold; }
     void OnClickQuest();
     void OnClickQuestReward();
+
+    // ---- one-line chat and notice line ----
+    // The chat line from the newest chat message (empty without one).
+    void UpdateSimpleChatting();
+    // Restarts the notice rotation: a notice at once, then one every 15 s.
+    void UpdateNoti();
+    // The next short notice of the current language; the line hides without any.
+    void UpdateLanguageNoti();
+    int NoticeIndex() const { return m_notiIndex; }
+    const engine::RoutineHandle& NoticeRoutine() const { return m_notiRoutine; }
 
     // ---- skill strips and hit points ----
     virtual void UpdateMainSkillSlot();
@@ -206,6 +235,17 @@ public:
     void TickPlaySkillSlot();
     void SetVisibleSkillUnequipDescription(bool visible);
     void UpdateMyHp();
+    // Ticks the shown active skill cells in order, up to the first hidden one.
+    void UpdateSkillCooltime();
+    // Hides every skill button.
+    void UpdateSkillButton();
+    void SetDefensceMode() { UpdateSkillButton(); }
+    // Shows the button at that index with the skill row of that name, run by the hunter on a click.
+    // An index without a button or a name without a row changes nothing.
+    void SetSkillButton(int index, std::string_view skillName);
+    void OnClickSkillButton(engine::Ref<engine::GameObject> sender);
+    const std::vector<engine::Ref<VxButtonSkill>>& SkillButtons() const { return m_skillButtons; }
+    const std::vector<engine::Ref<vxCellActiveSkill>>& ActiveSkillCells() const { return m_activeSkills; }
     VxCellSkillSlot* MainSlot(VxSkillSlotIndex index) const;
     VxCellSkillSlot* PlaySlot(VxSkillSlotIndex index) const;
 
@@ -245,6 +285,10 @@ public:
     bool m_isBlockSkillPreset = false;
 
     // ---- side buttons and drops ----
+    // Each buff cell from the running buff of its product's first buff (kept as it is for an
+    // advertisement-skip account without one).
+    void UpdateBuffs();
+    VxCellBuff* BuffCell(int index) const;
     void UpdateGlobalBuff();
     void UpdateDropItemInfos();
     void UpdateGiftBoxButton();
@@ -293,8 +337,8 @@ public:
     void SetDevMonsterHp(double hp);
     void UpdateDevBalance();
     void UpdateDevMyStats();
-    void SetSkillAccumDamage(double) {}
-    void SetDevAccumHitCount(int) {}
+    void SetSkillAccumDamage(double damage);
+    void SetDevAccumHitCount(int count);
 
     // The skill tab's slot cells (they come with the skill tab).
     virtual void UpdateSkillSlot() {}
@@ -317,6 +361,10 @@ protected:
     using SlotCells = std::map<VxSkillSlotIndex, engine::Ref<VxCellSkillSlot>>;
 
     void InitTopBar();
+    void InitLines();
+    void InitBuffCells();
+    void InitSkillButtons();
+    engine::Routine CoNotice();
     void InitModeControls();
     void InitSideButtons();
     void InitDevPanel();
@@ -356,12 +404,21 @@ protected:
         m_btnQuestNavi;
     engine::Ref<engine::ui::Label> m_labQuestDesc, m_labQuestValue;
     double m_lastGold = 0;
+    engine::Ref<VxUserSpriteIcon> m_userIcon;
+
+    // one-line chat and notice line
+    engine::Ref<engine::ui::Label> m_labSimpleMsg, m_labSimpleNotice;
+    engine::Ref<engine::GameObject> m_posSimpleNotice;
+    int m_notiIndex = 0;
+    engine::RoutineHandle m_notiRoutine;
 
     // skill strips and hit points
     SlotCells m_mainSlots;
     SlotCells m_playSlots;
     engine::Ref<engine::ui::Slider> m_sldMyHp;
     engine::Ref<engine::ui::Label> m_labMyHp;
+    std::vector<engine::Ref<vxCellActiveSkill>> m_activeSkills;
+    std::vector<engine::Ref<VxButtonSkill>> m_skillButtons;
 
     // mode and boss controls
     VxDungeonType m_dungeonType = VxDungeonType::DUNGEON_MAX;
@@ -380,7 +437,8 @@ protected:
 
     // side buttons, drops
     engine::Ref<engine::GameObject> m_btnHotTime, m_btnBuffShop;
-    std::vector<engine::Ref<engine::GameObject>> m_dropCells;
+    std::vector<engine::Ref<VxCellDropItemInfo>> m_dropCells;
+    std::vector<engine::Ref<VxCellBuff>> m_buffCells;
 
     // top menu
     TopMenuLayout m_menuKorean, m_menuGlobal;
@@ -392,7 +450,7 @@ protected:
 
     // development panel
     engine::Ref<engine::GameObject> m_posDevBalance, m_devMyStats;
-    engine::Ref<engine::ui::Label> m_labEnemyHp;
+    engine::Ref<engine::ui::Label> m_labEnemyHp, m_labMyDamage, m_labAccumHitCount;
 #if VX_DEVELOPMENT_TOOLS
     engine::Ref<VxDevDamagePrint> m_devDamageList;
 #endif

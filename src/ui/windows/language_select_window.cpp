@@ -14,6 +14,7 @@
 #include "model/game_info.h"
 #include "net/client/net.h"
 #include "ui/framework/gui.h"
+#include "ui/main/master_window.h"
 #include "ui/windows/title_window.h"
 #include "ui/windows/window_clicks.h"
 
@@ -62,6 +63,10 @@ void VxLanguageSelectWindow::OnClickLanguageCell(engine::Ref<engine::GameObject>
         VxSceneManager::Exists() && VxSceneManager::Instance()->GetCurrentSceneType() == VxSceneType::MASTER;
     if (inMaster) {
         if (gui) gui->UpdateAllWindow();
+        if (VxMasterWindow* master = gui ? gui->MasterWindow() : nullptr) {
+            master->UpdateLanguage();
+            master->RefreshMenu();
+        }
         if (VxNet* net = VxNet::Instance(); net && settings)
             net->REQ_SELECT_LANGUAGE(static_cast<std::int32_t>(settings->GetLanguageType()));
     }

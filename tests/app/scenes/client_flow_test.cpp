@@ -26,6 +26,7 @@
 #include "engine/scene.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
+#include "engine/ui/driver.h"
 #include "model/hunter_record_kind.h"
 #include "model/my.h"
 #include "model/character_info.h"
@@ -392,6 +393,61 @@ TEST_F(StandbyToMasterTest, AMissingMonsterListStillOpensTheMainSceneAndSendsThe
     ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::MASTER); }));
     ASSERT_TRUE(Pump([this] { return HostSent(VxHostMsgId::C2HS_DUNGEON_READY); }));
     EXPECT_EQ(VxGameModeManager::Instance()->GetCountStageMonsterInfo(), 0);
+}
+
+// The main window over a running stage, read from the UI tree as a person would read the screen: the
+// top bar, the stage caption, the hunter's hit points and skill strips, the boss bar once the boss is
+// called, and the chat and notice lines that the host pushed before the scene opened.
+TEST_F(StandbyToMasterTest, TheMainWindowsDumpDuringAStageShowsTheHudTheChatAndTheNotice) {
+    VxDungeonScriptOptions dungeon;
+    dungeon.topStage = 40;
+    ASSERT_NO_FATAL_FAILURE(LogInToStandby(dungeon));
+    VxSimpleNoticeInfo notice;
+    notice.m_noticeId = 9;
+    notice.m_text1 = "Maintenance at six";
+    notice.m_value5 = 2;
+    m_host->Push(static_cast<std::uint16_t>(VxHostMsgId::HS2C_NOTICE_SIMPLE),
+                 VxBodyBytes(VxPkt_HS2C_NOTICE_SIMPLE({notice})));
+    VxChatSenderInfo sender;
+    sender.m_key.m_firstId = 5;
+    sender.m_key.m_hunterId = 55;
+    sender.m_value2 = 12;
+    sender.m_text = "Mira";
+    VxChatBodyInfo body;
+    body.m_value4 = 3;
+    body.m_message = "hello [ff0000]all";
+    m_host->Push(static_cast<std::uint16_t>(VxHostMsgId::HS2C_COMMUNITY_CHAT_MSG),
+                 VxBodyBytes(VxPkt_HS2C_COMMUNITY_CHAT_MSG(sender, 0, body)));
+
+    ASSERT_TRUE(Pump([] {
+        VxStageMode* stage = Stage();
+        return SceneIs(VxSceneType::MASTER) && stage && stage->CurrentState() == VxGameModeState::PLAY;
+    })) << "the stage never reached PLAY";
+    ASSERT_TRUE(ClickWhenTouchable("btn_boss_call"));
+    ASSERT_TRUE(Pump([] {
+        VxStageMode* stage = Stage();
+        return stage && stage->IsCreatedBossMonster();
+    })) << "the boss call made no boss";
+    Step(2);
+
+    const std::string dump = engine::test::UiDump();
+    // Key lines of the tree; where a child shows the look (open, locked), the line and its child.
+    const char* lines[] = {
+        "lab_my_nick Label(depth=6) \"Held\"",
+        "lab_my_level Label(depth=6) \"Lv.3\"",
+        // The called boss is the stage after the highest one reached.
+        "lab_floor Label(depth=6) \"STAGE 41\"",
+        "enemy_hp Sprite(depth=3 sprite=bar_bg invalid) Slider(value=1)",
+        "lab_simple_msg Label(depth=6) \"[FF0000]Mira : [E3D3B4]hello [[]ff0000]all\"",
+        "lab_simple_notice Label(depth=6) \"Maintenance at six\"",
+        "lab_buff_time Label(depth=6) \"-\"",
+        "pos_my_hp Sprite(depth=3 sprite=hp_back invalid) Slider(",
+        "lab_my_hp Label(depth=6) \"",
+        "SKILL_SLOT_1 Sprite(depth=1 sprite=frame_item invalid)",
+        "SKILL_SLOT_5 Sprite(depth=1 sprite=frame_item invalid)\n            spr_open Sprite(depth=3 sprite=icon_plus invalid)",
+        "SKILL_SLOT_10 Sprite(depth=1 sprite=frame_item invalid)\n            spr_lock Sprite(depth=3 sprite=icon_lock invalid)",
+    };
+    for (const char* line : lines) EXPECT_NE(dump.find(line), std::string::npos) << line << "\n" << dump;
 }
 
 TEST_F(ClientFlowTest, WithEveryServerClosedTheServerCheckWindowCountsDownTheMaintenance) {

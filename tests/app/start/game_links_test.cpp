@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actors/missile.h"
+#include "actors/monster_links.h"
 #include "actors/unit_actor.h"
 #include "app/core/app_links.h"
 #include "app/core/scene_manager.h"
@@ -89,6 +90,10 @@ TEST_F(GameLinksTest, TheComponentListInstallsEveryLink) {
     EXPECT_TRUE(VxIndicator::Links().setActiveIndicator);
     EXPECT_TRUE(VxInputSystem::Links().inputWindow);
     EXPECT_TRUE(VxChattingSystem::Links().text);
+    EXPECT_TRUE(VxChattingSystem::Links().updateSimpleChatting);  // h32m
+    EXPECT_TRUE(VxMonsterLinks::Installed().setSkillAccumDamage);  // h32m
+    EXPECT_TRUE(VxMonsterLinks::Installed().setDevAccumHitCount);  // h32m
+    EXPECT_TRUE(VxMonsterLinks::Installed().setLastDamage);  // h32m
     ASSERT_TRUE(VxBanWindow::Links().banTable);
     // The ban window lists the chat state's blocked users.
     VxChattingSystem* chat = VxChattingSystem::Instance();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../support/net_fixture.h"
+#include "counting_master_window.h"
 #include "../../support/own_hunter.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
@@ -32,15 +33,7 @@
 
 namespace {
 
-// A main window without its template that counts its refreshes.
-class CountingMasterWindow : public VxMasterWindow {
-    ENGINE_COMPONENT(CountingMasterWindow, VxMasterWindow)
-
-public:
-    bool Init() override { return true; }
-    void UpdateWindow() override { ++updates; }
-    int updates = 0;
-};
+using vx_test::CountingMasterWindow;
 
 class HunterGrowthHandlersTest : public VxNetFixture {
 protected:
@@ -56,13 +49,7 @@ protected:
 
     VxHunterActor* MakeHunter() { return vx_test::MakeOwnHunter(12345, 500); }
 
-    CountingMasterWindow* MakeMaster() {
-        VxGui* gui = VxGui::Instance();
-        engine::Ref<engine::GameObject> go = engine::GameObject::Create("master");
-        auto* master = gui->AddWindow<CountingMasterWindow>(go.get());
-        gui->SetMasterWindow(master);
-        return master;
-    }
+    static CountingMasterWindow* MakeMaster() { return CountingMasterWindow::Open(); }
 
     static VxPassiveLevelInfo Passive(std::int32_t id, std::int64_t level) {
         VxPassiveLevelInfo p;

@@ -1,0 +1,57 @@
+#include "ui/cells/cell_item_reward.h"
+
+#include "app/util/number_format.h"
+#include "app/util/string_format.h"
+#include "data/reader/data_manager.h"
+#include "data/reader/entries.h"
+#include "data/tables/item_tables.h"
+#include "ui/cells/cell_look.h"
+#include "ui/framework/row_widgets.h"
+
+void VxCellItemReward::Init() {
+    engine::Ref<VxCellItemReward> self(this);
+    VxCellLook::SetClick(&gameObject(), [self] {
+        if (VxCellItemReward* cell = self.get()) cell->OnClick();
+    });
+}
+
+void VxCellItemReward::OnClick() {
+    if (m_itemData) VxCellLook::OpenItemInfo(*m_itemData);
+}
+
+void VxCellItemReward::ShowEmpty() {
+    engine::GameObject* self = &gameObject();
+    m_itemData = nullptr;
+    VxRowWidgets::SetSprite(self, "spr_tier_bg", VxItemData::GetTierGradationSprite(0));
+    VxRowWidgets::SetSprite(self, "tex_icon", "empty");
+    VxRowWidgets::SetText(self, "lab_count", "");
+    VxRowWidgets::SetText(self, "lab_name", "");
+}
+
+void VxCellItemReward::SetData(const VxItemData* row, double count, bool showName) {
+    if (!row) return ShowEmpty();
+    engine::GameObject* self = &gameObject();
+    m_itemData = row;
+    VxCellLook::SetTierSprites(self, *row, "spr_tier_bg", "", "tex_icon");
+    VxRowWidgets::SetText(self, "lab_count", count > 0 ? VxNumberFormat::ToUnitText(count) : std::string());
+    VxRowWidgets::SetText(self, "lab_name", showName ? row->Name : std::string());
+    if (!VxRowWidgets::Find(self, "spr_tier_color")) return;
+    VxCellLook::SetColor(self, "spr_tier_color", VxItemData::GetTierColor(row->Tier));
+    VxDataManager* data = VxDataManager::Instance();
+    VxRowWidgets::SetText(self, "lab_tier_name", data ? data->GetTierName(row->Tier) : std::string());
+    VxRowWidgets::SetText(self, "lab_grade", VxCellLook::GradeText(*row));
+}
+
+void VxCellItemReward::SetRewardItemData(const VxRewardItem& entry) {
+    const VxItemData* row = VxCellLook::RowByName(entry.itemName, "VxCellItemReward");
+    if (!row) return ShowEmpty();
+    engine::GameObject* self = &gameObject();
+    m_itemData = row;
+    VxCellLook::SetTierSprites(self, *row, "spr_tier_bg", "", "tex_icon");
+    VxRowWidgets::SetText(self, "lab_count", VxStringFormat::Format("{0:n0}", entry.amount));
+    VxRowWidgets::SetText(self, "lab_name", "");
+}
+
+void VxCellItemReward::SetItemCount(std::int64_t count) {
+    VxRowWidgets::SetText(&gameObject(), "lab_count", VxStringFormat::Format("{0:n0}", count));
+}

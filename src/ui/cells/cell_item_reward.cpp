@@ -36,10 +36,7 @@ void VxCellItemReward::SetData(const VxItemData* row, double count, bool showNam
     VxRowWidgets::SetText(self, "lab_count", count > 0 ? VxNumberFormat::ToUnitText(count) : std::string());
     VxRowWidgets::SetText(self, "lab_name", showName ? row->Name : std::string());
     if (!VxRowWidgets::Find(self, "spr_tier_color")) return;
-    VxCellLook::SetColor(self, "spr_tier_color", VxItemData::GetTierColor(row->Tier));
-    VxDataManager* data = VxDataManager::Instance();
-    VxRowWidgets::SetText(self, "lab_tier_name", data ? data->GetTierName(row->Tier) : std::string());
-    VxRowWidgets::SetText(self, "lab_grade", VxCellLook::GradeText(*row));
+    VxCellLook::SetTierInfo(self, *row, "spr_tier_color", "lab_tier_name", "lab_grade");
 }
 
 void VxCellItemReward::SetRewardItemData(const VxRewardItem& entry) {

@@ -12,6 +12,7 @@
 #include "engine/ui/widget.h"
 #include "app/core/resource_manager.h"
 #include "model/character_info.h"
+#include "model/item_info.h"
 #include "model/my.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/row_widgets.h"
@@ -31,6 +32,14 @@ void VxCellLook::SetTierSprites(engine::GameObject* root, const VxItemData& row,
     if (!tierSprite.empty()) VxRowWidgets::SetSprite(root, tierSprite, VxItemData::GetTierGradationSprite(row.Tier));
     if (!glowSprite.empty()) VxRowWidgets::SetSprite(root, glowSprite, VxItemData::GetTierGlowSprite(row.Tier));
     if (!iconSprite.empty()) VxRowWidgets::SetSprite(root, iconSprite, row.IconName);
+}
+
+void VxCellLook::SetTierInfo(engine::GameObject* root, const VxItemData& row, std::string_view colorSprite,
+                             std::string_view tierName, std::string_view grade) {
+    if (!colorSprite.empty()) SetColor(root, colorSprite, VxItemData::GetTierColor(row.Tier));
+    VxDataManager* data = VxDataManager::Instance();
+    if (!tierName.empty()) VxRowWidgets::SetText(root, tierName, data ? data->GetTierName(row.Tier) : std::string());
+    if (!grade.empty()) VxRowWidgets::SetText(root, grade, GradeText(row));
 }
 
 void VxCellLook::SetColor(engine::GameObject* root, std::string_view name, const engine::Color& color) {
@@ -92,9 +101,26 @@ std::string VxCellLook::GradeText(const VxItemData& row) {
     return VxStringFormat::Format(lang ? lang->GetText(GRADE_TEXT) : std::string(), row.Grade);
 }
 
-double VxCellLook::OwnedAmount(std::int32_t code) {
+namespace {
+VxCharacterInfo* CurrentCharacter() {
     VxMy* my = VxMy::Instance();
-    VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr;
+    return my ? my->CharacterInfo() : nullptr;
+}
+}  // namespace
+
+double VxCellLook::FirstOwnedAmount(std::int32_t code) {
+    VxCharacterInfo* character = CurrentCharacter();
+    const auto item = character ? character->GetItemByCode(code) : nullptr;
+    return item ? item->GetConfirmedAmount() : 0.0;
+}
+
+bool VxCellLook::IsOwned(std::int32_t code) {
+    VxCharacterInfo* character = CurrentCharacter();
+    return character && character->GetItemByCode(code) != nullptr;
+}
+
+double VxCellLook::OwnedAmount(std::int32_t code) {
+    VxCharacterInfo* character = CurrentCharacter();
     return character ? character->GetAmountByCode(code) : 0.0;
 }
 

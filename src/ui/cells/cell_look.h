@@ -24,6 +24,10 @@ public:
     // name may be empty), and the icon name as the sprite name of `iconSprite`.
     static void SetTierSprites(engine::GameObject* root, const VxItemData& row, std::string_view tierSprite,
                                std::string_view glowSprite, std::string_view iconSprite);
+    // The tier colour on `colorSprite`, the tier name on `tierName` and the grade text on `grade` (each
+    // name may be empty).
+    static void SetTierInfo(engine::GameObject* root, const VxItemData& row, std::string_view colorSprite,
+                            std::string_view tierName, std::string_view grade);
     // The colour of a widget (sprite or label).
     static void SetColor(engine::GameObject* root, std::string_view name, const engine::Color& color);
     static engine::Color ColorOf(engine::GameObject* root, std::string_view name);
@@ -40,6 +44,9 @@ public:
     static engine::Color HaveNeedColor(double have, double need);
     // General text 54 with the row's grade number.
     static std::string GradeText(const VxItemData& row);
+    // The first owned item of the code's confirmed amount; 0 without one.
+    static double FirstOwnedAmount(std::int32_t code);
+    static bool IsOwned(std::int32_t code);
     // The summed confirmed amount of the current character's items of the code; 0 without one.
     static double OwnedAmount(std::int32_t code);
     // Replaces the object's click handler (one handler per object).

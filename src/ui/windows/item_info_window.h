@@ -4,9 +4,9 @@
 // simple cells; an open window is reused and shows the new row.
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "ui/cells/cell_item_reward.h"
 #include "ui/framework/window.h"
 
-#include "ui/cells/cell_item_reward.h"
 class VxItemData;
 
 class VxItemInfoWindow : public VxWindow {

@@ -4,9 +4,9 @@
 // Its "btn_use" stays hidden. No window of the client opens it yet.
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "ui/cells/cell_small_item.h"
 #include "ui/framework/window.h"
 
-#include "ui/cells/cell_small_item.h"
 class VxItemData;
 
 class VxItemSimpleInfoWindow : public VxWindow {

@@ -1,10 +1,12 @@
 #include "ui/cells/cell_item_reward.h"
 
 #include "app/util/number_format.h"
+#include "app/util/parse.h"
 #include "app/util/string_format.h"
 #include "data/reader/data_manager.h"
 #include "data/reader/entries.h"
 #include "data/tables/item_tables.h"
+#include "net/messages/records.h"
 #include "ui/cells/cell_look.h"
 #include "ui/framework/row_widgets.h"
 
@@ -33,6 +35,7 @@ void VxCellItemReward::SetData(const VxItemData* row, double count, bool showNam
     engine::GameObject* self = &gameObject();
     m_itemData = row;
     VxCellLook::SetTierSprites(self, *row, "spr_tier_bg", "", "tex_icon");
+    VxRowWidgets::SetActive(self, "lab_count", true);
     VxRowWidgets::SetText(self, "lab_count", count > 0 ? VxNumberFormat::ToUnitText(count) : std::string());
     VxRowWidgets::SetText(self, "lab_name", showName ? row->Name : std::string());
     if (!VxRowWidgets::Find(self, "spr_tier_color")) return;
@@ -45,10 +48,31 @@ void VxCellItemReward::SetRewardItemData(const VxRewardItem& entry) {
     engine::GameObject* self = &gameObject();
     m_itemData = row;
     VxCellLook::SetTierSprites(self, *row, "spr_tier_bg", "", "tex_icon");
+    VxRowWidgets::SetActive(self, "lab_count", true);
     VxRowWidgets::SetText(self, "lab_count", VxStringFormat::Format("{0:n0}", entry.amount));
     VxRowWidgets::SetText(self, "lab_name", "");
 }
 
 void VxCellItemReward::SetItemCount(std::int64_t count) {
     VxRowWidgets::SetText(&gameObject(), "lab_count", VxStringFormat::Format("{0:n0}", count));
+}
+
+void VxCellItemReward::DrawHuntingGround(std::int32_t code, double amount) {
+    const VxItemData* row = VxCellLook::RowByCode(code, "VxCellItemReward");
+    if (!row) return ShowEmpty();
+    engine::GameObject* self = &gameObject();
+    m_itemData = row;
+    VxRowWidgets::SetActive(self, "lab_count", amount > 0);
+    if (amount > 0) VxRowWidgets::SetText(self, "lab_count", VxNumberFormat::ToUnitText(amount));
+    VxCellLook::SetTierSprites(self, *row, "spr_tier_bg", "", "tex_icon");
+    VxRowWidgets::SetText(self, "lab_name", "");
+}
+
+void VxCellItemReward::SetHuntingGroundItem(const VxAutoHuntCurrencyInfo& entry) {
+    DrawHuntingGround(static_cast<std::int32_t>(entry.m_currency.m_key.m_itemCode),
+                      VxParse::TryDoubleParse(entry.m_amountText).value_or(0.0));
+}
+
+void VxCellItemReward::SetHuntingGroundItem(const VxAutoHuntItemInfo& entry) {
+    DrawHuntingGround(static_cast<std::int32_t>(entry.m_key.m_itemCode), static_cast<double>(entry.m_amount));
 }

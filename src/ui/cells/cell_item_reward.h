@@ -12,6 +12,8 @@
 #include "engine/object.h"
 
 class VxItemData;
+struct VxAutoHuntCurrencyInfo;
+struct VxAutoHuntItemInfo;
 struct VxRewardItem;
 
 class VxCellItemReward : public engine::MonoBehaviour {
@@ -27,11 +29,16 @@ public:
     // Row by the entry's item name; "{0:n0}" of the amount; tier colour, name and grade untouched.
     void SetRewardItemData(const VxRewardItem& entry);
     void SetItemCount(std::int64_t count);
+    // Automatic-hunting rewards: the large-amount text of a positive amount, else the count hidden;
+    // an amount text that is not a number hides it too.
+    void SetHuntingGroundItem(const VxAutoHuntCurrencyInfo& entry);
+    void SetHuntingGroundItem(const VxAutoHuntItemInfo& entry);
 
     const VxItemData* ItemData() const { return m_itemData; }
 
 private:
     void ShowEmpty();
+    void DrawHuntingGround(std::int32_t code, double amount);
     void OnClick();
 
     const VxItemData* m_itemData = nullptr;

@@ -1,11 +1,14 @@
 #include "ui/cells/cell_small_item.h"
 
+#include "app/util/number_format.h"
+#include "app/util/parse.h"
 #include "app/util/string_format.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "model/character_info.h"
 #include "model/item_info.h"
 #include "model/my.h"
+#include "net/messages/records.h"
 #include "ui/cells/cell_look.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/row_widgets.h"
@@ -110,4 +113,29 @@ void VxCellSmallItem::SetRequireInfo(const VxItemData* row, std::int64_t have, s
 
 void VxCellSmallItem::SetSeleted(bool on) {
     VxRowWidgets::SetActive(&gameObject(), "spr_selected", on);
+}
+
+void VxCellSmallItem::DrawHuntingGround(std::uint64_t uid, std::int32_t code, double amount) {
+    const VxItemData* row = VxCellLook::RowByCode(code, "VxCellSmallItem");
+    if (!row) return ShowEmpty();
+    engine::GameObject* self = &gameObject();
+    m_itemData = row;
+    m_itemID = uid;
+    m_itemIdx = code;
+    VxRowWidgets::SetActive(self, "lab_count", amount > 0);
+    if (amount > 0) VxRowWidgets::SetText(self, "lab_count", VxNumberFormat::ToUnitText(amount));
+    VxRowWidgets::SetActive(self, "lab_level", false);
+    DrawLook(*row);
+    VxRowWidgets::SetActive(self, "spr_lock", false);
+}
+
+void VxCellSmallItem::SetHuntingGroundItem(const VxAutoHuntCurrencyInfo& entry) {
+    const VxItemNetKey& key = entry.m_currency.m_key;
+    DrawHuntingGround(key.m_uniqueId, static_cast<std::int32_t>(key.m_itemCode),
+                      VxParse::TryDoubleParse(entry.m_amountText).value_or(0.0));
+}
+
+void VxCellSmallItem::SetHuntingGroundItem(const VxAutoHuntItemInfo& entry) {
+    DrawHuntingGround(entry.m_key.m_uniqueId, static_cast<std::int32_t>(entry.m_key.m_itemCode),
+                      static_cast<double>(entry.m_amount));
 }

@@ -16,6 +16,8 @@
 
 class VxItemData;
 class VxItemInfo;
+struct VxAutoHuntCurrencyInfo;
+struct VxAutoHuntItemInfo;
 
 class VxCellSmallItem : public engine::MonoBehaviour {
     ENGINE_COMPONENT(VxCellSmallItem, engine::MonoBehaviour)
@@ -33,6 +35,10 @@ public:
     void SetItem(const std::shared_ptr<VxItemInfo>& item, bool checkEquipped);
     // A material: "[ff0000]have/need" below the need, green from it.
     void SetRequireInfo(const VxItemData* row, std::int64_t have, std::int64_t need);
+    // Automatic-hunting rewards: the large-amount text of a positive amount, else no count. An amount
+    // text that is not a number shows no count.
+    void SetHuntingGroundItem(const VxAutoHuntCurrencyInfo& entry);
+    void SetHuntingGroundItem(const VxAutoHuntItemInfo& entry);
     // The selection mark, when the template has one.
     void SetSeleted(bool on);
 
@@ -42,6 +48,7 @@ public:
 
 private:
     void DrawLook(const VxItemData& row);
+    void DrawHuntingGround(std::uint64_t uid, std::int32_t code, double amount);
     void SetSetMark(std::int32_t code);
     void ShowEmpty();
 

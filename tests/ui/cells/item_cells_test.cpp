@@ -7,6 +7,7 @@
 
 #include "cell_fixture.h"
 #include "data/reader/entries.h"
+#include "net/messages/records.h"
 #include "data/tables/item_tables.h"
 #include "engine/present/material.h"
 #include "engine/resources.h"
@@ -354,6 +355,62 @@ TEST_F(ItemCellsTest, TheCompactCellCountsWithoutGroupingAndIgnoresAMissingRow) 
     cell->SetRewardItemData(VxRewardItem{"Gold", 7});
     EXPECT_EQ(Text(cell, "lab_count"), "7");
     (void)row;
+}
+
+TEST_F(ItemCellsTest, AutomaticHuntingRewardsShowAPositiveAmountAndHideTheRest) {
+    const VxItemData* gold = ItemRow(9, "Gold", 3);
+    struct Case {
+        const char* text;
+        std::int64_t amount;
+        bool shown;
+        const char* count;
+    };
+    const Case cases[] = {
+        {"250", 250, true, "250"},
+        {"0", 0, false, ""},
+        {"-4", -4, false, ""},
+        {"not a number", 0, false, ""},
+    };
+    for (const Case& c : cases) {
+        auto* small = CloneCell<VxCellSmallItem>(VxCellSmallItem::TEMPLATE);
+        auto* reward = CloneCell<VxCellItemReward>(VxCellItemReward::TEMPLATE);
+        ASSERT_TRUE(small && reward);
+        small->Init();
+        reward->Init();
+        VxAutoHuntCurrencyInfo currency;
+        currency.m_currency.m_key.m_itemCode = 9;
+        currency.m_currency.m_key.m_uniqueId = 4242;
+        currency.m_amountText = c.text;
+        small->SetHuntingGroundItem(currency);
+        reward->SetHuntingGroundItem(currency);
+        EXPECT_EQ(Active(small, "lab_count"), c.shown) << c.text;
+        EXPECT_EQ(Active(reward, "lab_count"), c.shown) << c.text;
+        if (c.shown) {
+            EXPECT_EQ(Text(small, "lab_count"), c.count);
+            EXPECT_EQ(Text(reward, "lab_count"), c.count);
+        }
+        EXPECT_EQ(small->ItemData(), gold);
+        EXPECT_EQ(small->ItemId(), 4242u);
+        EXPECT_EQ(reward->ItemData(), gold);
+        EXPECT_FALSE(Active(small, "spr_lock"));
+
+        VxAutoHuntItemInfo item;
+        item.m_key.m_itemCode = 9;
+        item.m_amount = c.amount;
+        small->SetHuntingGroundItem(item);
+        reward->SetHuntingGroundItem(item);
+        EXPECT_EQ(Active(small, "lab_count"), c.shown && c.amount > 0) << c.amount;
+        EXPECT_EQ(Active(reward, "lab_count"), c.shown && c.amount > 0) << c.amount;
+    }
+    auto* reward = CloneCell<VxCellItemReward>(VxCellItemReward::TEMPLATE);
+    ASSERT_NE(reward, nullptr);
+    VxAutoHuntItemInfo unknown;
+    unknown.m_key.m_itemCode = 424242;
+    unknown.m_amount = 3;
+    reward->SetHuntingGroundItem(unknown);
+    EXPECT_EQ(reward->ItemData(), nullptr);
+    reward->SetData(gold, 0, false);
+    EXPECT_TRUE(Active(reward, "lab_count")) << "a later fill shows the label again";
 }
 
 // ---- information windows ----

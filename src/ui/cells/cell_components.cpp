@@ -5,6 +5,7 @@
 #include "ui/cells/cell_craft_item.h"
 #include "ui/cells/cell_craft_material_new.h"
 #include "ui/cells/cell_drop_item_info.h"
+#include "ui/cells/cell_equipment.h"
 #include "ui/cells/cell_enchant_item.h"
 #include "ui/cells/cell_enchant_material.h"
 #include "ui/cells/cell_enchant_recipe.h"
@@ -21,6 +22,7 @@
 #include "ui/cells/cell_recipe_item.h"
 #include "ui/cells/cell_reward_item.h"
 #include "ui/cells/cell_small_item.h"
+#include "ui/cells/craft_item_cell.h"
 #include "ui/cells/gamble_item_fx.h"
 #include "ui/cells/small_item_cell.h"
 #include "ui/cells/window_shake.h"
@@ -48,5 +50,7 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellDropItemInfo>();
     registry.Register<VxCellPickaxe>();
     registry.Register<VxGambleItemFx>();
+    registry.Register<VxCraftItemCell>();
+    registry.Register<VxCellEquipment>();
     registry.Register<VxWindowShake>();
 }

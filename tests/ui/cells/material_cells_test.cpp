@@ -9,10 +9,15 @@
 #include "data/reader/entries.h"
 #include "data/tables/recipe_tables.h"
 #include "net/client/host_transactions.h"
+#include "ui/cells/cel_level_up_view_item.h"
 #include "ui/cells/cell_craft_item.h"
+#include "ui/cells/cell_craft_material_new.h"
 #include "ui/cells/cell_drop_item_info.h"
+#include "ui/cells/cell_enchant_item.h"
 #include "ui/cells/cell_enchant_material.h"
 #include "ui/cells/cell_enchant_recipe.h"
+#include "ui/cells/cell_enchant_view_item.h"
+#include "ui/cells/cell_equipment.h"
 #include "ui/cells/cell_item_recipe.h"
 #include "ui/cells/cell_item_simple.h"
 #include "ui/cells/cell_itemp_popup_info.h"
@@ -21,6 +26,7 @@
 #include "ui/cells/cell_new_enchant_material.h"
 #include "ui/cells/cell_pickaxe.h"
 #include "ui/cells/cell_recipe_item.h"
+#include "ui/cells/craft_item_cell.h"
 #include "ui/cells/small_item_cell.h"
 #include "ui/framework/button.h"
 #include "ui/framework/gui.h"
@@ -337,6 +343,118 @@ TEST_F(MaterialCellsTest, MaterialsWithoutARowShowNoCount) {
     EXPECT_FALSE(Active(recipe, "lab_count"));
     Click(recipe);
     EXPECT_EQ(gui->ItemInfoWindow(), nullptr);
+}
+
+TEST_F(MaterialCellsTest, TheViewCellsShowTierLookStarsAndOwnedOverRequired) {
+    VxItemData* blade = ItemRow(1, "Blade", 7);
+    blade->Grade = 2;
+    auto* view = CloneCell<VxCellEnchantViewItem>(VxCellEnchantViewItem::TEMPLATE);
+    auto* levelUp = CloneCell<VxCelLevelUpViewItem>(VxCelLevelUpViewItem::TEMPLATE);
+    ASSERT_TRUE(view && levelUp);
+    view->SetItemData(blade);
+    EXPECT_EQ(SpriteName(view, "spr_tier"), "frame_slot_gradation_6");
+    EXPECT_EQ(SpriteName(view, "spr_tier_text"), "frame_slot_glow_6");
+    EXPECT_EQ(Text(view, "lab_grade"), "Grade 2");
+    for (int n : {0, 3, 5, 9}) {
+        view->SetStarCount(n);
+        levelUp->SetStarCount(n);
+        const char* want = n == 0 ? "....." : n == 3 ? "***.." : "....*";
+        EXPECT_EQ(Stars(view), want) << n;
+        EXPECT_EQ(Stars(levelUp), want) << n;
+    }
+    levelUp->SetData(blade, 4, 4);
+    EXPECT_EQ(Text(levelUp, "lab_item_name"), "Blade");
+    EXPECT_EQ(Text(levelUp, "lab_item_count"), "[00ff00]4 [ffffff]/ 4");
+    levelUp->SetData(blade, 3, 4);
+    EXPECT_EQ(Text(levelUp, "lab_item_count"), "[ff0000]3 [ffffff]/ 4");
+}
+
+TEST_F(MaterialCellsTest, TheEnchantItemCellShowsLevelCountSilhouetteAndMarks) {
+    const VxItemData* ring = ItemRow(1, "Ring", 5, 3);
+    auto item = Own(ring, 2, 61);
+    item->m_enchantLevel = 4;
+    item->m_mark = 1;
+    item->m_serverMark = 0;
+    Equip(61, 1);
+    auto* cell = CloneCell<VxCellEnchantItem>(VxCellEnchantItem::TEMPLATE);
+    ASSERT_NE(cell, nullptr);
+    cell->Init();
+    cell->SetItem(item, false);
+    EXPECT_EQ(Text(cell, "lab_level"), "Lv.4");
+    EXPECT_TRUE(Active(cell, "lab_count"));
+    EXPECT_EQ(Text(cell, "lab_count"), "2");
+    EXPECT_TRUE(VxCellLook::IsSilhouette(&cell->gameObject(), "tex_icon"));
+    EXPECT_TRUE(Active(cell, "spr_lock"));
+    EXPECT_FALSE(Active(cell, "spr_equiped"));
+    cell->SetItem(item, true);
+    EXPECT_TRUE(Active(cell, "spr_equiped"));
+    item->m_serverMark = 1;
+    item->m_enchantLevel = 0;
+    cell->SetItem(item, false);
+    EXPECT_FALSE(VxCellLook::IsSilhouette(&cell->gameObject(), "tex_icon"));
+    EXPECT_EQ(Text(cell, "lab_level"), "");
+    EXPECT_EQ(cell->ItemId(), 61u);
+}
+
+TEST_F(MaterialCellsTest, TheCraftMaterialShowsNeedAndHaveInItsColours) {
+    SetText(VxCellCraftMaterialNew::HAVE_TEXT, "Owned {0}");
+    const VxItemData* ore = ItemRow(1, "Ore", 4, 999);
+    Own(ore, 3, 1);
+    Own(ore, 2, 2);
+    auto* cell = CloneCell<VxCellCraftMaterialNew>(VxCellCraftMaterialNew::TEMPLATE);
+    ASSERT_NE(cell, nullptr);
+    cell->SetData(VxMaterialCost{"Ore", 5});
+    EXPECT_EQ(Text(cell, "lab_item_name"), "Ore");
+    EXPECT_EQ(Text(cell, "lab_need_count"), "5");
+    EXPECT_EQ(Text(cell, "lab_have_count"), "Owned 5") << "summed over the owned items of the code";
+    EXPECT_TRUE(Same(ColorOf(cell, "lab_have_count"), kGreen));
+    cell->SetData(VxMaterialCost{"Ore", 1234});
+    EXPECT_EQ(Text(cell, "lab_need_count"), "1,234");
+    EXPECT_TRUE(Same(ColorOf(cell, "lab_have_count"), kRed));
+}
+
+TEST_F(MaterialCellsTest, TheCraftListRowCopiesItsRowAndTheEquipmentCellClearsItsGrid) {
+    engine::GameObject* obj = engine::GameObject::Create("craft_row").get();
+    for (const char* name : {"lab_craft_item_name", "lab_require", "lab_grade", "lab_stat_name", "lab_stat", "lab_option"}) {
+        engine::GameObject* child = engine::GameObject::Create(name).get();
+        child->AddComponent<engine::ui::Label>();
+        VxUtil::AttachChild(obj, child);
+    }
+    auto* cell = obj->AddComponent<VxCraftItemCell>();
+    VxItemRecipeData recipe;
+    recipe.Number3 = 0;
+    VxCraftItemCellData data;
+    data.recipe = &recipe;
+    data.nameText = "Axe";
+    data.requireText = "floor 3";
+    data.statText = "+10";
+    cell->UpdateData(data);
+    EXPECT_EQ(cell->Row(), &data);
+    EXPECT_EQ(Text(cell, "lab_craft_item_name"), "Axe");
+    EXPECT_EQ(Text(cell, "lab_stat"), "+10");
+    EXPECT_FALSE(Active(cell, "lab_require"));
+    recipe.Number3 = 3;
+    cell->UpdateData(data);
+    EXPECT_TRUE(Active(cell, "lab_require"));
+    EXPECT_EQ(Text(cell, "lab_require"), "floor 3");
+    engine::ui::RowData other;
+    cell->UpdateData(other);
+    EXPECT_EQ(cell->Row(), &data);
+
+    engine::GameObject* slot = engine::GameObject::Create("equipment").get();
+    for (const char* name : {"btn_soul_inject", "btn_evolution", "grid_option"}) {
+        engine::GameObject* child = engine::GameObject::Create(name).get();
+        VxUtil::AttachChild(slot, child);
+    }
+    engine::GameObject* grid = VxRowWidgets::Find(slot, "grid_option");
+    VxUtil::AttachChild(grid, engine::GameObject::Create("old_option").get());
+    VxRowWidgets::SetActive(slot, "btn_soul_inject", false);
+    auto* equipment = slot->AddComponent<VxCellEquipment>();
+    equipment->Init();
+    Step();
+    EXPECT_TRUE(Active(equipment, "btn_soul_inject"));
+    EXPECT_FALSE(Active(equipment, "btn_evolution"));
+    EXPECT_TRUE(Children(grid).empty());
 }
 
 }  // namespace

@@ -15,6 +15,6 @@ public:
     static constexpr int HAVE_TEXT = 48;
 
     void Init() {}
-    // A material without an ITEM row changes nothing (logged).
+    // A material without an ITEM row empties the texts and the icon (logged).
     void SetData(const VxMaterialCost& cost);
 };

@@ -411,6 +411,9 @@ TEST_F(MaterialCellsTest, TheCraftMaterialShowsNeedAndHaveInItsColours) {
     cell->SetData(VxMaterialCost{"Ore", 1234});
     EXPECT_EQ(Text(cell, "lab_need_count"), "1,234");
     EXPECT_TRUE(Same(ColorOf(cell, "lab_have_count"), kRed));
+    cell->SetData(VxMaterialCost{"No Such Thing", 1});
+    EXPECT_EQ(Text(cell, "lab_item_name"), "");
+    EXPECT_EQ(Text(cell, "lab_have_count"), "");
 }
 
 TEST_F(MaterialCellsTest, TheCraftListRowCopiesItsRowAndTheEquipmentCellClearsItsGrid) {

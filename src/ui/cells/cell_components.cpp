@@ -1,6 +1,9 @@
 #include "ui/cells/cell_components.h"
 
+#include "ui/cells/cell_look.h"
+
 #include "engine/registry.h"
+#include "ui/windows/option_chance_info_window.h"
 #include "ui/cells/cel_level_up_view_item.h"
 #include "ui/cells/cell_craft_item.h"
 #include "ui/cells/cell_craft_material_new.h"
@@ -54,3 +57,39 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellEquipment>();
     registry.Register<VxWindowShake>();
 }
+
+namespace {
+using K = VxCellResource::Kind;
+}  // namespace
+
+const std::array<VxCellResource, 29> VX_CELL_RESOURCES = {{
+    {K::TEMPLATE, VxCellSmallItem::TEMPLATE},
+    {K::TEMPLATE, VxCellSmallItem::TEMPLATE_2},
+    {K::TEMPLATE, VxCellItemReward::TEMPLATE},
+    {K::TEMPLATE, VxCellRewardItem::TEMPLATE},
+    {K::TEMPLATE, VxCellItempPopupInfo::TEMPLATE},
+    {K::TEMPLATE, VxCellItemRecipe::TEMPLATE},
+    {K::TEMPLATE, VxCellItemSimple::TEMPLATE},
+    {K::TEMPLATE, VxCellNewEnchantMaterial::TEMPLATE},
+    {K::TEMPLATE, VxSmallItemCell::TEMPLATE},
+    {K::TEMPLATE, VxCellRandomOption::TEMPLATE},
+    {K::TEMPLATE, VxCellMixItem::TEMPLATE},
+    {K::TEMPLATE, VxCellEnchantViewItem::TEMPLATE},
+    {K::TEMPLATE, VxCellEnchantRecipe::TEMPLATE},
+    {K::TEMPLATE, VxCellEnchantMaterial::TEMPLATE},
+    {K::TEMPLATE, VxCellMaterialItem::TEMPLATE},
+    {K::TEMPLATE, VxCellRecipeItem::TEMPLATE},
+    {K::TEMPLATE, VxCelLevelUpViewItem::TEMPLATE},
+    {K::TEMPLATE, VxCellEnchantItem::TEMPLATE},
+    {K::TEMPLATE, VxCellCraftItem::TEMPLATE},
+    {K::TEMPLATE, VxCellCraftItem::MATERIAL_TEMPLATE},
+    {K::TEMPLATE, VxCellCraftMaterialNew::TEMPLATE},
+    {K::TEMPLATE, VxCellDropItemInfo::TEMPLATE},
+    {K::TEMPLATE, VxCellPickaxe::TEMPLATE},
+    {K::TEMPLATE, VxGambleItemFx::TEMPLATE},
+    {K::TEMPLATE, VxOptionChanceInfoWindow::CELL_TEMPLATE},
+    {K::MATERIAL, VxCellLook::ICON_MATERIAL},
+    {K::MATERIAL, VxCellLook::SKILL_ICON_MATERIAL},
+    {K::SOUND_FX, VxGambleItemFx::SMALL_IMPACT_SOUND},
+    {K::SOUND_FX, VxGambleItemFx::BIG_IMPACT_SOUND},
+}};

@@ -1,0 +1,46 @@
+// Every resource the item cells name loads from the game's content folder: a missing template,
+// material or sound effect fails here by name.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../framework/gui_fixture.h"
+#include "app/core/resource_manager.h"
+#include "app/util/string_format.h"
+#include "engine/audio/audio.h"
+#include "engine/present/material.h"
+#include "engine/resources.h"
+#include "presentation/sound_manager.h"
+#include "ui/cells/cell_components.h"
+
+namespace vx_test {
+namespace {
+
+class CellResourcesTest : public GuiFixture {};
+
+TEST_F(CellResourcesTest, EveryNamedResourceLoadsFromTheContent) {
+    for (const VxCellResource& resource : VX_CELL_RESOURCES) {
+        const std::string name(resource.name);
+        ASSERT_FALSE(name.empty());
+        switch (resource.kind) {
+            case VxCellResource::Kind::TEMPLATE: {
+                engine::GameObject* clone = VxResourceManager::Instance()->GetClone(name);
+                EXPECT_NE(clone, nullptr) << name;
+                break;
+            }
+            case VxCellResource::Kind::MATERIAL:
+                EXPECT_NE(engine::Resources::Load<engine::Material>(name), nullptr) << name;
+                break;
+            case VxCellResource::Kind::SOUND_FX: {
+                auto clip = engine::Resources::Load<engine::audio::AudioClip>(
+                    VxStringFormat::Format(VxSoundManager::FX_FORMAT, name));
+                ASSERT_NE(clip, nullptr) << name;
+                EXPECT_GT(clip->length, 0.0f) << name;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vx_test

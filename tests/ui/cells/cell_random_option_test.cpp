@@ -110,5 +110,17 @@ TEST_F(CellRandomOptionTest, AnOptionWithoutARowShowsEmptyTextsAndSendsNothing) 
     EXPECT_TRUE(Queued<VxTxnItemOptionLock>().empty()) << "the earlier slot's tap is gone";
 }
 
+TEST_F(CellRandomOptionTest, AnEffectWithoutValuesOrRollsShowsZeroInsteadOfReadingPastTheEnd) {
+    auto* cell = CloneCell<VxCellRandomOption>(VxCellRandomOption::TEMPLATE);
+    ASSERT_NE(cell, nullptr);
+    auto effect = Effect(31, 0, 0, false, 3);
+    effect->m_values.clear();
+    effect->m_rollPercents.clear();
+    cell->SetData(false, nullptr, effect, 900);
+    EXPECT_EQ(Text(cell, "lab_stat_value"), "[FFFFFF]+0.00%");
+    Click(cell);
+    EXPECT_EQ(Queued<VxTxnItemOptionLock>().size(), 1u);
+}
+
 }  // namespace
 }  // namespace vx_test

@@ -8,6 +8,7 @@
 #include "cell_fixture.h"
 #include "data/reader/entries.h"
 #include "data/tables/recipe_tables.h"
+#include "engine/ui/controls.h"
 #include "net/client/host_transactions.h"
 #include "ui/cells/cel_level_up_view_item.h"
 #include "ui/cells/cell_craft_item.h"
@@ -108,6 +109,21 @@ TEST_F(MaterialCellsTest, ThePopupHeaderShowsStarsCountsAndLevel) {
     EXPECT_EQ(Text(cell, "lab_count"), "0 / 4");
     EXPECT_EQ(Text(cell, "lab_level"), "Lv.0");
     EXPECT_EQ(Stars(cell), ".....");
+}
+
+TEST_F(MaterialCellsTest, ThePopupHeaderWithoutAnyRecipeNeedsNothingAndShowsAnEmptyBar) {
+    const VxItemData* sword = ItemRow(1, "Sword", 5);
+    auto* cell = CloneCell<VxCellItempPopupInfo>(VxCellItempPopupInfo::TEMPLATE);
+    ASSERT_NE(cell, nullptr);
+    auto item = Own(sword, 3, 1);
+    cell->SetItemData(sword, item);
+    EXPECT_EQ(Text(cell, "lab_count"), "3 / 0");
+    auto* slider = VxUtil::FindChildComponent<engine::ui::Slider>(&cell->gameObject(), "sld_count");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_FLOAT_EQ(slider->value(), 0.0f);
+    Recipe(50, "Better Sword", {{"Sword", 4}});
+    cell->SetItemData(sword, item);
+    EXPECT_FLOAT_EQ(slider->value(), 0.75f);
 }
 
 TEST_F(MaterialCellsTest, EveryHaveNeedCellIsSatisfiedExactlyAtTheNeed) {

@@ -113,5 +113,19 @@ TEST_F(OptionChanceInfoWindowTest, ASingleRowIsAHundredPercentAndAZeroSumIsAnEmp
     EXPECT_TRUE(Rows(window, "lab_chance").empty());
 }
 
+TEST_F(OptionChanceInfoWindowTest, AGroupRowWithoutAnOptionRowKeepsItsShare) {
+    Option(1, "ROLL_GROUP", "Random attack", {});
+    Option(2, "ATK", "Attack+{0}%", {1});
+    Step(1, "ROLL_GROUP");
+    GroupRow("ROLL_GROUP", "ATK", 1);
+    GroupRow("ROLL_GROUP", "GONE", 3);
+    VxOptionChanceInfoWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->SetItemData(&m_item);
+    EXPECT_EQ(Rows(window, "lab_chance"), (std::vector<std::string>{"25.00%", "75.00%"}));
+    EXPECT_EQ(Rows(window, "lab_desc"), (std::vector<std::string>{"[8E7962]Attack (1 ~ 0)", "[8E7962] (0 ~ 0)"}))
+        << "an option row with one value shows 0 for the missing second";
+}
+
 }  // namespace
 }  // namespace vx_test

@@ -2,6 +2,12 @@
 // VxCellRandomOption: one random-option slot of an owned item in the equipment item popup: a locked
 // slot names the level that opens it; a released slot shows the rolled option with its value, its
 // roll colour and whether it is fixed, and a tap fixes or releases it through the option lock request.
+//
+// Decisions:
+// - An effect without values or roll percents shows the value 0 in the colour of roll 0 instead of
+//   reading past the end of its lists.
+// - An option id without an OPTION row (an item newer than the client's tables) shows the released
+//   slot with empty texts and binds no tap; it is logged.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -18,8 +24,7 @@ public:
     static constexpr std::string_view TEMPLATE = "gui/cell_random_option";
     static constexpr int REQUIRE_LEVEL_TEXT = 80;
 
-    // A released slot needs an effect; without one (or without its OPTION row) the slot shows the
-    // release root with empty texts and binds no tap.
+    // Every call replaces the tap: only a released slot with an option row gets one.
     void SetData(bool locked, const VxItemTrancendData* transcendRow, std::shared_ptr<VxOptionEffect> effect,
                  std::uint64_t uniqueId);
 

@@ -1,6 +1,10 @@
 #pragma once
 // VxCellRewardItem: the compact reward icon ("gui/cell_reward_item"): a tier-coloured class sprite,
-// the icon texture and a plain count. A key or code without an ITEM row leaves the cell as it was.
+// the icon texture and a plain count.
+//
+// Decisions:
+// - A key or code without an ITEM row leaves the cell as it was (a list that reuses the cell keeps
+//   the last good row) and is logged.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -2,6 +2,10 @@
 // VxSmallItemCell: the recycling-list form of the small item icon. Its row, VxSmallItemCellData,
 // carries the texts and the tier colour made once from an owned item; the cell copies them and sets
 // its marks and the icon's silhouette (an unidentified weapon, wear or accessory).
+//
+// Decisions:
+// - An item without an ITEM row keeps the row's default texts, hides the lock and equipped marks and
+//   leaves the icon as it is; it is logged.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -454,6 +454,24 @@ TEST_F(ItemCellsTest, TappingARewardCellOpensTheInformationWindowAndATapInsideRe
     EXPECT_EQ(gui->PushWindows().size(), 1u);
 }
 
+TEST_F(ItemCellsTest, AWindowsOwnClickReplacesTheCellsClick) {
+    const VxItemData* row = ItemRow(1, "Blade", 5);
+    auto* cell = CloneCell<VxCellItemReward>(VxCellItemReward::TEMPLATE);
+    ASSERT_NE(cell, nullptr);
+    cell->Init();
+    cell->SetData(row, 1, true);
+    int own = 0;
+    VxCellLook::SetClick(&cell->gameObject(), [&own] { ++own; });
+    Click(cell);
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(gui->ItemInfoWindow(), nullptr) << "the cell's own click is gone";
+    // A later fill keeps the window's click.
+    cell->SetData(row, 2, true);
+    Click(cell);
+    EXPECT_EQ(own, 2);
+    EXPECT_EQ(gui->ItemInfoWindow(), nullptr);
+}
+
 TEST_F(ItemCellsTest, TheSimpleInformationWindowShowsTheRowAsStored) {
     VxItemData* row = ItemRow(1, "Blade", 5);
     row->DescKey = "desc_blade";

@@ -93,3 +93,6 @@ const std::array<VxCellResource, 29> VX_CELL_RESOURCES = {{
     {K::SOUND_FX, VxGambleItemFx::SMALL_IMPACT_SOUND},
     {K::SOUND_FX, VxGambleItemFx::BIG_IMPACT_SOUND},
 }};
+
+const std::array<int, 3> VX_CELL_TEXTS = {VxCellLook::GRADE_TEXT, VxCellCraftMaterialNew::HAVE_TEXT,
+                                          VxCellRandomOption::REQUIRE_LEVEL_TEXT};

@@ -18,3 +18,5 @@ struct VxCellResource {
 };
 
 extern const std::array<VxCellResource, 29> VX_CELL_RESOURCES;
+// The general texts the cells format, each with one "{0}".
+extern const std::array<int, 3> VX_CELL_TEXTS;

@@ -66,8 +66,8 @@ void VxCellCraftItem::SetItemRecipe(const VxItemRecipeData* recipe, const VxItem
     if (auto* button = VxUtil::FindChildComponent<VxButton>(self, "btn_craft")) button->SetEnableButton(enough);
 }
 
-bool VxCellCraftItem::IsCraftEnabled() const {
-    auto* button = VxUtil::FindChildComponent<VxButton>(const_cast<engine::GameObject*>(&gameObject()), "btn_craft");
+bool VxCellCraftItem::IsCraftEnabled() {
+    auto* button = VxUtil::FindChildComponent<VxButton>(&gameObject(), "btn_craft");
     return button && button->isEnabled();
 }
 

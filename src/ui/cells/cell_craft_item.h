@@ -27,7 +27,7 @@ public:
     void Init();
     // A null recipe or result row changes nothing.
     void SetItemRecipe(const VxItemRecipeData* recipe, const VxItemData* result);
-    bool IsCraftEnabled() const;
+    bool IsCraftEnabled();
 
 private:
     void OnClickCraft();

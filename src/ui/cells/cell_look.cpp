@@ -1,5 +1,6 @@
 #include "ui/cells/cell_look.h"
 
+#include "app/core/resource_manager.h"
 #include "app/util/string_format.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/events.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
-#include "app/core/resource_manager.h"
 #include "model/character_info.h"
 #include "model/item_info.h"
 #include "model/my.h"

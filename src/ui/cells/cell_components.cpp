@@ -6,12 +6,14 @@
 #include "ui/windows/option_chance_info_window.h"
 #include "ui/cells/cel_level_up_view_item.h"
 #include "ui/cells/cell_craft_item.h"
+#include "ui/cells/cell_craft_item_material.h"
 #include "ui/cells/cell_craft_material_new.h"
 #include "ui/cells/cell_drop_item_info.h"
 #include "ui/cells/cell_equipment.h"
 #include "ui/cells/cell_enchant_item.h"
 #include "ui/cells/cell_enchant_material.h"
 #include "ui/cells/cell_enchant_recipe.h"
+#include "ui/cells/cell_enchant_view_recipe.h"
 #include "ui/cells/cell_enchant_view_item.h"
 #include "ui/cells/cell_item_recipe.h"
 #include "ui/cells/cell_item_reward.h"
@@ -55,6 +57,8 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxGambleItemFx>();
     registry.Register<VxCraftItemCell>();
     registry.Register<VxCellEquipment>();
+    registry.Register<VxCellCraftItemMaterial>();
+    registry.Register<VxCellEnchantViewRecipe>();
     registry.Register<VxWindowShake>();
 }
 

@@ -108,6 +108,9 @@
 #include "weblib/lum_util_sample.h"
 #include "weblib/ry_https_object.h"
 #include "weblib/tolva_api.h"
+// ---- h36a: item cells ----
+#include "ui/cells/cell_components.h"
+// ---- end ----
 
 void VxRegisterPresentationComponents(engine::Registry& registry) {
     registry.Register<VxShaderCtroller>();
@@ -297,6 +300,9 @@ void VxRegisterGameComponents(engine::Registry& registry) {
     VxRegisterPeripheryComponents(registry);
     VxRegisterScreenFitComponents(registry);
     VxRegisterAppComponents(registry);
+    // ---- h36a: item cells ----
+    VxRegisterCellComponents(registry);
+    // ---- end ----
     VxInstallGameLinks();
 }
 

@@ -17,7 +17,6 @@
 #include "ui/framework/window.h"
 #include "ui/framework/window_classes.h"
 #include "ui/main/cell_buff.h"
-#include "ui/main/cell_drop_item_info.h"
 #include "ui/main/cell_skill_slot.h"
 #include "ui/windows/user_icon.h"
 #include "ui/main/dev_damage_print.h"
@@ -45,7 +44,6 @@ void VxRegisterUiFrameworkComponents(engine::Registry& registry) {
     // the main window's cells
     registry.Register<VxCellSkillSlot>();
     registry.Register<VxCellBuff>();
-    registry.Register<VxCellDropItemInfo>();
     registry.Register<VxUserIcon>();
     registry.Register<VxUserSpriteIcon>();
 #if VX_DEVELOPMENT_TOOLS

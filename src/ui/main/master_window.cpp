@@ -40,7 +40,7 @@
 #include "data/tables/buff_tables.h"
 #include "data/tables/skill_data.h"
 #include "ui/main/cell_buff.h"
-#include "ui/main/cell_drop_item_info.h"
+#include "ui/cells/cell_drop_item_info.h"
 #include "ui/main/cell_skill_slot.h"
 #include "ui/main/dev_damage_print.h"
 #include "ui/windows/button_skill.h"

@@ -1,9 +1,33 @@
 #pragma once
-// VxOptionChanceInfoWindow: a window opened from the template "root_option_chance".
-// The bare class for now: the window manager opens, stacks and closes it; its own contents are added
-// with the window itself.
+// VxOptionChanceInfoWindow: the modal list of every option an item's random option can roll
+// ("root_option_chance"): a heading naming the option group and one "gui/cell_option_chance" row per
+// group row with its value range and its chance in percent.
+//
+// Decisions:
+// - An item without a transcend row that names a group, a group without rows, or a group whose
+//   weights sum to 0 shows an empty list (and the heading it has); a group row whose OPTION row is
+//   missing keeps its place with the option name left out, so the chances still add up.
+#include <string_view>
+
 #include "ui/framework/window.h"
+
+class VxItemData;
+class VxItemTrancendData;
 
 class VxOptionChanceInfoWindow : public VxWindow {
     ENGINE_COMPONENT(VxOptionChanceInfoWindow, VxWindow)
+
+public:
+    static constexpr std::string_view CELL_TEMPLATE = "gui/cell_option_chance";
+
+    bool Init() override;
+    void SetItemData(const VxItemData* row);
+
+    const VxItemTrancendData* ChosenRow() const { return m_transcend; }
+
+private:
+    void BuildList();
+
+    engine::GameObject* m_grid = nullptr;
+    const VxItemTrancendData* m_transcend = nullptr;
 };

@@ -314,7 +314,7 @@ TEST_F(MasterWindowLinesTest, DropCellsShowTheRunsDropsInOrderAndHideTheRest) {
     EXPECT_TRUE(Shown("drop_0"));
     EXPECT_TRUE(Shown("drop_1"));
     EXPECT_FALSE(Shown("drop_2"));
-    auto* icon = VxUtil::FindChildComponent<engine::ui::Sprite>(Find("drop_1"), "spr_icon");
+    auto* icon = VxUtil::FindChildComponent<engine::ui::Sprite>(Find("drop_1"), "tex_icon");
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->spriteName, "icon_gem");
     EXPECT_EQ(Label(Find("drop_0"), "lab_count"), "3");

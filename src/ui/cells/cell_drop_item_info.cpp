@@ -1,4 +1,4 @@
-#include "ui/main/cell_drop_item_info.h"
+#include "ui/cells/cell_drop_item_info.h"
 
 #include "app/util/number_format.h"
 #include "data/tables/item_tables.h"

@@ -8,7 +8,7 @@
 #include "../windows/cell_test_support.h"
 #include "app/core/resource_manager.h"
 #include "data/tables/item_tables.h"
-#include "ui/main/cell_drop_item_info.h"
+#include "ui/cells/cell_drop_item_info.h"
 
 namespace {
 

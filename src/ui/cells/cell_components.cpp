@@ -1,0 +1,102 @@
+#include "ui/cells/cell_components.h"
+
+#include "ui/cells/cell_look.h"
+
+#include "engine/registry.h"
+#include "ui/windows/option_chance_info_window.h"
+#include "ui/cells/cel_level_up_view_item.h"
+#include "ui/cells/cell_craft_item.h"
+#include "ui/cells/cell_craft_item_material.h"
+#include "ui/cells/cell_craft_material_new.h"
+#include "ui/cells/cell_drop_item_info.h"
+#include "ui/cells/cell_equipment.h"
+#include "ui/cells/cell_enchant_item.h"
+#include "ui/cells/cell_enchant_material.h"
+#include "ui/cells/cell_enchant_recipe.h"
+#include "ui/cells/cell_enchant_view_recipe.h"
+#include "ui/cells/cell_enchant_view_item.h"
+#include "ui/cells/cell_item_recipe.h"
+#include "ui/cells/cell_item_reward.h"
+#include "ui/cells/cell_item_simple.h"
+#include "ui/cells/cell_itemp_popup_info.h"
+#include "ui/cells/cell_material_item.h"
+#include "ui/cells/cell_mix_item.h"
+#include "ui/cells/cell_new_enchant_material.h"
+#include "ui/cells/cell_pickaxe.h"
+#include "ui/cells/cell_random_option.h"
+#include "ui/cells/cell_recipe_item.h"
+#include "ui/cells/cell_reward_item.h"
+#include "ui/cells/cell_small_item.h"
+#include "ui/cells/craft_item_cell.h"
+#include "ui/cells/gamble_item_fx.h"
+#include "ui/cells/small_item_cell.h"
+#include "ui/cells/window_shake.h"
+
+void VxRegisterCellComponents(engine::Registry& registry) {
+    registry.Register<VxCellSmallItem>();
+    registry.Register<VxCellItemReward>();
+    registry.Register<VxCellRewardItem>();
+    registry.Register<VxCellItempPopupInfo>();
+    registry.Register<VxCellItemRecipe>();
+    registry.Register<VxCellItemSimple>();
+    registry.Register<VxCellNewEnchantMaterial>();
+    registry.Register<VxSmallItemCell>();
+    registry.Register<VxCellRandomOption>();
+    registry.Register<VxCellMixItem>();
+    registry.Register<VxCellEnchantViewItem>();
+    registry.Register<VxCellEnchantRecipe>();
+    registry.Register<VxCellEnchantMaterial>();
+    registry.Register<VxCellMaterialItem>();
+    registry.Register<VxCellRecipeItem>();
+    registry.Register<VxCelLevelUpViewItem>();
+    registry.Register<VxCellEnchantItem>();
+    registry.Register<VxCellCraftItem>();
+    registry.Register<VxCellCraftMaterialNew>();
+    registry.Register<VxCellDropItemInfo>();
+    registry.Register<VxCellPickaxe>();
+    registry.Register<VxGambleItemFx>();
+    registry.Register<VxCraftItemCell>();
+    registry.Register<VxCellEquipment>();
+    registry.Register<VxCellCraftItemMaterial>();
+    registry.Register<VxCellEnchantViewRecipe>();
+    registry.Register<VxWindowShake>();
+}
+
+namespace {
+using K = VxCellResource::Kind;
+}  // namespace
+
+const std::array<VxCellResource, 29> VX_CELL_RESOURCES = {{
+    {K::TEMPLATE, VxCellSmallItem::TEMPLATE},
+    {K::TEMPLATE, VxCellSmallItem::TEMPLATE_2},
+    {K::TEMPLATE, VxCellItemReward::TEMPLATE},
+    {K::TEMPLATE, VxCellRewardItem::TEMPLATE},
+    {K::TEMPLATE, VxCellItempPopupInfo::TEMPLATE},
+    {K::TEMPLATE, VxCellItemRecipe::TEMPLATE},
+    {K::TEMPLATE, VxCellItemSimple::TEMPLATE},
+    {K::TEMPLATE, VxCellNewEnchantMaterial::TEMPLATE},
+    {K::TEMPLATE, VxSmallItemCell::TEMPLATE},
+    {K::TEMPLATE, VxCellRandomOption::TEMPLATE},
+    {K::TEMPLATE, VxCellMixItem::TEMPLATE},
+    {K::TEMPLATE, VxCellEnchantViewItem::TEMPLATE},
+    {K::TEMPLATE, VxCellEnchantRecipe::TEMPLATE},
+    {K::TEMPLATE, VxCellEnchantMaterial::TEMPLATE},
+    {K::TEMPLATE, VxCellMaterialItem::TEMPLATE},
+    {K::TEMPLATE, VxCellRecipeItem::TEMPLATE},
+    {K::TEMPLATE, VxCelLevelUpViewItem::TEMPLATE},
+    {K::TEMPLATE, VxCellEnchantItem::TEMPLATE},
+    {K::TEMPLATE, VxCellCraftItem::TEMPLATE},
+    {K::TEMPLATE, VxCellCraftItem::MATERIAL_TEMPLATE},
+    {K::TEMPLATE, VxCellCraftMaterialNew::TEMPLATE},
+    {K::TEMPLATE, VxCellDropItemInfo::TEMPLATE},
+    {K::TEMPLATE, VxCellPickaxe::TEMPLATE},
+    {K::TEMPLATE, VxGambleItemFx::TEMPLATE},
+    {K::TEMPLATE, VxOptionChanceInfoWindow::CELL_TEMPLATE},
+    {K::MATERIAL, VxCellLook::ICON_MATERIAL},
+    {K::MATERIAL, VxCellLook::SKILL_ICON_MATERIAL},
+    {K::SOUND_FX, VxGambleItemFx::SMALL_IMPACT_SOUND},
+    {K::SOUND_FX, VxGambleItemFx::BIG_IMPACT_SOUND},
+}};
+
+const std::array<int, 3> VX_CELL_TEXTS = {VxCellLook::GRADE_TEXT, VxCellCraftMaterialNew::HAVE_TEXT,
+                                          VxCellRandomOption::REQUIRE_LEVEL_TEXT};

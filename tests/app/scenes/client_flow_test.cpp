@@ -35,6 +35,10 @@
 #include "modes/stage_mode.h"
 #include "modes/game_mode_manager.h"
 #include "model/game_info.h"
+#include "model/item_info.h"
+#include "model/option_effect.h"
+#include "data/reader/data_manager.h"
+#include "ui/main/master_window.h"
 #include "net/client/agent_net.h"
 #include "net/client/front_net.h"
 #include "net/client/net.h"
@@ -621,6 +625,94 @@ TEST_F(ItemFlowTest, UsingABoxThatGivesDiamondsShowsThemInTheOrderPopupOnly) {
     })) << "nothing reached the order popup";
     EXPECT_EQ(gui->GetItemWindow(), nullptr);
     EXPECT_DOUBLE_EQ(character->GetDiamond(), diamonds + 40);
+}
+
+// The option change chain as the automatic change window starts it: a rare katana past its first
+// transcend level with one random option, dice to pay, and the wanted option of OPTION row 1.
+class OptionChainFlowTest : public ItemFlowTest {
+protected:
+    static constexpr std::uint32_t kRareSwordCode = 1003;
+    static constexpr std::uint32_t kDiceCode = 8;
+    static constexpr std::int32_t kWantedOption = 1;
+
+    static VxItemScriptOptions ChainItems(std::vector<std::uint16_t> rolls, std::uint16_t result = 0) {
+        VxItemScriptOptions items;
+        VxItemNetInfo sword = Item(kSwordUid, kRareSwordCode, 1);
+        sword.m_key.m_level = 1;
+        VxItemOptionNetInfo option;
+        option.m_optionIndex = 0;
+        option.m_optionId = kWantedOption;
+        option.m_rollPercent = 10;
+        sword.m_options = {option};
+        items.items = {sword, Item(kStoneUid, kDiceCode, 20)};
+        items.optionRolls = std::move(rolls);
+        items.optionResult = result;
+        return items;
+    }
+    // The automatic change window's start: the wanted option and the item kept, the first change sent.
+    static void StartChain() {
+        VxDataManager* data = VxDataManager::Instance();
+        ASSERT_NE(data->GetOptionData(kWantedOption), nullptr);
+        auto wanted = std::make_shared<std::vector<const VxOptionData*>>();
+        wanted->push_back(data->GetOptionData(kWantedOption));
+        VxGameInfo::Instance()->SetOptionAutoChangeSelectedOptionDatas(wanted, kSwordUid);
+        VxMasterWindow* master = VxGui::Instance()->MasterWindow();
+        ASSERT_NE(master, nullptr);
+        master->m_selectedItem = Owned(kSwordUid);
+        ASSERT_TRUE(master->SendOptionChange()) << "dice and a changeable option";
+    }
+    std::size_t Changes() const { return HostFrames(VxHostMsgId::C2HS_ITEM_OPTION_ALLOC).size(); }
+};
+
+TEST_F(OptionChainFlowTest, TheChainChangesTheOptionUntilTheWantedOneIsRolledHigh) {
+    ASSERT_NO_FATAL_FAILURE(LogInToMaster(ChainItems({50, 84, 90})));
+    ASSERT_NO_FATAL_FAILURE(StartChain());
+    ASSERT_TRUE(Pump([] { return !VxGameInfo::Instance()->IsOptionAutoChanging(); }))
+        << "the chain never ended";
+    EXPECT_EQ(Changes(), 3u) << "50 and 84 are not high enough; 90 is";
+    const VxOptionEffect* option = Owned(kSwordUid)->GetOptionAt(0);
+    ASSERT_NE(option, nullptr);
+    ASSERT_FALSE(option->m_rollPercents.empty());
+    EXPECT_EQ(option->m_rollPercents.front(), 90);
+    Step(30);
+    EXPECT_EQ(Changes(), 3u) << "nothing after the end";
+}
+
+TEST_F(OptionChainFlowTest, ARefusedChangeStopsSendingAndLeavesTheChainStanding) {
+    ASSERT_NO_FATAL_FAILURE(LogInToMaster(ChainItems({50}, 1)));  // FAIL_COST
+    const int boxes = VxGui::Instance()->MsgBoxCount();
+    ASSERT_NO_FATAL_FAILURE(StartChain());
+    ASSERT_TRUE(Pump([&] { return VxGui::Instance()->MsgBoxCount() > boxes; })) << "no box 209";
+    Step(30);
+    EXPECT_EQ(Changes(), 1u);
+    EXPECT_TRUE(VxGameInfo::Instance()->IsOptionAutoChanging());
+}
+
+TEST_F(ItemFlowTest, AMixAndTheLocksAreAnsweredAndTheirItemsFollowTheServer) {
+    VxItemScriptOptions items = Items();
+    VxItemOptionNetInfo option;
+    option.m_optionIndex = 0;
+    option.m_optionId = 1;
+    option.m_rollPercent = 40;
+    items.items[0].m_options = {option};
+    ASSERT_NO_FATAL_FAILURE(LogInToMaster(items));
+    ASSERT_NE(Owned(kSwordUid)->GetOptionAt(0), nullptr);
+    ASSERT_FALSE(Owned(kSwordUid)->GetOptionAt(0)->m_locked);
+
+    VxNet& net = *VxNet::Instance();
+    net.REQ_ITEM_LOCK(1, kSwordUid);
+    net.REQ_ITEM_OPTION_LOCK(kSwordUid, 0, true);
+    net.REQ_MIX_ITEM(static_cast<std::uint32_t>(kWeaponGain), 2);
+    VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
+    ASSERT_TRUE(Pump([character] { return character->GetItemByCode(kWeaponGain) != nullptr; }))
+        << "the mix was not answered";
+    EXPECT_DOUBLE_EQ(character->GetItemByCode(kWeaponGain)->GetConfirmedAmount(), 2);
+    const VxOptionEffect* locked = Owned(kSwordUid)->GetOptionAt(0);
+    ASSERT_NE(locked, nullptr);
+    EXPECT_TRUE(locked->m_locked) << "the option lock's push";
+    EXPECT_EQ(HostFrames(VxHostMsgId::C2HS_ITEM_LOCK).size(), 1u);
+    EXPECT_EQ(HostBody<VxPkt_C2HS_ITEM_LOCK>(VxHostMsgId::C2HS_ITEM_LOCK).m_uniqueIds,
+              std::vector<std::uint64_t>{kSwordUid});
 }
 
 }  // namespace

@@ -42,19 +42,12 @@ struct ItemState {
     VxGainedItemInfo Gain(std::uint32_t code, std::int64_t amount, std::vector<VxItemNetInfo>& changed) {
         VxItemNetInfo* held = FindCode(code);
         if (!held) {
-            VxItemNetInfo made;
-            made.m_key.m_uniqueId = nextUniqueId++;
-            made.m_key.m_itemCode = code;
-            items.push_back(made);
+            items.push_back(VxTestItem(nextUniqueId++, code, 0));
             held = &items.back();
         }
         held->m_key.m_amount += amount;
         changed.push_back(*held);
-        VxGainedItemInfo gain;
-        gain.m_uniqueId = held->m_key.m_uniqueId;
-        gain.m_itemCode = static_cast<std::int32_t>(code);
-        gain.m_amount = amount;
-        return gain;
+        return VxTestGain(held->m_key.m_uniqueId, static_cast<std::int32_t>(code), amount);
     }
 };
 
@@ -169,6 +162,23 @@ void PlayOptionLock(VxTestPeer& peer, const VxItemScriptOptions& o, ItemState& s
 }
 
 }  // namespace
+
+VxItemNetInfo VxTestItem(std::uint64_t uid, std::uint32_t code, std::int64_t amount, std::int32_t growthCount) {
+    VxItemNetInfo item;
+    item.m_key.m_uniqueId = uid;
+    item.m_key.m_itemCode = code;
+    item.m_key.m_amount = amount;
+    item.m_key.m_growthCount = growthCount;
+    return item;
+}
+
+VxGainedItemInfo VxTestGain(std::uint64_t uid, std::int32_t code, std::int64_t amount) {
+    VxGainedItemInfo gain;
+    gain.m_uniqueId = uid;
+    gain.m_itemCode = code;
+    gain.m_amount = amount;
+    return gain;
+}
 
 VxTestPeer::Script VxItemScript(VxItemScriptOptions o, VxTestPeer::Script next) {
     auto state = std::make_shared<ItemState>();

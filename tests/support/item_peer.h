@@ -44,4 +44,8 @@ struct VxItemScriptOptions {
     std::uint16_t optionLockResult = 0;
 };
 
+// An owned-item record as the server sends it (every other field 0), and one gained entry.
+VxItemNetInfo VxTestItem(std::uint64_t uid, std::uint32_t code, std::int64_t amount, std::int32_t growthCount = 0);
+VxGainedItemInfo VxTestGain(std::uint64_t uid, std::int32_t code, std::int64_t amount);
+
 VxTestPeer::Script VxItemScript(VxItemScriptOptions options, VxTestPeer::Script next = {});

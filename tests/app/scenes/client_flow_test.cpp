@@ -499,17 +499,10 @@ protected:
     static constexpr std::int32_t kWeaponGain = 1002;
     static constexpr std::int32_t kDiamondCode = 3;
 
-    static VxItemNetInfo Item(std::uint64_t uid, std::uint32_t code, std::int64_t amount, std::int32_t growth = 0) {
-        VxItemNetInfo item;
-        item.m_key.m_uniqueId = uid;
-        item.m_key.m_itemCode = code;
-        item.m_key.m_amount = amount;
-        item.m_key.m_growthCount = growth;
-        return item;
-    }
     static VxItemScriptOptions Items() {
         VxItemScriptOptions items;
-        items.items = {Item(kSwordUid, kSwordCode, 1, 10), Item(kStoneUid, kStoneCode, 5), Item(kBoxUid, kBoxCode, 2)};
+        items.items = {VxTestItem(kSwordUid, kSwordCode, 1, 10), VxTestItem(kStoneUid, kStoneCode, 5),
+                       VxTestItem(kBoxUid, kBoxCode, 2)};
         items.enchantMaterialCode = kStoneCode;
         items.enchantCost = 1;
         return items;
@@ -579,9 +572,7 @@ TEST_F(ItemFlowTest, AnEnchantIsConfirmedByTheServerAndARefusedOneLeavesNoLocalG
 
 TEST_F(ItemFlowTest, UsingABoxOpensTheGotItemsWindowAndTheLastOneClosesTheItemUseWindow) {
     VxItemScriptOptions items = Items();
-    items.useGains = {VxGainedItemInfo{}};
-    items.useGains[0].m_itemCode = kWeaponGain;
-    items.useGains[0].m_amount = 1;
+    items.useGains = {VxTestGain(0, kWeaponGain, 1)};
     ASSERT_NO_FATAL_FAILURE(LogInToMaster(items));
     VxGui* gui = VxGui::Instance();
     ASSERT_TRUE(gui->CreateItemUseWindow()) << "the item use window's template";
@@ -608,11 +599,7 @@ TEST_F(ItemFlowTest, UsingABoxOpensTheGotItemsWindowAndTheLastOneClosesTheItemUs
 
 TEST_F(ItemFlowTest, UsingABoxThatGivesDiamondsShowsThemInTheOrderPopupOnly) {
     VxItemScriptOptions items = Items();
-    items.useGains = {VxGainedItemInfo{}, VxGainedItemInfo{}};
-    items.useGains[0].m_itemCode = kDiamondCode;
-    items.useGains[0].m_amount = 40;
-    items.useGains[1].m_itemCode = kWeaponGain;
-    items.useGains[1].m_amount = 1;
+    items.useGains = {VxTestGain(0, kDiamondCode, 40), VxTestGain(0, kWeaponGain, 1)};
     ASSERT_NO_FATAL_FAILURE(LogInToMaster(items));
     VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
     const double diamonds = character->GetDiamond();
@@ -637,14 +624,14 @@ protected:
 
     static VxItemScriptOptions ChainItems(std::vector<std::uint16_t> rolls, std::uint16_t result = 0) {
         VxItemScriptOptions items;
-        VxItemNetInfo sword = Item(kSwordUid, kRareSwordCode, 1);
+        VxItemNetInfo sword = VxTestItem(kSwordUid, kRareSwordCode, 1);
         sword.m_key.m_level = 1;
         VxItemOptionNetInfo option;
         option.m_optionIndex = 0;
         option.m_optionId = kWantedOption;
         option.m_rollPercent = 10;
         sword.m_options = {option};
-        items.items = {sword, Item(kStoneUid, kDiceCode, 20)};
+        items.items = {sword, VxTestItem(kStoneUid, kDiceCode, 20)};
         items.optionRolls = std::move(rolls);
         items.optionResult = result;
         return items;

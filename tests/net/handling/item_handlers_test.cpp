@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/item_peer.h"
 #include "../../support/net_fixture.h"
 #include "../../support/own_hunter.h"
 #include "app/start/game_components.h"
@@ -114,27 +115,9 @@ protected:
         return *row;
     }
 
-    static VxItemNetInfo Record(std::uint64_t uid, std::uint32_t code, std::int64_t amount,
-                                std::int32_t growthCount = 0) {
-        VxItemNetInfo record;
-        record.m_key.m_uniqueId = uid;
-        record.m_key.m_itemCode = code;
-        record.m_key.m_amount = amount;
-        record.m_key.m_growthCount = growthCount;
-        return record;
-    }
-
     std::shared_ptr<VxItemInfo> Own(std::uint64_t uid, std::uint32_t code, std::int64_t amount) {
-        character->AddItemInfo(Record(uid, code, amount));
+        character->AddItemInfo(VxTestItem(uid, code, amount));
         return character->GetItemByUid(uid);
-    }
-
-    static VxGainedItemInfo Gain(std::uint64_t uid, std::int32_t code, std::int64_t amount) {
-        VxGainedItemInfo g;
-        g.m_uniqueId = uid;
-        g.m_itemCode = code;
-        g.m_amount = amount;
-        return g;
     }
 
     static VxCurrencyGetInfo CurrencyGain(std::int32_t code, std::string text) {
@@ -187,7 +170,7 @@ TEST_F(ItemHandlersTest, AnItemPushForAHeldUidChangesThatItemInPlaceAndANewUidIs
     const auto held = Own(11, kSword, 1);
     ASSERT_NE(held, nullptr);
     ASSERT_EQ(character->m_items.size(), 1u);
-    host->OnHS2C_ITEM_INFOS(VxPkt_HS2C_ITEM_INFOS({Record(11, kSword, 1, 37), Record(12, kStone, 40)}));
+    host->OnHS2C_ITEM_INFOS(VxPkt_HS2C_ITEM_INFOS({VxTestItem(11, kSword, 1, 37), VxTestItem(12, kStone, 40)}));
     ASSERT_EQ(character->m_items.size(), 2u);
     EXPECT_EQ(character->GetItemByUid(11), held) << "the same object, so a window holding it sees the change";
     EXPECT_EQ(held->m_growthCount.GetValue(), 37);
@@ -200,12 +183,12 @@ TEST_F(ItemHandlersTest, APushKeepsTheUnconfirmedLocalChangeOfATrackedAmount) {
     ASSERT_NE(stone, nullptr);
     stone->m_isTracked = true;
     stone->m_amount.SetWorking(35);  // five spent locally, not yet confirmed
-    host->OnHS2C_ITEM_INFOS(VxPkt_HS2C_ITEM_INFOS({Record(12, kStone, 100)}));
+    host->OnHS2C_ITEM_INFOS(VxPkt_HS2C_ITEM_INFOS({VxTestItem(12, kStone, 100)}));
     EXPECT_DOUBLE_EQ(stone->GetConfirmedAmount(), 100);
     EXPECT_DOUBLE_EQ(stone->GetAmount(), 95);
     // Untracked, the push sets both copies.
     stone->m_isTracked = false;
-    host->OnHS2C_ITEM_INFOS(VxPkt_HS2C_ITEM_INFOS({Record(12, kStone, 7)}));
+    host->OnHS2C_ITEM_INFOS(VxPkt_HS2C_ITEM_INFOS({VxTestItem(12, kStone, 7)}));
     EXPECT_DOUBLE_EQ(stone->GetAmount(), 7);
 }
 
@@ -241,12 +224,12 @@ TEST_F(ItemHandlersTest, ACurrencyPushTakesTheAmountTextAndFallsBackOnTheKeyAmou
 TEST_F(ItemHandlersTest, PushesWithoutACurrentCharacterAreDropped) {
     VxMy::Instance()->m_myInfo.m_characterInfos.clear();
     ASSERT_EQ(VxMy::Instance()->CharacterInfo(), nullptr);
-    host->OnHS2C_ITEM_INFOS(VxPkt_HS2C_ITEM_INFOS({Record(1, kSword, 1)}));
+    host->OnHS2C_ITEM_INFOS(VxPkt_HS2C_ITEM_INFOS({VxTestItem(1, kSword, 1)}));
     host->OnHS2C_ITEM_INFOS_RUNE(VxPkt_HS2C_ITEM_INFOS_RUNE(std::vector<VxRuneNetInfo>(1)));
     host->OnHS2C_ITEM_VIRTUAL_CURRENCY_INFOS(
         VxPkt_HS2C_ITEM_VIRTUAL_CURRENCY_INFOS(std::vector<VxCurrencyNetInfo>(1)));
     host->OnHS2C_ITEM_REMOVE_INFOS(VxPkt_HS2C_ITEM_REMOVE_INFOS(std::vector<std::uint64_t>{1}));
-    host->OnHS2C_ITEM_USE(VxPkt_HS2C_ITEM_USE(0, 1, 1, {Gain(1, kPotion, 1)}));
+    host->OnHS2C_ITEM_USE(VxPkt_HS2C_ITEM_USE(0, 1, 1, {VxTestGain(1, kPotion, 1)}));
     EXPECT_EQ(popupItems, std::vector<std::string>{"200x1"});
 }
 
@@ -274,14 +257,14 @@ TEST_F(ItemHandlersTest, ItemUseSendsDiamondsGoldAndConsumablesToTheOrderPopupAn
         bool window;  // the got-items window shows the whole list
     };
     const Case cases[] = {
-        {"a diamond and a weapon: the popup only", 0, {Gain(0, kDiamond, 30), Gain(50, kSword, 1)}, {"3x30"}, false},
-        {"gold", 0, {Gain(0, kGold, 1000000)}, {"4x1000000"}, false},
-        {"a consumable", 0, {Gain(51, kPotion, 2)}, {"200x2"}, false},
-        {"a skill book is not shown in the popup", 0, {Gain(52, kSkillBook, 1)}, {}, true},
-        {"a code without a row is not consumable", 0, {Gain(53, kUnknownCode, 1)}, {}, true},
+        {"a diamond and a weapon: the popup only", 0, {VxTestGain(0, kDiamond, 30), VxTestGain(50, kSword, 1)}, {"3x30"}, false},
+        {"gold", 0, {VxTestGain(0, kGold, 1000000)}, {"4x1000000"}, false},
+        {"a consumable", 0, {VxTestGain(51, kPotion, 2)}, {"200x2"}, false},
+        {"a skill book is not shown in the popup", 0, {VxTestGain(52, kSkillBook, 1)}, {}, true},
+        {"a code without a row is not consumable", 0, {VxTestGain(53, kUnknownCode, 1)}, {}, true},
         {"an empty list opens the window empty", 0, {}, {}, true},
-        {"FAIL_COST shows nothing", 1, {Gain(0, kDiamond, 30)}, {}, false},
-        {"an unlisted code shows nothing", 7, {Gain(52, kSkillBook, 1)}, {}, false},
+        {"FAIL_COST shows nothing", 1, {VxTestGain(0, kDiamond, 30)}, {}, false},
+        {"an unlisted code shows nothing", 7, {VxTestGain(52, kSkillBook, 1)}, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -324,7 +307,7 @@ TEST_F(ItemHandlersTest, TheItemUseWindowClosesOnceLessThanOneOfTheUsedItemIsCon
         VxGui* gui = VxGui::Instance();
         ASSERT_TRUE(gui->CreateItemUseWindow());
         ASSERT_NE(gui->ItemUseWindow(), nullptr);
-        host->OnHS2C_ITEM_USE(VxPkt_HS2C_ITEM_USE(0, 9, 1, {Gain(0, kGold, 5)}));
+        host->OnHS2C_ITEM_USE(VxPkt_HS2C_ITEM_USE(0, 9, 1, {VxTestGain(0, kGold, 5)}));
         Step();
         EXPECT_EQ(gui->ItemUseWindow() != nullptr, c.open);
     }
@@ -333,29 +316,29 @@ TEST_F(ItemHandlersTest, TheItemUseWindowClosesOnceLessThanOneOfTheUsedItemIsCon
 TEST_F(ItemHandlersTest, ItemUseRefreshesTheMainWindowOnceItIsDone) {
     LoggingMasterWindow* master = MakeMaster();
     Own(9, kBox, 3);
-    host->OnHS2C_ITEM_USE(VxPkt_HS2C_ITEM_USE(0, 9, 1, {Gain(0, kGold, 5)}));
+    host->OnHS2C_ITEM_USE(VxPkt_HS2C_ITEM_USE(0, 9, 1, {VxTestGain(0, kGold, 5)}));
     EXPECT_EQ(master->calls, std::vector<std::string>{"UpdateWindow"});
     master->calls.clear();
-    host->OnHS2C_ITEM_USE(VxPkt_HS2C_ITEM_USE(1, 9, 1, {Gain(0, kGold, 5)}));
+    host->OnHS2C_ITEM_USE(VxPkt_HS2C_ITEM_USE(1, 9, 1, {VxTestGain(0, kGold, 5)}));
     EXPECT_TRUE(master->calls.empty()) << "a refusal refreshes nothing";
 }
 
 TEST_F(ItemHandlersTest, SelectAndDecompositionGainsShowTheReceivingItemsCodeOrTheEntrysOwn) {
     Own(60, kPotion, 5);
     host->OnHS2C_ITEM_USE_SELECT(
-        VxPkt_HS2C_ITEM_USE_SELECT(0, 9, std::uint32_t{0}, {Gain(60, kStone, 2), Gain(61, kStone, 3)}));
+        VxPkt_HS2C_ITEM_USE_SELECT(0, 9, std::uint32_t{0}, {VxTestGain(60, kStone, 2), VxTestGain(61, kStone, 3)}));
     EXPECT_EQ(popupItems, (std::vector<std::string>{"200x2", "203x3"}))
         << "held: the owned item's code; gone: the entry's own code";
     popupItems.clear();
-    host->OnHS2C_ITEM_DECOMPOSITION(VxPkt_HS2C_ITEM_DECOMPOSITION(0, {Gain(60, kGold, 9)}));
+    host->OnHS2C_ITEM_DECOMPOSITION(VxPkt_HS2C_ITEM_DECOMPOSITION(0, {VxTestGain(60, kGold, 9)}));
     EXPECT_EQ(popupItems, std::vector<std::string>{"200x9"});
     popupItems.clear();
     for (std::uint16_t refused : {1, 2, 3, 4, 5}) {
-        host->OnHS2C_ITEM_DECOMPOSITION(VxPkt_HS2C_ITEM_DECOMPOSITION(refused, {Gain(60, kGold, 9)}));
+        host->OnHS2C_ITEM_DECOMPOSITION(VxPkt_HS2C_ITEM_DECOMPOSITION(refused, {VxTestGain(60, kGold, 9)}));
     }
     EXPECT_TRUE(popupItems.empty());
     EXPECT_TRUE(m_notices.boxes.empty()) << "no decomposition failure is shown";
-    host->OnHS2C_ITEM_USE_SELECT(VxPkt_HS2C_ITEM_USE_SELECT(1, 9, std::uint32_t{0}, {Gain(60, kStone, 2)}));
+    host->OnHS2C_ITEM_USE_SELECT(VxPkt_HS2C_ITEM_USE_SELECT(1, 9, std::uint32_t{0}, {VxTestGain(60, kStone, 2)}));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{VxTestText(351)});
     EXPECT_TRUE(popupItems.empty());
 }
@@ -451,7 +434,7 @@ protected:
     }
     // The server's push of the item with the option rolled at that percent.
     void PushRoll(std::uint16_t roll) {
-        VxItemNetInfo record = Record(11, kSword, 1);
+        VxItemNetInfo record = VxTestItem(11, kSword, 1);
         VxItemOptionNetInfo option;
         option.m_optionId = kWanted;
         option.m_rollPercent = roll;
@@ -645,14 +628,14 @@ TEST_F(ItemHandlersTest, TheShortAnswersShowTheirBoxesAndRefreshes) {
 
 TEST_F(ItemHandlersTest, GainedItemsWindowsOpenWithTheAnswersList) {
     host->OnHS2C_ITEM_COMBINATION_RESEARCH(
-        VxPkt_HS2C_ITEM_COMBINATION_RESEARCH(0, 10, {Gain(1, kSkillBook, 1), Gain(2, kSkillBook, 2)}));
+        VxPkt_HS2C_ITEM_COMBINATION_RESEARCH(0, 10, {VxTestGain(1, kSkillBook, 1), VxTestGain(2, kSkillBook, 2)}));
     VxGetItemWindow* window = VxGui::Instance()->GetItemWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->GetItems().size(), 2u);
     EXPECT_EQ(window->GetItems()[1].m_amount, 2);
     EXPECT_EQ(window->UseItemData(), nullptr);
     // A second answer adds to the open window.
-    host->OnHS2C_ITEM_DISCOVERY_REWARD(VxPkt_HS2C_ITEM_DISCOVERY_REWARD(0, 0ull, {Gain(3, kStone, 5)}));
+    host->OnHS2C_ITEM_DISCOVERY_REWARD(VxPkt_HS2C_ITEM_DISCOVERY_REWARD(0, 0ull, {VxTestGain(3, kStone, 5)}));
     EXPECT_EQ(VxGui::Instance()->GetItemWindow(), window);
     EXPECT_EQ(window->GetItems().size(), 3u);
 }

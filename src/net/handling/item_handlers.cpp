@@ -13,6 +13,8 @@
 //   rebuilds the stats; the open item popup is redrawn from them. SUCCESS forgets them.
 // - The skill of a skill item is the SKILL row its item row names by skill key, the same look-up
 //   the skill presets use.
+// - Result codes are compared whole, as in every other answer: an identify answer of 257 is no member
+//   and shows nothing.
 #include <algorithm>
 #include <cmath>
 #include <memory>

@@ -34,6 +34,7 @@
 #include "engine/object.h"
 #include "data/kinds/battle_pass_kind.h"
 #include "model/game_records.h"
+#include "model/pending_growth.h"
 #include "data/kinds/game_mode_type.h"
 #include "net/messages/records.h"
 
@@ -299,6 +300,8 @@ public:
     bool IsRequiredEnterStage(std::int32_t stageId);
     void ChangeSkillPreset(int presetIndex);
     bool m_canEnterDungeon = false;  // set by a stage enter answer and a stage (re)load, cleared on leave
+    // The figures an enchant request changed before its answer (the item answers restore or forget them).
+    VxPendingGrowth m_pendingEnchant;
     // Profile received with an account link change (written by its handler; may be absent).
     std::shared_ptr<VxUserProfileInfo> m_authChangeUserInfo;
 

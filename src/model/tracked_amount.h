@@ -37,6 +37,7 @@ private:
 class VxTrackedInt {
 public:
     std::int32_t GetValue() const { return m_working; }
+    std::int32_t GetConfirmed() const { return m_confirmed; }
     void SetValue(std::int32_t n) { m_confirmed = m_working = n; }
     // Wraps at 32 bits.
     void Add(std::int32_t n) {

@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "item_peer.h"
 #include "login_peers.h"
 #include "net/client/agent_protocol.h"
 #include "net/transport/cipher_key_table.h"
@@ -126,7 +127,7 @@ int main(int argc, char** argv) {
     std::uint64_t hunterId = 7001;
     for (const auto& nickname : args.hunters)
         hostOptions.hunters.push_back(VxTestHunter(hunterId++, nickname));
-    host.SetScript(Logged<VxHostMsgId>("host", VxHostScript(hostOptions), args.quiet));
+    host.SetScript(Logged<VxHostMsgId>("host", VxItemScript({}, VxHostScript(hostOptions)), args.quiet));
 
     VxFrontScriptOptions frontOptions;
     frontOptions.servers = {VxTestHostInfo(1, host.Host(), host.Port())};

@@ -59,6 +59,40 @@ public:
     // SUCCESS: the main window refreshes; boxes 32 and 349 for the failures.
     void OnHS2C_HUNTER_PASSIVE_LEVEL_RESET(const VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_RESET& body) override;
 
+    // ---- items (item_handlers.cpp) ----
+    // Pushes: owned items, runes and currencies created or updated in place by unique id; removed
+    // items; gold gains shown on the main window (the drop list emptied first); use gains queued in
+    // the order popup. A push while no character is current is dropped.
+    void OnHS2C_ITEM_INFOS(const VxPkt_HS2C_ITEM_INFOS& body) override;
+    void OnHS2C_ITEM_INFOS_RUNE(const VxPkt_HS2C_ITEM_INFOS_RUNE& body) override;
+    void OnHS2C_ITEM_VIRTUAL_CURRENCY_INFOS(const VxPkt_HS2C_ITEM_VIRTUAL_CURRENCY_INFOS& body) override;
+    void OnHS2C_ITEM_VIRTUAL_CURRENCY_GET_INFOS(const VxPkt_HS2C_ITEM_VIRTUAL_CURRENCY_GET_INFOS& body) override;
+    void OnHS2C_ITEM_USE_VIRTUAL_CURRENCY_GET_INFOS(
+        const VxPkt_HS2C_ITEM_USE_VIRTUAL_CURRENCY_GET_INFOS& body) override;
+    void OnHS2C_ITEM_REMOVE_INFOS(const VxPkt_HS2C_ITEM_REMOVE_INFOS& body) override;
+    // SUCCESS: diamonds, gold and consumables (not skill books) to the order popup; with none of
+    // those, the got-items window for the used item; every gain announced as a jackpot when it is
+    // one; the item use window closed once less than one is left, else refreshed.
+    void OnHS2C_ITEM_USE(const VxPkt_HS2C_ITEM_USE& body) override;
+    void OnHS2C_ITEM_USE_SELECT(const VxPkt_HS2C_ITEM_USE_SELECT& body) override;
+    void OnHS2C_ITEM_MOUNT(const VxPkt_HS2C_ITEM_MOUNT& body) override;
+    void OnHS2C_ITEM_MOUNT_SKILL(const VxPkt_HS2C_ITEM_MOUNT_SKILL& body) override;
+    void OnHS2C_ITEM_UNMOUNT(const VxPkt_HS2C_ITEM_UNMOUNT& body) override;
+    void OnHS2C_ITEM_COMBINATION(const VxPkt_HS2C_ITEM_COMBINATION& body) override;
+    void OnHS2C_ITEM_COMBINATION_MULTI(const VxPkt_HS2C_ITEM_COMBINATION_MULTI& body) override;
+    void OnHS2C_ITEM_COMBINATION_RESEARCH(const VxPkt_HS2C_ITEM_COMBINATION_RESEARCH& body) override;
+    void OnHS2C_ITEM_TRANCEND(const VxPkt_HS2C_ITEM_TRANCEND& body) override;
+    void OnHS2C_ITEM_TRANSCEND_HOLY(const VxPkt_HS2C_ITEM_TRANSCEND_HOLY& body) override;
+    // SUCCESS forgets the growth the enchant page kept; FAIL_ENCHANT, FAIL_COST and FAIL_MAX_ENCHANT
+    // put it back and rebuild the stats (boxes 209 and 355 for the last two).
+    void OnHS2C_ITEM_ENCHANT(const VxPkt_HS2C_ITEM_ENCHANT& body) override;
+    void OnHS2C_ITEM_DECOMPOSITION(const VxPkt_HS2C_ITEM_DECOMPOSITION& body) override;
+    void OnHS2C_ITEM_IDENTIFY(const VxPkt_HS2C_ITEM_IDENTIFY& body) override;
+    void OnHS2C_ITEM_DISCOVERY_REWARD(const VxPkt_HS2C_ITEM_DISCOVERY_REWARD& body) override;
+    // SUCCESS: the automatic option change takes its next step.
+    void OnHS2C_ITEM_OPTION_ALLOC(const VxPkt_HS2C_ITEM_OPTION_ALLOC& body) override;
+    void OnHS2C_ITEM_OPTION_LOCK(const VxPkt_HS2C_ITEM_OPTION_LOCK& body) override;
+
     // ---- the dungeon flow (dungeon_handlers.cpp) ----
     // SUCCESS: STAGE sends the enter request for the current stage; SUPPLY_DEPOT queues its enter
     // directly; a content opens its window or refreshes the open one. Failures: boxes 330, 332, 334.

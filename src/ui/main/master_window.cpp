@@ -84,6 +84,25 @@ void VxMasterWindow::CloseSkillPopup() {
     if (engine::GameObject* popup = m_skillPopup.get()) popup->SetActive(false);
 }
 
+// ---- the item answers' popup refreshes ----
+
+void VxMasterWindow::SetVisibleItempPopup(const VxItemData* row) {
+    m_selectedItemData = row;
+    VxMy* my = VxMy::IfExists();
+    const VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr;
+    m_selectedItem = row && character ? character->GetItemByCode(row->Code) : nullptr;
+    if (engine::GameObject* popup = m_itemPopup.get()) popup->SetActive(row != nullptr);
+}
+
+void VxMasterWindow::UpdateVisibleWeaponPopup() {
+    if (IsVisibleItemPopup()) SetVisibleItempPopup(m_selectedItemData);
+}
+
+void VxMasterWindow::UpdateVisibleSkillPopup() {
+    // The skill popup's page and its values come with the skill tab, which redraws it here.
+}
+// ---- end ----
+
 // ---- frame -------------------------------------------------------------------------------------------
 
 namespace {

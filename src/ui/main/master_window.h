@@ -178,6 +178,15 @@ public:
     void CloseWeaponItemPopup();
     // Hides the skill popup.
     void CloseSkillPopup();
+    // ---- the item answers' popup refreshes ----
+    // Opens the equipment item popup for the row: the row and the owned item of its code become the
+    // selection (the popup's pages come with the equipment tab).
+    virtual void SetVisibleItempPopup(const VxItemData* row);
+    // The open equipment item popup again, with fresh values; nothing while it is hidden.
+    virtual void UpdateVisibleWeaponPopup();
+    // The open skill popup again, with fresh values; nothing while it is hidden.
+    virtual void UpdateVisibleSkillPopup();
+    // ---- end ----
 
     static constexpr const char* DICE_NAME = "주사위";
     static constexpr int TEXT_OPTION_DICE_SHORT = 231;

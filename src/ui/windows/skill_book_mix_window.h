@@ -5,4 +5,8 @@
 
 class VxSkillBookMixWindow : public VxWindow {
     ENGINE_COMPONENT(VxSkillBookMixWindow, VxWindow)
+
+public:
+    // Redraws the mix lists from the owned items (the lists come with the window's contents).
+    virtual void Refresh() { UpdateWindow(); }
 };

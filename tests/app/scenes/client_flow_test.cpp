@@ -14,8 +14,11 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "../../support/dungeon_peer.h"
+#include "../../support/item_peer.h"
 #include "../../support/login_peers.h"
 #include "../core/app_fixture.h"
 #include "app/start/app.h"
@@ -33,6 +36,10 @@
 #include "modes/stage_mode.h"
 #include "modes/game_mode_manager.h"
 #include "model/game_info.h"
+#include "model/item_info.h"
+#include "model/option_effect.h"
+#include "data/reader/data_manager.h"
+#include "ui/main/master_window.h"
 #include "net/client/agent_net.h"
 #include "net/client/front_net.h"
 #include "net/client/net.h"
@@ -41,8 +48,12 @@
 #include "net/client/host_net.h"
 #include "net/messages/bodies.h"
 #include "net/messages/msg_ids.h"
+#include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/create_window.h"
+#include "ui/windows/get_item_window.h"
+#include "ui/windows/item_use_window.h"
+#include "ui/windows/order_popup_window.h"
 #include "ui/windows/server_check_window.h"
 #include "ui/windows/title_window.h"
 
@@ -72,10 +83,13 @@ protected:
     // The three servers; the host plays the log-in flow with the given account.
     void StartPeers(VxHostScriptOptions host = {},
                     std::function<void(VxFrontScriptOptions&)> frontChange = {},
-                    std::optional<VxDungeonScriptOptions> dungeon = std::nullopt) {
+                    std::optional<VxDungeonScriptOptions> dungeon = std::nullopt,
+                    std::optional<VxItemScriptOptions> items = std::nullopt) {
         host.playLogin = true;
-        m_host = std::make_unique<VxTestPeer>(dungeon ? VxDungeonScript(*dungeon, VxHostScript(host))
-                                                      : VxHostScript(host));
+        VxTestPeer::Script script = VxHostScript(host);
+        if (dungeon) script = VxDungeonScript(*dungeon, std::move(script));
+        if (items) script = VxItemScript(*items, std::move(script));
+        m_host = std::make_unique<VxTestPeer>(std::move(script));
         VxFrontScriptOptions front;
         front.servers = {VxTestHostInfo(kServerId, m_host->Host(), m_host->Port())};
         if (frontChange) frontChange(front);
@@ -290,10 +304,13 @@ TEST_F(ClientFlowTest, AnAccountWithAHunterGoesThroughSelectToTheStandbyKnock) {
 class StandbyToMasterTest : public ClientFlowTest {
 protected:
     // An account with one hunter at stage 35, logged in up to the standby scene's knock.
-    void LogInToStandby(VxDungeonScriptOptions dungeon) {
+    // With item options, the server holds their items and the select pushes them.
+    void LogInToStandby(VxDungeonScriptOptions dungeon,
+                        std::optional<VxItemScriptOptions> items = std::nullopt) {
         VxHostScriptOptions host;
         host.hunters = {VxTestHunter(kHeldHunter, "Held", 3, 1, 35)};
-        StartPeers(host, {}, dungeon);
+        if (items) host.items = items->items;
+        StartPeers(host, {}, dungeon, items);
         ASSERT_NO_FATAL_FAILURE(StartClientToLoginMethod());
         ASSERT_NO_FATAL_FAILURE(GuestLogInAndStart());
         ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::STANDBY); }));
@@ -523,6 +540,222 @@ TEST_F(ClientFlowTest, TheCreationWindowShowsTheServersRefusalAndStays) {
         EXPECT_TRUE(SceneIs(VxSceneType::CREATE));
         EXPECT_EQ(VxMy::Instance()->GetCharacterCount(), 0);
     }
+}
+
+// ---- items in the main hunting scene ----
+
+class ItemFlowTest : public StandbyToMasterTest {
+protected:
+    static constexpr std::uint64_t kSwordUid = 70001;
+    static constexpr std::uint64_t kStoneUid = 70002;
+    static constexpr std::uint64_t kBoxUid = 70003;
+    static constexpr std::uint32_t kSwordCode = 1001;  // a common katana
+    static constexpr std::uint32_t kStoneCode = 7;     // the enchant stone
+    static constexpr std::uint32_t kBoxCode = 8001;    // the random weapon box
+    static constexpr std::int32_t kWeaponGain = 1002;
+    static constexpr std::int32_t kDiamondCode = 3;
+
+    static VxItemScriptOptions Items() {
+        VxItemScriptOptions items;
+        items.items = {VxTestItem(kSwordUid, kSwordCode, 1, 10), VxTestItem(kStoneUid, kStoneCode, 5),
+                       VxTestItem(kBoxUid, kBoxCode, 2)};
+        items.enchantMaterialCode = kStoneCode;
+        items.enchantCost = 1;
+        return items;
+    }
+    void LogInToMaster(VxItemScriptOptions items) {
+        ASSERT_NO_FATAL_FAILURE(LogInToStandby({}, std::move(items)));
+        ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::MASTER); }));
+        ASSERT_TRUE(Pump([this] { return HostSent(VxHostMsgId::C2HS_DUNGEON_READY); }));
+        ASSERT_NE(Owned(kSwordUid), nullptr) << "the select push holds the server's items";
+    }
+    static std::shared_ptr<VxItemInfo> Owned(std::uint64_t uid) {
+        VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
+        return character ? character->GetItemByUid(uid) : nullptr;
+    }
+    static int Chimes() {
+        int n = 0;
+        for (VxSound* sound : engine::FindObjectsOfType<VxSound>())
+            if (sound->m_name == "sfx_chimes_magic_bell_ding_1" && sound->IsUsed) ++n;
+        return n;
+    }
+    // The enchant page's send: it keeps the item and material, steps both locally, sets both copies and
+    // sends the steps.
+    static void SendEnchant(int steps) {
+        const auto sword = Owned(kSwordUid);
+        const auto stone = Owned(kStoneUid);
+        ASSERT_NE(sword, nullptr);
+        ASSERT_NE(stone, nullptr);
+        VxPendingGrowth& pending = VxGameInfo::Instance()->m_pendingEnchant;
+        pending.Begin(sword);
+        pending.AddMaterial(stone);
+        sword->m_growthCount.SetValue(sword->m_growthCount.GetValue() + steps);
+        stone->m_amount.SetValue(stone->GetAmount() - steps);
+        VxNet::Instance()->REQ_ITEM_ENCHANT(kSwordUid, steps);
+    }
+};
+
+TEST_F(ItemFlowTest, AnEnchantIsConfirmedByTheServerAndARefusedOneLeavesNoLocalGrowth) {
+    ASSERT_NO_FATAL_FAILURE(LogInToMaster(Items()));
+    const auto sword = Owned(kSwordUid);
+    const auto stone = Owned(kStoneUid);
+    ASSERT_EQ(sword->m_growthCount.GetValue(), 10);
+    ASSERT_DOUBLE_EQ(stone->GetAmount(), 5);
+
+    ASSERT_NO_FATAL_FAILURE(SendEnchant(3));
+    ASSERT_TRUE(Pump([] { return !VxGameInfo::Instance()->m_pendingEnchant.IsPending(); }))
+        << "the enchant answer never came";
+    ASSERT_EQ(HostFrames(VxHostMsgId::C2HS_ITEM_ENCHANT).size(), 1u);
+    const auto sent = HostBody<VxPkt_C2HS_ITEM_ENCHANT>(VxHostMsgId::C2HS_ITEM_ENCHANT);
+    EXPECT_EQ(sent.m_uniqueId, kSwordUid);
+    EXPECT_EQ(sent.m_count, 3);
+    EXPECT_EQ(sword->m_growthCount.GetValue(), 13) << "the server's push";
+    EXPECT_EQ(sword->m_growthCount.GetConfirmed(), 13);
+    EXPECT_DOUBLE_EQ(stone->GetConfirmedAmount(), 2);
+    EXPECT_GE(Chimes(), 1) << "the enchant chime";
+    const int boxesBefore = VxGui::Instance()->MsgBoxCount();
+
+    // Five more steps than the two stones left: the server refuses with FAIL_COST.
+    ASSERT_NO_FATAL_FAILURE(SendEnchant(5));
+    EXPECT_EQ(sword->m_growthCount.GetValue(), 18) << "the page's local steps";
+    ASSERT_TRUE(Pump([] { return !VxGameInfo::Instance()->m_pendingEnchant.IsPending(); }));
+    EXPECT_EQ(sword->m_growthCount.GetValue(), 13);
+    EXPECT_EQ(sword->m_growthCount.GetConfirmed(), 13);
+    EXPECT_DOUBLE_EQ(stone->GetAmount(), 2);
+    EXPECT_DOUBLE_EQ(stone->GetConfirmedAmount(), 2);
+    EXPECT_EQ(VxGui::Instance()->MsgBoxCount(), boxesBefore + 1) << "box 209";
+}
+
+TEST_F(ItemFlowTest, UsingABoxOpensTheGotItemsWindowAndTheLastOneClosesTheItemUseWindow) {
+    VxItemScriptOptions items = Items();
+    items.useGains = {VxTestGain(0, kWeaponGain, 1)};
+    ASSERT_NO_FATAL_FAILURE(LogInToMaster(items));
+    VxGui* gui = VxGui::Instance();
+    ASSERT_TRUE(gui->CreateItemUseWindow()) << "the item use window's template";
+
+    VxNet::Instance()->REQ_USE_ITEM(kBoxUid, 1);
+    ASSERT_TRUE(Pump([gui] { return gui->GetItemWindow() != nullptr; })) << "no got-items window";
+    VxGetItemWindow* got = gui->GetItemWindow();
+    ASSERT_EQ(got->GetItems().size(), 1u);
+    EXPECT_EQ(got->GetItems()[0].m_itemCode, kWeaponGain);
+    ASSERT_NE(got->UseItemData(), nullptr);
+    EXPECT_EQ(got->UseItemData()->Code, static_cast<std::int32_t>(kBoxCode)) << "offered for another use";
+    ASSERT_NE(Owned(kBoxUid), nullptr);
+    EXPECT_DOUBLE_EQ(Owned(kBoxUid)->GetConfirmedAmount(), 1);
+    const auto weapon = VxMy::Instance()->CharacterInfo()->GetItemByCode(kWeaponGain);
+    ASSERT_NE(weapon, nullptr) << "the gained weapon was pushed";
+    EXPECT_NE(gui->ItemUseWindow(), nullptr) << "one box left: the window stays";
+
+    VxNet::Instance()->REQ_USE_ITEM(kBoxUid, 1);
+    ASSERT_TRUE(Pump([] { return Owned(kBoxUid) == nullptr; })) << "the last box was not removed";
+    ASSERT_TRUE(Pump([gui] { return gui->ItemUseWindow() == nullptr; })) << "the item use window stays open";
+    EXPECT_EQ(gui->GetItemWindow()->GetItems().size(), 2u);
+    EXPECT_EQ(HostFrames(VxHostMsgId::C2HS_ITEM_USE).size(), 2u);
+}
+
+TEST_F(ItemFlowTest, UsingABoxThatGivesDiamondsShowsThemInTheOrderPopupOnly) {
+    VxItemScriptOptions items = Items();
+    items.useGains = {VxTestGain(0, kDiamondCode, 40), VxTestGain(0, kWeaponGain, 1)};
+    ASSERT_NO_FATAL_FAILURE(LogInToMaster(items));
+    VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
+    const double diamonds = character->GetDiamond();
+
+    VxNet::Instance()->REQ_USE_ITEM(kBoxUid, 1);
+    VxGui* gui = VxGui::Instance();
+    ASSERT_TRUE(Pump([gui] {
+        const VxOrderPopupWindow* popup = gui->OrderPopupWindow();
+        return popup && (popup->IsOrderRunning() || popup->OrderQueueSize() > 0);
+    })) << "nothing reached the order popup";
+    EXPECT_EQ(gui->GetItemWindow(), nullptr);
+    EXPECT_DOUBLE_EQ(character->GetDiamond(), diamonds + 40);
+}
+
+// The option change chain as the automatic change window starts it: a rare katana past its first
+// transcend level with one random option, dice to pay, and the wanted option of OPTION row 1.
+class OptionChainFlowTest : public ItemFlowTest {
+protected:
+    static constexpr std::uint32_t kRareSwordCode = 1003;
+    static constexpr std::uint32_t kDiceCode = 8;
+    static constexpr std::int32_t kWantedOption = 1;
+
+    static VxItemScriptOptions ChainItems(std::vector<std::uint16_t> rolls, std::uint16_t result = 0) {
+        VxItemScriptOptions items;
+        VxItemNetInfo sword = VxTestItem(kSwordUid, kRareSwordCode, 1);
+        sword.m_key.m_level = 1;
+        VxItemOptionNetInfo option;
+        option.m_optionIndex = 0;
+        option.m_optionId = kWantedOption;
+        option.m_rollPercent = 10;
+        sword.m_options = {option};
+        items.items = {sword, VxTestItem(kStoneUid, kDiceCode, 20)};
+        items.optionRolls = std::move(rolls);
+        items.optionResult = result;
+        return items;
+    }
+    // The automatic change window's start: the wanted option and the item kept, the first change sent.
+    static void StartChain() {
+        VxDataManager* data = VxDataManager::Instance();
+        ASSERT_NE(data->GetOptionData(kWantedOption), nullptr);
+        auto wanted = std::make_shared<std::vector<const VxOptionData*>>();
+        wanted->push_back(data->GetOptionData(kWantedOption));
+        VxGameInfo::Instance()->SetOptionAutoChangeSelectedOptionDatas(wanted, kSwordUid);
+        VxMasterWindow* master = VxGui::Instance()->MasterWindow();
+        ASSERT_NE(master, nullptr);
+        master->m_selectedItem = Owned(kSwordUid);
+        ASSERT_TRUE(master->SendOptionChange()) << "dice and a changeable option";
+    }
+    std::size_t Changes() const { return HostFrames(VxHostMsgId::C2HS_ITEM_OPTION_ALLOC).size(); }
+};
+
+TEST_F(OptionChainFlowTest, TheChainChangesTheOptionUntilTheWantedOneIsRolledHigh) {
+    ASSERT_NO_FATAL_FAILURE(LogInToMaster(ChainItems({50, 84, 90})));
+    ASSERT_NO_FATAL_FAILURE(StartChain());
+    ASSERT_TRUE(Pump([] { return !VxGameInfo::Instance()->IsOptionAutoChanging(); }))
+        << "the chain never ended";
+    EXPECT_EQ(Changes(), 3u) << "50 and 84 are not high enough; 90 is";
+    const VxOptionEffect* option = Owned(kSwordUid)->GetOptionAt(0);
+    ASSERT_NE(option, nullptr);
+    ASSERT_FALSE(option->m_rollPercents.empty());
+    EXPECT_EQ(option->m_rollPercents.front(), 90);
+    Step(30);
+    EXPECT_EQ(Changes(), 3u) << "nothing after the end";
+}
+
+TEST_F(OptionChainFlowTest, ARefusedChangeStopsSendingAndLeavesTheChainStanding) {
+    ASSERT_NO_FATAL_FAILURE(LogInToMaster(ChainItems({50}, 1)));  // FAIL_COST
+    const int boxes = VxGui::Instance()->MsgBoxCount();
+    ASSERT_NO_FATAL_FAILURE(StartChain());
+    ASSERT_TRUE(Pump([&] { return VxGui::Instance()->MsgBoxCount() > boxes; })) << "no box 209";
+    Step(30);
+    EXPECT_EQ(Changes(), 1u);
+    EXPECT_TRUE(VxGameInfo::Instance()->IsOptionAutoChanging());
+}
+
+TEST_F(ItemFlowTest, AMixAndTheLocksAreAnsweredAndTheirItemsFollowTheServer) {
+    VxItemScriptOptions items = Items();
+    VxItemOptionNetInfo option;
+    option.m_optionIndex = 0;
+    option.m_optionId = 1;
+    option.m_rollPercent = 40;
+    items.items[0].m_options = {option};
+    ASSERT_NO_FATAL_FAILURE(LogInToMaster(items));
+    ASSERT_NE(Owned(kSwordUid)->GetOptionAt(0), nullptr);
+    ASSERT_FALSE(Owned(kSwordUid)->GetOptionAt(0)->m_locked);
+
+    VxNet& net = *VxNet::Instance();
+    net.REQ_ITEM_LOCK(1, kSwordUid);
+    net.REQ_ITEM_OPTION_LOCK(kSwordUid, 0, true);
+    net.REQ_MIX_ITEM(static_cast<std::uint32_t>(kWeaponGain), 2);
+    VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
+    ASSERT_TRUE(Pump([character] { return character->GetItemByCode(kWeaponGain) != nullptr; }))
+        << "the mix was not answered";
+    EXPECT_DOUBLE_EQ(character->GetItemByCode(kWeaponGain)->GetConfirmedAmount(), 2);
+    const VxOptionEffect* locked = Owned(kSwordUid)->GetOptionAt(0);
+    ASSERT_NE(locked, nullptr);
+    EXPECT_TRUE(locked->m_locked) << "the option lock's push";
+    EXPECT_EQ(HostFrames(VxHostMsgId::C2HS_ITEM_LOCK).size(), 1u);
+    EXPECT_EQ(HostBody<VxPkt_C2HS_ITEM_LOCK>(VxHostMsgId::C2HS_ITEM_LOCK).m_uniqueIds,
+              std::vector<std::uint64_t>{kSwordUid});
 }
 
 }  // namespace

@@ -440,6 +440,39 @@ constexpr CompressTable MakeCompressTable() {
 
 constexpr CompressTable kCompressTable = MakeCompressTable();
 
+// Sixteen bytes of UTF-8 starting at a letter, some of them high (`high` their top bits), when they
+// hold only ASCII and well-formed three-byte letters (Hangul, kana, CJK): returns the bytes whole
+// letters take (a letter cut by the window's end is left for the next one), with the leads' bits and
+// the letters' starts; 0 when anything else is among them. SSE2 only.
+[[gnu::always_inline]] inline size_t CheckWindow(__m128i b, int high, int& leads, int& starts) {
+    const __m128i cont = _mm_cmpeq_epi8(_mm_and_si128(b, _mm_set1_epi8(static_cast<char>(0xC0))),
+                                        _mm_set1_epi8(static_cast<char>(0x80)));
+    const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(b, _mm_set1_epi8(static_cast<char>(0xF0))),
+                                        _mm_set1_epi8(static_cast<char>(0xE0)));
+    // Every high byte a lead or a continuation, and the continuations exactly the two after each lead.
+    leads = _mm_movemask_epi8(lead);
+    const int conts = _mm_movemask_epi8(cont);
+    if ((leads | conts) != high || (((leads << 1) | (leads << 2)) & 0xFFFF) != conts) return 0;
+    // No overlong forms (E0 then below A0) and no surrogates (ED then above 9F), for the letters inside.
+    const __m128i flipped = _mm_xor_si128(_mm_srli_si128(b, 1), _mm_set1_epi8(static_cast<char>(0x80)));
+    const __m128i overlong = _mm_and_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(static_cast<char>(0xE0))),
+                                           _mm_cmplt_epi8(flipped, _mm_set1_epi8(0x20)));
+    const __m128i surrogate = _mm_and_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(static_cast<char>(0xED))),
+                                            _mm_cmpgt_epi8(flipped, _mm_set1_epi8(0x1F)));
+    if (_mm_movemask_epi8(_mm_or_si128(overlong, surrogate)) & 0x3FFF) return 0;
+    // A letter starting at 14 or 15 is left for the next window.
+    starts = ~conts & 0xFFFF;
+    if (leads & 0x8000) {
+        starts &= 0x7FFF;
+        return 15;
+    }
+    if (leads & 0x4000) {
+        starts &= 0x3FFF;
+        return 14;
+    }
+    return 16;
+}
+
 // Sixteen bytes of UTF-8, when they hold only ASCII and well-formed three-byte letters (Hangul,
 // kana, CJK), to UTF-16LE at out; returns the bytes taken (a letter cut by the window's end is left for
 // the next one), or 0 when anything else is among them. Stores 32 bytes at out.
@@ -452,31 +485,12 @@ constexpr CompressTable kCompressTable = MakeCompressTable();
         out += 32;
         return 16;
     }
-    const __m128i cont = _mm_cmpeq_epi8(_mm_and_si128(b, _mm_set1_epi8(static_cast<char>(0xC0))),
-                                        _mm_set1_epi8(static_cast<char>(0x80)));
+    int leads = 0, starts = 0;
+    const size_t taken = CheckWindow(b, high, leads, starts);
+    if (taken == 0) return 0;
     const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(b, _mm_set1_epi8(static_cast<char>(0xF0))),
                                         _mm_set1_epi8(static_cast<char>(0xE0)));
-    // Every high byte a lead or a continuation, and the continuations exactly the two after each lead.
-    const int leads = _mm_movemask_epi8(lead), conts = _mm_movemask_epi8(cont);
-    if ((leads | conts) != high || (((leads << 1) | (leads << 2)) & 0xFFFF) != conts) return 0;
     const __m128i b1 = _mm_srli_si128(b, 1), b2 = _mm_srli_si128(b, 2);
-    // No overlong forms (E0 then below A0) and no surrogates (ED then above 9F), for the letters inside.
-    const __m128i flipped = _mm_xor_si128(b1, _mm_set1_epi8(static_cast<char>(0x80)));
-    const __m128i overlong = _mm_and_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(static_cast<char>(0xE0))),
-                                           _mm_cmplt_epi8(flipped, _mm_set1_epi8(0x20)));
-    const __m128i surrogate = _mm_and_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(static_cast<char>(0xED))),
-                                            _mm_cmpgt_epi8(flipped, _mm_set1_epi8(0x1F)));
-    if (_mm_movemask_epi8(_mm_or_si128(overlong, surrogate)) & 0x3FFF) return 0;
-    // A letter starting at 14 or 15 is left for the next window.
-    int starts = ~conts & 0xFFFF;
-    size_t taken = 16;
-    if (leads & 0x8000) {
-        starts &= 0x7FFF;
-        taken = 15;
-    } else if (leads & 0x4000) {
-        starts &= 0x3FFF;
-        taken = 14;
-    }
     const __m128i low6 = _mm_set1_epi16(0x3F);
     const auto units = [&](__m128i v0, __m128i v1, __m128i v2, __m128i isLead) {
         const __m128i three = _mm_or_si128(
@@ -566,12 +580,16 @@ ENGINE_UTF8_SHUFFLE_TARGET size_t Utf8ToUtf16LEWindows(std::string_view s, unsig
         if (n < 16) return Utf8ToUtf16LE(s, out);
         // The last bytes, zero-padded (zeros are ASCII): a window that takes them all gives one zero
         // unit per padding byte, at the end.
+        // Straight into the room when its 32-byte stores fit (letters of three bytes take two), else
+        // through a copy.
         const size_t left = n - pos;
+        const bool fits = begin + 2 * n - out >= 32;
         unsigned char units[32];
-        unsigned char* u = units;
+        unsigned char* u = fits ? out : units;
         if (PutUtf16Window(ShiftDown(p + n - 16, 16 - left), u) == 16) {
-            const size_t bytes = static_cast<size_t>(u - units) - 2 * (16 - left);
-            std::memcpy(out, units, bytes);
+            const unsigned char* from = fits ? out : units;
+            const size_t bytes = static_cast<size_t>(u - from) - 2 * (16 - left);
+            if (!fits) std::memcpy(out, units, bytes);
             out += bytes;
         } else {
             out += Utf8ToUtf16LE(s.substr(pos), out);
@@ -580,6 +598,35 @@ ENGINE_UTF8_SHUFFLE_TARGET size_t Utf8ToUtf16LEWindows(std::string_view s, unsig
     return static_cast<size_t>(out - begin);
 }
 #endif
+
+// Whether the sequence at pos (pos < n) is well-formed; pos moves past it when it is.
+bool ValidSequenceAt(const unsigned char* s, size_t n, size_t& pos) {
+    const unsigned b0 = s[pos];
+    if (b0 < 0x80) {
+        ++pos;
+        return true;
+    }
+    size_t need;
+    unsigned lo = 0x80, hi = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        need = 1;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        need = 2;
+        if (b0 == 0xE0) lo = 0xA0;
+        if (b0 == 0xED) hi = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        need = 3;
+        if (b0 == 0xF0) lo = 0x90;
+        if (b0 == 0xF4) hi = 0x8F;
+    } else {
+        return false;
+    }
+    if (n - pos <= need || s[pos + 1] < lo || s[pos + 1] > hi) return false;
+    for (size_t k = 2; k <= need; ++k)
+        if (!IsCont(s[pos + k])) return false;
+    pos += need + 1;
+    return true;
+}
 
 }  // namespace
 
@@ -646,28 +693,24 @@ bool IsValidUtf8(std::string_view text) {
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const size_t n = text.size();
     size_t pos = 0;
+#if ENGINE_UTF8_ONE_PASS
+    // Sixteen bytes at a time while they hold ASCII and three-byte letters; a window with anything else
+    // is checked sequence by sequence below, then the windows go on.
+    while (n - pos >= 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + pos));
+        const int high = _mm_movemask_epi8(b);
+        int leads = 0, starts = 0;
+        if (const size_t taken = high == 0 ? 16 : CheckWindow(b, high, leads, starts)) {
+            pos += taken;
+            continue;
+        }
+        for (const size_t stop = pos + 16; pos < stop;)
+            if (!ValidSequenceAt(s, n, pos)) return false;
+    }
+#endif
     while ((pos = SkipAscii(text.data(), pos, n)) < n) {
         do {  // a run of non-ASCII sequences
-            const unsigned b0 = s[pos];
-            size_t need;
-            unsigned lo = 0x80, hi = 0xBF;
-            if (b0 >= 0xC2 && b0 <= 0xDF) {
-                need = 1;
-            } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-                need = 2;
-                if (b0 == 0xE0) lo = 0xA0;
-                if (b0 == 0xED) hi = 0x9F;
-            } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-                need = 3;
-                if (b0 == 0xF0) lo = 0x90;
-                if (b0 == 0xF4) hi = 0x8F;
-            } else {
-                return false;
-            }
-            if (n - pos <= need || s[pos + 1] < lo || s[pos + 1] > hi) return false;
-            for (size_t k = 2; k <= need; ++k)
-                if (!IsCont(s[pos + k])) return false;
-            pos += need + 1;
+            if (!ValidSequenceAt(s, n, pos)) return false;
         } while (pos < n && s[pos] >= 0x80);
     }
     return true;

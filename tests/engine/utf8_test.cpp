@@ -292,6 +292,8 @@ TEST(Utf8, PiecesAtEveryOffsetOfTheWindows) {
                 for (size_t k = 0; k < before; ++k) expected += Le({'a'});
                 expected += piece.utf16le;
                 for (size_t k = 0; k < after; ++k) expected += Le({'z'});
+                EXPECT_TRUE(IsValidUtf8(text)) << piece.name << " after " << before;
+                EXPECT_FALSE(IsValidUtf8(text + "\xEA\xB0")) << piece.name << " after " << before;
                 EXPECT_EQ(ToLeInRoom(text), expected) << piece.name << " after " << before;
                 EXPECT_EQ(ToLe(text), expected) << piece.name << " after " << before;
                 EXPECT_EQ(FromLeExact(expected), text) << piece.name << " after " << before;
@@ -323,6 +325,7 @@ TEST(Utf8, IllFormedBytesInsideTheWindows) {
             for (size_t k = 0; k < 16; ++k) expected += Le({'b'});
             EXPECT_EQ(ToLeInRoom(text), expected) << c.name << " after " << before;
             EXPECT_EQ(ToLe(text), expected) << c.name << " after " << before;
+            EXPECT_FALSE(IsValidUtf8(text)) << c.name << " after " << before;
         }
     }
 }

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace engine::text {
 
 namespace {
@@ -251,6 +255,8 @@ struct ShuffleTables {
     // 16-23 third bytes (of lanes 0-7).
     std::uint8_t from[2][81][16];
     std::uint8_t length[81];
+    // The pattern of four lanes by their bits (bit k: lane k takes two bytes or more; bit 4 + k: three).
+    std::uint8_t pattern[256];
 };
 
 constexpr ShuffleTables MakeShuffleTables() {
@@ -269,10 +275,55 @@ constexpr ShuffleTables MakeShuffleTables() {
             t.length[pattern] = static_cast<std::uint8_t>(o);
         }
     }
+    for (int bits = 0; bits < 256; ++bits) {
+        int pattern = 0;
+        for (int k = 3; k >= 0; --k) pattern = 3 * pattern + ((bits >> k) & 1) + ((bits >> (4 + k)) & 1);
+        t.pattern[bits] = static_cast<std::uint8_t>(pattern);
+    }
     return t;
 }
 
 constexpr ShuffleTables kShuffleTables = MakeShuffleTables();
+
+
+// Eight units, none a surrogate and not all ASCII, to UTF-8 at o; returns o past them. Stores 16 bytes
+// past each half's start, so o needs 28 bytes of room.
+[[gnu::always_inline]] ENGINE_UTF8_SHUFFLE_TARGET inline char* PutUtf8Block(U16x8 v, char* o) {
+    const auto one = reinterpret_cast<U16x8>(v < 0x80u);
+    const auto belowThree = reinterpret_cast<U16x8>(v < 0x800u);
+    const U16x8 lead =
+        (one & v) | (belowThree & ~one & (0xC0u | (v >> 6))) | (~belowThree & (0xE0u | (v >> 12)));
+    const U16x8 second = 0x80u | (belowThree & (v & 0x3Fu)) | (~belowThree & ((v >> 6) & 0x3Fu));
+    const U16x8 third = 0x80u | (v & 0x3Fu);
+    using U8x16 = std::uint8_t __attribute__((vector_size(16)));
+    const U8x16 leadSecond = __builtin_convertvector(
+        __builtin_shufflevector(lead, second, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15), U8x16);
+    const U8x16 thirds = __builtin_convertvector(
+        __builtin_shufflevector(third, third, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15), U8x16);
+#if defined(__x86_64__)
+    // Each half's pattern from the lanes' length bits: the lanes of two bytes or more, then of three.
+    const auto bits = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_packs_epi16(reinterpret_cast<__m128i>(~one), reinterpret_cast<__m128i>(~belowThree))));
+    for (int half = 0; half < 2; ++half) {
+        const unsigned index =
+            kShuffleTables.pattern[((bits >> (4 * half)) & 0xF) | (((bits >> (8 + 4 * half)) & 0xF) << 4)];
+#else
+    // Each half's pattern: the sum of (length - 1) x 3^k over its four lanes.
+    I16x8 pattern = -(reinterpret_cast<I16x8>(~one) + reinterpret_cast<I16x8>(~belowThree));
+    pattern = pattern * I16x8{1, 3, 9, 27, 1, 3, 9, 27};
+    pattern += __builtin_shufflevector(pattern, pattern, 1, 0, 3, 2, 5, 4, 7, 6);
+    pattern += __builtin_shufflevector(pattern, pattern, 2, 3, 0, 1, 6, 7, 4, 5);
+    for (int half = 0; half < 2; ++half) {
+        const auto index = static_cast<unsigned>(pattern[4 * half]);
+#endif
+        U8x16 from;
+        std::memcpy(&from, kShuffleTables.from[half][index], 16);
+        const U8x16 bytes = __builtin_shuffle(leadSecond, thirds, from);
+        std::memcpy(o, &bytes, 16);
+        o += kShuffleTables.length[index];
+    }
+    return o;
+}
 
 // Whole blocks of eight units, none a surrogate, from p to UTF-8 at o while 32 bytes of room are left
 // before end; returns the units done.
@@ -287,35 +338,181 @@ ENGINE_UTF8_SHUFFLE_TARGET size_t PutUtf8Shuffled(const unsigned char* p, size_t
             o += 8;
             continue;
         }
-        const auto one = reinterpret_cast<U16x8>(v < 0x80u);
-        const auto belowThree = reinterpret_cast<U16x8>(v < 0x800u);
-        const U16x8 lead =
-            (one & v) | (belowThree & ~one & (0xC0u | (v >> 6))) | (~belowThree & (0xE0u | (v >> 12)));
-        const U16x8 second = 0x80u | (belowThree & (v & 0x3Fu)) | (~belowThree & ((v >> 6) & 0x3Fu));
-        const U16x8 third = 0x80u | (v & 0x3Fu);
-        using U8x16 = std::uint8_t __attribute__((vector_size(16)));
-        const U8x16 leadSecond = __builtin_convertvector(
-            __builtin_shufflevector(lead, second, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
-            U8x16);
-        const U8x16 thirds = __builtin_convertvector(
-            __builtin_shufflevector(third, third, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
-            U8x16);
-        // Each half's pattern: the sum of (length - 1) x 3^k over its four lanes.
-        I16x8 pattern = -(reinterpret_cast<I16x8>(~one) + reinterpret_cast<I16x8>(~belowThree));
-        pattern = pattern * I16x8{1, 3, 9, 27, 1, 3, 9, 27};
-        pattern += __builtin_shufflevector(pattern, pattern, 1, 0, 3, 2, 5, 4, 7, 6);
-        pattern += __builtin_shufflevector(pattern, pattern, 2, 3, 0, 1, 6, 7, 4, 5);
-        for (int half = 0; half < 2; ++half) {
-            const auto index = static_cast<unsigned>(pattern[4 * half]);
-            U8x16 from;
-            std::memcpy(&from, kShuffleTables.from[half][index], 16);
-            const U8x16 bytes = __builtin_shuffle(leadSecond, thirds, from);
-            std::memcpy(o, &bytes, 16);
-            o += kShuffleTables.length[index];
-        }
+        o = PutUtf8Block(v, o);
     }
     return 8 * done;
 }
+
+#if defined(__x86_64__)
+// Short texts convert in one pass each way with SSSE3, no measuring pass first: UTF-16 into a scratch
+// buffer then copied to the string, UTF-8 straight into the packet bytes sixteen bytes at a time.
+#define ENGINE_UTF8_ONE_PASS 1
+
+// The sixteen bytes at p moved down by `by` (0-16) bytes, zeros shifted in at the top: the last bytes
+// of a text read without a copy (a narrow copy read back wide would stall on the store).
+constexpr std::uint8_t kShiftDown[32] = {0,    1,    2,    3,    4,    5,    6,    7,    8,    9,    10,
+                                         11,   12,   13,   14,   15,   0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
+                                         0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80};
+ENGINE_UTF8_SHUFFLE_TARGET inline __m128i ShiftDown(const unsigned char* p, size_t by) {
+    return _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
+                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(kShiftDown + by)));
+}
+
+// n bytes (n >= 8) from `from` to `to`, sixteen at a time, the last block overlapping the one before.
+inline void CopyOverlapping(const char* from, size_t n, char* to) {
+    if (n < 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+        return;
+    }
+    for (size_t k = 0; k + 16 < n; k += 16) std::memcpy(to + k, from + k, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+}
+
+// All units to UTF-8 at o, which has room for 3 x units + 32 bytes; returns o past them.
+ENGINE_UTF8_SHUFFLE_TARGET char* PutUtf8OnePass(const unsigned char* p, size_t units, char* o) {
+    size_t i = 0;
+    while (i + 8 <= units) {
+        const U16x8 v = LoadUnits8(p + 2 * i);
+        if (!AnyLane(v & 0xFF80u)) {
+            if (i + 16 <= units) {
+                const U16x8 w = LoadUnits8(p + 2 * i + 16);
+                if (!AnyLane(w & 0xFF80u)) {
+                    const __m128i narrow = _mm_packus_epi16(reinterpret_cast<__m128i>(v), reinterpret_cast<__m128i>(w));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), narrow);
+                    o += 16;
+                    i += 16;
+                    continue;
+                }
+            }
+            const U8x8 narrow = __builtin_convertvector(v, U8x8);
+            std::memcpy(o, &narrow, 8);
+            o += 8;
+            i += 8;
+        } else if (AnyLane((v & 0xF800u) == 0xD800u)) {
+            for (const size_t stop = i + 8; i < stop;) o = PutUtf8(o, NextUtf16LE(p, units, i));
+        } else {
+            o = PutUtf8Block(v, o);
+            i += 8;
+        }
+    }
+    if (i == units) return o;
+    if (units < 8) {
+        while (i < units) o = PutUtf8(o, NextUtf16LE(p, units, i));
+        return o;
+    }
+    // The last one to seven units: the last sixteen bytes loaded and moved down, zero-padded. The
+    // padding comes out as one zero byte each, at the end, and is dropped.
+    const size_t left = units - i;
+    const U16x8 v = reinterpret_cast<U16x8>(ShiftDown(p + 2 * units - 16, 16 - 2 * left));
+    if (AnyLane((v & 0xF800u) == 0xD800u)) {
+        while (i < units) o = PutUtf8(o, NextUtf16LE(p, units, i));
+        return o;
+    }
+    if (!AnyLane(v & 0xFF80u)) {
+        const U8x8 narrow = __builtin_convertvector(v, U8x8);
+        std::memcpy(o, &narrow, 8);
+        return o + left;
+    }
+    return PutUtf8Block(v, o) - (8 - left);
+}
+
+// For each mask of eight lanes, the byte shuffle that moves the marked 16-bit lanes to the front.
+struct CompressTable {
+    std::uint8_t from[256][16];
+    std::uint8_t bytes[256];  // twice the lanes marked (the count without a popcount instruction)
+};
+
+constexpr CompressTable MakeCompressTable() {
+    CompressTable t{};
+    for (int mask = 0; mask < 256; ++mask) {
+        int o = 0;
+        for (int lane = 0; lane < 8; ++lane) {
+            if (!(mask & (1 << lane))) continue;
+            t.from[mask][o++] = static_cast<std::uint8_t>(2 * lane);
+            t.from[mask][o++] = static_cast<std::uint8_t>(2 * lane + 1);
+        }
+        t.bytes[mask] = static_cast<std::uint8_t>(o);
+        while (o < 16) t.from[mask][o++] = 0x80;  // zero
+    }
+    return t;
+}
+
+constexpr CompressTable kCompressTable = MakeCompressTable();
+
+// Sixteen bytes of UTF-8 starting at a letter, some of them high (`high` their top bits), when they
+// hold only ASCII and well-formed three-byte letters (Hangul, kana, CJK): returns the bytes whole
+// letters take (a letter cut by the window's end is left for the next one), with the leads' bits and
+// the letters' starts; 0 when anything else is among them. SSE2 only.
+[[gnu::always_inline]] inline size_t CheckWindow(__m128i b, int high, int& leads, int& starts) {
+    const __m128i cont = _mm_cmpeq_epi8(_mm_and_si128(b, _mm_set1_epi8(static_cast<char>(0xC0))),
+                                        _mm_set1_epi8(static_cast<char>(0x80)));
+    const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(b, _mm_set1_epi8(static_cast<char>(0xF0))),
+                                        _mm_set1_epi8(static_cast<char>(0xE0)));
+    // Every high byte a lead or a continuation, and the continuations exactly the two after each lead.
+    leads = _mm_movemask_epi8(lead);
+    const int conts = _mm_movemask_epi8(cont);
+    if ((leads | conts) != high || (((leads << 1) | (leads << 2)) & 0xFFFF) != conts) return 0;
+    // No overlong forms (E0 then below A0) and no surrogates (ED then above 9F), for the letters inside.
+    const __m128i flipped = _mm_xor_si128(_mm_srli_si128(b, 1), _mm_set1_epi8(static_cast<char>(0x80)));
+    const __m128i overlong = _mm_and_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(static_cast<char>(0xE0))),
+                                           _mm_cmplt_epi8(flipped, _mm_set1_epi8(0x20)));
+    const __m128i surrogate = _mm_and_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(static_cast<char>(0xED))),
+                                            _mm_cmpgt_epi8(flipped, _mm_set1_epi8(0x1F)));
+    if (_mm_movemask_epi8(_mm_or_si128(overlong, surrogate)) & 0x3FFF) return 0;
+    // A letter starting at 14 or 15 is left for the next window.
+    starts = ~conts & 0xFFFF;
+    if (leads & 0x8000) {
+        starts &= 0x7FFF;
+        return 15;
+    }
+    if (leads & 0x4000) {
+        starts &= 0x3FFF;
+        return 14;
+    }
+    return 16;
+}
+
+// Sixteen bytes of UTF-8, when they hold only ASCII and well-formed three-byte letters (Hangul,
+// kana, CJK), to UTF-16LE at out; returns the bytes taken (a letter cut by the window's end is left for
+// the next one), or 0 when anything else is among them. Stores 32 bytes at out.
+[[gnu::always_inline]] ENGINE_UTF8_SHUFFLE_TARGET inline size_t PutUtf16Window(__m128i b, unsigned char*& out) {
+    const int high = _mm_movemask_epi8(b);
+    const __m128i zero = _mm_setzero_si128();
+    if (high == 0) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm_unpackhi_epi8(b, zero));
+        out += 32;
+        return 16;
+    }
+    int leads = 0, starts = 0;
+    const size_t taken = CheckWindow(b, high, leads, starts);
+    if (taken == 0) return 0;
+    const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(b, _mm_set1_epi8(static_cast<char>(0xF0))),
+                                        _mm_set1_epi8(static_cast<char>(0xE0)));
+    const __m128i b1 = _mm_srli_si128(b, 1), b2 = _mm_srli_si128(b, 2);
+    const __m128i low6 = _mm_set1_epi16(0x3F);
+    const auto units = [&](__m128i v0, __m128i v1, __m128i v2, __m128i isLead) {
+        const __m128i three = _mm_or_si128(
+            _mm_or_si128(_mm_slli_epi16(_mm_and_si128(v0, _mm_set1_epi16(0x0F)), 12),
+                         _mm_slli_epi16(_mm_and_si128(v1, low6), 6)),
+            _mm_and_si128(v2, low6));
+        return _mm_or_si128(_mm_and_si128(isLead, three), _mm_andnot_si128(isLead, v0));
+    };
+    const __m128i lo = units(_mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(b1, zero),
+                             _mm_unpacklo_epi8(b2, zero), _mm_unpacklo_epi8(lead, lead));
+    const __m128i hi = units(_mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(b1, zero),
+                             _mm_unpackhi_epi8(b2, zero), _mm_unpackhi_epi8(lead, lead));
+    const int first = starts & 0xFF, second = starts >> 8;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     _mm_shuffle_epi8(lo, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kCompressTable.from[first]))));
+    out += kCompressTable.bytes[first];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     _mm_shuffle_epi8(hi, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kCompressTable.from[second]))));
+    out += kCompressTable.bytes[second];
+    return taken;
+}
+#endif
 #endif
 
 // The UTF-8 bytes the units take beyond one each, as if none were a surrogate, and whether one is.
@@ -347,6 +544,89 @@ void MeasureUtf16LE(const unsigned char* p, size_t units, size_t& extra, bool& s
     surrogates = AnyLane(reinterpret_cast<U16x8>(seen));
 }
 #endif
+
+// The code point at pos as UTF-16LE at out (ill-formed bytes as U+FFFD); pos and out move past it.
+void PutNextUtf16LE(std::string_view s, size_t& pos, unsigned char*& out) {
+    char32_t cp;
+    if (const size_t len = DecodeShort(reinterpret_cast<const unsigned char*>(s.data()) + pos, s.size() - pos, cp)) {
+        pos += len;
+    } else {
+        cp = DecodeNextUtf8(s, pos);
+        if (cp >= 0x10000) {
+            const char32_t v = cp - 0x10000;
+            PutUnit(out, 0xD800 + (v >> 10));
+            cp = 0xDC00 + (v & 0x3FF);
+        }
+    }
+    PutUnit(out, cp);
+}
+
+#if ENGINE_UTF8_ONE_PASS
+// out has room for 2 x s.size() bytes: every window starts at most twice its offset into the text out,
+// so its 32-byte stores stay inside; the last bytes go through a padded copy.
+ENGINE_UTF8_SHUFFLE_TARGET size_t Utf8ToUtf16LEWindows(std::string_view s, unsigned char* out) {
+    unsigned char* const begin = out;
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size();
+    size_t pos = 0;
+    while (n - pos >= 16) {
+        if (const size_t taken = PutUtf16Window(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + pos)), out)) {
+            pos += taken;
+            continue;
+        }
+        for (const size_t stop = pos + 16; pos < stop;) PutNextUtf16LE(s, pos, out);
+    }
+    if (pos < n) {
+        if (n < 16) return Utf8ToUtf16LE(s, out);
+        // The last bytes, zero-padded (zeros are ASCII): a window that takes them all gives one zero
+        // unit per padding byte, at the end.
+        // Straight into the room when its 32-byte stores fit (letters of three bytes take two), else
+        // through a copy.
+        const size_t left = n - pos;
+        const bool fits = begin + 2 * n - out >= 32;
+        unsigned char units[32];
+        unsigned char* u = fits ? out : units;
+        if (PutUtf16Window(ShiftDown(p + n - 16, 16 - left), u) == 16) {
+            const unsigned char* from = fits ? out : units;
+            const size_t bytes = static_cast<size_t>(u - from) - 2 * (16 - left);
+            if (!fits) std::memcpy(out, units, bytes);
+            out += bytes;
+        } else {
+            out += Utf8ToUtf16LE(s.substr(pos), out);
+        }
+    }
+    return static_cast<size_t>(out - begin);
+}
+#endif
+
+// Whether the sequence at pos (pos < n) is well-formed; pos moves past it when it is.
+bool ValidSequenceAt(const unsigned char* s, size_t n, size_t& pos) {
+    const unsigned b0 = s[pos];
+    if (b0 < 0x80) {
+        ++pos;
+        return true;
+    }
+    size_t need;
+    unsigned lo = 0x80, hi = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        need = 1;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        need = 2;
+        if (b0 == 0xE0) lo = 0xA0;
+        if (b0 == 0xED) hi = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        need = 3;
+        if (b0 == 0xF0) lo = 0x90;
+        if (b0 == 0xF4) hi = 0x8F;
+    } else {
+        return false;
+    }
+    if (n - pos <= need || s[pos + 1] < lo || s[pos + 1] > hi) return false;
+    for (size_t k = 2; k <= need; ++k)
+        if (!IsCont(s[pos + k])) return false;
+    pos += need + 1;
+    return true;
+}
 
 }  // namespace
 
@@ -413,28 +693,24 @@ bool IsValidUtf8(std::string_view text) {
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const size_t n = text.size();
     size_t pos = 0;
+#if ENGINE_UTF8_ONE_PASS
+    // Sixteen bytes at a time while they hold ASCII and three-byte letters; a window with anything else
+    // is checked sequence by sequence below, then the windows go on.
+    while (n - pos >= 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + pos));
+        const int high = _mm_movemask_epi8(b);
+        int leads = 0, starts = 0;
+        if (const size_t taken = high == 0 ? 16 : CheckWindow(b, high, leads, starts)) {
+            pos += taken;
+            continue;
+        }
+        for (const size_t stop = pos + 16; pos < stop;)
+            if (!ValidSequenceAt(s, n, pos)) return false;
+    }
+#endif
     while ((pos = SkipAscii(text.data(), pos, n)) < n) {
         do {  // a run of non-ASCII sequences
-            const unsigned b0 = s[pos];
-            size_t need;
-            unsigned lo = 0x80, hi = 0xBF;
-            if (b0 >= 0xC2 && b0 <= 0xDF) {
-                need = 1;
-            } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-                need = 2;
-                if (b0 == 0xE0) lo = 0xA0;
-                if (b0 == 0xED) hi = 0x9F;
-            } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-                need = 3;
-                if (b0 == 0xF0) lo = 0x90;
-                if (b0 == 0xF4) hi = 0x8F;
-            } else {
-                return false;
-            }
-            if (n - pos <= need || s[pos + 1] < lo || s[pos + 1] > hi) return false;
-            for (size_t k = 2; k <= need; ++k)
-                if (!IsCont(s[pos + k])) return false;
-            pos += need + 1;
+            if (!ValidSequenceAt(s, n, pos)) return false;
         } while (pos < n && s[pos] >= 0x80);
     }
     return true;
@@ -552,25 +828,36 @@ size_t Utf8ToUtf16LE(std::string_view s, unsigned char* out) {
         }
         if (pos >= n) break;
         if (pos + 8 <= n && (Load8(p + pos) & kHighBits) == 0) continue;
-        char32_t cp;
-        if (const size_t len = DecodeShort(p + pos, n - pos, cp)) {
-            pos += len;
-        } else {
-            cp = DecodeNextUtf8(s, pos);
-            if (cp >= 0x10000) {
-                const char32_t v = cp - 0x10000;
-                PutUnit(out, 0xD800 + (v >> 10));
-                cp = 0xDC00 + (v & 0x3FF);
-            }
-        }
-        PutUnit(out, cp);
+        PutNextUtf16LE(s, pos, out);
     }
     return static_cast<size_t>(out - begin);
+}
+
+size_t Utf8ToUtf16LEInRoom(std::string_view s, unsigned char* out) {
+#if ENGINE_UTF8_ONE_PASS
+    if (HasShuffle()) return Utf8ToUtf16LEWindows(s, out);
+#endif
+    return Utf8ToUtf16LE(s, out);
 }
 
 void Utf16LEToUtf8(const unsigned char* p, size_t count, std::string& out) {
     const size_t units = count / 2;
     const size_t odd = count % 2 != 0 ? 3 : 0;  // the final byte as U+FFFD
+#if ENGINE_UTF8_ONE_PASS
+    // Eight units to a few kilobytes: one pass into a scratch buffer, then one copy into the string.
+    constexpr size_t kScratchUnits = 1024;
+    if (units >= 8 && units <= kScratchUnits && HasShuffle()) {
+        char scratch[3 * kScratchUnits + 32];
+        char* o = PutUtf8OnePass(p, units, scratch);
+        if (odd) o = PutUtf8(o, kReplacementChar);
+        // The size is set only when it changes (a string read again at its length keeps it), and the
+        // bytes go over sixteen at a time, the last sixteen overlapping.
+        const size_t length = static_cast<size_t>(o - scratch);
+        if (out.size() != length) out.resize(length);
+        CopyOverlapping(scratch, length, out.data());
+        return;
+    }
+#endif
     // All ASCII (four units at a time): narrowed, eight units at a time.
     std::uint64_t seen = 0;
     unsigned tail = 0;

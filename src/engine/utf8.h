@@ -6,7 +6,9 @@
 // ToUtf16LE/FromUtf16LE move raw code units to and from little-endian bytes without checking them,
 // so lone surrogates survive a round trip.
 // The conversions and checks step over runs of ASCII eight bytes (four UTF-16 units) at a time;
-// Utf16LEToUtf8 converts eight units at a time in the compiler's vector types where it has them.
+// Utf16LEToUtf8 converts eight units at a time in the compiler's vector types where it has them. On
+// x86-64 (with SSSE3, checked once) texts convert in one pass each way, and UTF-8 of ASCII
+// and three-byte letters is checked and converted sixteen bytes at a time.
 #pragma once
 
 #include <cstddef>
@@ -44,6 +46,9 @@ void Utf16LEToUtf8(const unsigned char* bytes, size_t count, std::string& out);
 // UTF-8 -> UTF-16LE bytes at `out`, which has room for Utf16Length(utf8) * 2 bytes (ill-formed input
 // as U+FFFD, as ToUtf16 gives). Returns the number of bytes written.
 size_t Utf8ToUtf16LE(std::string_view utf8, unsigned char* out);
+// As Utf8ToUtf16LE, for `out` with room for 2 x utf8.size() bytes (never fewer than the result needs):
+// it converts sixteen bytes at a time and may store past its result, inside that room.
+size_t Utf8ToUtf16LEInRoom(std::string_view utf8, unsigned char* out);
 
 // Code units <-> little-endian bytes. An odd final byte is read as the low half of one more unit.
 std::string ToUtf16LE(std::u16string_view units);

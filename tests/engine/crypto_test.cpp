@@ -231,6 +231,12 @@ TEST(HmacObject, KeyedObjectIsReusableAndSharedAcrossThreads) {
     EXPECT_EQ(crypto::ToHex(mac.Compute("Hi There")),
               crypto::ToHex(crypto::HmacSha256(Text("Jefe")).Compute("Hi There")));
     EXPECT_EQ(mac.Compute("what do ya want for nothing?"), first);
+    // The kept context restarts under the key after any message, the empty one included.
+    const crypto::HmacMd5 md5(Text("Jefe"));
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(crypto::ToHex(md5.Compute("what do ya want for nothing?")), "750c783e6ab0b503eaa86e310a5db738");
+        EXPECT_EQ(md5.Compute(""), crypto::HmacMd5(Text("Jefe")).Compute(""));
+    }
 
     std::vector<std::thread> threads;
     std::vector<int> mismatches(4, 0);

@@ -254,5 +254,94 @@ TEST(Utf8, ValidityAcrossTheAsciiFastPath) {
     EXPECT_EQ(Utf16Length("abcdefghij\xEA\xB0\x80\xF0\x9F\x98\x80xyz"), 16u);
 }
 
+// The sixteen-byte windows and eight-unit blocks: each piece at every offset against their edges, in
+// buffers of exactly the text's size so a read or write past them is caught.
+std::string FromLeExact(const std::string& bytes) {
+    const std::vector<unsigned char> exact(bytes.begin(), bytes.end());
+    std::string out = "previous contents that must go";
+    Utf16LEToUtf8(exact.data(), exact.size(), out);
+    return out;
+}
+
+std::string ToLeInRoom(std::string_view utf8) {
+    const std::vector<char> text(utf8.begin(), utf8.end());
+    std::vector<unsigned char> room(2 * utf8.size() + 4, 0x55);  // four guard bytes past the room
+    const size_t n = Utf8ToUtf16LEInRoom(std::string_view(text.data(), text.size()), room.data());
+    EXPECT_LE(n, 2 * utf8.size());
+    for (size_t k = 2 * utf8.size(); k < room.size(); ++k) EXPECT_EQ(room[k], 0x55) << "stored past the room";
+    return std::string(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+TEST(Utf8, PiecesAtEveryOffsetOfTheWindows) {
+    struct Piece {
+        const char* name;
+        std::string utf8;
+        std::string utf16le;  // written by hand
+    } pieces[] = {
+        {"hangul", "\xEA\xB0\x80", Le({0xAC00})},
+        {"last before surrogates", "\xED\x9F\xBF", Le({0xD7FF})},
+        {"first three-byte", "\xE0\xA0\x80", Le({0x800})},
+        {"two-byte", "\xC3\xA9", Le({0xE9})},
+        {"surrogate pair", "\xF0\x9F\x98\x80", Le({0xD83D, 0xDE00})},
+    };
+    for (const Piece& piece : pieces) {
+        for (size_t before = 0; before <= 20; ++before) {
+            for (size_t after : {0u, 1u, 5u, 15u}) {
+                const std::string text = std::string(before, 'a') + piece.utf8 + std::string(after, 'z');
+                std::string expected;
+                for (size_t k = 0; k < before; ++k) expected += Le({'a'});
+                expected += piece.utf16le;
+                for (size_t k = 0; k < after; ++k) expected += Le({'z'});
+                EXPECT_TRUE(IsValidUtf8(text)) << piece.name << " after " << before;
+                EXPECT_FALSE(IsValidUtf8(text + "\xEA\xB0")) << piece.name << " after " << before;
+                EXPECT_EQ(ToLeInRoom(text), expected) << piece.name << " after " << before;
+                EXPECT_EQ(ToLe(text), expected) << piece.name << " after " << before;
+                EXPECT_EQ(FromLeExact(expected), text) << piece.name << " after " << before;
+                // An odd final byte: one more U+FFFD.
+                EXPECT_EQ(FromLeExact(expected + "q"), text + "\xEF\xBF\xBD") << piece.name << " after " << before;
+            }
+        }
+    }
+}
+
+TEST(Utf8, IllFormedBytesInsideTheWindows) {
+    struct Case {
+        const char* name;
+        std::string bad;
+        std::string utf16le;
+    } cases[] = {
+        {"overlong three-byte", "\xE0\x9F\xBF", Le({0xFFFD, 0xFFFD, 0xFFFD})},
+        {"encoded surrogate", "\xED\xA0\x80", Le({0xFFFD, 0xFFFD, 0xFFFD})},
+        {"cut letter", "\xEA\xB0", Le({0xFFFD})},
+        {"stray continuation", "\x80", Le({0xFFFD})},
+        {"letter missing its last byte before ascii", "\xEA\xB0z", Le({0xFFFD, 'z'})},
+    };
+    for (const Case& c : cases) {
+        for (size_t before = 0; before <= 17; ++before) {
+            const std::string text = std::string(before, 'a') + c.bad + std::string(16, 'b');
+            std::string expected;
+            for (size_t k = 0; k < before; ++k) expected += Le({'a'});
+            expected += c.utf16le;
+            for (size_t k = 0; k < 16; ++k) expected += Le({'b'});
+            EXPECT_EQ(ToLeInRoom(text), expected) << c.name << " after " << before;
+            EXPECT_EQ(ToLe(text), expected) << c.name << " after " << before;
+            EXPECT_FALSE(IsValidUtf8(text)) << c.name << " after " << before;
+        }
+    }
+}
+
+TEST(Utf8, SurrogatesAcrossTheBlocks) {
+    // A pair that straddles an eight-unit block, a lone half at a block's end and at the text's end.
+    for (size_t before = 0; before <= 17; ++before) {
+        std::string ascii(before, 'a');
+        std::string units;
+        for (size_t k = 0; k < before; ++k) units += Le({'a'});
+        EXPECT_EQ(FromLeExact(units + Le({0xD83D, 0xDE00, 'b'})), ascii + "\xF0\x9F\x98\x80" "b") << before;
+        EXPECT_EQ(FromLeExact(units + Le({0xD83D})), ascii + "\xEF\xBF\xBD") << before;
+        EXPECT_EQ(FromLeExact(units + Le({0xDE00, 0xAC00})), ascii + "\xEF\xBF\xBD\xEA\xB0\x80") << before;
+        EXPECT_EQ(FromLeExact(units + Le({0xD83D}) + "x"), ascii + "\xEF\xBF\xBD\xEF\xBF\xBD") << before;
+    }
+}
+
 }  // namespace
 }  // namespace engine::text

@@ -7,6 +7,7 @@
 #include <openssl/params.h>
 #include <openssl/rand.h>
 
+#include <atomic>
 #include <climits>
 #include <stdexcept>
 #include <string>
@@ -63,6 +64,11 @@ namespace detail {
 
 struct Hmac::Impl {
     MacCtxPtr keyed;
+    // One finished context kept for the next Compute, which re-keys it in place instead of copying the
+    // keyed one (the copy costs more than the digest of a small file). A second Compute running at the
+    // same time copies, as before.
+    std::atomic<EVP_MAC_CTX*> spare{nullptr};
+    ~Impl() { EVP_MAC_CTX_free(spare.load()); }
 };
 
 Hmac::Hmac(const char* digestName, ByteSpan key) : impl_(std::make_unique<Impl>()) {
@@ -86,12 +92,20 @@ Hmac::Hmac(Hmac&&) noexcept = default;
 Hmac& Hmac::operator=(Hmac&&) noexcept = default;
 
 void Hmac::Compute(ByteSpan data, std::uint8_t* out, std::size_t outSize) const {
-    MacCtxPtr ctx(EVP_MAC_CTX_dup(impl_->keyed.get()));
-    if (!ctx) Fail("cannot copy the HMAC context");
+    MacCtxPtr ctx(impl_->spare.exchange(nullptr));
+    if (ctx) {
+        // A null key starts the context again under the key it holds.
+        if (EVP_MAC_init(ctx.get(), nullptr, 0, nullptr) != 1) Fail("cannot restart the HMAC");
+    } else {
+        ctx.reset(EVP_MAC_CTX_dup(impl_->keyed.get()));
+        if (!ctx) Fail("cannot copy the HMAC context");
+    }
     if (!data.empty() && EVP_MAC_update(ctx.get(), data.data(), data.size()) != 1) Fail("HMAC update failed");
     std::size_t written = 0;
     if (EVP_MAC_final(ctx.get(), out, &written, outSize) != 1 || written != outSize)
         Fail("HMAC final failed");
+    EVP_MAC_CTX* expected = nullptr;
+    if (impl_->spare.compare_exchange_strong(expected, ctx.get())) ctx.release();
 }
 
 }  // namespace detail

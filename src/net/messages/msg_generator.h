@@ -169,12 +169,12 @@ struct VxHostBody;
 #define VX_GEN_FIELDS_(Base, ...)                                               \
     ENGINE_PP_FOR_EACH(VX_GEN_MEMBER_, ~, __VA_ARGS__)                          \
     template <class F>                                                          \
-    void ForEachField(F&& f_) {                                                 \
+    [[gnu::always_inline]] void ForEachField(F&& f_) {                          \
         Base::ForEachField(f_);                                                 \
         ENGINE_PP_FOR_EACH(VX_GEN_VISIT_, ~, __VA_ARGS__)                       \
     }                                                                           \
     template <class F>                                                          \
-    void ForEachField(F&& f_) const {                                           \
+    [[gnu::always_inline]] void ForEachField(F&& f_) const {                    \
         Base::ForEachField(f_);                                                 \
         ENGINE_PP_FOR_EACH(VX_GEN_VISIT_, ~, __VA_ARGS__)                       \
     }                                                                           \

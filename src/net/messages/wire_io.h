@@ -128,15 +128,6 @@ struct VxWireOut {
     std::uint8_t* end;
 };
 
-// Records whose fields are all of fixed size are read and written inline, in their container's cursor.
-template <class T>
-constexpr bool VxWireInline() {
-    if constexpr (std::derived_from<T, VxWireRecord>)
-        return T::kFixedWireSize;
-    else
-        return false;
-}
-
 template <class T>
 requires std::is_arithmetic_v<T>
 [[gnu::always_inline]] inline void VxWireReadIn(VxWireIn& in, T& v) {
@@ -163,15 +154,11 @@ requires std::is_arithmetic_v<T>
     in.Reload();
 }
 
+// A record field or list element is read inline, in its container's cursor (a call per record cost
+// more than the fields of a small one).
 template <std::derived_from<VxWireRecord> T>
 [[gnu::always_inline]] inline void VxWireReadIn(VxWireIn& in, T& v) {
-    if constexpr (VxWireInline<T>()) {
-        v.ForEachField([&in](std::string_view, auto& field) { VxWireReadIn(in, field); });
-    } else {
-        in.Sync();
-        v.T::Read(in.reader);
-        in.Reload();
-    }
+    v.ForEachField([&in](std::string_view, auto& field) __attribute__((always_inline)) { VxWireReadIn(in, field); });
 }
 
 template <class T>
@@ -218,13 +205,7 @@ requires std::is_arithmetic_v<T>
 
 template <std::derived_from<VxWireRecord> T>
 [[gnu::always_inline]] inline void VxWireWriteIn(VxWireOut& out, const T& v) {
-    if constexpr (VxWireInline<T>()) {
-        v.ForEachField([&out](std::string_view, const auto& field) { VxWireWriteIn(out, field); });
-    } else {
-        out.Sync();
-        v.T::Write(out.writer);
-        out.Reload();
-    }
+    v.ForEachField([&out](std::string_view, const auto& field) __attribute__((always_inline)) { VxWireWriteIn(out, field); });
 }
 
 template <class T>
@@ -255,13 +236,13 @@ void VxWireWrite(VxPacketWriter& w, const std::vector<T>& v) {
 template <class T>
 void VxWireReadFields(VxPacketReader& r, T& object) {
     VxWireIn in(r);
-    object.ForEachField([&in](std::string_view, auto& field) { VxWireReadIn(in, field); });
+    object.ForEachField([&in](std::string_view, auto& field) __attribute__((always_inline)) { VxWireReadIn(in, field); });
     in.Sync();
 }
 
 template <class T>
 void VxWireWriteFields(VxPacketWriter& w, const T& object) {
     VxWireOut out(w);
-    object.ForEachField([&out](std::string_view, const auto& field) { VxWireWriteIn(out, field); });
+    object.ForEachField([&out](std::string_view, const auto& field) __attribute__((always_inline)) { VxWireWriteIn(out, field); });
     out.Sync();
 }

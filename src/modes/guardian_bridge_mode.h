@@ -36,6 +36,7 @@
 #include "net/messages/battle_result.h"
 
 class VxBridgeHunterActor;
+class VxGuardianBridgeMode;
 class VxMonsterActor;
 class VxUnitActor;
 namespace engine {
@@ -47,8 +48,8 @@ struct VxGuardianBridgeHudLinks {
     std::function<bool()> isOpen;
     // The current character on the HUD's player lists (team 1 flag false, team 2 flag true).
     std::function<void()> addPlayers;
-    // The HUD's own set-up from the mode's units: skill slots, prints, toggles, the actions it follows.
-    std::function<void()> setupHud;
+    // The HUD's own set-up from this mode's units: skill slots, prints, toggles, the actions it follows.
+    std::function<void(VxGuardianBridgeMode& mode)> setupHud;
     std::function<void(float seconds)> setLimitTime;
     std::function<void(std::int32_t team, float mark)> setPositionMark;
     std::function<void(bool visible)> setVisibleGiveUpButton;

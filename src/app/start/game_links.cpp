@@ -74,6 +74,9 @@
 #include "ui/windows/server_check_window.h"
 #include "ui/windows/setting_window.h"
 #include "ui/windows/title_window.h"
+// ---- h31b ----
+#include "app/start/guardian_bridge_links.h"
+// ---- end h31b ----
 
 namespace {
 
@@ -530,6 +533,9 @@ void VxInstallGameLinks() {
         gui->PopWindow(typeid(VxGuardianBridgeRankRewardInfoWindow));
         gui->RemoveWindow(typeid(VxGuardianBridgeWindow));
     };
+    // ---- h31b ----
+    VxInstallGuardianBridgeLinks();
+    // ---- end h31b ----
     VxTutorialSystem::Links() = TutorialLinks();
     VxOrderPopupSystem::Links() = OrderPopupLinks();
     VxIndicator::Links().setActiveIndicator = [](bool show) {

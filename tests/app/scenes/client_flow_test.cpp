@@ -599,6 +599,10 @@ TEST_F(BridgeFlowTest, ABridgeBattleIsWonThenLostAndLeftEachTime) {
 
     // Won: the enemy nexus falls; CLEAR, and 2 s later the leave reports the victory of run 2.
     ASSERT_NO_FATAL_FAILURE(EnterBridge(2));
+    // The shipped stage 2 row's lane attacks at the shipped 100 %: tower 80, guardian 120.
+    ASSERT_NE(Bridge()->m_firstEnemyTower.get(), nullptr);
+    EXPECT_DOUBLE_EQ(Bridge()->m_firstEnemyTower->Stats()->GetAttack(), 80);
+    EXPECT_DOUBLE_EQ(Bridge()->m_enemyNexus->Stats()->GetAttack(), 120);
     ASSERT_NO_FATAL_FAILURE(Destroy(Bridge()->m_enemyNexus.get()));
     ASSERT_TRUE(Pump([] { return BridgeIn(VxGameModeState::CLEAR); }));
     ASSERT_NO_FATAL_FAILURE(ExpectLeft(0, VxBattleResult::VICTORY, 2));
@@ -611,6 +615,21 @@ TEST_F(BridgeFlowTest, ABridgeBattleIsWonThenLostAndLeftEachTime) {
     ASSERT_TRUE(Pump([] { return BridgeIn(VxGameModeState::FAIL); }));
     ASSERT_NO_FATAL_FAILURE(ExpectLeft(1, VxBattleResult::DEFEAT, 3));
     EXPECT_EQ(m_bridge->OpenRun(), 0u) << "both runs left";
+}
+
+TEST_F(BridgeFlowTest, ThePeerRefusesALeaveOfAnotherRunAndTheBattleStillEnds) {
+    ASSERT_NO_FATAL_FAILURE(HuntWithTheBridgeOpen());
+    ASSERT_NO_FATAL_FAILURE(EnterBridge(2));
+    VxNet::Instance()->REQ_DUNGEON_LEAVE_GUARDIAN_BRIDGE(VxBattleResult::VICTORY, 9);
+    ASSERT_TRUE(Pump([this] { return !m_bridge->Refusals().empty(); })) << "the stray leave was not refused";
+    EXPECT_EQ(m_bridge->Refusals(), (std::vector<std::string>{"a leave of run 9 while run 2 is open"}));
+    EXPECT_TRUE(m_bridge->Leaves().empty());
+    EXPECT_EQ(m_bridge->OpenRun(), 2u) << "the run stays open";
+
+    ASSERT_NO_FATAL_FAILURE(Destroy(Bridge()->m_myNexus.get()));
+    ASSERT_TRUE(Pump([this] { return !m_bridge->Leaves().empty(); }));
+    EXPECT_EQ(m_bridge->Leaves()[0].m_key.m_battleResult, static_cast<std::uint16_t>(VxBattleResult::DEFEAT));
+    EXPECT_EQ(m_bridge->Leaves()[0].m_key.m_dungeonId, 2u);
 }
 
 }  // namespace

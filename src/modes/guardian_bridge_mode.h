@@ -12,8 +12,8 @@
 // kind; each gets its damage reductions by attacker kind and the hit table entries of its own kind.
 //
 // Decisions:
-// - The battle HUD lives above this layer and reaches the mode through VxGuardianBridgeHudLinks; a HUD
-//   that is not installed reads as not open, so every HUD step is skipped (the HUD brings the link).
+// - The battle HUD lives above this layer and is reached through VxGuardianBridgeHudLinks (installed
+//   with the game's links); a HUD that is not open, or a link not installed, skips every HUD step.
 // - A refused settings file, a missing stage row, a missing spot or a missing unit row stops the entry
 //   (or the wave round) with an error naming what is missing, before any further unit is made; a
 //   battle whose entry failed never ends by itself, so it reports neither victory nor defeat.
@@ -43,7 +43,7 @@ namespace engine {
 class GameObject;
 }
 
-// What the mode asks of the battle HUD; the HUD installs it when it opens.
+// What the mode asks of the battle HUD; each step does nothing while no HUD is open.
 struct VxGuardianBridgeHudLinks {
     std::function<bool()> isOpen;
     // The current character on the HUD's player lists (team 1 flag false, team 2 flag true).

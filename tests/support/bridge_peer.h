@@ -1,10 +1,10 @@
 #pragma once
 // The host server's side of a guarded-bridge run for the tests, on VxTestPeer, in front of the dungeon
 // script (which answers the knock, enter, ready and leave of every kind): it follows the bridge's run
-// from its enter to its leave and checks each step against it. A ready or a leave that names another
-// run than the one entered, a leave without an entered run, or a leave whose result is neither victory
-// nor defeat is refused (the leave answer's result 1) and logged; a good leave goes on to the dungeon
-// script, which answers it.
+// from its enter to its leave and checks each step against it. A ready that names another run than the
+// one entered is logged (and still answered). A leave that names another run, a leave without an
+// entered run, or a leave whose result is neither victory nor defeat is logged and refused (the leave
+// answer's result 1); a good leave closes the run and goes on to the dungeon script, which answers it.
 #include <cstdint>
 #include <memory>
 #include <mutex>

@@ -521,7 +521,7 @@ void VxInstallGameLinks() {
         if (!spot) return std::nullopt;
         return spot->GetRandomGen();
     });
-    // The battle HUD installs the rest of these when it opens.
+    // The rest of these: VxInstallGuardianBridgeLinks.
     VxGuardianBridgeMode::HudLinks().showWorldBossResult = [] {
         if (VxGui* gui = VxGui::Instance()) gui->CreateWorldBossResultWindow();
     };

@@ -45,8 +45,9 @@ public:
     static constexpr int TEXT_CROWD_CONTROL = 150;
     static constexpr int TEXT_SKILL_COOL_TIME = 151;
     static constexpr int TEXT_SKILL_RANGE = 152;
-    // The templates this window clones.
-    static constexpr std::array<std::string_view, 2> TEMPLATES = {"gui/root_guardian_bridge_play", "gui/cell_player"};
+    // The window's own template (opened by the window manager under its name) and the cells it clones.
+    static constexpr std::array<std::string_view, 2> TEMPLATES = {"gui/root_guardian_bridge_play",
+                                                                  VxCellPlayer::TEMPLATE};
 
     bool Init() override;
 

@@ -603,6 +603,7 @@ TEST_F(BridgeFlowTest, ABridgeBattleIsWonThenLostAndLeftEachTime) {
     ASSERT_NE(Bridge()->m_firstEnemyTower.get(), nullptr);
     EXPECT_DOUBLE_EQ(Bridge()->m_firstEnemyTower->Stats()->GetAttack(), 80);
     EXPECT_DOUBLE_EQ(Bridge()->m_enemyNexus->Stats()->GetAttack(), 120);
+    EXPECT_DOUBLE_EQ(Bridge()->m_enemyChamp->Stats()->GetMaxHp(), 1600) << "stage 2's champion HP column";
     ASSERT_NO_FATAL_FAILURE(Destroy(Bridge()->m_enemyNexus.get()));
     ASSERT_TRUE(Pump([] { return BridgeIn(VxGameModeState::CLEAR); }));
     ASSERT_NO_FATAL_FAILURE(ExpectLeft(0, VxBattleResult::VICTORY, 2));

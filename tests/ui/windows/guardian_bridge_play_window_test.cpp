@@ -6,11 +6,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../../modes/guardian_bridge_fixture.h"
 #include "actors/bridge_hunter_actor.h"
 #include "app/core/resource_manager.h"
 #include "combat/attack_info.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/skill_data.h"
+#include "model/item_info.h"
 #include "data/lang/lang_mgr.h"
 #include "model/character_info.h"
 #include "model/my.h"
@@ -170,6 +174,57 @@ TEST_F(GuardianBridgePlayWindowTest, ASkillClickInReturnSwitchesToMinionsAndGive
     EXPECT_EQ(info.m_dungeonType, static_cast<std::uint16_t>(VxDungeonType::GURDIAN_BRIDGE));
     EXPECT_EQ(info.m_key.m_battleResult, static_cast<std::uint16_t>(VxBattleResult::DEFEAT));
     EXPECT_EQ(info.m_key.m_dungeonId, 3u) << "the run id the enter answer stored";
+}
+
+TEST_F(GuardianBridgePlayWindowTest, AnEnemyWithTwoSkillsShowsTwoCellsTheNextOneGlowing) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_EQ(window->EnemySkillCells().size(), 3u) << "the template's three queue cells";
+    VxSkillData row;
+    std::vector<std::unique_ptr<VxItemData>> rows;
+    VxUnitStats* stats = mode->m_enemyChamp->Stats();
+    stats->m_skillList.clear();
+    for (const char* icon : {"icon_fire", "icon_ice"}) {
+        rows.push_back(std::make_unique<VxItemData>());
+        rows.back()->IconName = icon;
+        auto item = std::make_shared<VxItemInfo>();
+        item->m_data = rows.back().get();
+        stats->AppendSkill(&row, item);
+    }
+    ASSERT_TRUE(mode->m_enemyChamp->DoUseSkill) << "the set-up follows the enemy's skill use";
+    mode->m_enemyChamp->DoUseSkill();
+    const auto& cells = window->EnemySkillCells();
+    // The list runs in reverse child order: its first cell is the template's last child.
+    ASSERT_NE(cells[0].get(), nullptr);
+    EXPECT_EQ(cells[0]->m_texIcon->spriteName, "icon_fire");
+    EXPECT_TRUE(cells[0]->m_sprGlow->activeSelf()) << "the next skill glows";
+    EXPECT_EQ(cells[1]->m_texIcon->spriteName, "icon_ice");
+    EXPECT_FALSE(cells[1]->m_sprGlow->activeSelf());
+    EXPECT_FALSE(cells[2]->gameObject().activeSelf()) << "no third skill";
+    EXPECT_EQ(cells[0]->gameObject().name(), "cell_enemy_skill_2");
+
+    // The skill charge bar fills as the next skill becomes ready.
+    window->SetEnemyChampSkillCool(0.25f);
+    EXPECT_FLOAT_EQ(window->EnemySkillBar()->value(), 0.75f);
+}
+
+TEST_F(GuardianBridgePlayWindowTest, ASkillClickOnADeadChampionOnlyChangesItsBehaviour) {
+    ASSERT_NO_FATAL_FAILURE(Open({.melee = 0, .range = 0, .groupRegen = 100, .regen = 1, .champWait = 0}));
+    ASSERT_NO_FATAL_FAILURE(ToPlay());
+    VxBridgeHunterActor* own = mode->m_myChamp.get();
+    own->Stats()->SetBaseStats(10, 1000, 0);  // the bare test character has no HP of its own
+    own->Stats()->FillHp();
+    VxAttackInfo blow = Blow(1e12);
+    own->AddDamage(blow);
+    for (int i = 0; i < 8 && !own->IsDie(); ++i) UnitFrame();
+    ASSERT_TRUE(own->IsDie());
+    own->SetBehaviorType(VxBridgeBehaviorType::HEAL);
+    const auto skillsBefore = own->Stats()->m_skillSlots;
+    engine::Ref<engine::GameObject> cell(window->TryFindChild("1"));
+    ASSERT_NE(cell.get(), nullptr);
+    window->OnClickSkill(cell);
+    EXPECT_EQ(own->GetBehaviorType(), VxBridgeBehaviorType::TARGET_MONSTER);
+    EXPECT_EQ(own->Stats()->m_skillSlots, skillsBefore) << "no skill used";
+    EXPECT_TRUE(own->IsDie());
 }
 
 }  // namespace

@@ -227,5 +227,34 @@ TEST_F(GuardianBridgePlayWindowTest, ASkillClickOnADeadChampionOnlyChangesItsBeh
     EXPECT_TRUE(own->IsDie());
 }
 
+TEST_F(GuardianBridgePlayWindowTest, TheSkillCellsShowTheOwnChampionsSlotsInOrder) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    VxUnitStats* stats = mode->m_myChamp->Stats();
+    stats->ClearSkills();
+    VxSkillData first, third;
+    first.m_name = "first";
+    third.m_name = "third";
+    VxItemData firstRow, thirdRow;
+    auto firstItem = std::make_shared<VxItemInfo>();
+    firstItem->m_data = &firstRow;
+    auto thirdItem = std::make_shared<VxItemInfo>();
+    thirdItem->m_data = &thirdRow;
+    stats->SetSkillSlot(0, &first, firstItem, true);
+    stats->SetSkillSlot(2, &third, thirdItem, true);
+    window->UpdateSkillSlot();
+    auto cell = [&](const char* name) {
+        engine::GameObject* obj = window->TryFindChild(name);
+        return obj ? obj->GetComponent<VxCellSkillSlot>() : nullptr;
+    };
+    ASSERT_NE(cell("0"), nullptr);
+    ASSERT_NE(cell("1"), nullptr);
+    ASSERT_NE(cell("2"), nullptr);
+    EXPECT_EQ(cell("0")->ItemData(), &firstRow);
+    EXPECT_EQ(cell("0")->Skill().get(), stats->GetSkillSlot(0));
+    EXPECT_EQ(cell("1")->Skill(), nullptr) << "slot 1 holds no skill";
+    EXPECT_EQ(cell("2")->ItemData(), &thirdRow);
+    EXPECT_EQ(cell("2")->Skill().get(), stats->GetSkillSlot(2));
+}
+
 }  // namespace
 }  // namespace bridge_test

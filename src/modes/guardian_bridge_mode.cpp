@@ -414,7 +414,7 @@ void VxGuardianBridgeMode::UpdatePlayer() {
 }
 
 void VxGuardianBridgeMode::SetupHud() {
-    if (HudOpen() && HudLinks().setupHud) HudLinks().setupHud();
+    if (HudOpen() && HudLinks().setupHud) HudLinks().setupHud(*this);
 }
 
 void VxGuardianBridgeMode::READY_ENTER() {

@@ -12,8 +12,8 @@
 // kind; each gets its damage reductions by attacker kind and the hit table entries of its own kind.
 //
 // Decisions:
-// - The battle HUD lives above this layer and reaches the mode through VxGuardianBridgeHudLinks; a HUD
-//   that is not installed reads as not open, so every HUD step is skipped (the HUD brings the link).
+// - The battle HUD lives above this layer and is reached through VxGuardianBridgeHudLinks (installed
+//   with the game's links); a HUD that is not open, or a link not installed, skips every HUD step.
 // - A refused settings file, a missing stage row, a missing spot or a missing unit row stops the entry
 //   (or the wave round) with an error naming what is missing, before any further unit is made; a
 //   battle whose entry failed never ends by itself, so it reports neither victory nor defeat.
@@ -36,19 +36,20 @@
 #include "net/messages/battle_result.h"
 
 class VxBridgeHunterActor;
+class VxGuardianBridgeMode;
 class VxMonsterActor;
 class VxUnitActor;
 namespace engine {
 class GameObject;
 }
 
-// What the mode asks of the battle HUD; the HUD installs it when it opens.
+// What the mode asks of the battle HUD; each step does nothing while no HUD is open.
 struct VxGuardianBridgeHudLinks {
     std::function<bool()> isOpen;
     // The current character on the HUD's player lists (team 1 flag false, team 2 flag true).
     std::function<void()> addPlayers;
-    // The HUD's own set-up from the mode's units: skill slots, prints, toggles, the actions it follows.
-    std::function<void()> setupHud;
+    // The HUD's own set-up from this mode's units: skill slots, prints, toggles, the actions it follows.
+    std::function<void(VxGuardianBridgeMode& mode)> setupHud;
     std::function<void(float seconds)> setLimitTime;
     std::function<void(std::int32_t team, float mark)> setPositionMark;
     std::function<void(bool visible)> setVisibleGiveUpButton;

@@ -3,62 +3,18 @@
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <type_traits>
 #include <variant>
 
 #include "engine/asset.h"
 #include "engine/resources.h"
-#include "engine/text/parse.h"
 #include "engine/xml/xml.h"
+#include "modes/xml_attribute_reader.h"
 
 namespace {
 
 using Node = engine::xml::Node;
 
-struct Reader {
-    const engine::xml::Document& doc;
-    std::string_view path;
-    std::string& error;
-
-    bool Fail(const Node& node, const std::string& what) const {
-        error = std::string(path) + ": line " + std::to_string(doc.LineOf(node)) + ": " + what;
-        return false;
-    }
-    std::optional<std::string_view> Text(const Node& node, std::string_view name) const {
-        std::optional<std::string_view> text = node.attribute(name);
-        if (!text) Fail(node, "\"" + std::string(node.name()) + "\" lacks \"" + std::string(name) + "\"");
-        return text;
-    }
-    bool Refuse(const Node& node, std::string_view name, std::string_view text, const char* form) const {
-        return Fail(node, "\"" + std::string(name) + "\" is not " + form + ": \"" + std::string(text) + "\"");
-    }
-    // One attribute in the form of out's type; reals must be finite.
-    template <class T>
-    bool Read(const Node& node, std::string_view name, T& out) const {
-        const std::optional<std::string_view> text = Text(node, name);
-        if (!text) return false;
-        std::optional<T> v;
-        const char* form = "a finite number";
-        if constexpr (std::is_same_v<T, std::int32_t>) {
-            v = engine::text::ParseInt32(*text);
-            form = "an integer";
-        } else if constexpr (std::is_same_v<T, bool>) {
-            v = engine::text::ParseBool(*text);
-            form = "true or false";
-        } else if constexpr (std::is_same_v<T, float>) {
-            v = engine::text::ParseFloat(*text);
-        } else {
-            static_assert(std::is_same_v<T, double>);
-            v = engine::text::ParseDouble(*text);
-        }
-        if constexpr (std::is_floating_point_v<T>) {
-            if (v && !std::isfinite(*v)) v.reset();
-        }
-        if (!v) return Refuse(node, name, *text, form);
-        out = *v;
-        return true;
-    }
-};
+using Reader = VxXmlAttributeReader;
 
 using S = VxGuardianBridgeSettings;
 using Field = std::variant<std::int32_t S::*, float S::*, double S::*, bool S::*>;
@@ -162,7 +118,7 @@ bool VxGuardianBridgeSettings::Parse(std::string_view text, std::string_view pat
         error = std::string(path) + ": " + doc.error();
         return false;
     }
-    const Reader read{doc, path, error};
+    const Reader read(doc, path, error);
     VxGuardianBridgeSettings next = *this;
     for (const Node& stage : doc.SelectNodes("test/stage")) {
         for (const StageAttribute& a : STAGE_ATTRIBUTES) {

@@ -4,30 +4,7 @@
 
 #include "engine/text/parse.h"
 #include "engine/xml/xml.h"
-
-namespace {
-
-struct Reader {
-    const engine::xml::Document& doc;
-    std::string_view path;
-    std::string& error;
-
-    bool Fail(const engine::xml::Node& node, const std::string& what) const {
-        error = std::string(path) + ": line " + std::to_string(doc.LineOf(node)) + ": " + what;
-        return false;
-    }
-    bool Int(const engine::xml::Node& node, const std::string& name, int& value) const {
-        const std::optional<std::string_view> text = node.attribute(name);
-        if (!text) return Fail(node, "\"" + std::string(node.name()) + "\" lacks \"" + name + "\"");
-        const std::optional<std::int32_t> number = engine::text::ParseInt32(*text);
-        if (!number)
-            return Fail(node, "\"" + name + "\" is not an integer: \"" + std::string(*text) + "\"");
-        value = *number;
-        return true;
-    }
-};
-
-}  // namespace
+#include "modes/xml_attribute_reader.h"
 
 std::string VxWaveFile::PathOf(std::string_view name) { return "wave/" + std::string(name); }
 
@@ -39,14 +16,14 @@ bool VxWaveFile::Parse(std::string_view text, std::string_view path, const std::
         return false;
     }
     const engine::xml::Node root = doc.root();
-    const Reader read{doc, path, error};
+    const VxXmlAttributeReader read(doc, path, error);
     if (root.name() != "wave") return read.Fail(root, "the document element is not \"wave\"");
 
     VxWaveFile wave;
     for (const engine::xml::Node& node : root.children()) {
         if (node.name() == "info") {
             int limit = 0;
-            if (!read.Int(node, "limitCount", limit)) return false;
+            if (!read.Read(node, "limitCount", limit)) return false;
             if (limit < 0) return read.Fail(node, "\"limitCount\" is negative: " + std::to_string(limit));
             std::optional<float> spotTime;
             if (const std::optional<std::string_view> t = node.attribute("spotTime")) {
@@ -59,12 +36,12 @@ bool VxWaveFile::Parse(std::string_view text, std::string_view path, const std::
             wave.m_spotTime = spotTime;
         } else if (node.name() == "gen") {
             int count = 0;
-            if (!read.Int(node, "line", count)) return false;
+            if (!read.Read(node, "line", count)) return false;
             VxWaveLine& line = wave.m_lines.emplace_back();
             for (int i = 1; i <= count; ++i) {
                 int index = 0;
                 const std::string name = "spot" + std::to_string(i);
-                if (!read.Int(node, name, index)) return false;
+                if (!read.Read(node, name, index)) return false;
                 if (index < 0 || static_cast<std::size_t>(index) >= genOffsets.size())
                     return read.Fail(node, "\"" + name + "\" = " + std::to_string(index) + " is outside the " +
                                                std::to_string(genOffsets.size()) + " generation offsets");

@@ -103,6 +103,10 @@
 #include "ui/windows/create_window.h"
 #include "ui/windows/server_select_window.h"
 #include "ui/windows/skill_info_cell.h"
+// ---- h31b ----
+#include "ui/windows/cell_gbridge_enemy_skill.h"
+#include "ui/windows/cell_player.h"
+// ---- end h31b ----
 #include "weblib/lum_https_object.h"
 #include "weblib/lum_popup.h"
 #include "weblib/lum_util_sample.h"
@@ -290,6 +294,10 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxGameInfo>();
     registry.Register<VxMy>();
     registry.Register<VxNet>();
+    // ---- h31b: the guarded-bridge battle display's cells ----
+    registry.Register<VxCellPlayer>();
+    registry.Register<VxCellGBridgeEnemySkill>();
+    // ---- end h31b ----
 }
 
 void VxRegisterGameComponents(engine::Registry& registry) {

@@ -80,6 +80,9 @@
 #include "ui/windows/lobby_window.h"        // h35g
 #include "ui/windows/achievement_window.h"  // h35g
 #include "ui/windows/dungeon_window.h"      // h35g
+// ---- h31b ----
+#include "app/start/guardian_bridge_links.h"
+// ---- end h31b ----
 
 namespace {
 
@@ -514,7 +517,7 @@ void VxInstallGameLinks() {
         if (!spot) return std::nullopt;
         return spot->GetRandomGen();
     });
-    // The battle HUD installs the rest of these when it opens.
+    // The rest of these: VxInstallGuardianBridgeLinks.
     VxGuardianBridgeMode::HudLinks().showWorldBossResult = [] {
         if (VxGui* gui = VxGui::Instance()) gui->CreateWorldBossResultWindow();
     };
@@ -555,6 +558,9 @@ void VxInstallGameLinks() {
         return window ? &window->gameObject() : nullptr;
     };
     // ---- end h35g ----
+    // ---- h31b ----
+    VxInstallGuardianBridgeLinks();
+    // ---- end h31b ----
     VxOrderPopupSystem::Links() = OrderPopupLinks();
     VxIndicator::Links().setActiveIndicator = [](bool show) {
         if (VxGui* gui = VxGui::IfExists()) gui->SetActiveIndicator(show);

@@ -105,10 +105,13 @@ const VxLayout<VxDungeonGuardianBridgeData>& VxDungeonGuardianBridgeData::Layout
         vxcol::PositiveEntryAmount<&B::rewardsB>("reward_b_2_amount"),
         vxcol::I32<&B::intA>("int_a"),
         vxcol::I32<&B::intB>("int_b"),
+        vxcol::DecimalText<&B::valueA>("value_a"),
         vxcol::DecimalText<&B::valueB>("value_b"),
+        vxcol::DecimalText<&B::valueC>("value_c"),
         vxcol::DecimalText<&B::valueD>("value_d"),
         vxcol::DecimalText<&B::valueE>("value_e"),
         vxcol::DecimalText<&B::valueF>("value_f"),
+        vxcol::DecimalText<&B::valueG>("value_g"),
         vxcol::DecimalText<&B::valueH>("value_h"),
     };
     return layout;

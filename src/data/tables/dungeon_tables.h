@@ -104,8 +104,8 @@ struct VxDungeonGuardianBridgeData {
     std::vector<VxRewardItem> rewardsB;
     std::int32_t intA = 0;
     std::int32_t intB = 0;
-    // Attack and HP of the lane units: minion, tower, champion, guardian. valueA, valueC and valueG have
-    // no column and stay 0.
+    // Attack and HP of the lane units: minion, tower, champion, guardian, eight decimal-text columns in
+    // this order (the lane attacks valueA, valueC and valueG have their own columns, so lane units hit).
     double valueA = 0;
     double valueB = 0;
     double valueC = 0;

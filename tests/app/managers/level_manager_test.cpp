@@ -130,12 +130,15 @@ TEST_F(LevelTableFormulasTest, StageStrengthComesFromTheBandOfTheLevel) {
 
 TEST_F(LevelTableFormulasTest, BridgeStrengthIsTheGuardianPairOfTheRow) {
     ASSERT_TRUE(Load("DUNGEON_GUARDIANBRIDGE", {{{"id", "3"},
+                                                 {"value_a", "6"},
                                                  {"value_b", "1"},
+                                                 {"value_c", "7"},
+                                                 {"value_g", "8"},
                                                  {"value_d", "2"},
                                                  {"value_e", "3"},
                                                  {"value_f", "4"},
                                                  {"value_h", "5"}}}));
-    EXPECT_DOUBLE_EQ(L::GetBridgeMonsteAttackByLevel(dm(), 3), 0);  // a value without a column
+    EXPECT_DOUBLE_EQ(L::GetBridgeMonsteAttackByLevel(dm(), 3), 8);
     EXPECT_DOUBLE_EQ(L::GetBridgeMonsterHpByLevel(dm(), 3), 5);
     EXPECT_DOUBLE_EQ(L::GetBridgeMonsterHpByLevel(dm(), 4), 0);
     EXPECT_DOUBLE_EQ(L::GetBridgeMonsterHpByLevel(dm(), 3 + (1LL << 32)), 5);  // taken as unsigned 32-bit

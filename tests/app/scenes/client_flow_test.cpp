@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../support/bridge_peer.h"
 #include "../../support/dungeon_peer.h"
 #include "../../support/item_peer.h"
 #include "../../support/login_peers.h"
@@ -34,6 +35,12 @@
 #include "model/my.h"
 #include "model/character_info.h"
 #include "modes/stage_mode.h"
+#include "modes/environment_manager.h"
+#include "modes/guardian_bridge_mode.h"
+#include "actors/actor_manager.h"
+#include "actors/bridge_monster_actor.h"
+#include "combat/attack_info.h"
+#include "ui/windows/guardian_bridge_play_window.h"
 #include "modes/game_mode_manager.h"
 #include "model/game_info.h"
 #include "model/item_info.h"
@@ -89,6 +96,7 @@ protected:
         VxTestPeer::Script script = VxHostScript(host);
         if (dungeon) script = VxDungeonScript(*dungeon, std::move(script));
         if (items) script = VxItemScript(*items, std::move(script));
+        if (m_hostPart) script = m_hostPart(std::move(script));
         m_host = std::make_unique<VxTestPeer>(std::move(script));
         VxFrontScriptOptions front;
         front.servers = {VxTestHostInfo(kServerId, m_host->Host(), m_host->Port())};
@@ -213,6 +221,8 @@ protected:
     }
 
     bool m_clickGuest = false;
+    // A further part of the host peer, in front of the others (one line per part).
+    std::function<VxTestPeer::Script(VxTestPeer::Script)> m_hostPart;
     std::unique_ptr<VxTestPeer> m_host;
     std::unique_ptr<VxTestPeer> m_front;
     std::unique_ptr<VxTestPeer> m_agent;
@@ -756,6 +766,159 @@ TEST_F(ItemFlowTest, AMixAndTheLocksAreAnsweredAndTheirItemsFollowTheServer) {
     EXPECT_EQ(HostFrames(VxHostMsgId::C2HS_ITEM_LOCK).size(), 1u);
     EXPECT_EQ(HostBody<VxPkt_C2HS_ITEM_LOCK>(VxHostMsgId::C2HS_ITEM_LOCK).m_uniqueIds,
               std::vector<std::uint64_t>{kSwordUid});
+
+// ---- the guarded bridge, entered from the hunt ----
+
+// What the bridge scene's own entry and frame do, for a scene that does not do them itself: the lane
+// map, the mode's entry, the battle display with its players, READY; then the mode and the units each
+// frame.
+class BridgeSceneStandIn : public engine::MonoBehaviour {
+    ENGINE_COMPONENT(BridgeSceneStandIn, engine::MonoBehaviour)
+
+public:
+    void Update() override {
+        // Only in the bridge scene: the hunt's own scene ticks the mode and the units there.
+        if (!m_entered || !VxSceneManager::Exists() ||
+            VxSceneManager::Instance()->GetCurrentSceneType() != VxSceneType::GUARDIAN_BRIDGE)
+            return;
+        if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->Tick();
+        if (VxActorManager* actors = VxActorManager::IfExists()) actors->Tick();
+    }
+    engine::Routine CoEnter() {
+        if (VxEnvironmentManager* environment = VxEnvironmentManager::Instance())
+            co_await environment->CoLoadScene("GUARDIAN_BRIDGE");
+        VxGameModeManager* modes = VxGameModeManager::Instance();
+        engine::RoutineHandle enter = modes->StartRoutine(modes->OnEnter(VxGameModeType::GUARDIAN_BRIDGE));
+        co_await enter;
+        VxGui::Instance()->CreateGuardianBridgePlayWindow();
+        if (VxGuardianBridgePlayWindow* window = VxGui::Instance()->GuardianBridgePlayWindow()) {
+            window->SetPositionMark(1, 0);
+            window->SetPositionMark(2, 0);
+        }
+        if (VxGuardianBridgeMode* mode = modes->GuardianBridgeMode()) mode->UpdatePlayer();
+        modes->SetNextState(VxGameModeState::READY, true);
+        m_entered = true;
+    }
+    bool m_entered = false;
+};
+
+class BridgeFlowTest : public StandbyToMasterTest {
+protected:
+    BridgeFlowTest() {
+        m_hostPart = [log = m_bridge](VxTestPeer::Script next) { return VxBridgeScript(log, std::move(next)); };
+    }
+    static VxGuardianBridgeMode* Bridge() {
+        return VxGameModeManager::Exists() ? VxGameModeManager::Instance()->GuardianBridgeMode() : nullptr;
+    }
+    static bool BridgeIn(VxGameModeState state) {
+        VxGuardianBridgeMode* mode = Bridge();
+        return mode && VxGameModeManager::Instance()->GetCurrentModeType() == VxGameModeType::GUARDIAN_BRIDGE &&
+               mode->CurrentState() == state;
+    }
+    // The bridge's ready requests so far (the hunt sends its own).
+    std::vector<VxPkt_C2HS_DUNGEON_READY> BridgeReadies() const {
+        std::vector<VxPkt_C2HS_DUNGEON_READY> out;
+        for (std::size_t i = 0; i < HostFrames(VxHostMsgId::C2HS_DUNGEON_READY).size(); ++i) {
+            const auto ready = HostBody<VxPkt_C2HS_DUNGEON_READY>(VxHostMsgId::C2HS_DUNGEON_READY, i);
+            if (ready.m_dungeonType == static_cast<std::uint16_t>(VxDungeonType::GURDIAN_BRIDGE)) out.push_back(ready);
+        }
+        return out;
+    }
+    // Logged in and hunting, with the bridge open to the hunter (its highest stage 120).
+    void HuntWithTheBridgeOpen() {
+        VxDungeonScriptOptions dungeon;
+        dungeon.topStage = 120;
+        ASSERT_NO_FATAL_FAILURE(LogInToStandby(dungeon));
+        ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::MASTER); }));
+        ASSERT_TRUE(Pump([this] { return HostSent(VxHostMsgId::C2HS_DUNGEON_READY); }));
+    }
+    // From the hunt: the knock (as the main window's bridge button sends it), the lobby, the enter of the
+    // run, the bridge scene; then the battle until PLAY.
+    void EnterBridge(std::uint64_t run) {
+        const std::size_t readies = BridgeReadies().size();
+        VxNet::Instance()->REQ_KNOCK_DUNGEON(VxDungeonType::GURDIAN_BRIDGE);
+        ASSERT_TRUE(Pump([] { return VxGui::Instance()->GuardianBridgeWindow() != nullptr; }))
+            << "the knock answer opened no bridge lobby";
+        VxNet::Instance()->REQ_ENTER_DUNGEON(VxDungeonType::GURDIAN_BRIDGE, run);
+        ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::GUARDIAN_BRIDGE); })) << "the enter answer moved nowhere";
+        // A bridge scene with an entry of its own has built the battle by now; otherwise the stand-in does.
+        Pump([] { return BridgeIn(VxGameModeState::READY); }, 1500);
+        if (!BridgeIn(VxGameModeState::READY) && !BridgeIn(VxGameModeState::PLAY)) {
+            if (!m_standIn) {
+                engine::Ref<engine::GameObject> holder = engine::GameObject::Create("bridge_scene_stand_in");
+                holder->SetKeepAcrossLoads(true);  // the lane map's load replaces the scene
+                m_standIn = holder->AddComponent<BridgeSceneStandIn>();
+            }
+            ASSERT_NE(m_standIn.get(), nullptr);
+            m_standIn->m_entered = false;
+            m_standIn->StartRoutine(m_standIn->CoEnter());
+        }
+        ASSERT_TRUE(Pump([this, readies] { return BridgeReadies().size() > readies; })) << "the battle sent no ready";
+        EXPECT_EQ(BridgeReadies()[readies].m_dungeonId, run);
+        ASSERT_TRUE(Pump([] { return BridgeIn(VxGameModeState::PLAY); })) << "the ready answer started no battle";
+        ASSERT_NE(VxGui::Instance()->GuardianBridgePlayWindow(), nullptr);
+    }
+    // A blow of the lane's own kind that no nexus survives, through the unit's damage path.
+    static void Destroy(VxUnitActor* nexus) {
+        ASSERT_NE(nexus, nullptr);
+        VxAttackInfo blow;
+        blow.m_damage = 1e15;
+        blow.m_attackerLevel = 1;
+        blow.m_isAwaysHit = true;
+        nexus->AddDamage(blow);
+    }
+    // The leave, as the peer accepted it, and its answer's result window.
+    void ExpectLeft(std::size_t index, VxBattleResult result, std::uint64_t run) {
+        ASSERT_TRUE(Pump([this, index] { return m_bridge->Leaves().size() > index; })) << "no leave accepted";
+        const VxDungeonResultInfo leave = m_bridge->Leaves()[index];
+        EXPECT_EQ(leave.m_key.m_battleResult, static_cast<std::uint16_t>(result));
+        EXPECT_EQ(leave.m_key.m_dungeonId, run);
+        EXPECT_TRUE(m_bridge->Refusals().empty()) << m_bridge->Refusals().front();
+        ASSERT_TRUE(Pump([] { return VxGui::Instance()->ContentsResultWindow() != nullptr; }))
+            << "the leave answer opened no result";
+    }
+
+    std::shared_ptr<VxBridgePeerLog> m_bridge = std::make_shared<VxBridgePeerLog>();
+    engine::Ref<BridgeSceneStandIn> m_standIn;
+};
+
+TEST_F(BridgeFlowTest, ABridgeBattleIsWonThenLostAndLeftEachTime) {
+    ASSERT_NO_FATAL_FAILURE(HuntWithTheBridgeOpen());
+
+    // Won: the enemy nexus falls; CLEAR, and 2 s later the leave reports the victory of run 2.
+    ASSERT_NO_FATAL_FAILURE(EnterBridge(2));
+    // The shipped stage 2 row's lane attacks at the shipped 100 %: tower 80, guardian 120.
+    ASSERT_NE(Bridge()->m_firstEnemyTower.get(), nullptr);
+    EXPECT_DOUBLE_EQ(Bridge()->m_firstEnemyTower->Stats()->GetAttack(), 80);
+    EXPECT_DOUBLE_EQ(Bridge()->m_enemyNexus->Stats()->GetAttack(), 120);
+    EXPECT_DOUBLE_EQ(Bridge()->m_enemyChamp->Stats()->GetMaxHp(), 1600) << "stage 2's champion HP column";
+    ASSERT_NO_FATAL_FAILURE(Destroy(Bridge()->m_enemyNexus.get()));
+    ASSERT_TRUE(Pump([] { return BridgeIn(VxGameModeState::CLEAR); }));
+    ASSERT_NO_FATAL_FAILURE(ExpectLeft(0, VxBattleResult::VICTORY, 2));
+
+    // Back to the hunt, then lost: the own nexus falls.
+    VxNet::Instance()->REQ_ENTER_STAGE();
+    ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::MASTER); })) << "the stage did not take the hunter back";
+    ASSERT_NO_FATAL_FAILURE(EnterBridge(3));
+    ASSERT_NO_FATAL_FAILURE(Destroy(Bridge()->m_myNexus.get()));
+    ASSERT_TRUE(Pump([] { return BridgeIn(VxGameModeState::FAIL); }));
+    ASSERT_NO_FATAL_FAILURE(ExpectLeft(1, VxBattleResult::DEFEAT, 3));
+    EXPECT_EQ(m_bridge->OpenRun(), 0u) << "both runs left";
+}
+
+TEST_F(BridgeFlowTest, ThePeerRefusesALeaveOfAnotherRunAndTheBattleStillEnds) {
+    ASSERT_NO_FATAL_FAILURE(HuntWithTheBridgeOpen());
+    ASSERT_NO_FATAL_FAILURE(EnterBridge(2));
+    VxNet::Instance()->REQ_DUNGEON_LEAVE_GUARDIAN_BRIDGE(VxBattleResult::VICTORY, 9);
+    ASSERT_TRUE(Pump([this] { return !m_bridge->Refusals().empty(); })) << "the stray leave was not refused";
+    EXPECT_EQ(m_bridge->Refusals(), (std::vector<std::string>{"a leave of run 9 while run 2 is open"}));
+    EXPECT_TRUE(m_bridge->Leaves().empty());
+    EXPECT_EQ(m_bridge->OpenRun(), 2u) << "the run stays open";
+
+    ASSERT_NO_FATAL_FAILURE(Destroy(Bridge()->m_myNexus.get()));
+    ASSERT_TRUE(Pump([this] { return !m_bridge->Leaves().empty(); }));
+    EXPECT_EQ(m_bridge->Leaves()[0].m_key.m_battleResult, static_cast<std::uint16_t>(VxBattleResult::DEFEAT));
+    EXPECT_EQ(m_bridge->Leaves()[0].m_key.m_dungeonId, 2u);
 }
 
 }  // namespace

@@ -157,13 +157,19 @@ TEST_F(DungeonTablesTest, BridgeRowsByIdAndInFileOrder) {
               {"reward_a_1_amount", "3"},
               {"reward_b_2", "다이아몬드"},
               {"reward_b_2_amount", "1"},
+              {"value_a", "5"},
               {"value_b", "10"},
+              {"value_c", "15.25"},
               {"value_d", "20.5"},
               {"value_e", "30"},
               {"value_f", "40"},
+              {"value_g", "45"},
               {"value_h", "50"}};
     ASSERT_TRUE(Load("DUNGEON_GUARDIANBRIDGE", {{{"id", "1"},
+                                                 {"value_a", "0"},
                                                  {"value_b", "0"},
+                                                 {"value_c", "0"},
+                                                 {"value_g", "0"},
                                                  {"value_d", "0"},
                                                  {"value_e", "0"},
                                                  {"value_f", "0"},
@@ -177,10 +183,31 @@ TEST_F(DungeonTablesTest, BridgeRowsByIdAndInFileOrder) {
     EXPECT_EQ(b->rewardsB[0].itemName, "다이아몬드");
     const double values[] = {b->valueA, b->valueB, b->valueC, b->valueD,
                              b->valueE, b->valueF, b->valueG, b->valueH};
-    const double expected[] = {0, 10, 0, 20.5, 30, 40, 0, 50};
+    const double expected[] = {5, 10, 15.25, 20.5, 30, 40, 45, 50};
     for (int i = 0; i < 8; ++i) EXPECT_DOUBLE_EQ(values[i], expected[i]) << i;
     EXPECT_EQ(dm().GetMaxGuardianBridgeStage(), 2);
     EXPECT_EQ(dm().DungeonTables().m_dungeonGuardianBridgeListTable[1].get(), b);
+}
+
+// The lane attacks have columns of their own, each read and refused by itself.
+TEST_F(DungeonTablesTest, BridgeLaneAttackColumnsAreReadAndRefusedByName) {
+    const Cells numbers{{"value_a", "1"}, {"value_b", "2"}, {"value_c", "3"}, {"value_d", "4"},
+                        {"value_e", "5"}, {"value_f", "6"}, {"value_g", "7"}, {"value_h", "8"}};
+    for (const char* column : {"value_a", "value_c", "value_g"}) {
+        Cells bad = numbers;
+        bad["id"] = "9";
+        bad[column] = "strong";
+        ExpectError(std::string("column '") + column + "': 'strong' is not a decimal number");
+        EXPECT_FALSE(Load("DUNGEON_GUARDIANBRIDGE", {bad})) << column;
+        EXPECT_EQ(dm().GetDungeonGuardianBridgeData(9), nullptr) << column;
+    }
+    Cells good = numbers;
+    good["id"] = "4";
+    ASSERT_TRUE(Load("DUNGEON_GUARDIANBRIDGE", {good}));
+    const VxDungeonGuardianBridgeData& row = Found(dm().GetDungeonGuardianBridgeData(4));
+    EXPECT_DOUBLE_EQ(row.valueA, 1);  // minion attack
+    EXPECT_DOUBLE_EQ(row.valueC, 3);  // tower attack
+    EXPECT_DOUBLE_EQ(row.valueG, 7);  // guardian attack
 }
 
 TEST_F(DungeonTablesTest, ArcadeGroupsKeepTheirFirstRowAndFindStages) {

@@ -1158,7 +1158,7 @@ const std::vector<GoldenTable>& Tables() {
              b.I32(148001).I32(148002);
              PutPairs(b, {{"gb_a1", 148004}, {"gb_a2", 148006}, {"gb_b1", 148008}, {"gb_b2", 148010}});
              b.I32(148011).I32(148012);
-             PutTexts(b, {"13.5", "14.25", "15.125", "16.0625", "17.75"});
+             PutTexts(b, {"12.5", "13.5", "13.75", "14.25", "15.125", "16.0625", "16.5", "17.75"});
          },
          [](const VxDataManager& d) {
              const VxDungeonGuardianBridgeData* g = d.GetDungeonGuardianBridgeData(148001);
@@ -1171,13 +1171,13 @@ const std::vector<GoldenTable>& Tables() {
              EXPECT_EQ(PairsOf(g->rewardsB), (Pairs{{"gb_b1", 148008}, {"gb_b2", 148010}}));
              EXPECT_EQ(g->intA, 148011);
              EXPECT_EQ(g->intB, 148012);
-             EXPECT_EQ(g->valueA, 0.0);
+             EXPECT_EQ(g->valueA, 12.5);
              EXPECT_EQ(g->valueB, 13.5);
-             EXPECT_EQ(g->valueC, 0.0);
+             EXPECT_EQ(g->valueC, 13.75);
              EXPECT_EQ(g->valueD, 14.25);
              EXPECT_EQ(g->valueE, 15.125);
              EXPECT_EQ(g->valueF, 16.0625);
-             EXPECT_EQ(g->valueG, 0.0);
+             EXPECT_EQ(g->valueG, 16.5);
              EXPECT_EQ(g->valueH, 17.75);
          }},
         {"DUNGEON_CHALLENGE_TOWER_REWARD",

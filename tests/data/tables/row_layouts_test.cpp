@@ -54,7 +54,7 @@ TEST(HunterSideRowLayouts, EveryColumnHasTheTypeWordOfItsRowFormat) {
         {"DUNGEON_ELEMENT_WIND", "i32 str i32 i64 i64 4*i32 str " + rewards4 + " 7*str"},
         {"DUNGEON_TREASURE", "6*i32 " + rewards4},
         {"DUNGEON_GATEWAY", "i32 str i64 i64 5*i32 str " + rewards4},
-        {"DUNGEON_GUARDIANBRIDGE", "i32 i32 " + rewards4 + " i32 i32 5*str"},
+        {"DUNGEON_GUARDIANBRIDGE", "i32 i32 " + rewards4 + " i32 i32 8*str"},
         {"DUNGEON_WORLD_BOSS", "i32 str str i32 i32 " + rewards4},
         {"DUNGEON_ARCADE", "i32 str 5*i32 str str i32 i32 f32 " + rewards4},
         {"DUNGEON_CHALLENGE_TOWER_REWARD", "i32 str " + rewards4},

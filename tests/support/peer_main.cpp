@@ -1,11 +1,13 @@
 // vx_test_peer: the test peer's agent, front and host servers on 127.0.0.1, for a person to run the
-// client against. It prints the three ports, then one line per client message, and stops on SIGINT
-// or SIGTERM.
+// client against. The host plays the log-in and the stage runs (knock, enter, ready, leave, rewards).
+// It prints the three ports, then one line per client message, and stops on SIGINT or SIGTERM.
 //
 // The cipher key strings come from the client's configuration template (--config), so the client
 // and the peer share one table without a second copy of it.
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -14,6 +16,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "dungeon_peer.h"
 #include "login_peers.h"
 #include "net/client/agent_protocol.h"
 #include "net/transport/cipher_key_table.h"
@@ -25,15 +28,17 @@ namespace {
 struct Args {
     std::string config = VX_SOURCE_DIR "/content/config.tmpl";
     std::vector<std::string> hunters;  // nicknames the account already holds
+    std::int64_t stage = 1;            // the current stage of those hunters
     bool quiet = false;
 };
 
 void Usage() {
-    std::cout << "usage: vx_test_peer [--config FILE] [--hunter NICKNAME]... [--quiet]\n"
+    std::cout << "usage: vx_test_peer [--config FILE] [--hunter NICKNAME]... [--stage N] [--quiet]\n"
                  "  --config FILE      configuration template holding the cipher key strings\n"
                  "                     (default: the project's content/config.tmpl)\n"
                  "  --hunter NICKNAME  a hunter the account already holds (repeatable); with none the\n"
                  "                     log-in asks for a new hunter\n"
+                 "  --stage N          the current stage of those hunters (1 to 4000, default 1)\n"
                  "  --quiet            print the ports only\n"
                  "Prints \"agent|front|host 127.0.0.1 PORT\" lines, then \"ready\".\n";
 }
@@ -43,6 +48,20 @@ bool ParseArgs(int argc, char** argv, Args& args) {
         const std::string arg = argv[i];
         if ((arg == "--config" || arg == "--hunter") && i + 1 < argc) {
             (arg == "--config" ? args.config : args.hunters.emplace_back()) = argv[++i];
+        } else if (arg == "--stage" && i + 1 < argc) {
+            const std::string value = argv[++i];
+            std::size_t used = 0;
+            long long stage = 0;
+            try {
+                stage = std::stoll(value, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used != value.size() || stage < 1 || stage > 4000) {
+                std::cerr << "vx_test_peer: --stage wants a stage from 1 to 4000, not '" << value << "'\n";
+                return false;
+            }
+            args.stage = stage;
         } else if (arg == "--quiet") {
             args.quiet = true;
         } else {
@@ -125,8 +144,13 @@ int main(int argc, char** argv) {
     hostOptions.playLogin = true;
     std::uint64_t hunterId = 7001;
     for (const auto& nickname : args.hunters)
-        hostOptions.hunters.push_back(VxTestHunter(hunterId++, nickname));
-    host.SetScript(Logged<VxHostMsgId>("host", VxHostScript(hostOptions), args.quiet));
+        hostOptions.hunters.push_back(VxTestHunter(hunterId++, nickname, 1, 1, args.stage));
+    VxDungeonScriptOptions dungeonOptions;
+    dungeonOptions.topStage = static_cast<std::uint64_t>(args.stage);
+    dungeonOptions.passiveLevels = VxTestPassiveLevels();
+    dungeonOptions.rewards = VxTestStageRewards();
+    host.SetScript(Logged<VxHostMsgId>("host", VxDungeonScript(dungeonOptions, VxHostScript(hostOptions)),
+                                       args.quiet));
 
     VxFrontScriptOptions frontOptions;
     frontOptions.servers = {VxTestHostInfo(1, host.Host(), host.Port())};

@@ -238,3 +238,21 @@ std::vector<VxGainedItemInfo> VxTestStageRewards() {
     rewards[1].m_amount = 40;
     return rewards;
 }
+
+std::vector<VxItemNetInfo> VxTestArmedItems(std::uint64_t hunterId) {
+    std::vector<VxItemNetInfo> items = VxTestStarterItems(hunterId);
+    VxItemNetInfo sword;
+    sword.m_key.m_uniqueId = hunterId * 100 + 50;
+    sword.m_key.m_itemCode = 1001;
+    sword.m_key.m_amount = 1;
+    items.push_back(sword);
+    return items;
+}
+
+std::vector<VxPresetNetInfo> VxTestArmedPresets(std::uint64_t hunterId) {
+    std::vector<VxPresetNetInfo> presets = VxTestStarterPresets(hunterId);
+    for (VxPresetSlotInfo& slot : presets.front().m_slots) slot = VxPresetSlotInfo();
+    presets.front().m_slots.front().m_firstId = hunterId * 100 + 50;
+    presets.front().m_slots.front().m_value2 = 1001;
+    return presets;
+}

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "login_peers.h"
 #include "net/messages/records.h"
 #include "test_peer.h"
 
@@ -82,6 +83,10 @@ struct VxDungeonScriptOptions {
 
 // Attack and HP training that beats the usual stage monsters in a few seconds and survives them.
 std::vector<VxPassiveLevelInfo> VxTestPassiveLevels();
+// The starter items with a sword (code 1001, unique id hunterId * 100 + 50) and an equipment preset
+// that holds it in the weapon slot: a hunter attacks with the range and strength of its weapon.
+std::vector<VxItemNetInfo> VxTestArmedItems(std::uint64_t hunterId);
+std::vector<VxPresetNetInfo> VxTestArmedPresets(std::uint64_t hunterId);
 // Gold and experience for every cleared run.
 std::vector<VxGainedItemInfo> VxTestStageRewards();
 

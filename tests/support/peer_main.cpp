@@ -8,18 +8,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "dungeon_peer.h"
 #include "login_peers.h"
+#include "peer_keys.h"
 #include "net/client/agent_protocol.h"
-#include "net/transport/cipher_key_table.h"
 #include "net/client/front_protocol.h"
 #include "net/messages/msg_ids.h"
 
@@ -73,29 +71,6 @@ bool ParseArgs(int argc, char** argv, Args& args) {
     return true;
 }
 
-// The items of the m_cipherKeys list of the template; the values are never printed.
-bool LoadKeys(const std::string& path, std::string& why) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return why = "cannot read '" + path + "'", false;
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string all = text.str();
-    const auto start = all.find("name=\"m_cipherKeys\"");
-    const auto end = start == std::string::npos ? start : all.find("</list>", start);
-    if (end == std::string::npos) return why = "no m_cipherKeys list in '" + path + "'", false;
-    const std::string list = all.substr(start, end - start);
-    std::vector<std::string> keys;
-    const std::string open = "<item v=\"";
-    for (auto at = list.find(open); at != std::string::npos; at = list.find(open, at)) {
-        at += open.size();
-        const auto close = list.find('"', at);
-        if (close == std::string::npos) break;
-        keys.push_back(list.substr(at, close - at));
-        at = close;
-    }
-    return VxCipherKeyTable::Load(keys, &why);
-}
-
 std::mutex g_printMutex;
 
 template <class Id>
@@ -124,7 +99,7 @@ int main(int argc, char** argv) {
     Args args;
     if (!ParseArgs(argc, argv, args)) return 2;
     std::string why;
-    if (!LoadKeys(args.config, why)) {
+    if (!VxLoadPeerCipherKeys(args.config, why)) {
         std::cerr << "vx_test_peer: cipher keys: " << why << "\n";
         return 1;
     }
@@ -145,6 +120,12 @@ int main(int argc, char** argv) {
     std::uint64_t hunterId = 7001;
     for (const auto& nickname : args.hunters)
         hostOptions.hunters.push_back(VxTestHunter(hunterId++, nickname, 1, 1, args.stage));
+    // One account: the held hunters share its items, armed with the sword.
+    if (!hostOptions.hunters.empty()) {
+        const std::uint64_t first = hostOptions.hunters.front().m_profile.m_key.m_hunterId;
+        hostOptions.items = VxTestArmedItems(first);
+        hostOptions.presets = VxTestArmedPresets(first);
+    }
     VxDungeonScriptOptions dungeonOptions;
     dungeonOptions.topStage = static_cast<std::uint64_t>(args.stage);
     dungeonOptions.passiveLevels = VxTestPassiveLevels();

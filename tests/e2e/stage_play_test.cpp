@@ -202,9 +202,10 @@ TEST_F(StagePlayTest, AGuestSignsInSelectsTheHeldHunterAndEntersItsStage) {
 }
 
 // The whole hunt: farming clears, a boss won with the automatic boss switch, a run the hunter cannot
-// survive, and the way back. Needs the owned-item and preset answers to arm the hunter: without a
-// weapon its attack range is 0 and it never strikes (HS2C_ITEM_INFOS and HS2C_PRESET_INFOS are not
-// handled yet), so it waits for them.
+// survive, and the way back. Disabled until the hunter can fight in the client: its stat block gets
+// neither the equipped weapon's attack range (the owned-item and preset pushes are not handled yet,
+// and nothing applies an item's stats to the block) nor its HP, so it walks up to a monster and never
+// strikes. Run it with --gtest_also_run_disabled_tests once the hunter is armed.
 TEST_F(StagePlayTest, DISABLED_ThreeClearsABossAndAFailureFromLogInOn) {
     VxDungeonScriptOptions dungeon;
     dungeon.rewards = VxTestStageRewards();

@@ -20,8 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "../../tests/support/dungeon_peer.h"
-#include "../../tests/support/login_peers.h"
+#include "../../tests/support/local_peers.h"
 #include "../../tests/support/peer_keys.h"
 #include "actors/actor_manager.h"
 #include "app/core/config.h"
@@ -73,7 +72,7 @@ public:
         Until("the agent endpoint", [this] {
             VxConfig* config = VxConfig::IfExists();
             if (!config || config->CurrentAgentServerHost().empty()) return false;
-            config->SetAgentEndpoint(VxServerTarget::SERVICE, m_agent->Host(), m_agent->Port());
+            config->SetAgentEndpoint(VxServerTarget::SERVICE, m_peers->Agent().Host(), m_peers->Agent().Port());
             return true;
         });
         // The title waits for its start button; the button sends the host log-in, as here.
@@ -109,24 +108,14 @@ public:
 private:
     void StartPeers() {
         VxHostScriptOptions host;
-        host.playLogin = true;
         host.hunters = {VxTestHunter(7001, "Bench", 1, 1, 5)};
-        host.items = VxTestArmedItems(7001);
-        host.presets = VxTestArmedPresets(7001);
         VxDungeonScriptOptions dungeon;
         dungeon.topStage = 5;
         dungeon.stageMonsterCount = kMonsters + 1;  // the list's last one is the stage's boss
-        dungeon.monsterCode = 103;  // the goblin archer: its shots are missiles
+        dungeon.monsterCode = 103;                  // the goblin archer: its shots are missiles
         dungeon.passiveLevels = VxTestPassiveLevels();
-        m_host = std::make_unique<VxTestPeer>(VxDungeonScript(dungeon, VxHostScript(host)));
-        VxFrontScriptOptions front;
-        front.servers = {VxTestHostInfo(1, m_host->Host(), m_host->Port())};
-        m_front = std::make_unique<VxTestPeer>(VxFrontScript(front));
-        VxAgentScriptOptions agent;
-        agent.frontHost = m_front->Host();
-        agent.frontPort = m_front->Port();
-        agent.live = 0;
-        m_agent = std::make_unique<VxTestPeer>(VxAgentScript(agent));
+        m_peers = std::make_unique<VxLocalPeers>(host, dungeon);
+        if (!m_peers->Ok()) throw std::runtime_error("the test peer cannot listen on 127.0.0.1");
     }
 
     // Frames until done holds, giving the peer's answers a moment between them; at most 60 s.
@@ -142,9 +131,7 @@ private:
         }
     }
 
-    std::unique_ptr<VxTestPeer> m_host;
-    std::unique_ptr<VxTestPeer> m_front;
-    std::unique_ptr<VxTestPeer> m_agent;
+    std::unique_ptr<VxLocalPeers> m_peers;
     std::unique_ptr<engine::Engine> m_engine;
 };
 

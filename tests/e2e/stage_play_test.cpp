@@ -21,8 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "../support/dungeon_peer.h"
-#include "../support/login_peers.h"
+#include "../support/local_peers.h"
 #include "../support/peer_keys.h"
 #include "net/messages/battle_result.h"
 #include "net/messages/bodies.h"
@@ -32,7 +31,6 @@ extern char** environ;
 
 namespace {
 
-constexpr int kServerId = 1;
 constexpr std::uint64_t kHunter = 7001;
 constexpr std::int64_t kStage = 5;
 
@@ -63,23 +61,12 @@ protected:
     // The account holds one armed hunter at kStage.
     void StartPeers(VxDungeonScriptOptions dungeon) {
         VxHostScriptOptions host;
-        host.playLogin = true;
         host.hunters = {VxTestHunter(kHunter, "Runner", 1, 1, kStage)};
-        host.items = VxTestArmedItems(kHunter);
-        host.presets = VxTestArmedPresets(kHunter);
         dungeon.topStage = kStage;
         dungeon.record = m_record;
         if (dungeon.passiveLevels.empty()) dungeon.passiveLevels = VxTestPassiveLevels();
-        m_host = std::make_unique<VxTestPeer>(VxDungeonScript(dungeon, VxHostScript(host)));
-        VxFrontScriptOptions front;
-        front.servers = {VxTestHostInfo(kServerId, m_host->Host(), m_host->Port())};
-        m_front = std::make_unique<VxTestPeer>(VxFrontScript(front));
-        VxAgentScriptOptions agent;
-        agent.frontHost = m_front->Host();
-        agent.frontPort = m_front->Port();
-        agent.live = 0;
-        m_agent = std::make_unique<VxTestPeer>(VxAgentScript(agent));
-        ASSERT_TRUE(m_agent->Server().ok() && m_front->Server().ok() && m_host->Server().ok());
+        m_peers = std::make_unique<VxLocalPeers>(host, dungeon);
+        ASSERT_TRUE(m_peers->Ok());
     }
 
     // vxclient for that many frames with the given input lines; killed after timeoutSeconds.
@@ -90,7 +77,7 @@ protected:
         const std::string log = (m_dir / "client.log").string();
         const std::vector<std::string> args = {
             VX_CLIENT_PATH, "--resources", VX_RESOURCES_DIR, "--data-dir", (m_dir / "data").string(),
-            "--server", "127.0.0.1:" + std::to_string(m_agent->Port()), "--input", (m_dir / "input.txt").string(),
+            "--server", "127.0.0.1:" + std::to_string(m_peers->Agent().Port()), "--input", (m_dir / "input.txt").string(),
             "--fast", "--frames", std::to_string(frames), "--seed", "7"};
         std::vector<char*> argv;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -134,7 +121,7 @@ protected:
 
     std::vector<VxPeerFrame> HostFrames(VxHostMsgId id) const {
         std::vector<VxPeerFrame> out;
-        for (const VxPeerFrame& f : m_host->AllFrames())
+        for (const VxPeerFrame& f : m_peers->Host().AllFrames())
             if (f.id == static_cast<std::uint16_t>(id)) out.push_back(f);
         return out;
     }
@@ -161,9 +148,7 @@ protected:
 
     std::filesystem::path m_dir;
     std::shared_ptr<VxDungeonPeerRecord> m_record = std::make_shared<VxDungeonPeerRecord>();
-    std::unique_ptr<VxTestPeer> m_host;
-    std::unique_ptr<VxTestPeer> m_front;
-    std::unique_ptr<VxTestPeer> m_agent;
+    std::unique_ptr<VxLocalPeers> m_peers;
 };
 
 TEST_F(StagePlayTest, AGuestSignsInSelectsTheHeldHunterAndEntersItsStage) {

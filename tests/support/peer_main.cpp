@@ -14,8 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "dungeon_peer.h"
-#include "login_peers.h"
+#include "local_peers.h"
 #include "peer_keys.h"
 #include "net/client/agent_protocol.h"
 #include "net/client/front_protocol.h"
@@ -111,42 +110,26 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    VxTestPeer host;
-    VxTestPeer front;
-    VxTestPeer agent;
-
     VxHostScriptOptions hostOptions;
-    hostOptions.playLogin = true;
     std::uint64_t hunterId = 7001;
     for (const auto& nickname : args.hunters)
         hostOptions.hunters.push_back(VxTestHunter(hunterId++, nickname, 1, 1, args.stage));
-    // One account: the held hunters share its items, armed with the sword.
-    if (!hostOptions.hunters.empty()) {
-        const std::uint64_t first = hostOptions.hunters.front().m_profile.m_key.m_hunterId;
-        hostOptions.items = VxTestArmedItems(first);
-        hostOptions.presets = VxTestArmedPresets(first);
-    }
     VxDungeonScriptOptions dungeonOptions;
     dungeonOptions.topStage = static_cast<std::uint64_t>(args.stage);
     dungeonOptions.passiveLevels = VxTestPassiveLevels();
     dungeonOptions.rewards = VxTestStageRewards();
-    host.SetScript(Logged<VxHostMsgId>("host", VxDungeonScript(dungeonOptions, VxHostScript(hostOptions)),
-                                       args.quiet));
-
-    VxFrontScriptOptions frontOptions;
-    frontOptions.servers = {VxTestHostInfo(1, host.Host(), host.Port())};
-    front.SetScript(Logged<VxFrontMsgId>("front", VxFrontScript(frontOptions), args.quiet));
-
-    VxAgentScriptOptions agentOptions;
-    agentOptions.frontHost = front.Host();
-    agentOptions.frontPort = front.Port();
-    agentOptions.live = 0;
-    agent.SetScript(Logged<VxAgentMsgId>("agent", VxAgentScript(agentOptions), args.quiet));
-
-    if (!agent.Server().ok() || !front.Server().ok() || !host.Server().ok()) {
+    VxLocalPeers peers(hostOptions, dungeonOptions, [&args](const std::string& server, VxTestPeer::Script script) {
+        if (server == "host") return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
+        if (server == "front") return Logged<VxFrontMsgId>(server, std::move(script), args.quiet);
+        return Logged<VxAgentMsgId>(server, std::move(script), args.quiet);
+    });
+    if (!peers.Ok()) {
         std::cerr << "vx_test_peer: cannot listen on 127.0.0.1\n";
         return 1;
     }
+    VxTestPeer& host = peers.Host();
+    VxTestPeer& front = peers.Front();
+    VxTestPeer& agent = peers.Agent();
     {
         std::lock_guard lock(g_printMutex);
         std::cout << "agent " << agent.Host() << " " << agent.Port() << "\n"

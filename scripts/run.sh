@@ -9,7 +9,8 @@
 #
 #   scripts/run.sh                          # against the local peer, until Ctrl-C
 #   scripts/run.sh --seconds 60             # one simulated minute
-#   scripts/run.sh --server HOST:PORT       # another agent server; the peer is not started
+#   scripts/run.sh --server HOST:PORT       # another agent server; the peer is not started (add
+#                                           # --events for the event lines)
 #
 # Settings: VX_RUN_HUNTER (the peer's hunter, default Runner), VX_RUN_STAGE (its stage, default 1),
 # VX_DATA_DIR (preferences with --server, default ~/.local/share/vxclient).
@@ -72,7 +73,7 @@ echo "frame 2-2000000000: click btn_start" >"$work/input.txt"
 
 set +e
 "$build/src/vxclient" --resources "$build/resources" --data-dir "$work/data" \
-    --server "127.0.0.1:$agent_port" --input "$work/input.txt" "$@"
+    --server "127.0.0.1:$agent_port" --input "$work/input.txt" --events "$@"
 status=$?
 set -e
 exit "$status"

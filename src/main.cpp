@@ -4,7 +4,8 @@
 //
 // The game's own options are taken out before the loop sees the rest:
 //   --server HOST:PORT  the agent server to connect to, in place of the build's endpoint
-//   --no-events         no event lines (scene, stage entered, boss, clear or fail, level, rewards)
+//   --events            an event line per scene, stage entered, boss, clear or fail, level, rewards
+//                       (scripts/run.sh asks for them; the loop's own output stays as it is without)
 //
 // Decisions:
 // - The endpoint replaces the configured one of the service target (and of the build's target) as soon as the
@@ -43,14 +44,15 @@ std::optional<Endpoint> ParseEndpoint(const std::string& text) {
 constexpr const char* kGameUsage =
     "game options:\n"
     "  --server HOST:PORT   the agent server to connect to (default: the build's configuration)\n"
-    "  --no-events          no event lines (\"event: stage 12 cleared\")\n";
+    "  --events             an event line per scene, stage, boss, clear or fail, level and rewards\n"
+    "                       (\"event: stage 12 cleared\")\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<char*> rest{argv[0]};
     std::optional<Endpoint> server;
-    bool events = true;
+    bool events = false;
     bool help = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -60,8 +62,8 @@ int main(int argc, char** argv) {
                 std::cerr << "vxclient: --server wants HOST:PORT with a port from 1 to 65535\n" << kGameUsage;
                 return 2;
             }
-        } else if (arg == "--no-events") {
-            events = false;
+        } else if (arg == "--events") {
+            events = true;
         } else {
             if (arg == "--help" || arg == "-h") help = true;
             rest.push_back(argv[i]);

@@ -78,7 +78,7 @@ protected:
         const std::vector<std::string> args = {
             VX_CLIENT_PATH, "--resources", VX_RESOURCES_DIR, "--data-dir", (m_dir / "data").string(),
             "--server", "127.0.0.1:" + std::to_string(m_peers->Agent().Port()), "--input", (m_dir / "input.txt").string(),
-            "--fast", "--frames", std::to_string(frames), "--seed", "7"};
+            "--fast", "--frames", std::to_string(frames), "--seed", "7", "--events"};
         std::vector<char*> argv;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);

@@ -17,8 +17,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-build=build/release
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVX_TESTS=OFF >/dev/null
+# Optimised, with the development switches: the resource folder holds the development panel's
+# template, which a build without them refuses to load at start-up.
+build=build/run
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-DVX_DEVELOPMENT=1 \
+    -DVX_TESTS=OFF >/dev/null
 
 for arg in "$@"; do
     case "$arg" in

@@ -1,9 +1,82 @@
 #!/usr/bin/env bash
-# Builds the client in release form and runs it; extra arguments go to vxclient (see --help).
+# Builds the client in release form and runs it; arguments go to vxclient (see vxclient --help).
+#
+# Without --server the client plays against the project's local peer: the script builds and starts
+# vx_test_peer on 127.0.0.1 (an account holding one hunter), and the client signs in as a guest,
+# selects that hunter and plays stages by itself, printing a line per event ("event: stage 5
+# cleared") until interrupted (Ctrl-C) or until --seconds or --frames ends it. Its preferences then
+# live in a fresh temporary folder, so a run always starts the same way.
+#
+#   scripts/run.sh                          # against the local peer, until Ctrl-C
+#   scripts/run.sh --seconds 60             # one simulated minute
+#   scripts/run.sh --server HOST:PORT       # another agent server; the peer is not started (add
+#                                           # --events for the event lines)
+#
+# Settings: VX_RUN_HUNTER (the peer's hunter, default Runner), VX_RUN_STAGE (its stage, default 1),
+# VX_DATA_DIR (preferences with --server, default ~/.local/share/vxclient).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-build=build/release
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVX_TESTS=OFF >/dev/null
-cmake --build "$build" --target vxclient
-exec "$build/src/vxclient" --resources "$build/resources" --data-dir "${VX_DATA_DIR:-$HOME/.local/share/vxclient}" "$@"
+# Optimised, with the development switches: the resource folder holds the development panel's
+# template, which a build without them refuses to load at start-up.
+build=build/run
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-DVX_DEVELOPMENT=1 \
+    -DVX_TESTS=OFF >/dev/null
+
+for arg in "$@"; do
+    case "$arg" in
+        --server | --help | -h)
+            cmake --build "$build" --target vxclient
+            exec "$build/src/vxclient" --resources "$build/resources" \
+                --data-dir "${VX_DATA_DIR:-$HOME/.local/share/vxclient}" "$@"
+            ;;
+    esac
+done
+
+cmake --build "$build" --target vxclient vx_test_peer
+work=$(mktemp -d "${TMPDIR:-/tmp}/vx_run.XXXXXX")
+peer_pid=
+cleanup() {
+    if [ -n "$peer_pid" ] && kill -0 "$peer_pid" 2>/dev/null; then
+        kill -TERM "$peer_pid" 2>/dev/null || true
+        wait "$peer_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+"$build/tests/vx_test_peer" --config "$build/resources/config.tmpl" --quiet \
+    --hunter "${VX_RUN_HUNTER:-Runner}" --stage "${VX_RUN_STAGE:-1}" >"$work/peer.log" 2>&1 &
+peer_pid=$!
+for _ in $(seq 100); do
+    grep -q '^ready$' "$work/peer.log" 2>/dev/null && break
+    kill -0 "$peer_pid" 2>/dev/null || { cat "$work/peer.log" >&2; echo "run: the local peer did not start" >&2; exit 1; }
+    sleep 0.1
+done
+grep -q '^ready$' "$work/peer.log" || { echo "run: the local peer is not ready" >&2; exit 1; }
+agent_port=$(awk '$1 == "agent" && $2 == "127.0.0.1" { print $3 }' "$work/peer.log")
+case "$agent_port" in '' | *[!0-9]*) echo "run: no agent port from the local peer" >&2; exit 1 ;; esac
+echo "run: local peer on 127.0.0.1:$agent_port"
+
+# Language English, the peer's server picked before, a guest before: the title signs in at once and
+# the start button is the only click.
+mkdir -p "$work/data"
+cat >"$work/data/prefs.json" <<EOF
+{
+	"entries": [
+		{ "key": "KEY_LANGUAGE_IDX", "type": "int", "value": 1 },
+		{ "key": "KEY_SERVER_ID", "type": "int", "value": 1 },
+		{ "key": "KEY_LOGIN_METHOD", "type": "int", "value": 4 }
+	],
+	"format": 1
+}
+EOF
+echo "frame 2-2000000000: click btn_start" >"$work/input.txt"
+
+set +e
+"$build/src/vxclient" --resources "$build/resources" --data-dir "$work/data" \
+    --server "127.0.0.1:$agent_port" --input "$work/input.txt" --events "$@"
+status=$?
+set -e
+exit "$status"

@@ -1,11 +1,93 @@
 // vxclient: the headless client. The loop, its options and exit codes live in engine_host; the game
 // adds its component lists and its scene names, and the boot scene's application object starts
 // everything else.
+//
+// The game's own options are taken out before the loop sees the rest:
+//   --server HOST:PORT  the agent server to connect to, in place of the build's endpoint
+//   --events            an event line per scene, stage entered, boss, clear or fail, level, rewards
+//                       (scripts/run.sh asks for them; the loop's own output stays as it is without)
+//
+// Decisions:
+// - The endpoint replaces the configured one of the service target (and of the build's target) as soon as the
+//   configuration has loaded, before the title connects; the configuration file is left as it is.
+// - A port outside 1 to 65535 or a missing host is a bad argument (exit code 2), like the loop's own.
+#include <charconv>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/config.h"
+#include "app/start/app.h"
+#include "app/start/event_printer.h"
 #include "app/start/game_components.h"
 #include "engine/host/host.h"
 
+namespace {
+
+struct Endpoint {
+    std::string host;
+    int port = 0;
+};
+
+std::optional<Endpoint> ParseEndpoint(const std::string& text) {
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) return std::nullopt;
+    Endpoint e;
+    e.host = text.substr(0, colon);
+    const std::string port = text.substr(colon + 1);
+    const auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), e.port);
+    if (ec != std::errc() || end != port.data() + port.size() || e.port < 1 || e.port > 65535) return std::nullopt;
+    return e;
+}
+
+constexpr const char* kGameUsage =
+    "game options:\n"
+    "  --server HOST:PORT   the agent server to connect to (default: the build's configuration)\n"
+    "  --events             an event line per scene, stage, boss, clear or fail, level and rewards\n"
+    "                       (\"event: stage 12 cleared\")\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    std::vector<char*> rest{argv[0]};
+    std::optional<Endpoint> server;
+    bool events = false;
+    bool help = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--server") {
+            if (i + 1 < argc) server = ParseEndpoint(argv[++i]);
+            if (!server) {
+                std::cerr << "vxclient: --server wants HOST:PORT with a port from 1 to 65535\n" << kGameUsage;
+                return 2;
+            }
+        } else if (arg == "--events") {
+            events = true;
+        } else {
+            if (arg == "--help" || arg == "-h") help = true;
+            rest.push_back(argv[i]);
+        }
+    }
+
     engine::host::Hooks hooks;
     VxSetClientHooks(hooks);
-    return engine::host::Main(argc, argv, hooks);
+    VxEventPrinter printer(std::cout);
+    bool serverSet = !server;
+    hooks.afterFrame = [&](engine::Engine&, std::int64_t) {
+        if (!serverSet) {
+            VxConfig* config = VxConfig::IfExists();
+            const VxApp* app = VxApp::Exists() ? VxApp::Instance() : nullptr;
+            if (config && (!config->CurrentAgentServerHost().empty() || (app && app->IsStarted()))) {
+                // The agent connection picks the service target; the configured one is set too.
+                config->SetAgentEndpoint(VxServerTarget::SERVICE, server->host, server->port);
+                config->SetAgentEndpoint(config->m_targetServer, server->host, server->port);
+                serverSet = true;
+            }
+        }
+        if (events) printer.Poll();
+    };
+    const int code = engine::host::Main(static_cast<int>(rest.size()), rest.data(), hooks);
+    if (help) std::cout << kGameUsage;
+    return code;
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <string>
 
+#include "data/reader/constants.h"
 #include "net/messages/battle_result.h"
 #include "net/messages/bodies.h"
 #include "net/messages/dungeon_type.h"
@@ -20,16 +22,24 @@ std::uint16_t Id(M id) {
 struct DungeonState {
     std::mutex mutex;
     std::uint64_t topStage = 1;
+    int stageEnters = 0;
+    std::uint32_t monsterSerials = 0;  // the serials of the current list are 1 to this
 };
 
-std::vector<VxMonsterNetInfo> Monsters(int count, std::int32_t code) {
+void Problem(const VxDungeonScriptOptions& o, std::string text) {
+    if (!o.record) return;
+    std::lock_guard lock(o.record->mutex);
+    o.record->problems.push_back(std::move(text));
+}
+
+std::vector<VxMonsterNetInfo> Monsters(int count, std::int32_t code, std::int32_t level = 1) {
     std::vector<VxMonsterNetInfo> out;
     for (int i = 1; i <= count; ++i) {
         VxMonsterNetInfo info;
         info.m_uniqueId = static_cast<std::uint32_t>(i);
         info.m_monsterCode = code;
         info.m_setUpValue = 1;
-        info.m_level = 1;
+        info.m_level = level;
         out.push_back(info);
     }
     return out;
@@ -42,9 +52,19 @@ void PlayEnter(VxTestPeer& peer, const VxDungeonScriptOptions& o, DungeonState& 
     if (result == 0) {
         if (request.m_dungeonType == static_cast<std::uint16_t>(VxDungeonType::STAGE)) {
             std::uint64_t top = 0;
+            bool deadly = false;
             {
                 std::lock_guard<std::mutex> lock(state.mutex);
                 top = state.topStage;
+                const int enter = ++state.stageEnters;
+                deadly = std::find(o.deadlyEnters.begin(), o.deadlyEnters.end(), enter) != o.deadlyEnters.end();
+                state.monsterSerials = static_cast<std::uint32_t>(o.stageMonsterCount);
+            }
+            if (o.record) {
+                std::lock_guard lock(o.record->mutex);
+                VxDungeonPeerRecord::Run run;
+                run.entered = request.m_dungeonId;
+                o.record->runs.push_back(run);
             }
             peer.Push(Id(M::HS2C_DUNGEON_STAGE_INFO),
                       VxBodyBytes(VxPkt_HS2C_DUNGEON_STAGE_INFO(request.m_dungeonId, top)));
@@ -53,7 +73,7 @@ void PlayEnter(VxTestPeer& peer, const VxDungeonScriptOptions& o, DungeonState& 
             if (o.sendMonsterLists)
                 peer.Push(Id(M::HS2C_DUNGEON_MONSTER_STAGE_INFOS),
                           VxBodyBytes(VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS(
-                              Monsters(o.stageMonsterCount, o.monsterCode))));
+                              Monsters(o.stageMonsterCount, o.monsterCode, deadly ? o.deadlyLevel : 1))));
         } else if (request.m_dungeonType != static_cast<std::uint16_t>(VxDungeonType::SUPPLY_DEPOT)) {
             peer.Push(Id(M::HS2C_DUNGEON_MONSTER_INFOS_CLEAR),
                       VxBodyBytes(VxPkt_HS2C_DUNGEON_MONSTER_INFOS_CLEAR(std::int32_t{0})));
@@ -68,8 +88,38 @@ void PlayEnter(VxTestPeer& peer, const VxDungeonScriptOptions& o, DungeonState& 
                                                      std::int32_t{0})));
 }
 
+// A stage leave against the run entered last.
+void CheckStageLeave(const VxDungeonScriptOptions& o, const VxDungeonResultInfo& info) {
+    if (!o.record) return;
+    const auto result = static_cast<VxBattleResult>(info.m_key.m_battleResult);
+    double damage = 0;
+    for (const VxBattleDetailLog& detail : info.m_battleLog.m_details) damage += detail.m_totalDamage;
+    std::string problem;
+    {
+        std::lock_guard lock(o.record->mutex);
+        if (o.record->runs.empty() || o.record->runs.back().left != 0) {
+            problem = "a leave of stage " + std::to_string(info.m_key.m_dungeonId) + " without a run entered";
+        } else {
+            VxDungeonPeerRecord::Run& run = o.record->runs.back();
+            run.left = info.m_key.m_dungeonId;
+            run.result = info.m_key.m_battleResult;
+            run.attacks = info.m_battleLog.m_attacks.size();
+            run.damage = damage;
+            // A boss run leaves the boss stage the client moved to; a cleared run the stage entered.
+            if (result == VxBattleResult::CLEAR && run.left != run.entered)
+                problem = "left stage " + std::to_string(run.left) + " after entering " + std::to_string(run.entered);
+        }
+    }
+    if (problem.empty() && result == VxBattleResult::VICTORY && (info.m_battleLog.m_details.empty() || damage <= 0))
+        problem = "the VICTORY leave of stage " + std::to_string(info.m_key.m_dungeonId) + " carries no battle report";
+    if (problem.empty() && result != VxBattleResult::VICTORY && !info.m_battleLog.m_details.empty())
+        problem = "a " + ToString(result) + " leave carries a battle report";
+    if (!problem.empty()) Problem(o, problem);
+}
+
 void PlayLeave(VxTestPeer& peer, const VxDungeonScriptOptions& o, DungeonState& state,
                const VxDungeonResultInfo& info, std::int32_t txn) {
+    if (info.m_dungeonType == static_cast<std::uint16_t>(VxDungeonType::STAGE)) CheckStageLeave(o, info);
     std::vector<VxGainedItemInfo> rewards;
     if (o.leaveResult == 0) {
         rewards = o.rewards;
@@ -102,9 +152,13 @@ VxTestPeer::Script VxDungeonScript(VxDungeonScriptOptions o, VxTestPeer::Script 
         switch (id) {
             case M::C2HS_DUNGEON_KNOCK: {
                 VxPkt_C2HS_DUNGEON_KNOCK request;
-                if (o.answerKnock && VxReadRequest(frame, request))
+                if (o.answerKnock && VxReadRequest(frame, request)) {
+                    if (!o.passiveLevels.empty())
+                        peer.Push(Id(M::HS2C_HUNTER_PASSIVE_LEVEL),
+                                  VxBodyBytes(VxPkt_HS2C_HUNTER_PASSIVE_LEVEL(o.passiveLevels)));
                     peer.Answer(Id(M::HS2C_DUNGEON_KNOCK), txn,
                                 VxBodyBytes(VxPkt_HS2C_DUNGEON_KNOCK(o.knockResult, request.m_dungeonType)));
+                }
                 return;
             }
             case M::C2HS_DUNGEON_ENTER: {
@@ -139,9 +193,66 @@ VxTestPeer::Script VxDungeonScript(VxDungeonScriptOptions o, VxTestPeer::Script 
                 if (o.answerLeave && VxReadRequest(frame, request)) PlayLeave(peer, o, *state, request.m_resultInfo, txn);
                 return;
             }
+            case M::C2HS_DUNGEON_MONSTER_KILL_UPDATE: {
+                VxPkt_C2HS_DUNGEON_MONSTER_KILL_UPDATE request;
+                if (!VxReadRequest(frame, request)) return;
+                std::uint32_t serials = 0;
+                {
+                    std::lock_guard<std::mutex> lock(state->mutex);
+                    serials = state->monsterSerials;
+                }
+                for (const VxMonsterKillInfo& kill : request.m_killInfos) {
+                    if (kill.m_monsterId == 0 || kill.m_monsterId > serials)
+                        Problem(o, "a kill of monster " + std::to_string(kill.m_monsterId) + " that was never sent");
+                    if (o.record) {
+                        std::lock_guard lock(o.record->mutex);
+                        o.record->killedIds.push_back(kill.m_monsterId);
+                    }
+                }
+                peer.Answer(Id(M::HS2C_DUNGEON_MONSTER_KILL_UPDATE), txn,
+                            VxBodyBytes(VxPkt_HS2C_DUNGEON_MONSTER_KILL_UPDATE(std::uint16_t{0}, std::int32_t{0})));
+                return;
+            }
             default:
                 if (next) next(peer, frame);
                 return;
         }
     };
+}
+
+std::vector<VxPassiveLevelInfo> VxTestPassiveLevels() {
+    // Keys are passive kinds: 0 attack training, 1 HP training.
+    std::vector<VxPassiveLevelInfo> levels(2);
+    levels[0].m_passiveId = 0;
+    levels[0].m_level = 400;
+    levels[1].m_passiveId = 1;
+    levels[1].m_level = 1000;
+    return levels;
+}
+
+std::vector<VxGainedItemInfo> VxTestStageRewards() {
+    std::vector<VxGainedItemInfo> rewards(2);
+    rewards[0].m_itemCode = VxGameConstants::GOLD_CODE;
+    rewards[0].m_amount = 250;
+    rewards[1].m_itemCode = VxGameConstants::EXP_CODE;
+    rewards[1].m_amount = 40;
+    return rewards;
+}
+
+std::vector<VxItemNetInfo> VxTestArmedItems(std::uint64_t hunterId) {
+    std::vector<VxItemNetInfo> items = VxTestStarterItems(hunterId);
+    VxItemNetInfo sword;
+    sword.m_key.m_uniqueId = hunterId * 100 + 50;
+    sword.m_key.m_itemCode = 1001;
+    sword.m_key.m_amount = 1;
+    items.push_back(sword);
+    return items;
+}
+
+std::vector<VxPresetNetInfo> VxTestArmedPresets(std::uint64_t hunterId) {
+    std::vector<VxPresetNetInfo> presets = VxTestStarterPresets(hunterId);
+    for (VxPresetSlotInfo& slot : presets.front().m_slots) slot = VxPresetSlotInfo();
+    presets.front().m_slots.front().m_firstId = hunterId * 100 + 50;
+    presets.front().m_slots.front().m_value2 = 1001;
+    return presets;
 }

@@ -1,23 +1,25 @@
 // vx_test_peer: the test peer's agent, front and host servers on 127.0.0.1, for a person to run the
-// client against. It prints the three ports, then one line per client message, and stops on SIGINT
-// or SIGTERM.
+// client against. The host plays the log-in and the stage runs (knock, enter, ready, leave, rewards).
+// It prints the three ports, then one line per client message, and stops on SIGINT or SIGTERM.
 //
 // The cipher key strings come from the client's configuration template (--config), so the client
 // and the peer share one table without a second copy of it.
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <exception>
 #include <iostream>
+#include <memory>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "bridge_peer.h"
 #include "item_peer.h"
-#include "login_peers.h"
+#include "local_peers.h"
+#include "peer_keys.h"
 #include "net/client/agent_protocol.h"
-#include "net/transport/cipher_key_table.h"
 #include "net/client/front_protocol.h"
 #include "net/messages/msg_ids.h"
 
@@ -26,15 +28,17 @@ namespace {
 struct Args {
     std::string config = VX_SOURCE_DIR "/content/config.tmpl";
     std::vector<std::string> hunters;  // nicknames the account already holds
+    std::int64_t stage = 1;            // the current stage of those hunters
     bool quiet = false;
 };
 
 void Usage() {
-    std::cout << "usage: vx_test_peer [--config FILE] [--hunter NICKNAME]... [--quiet]\n"
+    std::cout << "usage: vx_test_peer [--config FILE] [--hunter NICKNAME]... [--stage N] [--quiet]\n"
                  "  --config FILE      configuration template holding the cipher key strings\n"
                  "                     (default: the project's content/config.tmpl)\n"
                  "  --hunter NICKNAME  a hunter the account already holds (repeatable); with none the\n"
                  "                     log-in asks for a new hunter\n"
+                 "  --stage N          the current stage of those hunters (1 to 4000, default 1)\n"
                  "  --quiet            print the ports only\n"
                  "Prints \"agent|front|host 127.0.0.1 PORT\" lines, then \"ready\".\n";
 }
@@ -44,6 +48,20 @@ bool ParseArgs(int argc, char** argv, Args& args) {
         const std::string arg = argv[i];
         if ((arg == "--config" || arg == "--hunter") && i + 1 < argc) {
             (arg == "--config" ? args.config : args.hunters.emplace_back()) = argv[++i];
+        } else if (arg == "--stage" && i + 1 < argc) {
+            const std::string value = argv[++i];
+            std::size_t used = 0;
+            long long stage = 0;
+            try {
+                stage = std::stoll(value, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used != value.size() || stage < 1 || stage > 4000) {
+                std::cerr << "vx_test_peer: --stage wants a stage from 1 to 4000, not '" << value << "'\n";
+                return false;
+            }
+            args.stage = stage;
         } else if (arg == "--quiet") {
             args.quiet = true;
         } else {
@@ -53,29 +71,6 @@ bool ParseArgs(int argc, char** argv, Args& args) {
         }
     }
     return true;
-}
-
-// The items of the m_cipherKeys list of the template; the values are never printed.
-bool LoadKeys(const std::string& path, std::string& why) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return why = "cannot read '" + path + "'", false;
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string all = text.str();
-    const auto start = all.find("name=\"m_cipherKeys\"");
-    const auto end = start == std::string::npos ? start : all.find("</list>", start);
-    if (end == std::string::npos) return why = "no m_cipherKeys list in '" + path + "'", false;
-    const std::string list = all.substr(start, end - start);
-    std::vector<std::string> keys;
-    const std::string open = "<item v=\"";
-    for (auto at = list.find(open); at != std::string::npos; at = list.find(open, at)) {
-        at += open.size();
-        const auto close = list.find('"', at);
-        if (close == std::string::npos) break;
-        keys.push_back(list.substr(at, close - at));
-        at = close;
-    }
-    return VxCipherKeyTable::Load(keys, &why);
 }
 
 std::mutex g_printMutex;
@@ -106,7 +101,7 @@ int main(int argc, char** argv) {
     Args args;
     if (!ParseArgs(argc, argv, args)) return 2;
     std::string why;
-    if (!LoadKeys(args.config, why)) {
+    if (!VxLoadPeerCipherKeys(args.config, why)) {
         std::cerr << "vx_test_peer: cipher keys: " << why << "\n";
         return 1;
     }
@@ -118,31 +113,30 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    VxTestPeer host;
-    VxTestPeer front;
-    VxTestPeer agent;
-
     VxHostScriptOptions hostOptions;
-    hostOptions.playLogin = true;
     std::uint64_t hunterId = 7001;
     for (const auto& nickname : args.hunters)
-        hostOptions.hunters.push_back(VxTestHunter(hunterId++, nickname));
-    host.SetScript(Logged<VxHostMsgId>("host", VxItemScript({}, VxHostScript(hostOptions)), args.quiet));
-
-    VxFrontScriptOptions frontOptions;
-    frontOptions.servers = {VxTestHostInfo(1, host.Host(), host.Port())};
-    front.SetScript(Logged<VxFrontMsgId>("front", VxFrontScript(frontOptions), args.quiet));
-
-    VxAgentScriptOptions agentOptions;
-    agentOptions.frontHost = front.Host();
-    agentOptions.frontPort = front.Port();
-    agentOptions.live = 0;
-    agent.SetScript(Logged<VxAgentMsgId>("agent", VxAgentScript(agentOptions), args.quiet));
-
-    if (!agent.Server().ok() || !front.Server().ok() || !host.Server().ok()) {
+        hostOptions.hunters.push_back(VxTestHunter(hunterId++, nickname, 1, 1, args.stage));
+    VxDungeonScriptOptions dungeonOptions;
+    dungeonOptions.topStage = static_cast<std::uint64_t>(args.stage);
+    dungeonOptions.passiveLevels = VxTestPassiveLevels();
+    dungeonOptions.rewards = VxTestStageRewards();
+    VxLocalPeers peers(hostOptions, dungeonOptions, [&args](const std::string& server, VxTestPeer::Script script) {
+        if (server == "host") {
+            // The host also answers the item requests and follows guarded-bridge runs.
+            script = VxBridgeScript(std::make_shared<VxBridgePeerLog>(), VxItemScript({}, std::move(script)));
+            return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
+        }
+        if (server == "front") return Logged<VxFrontMsgId>(server, std::move(script), args.quiet);
+        return Logged<VxAgentMsgId>(server, std::move(script), args.quiet);
+    });
+    if (!peers.Ok()) {
         std::cerr << "vx_test_peer: cannot listen on 127.0.0.1\n";
         return 1;
     }
+    VxTestPeer& host = peers.Host();
+    VxTestPeer& front = peers.Front();
+    VxTestPeer& agent = peers.Agent();
     {
         std::lock_guard lock(g_printMutex);
         std::cout << "agent " << agent.Host() << " " << agent.Port() << "\n"

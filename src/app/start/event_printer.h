@@ -1,0 +1,55 @@
+#pragma once
+// VxEventPrinter: one short readable line per event a player would notice, for a person watching the
+// headless client: the scene shown, a stage entered, the boss appearing, a run cleared, won or failed,
+// the hunter's level and the rewards of a run. The client calls Poll after every frame; it compares
+// what the game holds with what it saw last and writes a line per change.
+//
+// Decisions:
+// - It reads the game's state rather than being called from inside it, so no lower layer knows it
+//   and a frame costs a few comparisons. Observe takes that reading, so the lines can be checked
+//   without a game running.
+// - A run's end is named by the leave answer's transition: VICTORY (a boss stage) prints "boss
+//   beaten"; the rewards line follows the VICTORY and CLEAR transitions, from the run's reward list,
+//   when it holds anything.
+// - Every line starts with "event: " so a reader can pick them out of the rest of the output.
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "modes/game_mode.h"
+#include "net/messages/records.h"
+
+class VxEventPrinter {
+public:
+    // What the printer reads of the game after a frame.
+    struct View {
+        std::string scene;             // empty before the first scene
+        std::uint64_t characterId = 0;  // 0 without a current character
+        std::string nickname;
+        std::int32_t level = 0;
+        // The stage mode's state while it is the current mode, else NONE.
+        VxGameModeState stageState = VxGameModeState::NONE;
+        bool boss = false;
+        std::uint64_t stage = 0;
+        std::vector<VxGainedItemInfo> rewards;
+        std::int64_t rewardExp = 0;
+    };
+
+    explicit VxEventPrinter(std::ostream& out) : m_out(out) {}
+
+    // Observe(Read()).
+    void Poll();
+    static View Read();
+    void Observe(const View& view);
+    // Lines written so far.
+    int Count() const { return m_count; }
+
+private:
+    void Line(const std::string& text);
+    void PrintRewards(const View& view);
+
+    std::ostream& m_out;
+    int m_count = 0;
+    View m_last;
+};

@@ -1,0 +1,119 @@
+// The event lines a person reads while the client plays: one per change of what the game holds, never
+// one for a frame that changed nothing.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/start/event_printer.h"
+
+namespace {
+
+using State = VxGameModeState;
+using View = VxEventPrinter::View;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+View InStage(std::uint64_t stage, State state, bool boss = false) {
+    View v;
+    v.scene = "MASTER";
+    v.characterId = 7001;
+    v.nickname = "Runner";
+    v.level = 3;
+    v.stage = stage;
+    v.stageState = state;
+    v.boss = boss;
+    return v;
+}
+
+VxGainedItemInfo Item(std::int32_t code, std::int64_t amount) {
+    VxGainedItemInfo item;
+    item.m_itemCode = code;
+    item.m_amount = amount;
+    return item;
+}
+
+TEST(EventPrinterTest, ARunFromTheTitleToABossAndAFailurePrintsOneLinePerChange) {
+    struct Step {
+        View view;
+        std::vector<std::string> lines;  // written by this step
+    };
+    View title;
+    title.scene = "TITLE";
+    View select = title;
+    select.scene = "SELECT";
+    select.characterId = 7001;
+    select.nickname = "Runner";
+    select.level = 3;
+    View cleared = InStage(5, State::TRANSITION_CLEAR);
+    cleared.rewards = {Item(4, 250)};
+    cleared.rewardExp = 40;
+    View won = InStage(6, State::TRANSITION, true);
+    won.rewards = {Item(4, 250), Item(910001, 500)};
+    View levelUp = InStage(6, State::READY);
+    levelUp.level = 4;
+    View nothingWon = InStage(5, State::TRANSITION_CLEAR);  // a clear without rewards: no rewards line
+
+    const std::vector<Step> steps = {
+        {View(), {}},  // before the first scene
+        {title, {"event: scene TITLE"}},
+        {title, {}},
+        {select, {"event: scene SELECT", "event: hunter Runner level 3"}},
+        {InStage(5, State::NONE), {"event: scene MASTER"}},
+        {InStage(5, State::READY), {"event: stage 5 entered"}},
+        {InStage(5, State::PLAY), {}},
+        {InStage(5, State::CLEAR), {"event: stage 5 cleared"}},
+        {InStage(5, State::CLEAR), {}},
+        {cleared, {"event: stage 5 rewards: item 4 x250, 40 exp"}},
+        {InStage(5, State::NEXT), {}},
+        {InStage(5, State::READY), {"event: stage 5 entered"}},
+        {InStage(6, State::PLAY, true), {"event: stage 6 boss appeared"}},
+        {InStage(6, State::CLEAR, true), {"event: stage 6 cleared"}},
+        {won, {"event: stage 6 boss beaten", "event: stage 6 rewards: item 4 x250, item 910001 x500"}},
+        {levelUp, {"event: level 4", "event: stage 6 entered"}},
+        {InStage(6, State::FAIL), {"event: level 3", "event: stage 6 failed"}},
+        {InStage(5, State::TRANSITION_FAIL), {}},
+        {nothingWon, {}},
+        {InStage(5, State::GIVE_UP), {"event: stage 5 given up"}},
+    };
+    std::ostringstream out;
+    VxEventPrinter printer(out);
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i));
+        printer.Observe(steps[i].view);
+        const std::vector<std::string> all = Lines(out.str());
+        ASSERT_GE(all.size(), seen);
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(seen), all.end()),
+                  steps[i].lines);
+        seen = all.size();
+    }
+    EXPECT_EQ(printer.Count(), static_cast<int>(seen));
+}
+
+TEST(EventPrinterTest, AnotherHunterIsNamedAndAFrameWithoutASceneKeepsTheLastOne) {
+    std::ostringstream out;
+    VxEventPrinter printer(out);
+    View a = InStage(5, State::PLAY);
+    printer.Observe(a);
+    View blank = a;
+    blank.scene.clear();  // between scenes
+    printer.Observe(blank);
+    printer.Observe(a);
+    View b = a;
+    b.characterId = 7002;
+    b.nickname = "Other";
+    b.level = 9;
+    printer.Observe(b);
+    EXPECT_EQ(Lines(out.str()),
+              (std::vector<std::string>{"event: scene MASTER", "event: hunter Runner level 3",
+                                        "event: hunter Other level 9"}));
+}
+
+}  // namespace

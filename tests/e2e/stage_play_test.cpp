@@ -1,0 +1,246 @@
+// vxclient as a person runs it, in a child process, against the test peer's agent, front and host
+// servers on 127.0.0.1 in this process: a guest signs in, the held hunter is selected and the stages
+// are played by the client itself. The run is a fixed number of frames of fixed length (--fast
+// --frames), so what the client does is set by the frames and the peer's answers; the test reads the
+// peer's record of requests and the client's event lines.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../support/local_peers.h"
+#include "../support/peer_keys.h"
+#include "net/messages/battle_result.h"
+#include "net/messages/bodies.h"
+#include "net/messages/msg_ids.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr std::uint64_t kHunter = 7001;
+constexpr std::int64_t kStage = 5;
+
+struct ClientRun {
+    int exitCode = -1;
+    std::string out;  // stdout and stderr
+    std::vector<std::string> events;
+};
+
+class StagePlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        ASSERT_TRUE(VxLoadPeerCipherKeys(VX_RESOURCES_DIR "/config.tmpl", why)) << why;
+        m_dir = std::filesystem::temp_directory_path() /
+                ("vx_e2e_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir / "data");
+        // English, the peer's server picked before, a guest before: the title signs in at once.
+        std::ofstream(m_dir / "data" / "prefs.json")
+            << R"({"entries":[{"key":"KEY_LANGUAGE_IDX","type":"int","value":1},)"
+            << R"({"key":"KEY_SERVER_ID","type":"int","value":1},)"
+            << R"({"key":"KEY_LOGIN_METHOD","type":"int","value":4}],"format":1})";
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    // The account holds one armed hunter at kStage.
+    void StartPeers(VxDungeonScriptOptions dungeon) {
+        VxHostScriptOptions host;
+        host.hunters = {VxTestHunter(kHunter, "Runner", 1, 1, kStage)};
+        dungeon.topStage = kStage;
+        dungeon.record = m_record;
+        if (dungeon.passiveLevels.empty()) dungeon.passiveLevels = VxTestPassiveLevels();
+        m_peers = std::make_unique<VxLocalPeers>(host, dungeon);
+        ASSERT_TRUE(m_peers->Ok());
+    }
+
+    // vxclient for that many frames with the given input lines; killed after timeoutSeconds.
+    ClientRun RunClient(std::int64_t frames, const std::vector<std::string>& input, int timeoutSeconds = 60) {
+        std::ofstream script(m_dir / "input.txt");
+        for (const std::string& line : input) script << line << "\n";
+        script.close();
+        const std::string log = (m_dir / "client.log").string();
+        const std::vector<std::string> args = {
+            VX_CLIENT_PATH, "--resources", VX_RESOURCES_DIR, "--data-dir", (m_dir / "data").string(),
+            "--server", "127.0.0.1:" + std::to_string(m_peers->Agent().Port()), "--input", (m_dir / "input.txt").string(),
+            "--fast", "--frames", std::to_string(frames), "--seed", "7", "--events"};
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ClientRun run;
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot start " << argv[0];
+            return run;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+        int status = 0;
+        for (;;) {
+            const pid_t done = ::waitpid(pid, &status, WNOHANG);
+            if (done == pid) break;
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                ADD_FAILURE() << "vxclient did not end within " << timeoutSeconds << " s";
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(log);
+        std::stringstream text;
+        text << in.rdbuf();
+        run.out = text.str();
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("event: ", 0) == 0) run.events.push_back(line.substr(7));
+        return run;
+    }
+
+    std::vector<VxPeerFrame> HostFrames(VxHostMsgId id) const {
+        std::vector<VxPeerFrame> out;
+        for (const VxPeerFrame& f : m_peers->Host().AllFrames())
+            if (f.id == static_cast<std::uint16_t>(id)) out.push_back(f);
+        return out;
+    }
+    template <class Body>
+    std::vector<Body> HostBodies(VxHostMsgId id) const {
+        std::vector<Body> out;
+        for (const VxPeerFrame& f : HostFrames(id)) {
+            VxPacketReader reader = f.Body();
+            out.emplace_back(reader);
+        }
+        return out;
+    }
+    static std::string Joined(const std::vector<std::string>& lines) {
+        std::string all;
+        for (const std::string& l : lines) all += "  " + l + "\n";
+        return all;
+    }
+    // The index of the first line equal to text at or after from; -1 when none.
+    static int Find(const std::vector<std::string>& lines, const std::string& text, int from = 0) {
+        for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i)
+            if (lines[static_cast<std::size_t>(i)] == text) return i;
+        return -1;
+    }
+
+    std::filesystem::path m_dir;
+    std::shared_ptr<VxDungeonPeerRecord> m_record = std::make_shared<VxDungeonPeerRecord>();
+    std::unique_ptr<VxLocalPeers> m_peers;
+};
+
+TEST_F(StagePlayTest, AGuestSignsInSelectsTheHeldHunterAndEntersItsStage) {
+    ASSERT_NO_FATAL_FAILURE(StartPeers({}));
+    const ClientRun run = RunClient(3000, {"frame 2-3000: click btn_start"});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+
+    // The requests of the way in, once each, in order.
+    const auto logins = HostBodies<VxPkt_C2HS_HUNTER_LOGIN>(VxHostMsgId::C2HS_HUNTER_LOGIN);
+    ASSERT_EQ(logins.size(), 1u) << run.out;
+    EXPECT_EQ(logins[0].m_accountId, VxFrontScriptOptions{}.accountId);
+    const auto selects = HostBodies<VxPkt_C2HS_HUNTER_SELECT>(VxHostMsgId::C2HS_HUNTER_SELECT);
+    ASSERT_EQ(selects.size(), 1u);
+    EXPECT_EQ(selects[0].m_hunterId, kHunter);
+    const auto knocks = HostBodies<VxPkt_C2HS_DUNGEON_KNOCK>(VxHostMsgId::C2HS_DUNGEON_KNOCK);
+    ASSERT_EQ(knocks.size(), 1u);
+    EXPECT_EQ(knocks[0].m_dungeonType, 0) << "STAGE";
+    const auto enters = HostBodies<VxPkt_C2HS_DUNGEON_ENTER>(VxHostMsgId::C2HS_DUNGEON_ENTER);
+    ASSERT_GE(enters.size(), 1u);
+    EXPECT_EQ(enters[0].m_dungeonType, 0);
+    EXPECT_EQ(enters[0].m_dungeonId, 5u) << "the held hunter's stage";
+    const auto readies = HostBodies<VxPkt_C2HS_DUNGEON_READY>(VxHostMsgId::C2HS_DUNGEON_READY);
+    ASSERT_GE(readies.size(), 1u) << "the main scene forces READY once shown";
+    EXPECT_EQ(readies[0].m_dungeonId, 5u);
+    EXPECT_TRUE(m_record->Problems().empty()) << Joined(m_record->Problems());
+
+    // What a person watching reads, in this order.
+    const std::vector<std::string> expected = {"scene TITLE",  "hunter Runner level 1", "scene SELECT",
+                                               "scene STANDBY", "scene MASTER",          "stage 5 entered"};
+    int at = 0;
+    for (const std::string& line : expected) {
+        const int found = Find(run.events, line, at);
+        ASSERT_GE(found, 0) << "no event line '" << line << "' after line " << at << ":\n" << Joined(run.events);
+        at = found + 1;
+    }
+}
+
+// The whole hunt: farming clears, a boss won with the automatic boss switch, a run the hunter cannot
+// survive, and the way back. Disabled until the hunter can fight in the client: its stat block gets
+// neither the equipped weapon's attack range (the owned-item and preset pushes are not handled yet,
+// and nothing applies an item's stats to the block) nor its HP, so it walks up to a monster and never
+// strikes. Run it with --gtest_also_run_disabled_tests once the hunter is armed.
+TEST_F(StagePlayTest, DISABLED_ThreeClearsABossAndAFailureFromLogInOn) {
+    VxDungeonScriptOptions dungeon;
+    dungeon.rewards = VxTestStageRewards();
+    // Enters 1-3 are farming clears at 5; the switch turns the boss on; enter 5 is deadly.
+    dungeon.deadlyEnters = {5};
+    ASSERT_NO_FATAL_FAILURE(StartPeers(dungeon));
+    const ClientRun run = RunClient(40000, {"frame 2-40000: click btn_start", "frame 9000-40000: click tgl_auto_boss"});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(m_record->Problems().empty()) << Joined(m_record->Problems());
+
+    const auto runs = m_record->Runs();
+    ASSERT_GE(runs.size(), 6u) << Joined(run.events);
+    using R = VxBattleResult;
+    const auto result = [](const VxDungeonPeerRecord::Run& r) { return static_cast<R>(r.result); };
+    int clears = 0;
+    int victories = 0;
+    int defeats = 0;
+    for (std::size_t i = 0; i + 1 < runs.size(); ++i) {
+        const auto& r = runs[i];
+        const auto& next = runs[i + 1];
+        SCOPED_TRACE("run " + std::to_string(i) + " at stage " + std::to_string(r.entered));
+        switch (result(r)) {
+            case R::CLEAR:
+                ++clears;
+                // CLEAR, TRANSITION_CLEAR, enter the same stage, NEXT, READY.
+                EXPECT_EQ(r.left, r.entered);
+                EXPECT_EQ(next.entered, r.left);
+                EXPECT_EQ(r.attacks, 0u) << "only a VICTORY carries the report";
+                break;
+            case R::VICTORY:
+                ++victories;
+                // The boss stage is one past the highest reached; the next run enters it.
+                EXPECT_EQ(r.left, 6u);
+                EXPECT_GT(r.damage, 0.0);
+                EXPECT_EQ(next.entered, r.left);
+                break;
+            case R::DEFEAT:
+                ++defeats;
+                EXPECT_EQ(next.entered, std::max<std::uint64_t>(1, r.left - 1)) << "one stage below";
+                break;
+            default: ADD_FAILURE() << "result " << r.result;
+        }
+    }
+    EXPECT_GE(clears, 3);
+    EXPECT_GE(victories, 1);
+    EXPECT_GE(defeats, 1);
+    EXPECT_GE(Find(run.events, "stage 5 cleared"), 0) << Joined(run.events);
+    EXPECT_GE(Find(run.events, "stage 6 boss appeared"), 0) << Joined(run.events);
+    EXPECT_GE(Find(run.events, "stage 6 boss beaten"), 0) << Joined(run.events);
+    EXPECT_GE(Find(run.events, "stage 5 rewards: item 4 x250, 40 exp"), 0) << Joined(run.events);
+}
+
+}  // namespace

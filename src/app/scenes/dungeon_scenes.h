@@ -96,7 +96,6 @@ class VxGuardianBridgeScene : public VxScene {
 public:
     static constexpr const char* MAP_NAME = "GUARDIAN_BRIDGE";
     static constexpr const char* BGM_BATTLE = VxDungeonScene::BGM_GATEWAY;
-    static constexpr std::string_view SCENES[] = {MAP_NAME};
 
     engine::Routine OnEnter() override;
     void Tick() override;

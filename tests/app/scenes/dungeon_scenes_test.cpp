@@ -1,0 +1,486 @@
+// The dungeon scenes and the world-boss scene on the project's content, entered the way the game
+// enters them (the dungeon enter answer through the host handlers and the scene manager): a golden
+// trace of frames for one entry and exit of the gateway and of the world-boss scene, each kind's
+// windows switched for the run and back, the hunter's callbacks bound to the play window of the entry,
+// the world-boss exit's single knock after its windows are back, and every resource the scenes name
+// present in content/.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../modes/dungeon_mode_fixture.h"
+#include "../../support/scene_support.h"
+#include "../core/app_fixture.h"
+#include "actors/actor_manager.h"
+#include "actors/hunter_actor.h"
+#include "app/core/config.h"
+#include "app/core/resource_manager.h"
+#include "app/core/scene_manager.h"
+#include "app/scenes/dungeon_scenes.h"
+#include "app/scenes/world_boss_scene.h"
+#include "app/util/string_format.h"
+#include "data/lang/lang_mgr.h"
+#include "data/reader/data_manager.h"
+#include "data/tables/dungeon_tables.h"
+#include "data/tables/hunter_tables.h"
+#include "data/tables/monster_tables.h"
+#include "data/tables/stage_tables.h"
+#include "engine/time.h"
+#include "engine/ui/label.h"
+#include "model/character_info.h"
+#include "model/my.h"
+#include "modes/game_mode_manager.h"
+#include "modes/mode_requests.h"
+#include "net/client/host_transactions.h"
+#include "net/client/transaction_queue.h"
+#include "net/handling/host_handlers.h"
+#include "net/messages/bodies.h"
+#include "presentation/sound_manager.h"
+#include "ui/framework/gui.h"
+#include "ui/windows/chicken_world_window.h"
+#include "ui/windows/dungeon_play_window.h"
+#include "ui/windows/dungeon_treasure_window.h"
+#include "ui/windows/element_dungeon_window.h"
+#include "ui/windows/loading_window.h"
+#include "ui/windows/world_boss_window.h"
+
+namespace {
+
+using Kind = VxDungeonType;
+using State = VxGameModeState;
+
+// A trace line: the frame relative to the scene change's request, and what happened.
+struct Event {
+    std::int64_t frame;
+    std::string what;
+    bool operator==(const Event&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Event& e) {
+    return os << e.frame << " " << e.what;
+}
+
+std::vector<Event>* g_events = nullptr;
+std::int64_t g_origin = 0;
+
+void Note(std::string what) {
+    if (g_events) g_events->push_back({engine::Time::frameCount() - g_origin, std::move(what)});
+}
+
+class CurtainLinks : public vxtest::FakeLinks {
+public:
+    engine::Routine CoCapture() override {
+        Note("capture");
+        co_return;
+    }
+    engine::Routine CoScreenDissolveOut() override {
+        Note("dissolve");
+        co_return;
+    }
+};
+
+// The modes' requests, noted in the trace.
+class TraceRequests : public dungeon_test::RecordingRequests {
+public:
+    void ReadyDungeon(VxDungeonType kind, std::uint64_t id) override {
+        Note("ready " + std::string(ToString(kind)) + " " + std::to_string(id));
+    }
+};
+
+std::uint16_t K(Kind kind) {
+    return static_cast<std::uint16_t>(kind);
+}
+
+class DungeonScenesTest : public vxtest::AppFixture {
+protected:
+    DungeonScenesTest() {
+        resourceRoot = vxtest::BuiltContent();
+        links = std::make_shared<CurtainLinks>();
+    }
+    void SetUp() override {
+        vxtest::AppFixture::SetUp();
+        g_events = &events;
+        VxTransactionQueue::Instance().ResetState();
+        ASSERT_TRUE(VxConfig::Instance()->Init());
+        ASSERT_TRUE(VxGui::Instance()->Init());
+        ASSERT_TRUE(VxSoundManager::Instance()->Init());
+        ASSERT_TRUE(VxActorManager::Instance()->Init());
+        ASSERT_TRUE(VxGameModeManager::Instance()->Init());
+        VxLangMgr::Instance()->SetLanguage(0);
+        VxModeRequests::Install(&requests);
+        VxDataManager& dm = *VxDataManager::Instance();
+        auto hunterRow = std::make_shared<VxHunterData>();
+        hunterRow->id = 1;
+        hunterRow->actionName = "hunter_katana";
+        dm.HunterTables().m_hunterDataTable.TryAdd(1, hunterRow);
+        ASSERT_TRUE(VxResourceManager::Instance()->CachingActionData());
+        auto band = std::make_shared<VxStageData>();
+        band->startLevel = 1;
+        band->monsterHp = 120;
+        band->bossHp = 2500;
+        dm.StageTables().m_stageDataList.push_back(band);
+        Monster(5, "gate keeper", VxMonsterRarity::NORMAL);
+        Monster(VxGameModeManager::TREASURE_MONSTER_ID, "chest", VxMonsterRarity::NORMAL);
+        Monster(1000011, "chicken A", VxMonsterRarity::NORMAL);
+        Monster(11, "A", VxMonsterRarity::NORMAL);
+        Monster(90, "X", VxMonsterRarity::BOSS);
+        Monster(207, "abyss lord", VxMonsterRarity::BOSS);
+        auto gateway = std::make_shared<VxDungeonGatewayData>();
+        gateway->id = 3;
+        gateway->numberA = 10;
+        gateway->numberC = 2;
+        gateway->numberD = 30;
+        gateway->textB = "gate keeper";
+        dm.DungeonTables().m_dungeonGatewayTable.TryAdd(3, gateway);
+        auto element = std::make_shared<VxDungeonElementData>();
+        element->uniqueIndex = 1001;
+        element->element = VxElementType::FIRE;
+        element->numberA = 7;
+        element->numberB = 9;
+        element->numberC = 2;
+        element->numberD = 20;
+        element->waveName = "ELEMENT_WAVE";
+        element->bossMonsterName = "X";
+        element->monsterNames = {"A"};
+        dm.DungeonTables().m_dungeonElementTable.TryAdd(1001, element);
+        auto boss = std::make_shared<VxDungeonWorldBossData>();
+        boss->id = 2;
+        boss->textA = "abyss lord";
+        boss->intA = 5;
+        dm.DungeonTables().m_dungeonWorldBossTable.TryAdd(2, boss);
+
+        engine::Ref<engine::GameObject> driver = engine::GameObject::Create("driver");
+        driver->AddComponent<VxTestSceneDriver>();
+        driver->SetKeepAcrossLoads(true);
+        VxMy* my = VxMy::Instance();
+        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
+        character = my->m_myInfo.m_characterInfos.back().get();
+        character->m_characterId = 1;
+        character->m_hunterDataId = 1;
+        my->m_myInfo.m_selectedCharacterId = 1;
+        auto season = std::make_shared<VxWorldBossSeasonInfo>();
+        season->m_baseValue1 = 77;
+        season->m_baseValue2 = 2;
+        season->m_seasonValue1 = 2;
+        character->m_dungeonInfo.m_worldBossSeason = season;
+
+        // The game's dungeon scenes, the others standing in.
+        std::vector<VxSceneManager::SceneEntry> list;
+        for (int t = 0; t < static_cast<int>(VxSceneType::MAX); ++t) {
+            const auto type = static_cast<VxSceneType>(t);
+            switch (type) {
+                case VxSceneType::GATEWAY:
+                    list.push_back(VxSceneManager::Entry<VxGatewayScene>(type));
+                    break;
+                case VxSceneType::TREASURE:
+                    list.push_back(VxSceneManager::Entry<VxTreasureScene>(type));
+                    break;
+                case VxSceneType::ELEMENT:
+                    list.push_back(VxSceneManager::Entry<VxElementScene>(type));
+                    break;
+                case VxSceneType::CHICKEN_WORLD:
+                    list.push_back(VxSceneManager::Entry<VxChickenWoldScene>(type));
+                    break;
+                case VxSceneType::WOLRD_BOSS:
+                    list.push_back(VxSceneManager::Entry<VxWorldBossScene>(type));
+                    break;
+                default:
+                    list.push_back(VxSceneManager::Entry<VxStubScene>(type));
+                    break;
+            }
+        }
+        VxSceneManager::SetSceneList(std::move(list));
+        scenes = VxSceneManager::Instance();
+        ASSERT_TRUE(scenes->Init());
+        ASSERT_GE(RunUntil([&] { return !scenes->IsTransitionScene(); }, 100), 0);
+        Change([] { VxSceneManager::Instance()->ChangeScene(VxSceneType::MASTER); });
+        events.clear();
+    }
+    void TearDown() override {
+        g_events = nullptr;
+        VxModeRequests::Install(nullptr);
+        VxSceneManager::SetSceneList({});
+        vxtest::AppFixture::TearDown();
+        VxTransactionQueue::Instance().ResetState();
+    }
+
+    static void Monster(int id, const std::string& name, VxMonsterRarity rarity) {
+        auto row = std::make_shared<VxMonsterData>();
+        row->id = id;
+        row->name = name;
+        row->rarity = rarity;
+        row->modelName = "none_" + std::to_string(id);
+        row->actionName = "monster_mon_orc";
+        row->modelScale = 1;
+        row->scaleFactor = 1;
+        VxDataManager::Instance()->MonsterTables().m_monsterDataTable.TryAdd(id, row);
+        VxDataManager::Instance()->MonsterTables().m_monsterDataNameTable.TryAdd(name, row);
+    }
+
+    // The change started at relative frame 0; each frame until it has completed, `watch` runs. True
+    // once it has completed.
+    bool Change(const std::function<void()>& start, const std::function<void()>& watch = {}) {
+        g_origin = engine::Time::frameCount();
+        start();
+        const bool done = RunUntil(
+                              [&] {
+                                  if (watch) watch();
+                                  return !scenes->IsTransitionScene();
+                              },
+                              3000) >= 0;
+        Note("changed");
+        return done;
+    }
+    // The enter answer of the kind, handled as the host's.
+    bool EnterByAnswer(Kind kind, std::uint64_t id, const std::function<void()>& watch = {}) {
+        return Change(
+            [&] {
+                VxPkt_HS2C_DUNGEON_ENTER body;
+                body.m_result = static_cast<std::uint16_t>(VxPkt_HS2C_DUNGEON_ENTER::Result::SUCCESS);
+                body.m_dungeonType = K(kind);
+                body.m_dungeonId = id;
+                handlers.OnHS2C_DUNGEON_ENTER(body);
+            },
+            watch);
+    }
+    bool Leave(const std::function<void()>& watch = {}) {
+        return Change([] { VxSceneManager::Instance()->ChangeScene(VxSceneType::MASTER); }, watch);
+    }
+    int QueuedKnocks(Kind kind) const {
+        int n = 0;
+        for (const auto& t : VxTransactionQueue::Instance().Transactions())
+            if (auto* knock = dynamic_cast<VxTxnDungeonKnock*>(t.get()))
+                if (knock->RequestFor(1).m_dungeonType == K(kind)) ++n;
+        return n;
+    }
+    std::vector<Event> Curtains() const {
+        std::vector<Event> out;
+        for (const Event& e : events)
+            if (e.what == "capture" || e.what == "dissolve") out.push_back(e);
+        return out;
+    }
+    std::vector<Event> Named(const std::string& prefix) const {
+        std::vector<Event> out;
+        for (const Event& e : events)
+            if (e.what.rfind(prefix, 0) == 0) out.push_back(e);
+        return out;
+    }
+    // The play window's hit-point read-out, written by the hunter's callbacks.
+    static engine::ui::Label* HpLabel(VxDungeonPlayWindow* play) {
+        for (engine::ui::Label* l : play->gameObject().GetComponentsInChildren<engine::ui::Label>(true))
+            if (l->gameObject().name() == "lab_my_hp") return l;
+        return nullptr;
+    }
+    static engine::GameObject* Child(VxWindow* window, const std::string& name) {
+        return window->TryFindChild(name);
+    }
+
+    std::vector<Event> events;
+    VxSceneManager* scenes = nullptr;
+    VxCharacterInfo* character = nullptr;
+    TraceRequests requests;
+    VxHostHandlers handlers;
+};
+
+TEST_F(DungeonScenesTest, TheGatewaySceneEntersItsModeBehindTheLoadingWindowAndForcesReadyOnceAtTheEnd) {
+    ASSERT_TRUE(EnterByAnswer(Kind::GATEWAY, 3));
+    Step(3);
+    ASSERT_NE(scenes->GetCurrentSceneAs<VxGatewayScene>(), nullptr) << "the enter answer reaches the scene";
+
+    const std::vector<Event> curtains = Curtains();
+    ASSERT_EQ(curtains.size(), 3u) << ::testing::PrintToString(events);
+    // Cleared for the loading window as the entry begins.
+    EXPECT_EQ(curtains[0], (Event{0, "dissolve"})) << ::testing::PrintToString(events);
+    EXPECT_EQ(curtains[1].what, "capture");
+    EXPECT_EQ(curtains[2].what, "dissolve");
+    // Loading completes no sooner than one second (60 frames) after its target is set.
+    EXPECT_GE(curtains[1].frame - curtains[0].frame, 60);
+    // Covered -> the loading window closed, a frame; the unload's one frame and a frame after it;
+    // collect, a frame; the game view's fade-in (no game window here) ends at once, then the curtain
+    // goes.
+    EXPECT_EQ(curtains[2].frame - curtains[1].frame, 4) << ::testing::PrintToString(events);
+
+    // READY, forced, exactly once, after the last curtain; its request names the gateway step.
+    const std::vector<Event> ready = Named("ready");
+    ASSERT_EQ(ready.size(), 1u) << ::testing::PrintToString(events);
+    EXPECT_EQ(ready[0].what, "ready GATEWAY 3");
+    const auto at = [&](const Event& e) { return std::find(events.begin(), events.end(), e) - events.begin(); };
+    EXPECT_GT(at(ready[0]), at(curtains[2]));
+    VxGameModeManager* modes = VxGameModeManager::Instance();
+    EXPECT_EQ(modes->GetCurrentModeType(), VxGameModeType::GATEWAY);
+    EXPECT_EQ(modes->CurrentMode()->CurrentState(), State::READY);
+
+    VxGui* gui = VxGui::Instance();
+    EXPECT_EQ(gui->LoadingWindow(), nullptr);
+    ASSERT_NE(gui->DungeonPlayWindow(), nullptr);
+    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxDungeonScene::BGM_GATEWAY));
+
+    // The exit covers the screen at once, then the play window goes and the field is cleared.
+    events.clear();
+    ASSERT_TRUE(Leave());
+    const std::vector<Event> exitCurtains = Curtains();
+    ASSERT_EQ(exitCurtains.size(), 1u) << ::testing::PrintToString(events);
+    EXPECT_EQ(exitCurtains[0], (Event{0, "capture"}));
+    EXPECT_EQ(gui->DungeonPlayWindow(), nullptr);
+    EXPECT_EQ(VxActorManager::Instance()->MyActor(), nullptr) << "the field is cleared, the hunter too";
+    EXPECT_EQ(Named("ready").size(), 0u);
+    EXPECT_EQ(QueuedKnocks(Kind::GATEWAY), 0) << "the pattern's exit sends nothing";
+}
+
+TEST_F(DungeonScenesTest, EachKindsLobbyWindowSwitchesToPlayForTheRunAndBack) {
+    struct Case {
+        Kind kind;
+        std::uint64_t id;
+        VxGameModeType mode;
+        const char* music;
+        std::function<VxWindow*()> openLobby;
+        // Whether the lobby's room shows.
+        std::function<bool(VxWindow*)> roomShown;
+    };
+    VxGui* gui = VxGui::Instance();
+    const auto wholeWindow = [](VxWindow* w) { return w->gameObject().activeSelf(); };
+    const Case cases[] = {
+        {Kind::TREASURE, 7, VxGameModeType::TREASURE, VxDungeonScene::BGM_CONTENTS,
+         [gui] { return static_cast<VxWindow*>(gui->CreateDungeonTreasureWindow()->GetComponent<VxDungeonTreasureWindow>()); },
+         wholeWindow},
+        {Kind::CHICKEN_WORLD, 4, VxGameModeType::CHICKEN_WORLD, VxDungeonScene::BGM_CONTENTS,
+         [gui] { return static_cast<VxWindow*>(gui->CreateChickenWorldWindow()->GetComponent<VxChickenWorldWindow>()); },
+         wholeWindow},
+        {Kind::ELEMENT, 1001, VxGameModeType::ELEMENT, VxDungeonScene::BGM_CONTENTS,
+         [gui] { return static_cast<VxWindow*>(gui->CreateElementDungeonWindow()->GetComponent<VxElementDungeonWindow>()); },
+         [](VxWindow* w) { return w->TryFindChild("pos_room")->activeSelf(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.kind));
+        VxWindow* lobby = c.openLobby();
+        ASSERT_NE(lobby, nullptr);
+        ASSERT_TRUE(c.roomShown(lobby));
+
+        events.clear();
+        ASSERT_TRUE(EnterByAnswer(c.kind, c.id));
+        Step(2);
+        VxGameModeManager* modes = VxGameModeManager::Instance();
+        EXPECT_EQ(modes->GetCurrentModeType(), c.mode);
+        EXPECT_EQ(Named("ready").size(), 1u) << ::testing::PrintToString(events);
+        EXPECT_FALSE(c.roomShown(lobby)) << "the lobby is switched to the run";
+        VxDungeonPlayWindow* play = gui->DungeonPlayWindow();
+        ASSERT_NE(play, nullptr);
+        EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(c.music));
+
+        // The hunter's callbacks write the play window's read-out of this entry.
+        VxHunterActor* hunter = VxActorManager::Instance()->MyActor();
+        ASSERT_NE(hunter, nullptr);
+        ASSERT_TRUE(hunter->DoDamaged);
+        ASSERT_TRUE(hunter->DoHeal);
+        engine::ui::Label* label = HpLabel(play);
+        ASSERT_NE(label, nullptr);
+        for (const auto& callback : {hunter->DoDamaged, hunter->DoHeal}) {
+            label->text = "-";
+            callback();
+            EXPECT_NE(label->text.find(" / "), std::string::npos) << label->text;
+        }
+
+        ASSERT_TRUE(Leave());
+        EXPECT_TRUE(c.roomShown(lobby)) << "the lobby is back";
+        EXPECT_EQ(gui->DungeonPlayWindow(), nullptr);
+        EXPECT_EQ(VxActorManager::Instance()->MyActor(), nullptr);
+        gui->RemoveWindow(lobby);
+        Step(1);
+    }
+}
+
+TEST_F(DungeonScenesTest, ThePlayWindowsCallbacksReachNothingOnceTheWindowOfTheEntryIsGone) {
+    ASSERT_TRUE(EnterByAnswer(Kind::GATEWAY, 3));
+    VxHunterActor* hunter = VxActorManager::Instance()->MyActor();
+    ASSERT_NE(hunter, nullptr);
+    ASSERT_TRUE(hunter->DoDamaged);
+    VxGui::Instance()->RemoveWindow(typeid(VxDungeonPlayWindow));
+    Step(1);
+    ASSERT_EQ(VxGui::Instance()->DungeonPlayWindow(), nullptr);
+    hunter->DoDamaged();  // reaches no freed window (the sanitizer watches)
+    hunter->DoHeal();
+}
+
+TEST_F(DungeonScenesTest, TheWorldBossSceneFightsOnTheLoadedMapAndKnocksOnceAfterItsWindowsAreBack) {
+    VxGui* gui = VxGui::Instance();
+    ASSERT_NE(gui->CreateWorldBossWindow(), nullptr);
+    VxWorldBossWindow* lobby = gui->WorldBossWindow();
+    ASSERT_NE(lobby, nullptr);
+    engine::GameObject* room = Child(lobby, "pos_room");
+    engine::GameObject* playPart = Child(lobby, "pos_play");
+    ASSERT_NE(room, nullptr);
+    ASSERT_NE(playPart, nullptr);
+    ASSERT_TRUE(room->activeSelf());
+    ASSERT_FALSE(playPart->activeSelf());
+
+    ASSERT_TRUE(EnterByAnswer(Kind::WORLD_BOSS, 55));
+    Step(3);
+    ASSERT_NE(scenes->GetCurrentSceneAs<VxWorldBossScene>(), nullptr);
+
+    const std::vector<Event> curtains = Curtains();
+    ASSERT_EQ(curtains.size(), 3u) << ::testing::PrintToString(events);
+    EXPECT_EQ(curtains[0], (Event{0, "dissolve"}));
+    EXPECT_EQ(curtains[1].what, "capture");
+    EXPECT_EQ(curtains[2].what, "dissolve");
+    EXPECT_GE(curtains[1].frame - curtains[0].frame, 60);
+    // Covered -> the loading window closed, a frame; the unload's frame and one more; collect, a
+    // frame; then the curtain goes.
+    EXPECT_EQ(curtains[2].frame - curtains[1].frame, 4) << ::testing::PrintToString(events);
+    const std::vector<Event> ready = Named("ready");
+    ASSERT_EQ(ready.size(), 1u) << ::testing::PrintToString(events);
+    EXPECT_EQ(ready[0].what, "ready WORLD_BOSS 77");
+    EXPECT_GE(ready[0].frame, curtains[2].frame);
+
+    VxGameModeManager* modes = VxGameModeManager::Instance();
+    EXPECT_EQ(modes->GetCurrentModeType(), VxGameModeType::WOLRD_BOSS);
+    EXPECT_FALSE(room->activeSelf()) << "the world-boss window shows its play layout";
+    EXPECT_TRUE(playPart->activeSelf());
+    VxDungeonPlayWindow* play = gui->DungeonPlayWindow();
+    ASSERT_NE(play, nullptr);
+    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxWorldBossScene::BGM_BATTLE));
+    VxHunterActor* hunter = VxActorManager::Instance()->MyActor();
+    ASSERT_NE(hunter, nullptr);
+    ASSERT_TRUE(hunter->DoDamaged);
+    engine::ui::Label* label = HpLabel(play);
+    ASSERT_NE(label, nullptr);
+    label->text = "-";
+    hunter->DoDamaged();
+    EXPECT_NE(label->text.find(" / "), std::string::npos) << label->text;
+
+    // The exit: covered at once; the knock, once, only when the play window is gone and the lobby
+    // layout is back; the mode and the hunter are left to the next entry.
+    events.clear();
+    ASSERT_EQ(QueuedKnocks(Kind::WORLD_BOSS), 0);
+    bool windowsBackAtKnock = false;
+    ASSERT_TRUE(Leave([&] {
+        if (QueuedKnocks(Kind::WORLD_BOSS) > 0 && Named("knock").empty()) {
+            Note("knock");
+            windowsBackAtKnock = gui->DungeonPlayWindow() == nullptr && room->activeSelf() && !playPart->activeSelf();
+        }
+    }));
+    EXPECT_EQ(QueuedKnocks(Kind::WORLD_BOSS), 1);
+    EXPECT_TRUE(windowsBackAtKnock);
+    const std::vector<Event> exitCurtains = Curtains();
+    ASSERT_EQ(exitCurtains.size(), 1u) << ::testing::PrintToString(events);
+    EXPECT_EQ(exitCurtains[0], (Event{0, "capture"}));
+    EXPECT_EQ(modes->GetCurrentModeType(), VxGameModeType::WOLRD_BOSS) << "the mode stays until the next entry";
+    EXPECT_NE(VxActorManager::Instance()->MyActor(), nullptr) << "the exit does not clear the field";
+}
+
+// Every resource the dungeon and world-boss scenes name is in content/ and loads.
+TEST_F(DungeonScenesTest, EveryResourceTheScenesNameLoads) {
+    VxSoundManager* sound = VxSoundManager::Instance();
+    std::vector<std::string_view> music(std::begin(VxDungeonScene::MUSIC), std::end(VxDungeonScene::MUSIC));
+    music.insert(music.end(), std::begin(VxWorldBossScene::MUSIC), std::end(VxWorldBossScene::MUSIC));
+    for (std::string_view name : music) {
+        SCOPED_TRACE(std::string(name));
+        auto clip = sound->GetResource(VxStringFormat::Format(VxSoundManager::BGM_FORMAT, std::string(name)));
+        ASSERT_NE(clip, nullptr);
+        EXPECT_GT(clip->length, 0.0f);
+    }
+}
+
+}  // namespace

@@ -74,6 +74,9 @@
 #include "ui/windows/server_check_window.h"
 #include "ui/windows/setting_window.h"
 #include "ui/windows/title_window.h"
+// ---- h30d ----
+#include "ui/windows/world_boss_window.h"
+// ---- end h30d ----
 
 namespace {
 
@@ -570,6 +573,23 @@ void VxInstallGameLinks() {
         if (VxStageMode* stage = modes ? modes->StageMode() : nullptr) stage->ApearBossMonster();
     };
     VxModeWindowLinks::Installed() = ModeWindowLinks();
+    // ---- h30d: the world-boss window's score and time, the development damage reset ----
+    VxModeWindowLinks::Installed().setWorldBossScore = [](double score) {
+        VxGui* gui = VxGui::IfExists();
+        if (VxWorldBossWindow* window = gui ? gui->WorldBossWindow() : nullptr) window->SetScore(score);
+    };
+    VxModeWindowLinks::Installed().setWorldBossLimitTime = [](float seconds) {
+        VxGui* gui = VxGui::IfExists();
+        if (VxWorldBossWindow* window = gui ? gui->WorldBossWindow() : nullptr) window->SetLimitTime(seconds);
+    };
+    VxModeWindowLinks::Installed().resetDevDamage = [] {
+        VxMasterWindow* master = MasterWindow();
+        if (!master) return;
+        master->SetSkillAccumDamage(0);
+        master->SetDevAccumHitCount(0);
+        master->ResetLastDamage();
+    };
+    // ---- end h30d ----
     VxSettingWindow::Links().linkAccount = [](bool googlePlay, std::function<void()> onSuccess) {
         VxGameServices::OnLoginSucceede = std::move(onSuccess);
         VxGameServices* services = VxGameServices::Instance();

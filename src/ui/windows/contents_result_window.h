@@ -14,11 +14,8 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
+#include "engine/ui/label.h"
 #include "ui/framework/window.h"
-
-namespace engine::ui {
-class Label;
-}
 
 class VxContentsResultWindow : public VxWindow {
     ENGINE_COMPONENT(VxContentsResultWindow, VxWindow)

@@ -12,12 +12,9 @@
 
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "engine/ui/label.h"
+#include "engine/ui/tween.h"
 #include "ui/framework/window.h"
-
-namespace engine::ui {
-class Label;
-class Tween;
-}  // namespace engine::ui
 
 class VxWorldBossWindow : public VxWindow {
     ENGINE_COMPONENT(VxWorldBossWindow, VxWindow)

@@ -5,7 +5,6 @@
 #include "app/core/app_links.h"
 #include "app/core/app_trace.h"
 #include "app/scenes/scene_loading.h"
-#include "data/reader/constants.h"
 #include "modes/environment_manager.h"
 #include "modes/game_mode_manager.h"
 #include "modes/guardian_bridge_mode.h"
@@ -60,19 +59,11 @@ void VxDungeonScene::Tick() {
 engine::Routine VxDungeonScene::OnEnter() {
     const Kind kind = Values();
     VxAppTrace(std::string(Type().name) + ".OnEnter");
-    // 1. The loading window, shown.
-    if (VxGui* gui = VxGui::Instance()) gui->CreateLoadingWindow();
-    co_await VxAppLinks::Current().CoScreenDissolveOut();
-
-    // 2. What the last scene left.
-    VxClearForEntry();
-    co_await engine::NextFrame{};
+    // 1-2. The loading window shown, then what the last scene left.
+    co_await VxCoBeginBattleEntry();
 
     // 3-6. The battle map with its stage part shown; then memory handed back.
-    if (VxEnvironmentManager* environment = VxEnvironmentManager::Instance()) {
-        co_await environment->CoLoadScene(VxMiscConstants::BATTLE_MAP_NAME);
-        environment->SetVisibleMapType(false);
-    }
+    co_await VxCoLoadBattleMap();
     co_await CoUnloadUnused();
     co_await CoReclaimMemory();
 
@@ -164,11 +155,8 @@ void VxGuardianBridgeScene::Tick() {
 
 engine::Routine VxGuardianBridgeScene::OnEnter() {
     VxAppTrace("VxGuardianBridgeScene.OnEnter");
-    // 1-2. As the pattern.
-    if (VxGui* gui = VxGui::Instance()) gui->CreateLoadingWindow();
-    co_await VxAppLinks::Current().CoScreenDissolveOut();
-    VxClearForEntry();
-    co_await engine::NextFrame{};
+    // 1-2. The loading window shown, then what the last scene left.
+    co_await VxCoBeginBattleEntry();
 
     // 3-6. The bridge's own map, the cameras in their full 3D arrangement; memory handed back.
     if (VxEnvironmentManager* environment = VxEnvironmentManager::Instance())

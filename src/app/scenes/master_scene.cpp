@@ -10,7 +10,6 @@
 #include "app/core/scene_manager.h"
 #include "app/scenes/scene_loading.h"
 #include "app/util/util.h"
-#include "data/reader/constants.h"
 #include "model/game_info.h"
 #include "modes/environment_manager.h"
 #include "modes/game_mode_manager.h"
@@ -42,19 +41,11 @@ void VxMasterScene::Tick() {
 
 engine::Routine VxMasterScene::OnEnter() {
     VxAppTrace("VxMasterScene.OnEnter");
-    // 1. The loading window, shown.
-    if (VxGui* gui = VxGui::Instance()) gui->CreateLoadingWindow();
-    co_await VxAppLinks::Current().CoScreenDissolveOut();
-
-    // 2. What the last scene left.
-    VxClearForEntry();
-    co_await engine::NextFrame{};
+    // 1-2. The loading window shown, then what the last scene left.
+    co_await VxCoBeginBattleEntry();
 
     // 3-6. The battle map, its stage part shown; then memory handed back.
-    if (VxEnvironmentManager* environment = VxEnvironmentManager::Instance()) {
-        co_await environment->CoLoadScene(VxMiscConstants::BATTLE_MAP_NAME);
-        environment->SetVisibleMapType(false);
-    }
+    co_await VxCoLoadBattleMap();
     co_await CoUnloadUnused();
     co_await CoReclaimMemory();
 

@@ -6,7 +6,9 @@
 #include "app/core/resource_manager.h"
 #include "combat/attack_data_manager.h"
 #include "combat/judge_manager.h"
+#include "data/reader/constants.h"
 #include "engine/ui/sprite.h"
+#include "modes/environment_manager.h"
 #include "modes/game_mode_manager.h"
 #include "presentation/damage_font_manager.h"
 #include "presentation/visual_fx_manager.h"
@@ -36,11 +38,22 @@ void VxClearAttackData() {
     if (VxAttackDataManager* hits = VxAttackDataManager::IfExists()) hits->ClearAttackData();
 }
 
-void VxClearForEntry() {
+engine::Routine VxCoBeginBattleEntry() {
+    if (VxGui* gui = VxGui::Instance()) gui->CreateLoadingWindow();
+    co_await VxAppLinks::Current().CoScreenDissolveOut();
+
     VxClearField();
     if (VxResourceManager* resources = VxResourceManager::Instance()) resources->Clear();
     VxClearAttackData();
     if (VxActorManager* actors = VxActorManager::IfExists()) actors->ClearMonsterActorPool();
+    co_await engine::NextFrame{};
+}
+
+engine::Routine VxCoLoadBattleMap() {
+    VxEnvironmentManager* environment = VxEnvironmentManager::Instance();
+    if (!environment) co_return;
+    co_await environment->CoLoadScene(VxMiscConstants::BATTLE_MAP_NAME);
+    environment->SetVisibleMapType(false);
 }
 
 void VxTickBattle() {

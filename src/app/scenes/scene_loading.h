@@ -15,9 +15,12 @@ engine::Routine VxCoEndLoading(float targetPercent);
 void VxClearField();
 // The hit history.
 void VxClearAttackData();
-// What the last scene left before a battle scene's entry: the field, the resource caches, the hit
-// history and the monster pool.
-void VxClearForEntry();
+// The start of a battle scene's entry: the loading window shown and the curtain cleared for it; then
+// what the last scene left (the field, the resource caches, the hit history, the monster pool) and a
+// frame.
+engine::Routine VxCoBeginBattleEntry();
+// The battle map with its stage part shown.
+engine::Routine VxCoLoadBattleMap();
 // The modes, the actors, then the judgements.
 void VxTickBattle();
 // The game view's own curtain faded in, run on the game window so the wait ends with it should it

@@ -20,13 +20,8 @@ void VxWorldBossScene::Tick() {
 
 engine::Routine VxWorldBossScene::OnEnter() {
     VxAppTrace("VxWorldBossScene.OnEnter");
-    // 1. The loading window, shown.
-    if (VxGui* gui = VxGui::Instance()) gui->CreateLoadingWindow();
-    co_await VxAppLinks::Current().CoScreenDissolveOut();
-
-    // 2. What the last scene left.
-    VxClearForEntry();
-    co_await engine::NextFrame{};
+    // 1-2. The loading window shown, then what the last scene left.
+    co_await VxCoBeginBattleEntry();
 
     // 3-5. No map of its own: memory handed back.
     co_await CoUnloadUnused();

@@ -15,6 +15,7 @@
 #include "../../modes/dungeon_mode_fixture.h"
 #include "../../support/scene_support.h"
 #include "../core/app_fixture.h"
+#include "scene_trace.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "app/core/config.h"
@@ -53,34 +54,9 @@ namespace {
 using Kind = VxDungeonType;
 using State = VxGameModeState;
 
-// A trace line: the frame relative to the scene change's request, and what happened.
-struct Event {
-    std::int64_t frame;
-    std::string what;
-    bool operator==(const Event&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Event& e) {
-    return os << e.frame << " " << e.what;
-}
-
-std::vector<Event>* g_events = nullptr;
-std::int64_t g_origin = 0;
-
-void Note(std::string what) {
-    if (g_events) g_events->push_back({engine::Time::frameCount() - g_origin, std::move(what)});
-}
-
-class CurtainLinks : public vxtest::FakeLinks {
-public:
-    engine::Routine CoCapture() override {
-        Note("capture");
-        co_return;
-    }
-    engine::Routine CoScreenDissolveOut() override {
-        Note("dissolve");
-        co_return;
-    }
-};
+using scene_trace::CurtainLinks;
+using scene_trace::Event;
+using scene_trace::Note;
 
 // The modes' requests, noted in the trace.
 class TraceRequests : public dungeon_test::RecordingRequests {
@@ -102,7 +78,7 @@ protected:
     }
     void SetUp() override {
         vxtest::AppFixture::SetUp();
-        g_events = &events;
+        scene_trace::g_events = &events;
         VxTransactionQueue::Instance().ResetState();
         ASSERT_TRUE(VxConfig::Instance()->Init());
         ASSERT_TRUE(VxGui::Instance()->Init());
@@ -122,12 +98,12 @@ protected:
         band->monsterHp = 120;
         band->bossHp = 2500;
         dm.StageTables().m_stageDataList.push_back(band);
-        Monster(5, "gate keeper", VxMonsterRarity::NORMAL);
-        Monster(VxGameModeManager::TREASURE_MONSTER_ID, "chest", VxMonsterRarity::NORMAL);
-        Monster(1000011, "chicken A", VxMonsterRarity::NORMAL);
-        Monster(11, "A", VxMonsterRarity::NORMAL);
-        Monster(90, "X", VxMonsterRarity::BOSS);
-        Monster(207, "abyss lord", VxMonsterRarity::BOSS);
+        dungeon_test::AddMonsterRow(5, "gate keeper", VxMonsterRarity::NORMAL);
+        dungeon_test::AddMonsterRow(VxGameModeManager::TREASURE_MONSTER_ID, "chest", VxMonsterRarity::NORMAL);
+        dungeon_test::AddMonsterRow(1000011, "chicken A", VxMonsterRarity::NORMAL);
+        dungeon_test::AddMonsterRow(11, "A", VxMonsterRarity::NORMAL);
+        dungeon_test::AddMonsterRow(90, "X", VxMonsterRarity::BOSS);
+        dungeon_test::AddMonsterRow(207, "abyss lord", VxMonsterRarity::BOSS);
         auto gateway = std::make_shared<VxDungeonGatewayData>();
         gateway->id = 3;
         gateway->numberA = 10;
@@ -200,30 +176,17 @@ protected:
         events.clear();
     }
     void TearDown() override {
-        g_events = nullptr;
+        scene_trace::g_events = nullptr;
         VxModeRequests::Install(nullptr);
         VxSceneManager::SetSceneList({});
         vxtest::AppFixture::TearDown();
         VxTransactionQueue::Instance().ResetState();
     }
 
-    static void Monster(int id, const std::string& name, VxMonsterRarity rarity) {
-        auto row = std::make_shared<VxMonsterData>();
-        row->id = id;
-        row->name = name;
-        row->rarity = rarity;
-        row->modelName = "none_" + std::to_string(id);
-        row->actionName = "monster_mon_orc";
-        row->modelScale = 1;
-        row->scaleFactor = 1;
-        VxDataManager::Instance()->MonsterTables().m_monsterDataTable.TryAdd(id, row);
-        VxDataManager::Instance()->MonsterTables().m_monsterDataNameTable.TryAdd(name, row);
-    }
-
     // The change started at relative frame 0; each frame until it has completed, `watch` runs. True
     // once it has completed.
     bool Change(const std::function<void()>& start, const std::function<void()>& watch = {}) {
-        g_origin = engine::Time::frameCount();
+        scene_trace::StartClock();
         start();
         const bool done = RunUntil(
                               [&] {
@@ -256,17 +219,19 @@ protected:
                 if (knock->RequestFor(1).m_dungeonType == K(kind)) ++n;
         return n;
     }
-    std::vector<Event> Curtains() const {
-        std::vector<Event> out;
-        for (const Event& e : events)
-            if (e.what == "capture" || e.what == "dissolve") out.push_back(e);
-        return out;
-    }
-    std::vector<Event> Named(const std::string& prefix) const {
-        std::vector<Event> out;
-        for (const Event& e : events)
-            if (e.what.rfind(prefix, 0) == 0) out.push_back(e);
-        return out;
+    std::vector<Event> Curtains() const { return scene_trace::Curtains(events); }
+    std::vector<Event> Named(const std::string& prefix) const { return scene_trace::Named(events, prefix); }
+    // An entry's curtains: cleared for the loading window as the entry begins, covered once loading is
+    // complete (no sooner than one second, 60 frames, after its target is set), cleared again 4
+    // frames later: the loading window closed, a frame; the unload's own frame and one after it;
+    // the collect, a frame; the game view's fade-in (no game window here) ends at once.
+    void ExpectEntryCurtains(const std::vector<Event>& curtains) const {
+        ASSERT_EQ(curtains.size(), 3u) << ::testing::PrintToString(events);
+        EXPECT_EQ(curtains[0], (Event{0, "dissolve"})) << ::testing::PrintToString(events);
+        EXPECT_EQ(curtains[1].what, "capture");
+        EXPECT_EQ(curtains[2].what, "dissolve");
+        EXPECT_GE(curtains[1].frame - curtains[0].frame, 60);
+        EXPECT_EQ(curtains[2].frame - curtains[1].frame, 4) << ::testing::PrintToString(events);
     }
     // The play window's hit-point read-out, written by the hunter's callbacks.
     static engine::ui::Label* HpLabel(VxDungeonPlayWindow* play) {
@@ -291,17 +256,7 @@ TEST_F(DungeonScenesTest, TheGatewaySceneEntersItsModeBehindTheLoadingWindowAndF
     ASSERT_NE(scenes->GetCurrentSceneAs<VxGatewayScene>(), nullptr) << "the enter answer reaches the scene";
 
     const std::vector<Event> curtains = Curtains();
-    ASSERT_EQ(curtains.size(), 3u) << ::testing::PrintToString(events);
-    // Cleared for the loading window as the entry begins.
-    EXPECT_EQ(curtains[0], (Event{0, "dissolve"})) << ::testing::PrintToString(events);
-    EXPECT_EQ(curtains[1].what, "capture");
-    EXPECT_EQ(curtains[2].what, "dissolve");
-    // Loading completes no sooner than one second (60 frames) after its target is set.
-    EXPECT_GE(curtains[1].frame - curtains[0].frame, 60);
-    // Covered -> the loading window closed, a frame; the unload's one frame and a frame after it;
-    // collect, a frame; the game view's fade-in (no game window here) ends at once, then the curtain
-    // goes.
-    EXPECT_EQ(curtains[2].frame - curtains[1].frame, 4) << ::testing::PrintToString(events);
+    ASSERT_NO_FATAL_FAILURE(ExpectEntryCurtains(curtains));
 
     // READY, forced, exactly once, after the last curtain; its request names the gateway step.
     const std::vector<Event> ready = Named("ready");
@@ -421,14 +376,7 @@ TEST_F(DungeonScenesTest, TheWorldBossSceneFightsOnTheLoadedMapAndKnocksOnceAfte
     ASSERT_NE(scenes->GetCurrentSceneAs<VxWorldBossScene>(), nullptr);
 
     const std::vector<Event> curtains = Curtains();
-    ASSERT_EQ(curtains.size(), 3u) << ::testing::PrintToString(events);
-    EXPECT_EQ(curtains[0], (Event{0, "dissolve"}));
-    EXPECT_EQ(curtains[1].what, "capture");
-    EXPECT_EQ(curtains[2].what, "dissolve");
-    EXPECT_GE(curtains[1].frame - curtains[0].frame, 60);
-    // Covered -> the loading window closed, a frame; the unload's frame and one more; collect, a
-    // frame; then the curtain goes.
-    EXPECT_EQ(curtains[2].frame - curtains[1].frame, 4) << ::testing::PrintToString(events);
+    ASSERT_NO_FATAL_FAILURE(ExpectEntryCurtains(curtains));
     const std::vector<Event> ready = Named("ready");
     ASSERT_EQ(ready.size(), 1u) << ::testing::PrintToString(events);
     EXPECT_EQ(ready[0].what, "ready WORLD_BOSS 77");

@@ -12,6 +12,7 @@
 
 #include "../../support/scene_support.h"
 #include "../core/app_fixture.h"
+#include "scene_trace.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "app/core/config.h"
@@ -45,35 +46,9 @@ namespace {
 
 using State = VxGameModeState;
 
-// A trace line: the frame relative to the scene change's request, and what happened.
-struct Event {
-    std::int64_t frame;
-    std::string what;
-    bool operator==(const Event&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Event& e) {
-    return os << e.frame << " " << e.what;
-}
-
-std::vector<Event>* g_events = nullptr;
-std::int64_t g_origin = 0;
-
-void Note(std::string what) {
-    if (g_events) g_events->push_back({engine::Time::frameCount() - g_origin, std::move(what)});
-}
-
-// The recording links, with the curtain's two routines noted by frame.
-class CurtainLinks : public vxtest::FakeLinks {
-public:
-    engine::Routine CoCapture() override {
-        Note("capture");
-        co_return;
-    }
-    engine::Routine CoScreenDissolveOut() override {
-        Note("dissolve");
-        co_return;
-    }
-};
+using scene_trace::CurtainLinks;
+using scene_trace::Event;
+using scene_trace::Note;
 
 class MasterSceneTest : public vxtest::AppFixture {
 protected:
@@ -83,7 +58,7 @@ protected:
     }
     void SetUp() override {
         vxtest::AppFixture::SetUp();
-        g_events = &events;
+        scene_trace::g_events = &events;
         VxTransactionQueue::Instance().ResetState();
         ASSERT_TRUE(VxConfig::Instance()->Init());
         ASSERT_TRUE(VxGui::Instance()->Init());
@@ -145,7 +120,7 @@ protected:
         events.clear();
     }
     void TearDown() override {
-        g_events = nullptr;
+        scene_trace::g_events = nullptr;
         VxStageMode::Requests() = VxStageMode::NetRequests();
         VxStageMode::Links() = {};
         VxSceneManager::SetSceneList({});
@@ -155,7 +130,7 @@ protected:
 
     // The change requested at relative frame 0; true once it has completed.
     bool ChangeTo(VxSceneType type, int maxFrames = 2000) {
-        g_origin = engine::Time::frameCount();
+        scene_trace::StartClock();
         scenes->ChangeScene(type);
         const bool done = RunUntil([&] { return !scenes->IsTransitionScene(); }, maxFrames) >= 0;
         Note("changed");
@@ -168,12 +143,7 @@ protected:
                 if (knock->RequestFor(1).m_dungeonType == static_cast<std::uint16_t>(VxDungeonType::SUPPLY_DEPOT)) ++n;
         return n;
     }
-    std::vector<Event> Named(const std::string& prefix) const {
-        std::vector<Event> out;
-        for (const Event& e : events)
-            if (e.what.rfind(prefix, 0) == 0) out.push_back(e);
-        return out;
-    }
+    std::vector<Event> Named(const std::string& prefix) const { return scene_trace::Named(events, prefix); }
 
     std::vector<Event> events;
     VxSceneManager* scenes = nullptr;
@@ -188,12 +158,7 @@ TEST_F(MasterSceneTest, EntryClearsForTheLoadingWindowCoversOnceLoadedAndForcesR
 
     // The curtains: cleared at once for the loading window, covered when it is complete, cleared
     // again; nothing else touches them.
-    const std::vector<Event> curtains = [&] {
-        std::vector<Event> out;
-        for (const Event& e : events)
-            if (e.what == "capture" || e.what == "dissolve") out.push_back(e);
-        return out;
-    }();
+    const std::vector<Event> curtains = scene_trace::Curtains(events);
     ASSERT_EQ(curtains.size(), 3u) << ::testing::PrintToString(events);
     EXPECT_EQ(curtains[0].what, "dissolve");
     EXPECT_EQ(curtains[1].what, "capture");
@@ -231,9 +196,7 @@ TEST_F(MasterSceneTest, EntryClearsForTheLoadingWindowCoversOnceLoadedAndForcesR
     VxGameInfo::Instance()->AddDropInfo(&dropRow, 1);
     events.clear();
     ASSERT_TRUE(ChangeTo(VxSceneType::STANDBY));
-    std::vector<Event> exitCurtains;
-    for (const Event& e : events)
-        if (e.what == "capture" || e.what == "dissolve") exitCurtains.push_back(e);
+    const std::vector<Event> exitCurtains = scene_trace::Curtains(events);
     ASSERT_EQ(exitCurtains.size(), 1u) << ::testing::PrintToString(events);
     EXPECT_EQ(exitCurtains[0].what, "capture");
     EXPECT_LE(exitCurtains[0].frame, 1) << "covered as the exit begins";

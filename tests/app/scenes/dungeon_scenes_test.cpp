@@ -14,8 +14,7 @@
 
 #include "../../modes/dungeon_mode_fixture.h"
 #include "../../support/scene_support.h"
-#include "../core/app_fixture.h"
-#include "scene_trace.h"
+#include "battle_scene_fixture.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "app/core/config.h"
@@ -54,9 +53,8 @@ namespace {
 using Kind = VxDungeonType;
 using State = VxGameModeState;
 
-using scene_trace::CurtainLinks;
-using scene_trace::Event;
-using scene_trace::Note;
+using scene_test::Event;
+using scene_test::Note;
 
 // The modes' requests, noted in the trace.
 class TraceRequests : public dungeon_test::RecordingRequests {
@@ -70,34 +68,13 @@ std::uint16_t K(Kind kind) {
     return static_cast<std::uint16_t>(kind);
 }
 
-class DungeonScenesTest : public vxtest::AppFixture {
+class DungeonScenesTest : public scene_test::BattleSceneFixture {
 protected:
-    DungeonScenesTest() {
-        resourceRoot = vxtest::BuiltContent();
-        links = std::make_shared<CurtainLinks>();
-    }
     void SetUp() override {
-        vxtest::AppFixture::SetUp();
-        scene_trace::g_events = &events;
-        VxTransactionQueue::Instance().ResetState();
-        ASSERT_TRUE(VxConfig::Instance()->Init());
-        ASSERT_TRUE(VxGui::Instance()->Init());
-        ASSERT_TRUE(VxSoundManager::Instance()->Init());
-        ASSERT_TRUE(VxActorManager::Instance()->Init());
-        ASSERT_TRUE(VxGameModeManager::Instance()->Init());
-        VxLangMgr::Instance()->SetLanguage(0);
+        BattleSceneFixture::SetUp();
+        if (HasFatalFailure()) return;
         VxModeRequests::Install(&requests);
         VxDataManager& dm = *VxDataManager::Instance();
-        auto hunterRow = std::make_shared<VxHunterData>();
-        hunterRow->id = 1;
-        hunterRow->actionName = "hunter_katana";
-        dm.HunterTables().m_hunterDataTable.TryAdd(1, hunterRow);
-        ASSERT_TRUE(VxResourceManager::Instance()->CachingActionData());
-        auto band = std::make_shared<VxStageData>();
-        band->startLevel = 1;
-        band->monsterHp = 120;
-        band->bossHp = 2500;
-        dm.StageTables().m_stageDataList.push_back(band);
         dungeon_test::AddMonsterRow(5, "gate keeper", VxMonsterRarity::NORMAL);
         dungeon_test::AddMonsterRow(VxGameModeManager::TREASURE_MONSTER_ID, "chest", VxMonsterRarity::NORMAL);
         dungeon_test::AddMonsterRow(1000011, "chicken A", VxMonsterRarity::NORMAL);
@@ -128,15 +105,6 @@ protected:
         boss->intA = 5;
         dm.DungeonTables().m_dungeonWorldBossTable.TryAdd(2, boss);
 
-        engine::Ref<engine::GameObject> driver = engine::GameObject::Create("driver");
-        driver->AddComponent<VxTestSceneDriver>();
-        driver->SetKeepAcrossLoads(true);
-        VxMy* my = VxMy::Instance();
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 1;
-        character->m_hunterDataId = 1;
-        my->m_myInfo.m_selectedCharacterId = 1;
         auto season = std::make_shared<VxWorldBossSeasonInfo>();
         season->m_baseValue1 = 77;
         season->m_baseValue2 = 2;
@@ -144,59 +112,35 @@ protected:
         character->m_dungeonInfo.m_worldBossSeason = season;
 
         // The game's dungeon scenes, the others standing in.
-        std::vector<VxSceneManager::SceneEntry> list;
-        for (int t = 0; t < static_cast<int>(VxSceneType::MAX); ++t) {
-            const auto type = static_cast<VxSceneType>(t);
+        StartScenes([](VxSceneType type, std::vector<VxSceneManager::SceneEntry>& list) {
             switch (type) {
                 case VxSceneType::GATEWAY:
                     list.push_back(VxSceneManager::Entry<VxGatewayScene>(type));
-                    break;
+                    return true;
                 case VxSceneType::TREASURE:
                     list.push_back(VxSceneManager::Entry<VxTreasureScene>(type));
-                    break;
+                    return true;
                 case VxSceneType::ELEMENT:
                     list.push_back(VxSceneManager::Entry<VxElementScene>(type));
-                    break;
+                    return true;
                 case VxSceneType::CHICKEN_WORLD:
                     list.push_back(VxSceneManager::Entry<VxChickenWoldScene>(type));
-                    break;
+                    return true;
                 case VxSceneType::WOLRD_BOSS:
                     list.push_back(VxSceneManager::Entry<VxWorldBossScene>(type));
-                    break;
+                    return true;
                 default:
-                    list.push_back(VxSceneManager::Entry<VxStubScene>(type));
-                    break;
+                    return false;
             }
-        }
-        VxSceneManager::SetSceneList(std::move(list));
-        scenes = VxSceneManager::Instance();
-        ASSERT_TRUE(scenes->Init());
-        ASSERT_GE(RunUntil([&] { return !scenes->IsTransitionScene(); }, 100), 0);
-        Change([] { VxSceneManager::Instance()->ChangeScene(VxSceneType::MASTER); });
+        });
+        ChangeTo(VxSceneType::MASTER);
         events.clear();
     }
     void TearDown() override {
-        scene_trace::g_events = nullptr;
         VxModeRequests::Install(nullptr);
-        VxSceneManager::SetSceneList({});
-        vxtest::AppFixture::TearDown();
-        VxTransactionQueue::Instance().ResetState();
+        BattleSceneFixture::TearDown();
     }
 
-    // The change started at relative frame 0; each frame until it has completed, `watch` runs. True
-    // once it has completed.
-    bool Change(const std::function<void()>& start, const std::function<void()>& watch = {}) {
-        scene_trace::StartClock();
-        start();
-        const bool done = RunUntil(
-                              [&] {
-                                  if (watch) watch();
-                                  return !scenes->IsTransitionScene();
-                              },
-                              3000) >= 0;
-        Note("changed");
-        return done;
-    }
     // The enter answer of the kind, handled as the host's.
     bool EnterByAnswer(Kind kind, std::uint64_t id, const std::function<void()>& watch = {}) {
         return Change(
@@ -210,17 +154,8 @@ protected:
             watch);
     }
     bool Leave(const std::function<void()>& watch = {}) {
-        return Change([] { VxSceneManager::Instance()->ChangeScene(VxSceneType::MASTER); }, watch);
+        return Change([this] { scenes->ChangeScene(VxSceneType::MASTER); }, watch);
     }
-    int QueuedKnocks(Kind kind) const {
-        int n = 0;
-        for (const auto& t : VxTransactionQueue::Instance().Transactions())
-            if (auto* knock = dynamic_cast<VxTxnDungeonKnock*>(t.get()))
-                if (knock->RequestFor(1).m_dungeonType == K(kind)) ++n;
-        return n;
-    }
-    std::vector<Event> Curtains() const { return scene_trace::Curtains(events); }
-    std::vector<Event> Named(const std::string& prefix) const { return scene_trace::Named(events, prefix); }
     // An entry's curtains: cleared for the loading window as the entry begins, covered once loading is
     // complete (no sooner than one second, 60 frames, after its target is set), cleared again 4
     // frames later: the loading window closed, a frame; the unload's own frame and one after it;
@@ -243,9 +178,6 @@ protected:
         return window->TryFindChild(name);
     }
 
-    std::vector<Event> events;
-    VxSceneManager* scenes = nullptr;
-    VxCharacterInfo* character = nullptr;
     TraceRequests requests;
     VxHostHandlers handlers;
 };

@@ -2,8 +2,8 @@
 // enters them (the dungeon enter answer through the host handlers and the scene manager): a golden
 // trace of frames for one entry and exit of the gateway and of the world-boss scene, each kind's
 // windows switched for the run and back, the hunter's callbacks bound to the play window of the entry,
-// the world-boss exit's single knock after its windows are back, and every resource the scenes name
-// present in content/.
+// the world-boss and bridge exits' single knock after their windows are back, and every resource the
+// scenes name present in content/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,10 +41,13 @@
 #include "net/messages/bodies.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
+#include "ui/main/master_window.h"
 #include "ui/windows/chicken_world_window.h"
 #include "ui/windows/dungeon_play_window.h"
 #include "ui/windows/dungeon_treasure_window.h"
 #include "ui/windows/element_dungeon_window.h"
+#include "ui/windows/guardian_bridge_play_window.h"
+#include "ui/windows/guardian_bridge_window.h"
 #include "ui/windows/loading_window.h"
 #include "ui/windows/world_boss_window.h"
 
@@ -128,6 +131,9 @@ protected:
                     return true;
                 case VxSceneType::WOLRD_BOSS:
                     list.push_back(VxSceneManager::Entry<VxWorldBossScene>(type));
+                    return true;
+                case VxSceneType::GUARDIAN_BRIDGE:
+                    list.push_back(VxSceneManager::Entry<VxGuardianBridgeScene>(type));
                     return true;
                 default:
                     return false;
@@ -348,6 +354,43 @@ TEST_F(DungeonScenesTest, TheWorldBossSceneFightsOnTheLoadedMapAndKnocksOnceAfte
     EXPECT_EQ(exitCurtains[0], (Event{0, "capture"}));
     EXPECT_EQ(modes->GetCurrentModeType(), VxGameModeType::WOLRD_BOSS) << "the mode stays until the next entry";
     EXPECT_NE(VxActorManager::Instance()->MyActor(), nullptr) << "the exit does not clear the field";
+}
+
+TEST_F(DungeonScenesTest, TheBridgeExitBringsTheHiddenWindowsBackThenKnocksOnceForTheBridge) {
+    VxGui* gui = VxGui::Instance();
+    gui->CreateMasterWindow();
+    gui->CreateGuardianBridgeWindow();
+    gui->CreateGuardianBridgePlayWindow();
+    VxWindow* master = gui->MasterWindow();
+    VxWindow* lobby = gui->GuardianBridgeWindow();
+    ASSERT_NE(master, nullptr);
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(gui->GuardianBridgePlayWindow(), nullptr);
+    // As the bridge's entry leaves them.
+    master->gameObject().SetActive(false);
+    lobby->gameObject().SetActive(false);
+    VxScene* bridge = scenes->GetScene(VxSceneType::GUARDIAN_BRIDGE);
+    ASSERT_NE(dynamic_cast<VxGuardianBridgeScene*>(bridge), nullptr);
+
+    scene_test::g_origin = engine::Time::frameCount();
+    bool windowsBackAtKnock = false;
+    engine::RoutineHandle exit = bridge->StartRoutine(bridge->OnExit());
+    ASSERT_GE(RunUntil(
+                  [&] {
+                      if (QueuedKnocks(Kind::GURDIAN_BRIDGE) > 0 && Named("knock").empty()) {
+                          Note("knock");
+                          windowsBackAtKnock = gui->GuardianBridgePlayWindow() == nullptr &&
+                                               master->gameObject().activeSelf() && lobby->gameObject().activeSelf();
+                      }
+                      return exit.finished();
+                  },
+                  20),
+              0);
+    EXPECT_EQ(QueuedKnocks(Kind::GURDIAN_BRIDGE), 1);
+    EXPECT_TRUE(windowsBackAtKnock);
+    const std::vector<Event> curtains = Curtains();
+    ASSERT_EQ(curtains.size(), 1u) << ::testing::PrintToString(events);
+    EXPECT_EQ(curtains[0], (Event{0, "capture"})) << "covered before the windows change";
 }
 
 // Every resource the dungeon and world-boss scenes name is in content/ and loads.

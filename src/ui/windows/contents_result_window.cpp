@@ -11,6 +11,9 @@ bool VxContentsResultWindow::Init() {
     VxWindow::Init();
     m_labAutoCloseMsg = FindChildComponent<engine::ui::Label>(LAB_AUTO_CLOSE);
     if (engine::ui::Label* label = m_labAutoCloseMsg.get()) label->gameObject().SetActive(false);
+    // The back key closes like the close button, so a pending re-challenge never leaves the player in
+    // a finished run with nothing requested.
+    DoClose = [this](engine::Ref<engine::GameObject>) { DoAutoClose = nullptr; };
     return true;
 }
 

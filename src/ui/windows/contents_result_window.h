@@ -8,6 +8,8 @@
 // Decisions:
 // - A second SetAutoCloseTime replaces the first: one count-down runs, with the last action.
 // - A template without the count-down label still counts down and closes; only the text is missing.
+// - The back key drops the stored action as the close button does; closing with it still stored and
+//   no count-down left would request nothing and leave the player in the finished run.
 #include <functional>
 #include <string_view>
 

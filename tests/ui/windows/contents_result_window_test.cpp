@@ -1,6 +1,7 @@
 // The result window's closing: the count-down's seconds shown 5, 4, 3, 2, 1 and the action run at
-// 5 s without a stage request of its own; the close button dropping the action and returning to the
-// stage; a count-down of 0 closing at its first step; a quick clear's close requesting nothing.
+// 5 s without a stage request of its own; the close button and the back key dropping the action and
+// returning to the stage; a count-down of 0 closing at its first step; a quick clear's close
+// requesting nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -76,6 +77,20 @@ TEST_F(ContentsResultWindowTest, TheCloseButtonDropsTheActionAndReturnsToTheStag
     EXPECT_EQ(StageRequests(), 1u);
     Step(20, kDt);
     EXPECT_EQ(actions, 0) << "the re-challenge is cancelled";
+}
+
+TEST_F(ContentsResultWindowTest, TheBackKeyClosesLikeTheCloseButton) {
+    VxContentsResultWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    int actions = 0;
+    window->SetAutoCloseTime(5.0f, [&] { ++actions; });
+    Step(2, kDt);
+    Key(engine::KeyCode::Escape);
+    Step(2, kDt);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(StageRequests(), 1u) << "back to the hunt, not left in the finished run";
+    Step(20, kDt);
+    EXPECT_EQ(actions, 0);
 }
 
 TEST_F(ContentsResultWindowTest, ClosingRequestsTheStageUnlessAnActionOrAQuickClearTakesIt) {

@@ -63,34 +63,28 @@ TEST_F(ContentsResultWindowTest, TheCountDownShowsEachSecondAndRunsTheActionAtFi
     EXPECT_EQ(actions, 1) << "once";
 }
 
-TEST_F(ContentsResultWindowTest, TheCloseButtonDropsTheActionAndReturnsToTheStage) {
-    VxContentsResultWindow* window = Open();
-    ASSERT_NE(window, nullptr);
-    int actions = 0;
-    window->SetAutoCloseTime(5.0f, [&] { ++actions; });
-    Step(8, kDt);
-    engine::GameObject* close = Child(window, "btn_close");
-    ASSERT_NE(close, nullptr);
-    SendClick(close);
-    Step(1, kDt);
-    EXPECT_FALSE(IsOpen());
-    EXPECT_EQ(StageRequests(), 1u);
-    Step(20, kDt);
-    EXPECT_EQ(actions, 0) << "the re-challenge is cancelled";
-}
-
-TEST_F(ContentsResultWindowTest, TheBackKeyClosesLikeTheCloseButton) {
-    VxContentsResultWindow* window = Open();
-    ASSERT_NE(window, nullptr);
-    int actions = 0;
-    window->SetAutoCloseTime(5.0f, [&] { ++actions; });
-    Step(2, kDt);
-    Key(engine::KeyCode::Escape);
-    Step(2, kDt);
-    EXPECT_FALSE(IsOpen());
-    EXPECT_EQ(StageRequests(), 1u) << "back to the hunt, not left in the finished run";
-    Step(20, kDt);
-    EXPECT_EQ(actions, 0);
+TEST_F(ContentsResultWindowTest, TheCloseButtonAndTheBackKeyDropTheActionAndReturnToTheStage) {
+    for (const bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "close button");
+        VxTransactionQueue::Instance().ResetState();
+        VxContentsResultWindow* window = Open();
+        ASSERT_NE(window, nullptr);
+        int actions = 0;
+        window->SetAutoCloseTime(5.0f, [&] { ++actions; });
+        Step(8, kDt);
+        if (backKey) {
+            Key(engine::KeyCode::Escape);
+        } else {
+            engine::GameObject* close = Child(window, "btn_close");
+            ASSERT_NE(close, nullptr);
+            SendClick(close);
+        }
+        Step(2, kDt);
+        EXPECT_FALSE(IsOpen());
+        EXPECT_EQ(StageRequests(), 1u) << "back to the hunt, not left in the finished run";
+        Step(20, kDt);
+        EXPECT_EQ(actions, 0) << "the re-challenge is cancelled";
+    }
 }
 
 TEST_F(ContentsResultWindowTest, ClosingRequestsTheStageUnlessAnActionOrAQuickClearTakesIt) {

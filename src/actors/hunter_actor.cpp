@@ -185,18 +185,16 @@ void VxHunterActor::ActiveLimitTimeDie() {
 }
 
 void VxHunterActor::FindEnemy() {
-    VxActorManager* manager = VxActorManager::IfExists();
-    if (!manager) return;
-    m_targetUnit = m_isTreasureHunter
-                       ? manager->FindLowLevelEnemeyBySight(Position(), m_teamIdx, FIND_ENEMY_RANGE, VxUnitType::MAX)
-                       : manager->FindNearEnemeyBySight(Position(), m_teamIdx, FIND_ENEMY_RANGE, VxUnitType::MAX);
-    ShowTargetMark(m_targetUnit.get());
+    FindEnemyWithin(FIND_ENEMY_RANGE);
 }
 
 void VxHunterActor::FindEnemeySight() {
+    FindEnemyWithin(Stats() ? Stats()->GetAttackRange() : 0.0f);
+}
+
+void VxHunterActor::FindEnemyWithin(float range) {
     VxActorManager* manager = VxActorManager::IfExists();
     if (!manager) return;
-    const float range = Stats() ? Stats()->GetAttackRange() : 0.0f;
     m_targetUnit = m_isTreasureHunter
                        ? manager->FindLowLevelEnemeyBySight(Position(), m_teamIdx, range, VxUnitType::MAX)
                        : manager->FindNearEnemeyBySight(Position(), m_teamIdx, range, VxUnitType::MAX);

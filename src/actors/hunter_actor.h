@@ -205,6 +205,8 @@ private:
     engine::Routine CoSpawn();
     engine::Routine CoCasting();
     engine::Routine CoFindEnemy();
+    // The nearest (or, as a treasure hunter, lowest-level) living enemy within range; then the marker.
+    void FindEnemyWithin(float range);
 
     std::vector<std::int32_t> m_costumeCodes;
     engine::RoutineHandle m_spawnRoutine, m_castingRoutine, m_findEnemyRoutine;

@@ -41,16 +41,6 @@ VxHunterActor* VxDungeonMode::Hunter() {
     return actors ? actors->MyActor() : nullptr;
 }
 
-VxCharacterInfo* VxDungeonMode::Character() {
-    VxMy* my = VxMy::IfExists();
-    return my ? my->GetCurrentCharacter() : nullptr;
-}
-
-VxAgentSpot* VxDungeonMode::Spot() {
-    VxMapManager* maps = VxMapManager::IfExists();
-    return maps ? maps->AgentSpot() : nullptr;
-}
-
 void VxDungeonMode::UpdateLimitTime() {
     if (m_limitTime <= 0) return;
     m_limitTime -= VxTime::deltaTime();

@@ -49,8 +49,6 @@ protected:
     virtual void SetUpRun() {}
 
     static VxHunterActor* Hunter();
-    static VxCharacterInfo* Character();
-    static VxAgentSpot* Spot();
     void SetLimit(float seconds) { m_limitTime = m_maxLimitTime = seconds; }
     // The configured wait between a won fight and its leave request.
     static float ContentsClearTime();

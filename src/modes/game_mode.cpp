@@ -3,7 +3,10 @@
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "model/character_util.h"
+#include "model/my.h"
+#include "modes/agent_spot.h"
 #include "modes/game_mode_manager.h"
+#include "modes/map_manager.h"
 
 engine::Routine VxGameMode::OnEnter() {
     co_await engine::NextFrame{};
@@ -31,6 +34,16 @@ void VxGameMode::ChangeUpdate() {
 void VxGameMode::ChangeUpdateImmediate(VxGameModeState state) {
     m_nextState = state;
     ChangeUpdate();
+}
+
+VxCharacterInfo* VxGameMode::Character() {
+    VxMy* my = VxMy::IfExists();
+    return my ? my->GetCurrentCharacter() : nullptr;
+}
+
+VxAgentSpot* VxGameMode::Spot() {
+    VxMapManager* maps = VxMapManager::IfExists();
+    return maps ? maps->AgentSpot() : nullptr;
 }
 
 void VxGameMode::RefreshHunterSkills() {

@@ -20,6 +20,9 @@
 #include "engine/named_ops.h"
 #include "engine/routine.h"
 
+class VxAgentSpot;
+class VxCharacterInfo;
+
 // 12 is not a state: MAX, the forced re-entry marker, is 13.
 #define VX_GAME_MODE_STATES(X)                                                                          \
     X(NONE, 0)                                                                                          \
@@ -66,6 +69,9 @@ public:
     // The own hunter's skills rebuilt from the selected skill preset, then the main window's skill
     // cells refreshed.
     void RefreshHunterSkills();
+    // The selected character and the map's spawn spot; none while they do not exist.
+    static VxCharacterInfo* Character();
+    static VxAgentSpot* Spot();
 
     virtual void READY_ENTER() {}
     virtual void READY_UPDATE() {}

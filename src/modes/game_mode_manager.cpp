@@ -30,11 +30,6 @@
 
 namespace {
 
-VxCharacterInfo* CurrentCharacter() {
-    VxMy* my = VxMy::IfExists();
-    return my ? my->GetCurrentCharacter() : nullptr;
-}
-
 
 float Rate(double part, double whole) {
     return whole == 0 ? 0.0f : static_cast<float>(part / whole);
@@ -179,7 +174,7 @@ VxMonsterNetInfo VxGameModeManager::NewRecord(std::int32_t monsterId, std::int64
 }
 
 void VxGameModeManager::CreateStageMonsterIndex() {
-    const VxCharacterInfo* character = CurrentCharacter();
+    const VxCharacterInfo* character = VxGameMode::Character();
     const VxDataManager* dm = VxDataManager::IfExists();
     if (!character || !dm) {
         engine::Log::Error("VxGameModeManager: stage monsters without a character or tables");
@@ -204,7 +199,7 @@ void VxGameModeManager::CreateStageMonsterIndex() {
 }
 
 void VxGameModeManager::CreateGatewayMonsterIdx() {
-    const VxCharacterInfo* character = CurrentCharacter();
+    const VxCharacterInfo* character = VxGameMode::Character();
     const VxDataManager* dm = VxDataManager::IfExists();
     const VxDungeonGatewayData* gateway =
         character && dm ? dm->GetDungeonGatewayData(static_cast<std::uint32_t>(character->m_dungeonInfo.m_gatewayStage))
@@ -221,7 +216,7 @@ void VxGameModeManager::CreateGatewayMonsterIdx() {
 }
 
 void VxGameModeManager::CreateElementMonsterIndex() {
-    const VxCharacterInfo* character = CurrentCharacter();
+    const VxCharacterInfo* character = VxGameMode::Character();
     const VxDataManager* dm = VxDataManager::IfExists();
     const VxDungeonElementData* element =
         character && dm

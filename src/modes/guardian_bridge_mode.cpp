@@ -37,11 +37,6 @@ bool HudOpen() {
     return hud.isOpen && hud.isOpen();
 }
 
-VxCharacterInfo* Character() {
-    VxMy* my = VxMy::Instance();
-    return my ? my->GetCurrentCharacter() : nullptr;
-}
-
 void SetResists(VxUnitStats& stats, const VxGuardianBridgeUnitSettings& settings) {
     for (VxElementType e : {VxElementType::FIRE, VxElementType::WATER, VxElementType::THUNDER, VxElementType::HOLY,
                             VxElementType::DARK}) {

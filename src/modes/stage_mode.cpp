@@ -67,16 +67,6 @@ void SetBossCallButton(VxMenuButtonState state) {
     Call(VxStageMode::Links().setBossCallButtonState, "setBossCallButtonState", state);
 }
 
-VxCharacterInfo* Character() {
-    VxMy* my = VxMy::IfExists();
-    return my ? my->CharacterInfo() : nullptr;
-}
-
-VxAgentSpot* Spot() {
-    VxMapManager* maps = VxMapManager::IfExists();
-    return maps ? maps->AgentSpot() : nullptr;
-}
-
 VxActorManager* Actors() {
     return VxActorManager::IfExists();
 }

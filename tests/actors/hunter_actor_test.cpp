@@ -454,6 +454,38 @@ TEST_F(HunterTest, ATreasureHunterPicksTheLowestLevelInsteadOfTheNearest) {
     EXPECT_EQ(hunter->TargetUnit(), farLow);
 }
 
+TEST_F(HunterTest, TheSightSearchLooksOnlyWithinTheAttackRangeByTheSameRules) {
+    auto* hunter = Hunter();  // attack range 1
+    auto* nearHigh = Unit(2, Vector3{0, 0, 0.9f});
+    auto* farLow = Unit(2, Vector3{0, 0, 30});
+    nearHigh->Stats()->m_level = 9;
+    farLow->Stats()->m_level = 2;
+    struct Case {
+        bool treasure;
+        bool sight;
+        VxUnitActor* expected;
+    };
+    const Case cases[] = {
+        {false, false, nearHigh}, {false, true, nearHigh}, {true, false, farLow}, {true, true, nearHigh}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.treasure ? "treasure " : "") + (c.sight ? "sight" : "whole field"));
+        hunter->SetTreasureHunter(c.treasure);
+        hunter->SetTargetUnit(nullptr);
+        if (c.sight)
+            hunter->FindEnemeySight();
+        else
+            hunter->FindEnemy();
+        EXPECT_EQ(hunter->TargetUnit(), c.expected);
+    }
+    // Only the far one left: out of sight, found on the whole field.
+    m_actors->RemoveUnit(nearHigh);
+    hunter->SetTreasureHunter(false);
+    hunter->FindEnemeySight();
+    EXPECT_EQ(hunter->TargetUnit(), nullptr);
+    hunter->FindEnemy();
+    EXPECT_EQ(hunter->TargetUnit(), farLow);
+}
+
 TEST_F(HunterTest, SwitchingOffAutomaticSkillsDropsAndStopsTheReservation) {
     auto* hunter = Hunter();
     VxSkillData row = SkillRow(42, "whirl", "skill_whirl_slash", 0.1f);

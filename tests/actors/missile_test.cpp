@@ -222,11 +222,14 @@ TEST_F(MissileTest, AParabolaLandsAfterItsDistanceOverItsSpeed) {
     rock->m_splashRange = 1;
     rock->InitParabola();
     EXPECT_EQ(rock->m_parabolaTime, 2.0f);
-    Frames(8);
-    EXPECT_GT(rock->transform().position().y, 1.0f) << "the top of the arc at 1 s";
+    // Gravity 9.8, so the rise speed is 9.8 x 2 x 0.5 = 9.8 and h(t) = 9.8 t - 4.9 t^2.
+    Frames(4);
+    EXPECT_NEAR(rock->transform().position().y, 3.675f, 1e-4f) << "0.5 s: 4.9 - 1.225";
+    Frames(4);
+    EXPECT_NEAR(rock->transform().position().y, 4.9f, 1e-4f) << "the top of the arc at 1 s: 9.8 - 4.9";
     Frames(7);
     EXPECT_FALSE(Gone(rock));
-    EXPECT_GT(rock->transform().position().y, 0.0f);
+    EXPECT_NEAR(rock->transform().position().y, 1.1484375f, 1e-4f) << "1.875 s: 18.375 - 17.2265625";
     Frames(1);  // 2 s: back at the launch height
     EXPECT_TRUE(Gone(rock));
     EXPECT_EQ(rock->transform().position(), Vector3(0, 0, 9.375f)) << "15 frames of 0.625 forward";

@@ -84,6 +84,11 @@ TEST_F(TrapTest, ItWaitsForAnEnemyBodyToReachItThenBurstsOverEveryEnemyWithinTwo
     CountingUnit* ally = Body(1, {0.2f, 0, 0});
     CountingUnit* near = Body(2, {1.6f, 0, 0});  // 1.6 > 1 + 0.5: not on the trap
     CountingUnit* far = Body(2, {2.6f, 0, 0});   // beyond 2 + 0.5
+    // Point bodies just inside and just outside the burst of exactly 2.
+    CountingUnit* inside = Body(2, {0, 0, -1.99f});
+    CountingUnit* outside = Body(2, {-2.01f, 0, 0});
+    inside->Stats()->m_size = 0;
+    outside->Stats()->m_size = 0;
     VxTrap* trap = Lay(VxTrapKind::TRAP_FREEZE, {0, 0, 0});
     for (int i = 0; i < 4; ++i) Frame();
     EXPECT_EQ(actors->MissileCount(), 1) << "an ally and an enemy beside it do not trigger it";
@@ -93,6 +98,8 @@ TEST_F(TrapTest, ItWaitsForAnEnemyBodyToReachItThenBurstsOverEveryEnemyWithinTwo
     EXPECT_EQ(StatesOf(stepper, Kind::FREEZE), 1);
     EXPECT_EQ(StatesOf(near, Kind::FREEZE), 1) << "within the burst of 2 plus its body";
     EXPECT_EQ(StatesOf(far, Kind::FREEZE), 0);
+    EXPECT_EQ(StatesOf(inside, Kind::FREEZE), 1) << "1.99 from the trap";
+    EXPECT_EQ(StatesOf(outside, Kind::FREEZE), 0) << "2.01 from the trap";
     EXPECT_EQ(StatesOf(ally, Kind::FREEZE), 0);
     EXPECT_EQ(StatesOf(owner, Kind::FREEZE), 0);
     (void)trap;

@@ -77,6 +77,21 @@ private:
     static std::string Result(VxBattleResult result) { return std::string(ToString(result)); }
 };
 
+// A monster row on the orc's scripts, found by id and by name.
+inline VxMonsterData& AddMonsterRow(int id, const std::string& name, VxMonsterRarity rarity = VxMonsterRarity::NORMAL) {
+    auto row = std::make_shared<VxMonsterData>();
+    row->id = id;
+    row->name = name;
+    row->rarity = rarity;
+    row->modelName = "none_" + std::to_string(id);
+    row->actionName = "monster_mon_orc";
+    row->modelScale = 1;
+    row->scaleFactor = 1;
+    VxDataManager::Instance()->MonsterTables().m_monsterDataTable.TryAdd(id, row);
+    VxDataManager::Instance()->MonsterTables().m_monsterDataNameTable.TryAdd(name, row);
+    return *row;
+}
+
 // Records the frame freezes asked of the application.
 class FreezeRecorder : public VxAppControl {
 public:
@@ -144,17 +159,7 @@ protected:
     static VxDataManager& dm() { return *VxDataManager::Instance(); }
 
     static VxMonsterData& MonsterRow(int id, const std::string& name, VxMonsterRarity rarity = VxMonsterRarity::NORMAL) {
-        auto row = std::make_shared<VxMonsterData>();
-        row->id = id;
-        row->name = name;
-        row->rarity = rarity;
-        row->modelName = "none_" + std::to_string(id);
-        row->actionName = "monster_mon_orc";
-        row->modelScale = 1;
-        row->scaleFactor = 1;
-        dm().MonsterTables().m_monsterDataTable.TryAdd(id, row);
-        dm().MonsterTables().m_monsterDataNameTable.TryAdd(name, row);
-        return *row;
+        return AddMonsterRow(id, name, rarity);
     }
     // The server's records of a run, taken over as the active list.
     void ServerRecords(int n) {

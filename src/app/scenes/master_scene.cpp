@@ -10,18 +10,13 @@
 #include "app/core/scene_manager.h"
 #include "app/scenes/scene_loading.h"
 #include "app/util/util.h"
-#include "combat/attack_data_manager.h"
-#include "combat/judge_manager.h"
-#include "data/reader/constants.h"
 #include "model/game_info.h"
 #include "modes/environment_manager.h"
 #include "modes/game_mode_manager.h"
 #include "modes/stage_mode.h"
 #include "net/client/net.h"
 #include "presentation/camera_manager.h"
-#include "presentation/damage_font_manager.h"
 #include "presentation/sound_manager.h"
-#include "presentation/visual_fx_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/gamble_result_window.h"
@@ -29,18 +24,6 @@
 #include "ui/windows/loading_window.h"
 
 namespace {
-
-// The field of a run: damage numbers, effects, judgements, actors and the hit history.
-void ClearField() {
-    if (VxDamageFontManager* fonts = VxDamageFontManager::IfExists()) fonts->Clear();
-    if (VxVisualFxManager* fx = VxVisualFxManager::IfExists()) fx->ClearAllVFx();
-    if (VxJudgeManager* judges = VxJudgeManager::IfExists()) judges->Clear();
-    if (VxActorManager* actors = VxActorManager::IfExists()) actors->Clear(false);
-}
-
-void ClearAttackData() {
-    if (VxAttackDataManager* hits = VxAttackDataManager::IfExists()) hits->ClearAttackData();
-}
 
 void SetMainCamera(bool on) {
     if (VxCameraManager* cameras = VxCameraManager::IfExists()) cameras->SetActiveCamera(on);
@@ -53,30 +36,16 @@ void PlayMusic(const char* name) {
 }  // namespace
 
 void VxMasterScene::Tick() {
-    if (!m_isActive) return;
-    if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->Tick();
-    if (VxActorManager* actors = VxActorManager::IfExists()) actors->Tick();
-    if (VxJudgeManager* judges = VxJudgeManager::IfExists()) judges->Tick();
+    if (m_isActive) VxTickBattle();
 }
 
 engine::Routine VxMasterScene::OnEnter() {
     VxAppTrace("VxMasterScene.OnEnter");
-    // 1. The loading window, shown.
-    if (VxGui* gui = VxGui::Instance()) gui->CreateLoadingWindow();
-    co_await VxAppLinks::Current().CoScreenDissolveOut();
-
-    // 2. What the last scene left.
-    ClearField();
-    if (VxResourceManager* resources = VxResourceManager::Instance()) resources->Clear();
-    ClearAttackData();
-    if (VxActorManager* actors = VxActorManager::IfExists()) actors->ClearMonsterActorPool();
-    co_await engine::NextFrame{};
+    // 1-2. The loading window shown, then what the last scene left.
+    co_await VxCoBeginBattleEntry();
 
     // 3-6. The battle map, its stage part shown; then memory handed back.
-    if (VxEnvironmentManager* environment = VxEnvironmentManager::Instance()) {
-        co_await environment->CoLoadScene(VxMiscConstants::BATTLE_MAP_NAME);
-        environment->SetVisibleMapType(false);
-    }
+    co_await VxCoLoadBattleMap();
     co_await CoUnloadUnused();
     co_await CoReclaimMemory();
 
@@ -107,11 +76,7 @@ engine::Routine VxMasterScene::OnEnter() {
 
     // 16-17. The battle music, the game view faded in, the curtain away.
     PlayMusic(BGM_BATTLE);
-    if (VxGameWindow* game = VxGui::Exists() ? VxGui::Instance()->GameWindow() : nullptr) {
-        // Run on the window, so the wait ends with it should it close meanwhile.
-        engine::RoutineHandle fadeIn = game->StartRoutine(game->CoScreenFadeIn());
-        co_await fadeIn;
-    }
+    co_await VxCoGameScreenFadeIn();
     co_await VxAppLinks::Current().CoScreenDissolveOut();
 
     // 18. The first run, even when the mode already reads READY.
@@ -145,15 +110,7 @@ engine::Routine VxMasterScene::CoCreateStageWindows() {
 void VxMasterScene::BindHunterCallbacks() {
     VxGui* gui = VxGui::IfExists();
     m_hpWindow = gui ? gui->MasterWindow() : nullptr;
-    VxActorManager* actors = VxActorManager::IfExists();
-    VxHunterActor* hunter = actors ? actors->MyActor() : nullptr;
-    if (!hunter) return;
-    engine::Ref<VxMasterWindow> window = m_hpWindow;
-    auto updateMyHp = [window] {
-        if (VxMasterWindow* master = window.get()) master->UpdateMyHp();  // nothing once it is gone
-    };
-    hunter->DoDamaged = updateMyHp;
-    hunter->DoHeal = updateMyHp;
+    VxBindHunterHp(m_hpWindow.get());
 }
 
 engine::Routine VxMasterScene::OnExit() {
@@ -162,8 +119,8 @@ engine::Routine VxMasterScene::OnExit() {
     co_await VxAppLinks::Current().CoCapture();
     co_await engine::NextFrame{};
 
-    ClearField();
-    ClearAttackData();
+    VxClearField();
+    VxClearAttackData();
     if (VxGameInfo* game = VxGameInfo::IfExists()) game->ClearDropInfo();
     if (VxGameModeManager* modes = VxGameModeManager::IfExists()) co_await modes->OnExit();
     co_await engine::NextFrame{};

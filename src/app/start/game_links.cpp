@@ -83,6 +83,9 @@
 // ---- h31b ----
 #include "app/start/guardian_bridge_links.h"
 // ---- end h31b ----
+// ---- h30d ----
+#include "ui/windows/world_boss_window.h"
+// ---- end h30d ----
 
 namespace {
 
@@ -600,6 +603,23 @@ void VxInstallGameLinks() {
         if (VxStageMode* stage = modes ? modes->StageMode() : nullptr) stage->ApearBossMonster();
     };
     VxModeWindowLinks::Installed() = ModeWindowLinks();
+    // ---- h30d: the world-boss window's score and time, the development damage reset ----
+    VxModeWindowLinks::Installed().setWorldBossScore = [](double score) {
+        VxGui* gui = VxGui::IfExists();
+        if (VxWorldBossWindow* window = gui ? gui->WorldBossWindow() : nullptr) window->SetScore(score);
+    };
+    VxModeWindowLinks::Installed().setWorldBossLimitTime = [](float seconds) {
+        VxGui* gui = VxGui::IfExists();
+        if (VxWorldBossWindow* window = gui ? gui->WorldBossWindow() : nullptr) window->SetLimitTime(seconds);
+    };
+    VxModeWindowLinks::Installed().resetDevDamage = [] {
+        VxMasterWindow* master = MasterWindow();
+        if (!master) return;
+        master->SetSkillAccumDamage(0);
+        master->SetDevAccumHitCount(0);
+        master->ResetLastDamage();
+    };
+    // ---- end h30d ----
     VxSettingWindow::Links().linkAccount = [](bool googlePlay, std::function<void()> onSuccess) {
         VxGameServices::OnLoginSucceede = std::move(onSuccess);
         VxGameServices* services = VxGameServices::Instance();

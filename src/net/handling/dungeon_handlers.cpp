@@ -6,6 +6,8 @@
 //   leave), it starts again from READY for the current stage once the box is up; a refused portal
 //   jump (a STAGE enter from PLAY) only brings the view back. A refusal in any other state (a
 //   content's enter refused while the stage plays) leaves the run alone.
+// - The chicken world's result window counts down to the automatic re-challenge; should the chicken
+//   world mode be gone by then, the stage is entered instead, so the player is never left in the run.
 // - The i32 ids of treasure, chicken world and guarded bridge runs are kept in the dungeon state's
 //   own accessors (TreasureId, ChickenWorldId, GuardianBridgeId), read by the modes too.
 #include <string>
@@ -37,6 +39,7 @@
 #include "ui/main/master_window.h"
 #include "ui/windows/auto_hunt_window.h"
 #include "ui/windows/chicken_world_window.h"
+#include "ui/windows/contents_result_window.h"
 #include "ui/windows/dungeon_treasure_window.h"
 #include "ui/windows/element_dungeon_info_window.h"
 #include "ui/windows/element_dungeon_window.h"
@@ -134,6 +137,20 @@ void ShowEnterRefusal(const VxPkt_HS2C_DUNGEON_ENTER& body) {
 // The content result window of a leave, with its success or failure text.
 void OpenContentsResult() {
     if (VxGui* gui = Gui()) gui->CreateContentsResultWindow();
+}
+
+// The chicken world's result closes by itself and the run is challenged again (or the stage entered).
+void CountDownToAutoChallenge() {
+    VxGui* gui = Gui();
+    VxContentsResultWindow* result = gui ? gui->ContentsResultWindow() : nullptr;
+    if (!result) return;
+    result->SetAutoCloseTime(VxContentsResultWindow::AUTO_CHALLENGE_TIME, [] {
+        VxGameModeManager* modes = VxGameModeManager::IfExists();
+        if (VxChickenWorldMode* mode = modes ? modes->ChickenWorldMode() : nullptr)
+            mode->AutoChallenge();
+        else
+            VxNet::Instance()->REQ_ENTER_STAGE();  // never left in the finished run
+    });
 }
 
 }  // namespace
@@ -384,6 +401,7 @@ void VxHostHandlers::OnHS2C_DUNGEON_LEAVE(const VxPkt_HS2C_DUNGEON_LEAVE& body) 
             break;
         case Kind::CHICKEN_WORLD:
             OpenContentsResult();
+            CountDownToAutoChallenge();
             UpdateMasterNavi();
             if (gui) RefreshIfOpen(gui->ChickenWorldWindow());
             break;

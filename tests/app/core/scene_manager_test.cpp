@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "../../support/scene_support.h"
 #include "../core/app_fixture.h"
 #include "app/core/config.h"
 #include "app/scenes/create_scene.h"
+#include "app/scenes/scenario_scene.h"
 #include "app/scenes/dungeon_scenes.h"
 #include "app/core/scene_manager.h"
 #include "app/scenes/select_scene.h"
+#include "app/scenes/standby_scene.h"
 #include "app/scenes/title_scene.h"
 #include "engine/input.h"
 #include "engine/ui/event_system.h"
@@ -29,6 +32,20 @@ protected:
         resourceRoot = dir.path();
     }
     VxSceneManager& M() { return *VxSceneManager::Instance(); }
+    // The game's scenes up to STANDBY; stand-ins from MASTER on, whose entries need the window manager
+    // and the battle map this folder lacks.
+    static void StandInsFromMaster() {
+        std::vector<VxSceneManager::SceneEntry> list = {
+            VxSceneManager::Entry<VxTitleScene>(VxSceneType::TITLE),
+            VxSceneManager::Entry<VxCreateScene>(VxSceneType::CREATE),
+            VxSceneManager::Entry<VxScenarioScene>(VxSceneType::SCENARIO),
+            VxSceneManager::Entry<VxSelectScene>(VxSceneType::SELECT),
+            VxSceneManager::Entry<VxStandbyScene>(VxSceneType::STANDBY),
+        };
+        for (int t = static_cast<int>(VxSceneType::MASTER); t < static_cast<int>(VxSceneType::MAX); ++t)
+            list.push_back(VxSceneManager::Entry<VxStubScene>(static_cast<VxSceneType>(t)));
+        VxSceneManager::SetSceneList(std::move(list));
+    }
     // Init, then frames until the first change has finished.
     void InitToTitle() {
         ASSERT_TRUE(M().Init());
@@ -121,8 +138,8 @@ TEST_F(SceneManagerTest, AChangeBlocksInputTicksNoSceneAndRunsExitThenEnter) {
 }
 
 TEST_F(SceneManagerTest, HistoryAndPopScene) {
+    StandInsFromMaster();
     InitToTitle();
-    // The gateway scene's entry needs no windows or map here (the main scene's does).
     for (VxSceneType t : {VxSceneType::SELECT, VxSceneType::STANDBY, VxSceneType::GATEWAY}) {
         M().ChangeScene(t, false);
         RunChange();
@@ -155,6 +172,7 @@ TEST_F(SceneManagerTest, PopSceneWithOneEntryDoesNothing) {
 }
 
 TEST_F(SceneManagerTest, AChangeRequestedDuringAChangeWaitsAndOnlyTheLatestRuns) {
+    StandInsFromMaster();
     InitToTitle();
     M().ChangeScene(VxSceneType::SELECT, false);  // the title's exit takes a second
     Step(5);

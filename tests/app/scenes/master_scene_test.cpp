@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../../support/scene_support.h"
-#include "../core/app_fixture.h"
+#include "battle_scene_fixture.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "app/core/config.h"
@@ -45,58 +45,15 @@ namespace {
 
 using State = VxGameModeState;
 
-// A trace line: the frame relative to the scene change's request, and what happened.
-struct Event {
-    std::int64_t frame;
-    std::string what;
-    bool operator==(const Event&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Event& e) {
-    return os << e.frame << " " << e.what;
-}
+using scene_test::Event;
+using scene_test::Note;
 
-std::vector<Event>* g_events = nullptr;
-std::int64_t g_origin = 0;
-
-void Note(std::string what) {
-    if (g_events) g_events->push_back({engine::Time::frameCount() - g_origin, std::move(what)});
-}
-
-// The recording links, with the curtain's two routines noted by frame.
-class CurtainLinks : public vxtest::FakeLinks {
-public:
-    engine::Routine CoCapture() override {
-        Note("capture");
-        co_return;
-    }
-    engine::Routine CoScreenDissolveOut() override {
-        Note("dissolve");
-        co_return;
-    }
-};
-
-class MasterSceneTest : public vxtest::AppFixture {
+class MasterSceneTest : public scene_test::BattleSceneFixture {
 protected:
-    MasterSceneTest() {
-        resourceRoot = vxtest::BuiltContent();
-        links = std::make_shared<CurtainLinks>();
-    }
     void SetUp() override {
-        vxtest::AppFixture::SetUp();
-        g_events = &events;
-        VxTransactionQueue::Instance().ResetState();
-        ASSERT_TRUE(VxConfig::Instance()->Init());
-        ASSERT_TRUE(VxGui::Instance()->Init());
-        ASSERT_TRUE(VxSoundManager::Instance()->Init());
-        ASSERT_TRUE(VxActorManager::Instance()->Init());
-        ASSERT_TRUE(VxGameModeManager::Instance()->Init());
-        VxLangMgr::Instance()->SetLanguage(0);
-        // The rows the stage mode's entry reads: the player's hunter and the stage band of stage 5.
-        auto hunterRow = std::make_shared<VxHunterData>();
-        hunterRow->id = 1;
-        hunterRow->actionName = "hunter_katana";
-        VxDataManager::Instance()->HunterTables().m_hunterDataTable.TryAdd(1, hunterRow);
-        ASSERT_TRUE(VxResourceManager::Instance()->CachingActionData());
+        BattleSceneFixture::SetUp();
+        if (HasFatalFailure()) return;
+        // The rows the stage mode's entry reads: the stage band of stage 5 with its monster.
         auto orc = std::make_shared<VxMonsterData>();
         orc->id = 5;
         orc->name = "orc";
@@ -106,23 +63,9 @@ protected:
         orc->scaleFactor = 1;
         VxDataManager::Instance()->MonsterTables().m_monsterDataTable.TryAdd(5, orc);
         VxDataManager::Instance()->MonsterTables().m_monsterDataNameTable.TryAdd("orc", orc);
-        auto band = std::make_shared<VxStageData>();
-        band->startLevel = 1;
-        band->monsterHp = 120;
-        band->bossHp = 2500;
         band->waveName = "STAGE_WAVE_1";
         band->bossMonsterName = "orc";
         band->monsterNames = {"orc"};
-        VxDataManager::Instance()->StageTables().m_stageDataList.push_back(band);
-        engine::Ref<engine::GameObject> driver = engine::GameObject::Create("driver");
-        driver->AddComponent<VxTestSceneDriver>();
-        driver->SetKeepAcrossLoads(true);
-        VxMy* my = VxMy::Instance();
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        VxCharacterInfo* character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 1;
-        character->m_hunterDataId = 1;
-        my->m_myInfo.m_selectedCharacterId = 1;
         character->m_dungeonInfo.m_stage = 5;
         character->m_dungeonInfo.m_topStage = 20;
 
@@ -131,52 +74,21 @@ protected:
         VxStageMode::Requests().enter = [](std::uint64_t) { Note("enter"); };
         VxStageMode::Links().updateMyHp = [] { Note("updateMyHp"); };
 
-        std::vector<VxSceneManager::SceneEntry> list;
-        for (int t = 0; t < static_cast<int>(VxSceneType::MAX); ++t) {
-            const auto type = static_cast<VxSceneType>(t);
-            list.push_back(type == VxSceneType::MASTER ? VxSceneManager::Entry<VxMasterScene>(type)
-                                                       : VxSceneManager::Entry<VxStubScene>(type));
-        }
-        VxSceneManager::SetSceneList(std::move(list));
-        scenes = VxSceneManager::Instance();
-        ASSERT_TRUE(scenes->Init());
-        ASSERT_GE(RunUntil([&] { return !scenes->IsTransitionScene(); }, 100), 0);
+        StartScenes([](VxSceneType type, std::vector<VxSceneManager::SceneEntry>& list) {
+            if (type != VxSceneType::MASTER) return false;
+            list.push_back(VxSceneManager::Entry<VxMasterScene>(type));
+            return true;
+        });
         ChangeTo(VxSceneType::STANDBY);
         events.clear();
     }
     void TearDown() override {
-        g_events = nullptr;
         VxStageMode::Requests() = VxStageMode::NetRequests();
         VxStageMode::Links() = {};
-        VxSceneManager::SetSceneList({});
-        vxtest::AppFixture::TearDown();
-        VxTransactionQueue::Instance().ResetState();
+        BattleSceneFixture::TearDown();
     }
 
-    // The change requested at relative frame 0; true once it has completed.
-    bool ChangeTo(VxSceneType type, int maxFrames = 2000) {
-        g_origin = engine::Time::frameCount();
-        scenes->ChangeScene(type);
-        const bool done = RunUntil([&] { return !scenes->IsTransitionScene(); }, maxFrames) >= 0;
-        Note("changed");
-        return done && scenes->GetCurrentSceneType() == type;
-    }
-    int QueuedSupplyKnocks() const {
-        int n = 0;
-        for (const auto& t : VxTransactionQueue::Instance().Transactions())
-            if (auto* knock = dynamic_cast<VxTxnDungeonKnock*>(t.get()))
-                if (knock->RequestFor(1).m_dungeonType == static_cast<std::uint16_t>(VxDungeonType::SUPPLY_DEPOT)) ++n;
-        return n;
-    }
-    std::vector<Event> Named(const std::string& prefix) const {
-        std::vector<Event> out;
-        for (const Event& e : events)
-            if (e.what.rfind(prefix, 0) == 0) out.push_back(e);
-        return out;
-    }
-
-    std::vector<Event> events;
-    VxSceneManager* scenes = nullptr;
+    static int QueuedSupplyKnocks() { return QueuedKnocks(VxDungeonType::SUPPLY_DEPOT); }
 };
 
 TEST_F(MasterSceneTest, EntryClearsForTheLoadingWindowCoversOnceLoadedAndForcesReadyOnceAfterTheLastCurtain) {
@@ -188,12 +100,7 @@ TEST_F(MasterSceneTest, EntryClearsForTheLoadingWindowCoversOnceLoadedAndForcesR
 
     // The curtains: cleared at once for the loading window, covered when it is complete, cleared
     // again; nothing else touches them.
-    const std::vector<Event> curtains = [&] {
-        std::vector<Event> out;
-        for (const Event& e : events)
-            if (e.what == "capture" || e.what == "dissolve") out.push_back(e);
-        return out;
-    }();
+    const std::vector<Event> curtains = Curtains();
     ASSERT_EQ(curtains.size(), 3u) << ::testing::PrintToString(events);
     EXPECT_EQ(curtains[0].what, "dissolve");
     EXPECT_EQ(curtains[1].what, "capture");
@@ -231,9 +138,7 @@ TEST_F(MasterSceneTest, EntryClearsForTheLoadingWindowCoversOnceLoadedAndForcesR
     VxGameInfo::Instance()->AddDropInfo(&dropRow, 1);
     events.clear();
     ASSERT_TRUE(ChangeTo(VxSceneType::STANDBY));
-    std::vector<Event> exitCurtains;
-    for (const Event& e : events)
-        if (e.what == "capture" || e.what == "dissolve") exitCurtains.push_back(e);
+    const std::vector<Event> exitCurtains = Curtains();
     ASSERT_EQ(exitCurtains.size(), 1u) << ::testing::PrintToString(events);
     EXPECT_EQ(exitCurtains[0].what, "capture");
     EXPECT_LE(exitCurtains[0].frame, 1) << "covered as the exit begins";

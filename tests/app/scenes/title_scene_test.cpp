@@ -289,8 +289,8 @@ TEST_F(TitleSceneTest, AStoredMethodOutsideTheKnownOnesReadsAsTheFirstRunDefault
 TEST_F(TitleSceneTest, ASignInFailureOutsideTheTitleOnlyRestoresTheConnectType) {
     VxTitleScene& title = EnterTitle();
     RunTo(title, VxTitleState::CI);
-    // Any scene but the title; the gateway scene's entry needs no windows or map here.
-    VxSceneManager::Instance()->ChangeScene(VxSceneType::GATEWAY, false);
+    // Any scene but the title; the selection scene's entry needs no windows or map here.
+    VxSceneManager::Instance()->ChangeScene(VxSceneType::SELECT, false);
     ASSERT_GE(RunUntil([] { return !VxSceneManager::Instance()->IsTransitionScene(); }, 300), 0);
     Settings().SetLoginMethod(VxLoginMethod::GOOGLE);
     VxGameInfo& info = *VxGameInfo::Instance();

@@ -2,14 +2,19 @@
 // window once and refreshes it afterwards; a STAGE VICTORY at stage 40 (and only there) opens the
 // review window; a content's leave opens the result window (and the promotion effect for a gateway
 // VICTORY); the supply depot's leave closes the automatic hunting window with the reward chime; a
-// failed element run goes back to the stage.
+// failed element run goes back to the stage; the chicken world's result closes itself after 5 s into
+// the automatic re-challenge.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <typeinfo>
 
 #include "../../ui/framework/gui_fixture.h"
+#include "data/reader/data_manager.h"
+#include "data/tables/item_tables.h"
 #include "model/character_info.h"
+#include "modes/chicken_world_mode.h"
+#include "modes/game_mode_manager.h"
 #include "model/my.h"
 #include "net/client/host_transactions.h"
 #include "net/client/transaction_queue.h"
@@ -156,6 +161,54 @@ TEST_F(DungeonWindowsTest, AFailedElementRunGoesBackToTheStageWithoutAResult) {
     const VxPkt_C2HS_DUNGEON_ENTER request = enters[0]->RequestFor(1);
     EXPECT_EQ(request.m_dungeonType, 0) << "STAGE";
     EXPECT_EQ(request.m_dungeonId, 17u) << "the current stage";
+}
+
+TEST_F(DungeonWindowsTest, TheChickenWorldResultClosesItselfAfterFiveSecondsIntoTheAutomaticReChallenge) {
+    VxGameModeManager* modes = VxGameModeManager::Instance();
+    ASSERT_TRUE(modes->Init());
+    VxChickenWorldMode* mode = modes->ChickenWorldMode();
+    ASSERT_NE(mode, nullptr);
+    auto ticket = std::make_shared<VxItemData>();
+    ticket->Code = 7001;
+    ticket->Name = VxChickenWorldMode::TICKET_GOODS;
+    VxDataManager::Instance()->ItemTables().m_itemDataTable.TryAdd(7001, ticket);
+    VxDataManager::Instance()->ItemTables().m_itemDataNameTable.TryAdd(ticket->Name, ticket);
+    struct Case {
+        bool autoChallenge;
+        std::int64_t tickets;
+        Kind kind;
+        std::uint64_t id;
+    };
+    // Again with the switch and a ticket; else the stage (17, the current one).
+    const Case cases[] = {
+        {true, 1, Kind::CHICKEN_WORLD, 1}, {true, 0, Kind::STAGE, 17}, {false, 1, Kind::STAGE, 17}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.autoChallenge) + " " + std::to_string(c.tickets));
+        VxTransactionQueue::Instance().ResetState();
+        VxItemNetKey key;
+        key.m_uniqueId = 7001;
+        key.m_itemCode = 7001;
+        key.m_amount = c.tickets;
+        character->SetItemAmount(key, 0.0);
+        mode->SetAutoChallenge(c.autoChallenge);
+
+        Leave(Kind::CHICKEN_WORLD, VxBattleResult::VICTORY, 4);
+        VxContentsResultWindow* result = gui->ContentsResultWindow();
+        ASSERT_NE(result, nullptr);
+        EXPECT_TRUE(result->HasAutoCloseAction());
+        Step(4 * 4 + 3, 0.25f);  // 4.75 s after the answer: still open, nothing sent
+        EXPECT_NE(gui->ContentsResultWindow(), nullptr);
+        EXPECT_EQ(VxTransactionQueue::Instance().Count(), 0);
+        Step(2, 0.25f);
+        EXPECT_EQ(gui->ContentsResultWindow(), nullptr);
+        std::vector<VxTxnDungeonEnter*> enters;
+        for (const auto& t : VxTransactionQueue::Instance().Transactions())
+            if (auto* e = dynamic_cast<VxTxnDungeonEnter*>(t.get())) enters.push_back(e);
+        ASSERT_EQ(enters.size(), 1u) << "one request: the action's, none from the close";
+        const VxPkt_C2HS_DUNGEON_ENTER request = enters[0]->RequestFor(1);
+        EXPECT_EQ(request.m_dungeonType, static_cast<std::uint16_t>(c.kind));
+        EXPECT_EQ(request.m_dungeonId, c.id);
+    }
 }
 
 TEST_F(DungeonWindowsTest, TheSupplyDepotLeaveClosesTheAutomaticHuntingWindowWithTheChime) {

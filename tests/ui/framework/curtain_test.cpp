@@ -181,11 +181,10 @@ TEST_F(SceneCurtainTest, TheTitleStaysCoveredThroughItsEntryAndItsLogoSequenceCl
     EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxTitleWindow::TITLE_BGM));
 }
 
-TEST_F(SceneCurtainTest, EachChangeIsCoveredOnLeavingAndClearedAQuarterSecondAfterEntering) {
+TEST_F(SceneCurtainTest, EachChangeIsCoveredOnLeavingAndClearedOnceEntered) {
     TitleIntroToEnd();
-    // CREATE and MASTER clear only after their loading windows complete (over a second), so only their
-    // clearing is bounded by the loop; the others clear a quarter second after entering.
-    constexpr int kQuarterSecond = 7;
+    // CREATE, MASTER and the battle scenes clear only after their loading windows complete (over a
+    // second), so only their clearing is bounded by the loop.
     constexpr int kAfterLoading = 600;
     const struct {
         VxSceneType target;
@@ -196,8 +195,8 @@ TEST_F(SceneCurtainTest, EachChangeIsCoveredOnLeavingAndClearedAQuarterSecondAft
         {VxSceneType::SELECT, false, 0},  // passes through: left as the previous scene left it
         {VxSceneType::STANDBY, false, 0},
         {VxSceneType::MASTER, true, kAfterLoading},
-        {VxSceneType::GATEWAY, true, kQuarterSecond},
-        {VxSceneType::WOLRD_BOSS, true, kQuarterSecond},
+        {VxSceneType::GATEWAY, true, kAfterLoading},
+        {VxSceneType::WOLRD_BOSS, true, kAfterLoading},
     };
     constexpr float dt = 0.05f;
     for (const auto& c : cases) {

@@ -201,6 +201,10 @@ engine::Routine VxGuardianBridgeScene::CoOpenWindows() {
         SetWindowObjectActive(gui->MasterWindow(), false);
         SetWindowObjectActive(gui->GuardianBridgeWindow(), false);
         gui->CreateGuardianBridgePlayWindow();
+        if (VxGuardianBridgePlayWindow* play = gui->GuardianBridgePlayWindow()) {
+            play->SetPositionMark(1, 0);
+            play->SetPositionMark(2, 0);
+        }
     }
     if (VxGameModeManager* modes = VxGameModeManager::IfExists())
         if (VxGuardianBridgeMode* bridge = modes->GuardianBridgeMode()) bridge->UpdatePlayer();

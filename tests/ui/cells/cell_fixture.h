@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "../../model/item_rows.h"
 #include "../windows/window_test_support.h"
 #include "app/core/resource_manager.h"
 #include "data/reader/data_manager.h"
@@ -39,24 +40,14 @@ protected:
         return *my->m_myInfo.m_characterInfos.front();
     }
     VxItemData* ItemRow(std::int32_t code, const std::string& name, int tier = 2, int maxCount = 1) {
-        auto row = std::make_shared<VxItemData>();
-        row->Code = code;
-        row->Name = name;
+        VxItemData* row = vx_test::AddItemRow(*dm, code, name);
         row->Tier = tier;
         row->MaxCount = maxCount;
         row->IconName = "icon_" + name;
-        dm->ItemTables().m_itemDataTable.TryAdd(code, row);
-        dm->ItemTables().m_itemDataNameTable.TryAdd(name, row);
-        return row.get();
+        return row;
     }
     std::shared_ptr<VxItemInfo> Own(const VxItemData* row, double amount, std::uint64_t uid = 0) {
-        auto item = std::make_shared<VxItemInfo>();
-        item->m_code = row->Code;
-        item->m_data = row;
-        item->m_uniqueId = uid;
-        item->SetAmount(amount);
-        Character().m_items.push_back(item);
-        return item;
+        return vx_test::OwnItem(Character(), row, amount, uid);
     }
     void Equip(std::uint64_t uid, std::int32_t code) {
         auto preset = std::make_shared<VxSlotPreset>();

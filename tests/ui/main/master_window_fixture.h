@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "../../model/item_rows.h"
 #include "../windows/window_test_support.h"
 #include "data/reader/constants.h"
 #include "data/tables/item_tables.h"
@@ -37,22 +38,12 @@ public:
         WindowTest::TearDown();
     }
     const VxItemData* Row(std::int32_t code, const std::string& name, const std::string& icon = "") {
-        auto row = std::make_shared<VxItemData>();
-        row->Code = code;
-        row->Name = name;
+        VxItemData* row = vx_test::AddItemRow(*dm, code, name);
         row->IconName = icon;
-        dm->ItemTables().m_itemDataTable.TryAdd(code, row);
-        dm->ItemTables().m_itemDataNameTable.TryAdd(name, row);
-        return row.get();
+        return row;
     }
     std::shared_ptr<VxItemInfo> Own(const VxItemData* row, double amount, std::uint64_t uid = 0) {
-        auto item = std::make_shared<VxItemInfo>();
-        item->m_code = row->Code;
-        item->m_data = row;
-        item->m_uniqueId = uid;
-        item->SetAmount(amount);
-        character->m_items.push_back(item);
-        return item;
+        return vx_test::OwnItem(*character, row, amount, uid);
     }
     engine::GameObject* Find(const char* name) const {
         engine::GameObject* obj = VxUtil::FindChild(&master->gameObject(), name, true);

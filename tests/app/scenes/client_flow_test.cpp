@@ -770,39 +770,6 @@ TEST_F(ItemFlowTest, AMixAndTheLocksAreAnsweredAndTheirItemsFollowTheServer) {
 
 // ---- the guarded bridge, entered from the hunt ----
 
-// What the bridge scene's own entry and frame do, for a scene that does not do them itself: the lane
-// map, the mode's entry, the battle display with its players, READY; then the mode and the units each
-// frame.
-class BridgeSceneStandIn : public engine::MonoBehaviour {
-    ENGINE_COMPONENT(BridgeSceneStandIn, engine::MonoBehaviour)
-
-public:
-    void Update() override {
-        // Only in the bridge scene: the hunt's own scene ticks the mode and the units there.
-        if (!m_entered || !VxSceneManager::Exists() ||
-            VxSceneManager::Instance()->GetCurrentSceneType() != VxSceneType::GUARDIAN_BRIDGE)
-            return;
-        if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->Tick();
-        if (VxActorManager* actors = VxActorManager::IfExists()) actors->Tick();
-    }
-    engine::Routine CoEnter() {
-        if (VxEnvironmentManager* environment = VxEnvironmentManager::Instance())
-            co_await environment->CoLoadScene("GUARDIAN_BRIDGE");
-        VxGameModeManager* modes = VxGameModeManager::Instance();
-        engine::RoutineHandle enter = modes->StartRoutine(modes->OnEnter(VxGameModeType::GUARDIAN_BRIDGE));
-        co_await enter;
-        VxGui::Instance()->CreateGuardianBridgePlayWindow();
-        if (VxGuardianBridgePlayWindow* window = VxGui::Instance()->GuardianBridgePlayWindow()) {
-            window->SetPositionMark(1, 0);
-            window->SetPositionMark(2, 0);
-        }
-        if (VxGuardianBridgeMode* mode = modes->GuardianBridgeMode()) mode->UpdatePlayer();
-        modes->SetNextState(VxGameModeState::READY, true);
-        m_entered = true;
-    }
-    bool m_entered = false;
-};
-
 class BridgeFlowTest : public StandbyToMasterTest {
 protected:
     BridgeFlowTest() {
@@ -842,18 +809,6 @@ protected:
             << "the knock answer opened no bridge lobby";
         VxNet::Instance()->REQ_ENTER_DUNGEON(VxDungeonType::GURDIAN_BRIDGE, run);
         ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::GUARDIAN_BRIDGE); })) << "the enter answer moved nowhere";
-        // A bridge scene with an entry of its own has built the battle by now; otherwise the stand-in does.
-        Pump([] { return BridgeIn(VxGameModeState::READY); }, 1500);
-        if (!BridgeIn(VxGameModeState::READY) && !BridgeIn(VxGameModeState::PLAY)) {
-            if (!m_standIn) {
-                engine::Ref<engine::GameObject> holder = engine::GameObject::Create("bridge_scene_stand_in");
-                holder->SetKeepAcrossLoads(true);  // the lane map's load replaces the scene
-                m_standIn = holder->AddComponent<BridgeSceneStandIn>();
-            }
-            ASSERT_NE(m_standIn.get(), nullptr);
-            m_standIn->m_entered = false;
-            m_standIn->StartRoutine(m_standIn->CoEnter());
-        }
         ASSERT_TRUE(Pump([this, readies] { return BridgeReadies().size() > readies; })) << "the battle sent no ready";
         EXPECT_EQ(BridgeReadies()[readies].m_dungeonId, run);
         ASSERT_TRUE(Pump([] { return BridgeIn(VxGameModeState::PLAY); })) << "the ready answer started no battle";
@@ -880,7 +835,6 @@ protected:
     }
 
     std::shared_ptr<VxBridgePeerLog> m_bridge = std::make_shared<VxBridgePeerLog>();
-    engine::Ref<BridgeSceneStandIn> m_standIn;
 };
 
 TEST_F(BridgeFlowTest, ABridgeBattleIsWonThenLostAndLeftEachTime) {

@@ -75,8 +75,7 @@ TEST_F(TutorialFlowTest, ANewPlayerIsGuidedThroughTheFirstQuestsAndRewarded) {
         ASSERT_TRUE(ClickWhenTouchable("btn_quest"));
     }
     EXPECT_EQ(Text("lab_quest_value"), "0/5");
-    const std::string desc = Text("lab_quest_desc");
-    EXPECT_TRUE(desc == "Raise your hunter to level {0}." || desc == "헌터 레벨을 {0}까지 올리세요.") << desc;
+    EXPECT_EQ(Text("lab_quest_desc"), "Raise your hunter to level {0}.") << "the quest type's text, in English";
     EXPECT_FALSE(Shown(VxTutorialSystem::REWARD_BUTTON));
     // A level quest only waits for the reward: the button guides nowhere yet.
     const VxMenuCategory tabBefore = Master()->MenuCategory();
@@ -141,6 +140,28 @@ TEST_F(TutorialFlowTest, ARewardBeforeTheTargetIsRefusedAndTheQuestStays) {
     std::lock_guard lock(record->mutex);
     EXPECT_TRUE(record->rewarded.empty());
     EXPECT_EQ(record->pushes.size(), 1u);
+}
+
+// The last quest's reward ends the chain: the server pushes no quest and the bar goes away.
+TEST_F(TutorialFlowTest, TheLastRewardEndsTheTutorialAndHidesTheQuestBar) {
+    auto record = std::make_shared<VxTutorialPeerRecord>();
+    VxTutorialScriptOptions tutorial = Tutorial(record);
+    tutorial.startIndex = 2;
+    tutorial.startProgress = 1;  // the weapon is already mounted
+    ASSERT_NO_FATAL_FAILURE(NewPlayerToTheStage(tutorial));
+    ASSERT_TRUE(Pump([] { return CurrentQuest() == 3 && Shown(VxTutorialSystem::REWARD_BUTTON); }))
+        << "a finished quest offers its reward at once";
+    EXPECT_EQ(Text("lab_quest_desc"), "Equip a weapon.");
+    ASSERT_TRUE(ClickWhenTouchable(VxTutorialSystem::REWARD_BUTTON));
+    ASSERT_TRUE(Pump([] { return CurrentQuest() == 0; })) << "the end of the chain was not pushed";
+    Step(1);
+    EXPECT_FALSE(Shown("btn_quest")) << "no quest, no bar";
+    EXPECT_TRUE(VxTutorialSystem::Instance()->IsCompleteTutorial());
+    const VxMenuCategory tab = Master()->MenuCategory();
+    VxTutorialSystem::Instance()->CallNavigation();  // nothing is current: nothing is guided
+    EXPECT_EQ(Master()->MenuCategory(), tab);
+    std::lock_guard lock(record->mutex);
+    EXPECT_EQ(record->rewarded, std::vector<std::int32_t>{3});
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/markup.h"
 #include "engine/ui/tween.h"
+#include "guide/required_system.h"
 #include "guide/tutorial_system.h"
 #include "model/game_records.h"
 #include "model/slot_preset.h"
@@ -193,6 +194,8 @@ void VxMasterWindow::UpdateWindow() {
     UpdateExp();
     UpdateStage();
     SetMenuCategory(m_menuCategory);
+    // The marks read the model of this refresh; they are recomputed one frame later.
+    if (VxRequiredSystem* marks = VxRequiredSystem::Instance()) marks->ConfirmRequired();
     UpdateDevMyStats();
 }
 
@@ -1359,7 +1362,6 @@ bool VxMasterWindow::SendOptionChange() {
 }
 
 // ---- added for guidance ----
-#include "guide/required_system.h"
 
 void VxMasterWindow::Complete() {
     VxWindow::Complete();

@@ -228,6 +228,9 @@ protected:
     std::unique_ptr<VxTestPeer> m_agent;
 };
 
+// Another flow's file includes this one for the fixture alone.
+#ifndef VX_CLIENT_FLOW_FIXTURE_ONLY
+
 // ---- through the UI ----
 
 TEST_F(ClientFlowTest, AGuestSignsInCreatesAHunterSelectsItAndTheStandbySceneKnocksTheStage) {
@@ -875,5 +878,7 @@ TEST_F(BridgeFlowTest, ThePeerRefusesALeaveOfAnotherRunAndTheBattleStillEnds) {
     EXPECT_EQ(m_bridge->Leaves()[0].m_key.m_battleResult, static_cast<std::uint16_t>(VxBattleResult::DEFEAT));
     EXPECT_EQ(m_bridge->Leaves()[0].m_key.m_dungeonId, 2u);
 }
+
+#endif  // VX_CLIENT_FLOW_FIXTURE_ONLY
 
 }  // namespace

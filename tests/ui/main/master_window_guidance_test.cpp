@@ -76,5 +76,28 @@ TEST_F(MasterWindowGuidanceTest, TheMarksReachTheMainWindowsControls) {
     EXPECT_TRUE(mark->activeSelf());
 }
 
+TEST_F(MasterWindowGuidanceTest, UpdateWindowRecomputesTheMarksOnceOneFrameLater) {
+    Step(2);  // the window's own first recomputation has run
+    VxRequiredSystem* marks = VxRequiredSystem::Instance();
+    ASSERT_NE(marks, nullptr);
+    engine::GameObject* tab = master->GetMenuButton(VxMenuCategory::MENU_CHARACTER);
+    ASSERT_NE(tab, nullptr);
+    const auto shown = [tab] {
+        engine::GameObject* mark = VxUtil::FindChild(tab, VxRequiredSystem::MARK_NAME, true);
+        return mark && mark->activeSelf();
+    };
+    ASSERT_FALSE(shown());
+    const int before = marks->ConfirmCount();
+
+    Own(Row(4100, "레벨 포인트"), 3);
+    master->UpdateWindow();
+    master->UpdateWindow();
+    EXPECT_EQ(marks->ConfirmCount(), before) << "not within the frame of the refresh";
+    EXPECT_FALSE(shown());
+    Step(1);
+    EXPECT_EQ(marks->ConfirmCount(), before + 1) << "two refreshes in one frame, one recomputation";
+    EXPECT_TRUE(shown()) << "the level points held mark the character tab";
+}
+
 }  // namespace
 }  // namespace vx_test

@@ -140,6 +140,14 @@ VxTestPeer::Script VxDungeonKindsScript(VxDungeonKindsOptions o, std::shared_ptr
                 }
                 return forward();
             }
+            case M::C2HS_DUNGEON_READY: {
+                VxPkt_C2HS_DUNGEON_READY request;
+                if (!VxReadRequest(frame, request) || o.refuseReadies.count(request.m_dungeonType) == 0)
+                    return forward();
+                peer.Answer(Id(M::HS2C_DUNGEON_READY), txn,
+                            VxBodyBytes(VxPkt_HS2C_DUNGEON_READY(kRefused, request.m_dungeonType)));
+                return;
+            }
             case M::C2HS_DUNGEON_LEAVE: {
                 VxPkt_C2HS_DUNGEON_LEAVE request;
                 if (!VxReadRequest(frame, request) || !IsContent(request.m_resultInfo.m_dungeonType)) return forward();

@@ -6,7 +6,7 @@
 // checks the leave against it: the kind and the id of the run entered, a result the kind can report,
 // kills that name only monsters of the list sent, each once, and a world boss damage sum. A leave that
 // fails a check is logged and refused (the leave answer's result 1); so is every leave of a kind the
-// options refuse. A good leave closes the run and goes on to the dungeon script.
+// options refuse, and every ready of a kind they refuse. A good leave closes the run and goes on to the dungeon script.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -25,6 +25,8 @@ struct VxDungeonKindsOptions {
     std::uint32_t listedMonsters = 3;
     // Kinds (VxDungeonType) whose leaves are refused although they are sound.
     std::set<std::uint16_t> refuseLeaves;
+    // Kinds whose ready requests are refused (the ready answer's result 1).
+    std::set<std::uint16_t> refuseReadies;
 };
 
 class VxDungeonKindsLog {

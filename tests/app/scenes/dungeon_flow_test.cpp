@@ -80,11 +80,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(LogInToStandby(dungeon));
         ASSERT_TRUE(Pump([] { return BackOnTheStage(); })) << "the hunt did not start";
     }
-    // From the hunt: the knock and the enter of the run, the kind's scene, then the fight until PLAY.
-    void Enter(const RunCase& c) {
+    // From the hunt: the knock and the enter of the run, the kind's scene, then (unless told not to)
+    // the fight until PLAY.
+    void Enter(const RunCase& c, bool untilPlay = true) {
         VxNet::Instance()->REQ_KNOCK_DUNGEON(c.kind);
         VxNet::Instance()->REQ_ENTER_DUNGEON(c.kind, c.run);
         ASSERT_TRUE(Pump([&c] { return SceneIs(c.scene); })) << "the enter answer moved nowhere";
+        if (!untilPlay) return;
         ASSERT_TRUE(Pump([&c] { return ModeIn(c.mode, VxGameModeState::PLAY); })) << "the ready answer started no run";
     }
     // One blow through the unit's own damage path.
@@ -158,6 +160,47 @@ TEST_P(DungeonFlowTest, TheRunIsEnteredFoughtToItsEndLeftAndTheClientIsBackOnThe
         VxNet::Instance()->REQ_ENTER_STAGE();  // the world boss window's way back
     }
     ASSERT_TRUE(Pump([] { return BackOnTheStage(); })) << "the client did not return to the stage";
+}
+
+// Timed out: nothing is struck and the run's time runs out (fixed half-second frames); the leave
+// reports DEFEAT and a lost element floor goes straight back to the stage, with no content result.
+TEST_F(DungeonFlowTest, AnElementRunThatTimesOutIsLeftAsADefeatAndTheClientIsBackOnTheStage) {
+    const RunCase& c = kRuns[1];
+    ASSERT_NO_FATAL_FAILURE(Hunt());
+    ASSERT_NO_FATAL_FAILURE(Enter(c));
+    for (int i = 0; i < 2 * 70 && ModeIn(c.mode, VxGameModeState::PLAY); ++i) Step(1, 0.5f);
+    ASSERT_TRUE(ModeIn(c.mode, VxGameModeState::FAIL)) << "the time limit did not end the run";
+
+    const VxDungeonKindsLog::Leave leave = Left(0);
+    EXPECT_TRUE(m_log->Problems().empty()) << m_log->Problems().front();
+    EXPECT_EQ(leave.kind, static_cast<std::uint16_t>(c.kind));
+    EXPECT_EQ(leave.id, c.run);
+    EXPECT_EQ(leave.result, static_cast<std::uint16_t>(VxBattleResult::DEFEAT));
+    ASSERT_TRUE(Pump([] { return BackOnTheStage(); })) << "the client did not return to the stage";
+    EXPECT_EQ(VxGui::Instance()->ContentsResultWindow(), nullptr) << "a lost floor shows no content result";
+}
+
+// Refused by the peer: a treasure leave (the run has ended and waits for its answer), then a gateway
+// ready (the run waits to start). Either way the client goes back to the stage and hunts on.
+TEST_F(DungeonFlowTest, ARefusedLeaveOrReadyOfAContentRunTakesTheClientBackToTheStage) {
+    m_options.refuseLeaves = {static_cast<std::uint16_t>(VxDungeonType::TREASURE)};
+    m_options.refuseReadies = {static_cast<std::uint16_t>(VxDungeonType::GATEWAY)};
+    ASSERT_NO_FATAL_FAILURE(Hunt());
+
+    const RunCase& treasure = kRuns[2];
+    ASSERT_NO_FATAL_FAILURE(Enter(treasure));
+    ASSERT_NO_FATAL_FAILURE(Fight(treasure));
+    const VxDungeonKindsLog::Leave leave = Left(0);
+    EXPECT_TRUE(leave.refused);
+    EXPECT_EQ(m_log->Problems(), (std::vector<std::string>{"the leaves of kind 12 are refused"}));
+    ASSERT_TRUE(Pump([] { return BackOnTheStage(); })) << "the refused leave left the client in the treasure run";
+
+    const RunCase& gateway = kRuns[0];
+    const std::size_t readies = HostFrames(VxHostMsgId::C2HS_DUNGEON_READY).size();
+    ASSERT_NO_FATAL_FAILURE(Enter(gateway, false));
+    ASSERT_TRUE(Pump([this, readies] { return HostFrames(VxHostMsgId::C2HS_DUNGEON_READY).size() > readies; }));
+    ASSERT_TRUE(Pump([] { return BackOnTheStage(); })) << "the refused ready left the client in the gateway run";
+    EXPECT_EQ(m_log->Leaves().size(), 1u) << "the refused gateway run sent no leave";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, DungeonFlowTest, ::testing::ValuesIn(kRuns),

@@ -97,11 +97,11 @@ protected:
         blow.m_isAwaysHit = true;
         unit->AddDamage(blow);
     }
-    // Frames until the run leaves PLAY: every enemy that shows is struck down, or the boss takes a
-    // bounded blow each half second of its fight.
+    // Fixed frames until the run leaves PLAY: every enemy that shows is struck down (tenth-second
+    // frames), or the boss takes a bounded blow each half-second frame of its fight.
     void Fight(const RunCase& c) {
-        const float step = c.killAll ? vxtest::AppFixture::kFrame : 0.5f;
-        const int frames = c.killAll ? 60 * 70 : 2 * 130;
+        const float step = c.killAll ? 0.1f : 0.5f;
+        const int frames = c.killAll ? 10 * 70 : 2 * 130;
         for (int i = 0; i < frames && ModeIn(c.mode, VxGameModeState::PLAY); ++i) {
             if (VxActorManager* actors = VxActorManager::IfExists())
                 for (VxUnitActor* enemy : actors->GetUnitsByTeamIdx(2))

@@ -114,8 +114,12 @@ VxTestPeer::Script VxDungeonKindsScript(VxDungeonKindsOptions o, std::shared_ptr
             got.result = info.m_key.m_battleResult;
             return got;
         };
-        const auto kills = [](VxDungeonKindsLog::Leave& got, const std::vector<VxMonsterKillInfo>& infos) {
-            for (const VxMonsterKillInfo& kill : infos) got.killIds.push_back(kill.m_monsterId);
+        // The treasure and chicken world leaves: the result and the kills.
+        const auto killLeave = [&](auto request) {
+            if (!VxReadRequest(frame, request)) return forward();
+            VxDungeonKindsLog::Leave got = head(request.m_resultInfo);
+            for (const VxMonsterKillInfo& kill : request.m_killInfos) got.killIds.push_back(kill.m_monsterId);
+            leave(std::move(got), request.m_resultInfo);
         };
         switch (static_cast<M>(frame.id)) {
             case M::C2HS_DUNGEON_KNOCK: {
@@ -153,20 +157,10 @@ VxTestPeer::Script VxDungeonKindsScript(VxDungeonKindsOptions o, std::shared_ptr
                 if (!VxReadRequest(frame, request) || !IsContent(request.m_resultInfo.m_dungeonType)) return forward();
                 return leave(head(request.m_resultInfo), request.m_resultInfo);
             }
-            case M::C2HS_DUNGEON_LEAVE_TREASURE: {
-                VxPkt_C2HS_DUNGEON_LEAVE_TREASURE request;
-                if (!VxReadRequest(frame, request)) return forward();
-                VxDungeonKindsLog::Leave got = head(request.m_resultInfo);
-                kills(got, request.m_killInfos);
-                return leave(std::move(got), request.m_resultInfo);
-            }
-            case M::C2HS_DUNGEON_LEAVE_CHICKEN_WORLD: {
-                VxPkt_C2HS_DUNGEON_LEAVE_CHICKEN_WORLD request;
-                if (!VxReadRequest(frame, request)) return forward();
-                VxDungeonKindsLog::Leave got = head(request.m_resultInfo);
-                kills(got, request.m_killInfos);
-                return leave(std::move(got), request.m_resultInfo);
-            }
+            case M::C2HS_DUNGEON_LEAVE_TREASURE:
+                return killLeave(VxPkt_C2HS_DUNGEON_LEAVE_TREASURE());
+            case M::C2HS_DUNGEON_LEAVE_CHICKEN_WORLD:
+                return killLeave(VxPkt_C2HS_DUNGEON_LEAVE_CHICKEN_WORLD());
             case M::C2HS_DUNGEON_LEAVE_WORLD_BOSS: {
                 VxPkt_C2HS_DUNGEON_LEAVE_WORLD_BOSS request;
                 if (!VxReadRequest(frame, request)) return forward();

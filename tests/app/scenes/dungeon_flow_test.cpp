@@ -203,6 +203,27 @@ TEST_F(DungeonFlowTest, ARefusedLeaveOrReadyOfAContentRunTakesTheClientBackToThe
     EXPECT_EQ(m_log->Leaves().size(), 1u) << "the refused gateway run sent no leave";
 }
 
+// A stray leave that names another run is refused by the peer while the run plays: the run goes on,
+// and its own leave is accepted once it is cleared.
+TEST_F(DungeonFlowTest, AStrayLeaveIsRefusedWhileTheRunPlaysOnToItsOwnLeave) {
+    ASSERT_NO_FATAL_FAILURE(Hunt());
+    const RunCase& treasure = kRuns[2];
+    ASSERT_NO_FATAL_FAILURE(Enter(treasure));
+    VxNet::Instance()->REQ_DUNGEON_LEAVE_TREASURE(9, VxBattleResult::VICTORY);
+    ASSERT_TRUE(Pump([this] { return !m_log->Problems().empty(); })) << "the stray leave was not refused";
+    EXPECT_EQ(m_log->Problems(), (std::vector<std::string>{"a leave of run 9 while run 1 is open"}));
+    EXPECT_TRUE(ModeIn(treasure.mode, VxGameModeState::PLAY)) << "a refusal during the run ends nothing";
+    EXPECT_EQ(m_log->OpenKind(), static_cast<int>(VxDungeonType::TREASURE));
+
+    ASSERT_NO_FATAL_FAILURE(Fight(treasure));
+    const VxDungeonKindsLog::Leave leave = Left(1);
+    EXPECT_FALSE(leave.refused);
+    EXPECT_EQ(leave.id, 1u);
+    ASSERT_TRUE(Pump([] { return VxGui::Instance()->ContentsResultWindow() != nullptr; }));
+    ASSERT_TRUE(ClickWhenTouchable("btn_close"));
+    ASSERT_TRUE(Pump([] { return BackOnTheStage(); }));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, DungeonFlowTest, ::testing::ValuesIn(kRuns),
                          [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 

@@ -6,6 +6,10 @@
 //   leave), it starts again from READY for the current stage once the box is up; a refused portal
 //   jump (a STAGE enter from PLAY) only brings the view back. A refusal in any other state (a
 //   content's enter refused while the stage plays) leaves the run alone.
+// - A refused ready or leave answer never leaves a content run stuck either: when the scene of that
+//   kind is shown and its mode waits for that very answer (READY for the ready, CLEAR, FAIL or GIVE_UP
+//   for the leave), the stage is entered, as the result window's close would. A refusal while the run
+//   still plays (a stray request) leaves it alone.
 // - The chicken world's result window counts down to the automatic re-challenge; should the chicken
 //   world mode be gone by then, the stage is entered instead, so the player is never left in the run.
 // - The i32 ids of treasure, chicken world and guarded bridge runs are kept in the dungeon state's
@@ -103,6 +107,21 @@ void RecoverStage(std::initializer_list<State> waiting) {
     for (State state : waiting)
         if (stage->CurrentState() == state) {
             stage->RecoverFromRefusal();
+            return;
+        }
+}
+
+// A content run of that kind that waits in one of the states for the refused answer goes back to the stage.
+void LeaveRefusedContent(Kind kind, std::initializer_list<State> waiting) {
+    const std::optional<VxSceneType> scene = VxDungeonFlow::SceneOf(kind);
+    VxGameModeManager* modes = Modes();
+    VxGameMode* mode = modes ? modes->CurrentMode() : nullptr;
+    if (kind == Kind::STAGE || !scene || !mode || mode == StageMode() || !VxSceneManager::Exists() ||
+        VxSceneManager::Instance()->GetCurrentSceneType() != *scene)
+        return;
+    for (State state : waiting)
+        if (mode->CurrentState() == state) {
+            VxNet::Instance()->REQ_ENTER_STAGE();
             return;
         }
 }
@@ -255,7 +274,10 @@ void VxHostHandlers::OnHS2C_DUNGEON_READY(const VxPkt_HS2C_DUNGEON_READY& body) 
     using R = VxPkt_HS2C_DUNGEON_READY::Result;
     const auto kind = static_cast<Kind>(body.m_dungeonType);
     if (!body.Is(R::SUCCESS)) {
-        if (kind == Kind::STAGE) RecoverStage({State::READY});
+        if (kind == Kind::STAGE)
+            RecoverStage({State::READY});
+        else
+            LeaveRefusedContent(kind, {State::READY});
         return;
     }
     VxGameModeManager* modes = Modes();
@@ -337,6 +359,8 @@ void VxHostHandlers::OnHS2C_DUNGEON_LEAVE(const VxPkt_HS2C_DUNGEON_LEAVE& body) 
     using R = VxPkt_HS2C_DUNGEON_LEAVE::Result;
     if (!body.Is(R::SUCCESS)) {
         RecoverStage({State::CLEAR, State::FAIL, State::GIVE_UP});
+        LeaveRefusedContent(static_cast<Kind>(body.m_resultInfo.m_dungeonType),
+                            {State::CLEAR, State::FAIL, State::GIVE_UP});
         return;
     }
     VxGameInfo* game = VxGameInfo::Instance();

@@ -2,16 +2,23 @@
 // its hunter and reaches the hunting stage, and the main window's quest bar shows the quest the
 // server pushes. The navigate button guides, the stage's report moves the progress, the reward
 // button claims the reward, which reaches the order popup, and the next quest follows.
-#define VX_CLIENT_FLOW_FIXTURE_ONLY
-#include "client_flow_test.cpp"
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
 
 #include "../../support/tutorial_peer.h"
+#include "client_flow_fixture.h"
+#include "ui/framework/gui.h"
+#include "ui/main/master_window.h"
+#include "ui/windows/order_popup_window.h"
 #include "guide/required_system.h"
 #include "guide/tutorial_system.h"
 #include "presentation/ui_navigation_shake.h"
 
 namespace {
 
+using vxflow::ClientFlowTest;
 using Type = VxTutorialQuestType;
 
 constexpr std::int32_t kGoldCode = 4;

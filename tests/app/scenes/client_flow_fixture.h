@@ -1,0 +1,224 @@
+#pragma once
+// The client as vxclient runs it (boot scene, real window manager and network facade) against the
+// test peer's agent, front and host servers on 127.0.0.1, for the flow tests: ClientFlowTest starts the
+// peers and the client up to the title's log-in, StandbyToMasterTest logs one held hunter in up to the
+// standby scene's stage knock.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "../../support/dungeon_peer.h"
+#include "../../support/item_peer.h"
+#include "../../support/login_peers.h"
+#include "../core/app_fixture.h"
+#include "app/core/config.h"
+#include "app/core/scene_manager.h"
+#include "app/core/setting_manager.h"
+#include "app/scenes/title_scene.h"
+#include "app/start/app.h"
+#include "engine/scene.h"
+#include "engine/ui/driver.h"
+#include "modes/game_mode_manager.h"
+#include "modes/stage_mode.h"
+#include "net/client/agent_net.h"
+#include "net/client/front_net.h"
+#include "net/client/host_net.h"
+#include "net/client/net.h"
+#include "net/client/transaction_queue.h"
+#include "net/messages/bodies.h"
+#include "net/messages/msg_ids.h"
+#include "net/transport/tcp_client.h"
+#include "ui/windows/create_window.h"
+
+namespace vxflow {
+
+constexpr int kServerId = 1;
+constexpr std::uint64_t kHeldHunter = 7001;
+
+class ClientFlowTest : public vxtest::AppFixture {
+protected:
+    ClientFlowTest() {
+        resourceRoot = vxtest::BuiltContent();
+        bootScene = "boot";
+        installLinks = false;
+    }
+
+    // The transaction queue outlives an engine: each test starts with an empty one.
+    void SetUp() override {
+        VxTransactionQueue::Instance().ResetState();
+        vxtest::AppFixture::SetUp();
+    }
+    void TearDown() override {
+        vxtest::AppFixture::TearDown();
+        VxTransactionQueue::Instance().ResetState();
+    }
+
+    // The three servers; the host plays the log-in flow with the given account.
+    void StartPeers(VxHostScriptOptions host = {},
+                    std::function<void(VxFrontScriptOptions&)> frontChange = {},
+                    std::optional<VxDungeonScriptOptions> dungeon = std::nullopt,
+                    std::optional<VxItemScriptOptions> items = std::nullopt) {
+        host.playLogin = true;
+        VxTestPeer::Script script = VxHostScript(host);
+        if (dungeon) script = VxDungeonScript(*dungeon, std::move(script));
+        if (items) script = VxItemScript(*items, std::move(script));
+        if (m_hostPart) script = m_hostPart(std::move(script));
+        m_host = std::make_unique<VxTestPeer>(std::move(script));
+        VxFrontScriptOptions front;
+        front.servers = {VxTestHostInfo(kServerId, m_host->Host(), m_host->Port())};
+        if (frontChange) frontChange(front);
+        m_front = std::make_unique<VxTestPeer>(VxFrontScript(front));
+        VxAgentScriptOptions agent;
+        agent.frontHost = m_front->Host();
+        agent.frontPort = m_front->Port();
+        agent.live = 0;  // a development server: the development guest button shows
+        m_agent = std::make_unique<VxTestPeer>(VxAgentScript(agent));
+    }
+
+    // Frames of the usual length, waiting (bounded) for socket events between them, until pred holds.
+    bool Pump(const std::function<bool()>& pred, int timeoutMs = 20000) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        for (;;) {
+            Step(1);
+            if (pred()) return true;
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            bool waited = false;
+            if (VxNet::Exists()) {
+                VxNet& net = *VxNet::Instance();
+                for (VxNetConnection* c : {static_cast<VxNetConnection*>(net.m_agentNet.get()),
+                                           static_cast<VxNetConnection*>(net.m_frontNet.get()),
+                                           static_cast<VxNetConnection*>(net.m_hostNet.get())}) {
+                    if (VxTcpClient* client = c ? c->Client() : nullptr; client && !waited)
+                        waited = client->WaitForEvent(1);
+                }
+            }
+            if (!waited) std::this_thread::yield();
+        }
+    }
+
+    static VxTitleScene* Title() {
+        return VxSceneManager::Exists() ? VxSceneManager::Instance()->GetCurrentSceneAs<VxTitleScene>()
+                                        : nullptr;
+    }
+    static bool TitleIn(VxTitleState state) {
+        VxTitleScene* title = Title();
+        return title && title->CurrentState() == state;
+    }
+    static bool SceneIs(VxSceneType type) {
+        return VxSceneManager::Exists() && !VxSceneManager::Instance()->IsTransitionScene() &&
+               VxSceneManager::Instance()->GetCurrentSceneType() == type;
+    }
+    // A click as a person makes it, once the object can be hit.
+    bool ClickWhenTouchable(const std::string& name, int timeoutMs = 20000) {
+        if (!Pump([&] { return static_cast<bool>(engine::test::CheckTouchable(name)); }, timeoutMs)) {
+            ADD_FAILURE() << "cannot click " << name << ": " << engine::test::CheckTouchable(name).message;
+            return false;
+        }
+        const auto clicked = Click(name);
+        if (!clicked) ADD_FAILURE() << "click " << name << ": " << clicked.message;
+        return static_cast<bool>(clicked);
+    }
+    bool Touchable(const std::string& name, int timeoutMs) {
+        return Pump([&] { return static_cast<bool>(engine::test::CheckTouchable(name)); }, timeoutMs);
+    }
+    // The creation window as the player uses it: a nickname typed into its input, then create.
+    void TypeNameAndCreate(const std::string& nickname) {
+        ASSERT_TRUE(Pump([] { return engine::FindObjectOfType<VxCreateWindow>() != nullptr; }))
+            << "the creation scene opened no creation window";
+        VxCreateWindow* create = engine::FindObjectOfType<VxCreateWindow>();
+        ASSERT_NE(create->Input(), nullptr);
+        create->Input()->SetValue(nickname);
+        ASSERT_TRUE(ClickWhenTouchable("btn_create"));
+    }
+    // The standby scene's STAGE knock, answered by the peer.
+    void ExpectStageKnock() {
+        ASSERT_TRUE(Pump([this] { return HostSent(VxHostMsgId::C2HS_DUNGEON_KNOCK); }))
+            << "the standby scene did not knock";
+        EXPECT_EQ(HostBody<VxPkt_C2HS_DUNGEON_KNOCK>(VxHostMsgId::C2HS_DUNGEON_KNOCK).m_dungeonType, 0)
+            << "STAGE is kind 0";
+    }
+    // The body of the index-th frame of that id the host peer received (the frame outlives the read).
+    template <class Body>
+    Body HostBody(VxHostMsgId id, std::size_t index = 0) const {
+        const std::vector<VxPeerFrame> frames = HostFrames(id);
+        if (index >= frames.size()) {
+            ADD_FAILURE() << "no frame " << index << " of " << static_cast<int>(id);
+            return Body();
+        }
+        VxPacketReader reader = frames[index].Body();
+        return Body(reader);
+    }
+    bool HostSent(VxHostMsgId id) const {
+        for (const VxPeerFrame& f : m_host->AllFrames())
+            if (f.id == static_cast<std::uint16_t>(id)) return true;
+        return false;
+    }
+    std::vector<VxPeerFrame> HostFrames(VxHostMsgId id) const {
+        std::vector<VxPeerFrame> out;
+        for (const VxPeerFrame& f : m_host->AllFrames())
+            if (f.id == static_cast<std::uint16_t>(id)) out.push_back(f);
+        return out;
+    }
+
+    // Start-up to the title's log-in step, the agent pointed at the peer. The server picked last time
+    // is stored, so the title offers the start button at once; so is the log-in method: NONE (signed
+    // out: the title shows its log-in buttons) or GUEST (a guest before: the title signs in at once).
+    void StartClientToLoginMethod(VxLoginMethod stored = VxLoginMethod::GUEST) {
+        ASSERT_GE(RunUntil([] { return VxApp::Instance() && VxApp::Instance()->IsStarted(); }, 400), 0);
+        VxConfig::Instance()->SetAgentEndpoint(VxServerTarget::SERVICE, m_agent->Host(), m_agent->Port());
+        VxSettingManager::Instance()->SetSelectedServerID(kServerId);
+        VxSettingManager::Instance()->SetLoginMethod(stored);
+        m_clickGuest = stored == VxLoginMethod::NONE;
+        ASSERT_TRUE(Pump([] {
+            return TitleIn(VxTitleState::LOGIN_METHOD) || TitleIn(VxTitleState::AUTHBYGUEST) ||
+                   TitleIn(VxTitleState::WAITING);
+        })) << "the agent never redirected";
+    }
+
+    // Guest log-in (the title window's guest button when signed out), then start: ends once the host
+    // log-in went out.
+    void GuestLogInAndStart() {
+        if (m_clickGuest) {
+            ASSERT_TRUE(ClickWhenTouchable("btn_guest_login"));
+        }
+        ASSERT_TRUE(Pump([] { return TitleIn(VxTitleState::WAITING); })) << "the front log-in never finished";
+        ASSERT_TRUE(ClickWhenTouchable("btn_start"));
+        ASSERT_TRUE(Pump([this] { return HostSent(VxHostMsgId::C2HS_HUNTER_LOGIN); }));
+    }
+
+    bool m_clickGuest = false;
+    // A further part of the host peer, in front of the others (one line per part).
+    std::function<VxTestPeer::Script(VxTestPeer::Script)> m_hostPart;
+    std::unique_ptr<VxTestPeer> m_host;
+    std::unique_ptr<VxTestPeer> m_front;
+    std::unique_ptr<VxTestPeer> m_agent;
+};
+
+class StandbyToMasterTest : public ClientFlowTest {
+protected:
+    // An account with one hunter at stage 35, logged in up to the standby scene's knock.
+    // With item options, the server holds their items and the select pushes them.
+    void LogInToStandby(VxDungeonScriptOptions dungeon,
+                        std::optional<VxItemScriptOptions> items = std::nullopt) {
+        VxHostScriptOptions host;
+        host.hunters = {VxTestHunter(kHeldHunter, "Held", 3, 1, 35)};
+        if (items) host.items = items->items;
+        StartPeers(host, {}, dungeon, items);
+        ASSERT_NO_FATAL_FAILURE(StartClientToLoginMethod());
+        ASSERT_NO_FATAL_FAILURE(GuestLogInAndStart());
+        ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::STANDBY); }));
+        ASSERT_NO_FATAL_FAILURE(ExpectStageKnock());
+    }
+    static VxStageMode* Stage() {
+        return VxGameModeManager::Exists() ? VxGameModeManager::Instance()->StageMode() : nullptr;
+    }
+};
+
+}  // namespace vxflow

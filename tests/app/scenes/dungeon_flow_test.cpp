@@ -1,0 +1,230 @@
+// Each content run from the hunt against the test peer on 127.0.0.1: the knock and the enter, the
+// kind's scene and mode, the fight driven to its end through the units' damage path, the leave the
+// peer checks (kind, run, result, kills, damage), and the way back to the stage. A refused leave of
+// one kind still takes the client back to the stage.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "../../support/dungeon_kinds_peer.h"
+#include "actors/actor_manager.h"
+#include "actors/unit_actor.h"
+#include "client_flow_fixture.h"
+#include "combat/attack_info.h"
+#include "data/kinds/game_mode_type.h"
+#include "modes/game_mode.h"
+#include "net/messages/battle_result.h"
+#include "net/messages/dungeon_type.h"
+#include "ui/framework/gui.h"
+#include "ui/windows/contents_result_window.h"
+#include "ui/windows/promotion_fx_window.h"
+
+namespace {
+
+using vxflow::StandbyToMasterTest;
+
+struct RunCase {
+    const char* name;
+    VxDungeonType kind;
+    std::uint64_t run;  // the id the enter names
+    VxSceneType scene;
+    VxGameModeType mode;
+    // Kills every monster as it comes (false: the boss takes a bounded blow each step for its time).
+    bool killAll;
+    // The leave answer opens the content result window, whose close enters the stage.
+    bool resultWindow;
+};
+
+// Gateway step 1, element floor 1001 (fire 1), treasure step 1, chicken world 1, the world boss season's run.
+const RunCase kRuns[] = {
+    {"Gateway", VxDungeonType::GATEWAY, 1, VxSceneType::GATEWAY, VxGameModeType::GATEWAY, true, true},
+    {"Element", VxDungeonType::ELEMENT, 1001, VxSceneType::ELEMENT, VxGameModeType::ELEMENT, true, true},
+    {"Treasure", VxDungeonType::TREASURE, 1, VxSceneType::TREASURE, VxGameModeType::TREASURE, true, true},
+    {"ChickenWorld", VxDungeonType::CHICKEN_WORLD, 1, VxSceneType::CHICKEN_WORLD, VxGameModeType::CHICKEN_WORLD,
+     true, true},
+    {"WorldBoss", VxDungeonType::WORLD_BOSS, 7, VxSceneType::WOLRD_BOSS, VxGameModeType::WOLRD_BOSS, false, false},
+};
+
+class DungeonFlowTest : public StandbyToMasterTest, public ::testing::WithParamInterface<RunCase> {
+protected:
+    DungeonFlowTest() {
+        m_hostPart = [this](VxTestPeer::Script next) {
+            return VxDungeonKindsScript(m_options, m_log, std::move(next));
+        };
+    }
+
+    static VxGameMode* Mode() {
+        VxGameModeManager* modes = VxGameModeManager::Exists() ? VxGameModeManager::Instance() : nullptr;
+        return modes ? modes->CurrentMode() : nullptr;
+    }
+    static bool ModeIn(VxGameModeType type, VxGameModeState state) {
+        VxGameMode* mode = Mode();
+        return mode && VxGameModeManager::Instance()->GetCurrentModeType() == type && mode->CurrentState() == state;
+    }
+    static bool BackOnTheStage() {
+        return SceneIs(VxSceneType::MASTER) && (ModeIn(VxGameModeType::STAGE, VxGameModeState::READY) ||
+                                                ModeIn(VxGameModeType::STAGE, VxGameModeState::PLAY));
+    }
+
+    // Logged in and hunting, with every content open to the hunter.
+    void Hunt() {
+        VxDungeonScriptOptions dungeon;
+        dungeon.topStage = 120;
+        dungeon.dungeonMonsterCount = static_cast<int>(m_options.listedMonsters);
+        ASSERT_NO_FATAL_FAILURE(LogInToStandby(dungeon));
+        ASSERT_TRUE(Pump([] { return BackOnTheStage(); })) << "the hunt did not start";
+    }
+    // From the hunt: the knock and the enter of the run, the kind's scene, then (unless told not to)
+    // the fight until PLAY.
+    void Enter(const RunCase& c, bool untilPlay = true) {
+        VxNet::Instance()->REQ_KNOCK_DUNGEON(c.kind);
+        VxNet::Instance()->REQ_ENTER_DUNGEON(c.kind, c.run);
+        ASSERT_TRUE(Pump([&c] { return SceneIs(c.scene); })) << "the enter answer moved nowhere";
+        if (!untilPlay) return;
+        ASSERT_TRUE(Pump([&c] { return ModeIn(c.mode, VxGameModeState::PLAY); })) << "the ready answer started no run";
+    }
+    // One blow through the unit's own damage path.
+    static void Hit(VxUnitActor* unit, double damage) {
+        VxAttackInfo blow;
+        blow.m_damage = damage;
+        blow.m_attackerLevel = 1;
+        blow.m_isAwaysHit = true;
+        unit->AddDamage(blow);
+    }
+    // Fixed frames until the run leaves PLAY: every enemy that shows is struck down (tenth-second
+    // frames), or the boss takes a bounded blow each half-second frame of its fight.
+    void Fight(const RunCase& c) {
+        const float step = c.killAll ? 0.1f : 0.5f;
+        const int frames = c.killAll ? 10 * 70 : 2 * 130;
+        for (int i = 0; i < frames && ModeIn(c.mode, VxGameModeState::PLAY); ++i) {
+            if (VxActorManager* actors = VxActorManager::IfExists())
+                for (VxUnitActor* enemy : actors->GetUnitsByTeamIdx(2))
+                    if (!enemy->IsDie()) Hit(enemy, c.killAll ? 1e15 : 10.0);
+            Step(1, step);
+        }
+    }
+    // The peer's record of the leave at that index, accepted.
+    VxDungeonKindsLog::Leave Left(std::size_t index) {
+        if (!Pump([this, index] { return m_log->Leaves().size() > index; })) {
+            ADD_FAILURE() << "no leave came";
+            return {};
+        }
+        return m_log->Leaves()[index];
+    }
+
+    VxDungeonKindsOptions m_options;
+    std::shared_ptr<VxDungeonKindsLog> m_log = std::make_shared<VxDungeonKindsLog>();
+};
+
+TEST_P(DungeonFlowTest, TheRunIsEnteredFoughtToItsEndLeftAndTheClientIsBackOnTheStage) {
+    const RunCase& c = GetParam();
+    m_options.worldBossRun = 7;
+    ASSERT_NO_FATAL_FAILURE(Hunt());
+    ASSERT_NO_FATAL_FAILURE(Enter(c));
+    ASSERT_NO_FATAL_FAILURE(Fight(c));
+    ASSERT_TRUE(Pump([&c] { return ModeIn(c.mode, VxGameModeState::CLEAR); })) << "the run did not end cleared";
+
+    const VxDungeonKindsLog::Leave leave = Left(0);
+    EXPECT_TRUE(m_log->Problems().empty()) << m_log->Problems().front();
+    EXPECT_EQ(leave.kind, static_cast<std::uint16_t>(c.kind));
+    EXPECT_EQ(leave.id, c.run);
+    EXPECT_EQ(leave.result, static_cast<std::uint16_t>(VxBattleResult::VICTORY));
+    EXPECT_FALSE(leave.refused);
+    if (c.kind == VxDungeonType::TREASURE || c.kind == VxDungeonType::CHICKEN_WORLD) {
+        std::vector<std::uint32_t> kills = leave.killIds;
+        std::sort(kills.begin(), kills.end());
+        EXPECT_EQ(kills, (std::vector<std::uint32_t>{1, 2, 3})) << "every listed monster, once";
+    }
+    if (c.kind == VxDungeonType::WORLD_BOSS) {
+        EXPECT_GT(leave.totalDamage, 0.0);
+    }
+    EXPECT_EQ(m_log->OpenKind(), -1) << "the run is closed";
+
+    if (c.resultWindow) {
+        ASSERT_TRUE(Pump([] { return VxGui::Instance()->ContentsResultWindow() != nullptr; }))
+            << "the leave answer opened no result";
+        // A won gateway step pushes the promotion effect over the result; the effect has no contents of
+        // its own yet, so it is closed here as its end would close it.
+        if (c.kind == VxDungeonType::GATEWAY) {
+            ASSERT_NE(VxGui::Instance()->PromotionFxWindow(), nullptr) << "a won step shows its promotion";
+            VxGui::Instance()->PopWindow(typeid(VxPromotionFxWindow));
+        }
+        ASSERT_TRUE(ClickWhenTouchable("btn_close"));
+    } else {
+        VxNet::Instance()->REQ_ENTER_STAGE();  // the world boss window's way back
+    }
+    ASSERT_TRUE(Pump([] { return BackOnTheStage(); })) << "the client did not return to the stage";
+}
+
+// Timed out: nothing is struck and the run's time runs out (fixed half-second frames); the leave
+// reports DEFEAT and a lost element floor goes straight back to the stage, with no content result.
+TEST_F(DungeonFlowTest, AnElementRunThatTimesOutIsLeftAsADefeatAndTheClientIsBackOnTheStage) {
+    const RunCase& c = kRuns[1];
+    ASSERT_NO_FATAL_FAILURE(Hunt());
+    ASSERT_NO_FATAL_FAILURE(Enter(c));
+    for (int i = 0; i < 2 * 70 && ModeIn(c.mode, VxGameModeState::PLAY); ++i) Step(1, 0.5f);
+    ASSERT_TRUE(ModeIn(c.mode, VxGameModeState::FAIL)) << "the time limit did not end the run";
+
+    const VxDungeonKindsLog::Leave leave = Left(0);
+    EXPECT_TRUE(m_log->Problems().empty()) << m_log->Problems().front();
+    EXPECT_EQ(leave.kind, static_cast<std::uint16_t>(c.kind));
+    EXPECT_EQ(leave.id, c.run);
+    EXPECT_EQ(leave.result, static_cast<std::uint16_t>(VxBattleResult::DEFEAT));
+    ASSERT_TRUE(Pump([] { return BackOnTheStage(); })) << "the client did not return to the stage";
+    EXPECT_EQ(VxGui::Instance()->ContentsResultWindow(), nullptr) << "a lost floor shows no content result";
+}
+
+// Refused by the peer: a treasure leave (the run has ended and waits for its answer), then a gateway
+// ready (the run waits to start). Either way the client goes back to the stage and hunts on.
+TEST_F(DungeonFlowTest, ARefusedLeaveOrReadyOfAContentRunTakesTheClientBackToTheStage) {
+    m_options.refuseLeaves = {static_cast<std::uint16_t>(VxDungeonType::TREASURE)};
+    m_options.refuseReadies = {static_cast<std::uint16_t>(VxDungeonType::GATEWAY)};
+    ASSERT_NO_FATAL_FAILURE(Hunt());
+
+    const RunCase& treasure = kRuns[2];
+    ASSERT_NO_FATAL_FAILURE(Enter(treasure));
+    ASSERT_NO_FATAL_FAILURE(Fight(treasure));
+    const VxDungeonKindsLog::Leave leave = Left(0);
+    EXPECT_TRUE(leave.refused);
+    EXPECT_EQ(m_log->Problems(), (std::vector<std::string>{"the leaves of kind 12 are refused"}));
+    ASSERT_TRUE(Pump([] { return BackOnTheStage(); })) << "the refused leave left the client in the treasure run";
+
+    const RunCase& gateway = kRuns[0];
+    const std::size_t readies = HostFrames(VxHostMsgId::C2HS_DUNGEON_READY).size();
+    ASSERT_NO_FATAL_FAILURE(Enter(gateway, false));
+    ASSERT_TRUE(Pump([this, readies] { return HostFrames(VxHostMsgId::C2HS_DUNGEON_READY).size() > readies; }));
+    ASSERT_TRUE(Pump([] { return BackOnTheStage(); })) << "the refused ready left the client in the gateway run";
+    EXPECT_EQ(m_log->Leaves().size(), 1u) << "the refused gateway run sent no leave";
+}
+
+// A stray leave that names another run is refused by the peer while the run plays: the run goes on,
+// and its own leave is accepted once it is cleared.
+TEST_F(DungeonFlowTest, AStrayLeaveIsRefusedWhileTheRunPlaysOnToItsOwnLeave) {
+    ASSERT_NO_FATAL_FAILURE(Hunt());
+    const RunCase& treasure = kRuns[2];
+    ASSERT_NO_FATAL_FAILURE(Enter(treasure));
+    VxNet::Instance()->REQ_DUNGEON_LEAVE_TREASURE(9, VxBattleResult::VICTORY);
+    ASSERT_TRUE(Pump([this] { return !m_log->Problems().empty(); })) << "the stray leave was not refused";
+    EXPECT_EQ(m_log->Problems(), (std::vector<std::string>{"a leave of run 9 while run 1 is open"}));
+    EXPECT_TRUE(ModeIn(treasure.mode, VxGameModeState::PLAY)) << "a refusal during the run ends nothing";
+    EXPECT_EQ(m_log->OpenKind(), static_cast<int>(VxDungeonType::TREASURE));
+
+    ASSERT_NO_FATAL_FAILURE(Fight(treasure));
+    const VxDungeonKindsLog::Leave leave = Left(1);
+    EXPECT_FALSE(leave.refused);
+    EXPECT_EQ(leave.id, 1u);
+    ASSERT_TRUE(Pump([] { return VxGui::Instance()->ContentsResultWindow() != nullptr; }));
+    ASSERT_TRUE(ClickWhenTouchable("btn_close"));
+    ASSERT_TRUE(Pump([] { return BackOnTheStage(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, DungeonFlowTest, ::testing::ValuesIn(kRuns),
+                         [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -195,6 +195,7 @@ TEST_F(StagePlayTest, ThreeClearsABossAndAFailureFromLogInOn) {
     dungeon.rewards = VxTestStageRewards();
     // Enters 1-2 are farming clears at 5, enter 3 turns into the boss run; enter 5 is deadly.
     dungeon.deadlyEnters = {5};
+    dungeon.expPerLevel = 120;  // three leaves of 40 exp
     ASSERT_NO_FATAL_FAILURE(StartPeers(dungeon));
     const ClientRun run = RunClient(12000, {"frame 2-12000: click btn_start", "frame 3400: click btn_boss_call",
                                             "frame 3550: click btn_boss_call", "frame 3700: click btn_boss_call"});
@@ -241,6 +242,11 @@ TEST_F(StagePlayTest, ThreeClearsABossAndAFailureFromLogInOn) {
     EXPECT_GE(Find(run.events, "stage 6 boss appeared"), 0) << Joined(run.events);
     EXPECT_GE(Find(run.events, "stage 6 boss beaten"), 0) << Joined(run.events);
     EXPECT_GE(Find(run.events, "stage 5 rewards: item 4 x250, 40 exp"), 0) << Joined(run.events);
+    // The third leave's rise comes ahead of its answer, so after the second run's rewards.
+    const int second = Find(run.events, "stage 5 rewards: item 4 x250, 40 exp", Find(run.events, "stage 5 cleared") + 2);
+    ASSERT_GE(second, 0) << Joined(run.events);
+    EXPECT_GE(Find(run.events, "level 2", second + 1), 0) << Joined(run.events);
+    EXPECT_GE(Find(run.events, "level 3"), 0) << Joined(run.events);
 }
 
 }  // namespace

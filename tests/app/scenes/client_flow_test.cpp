@@ -766,6 +766,7 @@ TEST_F(ItemFlowTest, AMixAndTheLocksAreAnsweredAndTheirItemsFollowTheServer) {
     EXPECT_EQ(HostFrames(VxHostMsgId::C2HS_ITEM_LOCK).size(), 1u);
     EXPECT_EQ(HostBody<VxPkt_C2HS_ITEM_LOCK>(VxHostMsgId::C2HS_ITEM_LOCK).m_uniqueIds,
               std::vector<std::uint64_t>{kSwordUid});
+}
 
 // ---- the guarded bridge, entered from the hunt ----
 

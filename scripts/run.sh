@@ -3,9 +3,10 @@
 #
 # Without --server the client plays against the project's local peer: the script builds and starts
 # vx_test_peer on 127.0.0.1 (an account holding one hunter), and the client signs in as a guest,
-# selects that hunter and plays stages by itself, printing a line per event ("event: stage 5
-# cleared") until interrupted (Ctrl-C) or until --seconds or --frames ends it. Its preferences then
-# live in a fresh temporary folder, so a run always starts the same way.
+# selects that hunter and plays stages by itself, calling the boss now and again, printing a line
+# per event ("event: stage 5 cleared") until interrupted (Ctrl-C) or until --seconds or --frames
+# ends it. Its preferences then live in a fresh temporary folder, so a run always starts the same
+# way.
 #
 #   scripts/run.sh                          # against the local peer, until Ctrl-C
 #   scripts/run.sh --seconds 60             # one simulated minute
@@ -60,7 +61,7 @@ case "$agent_port" in '' | *[!0-9]*) echo "run: no agent port from the local pee
 echo "run: local peer on 127.0.0.1:$agent_port"
 
 # Language English, the peer's server picked before, a guest before: the title signs in at once and
-# the start button is the only click.
+# the start button is the first click.
 mkdir -p "$work/data"
 cat >"$work/data/prefs.json" <<EOF
 {
@@ -72,7 +73,15 @@ cat >"$work/data/prefs.json" <<EOF
 	"format": 1
 }
 EOF
-echo "frame 2-2000000000: click btn_start" >"$work/input.txt"
+# Then, as a player would, the boss is called now and again (about every 90 s at 60 frames a
+# second): each call waits up to 10 s for the boss-call button, and a call that finds the stage
+# between runs is simply not answered.
+{
+    echo "frame 2-2000000000: click btn_start"
+    for ((call = 2400; call < 2000000; call += 5400)); do
+        echo "frame $call-$((call + 600)): click btn_boss_call"
+    done
+} >"$work/input.txt"
 
 set +e
 "$build/src/vxclient" --resources "$build/resources" --data-dir "$work/data" \

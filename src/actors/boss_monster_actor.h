@@ -7,7 +7,9 @@
 // - The limit time is the static LimitTime() (seconds), set by the configuration; 60 s until then.
 // - The development full-damage switch is the settings' one-punch switch, constant false in release
 //   builds.
-// - Outside its rage the boss takes blows by the monster's rule (which counts its damage and hits).
+// - Outside its rage the boss takes blows by the monster's rule (which counts its damage and hits),
+//   and every blow that takes HP goes into the game state's battle detail log, the report a won boss
+//   run carries to the server.
 // - A phase monster whose HP percent lies above every threshold keeps its phase.
 #include "actors/monster_actor.h"
 
@@ -30,6 +32,7 @@ public:
 protected:
     // The kill-time step of the tick.
     void UpdateKillTime();
+    void OnDamageTaken(const VxAttackInfo& record, double d) override { LogBattleHit(record, d); }
 };
 
 class VxTestBossMonsterActor : public VxBossMonsterActor {

@@ -139,6 +139,20 @@ void VxMonsterActor::CheckDeath(const VxAttackInfo& record) {
     if (DoDieRecord) DoDieRecord(Serial());
 }
 
+void VxMonsterActor::LogBattleHit(const VxAttackInfo& record, double d) {
+    VxGameInfo* game = VxGameInfo::Instance();
+    if (!game) return;
+    if (record.m_isSkill) {
+        const VxDataManager* data = VxDataManager::IfExists();
+        if (const VxSkillData* skill = data ? data->GetHunterSkillDataByStringIdx(record.m_skillIndex) : nullptr)
+            game->AddBattleLogDamage(skill->m_id, d);
+        return;
+    }
+    const int tiers = record.CriticalTiersApplied();
+    game->AddBattleLogSkillExcution(tiers);
+    game->AddBattleLogDamage(tiers, d);
+}
+
 void VxMonsterActor::AddDamage(VxAttackInfo& record) {
     if (!m_stats || m_stats->GetHp() <= 0) return;
     if (record.m_isMiss) {
@@ -147,6 +161,7 @@ void VxMonsterActor::AddDamage(VxAttackInfo& record) {
     }
     const double d = IntakeDamage(record);
     m_stats->m_hp -= d;
+    if (d > 0) OnDamageTaken(record, d);
     if (m_stats->m_hp < 0) m_stats->m_hp = 0;
     if (d != 0) {
         if (VxDamageFontManager* fonts = VxDamageFontManager::IfExists())

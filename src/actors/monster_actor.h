@@ -142,6 +142,14 @@ protected:
     double IntakeDamage(const VxAttackInfo& record);
     // HP at 0 or less: 0, DIE, the ally-kill notice and the kill report.
     void CheckDeath(const VxAttackInfo& record);
+    // A blow of damage d > 0 has been taken off the HP; bosses log it.
+    virtual void OnDamageTaken(const VxAttackInfo& record, double d) {
+        (void)record;
+        (void)d;
+    }
+    // The game state's battle detail log of a blow of d: a skill hit under its hunter skill row's id
+    // (not logged without the row), an ordinary hit under the number of critical tiers that struck.
+    static void LogBattleHit(const VxAttackInfo& record, double d);
     // Every drop with an item row is recorded; all but the counted-only goods leave a dropped item at
     // the monster's position holding its record.
     void HandleDrops();

@@ -245,28 +245,10 @@ void VxWorldBossMonsterActor::SetWorldBossData(const VxDungeonWorldBossData* row
 void VxWorldBossMonsterActor::AddDamage(VxAttackInfo& record) {
     if (!m_stats) return;
     double d = record.m_damage * (1.0 - m_stats->GetElementResist(record.m_element) * 0.01);
-    int applied = 0;
-    if (record.m_criticalCount >= 1) {
-        for (double percent : record.m_criticalDamage) {
-            if (percent == 0) break;
-            d = d * percent * 0.01;
-            ++applied;
-        }
-    }
+    d = record.ApplyCritical(d);
     AgentBuff()->OnDamagedBy(record.m_attackerId);
     if (!std::isfinite(d)) d = 1;
-    if (d > 0) {
-        if (VxGameInfo* game = VxGameInfo::Instance()) {
-            if (record.m_isSkill) {
-                const VxDataManager* data = VxDataManager::IfExists();
-                if (const VxSkillData* skill = data ? data->GetHunterSkillDataByStringIdx(record.m_skillIndex) : nullptr)
-                    game->AddBattleLogDamage(skill->m_id, d);
-            } else {
-                game->AddBattleLogSkillExcution(applied);
-                game->AddBattleLogDamage(applied, d);
-            }
-        }
-    }
+    if (d > 0) LogBattleHit(record, d);
     if (d < 1) d = 1;
     if (d > 1)
         if (VxDamageFontManager* fonts = VxDamageFontManager::IfExists())

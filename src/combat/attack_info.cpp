@@ -23,6 +23,16 @@ double VxAttackInfo::ApplyCritical(double damage) const {
     return damage;
 }
 
+int VxAttackInfo::CriticalTiersApplied() const {
+    if (m_criticalCount <= 0) return 0;
+    int applied = 0;
+    for (double percent : m_criticalDamage) {
+        if (percent == 0) break;
+        ++applied;
+    }
+    return applied;
+}
+
 void VxAttackInfo::NotifyAllyKill() const {
     VxActorManager* manager = VxActorManager::IfExists();
     if (manager == nullptr || m_attackerId <= 0) return;

@@ -59,6 +59,8 @@ public:
     // d times each critical percent x 0.01 in order, up to the first 0 entry; d itself without a
     // critical.
     double ApplyCritical(double d) const;
+    // How many critical percents ApplyCritical multiplies by (0 to 3): the tiers that struck.
+    int CriticalTiersApplied() const;
     double GetCriticalDamage() const { return ApplyCritical(m_damage); }
     bool IsLethal(double hp) const { return hp - GetCriticalDamage() <= 0; }
     // The blow killed its target: every unit on the attacker's actor team, the attacker included, gets

@@ -81,6 +81,13 @@ void VxHunterStats::CalculateStats(const VxCharacterInfo& character, VxUnitActor
     ApplyAwakeningStats(character);
     ApplyItemStats(character);
     ApplyEquipStats(character, character.GetCurrentEquipPreset().get());
+    ApplyWeaponRange(character);
+}
+
+void VxHunterStats::ApplyWeaponRange(const VxCharacterInfo& character) {
+    const auto weapon = character.GetEquippedItem(VxEquipSlot::WEAPON);
+    if (weapon && weapon->ApplyWeaponRange(*this) && m_attackRange > 0 && std::isfinite(m_attackRange)) return;
+    m_attackRange = m_baseAttackRange = DEFAULT_ATTACK_RANGE;
 }
 
 void VxHunterStats::ApplyPartsStats(const std::map<std::int32_t, std::shared_ptr<VxTrackedLong>>& levels) {

@@ -8,6 +8,11 @@
 //   option row whose kind name is not a kind makes no effect.
 // - An awakening step past the entry's option list, and a preset entry naming no owned item, are
 //   skipped.
+// - The attack range pair comes from the weapon in the current equipment preset's weapon slot (its
+//   row's attack range, the weapon step of the item's share alone: the options are already counted
+//   by the item and equipment steps). Without a weapon, or with a row whose range is not a positive
+//   number, the hunter reaches DEFAULT_ATTACK_RANGE, bare-handed melee; a range of 0 would leave a
+//   hunter that walks up to a monster and never strikes.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -25,6 +30,9 @@ class VxUnitActor;
 
 class VxHunterStats : public VxUnitStats {
 public:
+    // The reach of a hunter without a usable weapon.
+    static constexpr float DEFAULT_ATTACK_RANGE = 1.5f;
+
     float GetAttackSpeedRate() const override;
     float GetSightRange() const override;
     float GetMoveSpeed() const override;
@@ -45,6 +53,8 @@ public:
     void ApplyAwakeningStats(const VxCharacterInfo& character);
     void ApplyItemStats(const VxCharacterInfo& character);
     void ApplyEquipStats(const VxCharacterInfo& character, const VxSlotPreset* preset);
+    // The range pair from the equipped weapon, or the default.
+    void ApplyWeaponRange(const VxCharacterInfo& character);
     void OnCreate() {}
 
     double GetBattlePower() const;

@@ -179,11 +179,7 @@ void VxItemInfo::RefreshData() {
 
 void VxItemInfo::ApplyToStats(VxUnitStats& stats, VxUnitActor* unit) {
     if (!m_data) return;
-    if (m_data->Kind == VxItemKind::WEAPON) {
-        stats.m_baseAttack += 1.0;
-        stats.m_attackRange = m_data->AttackRange;
-        stats.m_baseAttackRange = m_data->AttackRange;
-    }
+    if (ApplyWeaponRange(stats)) stats.m_baseAttack += 1.0;
     const VxDataManager* dm = VxDataManager::Instance();
     for (const auto& option : m_options) {
         if (!option) continue;
@@ -196,6 +192,13 @@ void VxItemInfo::ApplyToStats(VxUnitStats& stats, VxUnitActor* unit) {
         option->Apply(stats);
         option->ApplyToUnit(unit);
     }
+}
+
+bool VxItemInfo::ApplyWeaponRange(VxUnitStats& stats) const {
+    if (!m_data || m_data->Kind != VxItemKind::WEAPON) return false;
+    stats.m_attackRange = m_data->AttackRange;
+    stats.m_baseAttackRange = m_data->AttackRange;
+    return true;
 }
 
 std::string VxItemInfo::GetOptionRollTag(double percent) {

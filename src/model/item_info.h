@@ -78,6 +78,9 @@ public:
     // from its row; then every option is scaled (a rune by its rune level's percent, 100 without a
     // step row), applied to the block and its buff placed on the unit (which may be null).
     void ApplyToStats(VxUnitStats& stats, VxUnitActor* unit);
+    // The weapon step of it alone: a weapon row's attack range into the block's range pair. False,
+    // and the block untouched, for any other item and for an item without a row.
+    bool ApplyWeaponRange(VxUnitStats& stats) const;
 
     // The main stat line with its roll colour ("{1}무기 공격력 {0}" ...); empty for other kinds.
     std::string GetMainStatText(bool withBonus) const;

@@ -12,6 +12,9 @@
 #include "combat/buff_container.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/skill_data.h"
+#include "data/tables/skill_tables.h"
+#include "data/reader/data_manager.h"
+#include "model/game_info.h"
 
 namespace {
 
@@ -95,6 +98,62 @@ TEST_F(BossTest, AnEnragedBossOrAMissTakesNothing) {
     rage.m_isAttackerRage = true;
     boss->AddDamage(rage);
     EXPECT_EQ(boss->Stats()->GetHp(), 1000);
+}
+
+// The battle report a won boss run carries is the game state's log of the blows the boss took: an
+// ordinary blow under the number of critical tiers that struck, a skill blow under its skill's id.
+TEST_F(BossTest, EveryBlowThatTakesHpIsLoggedForTheBattleReport) {
+    auto skill = std::make_shared<VxSkillData>();
+    skill->m_id = 31;
+    skill->m_stringIdx = "HS_FIRE_ARROW";
+    VxDataManager::Instance()->SkillTables().m_hunterSkillStringIdxTable.TryAdd(skill->m_stringIdx, skill);
+    VxGameInfo* game = VxGameInfo::Instance();
+    ASSERT_NE(game, nullptr);
+    game->ClearBattleDetailLog();
+    auto* boss = Monster<VxBossMonsterActor>(10000);
+
+    VxAttackInfo plainBlow = Hit(100);
+    boss->AddDamage(plainBlow);  // 100 under key 0
+    VxAttackInfo critical = Hit(100);
+    critical.m_criticalCount = 2;
+    critical.m_criticalDamage = {150, 200, 0};
+    boss->AddDamage(critical);  // 300 under key 2
+    VxAttackInfo fireArrow = Hit(40);
+    fireArrow.m_isSkill = true;
+    fireArrow.m_skillIndex = "HS_FIRE_ARROW";
+    boss->AddDamage(fireArrow);  // 40 under the skill's id
+    fireArrow.m_skillIndex = "HS_NONE";
+    boss->AddDamage(fireArrow);  // no row: taken, not logged
+    VxAttackInfo none = Hit(0);
+    boss->AddDamage(none);  // nothing taken, nothing logged
+    VxAttackInfo miss = Hit(500);
+    miss.m_isMiss = true;
+    boss->AddDamage(miss);
+
+    EXPECT_DOUBLE_EQ(boss->Stats()->GetHp(), 10000 - 100 - 300 - 40 - 40);
+    ASSERT_EQ(game->BattleDetailLogs().size(), 3u);
+    struct Entry {
+        std::int32_t key;
+        int executes;
+        int hits;
+        double damage;
+    };
+    for (const Entry& e : {Entry{0, 1, 1, 100}, Entry{2, 1, 1, 300}, Entry{31, 0, 1, 40}}) {
+        SCOPED_TRACE(e.key);
+        const VxBattleDetailLog* log = game->GetBattleDetailLog(e.key);
+        ASSERT_NE(log, nullptr);
+        EXPECT_EQ(log->m_executeCount, e.executes);
+        EXPECT_EQ(log->m_damageCount, e.hits);
+        EXPECT_DOUBLE_EQ(log->m_totalDamage, e.damage);
+    }
+
+    // An ordinary monster's blows are not logged.
+    game->ClearBattleDetailLog();
+    auto* plain = Monster<VxMonsterActor>(1000);
+    VxAttackInfo blow = Hit(100);
+    plain->AddDamage(blow);
+    EXPECT_DOUBLE_EQ(plain->Stats()->GetHp(), 900);
+    EXPECT_TRUE(game->BattleDetailLogs().empty());
 }
 
 TEST_F(BossTest, AKillIsReportedOnce) {

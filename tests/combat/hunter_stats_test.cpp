@@ -290,6 +290,49 @@ TEST_F(HunterStats, EquippedOnlyOptionsNeedTheWeaponEquipped) {
     EXPECT_DOUBLE_EQ(none.m_baseAttack, 150 + 160 + weaponSum);
 }
 
+// The reach comes from the weapon in the weapon slot of the current preset; a hunter without one
+// still reaches 1.5, so it can strike what it walks up to.
+TEST_F(HunterStats, TheEquippedWeaponSetsTheAttackRangeAndABareHandedHunterReachesTheDefault) {
+    struct Case {
+        const char* what;
+        std::uint64_t weaponSlotUid;
+        std::uint8_t selectedPreset;
+        float rowRange;
+        float expected;
+    };
+    const Case cases[] = {
+        {"the sword", 11, 0, 2.5f, 2.5f},
+        {"a weapon row without a range", 11, 0, 0.0f, 1.5f},
+        {"a weapon row with a negative range", 11, 0, -3.0f, 1.5f},
+        {"a weapon row with no number", 11, 0, std::numeric_limits<float>::quiet_NaN(), 1.5f},
+        {"an empty weapon slot", 0, 0, 2.5f, 1.5f},
+        {"the ring in the weapon slot", 12, 0, 2.5f, 1.5f},
+        {"an item not held", 999, 0, 2.5f, 1.5f},
+        {"no current preset", 11, 4, 2.5f, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_sword.AttackRange = c.rowRange;
+        character->m_equipPresets[0]->m_entries[0]->m_uid = c.weaponSlotUid;
+        character->m_selectedEquipPreset = c.selectedPreset;
+        VxHunterStats s;
+        s.CalculateStats(*character);
+        EXPECT_EQ(s.GetAttackRange(), c.expected);
+        EXPECT_EQ(s.m_baseAttackRange, c.expected);
+    }
+    // A recalculation after the sword is taken off does not keep its reach.
+    m_sword.AttackRange = 2.5f;
+    character->m_equipPresets[0]->m_entries[0]->m_uid = 11;
+    character->m_selectedEquipPreset = 0;
+    VxHunterStats s;
+    s.CalculateStats(*character);
+    ASSERT_EQ(s.GetAttackRange(), 2.5f);
+    character->m_equipPresets[0]->m_entries[0]->m_uid = 0;
+    s.CalculateStats(*character);
+    EXPECT_EQ(s.GetAttackRange(), 1.5f);
+    EXPECT_EQ(s.m_baseAttackRange, 1.5f);
+}
+
 TEST_F(HunterStats, HunterGetters) {
     VxHunterStats s;
     s.SetUp(1, 4, 4);

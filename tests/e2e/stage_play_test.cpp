@@ -186,18 +186,19 @@ TEST_F(StagePlayTest, AGuestSignsInSelectsTheHeldHunterAndEntersItsStage) {
     }
 }
 
-// The whole hunt: farming clears, a boss won with the automatic boss switch, a run the hunter cannot
-// survive, and the way back. Disabled until the hunter can fight in the client: its stat block gets
-// neither the equipped weapon's attack range (the owned-item and preset pushes are not handled yet,
-// and nothing applies an item's stats to the block) nor its HP, so it walks up to a monster and never
-// strikes. Run it with --gtest_also_run_disabled_tests once the hunter is armed.
-TEST_F(StagePlayTest, DISABLED_ThreeClearsABossAndAFailureFromLogInOn) {
+// The whole hunt: farming clears, a boss called from the boss-call button and beaten, a run the hunter
+// cannot survive, and the way back. The call lands in the third run's play (runs last about 900
+// frames); the two later tries only land if the first found the mode outside PLAY, since the button
+// is hidden while a boss is up.
+TEST_F(StagePlayTest, ThreeClearsABossAndAFailureFromLogInOn) {
     VxDungeonScriptOptions dungeon;
     dungeon.rewards = VxTestStageRewards();
-    // Enters 1-3 are farming clears at 5; the switch turns the boss on; enter 5 is deadly.
+    // Enters 1-2 are farming clears at 5, enter 3 turns into the boss run; enter 5 is deadly.
     dungeon.deadlyEnters = {5};
+    dungeon.expPerLevel = 120;  // three leaves of 40 exp
     ASSERT_NO_FATAL_FAILURE(StartPeers(dungeon));
-    const ClientRun run = RunClient(40000, {"frame 2-40000: click btn_start", "frame 9000-40000: click tgl_auto_boss"});
+    const ClientRun run = RunClient(12000, {"frame 2-12000: click btn_start", "frame 3400: click btn_boss_call",
+                                            "frame 3550: click btn_boss_call", "frame 3700: click btn_boss_call"});
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(m_record->Problems().empty()) << Joined(m_record->Problems());
 
@@ -241,6 +242,11 @@ TEST_F(StagePlayTest, DISABLED_ThreeClearsABossAndAFailureFromLogInOn) {
     EXPECT_GE(Find(run.events, "stage 6 boss appeared"), 0) << Joined(run.events);
     EXPECT_GE(Find(run.events, "stage 6 boss beaten"), 0) << Joined(run.events);
     EXPECT_GE(Find(run.events, "stage 5 rewards: item 4 x250, 40 exp"), 0) << Joined(run.events);
+    // The third leave's rise comes ahead of its answer, so after the second run's rewards.
+    const int second = Find(run.events, "stage 5 rewards: item 4 x250, 40 exp", Find(run.events, "stage 5 cleared") + 2);
+    ASSERT_GE(second, 0) << Joined(run.events);
+    EXPECT_GE(Find(run.events, "level 2", second + 1), 0) << Joined(run.events);
+    EXPECT_GE(Find(run.events, "level 3"), 0) << Joined(run.events);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ struct DungeonState {
     std::uint64_t topStage = 1;
     int stageEnters = 0;
     std::uint32_t monsterSerials = 0;  // the serials of the current list are 1 to this
+    std::int64_t exp = 0;              // EXP_CODE rewards given
+    std::int64_t level = 1;
 };
 
 void Problem(const VxDungeonScriptOptions& o, std::string text) {
@@ -135,6 +137,21 @@ void PlayLeave(VxTestPeer& peer, const VxDungeonScriptOptions& o, DungeonState& 
             }
             peer.Push(Id(M::HS2C_DUNGEON_STAGE_INFO),
                       VxBodyBytes(VxPkt_HS2C_DUNGEON_STAGE_INFO(info.m_key.m_dungeonId, top)));
+        }
+    }
+    if (o.expPerLevel > 0) {
+        std::int64_t risen = 0;
+        {
+            std::lock_guard<std::mutex> lock(state.mutex);
+            for (const VxGainedItemInfo& gain : rewards)
+                if (gain.m_itemCode == VxGameConstants::EXP_CODE) state.exp += static_cast<std::int64_t>(gain.m_amount);
+            const std::int64_t level = 1 + state.exp / o.expPerLevel;
+            if (level > state.level) risen = state.level = level;
+        }
+        if (risen > 0) {
+            VxUserProfileInfo profile;
+            profile.m_level = risen;
+            peer.Push(Id(M::HS2C_HUNTER_SIMPLE_INFO), VxBodyBytes(VxPkt_HS2C_HUNTER_SIMPLE_INFO(profile)));
         }
     }
     peer.Answer(Id(M::HS2C_DUNGEON_LEAVE), txn, VxBodyBytes(VxPkt_HS2C_DUNGEON_LEAVE(o.leaveResult, info, rewards)));

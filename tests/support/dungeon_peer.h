@@ -77,6 +77,10 @@ struct VxDungeonScriptOptions {
     // The stage enters (1 = the first) whose monsters are of deadlyLevel: the hunter fails that run.
     std::vector<int> deadlyEnters;
     std::int32_t deadlyLevel = 3000;
+    // When above 0: the hunter, at level 1 to begin with, rises a level per expPerLevel of the EXP_CODE
+    // rewards the successful leaves gave, each rise pushed (HS2C_HUNTER_SIMPLE_INFO) ahead of the
+    // leave answer. 0: the level never changes.
+    std::int64_t expPerLevel = 0;
     // Filled when set.
     std::shared_ptr<VxDungeonPeerRecord> record;
 };

@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
     dungeonOptions.topStage = static_cast<std::uint64_t>(args.stage);
     dungeonOptions.passiveLevels = VxTestPassiveLevels();
     dungeonOptions.rewards = VxTestStageRewards();
+    dungeonOptions.expPerLevel = 120;  // a level every three runs
     VxLocalPeers peers(hostOptions, dungeonOptions, [&args](const std::string& server, VxTestPeer::Script script) {
         if (server == "host") {
             // The host also answers the item requests and follows guarded-bridge runs.

@@ -174,4 +174,11 @@ public:
     // SUCCESS: the user leaves the block table; NOT_FOUND: message 325 and line 322.
     void OnHS2C_COMMUNITY_BLOCK_REMOVE(const VxPkt_HS2C_COMMUNITY_BLOCK_REMOVE& body) override;
     // ---- end h32m ----
+
+    // ---- presets (preset_handlers.cpp) ----
+    // Each record into the current character's equipment (or skill) presets, in order: found by its
+    // preset index or appended, its entries rebuilt from the record's slots. Dropped while no
+    // character is current; no window refreshes.
+    void OnHS2C_PRESET_INFOS(const VxPkt_HS2C_PRESET_INFOS& body) override;
+    void OnHS2C_PRESET_SKILL_INFOS(const VxPkt_HS2C_PRESET_SKILL_INFOS& body) override;
 };

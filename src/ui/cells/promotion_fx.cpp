@@ -4,7 +4,6 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "engine/ui/tween.h"
 #include "presentation/scene_behaviours.h"
 #include "presentation/sound_manager.h"
 
@@ -18,9 +17,7 @@ void Show(engine::GameObject* obj, bool show) {
 }  // namespace
 
 void VxPromotionFx::Awake() {
-    m_tweens.clear();
-    for (engine::ui::Tween* tween : gameObject().GetComponentsInChildren<engine::ui::Tween>(true))
-        m_tweens.emplace_back(tween);
+    m_tweens.Collect(&gameObject());
 }
 
 void VxPromotionFx::SetPromotionLevel(int level) {
@@ -40,11 +37,7 @@ void VxPromotionFx::ReadyFx() {
 void VxPromotionFx::StartFx() {
     Show(m_promotionMsg.get(), true);
     Show(m_prevPromotionIcon.get(), true);
-    for (const auto& ref : m_tweens)
-        if (auto* tween = dynamic_cast<engine::ui::Tween*>(ref.get())) {
-            tween->ResetToBeginning();
-            tween->SetEnabled(true);
-        }
+    m_tweens.Restart();
     if (m_present) StopRoutine(m_present);
     m_present = StartRoutine(CoPresent());
 }

@@ -12,6 +12,7 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
+#include "ui/cells/fx_tweens.h"
 
 namespace engine::ui {
 class Label;
@@ -51,7 +52,7 @@ private:
     engine::Routine CoPresent();
     void Shake();
 
-    std::vector<engine::Ref<engine::Component>> m_tweens;
+    VxFxTweens m_tweens;
     int m_promotionLevel = 0;
     engine::RoutineHandle m_present;
 };

@@ -38,18 +38,7 @@ protected:
         msgTween = fx->m_promotionMsg->gameObject().GetComponent<engine::ui::TweenAlpha>();
         ASSERT_NE(msgTween, nullptr);
     }
-    static std::size_t Playing(std::string_view name) {
-        std::size_t n = 0;
-        for (auto* sound : engine::FindObjectsOfType<VxSound>())
-            if (sound->m_name == name && sound->m_source && sound->m_source->isPlaying()) ++n;
-        return n;
-    }
-    void Seconds(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds / kDt + 0.5f); i < n; ++i) {
-            Step(1, kDt);
-            VxSoundManager::Instance()->Tick();
-        }
-    }
+    void Seconds(float seconds) { SoundSeconds(seconds, kDt); }
     static bool Shown(engine::Component* c) { return c && c->gameObject().activeSelf(); }
     static bool Shown(engine::GameObject* o) { return o && o->activeSelf(); }
     bool EffectsShown(bool shown) const {

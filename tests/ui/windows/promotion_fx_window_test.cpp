@@ -26,18 +26,7 @@ protected:
         ASSERT_TRUE(VxSoundManager::Instance()->Init());
         Character().m_promotionLevel = 4;
     }
-    static std::size_t Playing(std::string_view name) {
-        std::size_t n = 0;
-        for (auto* sound : engine::FindObjectsOfType<VxSound>())
-            if (sound->m_name == name && sound->m_source && sound->m_source->isPlaying()) ++n;
-        return n;
-    }
-    void Seconds(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds / kDt + 0.5f); i < n; ++i) {
-            Step(1, kDt);
-            VxSoundManager::Instance()->Tick();
-        }
-    }
+    void Seconds(float seconds) { SoundSeconds(seconds, kDt); }
     VxPromotionFxWindow* Open() {
         gui->CreatePromotionFxWindow();
         return gui->PromotionFxWindow();

@@ -29,6 +29,7 @@
 #include "ui/cells/cell_small_item.h"
 #include "ui/cells/craft_item_cell.h"
 #include "ui/cells/gamble_item_fx.h"
+#include "ui/cells/promotion_fx.h"
 #include "ui/cells/small_item_cell.h"
 #include "ui/cells/window_shake.h"
 
@@ -60,13 +61,14 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellCraftItemMaterial>();
     registry.Register<VxCellEnchantViewRecipe>();
     registry.Register<VxWindowShake>();
+    registry.Register<VxPromotionFx>();
 }
 
 namespace {
 using K = VxCellResource::Kind;
 }  // namespace
 
-const std::array<VxCellResource, 29> VX_CELL_RESOURCES = {{
+const std::array<VxCellResource, 31> VX_CELL_RESOURCES = {{
     {K::TEMPLATE, VxCellSmallItem::TEMPLATE},
     {K::TEMPLATE, VxCellSmallItem::TEMPLATE_2},
     {K::TEMPLATE, VxCellItemReward::TEMPLATE},
@@ -92,10 +94,12 @@ const std::array<VxCellResource, 29> VX_CELL_RESOURCES = {{
     {K::TEMPLATE, VxCellPickaxe::TEMPLATE},
     {K::TEMPLATE, VxGambleItemFx::TEMPLATE},
     {K::TEMPLATE, VxOptionChanceInfoWindow::CELL_TEMPLATE},
+    {K::TEMPLATE, VxPromotionFx::TEMPLATE},
     {K::MATERIAL, VxCellLook::ICON_MATERIAL},
     {K::MATERIAL, VxCellLook::SKILL_ICON_MATERIAL},
     {K::SOUND_FX, VxGambleItemFx::SMALL_IMPACT_SOUND},
     {K::SOUND_FX, VxGambleItemFx::BIG_IMPACT_SOUND},
+    {K::SOUND_FX, VxPromotionFx::SOUND},
 }};
 
 const std::array<int, 3> VX_CELL_TEXTS = {VxCellLook::GRADE_TEXT, VxCellCraftMaterialNew::HAVE_TEXT,

@@ -8,7 +8,6 @@
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/skill_data.h"
-#include "engine/ui/tween.h"
 #include "presentation/sound_manager.h"
 #include "ui/cells/cell_look.h"
 #include "ui/cells/window_shake.h"
@@ -25,11 +24,7 @@ int VxGambleItemFx::ImpactLevelOf(int tier) {
 }
 
 void VxGambleItemFx::Awake() {
-    m_tweens.clear();
-    engine::GameObject* info = VxRowWidgets::Find(&gameObject(), "item_info");
-    if (!info) return;
-    for (engine::ui::Tween* tween : info->GetComponentsInChildren<engine::ui::Tween>(true))
-        m_tweens.emplace_back(tween);
+    m_tweens.Collect(VxRowWidgets::Find(&gameObject(), "item_info"));
 }
 
 void VxGambleItemFx::SetItemData(const VxItemData* row, double amount) {
@@ -68,11 +63,7 @@ void VxGambleItemFx::ReadyFx() {
 
 void VxGambleItemFx::StartFx() {
     VxRowWidgets::SetActive(&gameObject(), "item_info", m_itemData != nullptr);
-    for (const auto& ref : m_tweens)
-        if (auto* tween = dynamic_cast<engine::ui::Tween*>(ref.get())) {
-            tween->ResetToBeginning();
-            tween->SetEnabled(true);
-        }
+    m_tweens.Restart();
     if (m_reveal) StopRoutine(m_reveal);
     m_reveal = StartRoutine(CoReveal());
 }

@@ -13,6 +13,7 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
+#include "ui/cells/fx_tweens.h"
 
 class VxItemData;
 
@@ -39,7 +40,7 @@ public:
 private:
     engine::Routine CoReveal();
 
-    std::vector<engine::Ref<engine::Component>> m_tweens;
+    VxFxTweens m_tweens;
     const VxItemData* m_itemData = nullptr;
     int m_impactLevel = 0;
     engine::RoutineHandle m_reveal;

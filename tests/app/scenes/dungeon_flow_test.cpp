@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -23,7 +22,6 @@
 #include "net/messages/dungeon_type.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/contents_result_window.h"
-#include "ui/windows/promotion_fx_window.h"
 
 namespace {
 
@@ -149,11 +147,12 @@ TEST_P(DungeonFlowTest, TheRunIsEnteredFoughtToItsEndLeftAndTheClientIsBackOnThe
     if (c.resultWindow) {
         ASSERT_TRUE(Pump([] { return VxGui::Instance()->ContentsResultWindow() != nullptr; }))
             << "the leave answer opened no result";
-        // A won gateway step pushes the promotion effect over the result; the effect has no contents of
-        // its own yet, so it is closed here as its end would close it.
+        // A won gateway step pushes the promotion effect over the result; it closes itself when its
+        // presentation ends, which opens the way to the result's close.
         if (c.kind == VxDungeonType::GATEWAY) {
             ASSERT_NE(VxGui::Instance()->PromotionFxWindow(), nullptr) << "a won step shows its promotion";
-            VxGui::Instance()->PopWindow(typeid(VxPromotionFxWindow));
+            ASSERT_TRUE(Pump([] { return VxGui::Instance()->PromotionFxWindow() == nullptr; }))
+                << "the promotion effect never closed itself";
         }
         ASSERT_TRUE(ClickWhenTouchable("btn_close"));
     } else {

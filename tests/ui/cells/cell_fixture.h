@@ -20,6 +20,7 @@
 #include "model/item_info.h"
 #include "model/my.h"
 #include "model/slot_preset.h"
+#include "presentation/sound_manager.h"
 #include "ui/cells/cell_look.h"
 #include "ui/framework/row_widgets.h"
 
@@ -65,6 +66,21 @@ protected:
         T* cell = obj->GetComponent<T>();
         EXPECT_NE(cell, nullptr) << tmpl << " carries no cell component";
         return cell;
+    }
+    // Sound effects of that name whose source plays now.
+    static std::size_t Playing(std::string_view name) {
+        std::size_t n = 0;
+        for (auto* sound : engine::FindObjectsOfType<VxSound>())
+            if (sound->m_name == name && sound->m_source && sound->m_source->isPlaying()) ++n;
+        return n;
+    }
+    // Whole frames of dt for about that many seconds, the sound manager ticked after each as the
+    // application does.
+    void SoundSeconds(float seconds, float dt) {
+        for (int i = 0, n = static_cast<int>(seconds / dt + 0.5f); i < n; ++i) {
+            Step(1, dt);
+            VxSoundManager::Instance()->Tick();
+        }
     }
     static bool Active(engine::Component* cell, const char* name) {
         engine::GameObject* obj = VxRowWidgets::Find(&cell->gameObject(), name);

@@ -25,12 +25,6 @@ protected:
         CellTest::SetUp();
         ASSERT_TRUE(VxSoundManager::Instance()->Init());
     }
-    static std::size_t Playing(std::string_view name) {
-        std::size_t n = 0;
-        for (auto* sound : engine::FindObjectsOfType<VxSound>())
-            if (sound->m_name == name && sound->m_source && sound->m_source->isPlaying()) ++n;
-        return n;
-    }
     // Frames of kDt with the sound manager ticked after each, as the application does.
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {

@@ -251,6 +251,7 @@ TEST_F(StandbyToMasterTest, AMissingMonsterListStillOpensTheMainSceneAndSendsThe
 TEST_F(StandbyToMasterTest, TheMainWindowsDumpDuringAStageShowsTheHudTheChatAndTheNotice) {
     VxDungeonScriptOptions dungeon;
     dungeon.topStage = 40;
+    dungeon.passiveLevels = VxTestPassiveLevels();  // HP training at level 1000
     ASSERT_NO_FATAL_FAILURE(LogInToStandby(dungeon));
     VxSimpleNoticeInfo notice;
     notice.m_noticeId = 9;
@@ -298,6 +299,11 @@ TEST_F(StandbyToMasterTest, TheMainWindowsDumpDuringAStageShowsTheHudTheChatAndT
         "SKILL_SLOT_10 Sprite(depth=1 sprite=frame_item invalid)\n            spr_lock Sprite(depth=3 sprite=icon_lock invalid)",
     };
     for (const char* line : lines) EXPECT_NE(dump.find(line), std::string::npos) << line << "\n" << dump;
+    // The hunter's maximum HP: HP training's base 2 + 1 per level x 1000, with no promotion factor.
+    const std::size_t hp = dump.find("lab_my_hp Label(depth=6) \"");
+    ASSERT_NE(hp, std::string::npos);
+    const std::string hpLine = dump.substr(hp, dump.find('\n', hp) - hp);
+    EXPECT_NE(hpLine.find(" / 1,002\""), std::string::npos) << hpLine;
 }
 
 TEST_F(ClientFlowTest, WithEveryServerClosedTheServerCheckWindowCountsDownTheMaintenance) {

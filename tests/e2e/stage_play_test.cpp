@@ -241,9 +241,9 @@ TEST_F(StagePlayTest, ThreeClearsABossAndAFailureFromLogInOn) {
     EXPECT_GE(Find(run.events, "stage 5 cleared"), 0) << Joined(run.events);
     EXPECT_GE(Find(run.events, "stage 6 boss appeared"), 0) << Joined(run.events);
     EXPECT_GE(Find(run.events, "stage 6 boss beaten"), 0) << Joined(run.events);
-    EXPECT_GE(Find(run.events, "stage 5 rewards: item 4 x250, 40 exp"), 0) << Joined(run.events);
+    EXPECT_GE(Find(run.events, "stage 5 rewards: Gold x250, 40 exp"), 0) << Joined(run.events);
     // The third leave's rise comes ahead of its answer, so after the second run's rewards.
-    const int second = Find(run.events, "stage 5 rewards: item 4 x250, 40 exp", Find(run.events, "stage 5 cleared") + 2);
+    const int second = Find(run.events, "stage 5 rewards: Gold x250, 40 exp", Find(run.events, "stage 5 cleared") + 2);
     ASSERT_GE(second, 0) << Joined(run.events);
     EXPECT_GE(Find(run.events, "level 2", second + 1), 0) << Joined(run.events);
     EXPECT_GE(Find(run.events, "level 3"), 0) << Joined(run.events);

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/start/game_components.h"
+#include "data/lang/lang_mgr.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
@@ -74,7 +75,11 @@ void VxEventPrinter::PrintRewards(const View& view) {
     std::string text;
     for (const VxGainedItemInfo& item : view.rewards) {
         if (!text.empty()) text += ", ";
-        text += "item " + std::to_string(item.m_itemCode) + " x" + std::to_string(item.m_amount);
+        // The item's name in the player's language; its code where the language tables have none.
+        const VxLangMgr* lang = VxLangMgr::IfExists();
+        std::string name = lang ? lang->GetItemText(item.m_itemCode) : std::string();
+        if (name.empty()) name = "item " + std::to_string(item.m_itemCode);
+        text += name + " x" + std::to_string(item.m_amount);
     }
     if (view.rewardExp > 0) {
         if (!text.empty()) text += ", ";

@@ -435,7 +435,7 @@ private:
     engine::Ref<VxAnimationSystem> m_animSystem;
     engine::Ref<VxModel> m_model;
 
-    // ---- added for the monsters ----
+    // ---- state step ----
 public:
     // The pending state change, then the current state's UPDATE handler (which may rebind them).
     void ChangeAndUpdateState() {
@@ -445,5 +445,4 @@ public:
             update();
         }
     }
-    // ---- end ----
 };

@@ -177,12 +177,11 @@ private:
     std::int32_t m_huntCount = 0;
     float m_savedTimeScale = 0.0f;  // so an unpause without a pause leaves the scale alone
 
-    // ---- added for the development modes ----
+    // ---- development modes ----
 public:
 #if VX_DEVELOPMENT_TOOLS
     // Puts the tool-action and test modes in their entries, which Init leaves empty; the development
     // tools call it before a scene enters those types. Running it again keeps the same modes.
     void InstallDevelopmentModes();
 #endif
-    // ---- end ----
 };

@@ -57,7 +57,7 @@
 #include "guide/io_system.h"
 #include "guide/log_system.h"
 #include "guide/required_system.h"
-#include "guide/speech_bubble_system.h"  // h35g
+#include "guide/speech_bubble_system.h"
 #include "guide/tutorial_system.h"
 #include "model/game_info.h"
 #include "model/my.h"
@@ -103,18 +103,15 @@
 #include "ui/windows/create_window.h"
 #include "ui/windows/server_select_window.h"
 #include "ui/windows/skill_info_cell.h"
-// ---- h31b ----
 #include "ui/windows/cell_gbridge_enemy_skill.h"
 #include "ui/windows/cell_player.h"
-// ---- end h31b ----
 #include "weblib/lum_https_object.h"
 #include "weblib/lum_popup.h"
 #include "weblib/lum_util_sample.h"
 #include "weblib/ry_https_object.h"
 #include "weblib/tolva_api.h"
-// ---- h36a: item cells ----
+// Item cells.
 #include "ui/cells/cell_components.h"
-// ---- end ----
 
 void VxRegisterPresentationComponents(engine::Registry& registry) {
     registry.Register<VxShaderCtroller>();
@@ -269,7 +266,6 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxTutorialSystem>();
     registry.Register<VxIOSystem>();
     registry.Register<VxRequiredSystem>();
-    // h35g
     registry.Register<VxSpeechBubbleSystem>();
     registry.Register<VxSpeechBubble>();
     registry.Register<VxGuideRttSystem>();
@@ -294,10 +290,9 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxGameInfo>();
     registry.Register<VxMy>();
     registry.Register<VxNet>();
-    // ---- h31b: the guarded-bridge battle display's cells ----
+    // The guarded-bridge battle display's cells.
     registry.Register<VxCellPlayer>();
     registry.Register<VxCellGBridgeEnemySkill>();
-    // ---- end h31b ----
 }
 
 void VxRegisterGameComponents(engine::Registry& registry) {
@@ -308,9 +303,8 @@ void VxRegisterGameComponents(engine::Registry& registry) {
     VxRegisterPeripheryComponents(registry);
     VxRegisterScreenFitComponents(registry);
     VxRegisterAppComponents(registry);
-    // ---- h36a: item cells ----
+    // Item cells.
     VxRegisterCellComponents(registry);
-    // ---- end ----
     VxInstallGameLinks();
 }
 

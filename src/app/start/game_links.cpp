@@ -11,7 +11,7 @@
 #include "actors/item_actor.h"
 #include "actors/missile.h"
 #include "actors/monster_actor.h"
-#include "actors/monster_links.h"  // h32m
+#include "actors/monster_links.h"
 #include "app/core/app_control.h"
 #include "app/core/scene_manager.h"
 #include "app/core/setting_manager.h"
@@ -40,7 +40,7 @@
 #include "guide/log_system.h"
 #include "guide/order_popup_system.h"
 #include "guide/required_system.h"
-#include "guide/speech_bubble_system.h"  // h35g
+#include "guide/speech_bubble_system.h"
 #include "guide/tutorial_system.h"
 #include "model/game_info.h"
 #include "model/model_links.h"
@@ -56,7 +56,7 @@
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "net/handling/host_handlers.h"
-#include "net/handling/tutorial_handlers.h"  // h35g
+#include "net/handling/tutorial_handlers.h"
 #include "presentation/camera.h"
 #include "presentation/camera_manager.h"
 #include "presentation/damage_font_manager.h"
@@ -77,15 +77,11 @@
 #include "ui/windows/server_check_window.h"
 #include "ui/windows/setting_window.h"
 #include "ui/windows/title_window.h"
-#include "ui/windows/lobby_window.h"        // h35g
-#include "ui/windows/achievement_window.h"  // h35g
-#include "ui/windows/dungeon_window.h"      // h35g
-// ---- h31b ----
+#include "ui/windows/lobby_window.h"
+#include "ui/windows/achievement_window.h"
+#include "ui/windows/dungeon_window.h"
 #include "app/start/guardian_bridge_links.h"
-// ---- end h31b ----
-// ---- h30d ----
 #include "ui/windows/world_boss_window.h"
-// ---- end h30d ----
 
 namespace {
 
@@ -234,7 +230,7 @@ VxStageModeLinks StageModeLinks() {
         if (VxMasterWindow* master = MasterWindow()) {
             master->TickMainSkillSlot();
             master->TickPlaySkillSlot();
-            master->UpdateSkillCooltime();  // h32m
+            master->UpdateSkillCooltime();
         }
     };
     links.updateMyHp = [] {
@@ -444,7 +440,7 @@ VxModeWindowLinks ModeWindowLinks() {
     links.tickPlaySkillCells = [] {
         if (VxMasterWindow* master = MasterWindow()) {
             master->TickPlaySkillSlot();
-            master->UpdateSkillCooltime();  // h32m
+            master->UpdateSkillCooltime();
         }
         VxGui* gui = VxGui::IfExists();
         if (VxDungeonPlayWindow* play = gui ? gui->DungeonPlayWindow() : nullptr) play->TickSkillSlot();
@@ -533,7 +529,6 @@ void VxInstallGameLinks() {
         gui->RemoveWindow(typeid(VxGuardianBridgeWindow));
     };
     VxTutorialSystem::Links() = VxTutorialMainWindowLinks();
-    // ---- h35g ----
     VxRequiredSystem::Links().mainWindow = []() -> engine::GameObject* {
         VxMasterWindow* master = MasterWindow();
         return master ? &master->gameObject() : nullptr;
@@ -560,10 +555,7 @@ void VxInstallGameLinks() {
         if (gui && name == "dungeon") window = gui->DungeonWindow();
         return window ? &window->gameObject() : nullptr;
     };
-    // ---- end h35g ----
-    // ---- h31b ----
     VxInstallGuardianBridgeLinks();
-    // ---- end h31b ----
     VxOrderPopupSystem::Links() = OrderPopupLinks();
     VxIndicator::Links().setActiveIndicator = [](bool show) {
         if (VxGui* gui = VxGui::IfExists()) gui->SetActiveIndicator(show);
@@ -603,7 +595,7 @@ void VxInstallGameLinks() {
         if (VxStageMode* stage = modes ? modes->StageMode() : nullptr) stage->ApearBossMonster();
     };
     VxModeWindowLinks::Installed() = ModeWindowLinks();
-    // ---- h30d: the world-boss window's score and time, the development damage reset ----
+    // The world-boss window's score and time, the development damage reset.
     VxModeWindowLinks::Installed().setWorldBossScore = [](double score) {
         VxGui* gui = VxGui::IfExists();
         if (VxWorldBossWindow* window = gui ? gui->WorldBossWindow() : nullptr) window->SetScore(score);
@@ -619,7 +611,6 @@ void VxInstallGameLinks() {
         master->SetDevAccumHitCount(0);
         master->ResetLastDamage();
     };
-    // ---- end h30d ----
     VxSettingWindow::Links().linkAccount = [](bool googlePlay, std::function<void()> onSuccess) {
         VxGameServices::OnLoginSucceede = std::move(onSuccess);
         VxGameServices* services = VxGameServices::Instance();
@@ -638,7 +629,7 @@ void VxInstallGameLinks() {
         return target ? &target->transform() : nullptr;
     };
 
-    // ---- h32m: the chat line and the monsters' damage read-outs ----
+    // The chat line and the monsters' damage read-outs.
     VxChattingSystem::Links().updateSimpleChatting = [] {
         if (VxMasterWindow* master = MasterWindow()) master->UpdateSimpleChatting();
     };
@@ -651,7 +642,6 @@ void VxInstallGameLinks() {
     VxMonsterLinks::Installed().setLastDamage = [](double damage) {
         if (VxMasterWindow* master = MasterWindow()) master->SetLastDamage(damage);
     };
-    // ---- end h32m ----
 
     static VxGameNetNotices notices;
     VxNetNotice::SetLinks(&notices);

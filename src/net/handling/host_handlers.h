@@ -142,7 +142,7 @@ public:
     // The season reward is kept.
     void OnHS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS(const VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS& body) override;
 
-    // ---- h32m: chat, notice and buff pushes (community_handlers.cpp) ----
+    // Chat, notice and buff pushes (community_handlers.cpp).
     // Each blocked user into the chat state's block table.
     void OnHS2C_COMMUNITY_BLOCK_INFOS(const VxPkt_HS2C_COMMUNITY_BLOCK_INFOS& body) override;
     // The chat list becomes empty.
@@ -173,7 +173,6 @@ public:
     void OnHS2C_COMMUNITY_BLOCK_INSERT(const VxPkt_HS2C_COMMUNITY_BLOCK_INSERT& body) override;
     // SUCCESS: the user leaves the block table; NOT_FOUND: message 325 and line 322.
     void OnHS2C_COMMUNITY_BLOCK_REMOVE(const VxPkt_HS2C_COMMUNITY_BLOCK_REMOVE& body) override;
-    // ---- end h32m ----
 
     // ---- presets (preset_handlers.cpp) ----
     // Each record into the current character's equipment (or skill) presets, in order: found by its

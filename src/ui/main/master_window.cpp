@@ -102,7 +102,6 @@ void VxMasterWindow::UpdateVisibleWeaponPopup() {
 void VxMasterWindow::UpdateVisibleSkillPopup() {
     // The skill popup's page and its values come with the skill tab, which redraws it here.
 }
-// ---- end ----
 
 // ---- frame -------------------------------------------------------------------------------------------
 
@@ -1361,7 +1360,7 @@ bool VxMasterWindow::SendOptionChange() {
     return false;
 }
 
-// ---- added for guidance ----
+// ---- guidance: quest navigation, pages and new-marks -------------------------------------------------
 
 void VxMasterWindow::Complete() {
     VxWindow::Complete();
@@ -1386,4 +1385,3 @@ void VxMasterWindow::SetShopCategory(VxShopCategory category, bool resetScroll) 
     (void)resetScroll;  // the shop page's scroll comes with the shop page
     m_shopType = static_cast<int>(category);
 }
-// ---- end ----

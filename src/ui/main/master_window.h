@@ -54,7 +54,7 @@
 #include "engine/routine.h"
 #include "net/messages/dungeon_type.h"
 #include "ui/framework/gui.h"
-#include "data/kinds/main_window_pages.h"  // added for guidance
+#include "data/kinds/main_window_pages.h"
 #include "data/kinds/menu_button_state.h"
 #include "data/kinds/skill_slot_index.h"
 #include "ui/framework/window.h"
@@ -186,7 +186,6 @@ public:
     virtual void UpdateVisibleWeaponPopup();
     // The open skill popup again, with fresh values; nothing while it is hidden.
     virtual void UpdateVisibleSkillPopup();
-    // ---- end ----
 
     static constexpr const char* DICE_NAME = "주사위";
     static constexpr int TEXT_OPTION_DICE_SHORT = 231;
@@ -464,7 +463,7 @@ protected:
     engine::Ref<VxDevDamagePrint> m_devDamageList;
 #endif
 
-    // ---- added for guidance ----
+    // ---- guidance: quest navigation, pages and new-marks ----
 public:
     // Binds the quest bar's navigate button to the tutorial's navigation and asks for the new-marks.
     void Complete() override;
@@ -488,5 +487,4 @@ private:
     VxCharacterCategory m_characterCategory = VxCharacterCategory::ENCHANT;
     VxEquipmentCategory m_equipmentCategory = VxEquipmentCategory::WEAPON;
     VxMountSlotKind m_gambleCategory = VxMountSlotKind::WEAPON;
-    // ---- end ----
 };

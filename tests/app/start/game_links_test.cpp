@@ -90,10 +90,10 @@ TEST_F(GameLinksTest, TheComponentListInstallsEveryLink) {
     EXPECT_TRUE(VxIndicator::Links().setActiveIndicator);
     EXPECT_TRUE(VxInputSystem::Links().inputWindow);
     EXPECT_TRUE(VxChattingSystem::Links().text);
-    EXPECT_TRUE(VxChattingSystem::Links().updateSimpleChatting);  // h32m
-    EXPECT_TRUE(VxMonsterLinks::Installed().setSkillAccumDamage);  // h32m
-    EXPECT_TRUE(VxMonsterLinks::Installed().setDevAccumHitCount);  // h32m
-    EXPECT_TRUE(VxMonsterLinks::Installed().setLastDamage);  // h32m
+    EXPECT_TRUE(VxChattingSystem::Links().updateSimpleChatting);
+    EXPECT_TRUE(VxMonsterLinks::Installed().setSkillAccumDamage);
+    EXPECT_TRUE(VxMonsterLinks::Installed().setDevAccumHitCount);
+    EXPECT_TRUE(VxMonsterLinks::Installed().setLastDamage);
     ASSERT_TRUE(VxBanWindow::Links().banTable);
     // The ban window lists the chat state's blocked users.
     VxChattingSystem* chat = VxChattingSystem::Instance();

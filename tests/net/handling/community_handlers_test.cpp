@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../support/net_fixture.h"
+#include "host_handler_fixture.h"
 #include "counting_master_window.h"
 #include "../../support/scene_support.h"
 #include "app/core/scene_manager.h"
@@ -30,14 +31,11 @@ namespace {
 
 using vx_test::CountingMasterWindow;
 
-class CommunityHandlersTest : public VxNetFixture {
+class CommunityHandlersTest : public vx_test::HostHandlerTest {
 protected:
     void SetUp() override {
-        VxNetFixture::SetUp();
-        host = Net().m_hostNet.get();
-        ASSERT_NE(host, nullptr);
-        character = VxTestSelectCharacter(7);
-        ASSERT_NE(character, nullptr);
+        vx_test::HostHandlerTest::SetUp();
+        if (HasFatalFailure()) return;
         chat = VxChattingSystem::Instance();
         game = VxGameInfo::Instance();
         ASSERT_TRUE(chat && game);
@@ -102,8 +100,6 @@ protected:
         return out;
     }
 
-    VxHostNet* host = nullptr;
-    VxCharacterInfo* character = nullptr;
     VxChattingSystem* chat = nullptr;
     VxGameInfo* game = nullptr;
     VxChattingLinks savedChatLinks;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../support/net_fixture.h"
+#include "host_handler_fixture.h"
 #include "combat/hunter_stats.h"
 #include "data/tables/item_tables.h"
 #include "model/character_info.h"
@@ -39,16 +40,8 @@ VxPresetNetInfo Record(std::uint8_t index, const std::vector<Slot>& slots) {
     return record;
 }
 
-class PresetHandlersTest : public VxNetFixture {
+class PresetHandlersTest : public vx_test::HostHandlerTest {
 protected:
-    void SetUp() override {
-        VxNetFixture::SetUp();
-        host = Net().m_hostNet.get();
-        ASSERT_NE(host, nullptr);
-        character = VxTestSelectCharacter(7);
-        ASSERT_NE(character, nullptr);
-    }
-
     // The preset's entries as (slot, uid, code), in order.
     static void ExpectEntries(const VxSlotPreset& preset, const std::vector<Slot>& expected) {
         ASSERT_EQ(preset.m_entries.size(), expected.size());
@@ -61,8 +54,6 @@ protected:
         }
     }
 
-    VxHostNet* host = nullptr;
-    VxCharacterInfo* character = nullptr;
 };
 
 TEST_F(PresetHandlersTest, EquipmentPresetsAreFoundByIndexOrAppendedAndRebuiltByPosition) {

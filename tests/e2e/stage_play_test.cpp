@@ -242,10 +242,14 @@ TEST_F(StagePlayTest, ThreeClearsABossAndAFailureFromLogInOn) {
     EXPECT_GE(Find(run.events, "stage 6 boss appeared"), 0) << Joined(run.events);
     EXPECT_GE(Find(run.events, "stage 6 boss beaten"), 0) << Joined(run.events);
     EXPECT_GE(Find(run.events, "stage 5 rewards: Gold x250, 40 exp"), 0) << Joined(run.events);
-    // The third leave's rise comes ahead of its answer, so after the second run's rewards.
-    const int second = Find(run.events, "stage 5 rewards: Gold x250, 40 exp", Find(run.events, "stage 5 cleared") + 2);
+    // 120 exp make a level and a run gives 40: the third run's rise comes ahead of its answer, so after
+    // the second run's rewards, whichever stage those were.
+    int second = -1;
+    for (int i = 0, seen = 0; i < static_cast<int>(run.events.size()) && second < 0; ++i)
+        if (run.events[static_cast<std::size_t>(i)].find(" rewards: ") != std::string::npos && ++seen == 2) second = i;
     ASSERT_GE(second, 0) << Joined(run.events);
-    EXPECT_GE(Find(run.events, "level 2", second + 1), 0) << Joined(run.events);
+    EXPECT_EQ(Find(run.events, "level 2"), Find(run.events, "level 2", second + 1)) << Joined(run.events);
+    EXPECT_GE(Find(run.events, "level 2"), 0) << Joined(run.events);
     EXPECT_GE(Find(run.events, "level 3"), 0) << Joined(run.events);
 }
 

@@ -1,7 +1,7 @@
 // One frame of the main hunting scene: the client as vxclient boots it, signed in against the test
-// peer on 127.0.0.1 in this process, the hunter in a stage run in PLAY with 30 monsters on the field
-// (the field's limit raised from the wave's 20 to the list's 30),
-// their missiles and the main window's HUD. A benchmark named "<group>/floor" is the floor of every
+// peer on 127.0.0.1 in this process, the hunter in a stage run in PLAY against a list of 30 monsters
+// (the field's limit raised from the wave's 20 to the list's 30; the armed hunter strikes them down as
+// they come), their missiles and the main window's HUD. A benchmark named "<group>/floor" is the floor of every
 // benchmark named "<group>/<subject>": the runner prints their CPU-time ratio.
 //   StageFrame/hunt    one engine frame of that stage (actors, animation, missiles, spawn spot, camera,
 //                      windows, network tick); the counters say what the frame held (units on the
@@ -83,14 +83,18 @@ public:
         });
         if (VxTitleWindow* window = engine::FindObjectOfType<VxTitleWindow>()) window->SetVisibleStartButton(false);
         VxNet::Instance()->REQ_ENTER_HOSTSERVER();
-        Until("a stage run in PLAY with every monster out", [] {
+        // The armed hunter strikes monsters down as they come out, so the field may never hold the whole
+        // list at once: 20 s of PLAY are enough for the fight to be under way (the counters say what the
+        // measured frames held).
+        int playFrames = 0;
+        Until("a stage run in PLAY with the monsters out", [&playFrames] {
             const VxGameModeManager* modes = VxGameModeManager::IfExists();
             const VxStageMode* stage = modes ? modes->StageMode() : nullptr;
             const VxActorManager* actors = VxActorManager::IfExists();
             if (!stage || stage->CurrentState() != VxGameModeState::PLAY) return false;
-            // The stage's wave puts 20 on the field at a time; all 30 of the list come out here.
+            // The stage's wave puts 20 on the field at a time; all 30 of the list may come out here.
             if (VxMapManager* maps = VxMapManager::Instance()) maps->SetLimitMonsterCount(kMonsters);
-            return actors && actors->UnitCount() >= kUnits;
+            return (actors && actors->UnitCount() >= kUnits) || ++playFrames >= 1200;
         });
         // Let the monsters close in, so the measured frames are the fight and not the approach.
         for (int i = 0; i < 600; ++i) m_engine->Step(kFrame);

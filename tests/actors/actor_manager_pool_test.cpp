@@ -24,6 +24,8 @@
 #include "engine/transform.h"
 #include "presentation/animation_system.h"
 
+#include "../modes/monster_rows.h"
+
 namespace {
 
 using engine::Vector3;
@@ -62,16 +64,9 @@ protected:
         EngineFixture::TearDown();
     }
     static void Row(int id, const std::string& className, const std::string& kind, VxMonsterRarity rarity) {
-        auto row = std::make_shared<VxMonsterData>();
-        row->id = id;
-        row->className = className;
-        row->kindName = kind;
-        row->rarity = rarity;
-        row->modelName = "none_" + std::to_string(id);
-        row->actionName = "monster_mon_orc";
-        row->modelScale = 1;
-        row->scaleFactor = 1;
-        VxDataManager::Instance()->MonsterTables().m_monsterDataTable.TryAdd(id, row);
+        VxMonsterData& row = dungeon_test::AddMonsterRow(id, "pool monster " + std::to_string(id), rarity);
+        row.className = className;
+        row.kindName = kind;
     }
     static std::unique_ptr<VxUnitStats> Block(int monsterIndex, int team = 2) {
         auto stats = std::make_unique<VxUnitStats>();

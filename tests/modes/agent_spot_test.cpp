@@ -30,6 +30,8 @@
 #include "modes/map_manager.h"
 #include "modes/wave_file.h"
 
+#include "monster_rows.h"
+
 namespace {
 
 using engine::Vector3;
@@ -71,14 +73,7 @@ protected:
         AppFixture::TearDown();
     }
     static void Row(int id, VxMonsterRarity rarity) {
-        auto row = std::make_shared<VxMonsterData>();
-        row->id = id;
-        row->rarity = rarity;
-        row->modelName = "none_" + std::to_string(id);
-        row->actionName = "monster_mon_orc";
-        row->modelScale = 1;
-        row->scaleFactor = 1;
-        VxDataManager::Instance()->MonsterTables().m_monsterDataTable.TryAdd(id, row);
+        dungeon_test::AddMonsterRow(id, "spot monster " + std::to_string(id), rarity);
     }
     static VxMonsterNetInfo Record(std::uint32_t serial, int monsterId = NORMAL) {
         VxMonsterNetInfo r;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../app/core/app_fixture.h"
+#include "monster_rows.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "actors/monster_actor.h"
@@ -76,21 +77,6 @@ private:
     static std::string Kind(VxDungeonType kind) { return std::string(ToString(kind)); }
     static std::string Result(VxBattleResult result) { return std::string(ToString(result)); }
 };
-
-// A monster row on the orc's scripts, found by id and by name.
-inline VxMonsterData& AddMonsterRow(int id, const std::string& name, VxMonsterRarity rarity = VxMonsterRarity::NORMAL) {
-    auto row = std::make_shared<VxMonsterData>();
-    row->id = id;
-    row->name = name;
-    row->rarity = rarity;
-    row->modelName = "none_" + std::to_string(id);
-    row->actionName = "monster_mon_orc";
-    row->modelScale = 1;
-    row->scaleFactor = 1;
-    VxDataManager::Instance()->MonsterTables().m_monsterDataTable.TryAdd(id, row);
-    VxDataManager::Instance()->MonsterTables().m_monsterDataNameTable.TryAdd(name, row);
-    return *row;
-}
 
 // Records the frame freezes asked of the application.
 class FreezeRecorder : public VxAppControl {

@@ -35,6 +35,8 @@
 #include "presentation/camera.h"
 #include "presentation/camera_manager.h"
 
+#include "monster_rows.h"
+
 namespace {
 
 using State = VxGameModeState;
@@ -71,15 +73,7 @@ protected:
         ASSERT_TRUE(modes->Init());
         stage = modes->StageMode();
         ASSERT_NE(stage, nullptr);
-        auto row = std::make_shared<VxMonsterData>();
-        row->id = NORMAL;
-        row->name = "orc";
-        row->modelName = "none_5";
-        row->actionName = "monster_mon_orc";
-        row->modelScale = 1;
-        row->scaleFactor = 1;
-        VxDataManager::Instance()->MonsterTables().m_monsterDataTable.TryAdd(NORMAL, row);
-        VxDataManager::Instance()->MonsterTables().m_monsterDataNameTable.TryAdd("orc", row);
+        dungeon_test::AddMonsterRow(NORMAL, "orc");
         auto hunterRow = std::make_shared<VxHunterData>();
         hunterRow->id = 1;
         hunterRow->actionName = "hunter_katana";

@@ -2,6 +2,7 @@
 // of their classes, so each name below is free to define. A header that leaked a class into the
 // release build fails to compile here.
 #define VX_DEVELOPMENT 0
+#include "app/offline/virtual_net_system.h"
 #include "devtools/bullet_system.h"
 #include "devtools/diary_system.h"
 #include "devtools/drop_item_log_system.h"
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+class VxVirtualNetSystem {};
+class VxVirtualPacket {};
 class VxBulletSystem {};
 class VxDiarySystem {};
 class VxDropItemLogSystem {};

@@ -12,10 +12,13 @@
 #if VX_DEVELOPMENT_TOOLS
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/core/singleton.h"
 #include "data/tables/gamble_tables.h"
+#include "net/messages/battle_result.h"
+
 
 namespace engine {
 class Random;
@@ -96,5 +99,82 @@ private:
     std::uint32_t m_kind;
     std::int32_t m_count;
     inline static engine::Random* s_random = nullptr;
+};
+
+// Builds the starting player (account 1, character 1 with hunter row 1's three starting items worn,
+// empty skill presets, the goods, the daily-active records), tutorial quest 1, save.
+class VxVirtualCreatePlayerPacket : public VxVirtualPacket {
+public:
+    VxVirtualCreatePlayerPacket(std::int32_t hunterKind, std::int16_t v1, std::int16_t v2, std::int16_t v3,
+                                std::string nickname)
+        : m_hunterKind(hunterKind), m_nickname(std::move(nickname)) {
+        (void)v1, (void)v2, (void)v3;
+    }
+    void Run() override;
+
+private:
+    std::int32_t m_hunterKind;
+    std::string m_nickname;
+};
+
+// The seven-day present of that day granted and shown, its daily-active record, tutorial quest 0.
+class VxVirtualEventWeekRewardPacket : public VxVirtualPacket {
+public:
+    explicit VxVirtualEventWeekRewardPacket(std::int32_t day) : m_day(day) {}
+    void Run() override;
+
+private:
+    std::int32_t m_day;
+};
+
+// The run's drops granted (VICTORY, CLEAR) with the level they reach, the stage mode moved on.
+class VxVirtualStageRewardPacket : public VxVirtualPacket {
+public:
+    VxVirtualStageRewardPacket(VxBattleResult result, std::int64_t value) : m_result(result) { (void)value; }
+    void Run() override;
+
+private:
+    VxBattleResult m_result;
+};
+
+// The level of one equipment slot.
+class VxVirtualItemLevelPacket : public VxVirtualPacket {
+public:
+    VxVirtualItemLevelPacket(std::uint8_t slot, std::int64_t level) : m_slot(slot), m_level(level) {}
+    void Run() override;
+
+private:
+    std::uint8_t m_slot;
+    std::int64_t m_level;
+};
+
+// The skill item out of its entry of that skill preset.
+class VxVirtualSkillClearPacket : public VxVirtualPacket {
+public:
+    VxVirtualSkillClearPacket(std::uint64_t itemUid, std::uint8_t preset) : m_itemUid(itemUid), m_preset(preset) {}
+    void Run() override;
+
+protected:
+    VxVirtualSkillClearPacket() = default;
+    // The stat recomputation, the equip sound, the main window's skill slots and the save.
+    static void Finish();
+
+private:
+    std::uint64_t m_itemUid = 0;
+    std::uint8_t m_preset = 0;
+};
+
+// The skill item into that entry of the selected skill preset.
+class VxVirtualSkillSlotPacket : public VxVirtualSkillClearPacket {
+public:
+    VxVirtualSkillSlotPacket(std::uint64_t itemUid, std::uint8_t value, std::int16_t slot)
+        : m_itemUid(itemUid), m_slot(slot) {
+        (void)value;
+    }
+    void Run() override;
+
+private:
+    std::uint64_t m_itemUid;
+    std::int16_t m_slot;
 };
 #endif

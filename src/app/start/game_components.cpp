@@ -45,6 +45,7 @@
 #include "app/util/behaviour.h"
 #include "data/reader/data_manager.h"
 // ---- h46 ----
+#include "app/offline/virtual_net_system.h"
 #include "devtools/bullet_system.h"
 #include "devtools/diary_system.h"
 #include "devtools/drop_item_log_system.h"
@@ -271,6 +272,7 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxBulletSystem>();
     registry.Register<VxDropItemLogSystem>();
     registry.Register<VxDiarySystem>();
+    registry.Register<VxVirtualNetSystem>();
     // ---- end h46 ----
 #endif
     registry.Register<VxEnvironmentManager>();

@@ -7,7 +7,13 @@
 
 #include "../../model/model_fixture.h"
 #include "engine/random.h"
+#include "data/tables/hunter_tables.h"
+#include "devtools/test_manager.h"
+#include "guide/io_system.h"
+#include "guide/tutorial_system.h"
 #include "model/game_info.h"
+#include "modes/game_mode_manager.h"
+#include "modes/stage_mode.h"
 
 namespace {
 
@@ -122,6 +128,132 @@ TEST_F(VirtualGambleTest, OnlyTheFirstFiveWeaponRowsAreDrawnAndACountBelowOnePic
     ASSERT_EQ(game->GambleGetItems().size(), before + 60);
     for (std::size_t i = before; i < game->GambleGetItems().size(); ++i)
         EXPECT_LE(game->GambleGetItems()[i].m_itemCode, 2005);
+}
+
+
+class VirtualPlayerTest : public VirtualNetSystemTest {
+protected:
+    void SetUp() override {
+        VirtualNetSystemTest::SetUp();
+        VxTestManager::ResetTestID();
+    }
+    void TearDown() override {
+        VxTestManager::ResetTestID();
+        VirtualNetSystemTest::TearDown();
+    }
+};
+
+TEST_F(VirtualPlayerTest, CreatePlayerBuildsTheStartingPlayerAndSavesIt) {
+    auto hunter = std::make_shared<VxHunterData>();
+    hunter->id = 1;
+    hunter->defaultWeapon = "starter sword";
+    hunter->defaultItem2 = "starter ring";
+    hunter->defaultItem3 = "starter charm";
+    dm().HunterTables().m_hunterDataTable.TryAdd(1, hunter);
+    ItemRow(1001, "starter sword", VxItemKind::WEAPON);
+    ItemRow(3001, "starter ring", VxItemKind::ACCESSORY);
+    ItemRow(3002, "starter charm", VxItemKind::ACCESSORY);
+    ItemRow(100, VxMy::GOODS_CP, VxItemKind::VIRTUAL_CURRENCY);
+    ItemRow(101, VxMy::GOODS_DIAMOND, VxItemKind::VIRTUAL_CURRENCY);
+    ItemRow(102, VxMy::GOODS_GOLD, VxItemKind::VIRTUAL_CURRENCY);
+    ItemRow(5, "경험치", VxItemKind::VIRTUAL_CURRENCY);
+    VxIOSystem* io = VxIOSystem::Instance();
+    io->Reset();
+    EXPECT_FALSE(io->Load());  // no save yet: the load packet would go to CREATE
+
+    VxVirtualCreatePlayerPacket(3, 0, 0, 0, "tester").Run();
+    VxMy* my = VxMy::Instance();
+    EXPECT_EQ(my->m_myInfo.m_accountId, 1u);
+    EXPECT_EQ(my->m_myInfo.m_selectedCharacterId, 1u);
+    VxCharacterInfo* ch = my->GetCurrentCharacter();
+    ASSERT_NE(ch, nullptr);
+    EXPECT_EQ(ch->m_characterId, 1u);
+    EXPECT_EQ(ch->m_nickname, "tester");
+    EXPECT_EQ(ch->m_hunterDataId, 3);
+    EXPECT_EQ(ch->GetLevel(), 1);
+    for (int slot = 0; slot < 10; ++slot) EXPECT_EQ(ch->GetPassiveLevel(slot), 1) << slot;
+    EXPECT_EQ(ch->Items().size(), 7u);  // three starting items and four goods
+
+    const auto preset = ch->GetEquipPreset(1);
+    ASSERT_NE(preset, nullptr);
+    ASSERT_EQ(preset->m_entries.size(), 6u);
+    const std::int32_t worn[6] = {1001, 0, 0, 0, 3001, 3002};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(preset->m_entries[i]->m_code, worn[i]) << i;
+        if (worn[i] == 0) continue;
+        const auto item = ch->GetItemByUid(preset->m_entries[i]->m_uid);
+        ASSERT_NE(item, nullptr) << i;
+        EXPECT_EQ(item->m_code, worn[i]) << i;
+    }
+    EXPECT_EQ(ch->m_selectedEquipPreset, 1);
+    EXPECT_EQ(ch->m_recordPresetIndex, 1);
+    for (std::uint8_t index = 1; index <= 3; ++index) {
+        const auto skills = ch->GetSkillPreset(index);
+        ASSERT_NE(skills, nullptr) << int(index);
+        EXPECT_EQ(skills->m_entries.size(), 10u);
+    }
+    const VxDailyActiveInfo* two = my->m_myInfo.GetDailyActiveInfo(VxEventRewardKind::PRESENT_DAY7);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->m_activeValue2, 1);  // the last record of kind 2 replaced the first
+    EXPECT_NE(my->m_myInfo.GetDailyActiveInfo(VxEventRewardKind::PRESENT_STARTER), nullptr);
+    EXPECT_NE(my->m_myInfo.GetDailyActiveInfo(VxEventRewardKind::NEW_SEASON_MEMBER), nullptr);
+    EXPECT_EQ(VxTutorialSystem::Instance()->Info().m_questId, 1);
+    EXPECT_TRUE(io->Load());  // saved: the load packet now goes to STANDBY
+}
+
+class VirtualStageRewardTest : public VirtualNetSystemTest {
+protected:
+    void SetUp() override {
+        VirtualNetSystemTest::SetUp();
+        ASSERT_TRUE(VxGameModeManager::Instance()->Init());
+        m_ch = &SelectNewCharacter();
+        m_ch->SetLevel(1);
+        ExpRow(1, 100);
+        ExpRow(2, 200);
+        ExpRow(3, 400);
+        m_exp = &ItemRow(5, "경험치", VxItemKind::VIRTUAL_CURRENCY);
+        m_gold = &ItemRow(102, VxMy::GOODS_GOLD, VxItemKind::VIRTUAL_CURRENCY);
+        Own(*m_ch, 9, 102, 1000);
+        VxGameInfo* game = VxGameInfo::Instance();
+        game->ClearDropInfo();
+        game->AddDropInfo(m_exp, 350);
+        game->AddDropInfo(m_gold, 40);
+    }
+    VxCharacterInfo* m_ch = nullptr;
+    VxItemData* m_exp = nullptr;
+    VxItemData* m_gold = nullptr;
+};
+
+TEST_F(VirtualStageRewardTest, ResultKindsGrantTheDropsOrNotAndMoveTheStageOn) {
+    struct Case {
+        VxBattleResult result;
+        double gold;
+        std::int32_t level;
+        VxGameModeState next;
+    };
+    const Case cases[] = {
+        {VxBattleResult::VICTORY, 1040, 3, VxGameModeState::TRANSITION},
+        {VxBattleResult::CLEAR, 1040, 3, VxGameModeState::TRANSITION_FAIL},
+        {VxBattleResult::DEFEAT, 1000, 1, VxGameModeState::TRANSITION_FAIL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.result));
+        m_ch->GetItemByUid(9)->SetAmount(1000);
+        m_ch->SetLevel(1);
+        m_ch->m_exp = 0;
+        VxGameInfo* game = VxGameInfo::Instance();
+        game->ClearDropInfo();
+        game->AddDropInfo(m_exp, 350);
+        game->AddDropInfo(m_gold, 40);
+        VxVirtualStageRewardPacket(c.result, 0).Run();
+        EXPECT_EQ(m_ch->GetItemByUid(9)->GetConfirmedAmount(), c.gold);
+        EXPECT_EQ(m_ch->GetLevel(), c.level);
+        EXPECT_EQ(m_ch->m_exp, c.level == 3 ? 50 : 0);  // 350 - 100 - 200 left over
+        EXPECT_EQ(game->DropInfoCount(), 0);
+        VxStageMode* stage = VxGameModeManager::Instance()->StageMode();
+        ASSERT_NE(stage, nullptr);
+        EXPECT_EQ(stage->NextState(), c.next);
+    }
 }
 
 }  // namespace

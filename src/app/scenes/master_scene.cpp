@@ -53,10 +53,10 @@ engine::Routine VxMasterScene::OnEnter() {
     if (VxSoundManager* sound = VxSoundManager::IfExists()) sound->StopBGM(ENTER_MUSIC_FADE);
     if (VxCameraManager* cameras = VxCameraManager::IfExists()) {
         cameras->SetActiveCamera(true);
-        cameras->SetCameraMode(VxGameModeType::STAGE);
+        cameras->SetCameraMode(PlayMode());
         cameras->SetFollow(false);
     }
-    if (VxGameModeManager* modes = VxGameModeManager::Instance()) co_await modes->OnEnter(VxGameModeType::STAGE);
+    if (VxGameModeManager* modes = VxGameModeManager::Instance()) co_await modes->OnEnter(PlayMode());
     VxAppTrace("VxMasterScene: stage mode entered");
 
     // 8-9. The windows of the hunt.
@@ -82,10 +82,22 @@ engine::Routine VxMasterScene::OnEnter() {
     // 18. The first run, even when the mode already reads READY.
     if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->SetNextState(VxGameModeState::READY, true);
     VxAppTrace("VxMasterScene: READY forced");
+    OnFirstReady();
+}
+
+void VxMasterScene::OnFirstReady() {
     VxGameInfo* game = VxGameInfo::Instance();
     if (game && game->IsHaveOfflineReward()) {
         if (VxNet* net = VxNet::Instance()) net->REQ_AUTO_HUNTING();
     }
+}
+
+void VxMasterScene::SetUpMasterWindow(VxMasterWindow& master) {
+    master.SetGameMode(VxDungeonType::STAGE);
+    master.UpdateBuffs();
+    master.UpdateGlobalBuff();
+    master.UpdateSimpleChatting();
+    master.UpdateNoti();
 }
 
 engine::Routine VxMasterScene::CoCreateStageWindows() {
@@ -95,14 +107,8 @@ engine::Routine VxMasterScene::CoCreateStageWindows() {
         if (VxGameWindow* game = gui->GameWindow(); game && cameras) game->SetGameTexture(cameras->RTT_PLAY());
         if (cameras) cameras->InitBgRtt();
         gui->CreateMasterWindow();
-        gui->SetGameMode(VxGameModeType::STAGE);
-        if (VxMasterWindow* master = gui->MasterWindow()) {
-            master->SetGameMode(VxDungeonType::STAGE);
-            master->UpdateBuffs();
-            master->UpdateGlobalBuff();
-            master->UpdateSimpleChatting();
-            master->UpdateNoti();
-        }
+        gui->SetGameMode(PlayMode());
+        if (VxMasterWindow* master = gui->MasterWindow()) SetUpMasterWindow(*master);
     }
     co_await engine::NextFrame{};
 }

@@ -47,6 +47,13 @@ public:
     // The main window the hunter's callbacks of this entry reach.
     VxMasterWindow* HpWindow() const { return m_hpWindow.get(); }
 
+protected:
+    // What a variant of the hunting scene changes: the game mode it plays, the main window's set-up
+    // after it opens, and what follows the first READY.
+    virtual VxGameModeType PlayMode() const { return VxGameModeType::STAGE; }
+    virtual void SetUpMasterWindow(VxMasterWindow& master);
+    virtual void OnFirstReady();
+
 private:
     engine::Routine CoCreateStageWindows();
     engine::Routine CoEnterDraw();

@@ -45,7 +45,10 @@
 #include "app/util/behaviour.h"
 #include "data/reader/data_manager.h"
 // ---- h46 ----
+#include "actors/test_monster_actor.h"
 #include "app/offline/virtual_net_system.h"
+#include "app/scenes/test_scene.h"
+#include "app/scenes/tool_action_scene.h"
 #include "devtools/bullet_system.h"
 #include "devtools/diary_system.h"
 #include "devtools/drop_item_log_system.h"
@@ -273,6 +276,9 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxDropItemLogSystem>();
     registry.Register<VxDiarySystem>();
     registry.Register<VxVirtualNetSystem>();
+    registry.Register<VxTestMonsterActor>();
+    registry.Register<VxTestScene>();
+    registry.Register<VxToolActionScene>();
     // ---- end h46 ----
 #endif
     registry.Register<VxEnvironmentManager>();

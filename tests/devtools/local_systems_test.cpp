@@ -2,24 +2,14 @@
 #if VX_DEVELOPMENT_TOOLS
 #include <gtest/gtest.h>
 
-#include "../model/model_fixture.h"
+#include "test_id_fixture.h"
 #include "devtools/drop_item_log_system.h"
 #include "devtools/local_system.h"
 #include "devtools/test_manager.h"
 
 namespace {
 
-class LocalSystemTest : public vxtest::ModelFixture {
-protected:
-    void SetUp() override {
-        ModelFixture::SetUp();
-        VxTestManager::ResetTestID();
-    }
-    void TearDown() override {
-        VxTestManager::ResetTestID();
-        ModelFixture::TearDown();
-    }
-};
+using LocalSystemTest = vxtest::TestIdFixture;
 
 TEST_F(LocalSystemTest, GrantsAddToTheOwnedItemOrCreateOneWithATestId) {
     VxCharacterInfo& ch = SelectNewCharacter();

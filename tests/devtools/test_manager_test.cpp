@@ -2,22 +2,14 @@
 #if VX_DEVELOPMENT_TOOLS
 #include <gtest/gtest.h>
 
-#include "../model/model_fixture.h"
+#include "test_id_fixture.h"
 #include "guide/order_popup_system.h"
 #include "model/option_effect.h"
 
 namespace {
 
-class TestManagerTest : public vxtest::ModelFixture {
+class TestManagerTest : public vxtest::TestIdFixture {
 protected:
-    void SetUp() override {
-        ModelFixture::SetUp();
-        VxTestManager::ResetTestID();
-    }
-    void TearDown() override {
-        VxTestManager::ResetTestID();
-        ModelFixture::TearDown();
-    }
     VxTestManager& Manager() { return *VxTestManager::Instance(); }
 };
 

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "../data/tables/tables_test_util.h"
-#include "data/reader/content_build.h"
 #include "model/my.h"
 #include "model/option_effect.h"
 
@@ -21,17 +20,9 @@ protected:
     void SetUp() override {
         TablesFixture::SetUp();
         VxTestManager::ResetTestID();
-        const fs::path content = fs::path(VX_SOURCE_DIR) / "content";
-        std::string error;
-        const auto key = VxReadTableKeyFile(content / "table_key.txt", error);
-        ASSERT_TRUE(error.empty()) << error;
-        const auto result = VxBuildContent({content, {}, key, false});
-        for (const auto& e : result.errors) ADD_FAILURE() << e;
-        for (const auto& t : result.tables) WriteTable(t.asset, t.bytes);
-        fs::copy(content / "test", root() / "test", fs::copy_options::recursive);
-        RunToEnd(dm().InitLoad());
-        RunToEnd(dm().Load());
-        ASSERT_TRUE(dm().IsLoaded());
+        LoadAuthoredContent();
+        if (HasFatalFailure()) return;
+        fs::copy(fs::path(VX_SOURCE_DIR) / "content" / "test", root() / "test", fs::copy_options::recursive);
         VxMy* my = VxMy::Instance();
         my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
         m_ch = my->m_myInfo.m_characterInfos.back().get();

@@ -10,10 +10,6 @@
 class VxTestScene : public VxMasterScene {
     ENGINE_COMPONENT(VxTestScene, VxMasterScene)
 
-public:
-    // The development modes put in place, then the main scene's entry on the TEST mode.
-    engine::Routine OnEnter() override;
-
 protected:
     VxGameModeType PlayMode() const override { return VxGameModeType::TEST; }
     // The main scene's set-up without the global-buff mark, and the balance panel shown.

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "../../model/model_fixture.h"
+#include "../../devtools/test_id_fixture.h"
 #include "engine/random.h"
 #include "data/tables/hunter_tables.h"
-#include "devtools/test_manager.h"
 #include "guide/io_system.h"
 #include "guide/tutorial_system.h"
 #include "model/game_info.h"
@@ -35,7 +34,7 @@ private:
     std::string m_name;
 };
 
-class VirtualNetSystemTest : public vxtest::ModelFixture {
+class VirtualNetSystemTest : public vxtest::TestIdFixture {
 protected:
     VxVirtualNetSystem& Net() { return *VxVirtualNetSystem::Instance(); }
     // One frame of dt, then the system's tick.
@@ -131,17 +130,7 @@ TEST_F(VirtualGambleTest, OnlyTheFirstFiveWeaponRowsAreDrawnAndACountBelowOnePic
 }
 
 
-class VirtualPlayerTest : public VirtualNetSystemTest {
-protected:
-    void SetUp() override {
-        VirtualNetSystemTest::SetUp();
-        VxTestManager::ResetTestID();
-    }
-    void TearDown() override {
-        VxTestManager::ResetTestID();
-        VirtualNetSystemTest::TearDown();
-    }
-};
+using VirtualPlayerTest = VirtualNetSystemTest;
 
 TEST_F(VirtualPlayerTest, CreatePlayerBuildsTheStartingPlayerAndSavesIt) {
     auto hunter = std::make_shared<VxHunterData>();

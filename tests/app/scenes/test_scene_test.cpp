@@ -25,20 +25,7 @@ protected:
     void SetUp() override {
         BattleSceneFixture::SetUp();
         if (HasFatalFailure()) return;
-        // The rows the test mode's stage reads: the stage band with its wave and monster.
-        auto orc = std::make_shared<VxMonsterData>();
-        orc->id = 5;
-        orc->name = "orc";
-        orc->modelName = "none_5";
-        orc->actionName = "monster_mon_orc";
-        orc->modelScale = 1;
-        orc->scaleFactor = 1;
-        VxDataManager::Instance()->MonsterTables().m_monsterDataTable.TryAdd(5, orc);
-        VxDataManager::Instance()->MonsterTables().m_monsterDataNameTable.TryAdd("orc", orc);
-        band->waveName = "STAGE_WAVE_1";
-        band->bossMonsterName = "orc";
-        band->monsterNames = {"orc"};
-        character->m_dungeonInfo.m_stage = 5;
+        AddOrcStage();
         StartScenes([](VxSceneType type, std::vector<VxSceneManager::SceneEntry>& list) {
             if (type != VxSceneType::MASTER) return false;
             list.push_back(VxSceneManager::Entry<VxTestScene>(type));

@@ -42,6 +42,7 @@
 #include "presentation/model.h"
 #include "presentation/scene_behaviours.h"
 #include "presentation/sound_manager.h"
+#include "actors/test_monster_actor.h"
 
 VxActorManager::VxActorManager() = default;
 VxActorManager::~VxActorManager() = default;
@@ -280,6 +281,11 @@ std::map<std::string, VxActorManager::MonsterMaker>& MonsterClasses() {
         c["VxWorldBossMonsterActor"] = [](engine::GameObject* go) -> VxMonsterActor* {
             return go->AddComponent<VxWorldBossMonsterActor>();
         };
+#if VX_DEVELOPMENT_TOOLS
+        c["VxTestMonsterActor"] = [](engine::GameObject* go) -> VxMonsterActor* {
+            return go->AddComponent<VxTestMonsterActor>();
+        };
+#endif
         return c;
     }();
     return classes;

@@ -132,6 +132,8 @@ public:
 
     ItemPtr GetItemByUid(std::uint64_t uniqueId) const;
     ItemList GetItemsByKind(VxItemKind kind) const;
+    // Every owned item, in arrival order.
+    const ItemList& Items() const { return m_items; }
     ItemList GetItemsBySubKind(VxItemSubKind subKind) const;
     ItemList GetItemsByEquipSlot(VxEquipSlot slot) const;
     // 0 when no item of the slot is owned.

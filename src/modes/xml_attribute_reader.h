@@ -22,7 +22,7 @@ public:
     // The attribute's text; none (error written) when the element lacks it.
     std::optional<std::string_view> Text(const engine::xml::Node& node, std::string_view name) const;
 
-    // One attribute in the form of out's type (int32, bool, float, double); reals must be finite. False
+    // One attribute in the form of out's type (int32, int64, bool, float, double); reals must be finite. False
     // (error written, out untouched) for a missing attribute or a value not in that form.
     template <class T>
     bool Read(const engine::xml::Node& node, std::string_view name, T& out) const {
@@ -32,6 +32,9 @@ public:
         const char* form = "a finite number";
         if constexpr (std::is_same_v<T, std::int32_t>) {
             v = engine::text::ParseInt32(*text);
+            form = "an integer";
+        } else if constexpr (std::is_same_v<T, std::int64_t>) {
+            v = engine::text::ParseInt64(*text);
             form = "an integer";
         } else if constexpr (std::is_same_v<T, bool>) {
             v = engine::text::ParseBool(*text);

@@ -42,7 +42,7 @@ void VxMasterScene::Tick() {
 engine::Routine VxMasterScene::OnEnter() {
     VxAppTrace("VxMasterScene.OnEnter");
     // 1-2. The loading window shown, then what the last scene left.
-    co_await VxCoBeginBattleEntry();
+    co_await VxCoBeginBattleEntry(KeepsHitHistory());
 
     // 3-6. The battle map, its stage part shown; then memory handed back.
     co_await VxCoLoadBattleMap();
@@ -53,10 +53,17 @@ engine::Routine VxMasterScene::OnEnter() {
     if (VxSoundManager* sound = VxSoundManager::IfExists()) sound->StopBGM(ENTER_MUSIC_FADE);
     if (VxCameraManager* cameras = VxCameraManager::IfExists()) {
         cameras->SetActiveCamera(true);
-        cameras->SetCameraMode(VxGameModeType::STAGE);
+        cameras->SetCameraMode(CameraMode());
         cameras->SetFollow(false);
     }
-    if (VxGameModeManager* modes = VxGameModeManager::Instance()) co_await modes->OnEnter(VxGameModeType::STAGE);
+    if (VxGameModeManager* modes = VxGameModeManager::Instance()) {
+#if VX_DEVELOPMENT_TOOLS
+        // The development variants play modes that only development builds put in place.
+        if (PlayMode() == VxGameModeType::TEST || PlayMode() == VxGameModeType::TOOL_ACTION)
+            modes->InstallDevelopmentModes();
+#endif
+        co_await modes->OnEnter(PlayMode());
+    }
     VxAppTrace("VxMasterScene: stage mode entered");
 
     // 8-9. The windows of the hunt.
@@ -64,8 +71,7 @@ engine::Routine VxMasterScene::OnEnter() {
     co_await engine::NextFrame{};
 
     // 10. Saved cool times back, the hunter's callbacks, then the loading window's end.
-    if (VxGameModeManager* modes = VxGameModeManager::IfExists())
-        if (VxStageMode* stage = modes->StageMode()) stage->LoadStats();
+    RestoreCoolTimes();
     BindHunterCallbacks();
     // 11-12. Then covered, the loading window goes.
     co_await VxCoEndLoading(LOADING_TARGET);
@@ -76,16 +82,34 @@ engine::Routine VxMasterScene::OnEnter() {
 
     // 16-17. The battle music, the game view faded in, the curtain away.
     PlayMusic(BGM_BATTLE);
+    OnBeforeFadeIn();
     co_await VxCoGameScreenFadeIn();
     co_await VxAppLinks::Current().CoScreenDissolveOut();
 
     // 18. The first run, even when the mode already reads READY.
     if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->SetNextState(VxGameModeState::READY, true);
     VxAppTrace("VxMasterScene: READY forced");
+    OnFirstReady();
+}
+
+void VxMasterScene::RestoreCoolTimes() {
+    if (VxGameModeManager* modes = VxGameModeManager::IfExists())
+        if (VxStageMode* stage = modes->StageMode()) stage->LoadStats();
+}
+
+void VxMasterScene::OnFirstReady() {
     VxGameInfo* game = VxGameInfo::Instance();
     if (game && game->IsHaveOfflineReward()) {
         if (VxNet* net = VxNet::Instance()) net->REQ_AUTO_HUNTING();
     }
+}
+
+void VxMasterScene::SetUpMasterWindow(VxMasterWindow& master) {
+    master.SetGameMode(VxDungeonType::STAGE);
+    master.UpdateBuffs();
+    master.UpdateGlobalBuff();
+    master.UpdateSimpleChatting();
+    master.UpdateNoti();
 }
 
 engine::Routine VxMasterScene::CoCreateStageWindows() {
@@ -95,14 +119,8 @@ engine::Routine VxMasterScene::CoCreateStageWindows() {
         if (VxGameWindow* game = gui->GameWindow(); game && cameras) game->SetGameTexture(cameras->RTT_PLAY());
         if (cameras) cameras->InitBgRtt();
         gui->CreateMasterWindow();
-        gui->SetGameMode(VxGameModeType::STAGE);
-        if (VxMasterWindow* master = gui->MasterWindow()) {
-            master->SetGameMode(VxDungeonType::STAGE);
-            master->UpdateBuffs();
-            master->UpdateGlobalBuff();
-            master->UpdateSimpleChatting();
-            master->UpdateNoti();
-        }
+        gui->SetGameMode(PlayMode());
+        if (VxMasterWindow* master = gui->MasterWindow()) SetUpMasterWindow(*master);
     }
     co_await engine::NextFrame{};
 }

@@ -47,6 +47,20 @@ public:
     // The main window the hunter's callbacks of this entry reach.
     VxMasterWindow* HpWindow() const { return m_hpWindow.get(); }
 
+protected:
+    // What a variant of the hunting scene changes: the game mode it plays, the main window's set-up
+    // after it opens, and what follows the first READY.
+    virtual VxGameModeType PlayMode() const { return VxGameModeType::STAGE; }
+    virtual VxGameModeType CameraMode() const { return PlayMode(); }
+    // The hit history and the monster pool of the last scene stay.
+    virtual bool KeepsHitHistory() const { return false; }
+    // The stage mode's saved skill cool times back.
+    virtual void RestoreCoolTimes();
+    virtual void SetUpMasterWindow(VxMasterWindow& master);
+    // Just before the game view fades in.
+    virtual void OnBeforeFadeIn() {}
+    virtual void OnFirstReady();
+
 private:
     engine::Routine CoCreateStageWindows();
     engine::Routine CoEnterDraw();

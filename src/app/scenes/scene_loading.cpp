@@ -38,14 +38,16 @@ void VxClearAttackData() {
     if (VxAttackDataManager* hits = VxAttackDataManager::IfExists()) hits->ClearAttackData();
 }
 
-engine::Routine VxCoBeginBattleEntry() {
+engine::Routine VxCoBeginBattleEntry(bool keepHistoryAndPool) {
     if (VxGui* gui = VxGui::Instance()) gui->CreateLoadingWindow();
     co_await VxAppLinks::Current().CoScreenDissolveOut();
 
     VxClearField();
     if (VxResourceManager* resources = VxResourceManager::Instance()) resources->Clear();
-    VxClearAttackData();
-    if (VxActorManager* actors = VxActorManager::IfExists()) actors->ClearMonsterActorPool();
+    if (!keepHistoryAndPool) {
+        VxClearAttackData();
+        if (VxActorManager* actors = VxActorManager::IfExists()) actors->ClearMonsterActorPool();
+    }
     co_await engine::NextFrame{};
 }
 

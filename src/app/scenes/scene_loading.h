@@ -16,9 +16,9 @@ void VxClearField();
 // The hit history.
 void VxClearAttackData();
 // The start of a battle scene's entry: the loading window shown and the curtain cleared for it; then
-// what the last scene left (the field, the resource caches, the hit history, the monster pool) and a
-// frame.
-engine::Routine VxCoBeginBattleEntry();
+// what the last scene left (the field, the resource caches, the hit history, the monster pool; the
+// last two stay when keepHistoryAndPool) and a frame.
+engine::Routine VxCoBeginBattleEntry(bool keepHistoryAndPool = false);
 // The battle map with its stage part shown.
 engine::Routine VxCoLoadBattleMap();
 // The modes, the actors, then the judgements.

@@ -44,6 +44,17 @@
 #include "app/scenes/world_boss_scene.h"
 #include "app/util/behaviour.h"
 #include "data/reader/data_manager.h"
+// ---- h46 ----
+#include "actors/test_monster_actor.h"
+#include "app/offline/virtual_net_system.h"
+#include "app/scenes/test_scene.h"
+#include "app/scenes/tool_action_scene.h"
+#include "devtools/bullet_system.h"
+#include "devtools/diary_system.h"
+#include "devtools/drop_item_log_system.h"
+#include "devtools/local_system.h"
+#include "devtools/test_manager.h"
+// ---- end h46 ----
 #include "engine/host/host.h"
 #include "engine/registry.h"
 #include "guide/ads_system.h"
@@ -258,6 +269,17 @@ void VxRegisterAppComponents(engine::Registry& registry) {
 #if VX_DEVELOPMENT_TOOLS
     registry.Register<VxToolActionMode>();
     registry.Register<VxTestMode>();
+    // ---- h46 ----
+    registry.Register<VxTestManager>();
+    registry.Register<VxLocalSystem>();
+    registry.Register<VxBulletSystem>();
+    registry.Register<VxDropItemLogSystem>();
+    registry.Register<VxDiarySystem>();
+    registry.Register<VxVirtualNetSystem>();
+    registry.Register<VxTestMonsterActor>();
+    registry.Register<VxTestScene>();
+    registry.Register<VxToolActionScene>();
+    // ---- end h46 ----
 #endif
     registry.Register<VxEnvironmentManager>();
     registry.Register<VxIndicator>();

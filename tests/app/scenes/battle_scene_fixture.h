@@ -21,6 +21,7 @@
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/hunter_tables.h"
+#include "data/tables/monster_tables.h"
 #include "data/tables/stage_tables.h"
 #include "engine/time.h"
 #include "model/character_info.h"
@@ -99,6 +100,23 @@ protected:
         character->m_characterId = 1;
         character->m_hunterDataId = 1;
         my->m_myInfo.m_selectedCharacterId = 1;
+    }
+    // The rows a stage run reads: the band's wave, its boss and monster "orc" (row 5), the character
+    // on stage 5.
+    void AddOrcStage() {
+        auto orc = std::make_shared<VxMonsterData>();
+        orc->id = 5;
+        orc->name = "orc";
+        orc->modelName = "none_5";
+        orc->actionName = "monster_mon_orc";
+        orc->modelScale = 1;
+        orc->scaleFactor = 1;
+        VxDataManager::Instance()->MonsterTables().m_monsterDataTable.TryAdd(5, orc);
+        VxDataManager::Instance()->MonsterTables().m_monsterDataNameTable.TryAdd("orc", orc);
+        band->waveName = "STAGE_WAVE_1";
+        band->bossMonsterName = "orc";
+        band->monsterNames = {"orc"};
+        character->m_dungeonInfo.m_stage = 5;
     }
     void TearDown() override {
         g_events = nullptr;

@@ -53,20 +53,7 @@ protected:
     void SetUp() override {
         BattleSceneFixture::SetUp();
         if (HasFatalFailure()) return;
-        // The rows the stage mode's entry reads: the stage band of stage 5 with its monster.
-        auto orc = std::make_shared<VxMonsterData>();
-        orc->id = 5;
-        orc->name = "orc";
-        orc->modelName = "none_5";
-        orc->actionName = "monster_mon_orc";
-        orc->modelScale = 1;
-        orc->scaleFactor = 1;
-        VxDataManager::Instance()->MonsterTables().m_monsterDataTable.TryAdd(5, orc);
-        VxDataManager::Instance()->MonsterTables().m_monsterDataNameTable.TryAdd("orc", orc);
-        band->waveName = "STAGE_WAVE_1";
-        band->bossMonsterName = "orc";
-        band->monsterNames = {"orc"};
-        character->m_dungeonInfo.m_stage = 5;
+        AddOrcStage();
         character->m_dungeonInfo.m_topStage = 20;
 
         VxStageMode::Requests().ready = [](std::uint64_t id) { Note("ready " + std::to_string(id)); };

@@ -32,20 +32,6 @@ bool ContentResourceExists(const fs::path& content, std::string_view path) {
 
 class TablesCrossReferenceTest : public vxtest::TablesFixture {
 protected:
-    // Builds the authored tables as the content build does and runs both load sequences over them.
-    void LoadAuthoredContent() {
-        const fs::path content = fs::path(VX_SOURCE_DIR) / "content";
-        std::string error;
-        const auto key = VxReadTableKeyFile(content / "table_key.txt", error);
-        ASSERT_TRUE(error.empty()) << error;
-        const auto result = VxBuildContent({content, {}, key, false});
-        for (const auto& e : result.errors) ADD_FAILURE() << e;
-        for (const auto& t : result.tables) WriteTable(t.asset, t.bytes);
-        RunToEnd(dm().InitLoad());
-        RunToEnd(dm().Load());
-        ASSERT_TRUE(dm().IsLoaded());
-    }
-
     std::vector<std::string> Problems(const VxTableCrossReference::ResourceExists& exists = {}) {
         return VxTableCrossReference::Check(dm(), exists);
     }

@@ -4,12 +4,14 @@
 // (0 for numbers, the empty text for texts), so each case names only the columns it is about.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "../reader/table_test_util.h"
+#include "data/reader/content_build.h"
 #include "data/reader/data_manager.h"
 #include "data/reader/table_writer.h"
 
@@ -43,6 +45,20 @@ inline Bytes TableFile(std::string_view asset, const std::vector<Cells>& rows) {
 
 class TablesFixture : public TableFixture {
 protected:
+    // Builds the authored tables as the content build does and runs both load sequences over them.
+    void LoadAuthoredContent() {
+        const std::filesystem::path content = std::filesystem::path(VX_SOURCE_DIR) / "content";
+        std::string error;
+        const auto key = VxReadTableKeyFile(content / "table_key.txt", error);
+        ASSERT_TRUE(error.empty()) << error;
+        const auto result = VxBuildContent({content, {}, key, false});
+        for (const auto& e : result.errors) ADD_FAILURE() << e;
+        for (const auto& t : result.tables) WriteTable(t.asset, t.bytes);
+        RunToEnd(dm().InitLoad());
+        RunToEnd(dm().Load());
+        ASSERT_TRUE(dm().IsLoaded());
+    }
+
     // Parses the rows through the asset's row reader; true when the parse ran to its end.
     bool Load(std::string_view asset, const std::vector<Cells>& rows) {
         VxDataManager::RowReader reader = dm().MakeRowReader(asset);

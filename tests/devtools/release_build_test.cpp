@@ -8,6 +8,23 @@
 #include "devtools/drop_item_log_system.h"
 #include "devtools/local_system.h"
 #include "devtools/test_manager.h"
+#include "actors/test_monster_actor.h"
+#include "app/scenes/test_scene.h"
+#include "app/scenes/tool_action_scene.h"
+#include "ui/devtools/test_airborne.h"
+#include "ui/devtools/test_alpha.h"
+#include "ui/devtools/test_animation.h"
+#include "ui/devtools/test_animator_error.h"
+#include "ui/devtools/test_app_002.h"
+#include "ui/devtools/test_bake_mesh.h"
+#include "ui/devtools/test_button.h"
+#include "ui/devtools/test_dissolve.h"
+#include "ui/devtools/test_lightning.h"
+#include "ui/devtools/test_missile.h"
+#include "ui/devtools/test_screen_blur.h"
+#include "ui/devtools/test_shader.h"
+#include "ui/devtools/test_text_list.h"
+#include "ui/devtools/crash_report_tester.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +35,24 @@ class VxDiarySystem {};
 class VxDropItemLogSystem {};
 class VxLocalSystem {};
 class VxTestManager {};
+class VxTestMonsterActor {};
+class VxTestScene {};
+class VxToolActionScene {};
+class VxTestAirborne {};
+class VxTestAlpha {};
+class VxTestAnimation {};
+class VxTestAnimatorError {};
+class VxTestApp_002 {};
+class VxTestBakeMesh {};
+class VxTestButton {};
+class VxTestDissolve {};
+class VxTestLightning {};
+class VxTestMissile {};
+class VxTestScreenBlur {};
+class VxTestShader {};
+class VxTestTextList {};
+class VxCrashReportTester {};
+
 
 TEST(ReleaseBuildTest, DevelopmentToolsAreCompiledOut) {
     static_assert(!kVxDevelopmentBuild);

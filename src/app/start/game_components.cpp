@@ -49,6 +49,20 @@
 #include "app/offline/virtual_net_system.h"
 #include "app/scenes/test_scene.h"
 #include "app/scenes/tool_action_scene.h"
+#include "ui/devtools/test_airborne.h"
+#include "ui/devtools/test_alpha.h"
+#include "ui/devtools/test_animation.h"
+#include "ui/devtools/test_animator_error.h"
+#include "ui/devtools/test_app_002.h"
+#include "ui/devtools/test_bake_mesh.h"
+#include "ui/devtools/test_button.h"
+#include "ui/devtools/test_dissolve.h"
+#include "ui/devtools/test_lightning.h"
+#include "ui/devtools/test_missile.h"
+#include "ui/devtools/test_screen_blur.h"
+#include "ui/devtools/test_shader.h"
+#include "ui/devtools/test_text_list.h"
+#include "ui/devtools/crash_report_tester.h"
 #include "devtools/bullet_system.h"
 #include "devtools/diary_system.h"
 #include "devtools/drop_item_log_system.h"
@@ -279,6 +293,20 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxTestMonsterActor>();
     registry.Register<VxTestScene>();
     registry.Register<VxToolActionScene>();
+    registry.Register<VxTestAirborne>();
+    registry.Register<VxTestAlpha>();
+    registry.Register<VxTestAnimation>();
+    registry.Register<VxTestAnimatorError>();
+    registry.Register<VxTestApp_002>();
+    registry.Register<VxTestBakeMesh>();
+    registry.Register<VxTestButton>();
+    registry.Register<VxTestDissolve>();
+    registry.Register<VxTestLightning>();
+    registry.Register<VxTestMissile>();
+    registry.Register<VxTestScreenBlur>();
+    registry.Register<VxTestShader>();
+    registry.Register<VxTestTextList>();
+    registry.Register<VxCrashReportTester>();
     // ---- end h46 ----
 #endif
     registry.Register<VxEnvironmentManager>();

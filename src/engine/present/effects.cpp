@@ -1,5 +1,8 @@
 #include "engine/present/effects.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/trace.h"
 #include "engine/transform.h"
 
@@ -8,6 +11,12 @@ namespace engine {
 void LightningBolt::Trigger() {
     ++triggers_;
     if (test::Trace::Enabled()) test::Trace::Record("effect.lightning " + name());
+}
+
+void LightningBolt::CreateBolts(std::vector<LightningBoltParameters> bolts) {
+    if (test::Trace::Enabled())
+        test::Trace::Record("effect.lightning " + name() + " bolts " + std::to_string(bolts.size()));
+    lastBolts_ = std::move(bolts);
 }
 
 Vector3 LightningBolt::StartPoint() const {

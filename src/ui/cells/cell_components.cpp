@@ -23,6 +23,10 @@
 #include "ui/cells/cell_mix_item.h"
 #include "ui/cells/cell_new_enchant_material.h"
 #include "ui/cells/cell_pickaxe.h"
+// ---- h44 ----
+#include "ui/cells/cell_product.h"
+#include "ui/cells/cell_product_item.h"
+// ---- end h44 ----
 #include "ui/cells/cell_random_option.h"
 #include "ui/cells/cell_recipe_item.h"
 #include "ui/cells/cell_reward_item.h"
@@ -62,6 +66,10 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellEnchantViewRecipe>();
     registry.Register<VxWindowShake>();
     registry.Register<VxPromotionFx>();
+    // ---- h44 ----
+    registry.Register<VxCellProduct>();
+    registry.Register<VxCellProductItem>();
+    // ---- end h44 ----
 }
 
 namespace {

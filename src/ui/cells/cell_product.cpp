@@ -136,7 +136,7 @@ void VxCellProduct::ListGoods() {
         for (const VxShopPrice& entry : row.m_goods)
             if (const VxItemData* item = ItemNamed(entry.m_itemName); item && item->IsListed)
                 add([&](VxCellProductItem& cell) { cell.SetData(entry, *item, row.m_iconName, entry.m_amount, false); });
-        VxGameInfo* game = VxGameInfo::IfExists();
+        VxGameInfo* game = VxGameInfo::Instance();
         if (game && game->IsFirstPurchase(row.m_idx))
             if (const VxItemData* bonus = ItemNamed(row.m_firstBuyBonus.m_itemName))
                 add([&](VxCellProductItem& cell) {

@@ -5,7 +5,8 @@
 // Decisions:
 // - A push that needs the current character while there is none is dropped.
 // - An advertisement skip for a product without a shop row buys one.
-// - A shop-enter answer while the main window is not open does nothing.
+// - A shop-enter answer while the main window is not open does nothing to it; an open shop window
+//   shows the entered page (its category toggles only ask the server to enter).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -123,6 +124,8 @@ void VxHostHandlers::OnHS2C_SHOP_RECORD_BONUS_MONTH_INFOS(const VxPkt_HS2C_SHOP_
 void VxHostHandlers::OnHS2C_SHOP_ENTER(const VxPkt_HS2C_SHOP_ENTER& body) {
     if (body.m_result != 0) return;
     const std::int32_t type = body.m_shopType;
+    if (VxGui* gui = VxGui::IfExists(); gui && type > 0 && type < static_cast<std::int32_t>(VxShopCategory::MAX))
+        if (VxShopWindow* shop = gui->ShopWindow()) shop->SetCategory(static_cast<VxShopCategory>(type), true);
     if (type < 0 || type > 14 || ((kEnterPageMask >> type) & 1u) == 0) return;
     VxMasterWindow* master = MasterWindow();
     if (!master) return;

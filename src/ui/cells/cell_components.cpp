@@ -26,6 +26,9 @@
 // ---- h44 ----
 #include "ui/cells/cell_product.h"
 #include "ui/cells/cell_product_item.h"
+#include "ui/cells/cell_buff_product.h"
+#include "ui/cells/cell_forge_product.h"
+#include "ui/cells/cell_global_buff.h"
 // ---- end h44 ----
 #include "ui/cells/cell_random_option.h"
 #include "ui/cells/cell_recipe_item.h"
@@ -69,6 +72,9 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     // ---- h44 ----
     registry.Register<VxCellProduct>();
     registry.Register<VxCellProductItem>();
+    registry.Register<VxCellBuffProduct>();
+    registry.Register<VxCellGlobalBuff>();
+    registry.Register<VxCellForgeProduct>();
     // ---- end h44 ----
 }
 

@@ -29,6 +29,10 @@
 #include "ui/cells/cell_buff_product.h"
 #include "ui/cells/cell_forge_product.h"
 #include "ui/cells/cell_global_buff.h"
+#include "ui/cells/cell_month_package.h"
+#include "ui/cells/cell_package.h"
+#include "ui/cells/package_achieve_cell.h"
+#include "ui/cells/package_daliy_cell.h"
 // ---- end h44 ----
 #include "ui/cells/cell_random_option.h"
 #include "ui/cells/cell_recipe_item.h"
@@ -75,6 +79,10 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellBuffProduct>();
     registry.Register<VxCellGlobalBuff>();
     registry.Register<VxCellForgeProduct>();
+    registry.Register<VxCellMonthPackage>();
+    registry.Register<VxCellPackage>();
+    registry.Register<VxPackageAchieveCell>();
+    registry.Register<VxPackageDaliyCell>();
     // ---- end h44 ----
 }
 

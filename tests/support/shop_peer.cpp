@@ -20,17 +20,9 @@ constexpr std::uint16_t kBuyFailLimit = 6;
 constexpr std::uint16_t kAdSuccess = 0;
 constexpr std::uint16_t kAdSkip = 1;
 
-struct ShopState {
+struct ShopState : VxPeerItemHolding {
     std::mutex mutex;
-    std::vector<VxItemNetInfo> items;
-    std::uint64_t nextUniqueId = 0;
     std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> bought;  // today's count per product
-
-    VxItemNetInfo* FindCode(std::uint32_t code) {
-        for (VxItemNetInfo& item : items)
-            if (item.m_key.m_itemCode == code) return &item;
-        return nullptr;
-    }
 };
 
 const VxShopPeerProduct* Find(const VxShopScriptOptions& o, std::int32_t category, std::int32_t index) {
@@ -96,17 +88,8 @@ void PlayBuy(VxTestPeer& peer, const VxShopScriptOptions& o, ShopState& state, c
                 cost->m_key.m_amount -= product->price * count;
                 changed.push_back(*cost);
             }
-            for (const VxGainedItemInfo& entry : product->goods) {
-                const auto code = static_cast<std::uint32_t>(entry.m_itemCode);
-                VxItemNetInfo* held = state.FindCode(code);
-                if (!held) {
-                    state.items.push_back(VxTestItem(state.nextUniqueId++, code, 0));
-                    held = &state.items.back();
-                }
-                held->m_key.m_amount += entry.m_amount * count;
-                changed.push_back(*held);
-                gains.push_back(VxTestGain(held->m_key.m_uniqueId, entry.m_itemCode, entry.m_amount * count));
-            }
+            for (const VxGainedItemInfo& entry : product->goods)
+                gains.push_back(state.Gain(static_cast<std::uint32_t>(entry.m_itemCode), entry.m_amount * count, changed));
             bought += count;
             records = Records(o, state, request.m_shopType);
         }

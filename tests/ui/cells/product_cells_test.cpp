@@ -12,6 +12,10 @@
 #include "../../model/shop_rows.h"
 #include "app/managers/shop_manager.h"
 #include "cell_fixture.h"
+#include "guide/ads_system.h"
+#include "notice_texts.h"
+#include "ui/cells/cell_buff_product.h"
+#include "ui/cells/cell_month_package.h"
 #include "data/reader/constants.h"
 #include "data/reader/lang_tables.h"
 #include "data/tables/forge_tables.h"
@@ -296,6 +300,26 @@ TEST_F(ProductCellTest, EveryResourceTheShopNamesIsInTheContentFolder) {
     ASSERT_TRUE(VxSoundManager::Instance()->Init());
     for (std::string_view name : VxShopWindow::SOUND_RESOURCES)
         EXPECT_NE(VxSoundManager::Instance()->GetResource("sound/fx/" + std::string(name)), nullptr) << name;
+}
+
+TEST_F(ProductCellTest, EveryGeneralTextTheShopShowsIsShippedInBothLanguages) {
+    std::map<int, std::vector<std::string>> texts = ShippedNoticeTexts();
+    const int ids[] = {VxCellProduct::TEXT_CAPTION,      VxCellProduct::TEXT_AD_READY,     VxCellProduct::TEXT_AD_FIRST,
+                       VxCellProduct::TEXT_LIMITED_NAME, VxCellProduct::TEXT_PERIOD_1,     VxCellProduct::TEXT_PERIOD_2,
+                       VxCellProduct::TEXT_PERIOD_OTHER, VxCellProduct::TEXT_ROTATION_COUNT, VxCellProduct::TEXT_BUY_COUNT,
+                       VxCellProduct::TEXT_PACKAGE_COUNT, VxCellProduct::TEXT_ROTATION_LIMIT, VxCellProduct::TEXT_CONFIRM_BUY,
+                       VxCellProduct::TEXT_CONFIRM_AD,   VxCellProduct::TEXT_LIMIT,        VxMultiBuyWindow::TEXT_SHORT,
+                       VxCellBuffProduct::TEXT_MINUTES,  VxCellMonthPackage::TEXT_REMAIN,  VxCellMonthPackage::TEXT_DAYS,
+                       VxCellMonthPackage::TEXT_TAKEN,   VxAdsSystem::TEXT_NOT_READY,
+                       // the category captions and the shop answers' texts
+                       248, 250, 251, 252, 253, 254, 339, 363, 365, 366, 367, 368, 369, 370, 372, 373, 374};
+    for (int id : ids) {
+        ASSERT_EQ(texts.count(id), 1u) << id;
+        EXPECT_EQ(texts[id].size(), 2u) << id;
+    }
+    for (int id : {VxCellProduct::TEXT_ROTATION_COUNT, VxCellProduct::TEXT_BUY_COUNT, VxCellProduct::TEXT_CONFIRM_BUY,
+                   VxCellMonthPackage::TEXT_DAYS, VxCellBuffProduct::TEXT_MINUTES})
+        for (const std::string& text : texts[id]) EXPECT_NE(text.find("{0}"), std::string::npos) << id << ": " << text;
 }
 
 // ---- the multi-buy window ----

@@ -397,6 +397,27 @@ bool VxGameInfo::IsActiveGlobalBuff() const {
     return false;
 }
 
+// ---- h44 ----
+std::vector<VxBuffInfo*> VxGameInfo::SortGlobalBuffInfos() {
+    const auto rowId = [](const std::shared_ptr<VxBuffInfo>& entry) {
+        return entry && entry->m_buffData ? entry->m_buffData->m_idx : 0;
+    };
+    const auto byRow = [&](const auto& a, const auto& b) { return rowId(a) < rowId(b); };
+    std::stable_sort(m_globalWeekBuffInfos.begin(), m_globalWeekBuffInfos.end(), byRow);
+    std::stable_sort(m_globalBuffInfos.begin(), m_globalBuffInfos.end(), byRow);
+    std::vector<VxBuffInfo*> out;
+    for (const BuffList* list : {&m_globalWeekBuffInfos, &m_globalBuffInfos})
+        for (const auto& entry : *list)
+            if (entry) out.push_back(entry.get());
+    return out;
+}
+
+float VxGameInfo::GetAnyGlobalBuffRemainTime(std::uint64_t uid) {
+    if (FindBuff(m_globalWeekBuffInfos, uid)) return BuffRemain(m_globalWeekBuffInfos, uid);
+    return BuffRemain(m_globalBuffInfos, uid);
+}
+// ---- end h44 ----
+
 // ---- notices --------------------------------------------------------------------------------------
 
 void VxGameInfo::AddNotiInfo(std::shared_ptr<VxNoticeNetInfo> notice) {

@@ -207,6 +207,13 @@ public:
     VxBuffInfo* GetBuffInfoByOrder(int position);
     VxBuffInfo* GetBuffInfoByIndex(std::int32_t buffRowId);
     bool IsActiveGlobalBuff() const;
+    // ---- h44 ----
+    // Sorts the weekly and the plain global buff lists in place, each by buff row id, and gives their
+    // entries, the weekly ones first.
+    std::vector<VxBuffInfo*> SortGlobalBuffInfos();
+    // The remaining seconds of a weekly or plain global buff; 0 when neither list holds it.
+    float GetAnyGlobalBuffRemainTime(std::uint64_t uid);
+    // ---- end h44 ----
 
     // ---- notices ----
     void AddNotiInfo(std::shared_ptr<VxNoticeNetInfo> notice);

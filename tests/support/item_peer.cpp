@@ -22,32 +22,14 @@ constexpr std::uint16_t kMixFailCost = 1;
 constexpr std::uint16_t kOptionFailCost = 1;
 constexpr std::uint16_t kOptionFailEmpty = 2;
 
-struct ItemState {
+struct ItemState : VxPeerItemHolding {
     std::mutex mutex;
-    std::vector<VxItemNetInfo> items;
-    std::uint64_t nextUniqueId = 0;
     std::size_t rollIndex = 0;
 
     VxItemNetInfo* Find(std::uint64_t uid) {
         for (VxItemNetInfo& item : items)
             if (item.m_key.m_uniqueId == uid) return &item;
         return nullptr;
-    }
-    VxItemNetInfo* FindCode(std::uint32_t code) {
-        for (VxItemNetInfo& item : items)
-            if (item.m_key.m_itemCode == code) return &item;
-        return nullptr;
-    }
-    // A new item of the code (or more of the one held) and the gain that names it.
-    VxGainedItemInfo Gain(std::uint32_t code, std::int64_t amount, std::vector<VxItemNetInfo>& changed) {
-        VxItemNetInfo* held = FindCode(code);
-        if (!held) {
-            items.push_back(VxTestItem(nextUniqueId++, code, 0));
-            held = &items.back();
-        }
-        held->m_key.m_amount += amount;
-        changed.push_back(*held);
-        return VxTestGain(held->m_key.m_uniqueId, static_cast<std::int32_t>(code), amount);
     }
 };
 
@@ -178,6 +160,23 @@ VxGainedItemInfo VxTestGain(std::uint64_t uid, std::int32_t code, std::int64_t a
     gain.m_itemCode = code;
     gain.m_amount = amount;
     return gain;
+}
+
+VxItemNetInfo* VxPeerItemHolding::FindCode(std::uint32_t code) {
+    for (VxItemNetInfo& item : items)
+        if (item.m_key.m_itemCode == code) return &item;
+    return nullptr;
+}
+
+VxGainedItemInfo VxPeerItemHolding::Gain(std::uint32_t code, std::int64_t amount, std::vector<VxItemNetInfo>& changed) {
+    VxItemNetInfo* held = FindCode(code);
+    if (!held) {
+        items.push_back(VxTestItem(nextUniqueId++, code, 0));
+        held = &items.back();
+    }
+    held->m_key.m_amount += amount;
+    changed.push_back(*held);
+    return VxTestGain(held->m_key.m_uniqueId, static_cast<std::int32_t>(code), amount);
 }
 
 VxTestPeer::Script VxItemScript(VxItemScriptOptions o, VxTestPeer::Script next) {

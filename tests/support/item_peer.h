@@ -49,3 +49,14 @@ VxItemNetInfo VxTestItem(std::uint64_t uid, std::uint32_t code, std::int64_t amo
 VxGainedItemInfo VxTestGain(std::uint64_t uid, std::int32_t code, std::int64_t amount);
 
 VxTestPeer::Script VxItemScript(VxItemScriptOptions options, VxTestPeer::Script next = {});
+
+// The items a peer script holds as the server keeps them: found by code; a gain adds to the item of
+// the code held (or a new one with the next unique id) and names it.
+struct VxPeerItemHolding {
+    std::vector<VxItemNetInfo> items;
+    std::uint64_t nextUniqueId = 0;
+
+    VxItemNetInfo* FindCode(std::uint32_t code);
+    // The changed record is appended to `changed`.
+    VxGainedItemInfo Gain(std::uint32_t code, std::int64_t amount, std::vector<VxItemNetInfo>& changed);
+};

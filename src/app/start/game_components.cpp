@@ -34,6 +34,9 @@
 #include "app/managers/achievement_manager.h"
 #include "app/managers/guardian_bridge_manager.h"
 #include "app/managers/recommend_manager.h"
+// ---- h44 ----
+#include "app/managers/shop_manager.h"
+// ---- end h44 ----
 #include "app/scenes/create_scene.h"
 #include "app/scenes/dungeon_scenes.h"
 #include "app/scenes/master_scene.h"
@@ -321,6 +324,9 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxGuideRttSystem>();
     registry.Register<VxAchievementManager>();
     registry.Register<VxRecommendManager>();
+    // ---- h44 ----
+    registry.Register<VxShopManager>();
+    // ---- end h44 ----
     registry.Register<VxGuardianBridgeManager>();
     registry.Register<VxLogSystem>();
     registry.Register<VxChattingSystem>();

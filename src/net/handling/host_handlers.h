@@ -180,4 +180,28 @@ public:
     // character is current; no window refreshes.
     void OnHS2C_PRESET_INFOS(const VxPkt_HS2C_PRESET_INFOS& body) override;
     void OnHS2C_PRESET_SKILL_INFOS(const VxPkt_HS2C_PRESET_SKILL_INFOS& body) override;
+
+    // ---- h44 ----
+    // ---- the shop (shop_handlers.cpp) ----
+    // Pushes: the on-sale list replaced in the shop manager; advertisement purchase records of one
+    // shop type merged by product (the main window refreshes); the rotation records replaced; the
+    // event shop records merged into the current character (the event shop windows refresh); the
+    // first-purchase bonus records merged (the shop window refreshes).
+    void OnHS2C_SHOP_SELLING_ITEM_INFOS(const VxPkt_HS2C_SHOP_SELLING_ITEM_INFOS& body) override;
+    void OnHS2C_SHOP_RECORD_INFOS(const VxPkt_HS2C_SHOP_RECORD_INFOS& body) override;
+    void OnHS2C_SHOP_RECORD_ROTATION_INFOS(const VxPkt_HS2C_SHOP_RECORD_ROTATION_INFOS& body) override;
+    void OnHS2C_SHOP_RECORD_EVENT_INFOS(const VxPkt_HS2C_SHOP_RECORD_EVENT_INFOS& body) override;
+    void OnHS2C_SHOP_RECORD_BONUS_MONTH_INFOS(const VxPkt_HS2C_SHOP_RECORD_BONUS_MONTH_INFOS& body) override;
+    // SUCCESS for GEM, PACKAGE, CONSUMABLE, ROTATION, MILEAGE or DEV: the main window's shop tab opens,
+    // or, when it is shown, switches to the page.
+    void OnHS2C_SHOP_ENTER(const VxPkt_HS2C_SHOP_ENTER& body) override;
+    // SUCCESS: what was bought by its delivery kind (mail message, item popups, buff message), the
+    // payment sound, the main window and the monthly package window refresh. Boxes for the failures.
+    void OnHS2C_SHOP_BUY(const VxPkt_HS2C_SHOP_BUY& body) override;
+    // SUCCESS: a rewarded advertisement whose reward buys one (at once before the advertisement
+    // tutorial); AD_SKIP buys at once (a GEM product all of the day's remaining purchases).
+    void OnHS2C_SHOP_REQUEST_AD(const VxPkt_HS2C_SHOP_REQUEST_AD& body) override;
+    // The main window and its goods refresh; SUCCESS adds the payment sound and message 339.
+    void OnHS2C_SHOP_BUY_AD_ALL(const VxPkt_HS2C_SHOP_BUY_AD_ALL& body) override;
+    // ---- end h44 ----
 };

@@ -23,6 +23,17 @@
 #include "ui/cells/cell_mix_item.h"
 #include "ui/cells/cell_new_enchant_material.h"
 #include "ui/cells/cell_pickaxe.h"
+// ---- h44 ----
+#include "ui/cells/cell_product.h"
+#include "ui/cells/cell_product_item.h"
+#include "ui/cells/cell_buff_product.h"
+#include "ui/cells/cell_forge_product.h"
+#include "ui/cells/cell_global_buff.h"
+#include "ui/cells/cell_month_package.h"
+#include "ui/cells/cell_package.h"
+#include "ui/cells/package_achieve_cell.h"
+#include "ui/cells/package_daliy_cell.h"
+// ---- end h44 ----
 #include "ui/cells/cell_random_option.h"
 #include "ui/cells/cell_recipe_item.h"
 #include "ui/cells/cell_reward_item.h"
@@ -62,6 +73,17 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellEnchantViewRecipe>();
     registry.Register<VxWindowShake>();
     registry.Register<VxPromotionFx>();
+    // ---- h44 ----
+    registry.Register<VxCellProduct>();
+    registry.Register<VxCellProductItem>();
+    registry.Register<VxCellBuffProduct>();
+    registry.Register<VxCellGlobalBuff>();
+    registry.Register<VxCellForgeProduct>();
+    registry.Register<VxCellMonthPackage>();
+    registry.Register<VxCellPackage>();
+    registry.Register<VxPackageAchieveCell>();
+    registry.Register<VxPackageDaliyCell>();
+    // ---- end h44 ----
 }
 
 namespace {

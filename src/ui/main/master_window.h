@@ -475,6 +475,10 @@ public:
     void SetEquipmentCategory(VxEquipmentCategory page);
     VxEquipmentCategory EquipmentCategory() const { return m_equipmentCategory; }
     void SetShopCategory(VxShopCategory category, bool resetScroll);
+    // ---- h44 ----
+    // The shop page last set (a VxShopCategory value).
+    int ShownShopCategory() const { return m_shopType; }
+    // ---- end h44 ----
     void SetShopGambleCategory(VxMountSlotKind page) { m_gambleCategory = page; }
     VxMountSlotKind ShopGambleCategory() const { return m_gambleCategory; }
     // Controls the template gives the window; none when the template has no such child.

@@ -1,8 +1,17 @@
 #pragma once
-// VxPackageWindow: a window opened from the template "root_package". The bare class for now: the
-// window manager opens, stacks and closes it; its own contents are added with the window itself.
+// VxPackageWindow: the package window ("root_package"), which lists nothing yet: each refresh empties
+// its grid.
+#include "engine/object.h"
+#include "engine/ref.h"
 #include "ui/framework/window.h"
 
 class VxPackageWindow : public VxWindow {
     ENGINE_COMPONENT(VxPackageWindow, VxWindow)
+
+public:
+    bool Init() override;
+    void UpdateWindow() override;
+
+private:
+    engine::Ref<engine::GameObject> m_grid;
 };

@@ -136,6 +136,8 @@ TEST_F(FactoryTest, EveryWindowKindFindsEveryTemplateChildItNeeds) {
 class CountingShop : public VxShopWindow {
 public:
     int updates = 0;
+    // The bare tree has none of the shop's children.
+    bool Init() override { return true; }
     void UpdateWindow() override { ++updates; }
 };
 

@@ -1,0 +1,17 @@
+#include "ui/windows/package_window.h"
+
+#include "app/util/util.h"
+#include "engine/ui/layout.h"
+
+bool VxPackageWindow::Init() {
+    VxWindow::Init();
+    m_grid = FindChild("grid_package");
+    return true;
+}
+
+void VxPackageWindow::UpdateWindow() {
+    engine::GameObject* grid = m_grid.get();
+    if (!grid) return;
+    VxUtil::DestroyChildren(grid);
+    if (auto* layout = grid->GetComponent<engine::ui::Grid>()) layout->Reposition();
+}

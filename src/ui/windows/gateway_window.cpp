@@ -1,5 +1,7 @@
 #include "ui/windows/gateway_window.h"
 
+#include <string>
+
 #include "app/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/dungeon_tables.h"
@@ -20,6 +22,7 @@ bool VxGatewayWindow::Init() {
             engine::GameObject* obj = VxDungeonLobby::AddCell(grid, VxCellGatewayInfo::TEMPLATE);
             VxCellGatewayInfo* cell = obj ? VxUtil::GetOrAddComponent<VxCellGatewayInfo>(obj) : nullptr;
             if (!cell) break;
+            obj->SetName(std::to_string(step));
             cell->Init();
             cell->SetData(row.get());
             m_cells.emplace_back(cell);

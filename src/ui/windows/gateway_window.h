@@ -1,6 +1,7 @@
 #pragma once
 // VxGatewayWindow: the promotion gateway lobby ("root_gateway", a base window): one cell per gateway
-// step in table order; only the step right after the character's promotion step can be challenged.
+// step in table order, each cell named after its step; only the step right after the character's
+// promotion step can be challenged.
 #include <vector>
 
 #include "engine/object.h"

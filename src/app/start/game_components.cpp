@@ -109,6 +109,9 @@
 #include "ui/windows/cell_element_mark.h"
 #include "ui/windows/cell_gateway_info.h"
 #include "ui/windows/help_page_window.h"
+#include "ui/windows/cell_arcade.h"
+#include "ui/windows/cell_clear_reward.h"
+#include "ui/windows/cell_stage.h"
 // ---- end h41 ----
 #include "ui/windows/cell_player.h"
 #include "weblib/lum_https_object.h"
@@ -304,6 +307,12 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxCellElementMark>();
     registry.Register<VxCellGatewayInfo>();
     registry.Register<VxHelpPageWindow>();
+    registry.Register<VxCellStage>();
+    registry.Register<VxCellWorld>();
+    registry.Register<VxCellDungeon>();
+    registry.Register<VxCellArcade>();
+    registry.Register<VxCellClearReward>();
+    registry.Register<VxCellTowerReward>();
     // ---- end h41 ----
 }
 

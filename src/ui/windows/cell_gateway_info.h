@@ -8,6 +8,7 @@
 #include "engine/ref.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "ui/windows/dungeon_lobby.h"
 
 struct VxDungeonGatewayData;
 
@@ -15,7 +16,7 @@ class VxCellGatewayInfo : public VxBehaviour {
     ENGINE_COMPONENT(VxCellGatewayInfo, VxBehaviour)
 
 public:
-    static constexpr std::string_view TEMPLATE = "gui/cell_gateway_info";
+    static constexpr std::string_view TEMPLATE = VxDungeonLobby::CELL_GATEWAY_INFO;
     static constexpr int TEXT_REQUIRE_LEVEL = 60;
     static constexpr int TEXT_STAT_1 = 61;
     static constexpr int TEXT_STAT_2 = 62;

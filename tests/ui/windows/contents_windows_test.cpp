@@ -1,7 +1,9 @@
 // The content windows beside the lobbies, on the game's templates: the supply-depot window (collect sends
 // the leave only when something was gathered; 90,061 s in the day form), the paged help windows (page 1
 // with the left arrow hidden, the last page with the right arrow hidden, four arcade pages and three of
-// the others), and the result window's gains (charms left out).
+// the others), the result window's gains (charms left out), the chapter map (picture wrap, the left arrow
+// at chapter 1, boss marks), the arcade cells (the lock rule, the trial key) and their reward lists, and
+// every template and picture these windows load, from the real content.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +18,18 @@
 #include "net/client/host_transactions.h"
 #include "net/messages/dungeon_type.h"
 #include "ui/cells/cell_item_reward.h"
+#include "app/core/resource_manager.h"
+#include "app/util/string_format.h"
+#include "data/tables/dungeon_tables.h"
+#include "data/tables/monster_tables.h"
+#include "data/tables/stage_tables.h"
+#include "model/character_info.h"
+#include "model/my.h"
 #include "ui/windows/auto_hunt_window.h"
+#include "ui/windows/cell_arcade.h"
+#include "ui/windows/dungeon_arcade_reward_info_window.h"
+#include "ui/windows/dungeon_lobby.h"
+#include "ui/windows/dungeon_window.h"
 #include "ui/windows/contents_result_window.h"
 #include "ui/windows/help_arcade_window.h"
 #include "ui/windows/help_flash_window.h"
@@ -198,6 +211,249 @@ TEST_F(ContentsWindowsTest, TheResultShowsItsBannerAndTheGainsWithoutCharms) {
         window->Close();
         Step(1);
     }
+}
+
+TEST_F(ContentsWindowsTest, EveryTemplateAndPictureTheseWindowsLoadIsInTheContent) {
+    VxResourceManager* resources = VxResourceManager::Instance();
+    for (std::string_view name : VxDungeonLobby::TEMPLATES) {
+        SCOPED_TRACE(std::string(name));
+        engine::GameObject* clone = resources->GetClone(name);
+        ASSERT_NE(clone, nullptr);
+        engine::GameObject::Destroy(clone);
+    }
+    struct Pictures {
+        std::string_view format;
+        int count;
+    };
+    const Pictures pictures[] = {{VxHelpArcadeWindow::IMAGE_PATH, 4},   {VxHelpFlashWindow::IMAGE_PATH, 3},
+                                 {VxHelpTowerWindow::IMAGE_PATH, 3},    {VxHelpWorldBossWindow::IMAGE_PATH, 3},
+                                 {VxDungeonWindow::WORLD_PICTURE, VxDungeonWindow::WORLD_PICTURES}};
+    for (const Pictures& p : pictures)
+        for (int n = 1; n <= p.count; ++n) {
+            const std::string path = VxStringFormat::Format(p.format, n);
+            SCOPED_TRACE(path);
+            EXPECT_NE(resources->LoadTexture(path), nullptr);
+        }
+}
+
+class ChapterMapTest : public ContentsWindowsTest {
+protected:
+    void SetUp() override {
+        ContentsWindowsTest::SetUp();
+        // Chapter 1: stages 1..11 (numbers 1..11); chapter 2: one stage; chapter 3: none.
+        auto& list = VxDataManager::Instance()->StageTables().m_stageListTable;
+        for (int i = 1; i <= 11; ++i) list.push_back(Stage(i, 1, i));
+        list.push_back(Stage(100, 2, 1));
+        gui->CreateDungeonWindow();
+        window = gui->DungeonWindow();
+    }
+    static std::shared_ptr<VxStageListData> Stage(int id, int chapter, int number) {
+        auto row = std::make_shared<VxStageListData>();
+        row->id = id;
+        row->chapter = chapter;
+        row->values = {number};
+        return row;
+    }
+    const engine::TextureAsset* Picture() {
+        auto* map = VxUtil::FindChildComponent<engine::ui::Texture>(&window->gameObject(), "tex_map");
+        return map ? map->mainTexture.get() : nullptr;
+    }
+    VxDungeonWindow* window = nullptr;
+};
+
+TEST_F(ChapterMapTest, ChaptersReuseSixPicturesAndTheLeftArrowStopsAtChapterOne) {
+    ASSERT_NE(window, nullptr);
+    VxResourceManager* resources = VxResourceManager::Instance();
+    struct Case {
+        int chapter;
+        int picture;
+    };
+    const Case cases[] = {{1, 1}, {6, 6}, {7, 1}, {12, 6}, {13, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chapter);
+        window->ShowChapter(c.chapter);
+        EXPECT_EQ(Label(window, "lab_stage_name"), "CHAPTER " + std::to_string(c.chapter));
+        EXPECT_EQ(Picture(), static_cast<const engine::TextureAsset*>(
+                                resources->LoadTexture("texture/map/world/world_" + std::to_string(c.picture)).get()));
+        EXPECT_EQ(Child(window, "btn_left")->activeSelf(), c.chapter != 1);
+    }
+    window->ShowChapter(2);
+    window->OnClickPrev();
+    EXPECT_EQ(window->Chapter(), 1);
+    window->OnClickPrev();
+    EXPECT_EQ(window->Chapter(), 1) << "no chapter below 1";
+    EXPECT_FALSE(Child(window, "btn_left")->activeSelf());
+    window->OnClickNext();
+    window->OnClickNext();
+    EXPECT_EQ(window->Chapter(), 3) << "no upper bound";
+    EXPECT_TRUE(Children(Child(window, "grid_stage")).empty()) << "a chapter without rows shows no markers";
+}
+
+TEST_F(ChapterMapTest, EachStageOfTheChapterGetsAMarkerWithABossMarkOnEveryFifth) {
+    ASSERT_NE(window, nullptr);
+    window->ShowChapter(1);
+    ASSERT_EQ(window->StageCells().size(), 11u);
+    ASSERT_EQ(Children(Child(window, "grid_stage")).size(), 11u);
+    for (int id = 1; id <= 11; ++id) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(window->StageCells().count(id));
+        engine::GameObject* cell = &window->StageCells().at(id)->gameObject();
+        EXPECT_EQ(cell->name(), "stage_" + std::to_string(id));
+        EXPECT_EQ(Label(cell, "lab_stage"), std::to_string(id));
+        EXPECT_EQ(Child(cell, "spr_boss")->activeSelf(), id == 5 || id == 10);
+        for (const char* star : {"star_1", "star_2", "star_3"}) EXPECT_FALSE(Child(cell, star)->activeSelf());
+    }
+    window->ShowChapter(2);
+    EXPECT_EQ(window->StageCells().size(), 1u) << "the markers of the last chapter are gone";
+}
+
+class ArcadeCellTest : public ContentsWindowsTest {
+protected:
+    void SetUp() override {
+        ContentsWindowsTest::SetUp();
+        VxMy* my = VxMy::Instance();
+        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
+        character = my->m_myInfo.m_characterInfos.back().get();
+        character->m_characterId = 3;
+        my->m_myInfo.m_selectedCharacterId = 3;
+        SetText(43, "F{0}");
+        SetText(105, "rewards");
+        SetText(6, "T6");
+        AddItemRow(*VxDataManager::Instance(), 801, "gem");
+        trialKey = AddItemRow(*VxDataManager::Instance(), 802, "시련의 열쇠 (구매)");
+        // Boss type 1: floors 1..3 (rows 11..13); boss type 2: floor 1 (row 21), behind row 12.
+        Row(11, 1, 1, true, 0, {{"gem", 5}, {"gem", 0}});
+        Row(12, 1, 2, true, 0, {{"gem", 0}});
+        Row(13, 1, 3, true, 0, {});
+        Row(21, 2, 1, true, 12, {});
+        Row(22, 2, 2, false, 11, {});
+        auto boss = std::make_shared<VxMonsterData>();
+        boss->name = "Golem";
+        VxDataManager::Instance()->MonsterTables().m_monsterDataNameTable.TryAdd(boss->name, boss);
+        cell = MakeCell();
+    }
+    static void Row(std::int32_t id, std::int32_t group, std::int32_t stage, bool open, std::int32_t previous,
+                    std::vector<VxRewardItem> rewards) {
+        auto row = std::make_shared<VxDungeonArcadeData>();
+        row->id = id;
+        row->textA = "Golem";
+        row->group = group;
+        row->stage = stage;
+        row->flagA = open;
+        row->numberH = previous;
+        row->textB = "golem";
+        row->rewards = std::move(rewards);
+        VxDungeonTables& tables = VxDataManager::Instance()->DungeonTables();
+        tables.m_dungeonArcadeIndexTable.TryAdd(id, row);
+        std::shared_ptr<VxDungeonArcadeGroup>& rows = tables.m_dungeonArcadeGroupTable.GetOrAdd(group);
+        if (!rows) rows = std::make_shared<VxDungeonArcadeGroup>();
+        rows->rows.push_back(row);
+    }
+    VxCellArcade* MakeCell() {
+        engine::GameObject* obj = VxResourceManager::Instance()->GetClone("gui/cell_arcade");
+        if (!obj) return nullptr;
+        VxCellArcade* arcade = obj->GetComponent<VxCellArcade>();
+        if (arcade) arcade->Init();
+        return arcade;
+    }
+    void Cleared(std::int32_t type, std::int32_t floor) {
+        VxArcadeDungeonInfo record;
+        record.m_arcadeId = type;
+        record.m_value2 = floor + 1;
+        record.m_value3 = floor;
+        character->m_dungeonInfo.SetArcadeInfo(record);
+    }
+    bool Locked() { return Child(&cell->gameObject(), "spr_lock")->activeSelf(); }
+
+    VxCharacterInfo* character = nullptr;
+    VxItemData* trialKey = nullptr;
+    VxCellArcade* cell = nullptr;
+};
+
+TEST_F(ArcadeCellTest, TheLockFollowsTheOpenFlagThenTheRequiredFloorOfThePreviousBoss) {
+    ASSERT_NE(cell, nullptr);
+    const VxDataManager& dm = *VxDataManager::Instance();
+    struct Case {
+        const char* name;
+        std::int32_t row;
+        std::int32_t clearedOfType1;  // -1: no record
+        bool locked;
+    };
+    const Case cases[] = {
+        {"open, no previous", 11, -1, false},
+        {"open, previous floor 2 not reached (no record)", 21, -1, true},
+        {"open, previous floor 2 not reached", 21, 1, true},
+        {"open, previous floor 2 reached", 21, 2, false},
+        {"closed, previous floor 1 reached", 22, 1, false},
+        {"closed, previous floor 1 not reached", 22, -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        character->m_dungeonInfo.m_arcadeInfos.clear();
+        if (c.clearedOfType1 >= 0) Cleared(1, c.clearedOfType1);
+        cell->SetData(dm.GetDungeonArcadeDataByIndex(c.row));
+        EXPECT_EQ(Locked(), c.locked);
+    }
+    cell->SetData(dm.GetDungeonArcadeDataByIndex(11));
+    EXPECT_EQ(Label(&cell->gameObject(), "lab_boss_name"), "Golem");
+    EXPECT_EQ(Label(&cell->gameObject(), "lab_floor"), "F1");
+    EXPECT_EQ(Children(Child(&cell->gameObject(), "grid_item")).size(), 1u) << "the reward of amount 0 is left out";
+}
+
+TEST_F(ArcadeCellTest, EnterNeedsATrialKeyWhateverTheStageAndThenTheStageReady) {
+    ASSERT_NE(cell, nullptr);
+    cell->SetData(VxDataManager::Instance()->GetDungeonArcadeDataByIndex(21));  // locked: the click still goes
+    struct Case {
+        const char* name;
+        double keys;
+        bool stageReady;
+        const char* box;
+        std::size_t enters;
+    };
+    const Case cases[] = {
+        {"no key, stage ready", 0, true, "시련의 열쇠가 없습니다.", 0},
+        {"no key, stage not ready", 0, false, "시련의 열쇠가 없습니다.", 0},
+        {"key, stage not ready", 1, false, "", 0},
+        {"key, stage ready", 1, true, "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VxTransactionQueue::Instance().ResetState();
+        std::erase_if(character->m_items, [this](const auto& item) { return item && item->m_data == trialKey; });
+        if (c.keys > 0) OwnItem(*character, trialKey, c.keys);
+        VxGameInfo::Instance()->m_canEnterDungeon = c.stageReady;
+        SendClick(Child(&cell->gameObject(), "btn_enter"));
+        std::string box = TopBoxMessage();
+        if (box.size() >= 8 && box[0] == '[' && box[7] == ']') box.erase(0, 8);
+        EXPECT_EQ(box, c.box);
+        const auto enters = Queued<VxTxnDungeonEnter>();
+        ASSERT_EQ(enters.size(), c.enters);
+        if (c.enters == 1) {
+            EXPECT_EQ(enters[0]->RequestFor(1).m_dungeonType, static_cast<std::uint16_t>(VxDungeonType::ARCADE));
+            EXPECT_EQ(enters[0]->RequestFor(1).m_dungeonId, 21u);
+        }
+        while (!gui->PushWindows().empty()) gui->PopWindow();
+    }
+}
+
+TEST_F(ArcadeCellTest, TheRewardListShowsEveryFloorOfTheBossWithItsRewards) {
+    ASSERT_NE(cell, nullptr);
+    cell->SetData(VxDataManager::Instance()->GetDungeonArcadeDataByIndex(12));
+    SendClick(Child(&cell->gameObject(), "btn_reward_list"));
+    VxDungeonArcadeRewardInfoWindow* list = gui->ContentsArcadeRewardInfoWindow();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->BossType(), 1);
+    EXPECT_EQ(Label(list, "lab_caption"), "rewards");
+    const std::vector<engine::GameObject*> rows = Children(list->Grid());
+    ASSERT_EQ(rows.size(), 3u);
+    const std::size_t icons[] = {1, 0, 0};  // floor 2's only reward has amount 0
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Label(rows[i], "lab_rank"), "LV " + std::to_string(i + 1));
+        EXPECT_EQ(Children(Child(rows[i], "grid_items")).size(), icons[i]);
+    }
+    list->SetBossType(9);
+    EXPECT_TRUE(Children(list->Grid()).empty()) << "a type without rows";
 }
 
 }  // namespace

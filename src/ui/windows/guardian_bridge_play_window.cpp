@@ -40,7 +40,7 @@ void SetBar(engine::ui::Slider* bar, double rate) {
 
 void ShowText(int id) {
     const VxLangMgr* lang = VxLangMgr::IfExists();
-    if (VxOrderPopupSystem* popup = VxOrderPopupSystem::IfExists())
+    if (VxOrderPopupSystem* popup = VxOrderPopupSystem::Instance())
         popup->AddSimpleMessage("", lang ? lang->GetText(id) : std::string(), true);
 }
 

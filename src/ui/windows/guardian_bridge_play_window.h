@@ -12,6 +12,8 @@
 // - The enemy panel acts only once the enemy champion's stat block is set; it keeps that block by the
 //   champion's handle, so a champion gone mid-battle leaves the panel as it was, never a freed block.
 // - A side with no player cell, or a behaviour with no toggle, is ignored.
+// - A refused skill click makes the order popup system when it is not there yet, so the reason is
+//   never dropped.
 // - The player cells show the name only: the user icon is left to the cell's own template.
 // - The development balance panel (no-attack switches, damage and stat read-outs) is not part of this
 //   display; it stays hidden.

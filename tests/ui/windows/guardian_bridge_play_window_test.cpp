@@ -20,6 +20,8 @@
 #include "model/my.h"
 #include "net/client/host_transactions.h"
 #include "net/client/transaction_queue.h"
+#include "guide/order_popup_system.h"
+#include "actors/skill_slot.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/guardian_bridge_play_window.h"
 
@@ -255,6 +257,48 @@ TEST_F(GuardianBridgePlayWindowTest, TheSkillCellsShowTheOwnChampionsSlotsInOrde
     EXPECT_EQ(cell("2")->ItemData(), &thirdRow);
     EXPECT_EQ(cell("2")->Skill().get(), stats->GetSkillSlot(2));
 }
+
+// ---- h41 ----
+// A skill click refused: text 150 while the champion is held by crowd control, 151 while the skill
+// cools down, 152 when nothing is in its range; the order popup shows each with an empty caption.
+TEST_F(GuardianBridgePlayWindowTest, ARefusedSkillClickTellsWhyInTheOrderPopup) {
+    ASSERT_NO_FATAL_FAILURE(Open({.melee = 0, .range = 0, .groupRegen = 100, .regen = 1, .champWait = 0}));
+    ASSERT_NO_FATAL_FAILURE(ToPlay());
+    auto& texts = VxDataManager::Instance()->m_langTable.GetOrAdd(0);
+    for (int id : {150, 151, 152}) texts.GetOrAdd(id) = "T" + std::to_string(id);
+    VxLangMgr::Instance()->SetLanguage(0);
+    std::vector<std::string> popups;
+    const VxOrderPopupLinks saved = VxOrderPopupSystem::Links();
+    VxOrderPopupSystem::Links().addSimpleMessage = [&](const std::string& caption, const std::string& text, bool) {
+        popups.push_back(caption + "|" + text);
+    };
+    VxBridgeHunterActor* own = mode->m_myChamp.get();
+    VxSkillData row;
+    row.m_name = "slash";
+    auto item = std::make_shared<VxItemInfo>();
+    VxItemData itemRow;
+    item->m_data = &itemRow;
+    own->Stats()->SetSkillSlot(0, &row, item, true);
+    ASSERT_FALSE(own->Stats()->m_skillList.empty());
+    engine::Ref<engine::GameObject> cell(window->TryFindChild("0"));
+    ASSERT_NE(cell.get(), nullptr);
+    // Far from every enemy, the skill ready: out of range.
+    own->Stats()->m_skillList[0]->ResetCoolTime();
+    own->Stats()->m_skillList[0]->Tick();
+    ASSERT_TRUE(own->Stats()->m_skillList[0]->IsReady());
+    window->OnClickSkill(cell);
+    // Cooling down: refused before the range is looked at.
+    own->Stats()->m_skillList[0]->StartCoolTime();
+    ASSERT_FALSE(own->Stats()->m_skillList[0]->IsReady());
+    window->OnClickSkill(cell);
+    own->SetNextState(VxUnitState::CROWD_CTROL);
+    UnitFrame();
+    ASSERT_EQ(own->GetState(), VxUnitState::CROWD_CTROL);
+    window->OnClickSkill(cell);
+    VxOrderPopupSystem::Links() = saved;
+    EXPECT_EQ(popups, (std::vector<std::string>{"|T152", "|T151", "|T150"}));
+}
+// ---- end h41 ----
 
 }  // namespace
 }  // namespace bridge_test

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../model/item_rows.h"
+#include "../../support/net_fixture.h"
 #include "../../ui/framework/gui_fixture.h"
 #include "../../ui/windows/window_test_support.h"
 #include "data/reader/data_manager.h"
@@ -37,11 +38,8 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         ASSERT_TRUE(VxSoundManager::Instance()->Init());
-        VxMy* my = VxMy::Instance();
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 3;
-        my->m_myInfo.m_selectedCharacterId = 3;
+        character = VxTestSelectCharacter(3);
+        ASSERT_NE(character, nullptr);
         VxDataManager& dm = *VxDataManager::Instance();
         AddItemRow(dm, 601, "stone")->Kind = VxItemKind::CONSUMABLE;
         treasureTicket = AddItemRow(dm, 602, std::string(VxDungeonTreasureWindow::TICKET));
@@ -61,11 +59,6 @@ protected:
         stone.m_itemCode = 601;
         stone.m_amount = 7;
         return {stone};
-    }
-    std::string BoxText() {
-        std::string text = TopBoxMessage();
-        if (text.size() >= 8 && text[0] == '[' && text[7] == ']') text.erase(0, 8);
-        return text;
     }
 
     VxHostHandlers handlers;
@@ -128,7 +121,7 @@ TEST_F(QuickClearHandlerTest, OtherKindsAndRefusalsOpenNoResult) {
         SCOPED_TRACE(c.name);
         Answer(c.result, c.kind, Gains());
         EXPECT_EQ(gui->ContentsResultWindow(), nullptr);
-        EXPECT_EQ(BoxText(), c.box);
+        EXPECT_EQ(TopBoxText(), c.box);
         while (!gui->PushWindows().empty()) gui->PopWindow();
     }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../model/item_rows.h"
+#include "../../support/net_fixture.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "engine/ui/sprite.h"
@@ -311,11 +312,8 @@ class ArcadeCellTest : public ContentsWindowsTest {
 protected:
     void SetUp() override {
         ContentsWindowsTest::SetUp();
-        VxMy* my = VxMy::Instance();
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 3;
-        my->m_myInfo.m_selectedCharacterId = 3;
+        character = VxTestSelectCharacter(3);
+        ASSERT_NE(character, nullptr);
         SetText(43, "F{0}");
         SetText(105, "rewards");
         SetText(6, "T6");
@@ -423,9 +421,7 @@ TEST_F(ArcadeCellTest, EnterNeedsATrialKeyWhateverTheStageAndThenTheStageReady) 
         if (c.keys > 0) OwnItem(*character, trialKey, c.keys);
         VxGameInfo::Instance()->m_canEnterDungeon = c.stageReady;
         SendClick(Child(&cell->gameObject(), "btn_enter"));
-        std::string box = TopBoxMessage();
-        if (box.size() >= 8 && box[0] == '[' && box[7] == ']') box.erase(0, 8);
-        EXPECT_EQ(box, c.box);
+        EXPECT_EQ(TopBoxText(), c.box);
         const auto enters = Queued<VxTxnDungeonEnter>();
         ASSERT_EQ(enters.size(), c.enters);
         if (c.enters == 1) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../model/item_rows.h"
+#include "../../support/net_fixture.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/item_tables.h"
@@ -36,11 +37,8 @@ class DungeonLobbyTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        VxMy* my = VxMy::Instance();
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 3;
-        my->m_myInfo.m_selectedCharacterId = 3;
+        character = VxTestSelectCharacter(3);
+        ASSERT_NE(character, nullptr);
         // "T<id>" for every text the lobbies show; 115 and 60 to 62 carry their value.
         for (int id : {6, 49, 50, 51, 52, 53, 98, 107, 108, 109, 110, 111, 112, 113, 116, 117})
             SetText(id, "T" + std::to_string(id));
@@ -123,12 +121,6 @@ protected:
             out.emplace_back(body.m_dungeonType, body.m_step);
         }
         return out;
-    }
-    // The top message box's text without the box's own colour tag; "" without a box.
-    std::string BoxText() {
-        std::string text = TopBoxMessage();
-        if (text.size() >= 8 && text[0] == '[' && text[7] == ']') text.erase(0, 8);
-        return text;
     }
     void Reset() {
         VxTransactionQueue::Instance().ResetState();
@@ -257,7 +249,7 @@ TEST_F(DungeonLobbyTest, EnterAndQuickClearOfTheFloorCardSendOrRefuse) {
         Reset();
         SendClick(Child(card, c.quickClear ? "btn_quick_clear" : "btn_enter"));
         EXPECT_EQ(popups, c.popups);
-        EXPECT_EQ(BoxText(), c.box);
+        EXPECT_EQ(TopBoxText(), c.box);
         EXPECT_EQ(Enters(), c.enters);
         EXPECT_EQ(QuickClears(), c.quickClears);
         Reset();
@@ -299,7 +291,7 @@ TEST_F(DungeonLobbyTest, TreasureQuickClearAndChallengeRefuseWithoutAStageOrATic
         Reset();
         SendClick(Child(lobby, c.button));
         EXPECT_EQ(popups, c.popups);
-        EXPECT_EQ(BoxText(), c.box);
+        EXPECT_EQ(TopBoxText(), c.box);
         EXPECT_EQ(Enters(), c.enters);
         EXPECT_EQ(QuickClears(), c.quickClears);
         Reset();
@@ -337,7 +329,7 @@ TEST_F(DungeonLobbyTest, TheChickenWorldButtonsSetOrClearTheAutomaticChallengeAn
         Reset();
         SendClick(Child(lobby, c.button));
         EXPECT_EQ(mode->IsAutoChallenge(), c.after);
-        EXPECT_EQ(BoxText(), c.box);
+        EXPECT_EQ(TopBoxText(), c.box);
         ASSERT_EQ(Enters().size(), c.enters);
         if (c.enters == 1) {
             EXPECT_EQ(Enters()[0], std::make_pair(chicken, std::uint64_t{1}));

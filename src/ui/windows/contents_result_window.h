@@ -29,7 +29,7 @@ class VxContentsResultWindow : public VxWindow {
 
 public:
     static constexpr std::string_view LAB_AUTO_CLOSE = "lab_auto_close_msg";
-    // The UI text of the count-down, "{0}" the seconds left.
+    // The general text of the count-down, "{0}" the seconds left.
     static constexpr int TEXT_AUTO_CLOSE = 100;
     static constexpr float AUTO_CHALLENGE_TIME = 5.0f;
 

@@ -286,6 +286,14 @@ public:
     VxAutoHuntItemInfo* GetAutoHuntingItem(std::uint32_t code);
     VxAutoHuntCurrencyInfo* GetAutoHuntingVirtualCurrency(std::uint64_t uid);
     void ClearAutoHuntingItem();
+    // ---- h41 ----
+    const std::vector<std::shared_ptr<VxAutoHuntItemInfo>>& AutoHuntingRewardItems() const {
+        return m_autoHuntingRewardItems;
+    }
+    const std::vector<std::shared_ptr<VxAutoHuntCurrencyInfo>>& AutoHuntingVirtualCurrencys() const {
+        return m_autoHuntingVirtualCurrencys;
+    }
+    // ---- end h41 ----
     float GetSupplyTime() const { return m_currentSupplyTime; }
     bool isFullSupply() const { return m_fullSupplyTime <= m_currentSupplyTime; }
     VxQuickClearInfo& QuickClearInfo() { return *m_quickClearInfo; }

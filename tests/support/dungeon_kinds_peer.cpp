@@ -53,6 +53,11 @@ std::vector<std::string> VxDungeonKindsLog::Problems() const {
     return m_problems;
 }
 
+std::vector<VxDungeonKindsLog::QuickClear> VxDungeonKindsLog::QuickClears() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_quickClears;
+}
+
 int VxDungeonKindsLog::OpenKind() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_openKind;
@@ -141,8 +146,30 @@ VxTestPeer::Script VxDungeonKindsScript(VxDungeonKindsOptions o, std::shared_ptr
                     std::lock_guard<std::mutex> lock(log->m_mutex);
                     log->m_openKind = request.m_dungeonType;
                     log->m_openId = request.m_dungeonId;
+                } else if (request.m_dungeonType == static_cast<std::uint16_t>(Kind::SUPPLY_DEPOT)) {
+                    peer.Push(Id(M::HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME),
+                              VxBodyBytes(VxPkt_HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME(o.supplyDepotSeconds)));
+                    peer.Push(Id(M::HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS),
+                              VxBodyBytes(VxPkt_HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS(o.supplyDepotItems)));
                 }
                 return forward();
+            }
+            case M::C2HS_DUNGEON_QUICK_CLEAR: {
+                VxPkt_C2HS_DUNGEON_QUICK_CLEAR request;
+                if (!VxReadRequest(frame, request)) return forward();
+                {
+                    std::lock_guard<std::mutex> lock(log->m_mutex);
+                    log->m_quickClears.push_back({request.m_dungeonType, request.m_step});
+                }
+                VxDungeonResultInfo info;
+                info.m_dungeonType = request.m_dungeonType;
+                info.m_key.m_dungeonId = static_cast<std::uint64_t>(request.m_step);
+                info.m_key.m_battleResult = static_cast<std::uint16_t>(VxBattleResult::VICTORY);
+                const std::vector<VxGainedItemInfo> gains =
+                    o.quickClearResult == 0 ? o.quickClearGains : std::vector<VxGainedItemInfo>{};
+                peer.Answer(Id(M::HS2C_DUNGEON_QUICK_CLEAR), txn,
+                            VxBodyBytes(VxPkt_HS2C_DUNGEON_QUICK_CLEAR(o.quickClearResult, info, gains)));
+                return;
             }
             case M::C2HS_DUNGEON_READY: {
                 VxPkt_C2HS_DUNGEON_READY request;

@@ -7,6 +7,8 @@
 // kills that name only monsters of the list sent, each once, and a world boss damage sum. A leave that
 // fails a check is logged and refused (the leave answer's result 1); so is every leave of a kind the
 // options refuse, and every ready of a kind they refuse. A good leave closes the run and goes on to the dungeon script.
+// It also answers the quick clears (each one logged: kind and step) with the options' result and gains,
+// and pushes the supply depot's gathering (time, items) ahead of a supply-depot enter.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -27,6 +29,12 @@ struct VxDungeonKindsOptions {
     std::set<std::uint16_t> refuseLeaves;
     // Kinds whose ready requests are refused (the ready answer's result 1).
     std::set<std::uint16_t> refuseReadies;
+    // The quick-clear answer: its result and the gains of a successful one.
+    std::uint16_t quickClearResult = 0;
+    std::vector<VxGainedItemInfo> quickClearGains;
+    // Pushed ahead of a supply-depot enter answer: the hunting time (seconds) and the gathered items.
+    std::int64_t supplyDepotSeconds = 0;
+    std::vector<VxAutoHuntItemInfo> supplyDepotItems;
 };
 
 class VxDungeonKindsLog {
@@ -45,6 +53,12 @@ public:
     std::vector<std::string> Problems() const;
     // The kind of the run entered and not yet left; -1 for none.
     int OpenKind() const;
+    struct QuickClear {
+        std::uint16_t kind = 0;
+        std::int32_t step = 0;
+    };
+    // Every quick clear that came, in order.
+    std::vector<QuickClear> QuickClears() const;
 
 private:
     friend VxTestPeer::Script VxDungeonKindsScript(VxDungeonKindsOptions, std::shared_ptr<VxDungeonKindsLog>,
@@ -54,6 +68,7 @@ private:
     std::uint64_t m_openId = 0;
     std::vector<Leave> m_leaves;
     std::vector<std::string> m_problems;
+    std::vector<QuickClear> m_quickClears;
 };
 
 VxTestPeer::Script VxDungeonKindsScript(VxDungeonKindsOptions options, std::shared_ptr<VxDungeonKindsLog> log,

@@ -132,6 +132,15 @@
 #include "ui/windows/server_select_window.h"
 #include "ui/windows/skill_info_cell.h"
 #include "ui/windows/cell_gbridge_enemy_skill.h"
+// ---- h41 ----
+#include "ui/windows/cell_element_dungeon_info.h"
+#include "ui/windows/cell_element_mark.h"
+#include "ui/windows/cell_gateway_info.h"
+#include "ui/windows/help_page_window.h"
+#include "ui/windows/cell_arcade.h"
+#include "ui/windows/cell_clear_reward.h"
+#include "ui/windows/cell_stage.h"
+// ---- end h41 ----
 #include "ui/windows/cell_player.h"
 #include "weblib/lum_https_object.h"
 #include "weblib/lum_popup.h"
@@ -349,6 +358,18 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     // The guarded-bridge battle display's cells.
     registry.Register<VxCellPlayer>();
     registry.Register<VxCellGBridgeEnemySkill>();
+    // ---- h41 ----
+    registry.Register<VxCellElementDungeonInfo>();
+    registry.Register<VxCellElementMark>();
+    registry.Register<VxCellGatewayInfo>();
+    registry.Register<VxHelpPageWindow>();
+    registry.Register<VxCellStage>();
+    registry.Register<VxCellWorld>();
+    registry.Register<VxCellDungeon>();
+    registry.Register<VxCellArcade>();
+    registry.Register<VxCellClearReward>();
+    registry.Register<VxCellTowerReward>();
+    // ---- end h41 ----
 }
 
 void VxRegisterGameComponents(engine::Registry& registry) {

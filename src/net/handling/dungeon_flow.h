@@ -21,6 +21,9 @@ struct VxDungeonFlow {
     static constexpr const char* TEXT_ARENA_TICKET = "결투장 입장 티켓이 부족합니다.";
     static constexpr const char* TEXT_ARENA_SETTLING = "결투장 정산중입니다.\n금일 자정에 완료됩니다.";
     static constexpr const char* TEXT_FLASH_SETTLING = "벽력일섬 정산중입니다.\n금일 자정에 완료됩니다.";
+    // The quick-clear refusals written in the client.
+    static constexpr const char* TEXT_NO_STAMINA = "스테미나가 부족합니다.";
+    static constexpr const char* TEXT_BAG_FULL = "가방이 가득찼습니다.";
 
     // The scene an enter answer of the kind changes to; none for kinds without a scene of their own.
     static std::optional<VxSceneType> SceneOf(VxDungeonType kind);

@@ -16,6 +16,7 @@
 //   own accessors (TreasureId, ChickenWorldId, GuardianBridgeId), read by the modes too.
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "app/core/scene_manager.h"
 #include "app/util/string_format.h"
@@ -153,9 +154,17 @@ void ShowEnterRefusal(const VxPkt_HS2C_DUNGEON_ENTER& body) {
     }
 }
 
-// The content result window of a leave, with its success or failure text.
-void OpenContentsResult() {
-    if (VxGui* gui = Gui()) gui->CreateContentsResultWindow();
+// The content result window of a leave or a quick clear, with the answer's gains and its success or
+// failure banner.
+VxContentsResultWindow* OpenContentsResult(const std::vector<VxGainedItemInfo>& gains, bool success) {
+    VxGui* gui = Gui();
+    if (!gui) return nullptr;
+    gui->CreateContentsResultWindow();
+    VxContentsResultWindow* result = gui->ContentsResultWindow();
+    if (!result) return nullptr;
+    result->SetGetItems(gains);
+    result->SetResultText(success);
+    return result;
 }
 
 // The chicken world's result closes by itself and the run is challenged again (or the stage entered).
@@ -406,37 +415,68 @@ void VxHostHandlers::OnHS2C_DUNGEON_LEAVE(const VxPkt_HS2C_DUNGEON_LEAVE& body) 
             break;
         case Kind::GATEWAY:
             PlayRewardChime();
-            OpenContentsResult();
+            OpenContentsResult(body.m_getItems, victory);
             if (victory && gui) gui->CreatePromotionFxWindow();
             if (gui) gui->UpdateAllWindow();
             break;
         case Kind::ELEMENT:
             if (victory)
-                OpenContentsResult();
+                OpenContentsResult(body.m_getItems, victory);
             else
                 VxNet::Instance()->REQ_ENTER_STAGE();
             UpdateMasterNavi();
             if (gui) RefreshIfOpen(gui->ElementDungeonWindow());
             break;
         case Kind::TREASURE:
-            OpenContentsResult();
+            OpenContentsResult(body.m_getItems, victory);
             UpdateMasterNavi();
             if (gui) RefreshIfOpen(gui->DungeonTreasureWindow());
             break;
         case Kind::CHICKEN_WORLD:
-            OpenContentsResult();
+            OpenContentsResult(body.m_getItems, victory);
             CountDownToAutoChallenge();
             UpdateMasterNavi();
             if (gui) RefreshIfOpen(gui->ChickenWorldWindow());
             break;
         case Kind::GURDIAN_BRIDGE:
-            OpenContentsResult();
+            OpenContentsResult(body.m_getItems, victory);
             if (gui) RefreshIfOpen(gui->GuardianBridgeWindow());
             break;
         default:
             break;
     }
 }
+
+// ---- h41 ----
+void VxHostHandlers::OnHS2C_DUNGEON_QUICK_CLEAR(const VxPkt_HS2C_DUNGEON_QUICK_CLEAR& body) {
+    using R = VxPkt_HS2C_DUNGEON_QUICK_CLEAR::Result;
+    if (body.Is(R::FAIL_COST)) {
+        Box(VxDungeonFlow::TEXT_NO_STAMINA);
+        return;
+    }
+    if (body.Is(R::FULL_INVENTORY)) {
+        Box(VxDungeonFlow::TEXT_BAG_FULL);
+        return;
+    }
+    if (!body.Is(R::SUCCESS)) return;
+    if (VxGameInfo* game = VxGameInfo::Instance())
+        for (const VxGainedItemInfo& item : body.m_getItems) game->AddQuickClearRewardItem(item);
+    UpdateMasterNavi();
+    PlayRewardChime();
+    const auto kind = static_cast<Kind>(body.m_resultInfo.m_dungeonType);
+    if (kind != Kind::ELEMENT && kind != Kind::TREASURE) return;
+    if (VxContentsResultWindow* result = OpenContentsResult(body.m_getItems, true)) result->SetIsQuickClear(true);
+    VxGui* gui = Gui();
+    if (!gui) return;
+    if (kind == Kind::ELEMENT) {
+        UpdateMasterNavi();
+        RefreshIfOpen(gui->ElementDungeonWindow());
+        if (VxElementDungeonInfoWindow* card = gui->ElementDungeonInfoWindow()) card->UpdateTicket();
+    } else if (VxDungeonTreasureWindow* treasure = gui->DungeonTreasureWindow()) {
+        treasure->UpdateTicket();
+    }
+}
+// ---- end h41 ----
 
 VxDungeonFlow::StageLeave VxDungeonFlow::StageLeaveOf(VxBattleResult result) {
     if (result == VxBattleResult::VICTORY) return {State::TRANSITION, false};

@@ -108,6 +108,12 @@ public:
     // SUCCESS: rewards kept, then by kind the stage's next transition or the content's result.
     // DUPULICATE_PROCESS keeps everything; a stage waiting for this answer starts again.
     void OnHS2C_DUNGEON_LEAVE(const VxPkt_HS2C_DUNGEON_LEAVE& body) override;
+    // ---- h41 ----
+    // SUCCESS: the gains into the quick-clear record; an element or treasure clear opens the result
+    // window as a quick clear with its gains and refreshes that content's lobby. Failures: a box for
+    // the cost and a full bag, nothing for the level condition.
+    void OnHS2C_DUNGEON_QUICK_CLEAR(const VxPkt_HS2C_DUNGEON_QUICK_CLEAR& body) override;
+    // ---- end h41 ----
 
     // ---- dungeon information pushes (dungeon_handlers.cpp) ----
     void OnHS2C_DUNGEON_STAGE_INFO(const VxPkt_HS2C_DUNGEON_STAGE_INFO& body) override;

@@ -1,22 +1,27 @@
 #pragma once
-// VxContentsResultWindow: the outcome of a dungeon run, opened from the template
-// "root_element_dungeon_result". So far its closing: an optional count-down that closes the window by
-// itself and runs an action then (the chicken world's automatic re-challenge), and the close that
-// otherwise sends the player back to stage hunting. The banner and the reward grid come with the rest
-// of the window.
+// VxContentsResultWindow: the outcome of a dungeon run or a quick clear of any content, opened from the
+// template "root_element_dungeon_result": a victory or defeat banner and the items gained (charms left
+// out), an optional count-down that closes the window by itself and runs an action then (the chicken
+// world's automatic re-challenge), and the close that otherwise sends the player back to stage hunting.
 //
 // Decisions:
+// - The gained items are handed to the window by the answer that opens it (SetGetItems), which redraws
+//   the grid; until then the grid is empty.
+// - A gained item whose code has no item row still gets its cell, drawn empty.
 // - A second SetAutoCloseTime replaces the first: one count-down runs, with the last action.
 // - A template without the count-down label still counts down and closes; only the text is missing.
 // - The back key drops the stored action as the close button does; closing with it still stored and
 //   no count-down left would request nothing and leave the player in the finished run.
 #include <functional>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "engine/ui/label.h"
+#include "net/messages/records.h"
 #include "ui/framework/window.h"
 
 class VxContentsResultWindow : public VxWindow {
@@ -24,11 +29,17 @@ class VxContentsResultWindow : public VxWindow {
 
 public:
     static constexpr std::string_view LAB_AUTO_CLOSE = "lab_auto_close_msg";
-    // The UI text of the count-down, "{0}" the seconds left.
+    // The general text of the count-down, "{0}" the seconds left.
     static constexpr int TEXT_AUTO_CLOSE = 100;
     static constexpr float AUTO_CHALLENGE_TIME = 5.0f;
 
     bool Init() override;
+    // The grid emptied and one item reward cell per gained item that is not a charm, in order.
+    void UpdateWindow() override;
+    // The answer's gained items (none: the grid stays empty), then the grid redrawn.
+    void SetGetItems(std::optional<std::vector<VxGainedItemInfo>> items);
+    // The victory banner on success, the defeat banner otherwise.
+    void SetResultText(bool success);
     // Stores the action, shows the count-down and closes after that many seconds of game time, running
     // the action first.
     void SetAutoCloseTime(float seconds, std::function<void()> action);
@@ -39,11 +50,17 @@ public:
     void Close() override;
 
     bool HasAutoCloseAction() const { return static_cast<bool>(DoAutoClose); }
+    bool IsQuickClear() const { return m_isQuickClear; }
+    engine::GameObject* RewardGrid() const { return m_gridReward.get(); }
     engine::ui::Label* AutoCloseLabel() const { return m_labAutoCloseMsg.get(); }
 
 private:
     engine::Routine CoAutoClose(float seconds);
 
+    engine::Ref<engine::GameObject> m_gridReward;
+    engine::Ref<engine::GameObject> m_sprVictory;
+    engine::Ref<engine::GameObject> m_sprDefeat;
+    std::optional<std::vector<VxGainedItemInfo>> m_getItems;
     engine::Ref<engine::ui::Label> m_labAutoCloseMsg;
     engine::RoutineHandle m_countDown;
     bool m_isQuickClear = false;

@@ -1,5 +1,6 @@
 #include "ui/windows/guardian_bridge_play_window.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -40,7 +41,7 @@ void SetBar(engine::ui::Slider* bar, double rate) {
 
 void ShowText(int id) {
     const VxLangMgr* lang = VxLangMgr::IfExists();
-    if (VxOrderPopupSystem* popup = VxOrderPopupSystem::IfExists())
+    if (VxOrderPopupSystem* popup = VxOrderPopupSystem::Instance())
         popup->AddSimpleMessage("", lang ? lang->GetText(id) : std::string(), true);
 }
 
@@ -120,7 +121,7 @@ bool VxGuardianBridgePlayWindow::Init() {
         VxBindClick(this, ex, &VxGuardianBridgePlayWindow::OnClickInvincible);
     }
 
-    VxUtil::SetActive(TryFindChild("pos_dev_balance"), false);
+    InitDevBalance();
 
     m_posHelp = FindChild("pos_help");
     VxUtil::SetActive(m_posHelp, false);
@@ -272,7 +273,10 @@ void VxGuardianBridgePlayWindow::AddPlayers() {
 }
 
 void VxGuardianBridgePlayWindow::SetupBattle(VxGuardianBridgeMode& mode) {
+    m_mode = &mode;
     UpdateSkillSlot();
+    ClearAllDamagePrint();
+    InitAttackToggle();
     engine::Ref<VxGuardianBridgePlayWindow> self(this);
     if (VxBridgeHunterActor* enemy = mode.m_enemyChamp.get()) {
         SetEnemeyChampStats(enemy);
@@ -296,6 +300,112 @@ void VxGuardianBridgePlayWindow::SetupBattle(VxGuardianBridgeMode& mode) {
         own->DoHeal = hp;
     }
 }
+
+// ---- h41 ----
+// ---- the development balance panel ----
+
+namespace {
+
+// The eight no-attack flags in toggle order: own minion, tower, champion, nexus, then the enemy's.
+std::array<bool*, VxGuardianBridgePlayWindow::NO_ATTACK_TOGGLES> NoAttackFlags(VxGuardianBridgeSettings& settings) {
+    return {&settings.m_my.m_minionSettings.m_noAttack,    &settings.m_my.m_towerSettings.m_noAttack,
+            &settings.m_my.m_champSettings.m_noAttack,     &settings.m_my.m_nexusSettings.m_noAttack,
+            &settings.m_enemy.m_minionSettings.m_noAttack, &settings.m_enemy.m_towerSettings.m_noAttack,
+            &settings.m_enemy.m_champSettings.m_noAttack,  &settings.m_enemy.m_nexusSettings.m_noAttack};
+}
+
+}  // namespace
+
+VxGuardianBridgeSettings* VxGuardianBridgePlayWindow::BridgeSettings() const {
+    VxGuardianBridgeMode* mode = m_mode.get();
+    if (!mode)
+        if (VxGameModeManager* modes = VxGameModeManager::IfExists()) mode = modes->GuardianBridgeMode();
+    return mode ? &mode->m_settingInfo : nullptr;
+}
+
+void VxGuardianBridgePlayWindow::InitDevBalance() {
+#if VX_DEVELOPMENT_TOOLS
+    VxResourceManager* resources = VxResourceManager::Instance();
+    engine::GameObject* panel = resources ? resources->GetClone(DEV_BALANCE) : nullptr;
+    if (!panel) {
+        engine::Log::Error(std::string(LOG) + "the development panel template is missing");
+        return;
+    }
+    VxUtil::AttachChild(&gameObject(), panel);
+    m_posDevBalance = VxUtil::FindChild(panel, "pos_dev_balance", true);
+    VxUtil::SetActive(m_posDevBalance, false);
+    engine::GameObject* pos = m_posDevBalance.get();
+    m_labEnemyHp = VxUtil::FindChildComponent<engine::ui::Label>(pos, "lab_enemy_hp");
+    m_labEnemyDamage = VxUtil::FindChildComponent<engine::ui::Label>(pos, "lab_enemy_damage");
+    for (engine::ui::Label* label : {m_labEnemyHp.get(), m_labEnemyDamage.get()})
+        if (label) label->text.clear();
+    m_devDamage1 = VxUtil::FindChildComponent<VxDevDamagePrint>(pos, "dev_damage_list");
+    m_devDamage2 = VxUtil::FindChildComponent<VxDevDamagePrint>(pos, "dev_damage_list_2");
+    m_devMyStats = VxUtil::FindChildComponent<VxDevDamagePrint>(pos, "dev_my_stats");
+    m_devEnemyStats = VxUtil::FindChildComponent<VxDevDamagePrint>(pos, "dev_enemy_stats");
+    m_noAttackToggles.clear();
+    if (engine::GameObject* grid = VxUtil::FindChild(pos, "grid_attack", true)) {
+        for (std::size_t j = 0; j < grid->transform().childCount(); ++j) {
+            engine::GameObject& child = grid->transform().GetChild(j)->gameObject();
+            auto* toggle = child.GetComponent<engine::ui::Toggle>();
+            if (!toggle) toggle = VxUtil::FindChildComponent<engine::ui::Toggle>(&child, "tgl_attack");
+            if (!toggle) continue;
+            toggle->gameObject().SetName(std::to_string(j));
+            toggle->group = 0;
+            m_noAttackToggles.emplace_back(toggle);
+            VxBindClick(this, &child, &VxGuardianBridgePlayWindow::OnClickAttackToggle);
+        }
+    }
+    InitAttackToggle();
+#endif
+}
+
+void VxGuardianBridgePlayWindow::InitAttackToggle() {
+    VxGuardianBridgeSettings* settings = BridgeSettings();
+    if (!settings) return;
+    const auto flags = NoAttackFlags(*settings);
+    for (std::size_t k = 0; k < m_noAttackToggles.size() && k < flags.size(); ++k)
+        if (engine::ui::Toggle* toggle = m_noAttackToggles[k].get()) toggle->SetValue(*flags[k]);
+}
+
+void VxGuardianBridgePlayWindow::OnClickAttackToggle() {
+    VxGuardianBridgeSettings* settings = BridgeSettings();
+    if (!settings) return;
+    const auto flags = NoAttackFlags(*settings);
+    for (std::size_t k = 0; k < m_noAttackToggles.size() && k < flags.size(); ++k)
+        if (const engine::ui::Toggle* toggle = m_noAttackToggles[k].get()) *flags[k] = toggle->value();
+}
+
+void VxGuardianBridgePlayWindow::ClearAllDamagePrint() {
+    for (VxDevDamagePrint* print : {m_devDamage1.get(), m_devDamage2.get()})
+        if (print) print->ClearDamageList();
+    for (VxDevDamagePrint* print : {m_devMyStats.get(), m_devEnemyStats.get()})
+        if (print) print->ClearTextList();
+}
+
+void VxGuardianBridgePlayWindow::SetMyStats(const std::string& line) {
+    if (VxDevDamagePrint* print = m_devMyStats.get()) print->AddText(line);
+}
+
+void VxGuardianBridgePlayWindow::SetEnemyStats(const std::string& line) {
+    if (VxDevDamagePrint* print = m_devEnemyStats.get()) print->AddText(line);
+}
+
+void VxGuardianBridgePlayWindow::SetLastDamage1(double damage) {
+    if (VxDevDamagePrint* print = m_devDamage1.get()) print->AddDamage(damage);
+}
+
+void VxGuardianBridgePlayWindow::SetLastDamage2(double damage) {
+    if (VxDevDamagePrint* print = m_devDamage2.get()) print->AddDamage(damage);
+}
+
+void VxGuardianBridgePlayWindow::SetTargetMonsterStats(double attack, double hp) {
+    if (engine::ui::Label* label = m_labEnemyHp.get())
+        label->text = VxStringFormat::Format("몬스터 체력 : {0}", VxNumberFormat::ToUnitText(hp));
+    if (engine::ui::Label* label = m_labEnemyDamage.get())
+        label->text = VxStringFormat::Format("몬스터 공격력 : {0}", VxNumberFormat::ToUnitText(attack));
+}
+// ---- end h41 ----
 
 // ---- clicks ----
 

@@ -12,26 +12,32 @@
 // - The enemy panel acts only once the enemy champion's stat block is set; it keeps that block by the
 //   champion's handle, so a champion gone mid-battle leaves the panel as it was, never a freed block.
 // - A side with no player cell, or a behaviour with no toggle, is ignored.
+// - A refused skill click makes the order popup system when it is not there yet, so the reason is
+//   never dropped.
 // - The player cells show the name only: the user icon is left to the cell's own template.
-// - The development balance panel (no-attack switches, damage and stat read-outs) is not part of this
-//   display; it stays hidden.
+// - The development balance panel (no-attack switches, damage and stat read-outs) exists only in
+//   development builds: its own template is added to the window there and stays hidden; in a release
+//   build its operations do nothing.
 #include <array>
 #include <map>
 #include <string_view>
 #include <vector>
 
 #include "actors/bridge_hunter_actor.h"
+#include "app/core/build_config.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "ui/framework/window.h"
 #include "ui/main/cell_skill_slot.h"
+#include "ui/main/dev_damage_print.h"
 #include "ui/windows/cell_gbridge_enemy_skill.h"
 #include "ui/windows/cell_player.h"
 
 class VxCharacterInfo;
 class VxGuardianBridgeMode;
+class VxGuardianBridgeSettings;
 
 class VxGuardianBridgePlayWindow : public VxWindow {
     ENGINE_COMPONENT(VxGuardianBridgePlayWindow, VxWindow)
@@ -46,8 +52,8 @@ public:
     static constexpr int TEXT_SKILL_COOL_TIME = 151;
     static constexpr int TEXT_SKILL_RANGE = 152;
     // The window's own template (opened by the window manager under its name) and the cells it clones.
-    static constexpr std::array<std::string_view, 2> TEMPLATES = {"gui/root_guardian_bridge_play",
-                                                                  VxCellPlayer::TEMPLATE};
+    static constexpr std::array<std::string_view, 3> TEMPLATES = {"gui/root_guardian_bridge_play",
+                                                                  VxCellPlayer::TEMPLATE, "gui/dev_bridge_balance"};
 
     bool Init() override;
 
@@ -76,6 +82,23 @@ public:
     void TickSkillSlot();
     // The toggle of the own champion's behaviour turns on.
     void UpdateBehaviorSetting();
+
+    // ---- h41 ----
+    // The development balance panel; every operation does nothing without it (release builds).
+    static constexpr std::string_view DEV_BALANCE = TEMPLATES[2];
+    static constexpr int NO_ATTACK_TOGGLES = 8;
+    // Toggles 0..3: the own minion, tower, champion and nexus; 4..7 the enemy's, from the mode's settings.
+    void InitAttackToggle();
+    void ClearAllDamagePrint();
+    void SetMyStats(const std::string& line);
+    void SetEnemyStats(const std::string& line);
+    void SetLastDamage1(double damage);
+    void SetLastDamage2(double damage);
+    void SetTargetMonsterStats(double attack, double hp);
+    // A no-attack switch changed: every toggle's state back into the eight flags.
+    void OnClickAttackToggle();
+    engine::GameObject* DevBalancePanel() const { return m_posDevBalance.get(); }
+    // ---- end h41 ----
 
     // The mode's player lists: the current character on both sides, the enemy's name hidden.
     void AddPlayers();
@@ -122,4 +145,14 @@ private:
     engine::Ref<engine::GameObject> m_btnGiveUp;
     engine::Ref<engine::ui::Toggle> m_tglHelp;
     engine::Ref<engine::GameObject> m_posHelp;
+    // ---- h41 ----
+    void InitDevBalance();
+    // The settings of the mode the battle was set up with (else the mode manager's bridge mode).
+    VxGuardianBridgeSettings* BridgeSettings() const;
+    engine::Ref<VxGuardianBridgeMode> m_mode;
+    engine::Ref<engine::GameObject> m_posDevBalance;
+    engine::Ref<engine::ui::Label> m_labEnemyHp, m_labEnemyDamage;
+    engine::Ref<VxDevDamagePrint> m_devDamage1, m_devDamage2, m_devMyStats, m_devEnemyStats;
+    std::vector<engine::Ref<engine::ui::Toggle>> m_noAttackToggles;
+    // ---- end h41 ----
 };

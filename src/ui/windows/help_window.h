@@ -1,6 +1,5 @@
 #pragma once
-// VxHelpWindow: a window opened from the template "root_help". The bare class for now: the
-// window manager opens, stacks and closes it; its own contents are added with the window itself.
+// VxHelpWindow: a help window ("root_help", pushed) that shows what its template holds; no pages.
 #include "ui/framework/window.h"
 
 class VxHelpWindow : public VxWindow {

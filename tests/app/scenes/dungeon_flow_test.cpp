@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../../support/dungeon_kinds_peer.h"
+#include "../../support/item_peer.h"
+#include "../../support/login_peers.h"
 #include "actors/actor_manager.h"
 #include "actors/unit_actor.h"
 #include "client_flow_fixture.h"
@@ -21,7 +24,14 @@
 #include "net/messages/battle_result.h"
 #include "net/messages/dungeon_type.h"
 #include "ui/framework/gui.h"
+#include "ui/windows/auto_hunt_window.h"
 #include "ui/windows/contents_result_window.h"
+#include "ui/windows/gateway_window.h"
+#include "engine/test/ui_driver.h"
+#include "model/character_info.h"
+#include "model/game_info.h"
+#include "model/my.h"
+#include "ui/main/master_window.h"
 
 namespace {
 
@@ -73,9 +83,9 @@ protected:
     // Logged in and hunting, with every content open to the hunter.
     void Hunt() {
         VxDungeonScriptOptions dungeon;
-        dungeon.topStage = 120;
+        dungeon.topStage = m_topStage;
         dungeon.dungeonMonsterCount = static_cast<int>(m_options.listedMonsters);
-        ASSERT_NO_FATAL_FAILURE(LogInToStandby(dungeon));
+        ASSERT_NO_FATAL_FAILURE(LogInToStandby(dungeon, m_items));
         ASSERT_TRUE(Pump([] { return BackOnTheStage(); })) << "the hunt did not start";
     }
     // From the hunt: the knock and the enter of the run, the kind's scene, then (unless told not to)
@@ -116,6 +126,44 @@ protected:
         return m_log->Leaves()[index];
     }
 
+    // ---- h41 ----
+    // An active object of the open windows by its name, below the named ancestors ("a/b/c"), clicked as
+    // its handler receives it.
+    bool ClickIn(const std::string& path) {
+        std::vector<std::string> names;
+        for (std::size_t from = 0;;) {
+            const std::size_t slash = path.find('/', from);
+            names.push_back(path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
+            if (slash == std::string::npos) break;
+            from = slash + 1;
+        }
+        const auto below = [&](engine::Transform* t) {
+            std::size_t k = names.size() - 1;
+            for (engine::Transform* up = t->parent(); up && k > 0; up = up->parent())
+                if (up->gameObject().name() == names[k - 1]) --k;
+            return k == 0;
+        };
+        engine::GameObject* obj = nullptr;
+        const auto find = [&] {
+            for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>()) {
+                engine::GameObject& o = t->gameObject();
+                if (o.name() == names.back() && o.activeInHierarchy() && !o.IsPendingDestroy() && below(t)) {
+                    obj = &o;
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (!Pump(find)) {
+            ADD_FAILURE() << "no active " << path;
+            return false;
+        }
+        return static_cast<bool>(engine::test::SendClick(obj));
+    }
+    // ---- end h41 ----
+    // The items the server holds for the hunter (none: the starter goods only), and its top stage.
+    std::optional<VxItemScriptOptions> m_items;
+    std::uint64_t m_topStage = 120;
     VxDungeonKindsOptions m_options;
     std::shared_ptr<VxDungeonKindsLog> m_log = std::make_shared<VxDungeonKindsLog>();
 };
@@ -222,6 +270,119 @@ TEST_F(DungeonFlowTest, AStrayLeaveIsRefusedWhileTheRunPlaysOnToItsOwnLeave) {
     ASSERT_TRUE(ClickWhenTouchable("btn_close"));
     ASSERT_TRUE(Pump([] { return BackOnTheStage(); }));
 }
+
+// ---- h41 ----
+// Each content as a player reaches it: the contents tab's enter button (the gateway's knock comes from
+// the character tab), the lobby's own buttons (the element line and its floor card's enter, the treasure
+// and chicken-world challenge, the gateway's next step), the run fought to its end, and the result
+// window's close back to the stage. Then a treasure quick clear from its lobby, whose result closes
+// where the player is, and the supply depot's gathering collected.
+namespace lobby {
+
+// The ticket goods of the item table: chicken world 11, element 12, treasure 13.
+std::vector<VxItemNetInfo> Tickets() {
+    std::vector<VxItemNetInfo> items = VxTestStarterItems(vxflow::kHeldHunter);
+    std::uint64_t unique = 7000;
+    for (std::uint32_t code : {11u, 12u, 13u}) {
+        VxItemNetInfo item;
+        item.m_key.m_uniqueId = ++unique;
+        item.m_key.m_itemCode = code;
+        item.m_key.m_amount = 5;
+        items.push_back(item);
+    }
+    return items;
+}
+
+}  // namespace lobby
+
+TEST_F(DungeonFlowTest, EachContentIsEnteredFromItsLobbyAndItsResultClosesBackToTheStage) {
+    m_items = VxItemScriptOptions{};
+    m_items->items = lobby::Tickets();
+    m_topStage = VxMasterWindow::CHICKEN_WORLD_TOP_STAGE;  // the contents tab opens the chicken world from here
+    ASSERT_NO_FATAL_FAILURE(Hunt());
+    struct Entry {
+        const RunCase* run;
+        const char* contentsButton;  // "" for the knock of another tab
+        std::vector<std::string> lobbyClicks;
+    };
+    const Entry entries[] = {
+        {&kRuns[1], "contents_element/btn_enter", {"cell_fire/dungeon_btn", "root_element_dungeon_info/btn_enter"}},
+        {&kRuns[2], "contents_treasure/btn_enter", {"root_treasure_dungeon/btn_challenge"}},
+        {&kRuns[3], "contents_chickenworld/btn_enter", {"root_chicken_world/btn_challenge"}},
+        {&kRuns[0], "", {"root_gateway/1/btn_challenge"}},
+    };
+    std::size_t leaves = 0;
+    for (const Entry& e : entries) {
+        const RunCase& c = *e.run;
+        SCOPED_TRACE(c.name);
+        if (*e.contentsButton) {
+            engine::GameObject* tab = engine::ui::FindUiObject("menu_contents");
+            if (!tab || !tab->activeInHierarchy()) {
+                ASSERT_TRUE(ClickIn("grid_menu/MENU_CONTENTS"));
+            }
+            ASSERT_TRUE(ClickIn(e.contentsButton)) << "the contents tab has no " << e.contentsButton;
+        } else {
+            VxNet::Instance()->REQ_KNOCK_DUNGEON(c.kind);
+        }
+        for (const std::string& click : e.lobbyClicks) ASSERT_TRUE(ClickIn(click)) << click;
+        ASSERT_TRUE(Pump([&c] { return SceneIs(c.scene); })) << "the lobby's enter moved nowhere";
+        ASSERT_TRUE(Pump([&c] { return ModeIn(c.mode, VxGameModeState::PLAY); }));
+        ASSERT_NO_FATAL_FAILURE(Fight(c));
+        const VxDungeonKindsLog::Leave leave = Left(leaves++);
+        EXPECT_FALSE(leave.refused) << (m_log->Problems().empty() ? "" : m_log->Problems().back());
+        EXPECT_EQ(leave.kind, static_cast<std::uint16_t>(c.kind));
+        EXPECT_EQ(leave.id, c.run) << "the lobby entered the run the peer expects";
+        ASSERT_TRUE(Pump([] { return VxGui::Instance()->ContentsResultWindow() != nullptr; }));
+        if (c.kind == VxDungeonType::GATEWAY) {
+            ASSERT_TRUE(Pump([] { return VxGui::Instance()->PromotionFxWindow() == nullptr; }));
+        }
+        ASSERT_TRUE(ClickIn("root_element_dungeon_result/btn_close"));
+        ASSERT_TRUE(Pump([] { return BackOnTheStage(); })) << "the result did not close back to the stage";
+    }
+}
+
+TEST_F(DungeonFlowTest, ATreasureQuickClearAndTheSupplyDepotAreCollectedWhereThePlayerIs) {
+    m_items = VxItemScriptOptions{};
+    m_items->items = lobby::Tickets();
+    VxGainedItemInfo stone;
+    stone.m_uniqueId = 8101;
+    stone.m_itemCode = 13;
+    stone.m_amount = 1;
+    m_options.quickClearGains = {stone};
+    VxAutoHuntItemInfo gathered;
+    gathered.m_key.m_itemCode = 5;  // experience
+    gathered.m_amount = 900;
+    m_options.supplyDepotItems = {gathered};
+    m_options.supplyDepotSeconds = 3600;
+    ASSERT_NO_FATAL_FAILURE(Hunt());
+
+    // The treasure stage the server sent; 0 would be refused by the lobby itself (text 107).
+    VxMy::Instance()->CharacterInfo()->m_dungeonInfo.m_treasureValue = 3;
+    ASSERT_TRUE(ClickIn("grid_menu/MENU_CONTENTS"));
+    ASSERT_TRUE(ClickIn("contents_treasure/btn_enter"));
+    ASSERT_TRUE(ClickIn("root_treasure_dungeon/btn_quick_clear"));
+    ASSERT_TRUE(Pump([] { return VxGui::Instance()->ContentsResultWindow() != nullptr; }));
+    const std::vector<VxDungeonKindsLog::QuickClear> clears = m_log->QuickClears();
+    ASSERT_EQ(clears.size(), 1u);
+    EXPECT_EQ(clears[0].kind, static_cast<std::uint16_t>(VxDungeonType::TREASURE));
+    EXPECT_EQ(clears[0].step, 3);
+    const std::size_t enters = HostFrames(VxHostMsgId::C2HS_DUNGEON_ENTER).size();
+    ASSERT_TRUE(ClickIn("root_element_dungeon_result/btn_close"));
+    ASSERT_TRUE(Pump([] { return VxGui::Instance()->ContentsResultWindow() == nullptr; }));
+    EXPECT_EQ(HostFrames(VxHostMsgId::C2HS_DUNGEON_ENTER).size(), enters) << "a quick clear enters nothing";
+    EXPECT_TRUE(BackOnTheStage());
+
+    VxNet::Instance()->REQ_KNOCK_DUNGEON(VxDungeonType::SUPPLY_DEPOT);
+    ASSERT_TRUE(Pump([] { return VxGui::Instance()->AutoHuntWindow() != nullptr; }));
+    VxGui::Instance()->AutoHuntWindow()->UpdateWindow();
+    EXPECT_NE(engine::ui::FindUiObject("lab_exp"), nullptr);
+    ASSERT_TRUE(ClickIn("root_autohunt/btn_get"));
+    ASSERT_TRUE(Pump([] { return VxGui::Instance()->AutoHuntWindow() == nullptr; }))
+        << "the leave's answer did not close the window";
+    EXPECT_EQ(VxGameInfo::Instance()->AutoHuntingRewardExp(), 0) << "the gathering is collected";
+    EXPECT_TRUE(BackOnTheStage());
+}
+// ---- end h41 ----
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, DungeonFlowTest, ::testing::ValuesIn(kRuns),
                          [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });

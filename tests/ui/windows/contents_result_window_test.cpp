@@ -22,7 +22,7 @@ class ContentsResultWindowTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        VxDataManager::Instance()->m_langUiTable.GetOrAdd(0).GetOrAdd(VxContentsResultWindow::TEXT_AUTO_CLOSE) =
+        VxDataManager::Instance()->m_langTable.GetOrAdd(0).GetOrAdd(VxContentsResultWindow::TEXT_AUTO_CLOSE) =
             "closes in {0}";
         VxLangMgr::Instance()->SetLanguage(0);
     }

@@ -20,6 +20,12 @@
 #include "model/my.h"
 #include "net/client/host_transactions.h"
 #include "net/client/transaction_queue.h"
+#include "guide/order_popup_system.h"
+#include "app/core/build_config.h"
+#include "app/util/util.h"
+#include "engine/ui/controls.h"
+#include "ui/main/dev_damage_print.h"
+#include "actors/skill_slot.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/guardian_bridge_play_window.h"
 
@@ -255,6 +261,91 @@ TEST_F(GuardianBridgePlayWindowTest, TheSkillCellsShowTheOwnChampionsSlotsInOrde
     EXPECT_EQ(cell("2")->ItemData(), &thirdRow);
     EXPECT_EQ(cell("2")->Skill().get(), stats->GetSkillSlot(2));
 }
+
+// ---- h41 ----
+// A skill click refused: text 150 while the champion is held by crowd control, 151 while the skill
+// cools down, 152 when nothing is in its range; the order popup shows each with an empty caption.
+TEST_F(GuardianBridgePlayWindowTest, ARefusedSkillClickTellsWhyInTheOrderPopup) {
+    ASSERT_NO_FATAL_FAILURE(Open({.melee = 0, .range = 0, .groupRegen = 100, .regen = 1, .champWait = 0}));
+    ASSERT_NO_FATAL_FAILURE(ToPlay());
+    auto& texts = VxDataManager::Instance()->m_langTable.GetOrAdd(0);
+    for (int id : {150, 151, 152}) texts.GetOrAdd(id) = "T" + std::to_string(id);
+    VxLangMgr::Instance()->SetLanguage(0);
+    std::vector<std::string> popups;
+    const VxOrderPopupLinks saved = VxOrderPopupSystem::Links();
+    VxOrderPopupSystem::Links().addSimpleMessage = [&](const std::string& caption, const std::string& text, bool) {
+        popups.push_back(caption + "|" + text);
+    };
+    VxBridgeHunterActor* own = mode->m_myChamp.get();
+    VxSkillData row;
+    row.m_name = "slash";
+    auto item = std::make_shared<VxItemInfo>();
+    VxItemData itemRow;
+    item->m_data = &itemRow;
+    own->Stats()->SetSkillSlot(0, &row, item, true);
+    ASSERT_FALSE(own->Stats()->m_skillList.empty());
+    engine::Ref<engine::GameObject> cell(window->TryFindChild("0"));
+    ASSERT_NE(cell.get(), nullptr);
+    // Far from every enemy, the skill ready: out of range.
+    own->Stats()->m_skillList[0]->ResetCoolTime();
+    own->Stats()->m_skillList[0]->Tick();
+    ASSERT_TRUE(own->Stats()->m_skillList[0]->IsReady());
+    window->OnClickSkill(cell);
+    // Cooling down: refused before the range is looked at.
+    own->Stats()->m_skillList[0]->StartCoolTime();
+    ASSERT_FALSE(own->Stats()->m_skillList[0]->IsReady());
+    window->OnClickSkill(cell);
+    own->SetNextState(VxUnitState::CROWD_CTROL);
+    UnitFrame();
+    ASSERT_EQ(own->GetState(), VxUnitState::CROWD_CTROL);
+    window->OnClickSkill(cell);
+    VxOrderPopupSystem::Links() = saved;
+    EXPECT_EQ(popups, (std::vector<std::string>{"|T152", "|T151", "|T150"}));
+}
+// The development balance panel (development builds): hidden, the eight no-attack switches read from
+// the mode's settings and written back on a click, the read-outs filled and cleared.
+TEST_F(GuardianBridgePlayWindowTest, TheDevelopmentPanelSwitchesTheNoAttackFlagsAndKeepsItsReadOuts) {
+    if (!kVxDevelopmentBuild) {
+        EXPECT_EQ(window->DevBalancePanel(), nullptr) << "a release build has no panel";
+        return;
+    }
+    ASSERT_NO_FATAL_FAILURE(Open());
+    engine::GameObject* panel = window->DevBalancePanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->activeSelf());
+    VxGuardianBridgeSettings& settings = mode->m_settingInfo;
+    settings.m_enemy.m_towerSettings.m_noAttack = true;
+    window->InitAttackToggle();
+    engine::GameObject* grid = VxUtil::FindChild(panel, "grid_attack", true);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->transform().childCount(), 8u);
+    const auto toggle = [&](std::size_t j) { return grid->transform().GetChild(j)->gameObject().GetComponent<engine::ui::Toggle>(); };
+    EXPECT_TRUE(toggle(5)->value()) << "toggle 5 is the enemy tower";
+    EXPECT_FALSE(toggle(2)->value());
+    toggle(2)->SetValue(true);   // the own champion
+    toggle(5)->SetValue(false);
+    window->OnClickAttackToggle();
+    EXPECT_TRUE(settings.m_my.m_champSettings.m_noAttack);
+    EXPECT_FALSE(settings.m_enemy.m_towerSettings.m_noAttack);
+    EXPECT_FALSE(settings.m_my.m_minionSettings.m_noAttack);
+
+    window->SetLastDamage1(120);
+    window->SetMyStats("atk 5");
+    window->SetTargetMonsterStats(1500, 20000);
+    auto* first = VxUtil::FindChildComponent<VxDevDamagePrint>(panel, "dev_damage_list");
+    auto* mine = VxUtil::FindChildComponent<VxDevDamagePrint>(panel, "dev_my_stats");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(first->DamageCount(), 1u);
+    EXPECT_NE(VxUtil::FindChildComponent<engine::ui::Label>(panel, "lab_enemy_hp")->text.find("몬스터 체력 : "),
+              std::string::npos);
+    auto* line = VxUtil::FindChildComponent<engine::ui::Label>(&first->gameObject(), "lab_line_0");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text, "120");
+    window->ClearAllDamagePrint();
+    EXPECT_EQ(line->text, "") << "blanked";
+}
+// ---- end h41 ----
 
 }  // namespace
 }  // namespace bridge_test

@@ -1,6 +1,7 @@
 #include "app/start/guardian_bridge_links.h"
 
 #include "actors/bridge_hunter_links.h"
+#include "actors/monster_links.h"
 #include "modes/guardian_bridge_mode.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/guardian_bridge_play_window.h"
@@ -37,6 +38,14 @@ void VxInstallGuardianBridgeLinks() {
     hud.tickSkillSlot = [] { OnWindow([](VxGuardianBridgePlayWindow& w) { w.TickSkillSlot(); }); };
     hud.setEnemyChampSkillCool = [](float rate) {
         OnWindow([rate](VxGuardianBridgePlayWindow& w) { w.SetEnemyChampSkillCool(rate); });
+    };
+
+    // The development damage prints: a hit unit of team 1 shows on side 2, any other on side 1.
+    VxMonsterLinks::Installed().setBridgeLastDamage1 = [](double damage) {
+        OnWindow([damage](VxGuardianBridgePlayWindow& w) { w.SetLastDamage1(damage); });
+    };
+    VxMonsterLinks::Installed().setBridgeLastDamage2 = [](double damage) {
+        OnWindow([damage](VxGuardianBridgePlayWindow& w) { w.SetLastDamage2(damage); });
     };
 
     VxBridgeHunterLinks& champs = VxBridgeHunterLinks::Installed();

@@ -278,6 +278,18 @@ void VxGuardianBridgePlayWindow::SetupBattle(VxGuardianBridgeMode& mode) {
     ClearAllDamagePrint();
     InitAttackToggle();
     engine::Ref<VxGuardianBridgePlayWindow> self(this);
+    // The development read-outs: attack and maximum HP of each side's units, texts 13 to 20.
+    const auto statLines = [this](bool own, int firstText, const VxUnitActor* unit) {
+        const VxUnitStats* stats = unit ? unit->Stats() : nullptr;
+        if (!stats) return;
+        const VxLangMgr* lang = VxLangMgr::Instance();
+        for (const auto& [text, value] : {std::pair{firstText, stats->GetFinalDamage()}, std::pair{firstText + 1, stats->GetMaxHp()}}) {
+            const std::string line = VxStringFormat::Format(lang ? lang->GetText(text) : std::string(),
+                                                            VxNumberFormat::ToUnitText(value));
+            own ? SetMyStats(line) : SetEnemyStats(line);
+        }
+    };
+    statLines(true, 13, mode.m_myChamp.get());
     if (VxBridgeHunterActor* enemy = mode.m_enemyChamp.get()) {
         SetEnemeyChampStats(enemy);
         enemy->DoDamaged = [self] {
@@ -287,7 +299,10 @@ void VxGuardianBridgePlayWindow::SetupBattle(VxGuardianBridgeMode& mode) {
         enemy->DoUseSkill = [self] {
             if (VxGuardianBridgePlayWindow* w = self.get()) w->UpdateEnemeySkillList();
         };
+        statLines(false, 15, enemy);
     }
+    statLines(false, 17, mode.m_firstEnemyTower.get());
+    statLines(false, 19, mode.m_enemyNexus.get());
     UpdateMyHp();
     if (VxBridgeHunterActor* own = mode.m_myChamp.get()) {
         own->DoBehavior = [self] {

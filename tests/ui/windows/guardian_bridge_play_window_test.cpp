@@ -4,6 +4,8 @@
 // own champion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -344,6 +346,29 @@ TEST_F(GuardianBridgePlayWindowTest, TheDevelopmentPanelSwitchesTheNoAttackFlags
     EXPECT_EQ(line->text, "120");
     window->ClearAllDamagePrint();
     EXPECT_EQ(line->text, "") << "blanked";
+}
+
+// The battle set-up writes each side's attack and maximum HP (texts 13 to 20) to the development prints.
+TEST_F(GuardianBridgePlayWindowTest, TheBattleSetUpPrintsEachSidesAttackAndHp) {
+    if (!kVxDevelopmentBuild) return;
+    auto& texts = VxDataManager::Instance()->m_langTable.GetOrAdd(0);
+    for (int id = 13; id <= 20; ++id) texts.GetOrAdd(id) = "T" + std::to_string(id) + " {0}";
+    ASSERT_NO_FATAL_FAILURE(Open());
+    engine::GameObject* panel = window->DevBalancePanel();
+    ASSERT_NE(panel, nullptr);
+    const auto lines = [&](const char* print) {
+        std::vector<std::string> out;
+        auto* p = VxUtil::FindChildComponent<VxDevDamagePrint>(panel, print);
+        if (!p) return out;
+        for (const auto& label : p->m_labLastDamages)
+            if (label && !label->text.empty()) out.push_back(label->text.substr(0, 4));
+        return out;
+    };
+    EXPECT_EQ(lines("dev_my_stats"), (std::vector<std::string>{"T13 ", "T14 "}));
+    // The enemy champion's lines, then the first tower's and the nexus's (the print keeps the newest).
+    const std::vector<std::string> enemy = lines("dev_enemy_stats");
+    EXPECT_NE(std::find(enemy.begin(), enemy.end(), "T16 "), enemy.end()) << ::testing::PrintToString(enemy);
+    EXPECT_EQ(enemy.back(), "T20 ") << ::testing::PrintToString(enemy);
 }
 // ---- end h41 ----
 

@@ -34,6 +34,13 @@
 #include "app/managers/achievement_manager.h"
 #include "app/managers/guardian_bridge_manager.h"
 #include "app/managers/recommend_manager.h"
+// ---- h43 ----
+#include "app/managers/mail_manager.h"
+#include "ui/framework/chat_element.h"
+#include "ui/windows/cell_item_mail.h"
+#include "ui/windows/cell_mail.h"
+#include "ui/windows/chat_cell.h"
+// ---- end h43 ----
 #include "app/scenes/create_scene.h"
 #include "app/scenes/dungeon_scenes.h"
 #include "app/scenes/master_scene.h"
@@ -293,6 +300,14 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     // The guarded-bridge battle display's cells.
     registry.Register<VxCellPlayer>();
     registry.Register<VxCellGBridgeEnemySkill>();
+    // ---- h43 ----
+    registry.Register<VxMailManager>();
+    registry.Register<VxCellMail>();
+    registry.Register<VxCellItemMail>();
+    registry.Register<VxChatCell>();
+    registry.Register<VxChatScrollWrapper>();
+    registry.Register<VxChatElement>();
+    // ---- end h43 ----
 }
 
 void VxRegisterGameComponents(engine::Registry& registry) {

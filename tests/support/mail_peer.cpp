@@ -80,6 +80,12 @@ VxMailNetInfo VxTestMail(std::uint64_t mailId, std::vector<std::pair<std::uint32
     return mail;
 }
 
+VxMailScriptOptions VxTestMailbox() {
+    VxMailScriptOptions o;
+    o.mails = {VxTestMail(1, {{4, 1000}}, "Welcome"), VxTestMail(2, {{3, 50}}, "Gems")};
+    return o;
+}
+
 VxTestPeer::Script VxMailScript(VxMailScriptOptions o, std::shared_ptr<VxMailPeerLog> log, VxTestPeer::Script next) {
     auto state = std::make_shared<MailState>();
     state->mails = o.mails;

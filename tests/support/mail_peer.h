@@ -52,5 +52,8 @@ private:
 VxMailNetInfo VxTestMail(std::uint64_t mailId, std::vector<std::pair<std::uint32_t, std::int32_t>> items,
                          const std::string& text = "");
 
+// Two mails (gold, then gems) and channel 1: what the peer program serves a person.
+VxMailScriptOptions VxTestMailbox();
+
 VxTestPeer::Script VxMailScript(VxMailScriptOptions options, std::shared_ptr<VxMailPeerLog> log,
                                 VxTestPeer::Script next = {});

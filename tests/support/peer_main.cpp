@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
         if (server == "host") {
             // The host also answers the item requests and follows guarded-bridge runs.
             script = VxBridgeScript(std::make_shared<VxBridgePeerLog>(), VxItemScript({}, std::move(script)));
-            script = VxMailScript({{VxTestMail(1, {{4, 1000}}, "Welcome"), VxTestMail(2, {{3, 50}}, "Gems")}}, nullptr, std::move(script));  // h43
+            script = VxMailScript(VxTestMailbox(), nullptr, std::move(script));  // h43
             return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
         }
         if (server == "front") return Logged<VxFrontMsgId>(server, std::move(script), args.quiet);

@@ -40,6 +40,9 @@
 #include "ui/windows/cell_item_mail.h"
 #include "ui/windows/cell_mail.h"
 #include "ui/windows/chat_cell.h"
+#include "guide/diary_system.h"
+#include "ui/windows/cell_center_ctrl.h"
+#include "ui/windows/diary_window.h"
 // ---- end h43 ----
 #include "app/scenes/create_scene.h"
 #include "app/scenes/dungeon_scenes.h"
@@ -307,6 +310,9 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxChatCell>();
     registry.Register<VxChatScrollWrapper>();
     registry.Register<VxChatElement>();
+    registry.Register<VxDiarySystem>();
+    registry.Register<VxDiaryCell>();
+    registry.Register<VxCellCenterCtrl>();
     // ---- end h43 ----
 }
 

@@ -15,12 +15,6 @@
 #include "ui/windows/mail_result_window.h"
 #include "ui/windows/mail_window.h"
 
-namespace {
-
-constexpr int kTextMailReadFailed = 357;
-
-}  // namespace
-
 void VxHostHandlers::OnHS2C_MAIL_INFOS(const VxPkt_HS2C_MAIL_INFOS& body) {
     VxMailManager* mails = VxMailManager::Instance();
     if (!mails) return;
@@ -29,7 +23,7 @@ void VxHostHandlers::OnHS2C_MAIL_INFOS(const VxPkt_HS2C_MAIL_INFOS& body) {
 
 void VxHostHandlers::OnHS2C_MAIL_READ(const VxPkt_HS2C_MAIL_READ& body) {
     if (body.m_result != 0) {
-        vx_handlers::FailureBox(kTextMailReadFailed);
+        vx_handlers::FailureBox(VX_MAIL_READ_FAILED_TEXT);
         return;
     }
     VxGui* gui = VxGui::IfExists();

@@ -2,6 +2,8 @@
 // which stay hidden, and the bar's goods, experience and gold-gain sequence.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,25 @@ TEST_F(LobbyNaviTest, TheLobbyKnocksForItsThreeContentsEveryClickAndHidesThePack
 
     gui->CreateLobbyWindow();
     EXPECT_EQ(gui->BaseWindows().size(), bases.size() + 1) << "every call makes a new lobby";
+}
+
+// The guide scripts point at lobby buttons by name: each must be a child of the lobby's template.
+TEST_F(LobbyNaviTest, EveryLobbyButtonAGuideScriptFocusesIsInTheLobby) {
+    std::ifstream in(std::string(VX_SOURCE_DIR) + "/content/guide/guide_scripts.xml");
+    ASSERT_TRUE(in.good());
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    gui->CreateLobbyWindow();
+    auto* lobby = dynamic_cast<VxLobbyWindow*>(gui->BaseWindows().back());
+    ASSERT_NE(lobby, nullptr);
+    const std::string key = "window=\"lobby\" child=\"";
+    int found = 0;
+    for (std::size_t at = xml.find(key); at != std::string::npos; at = xml.find(key, at + 1)) {
+        const std::size_t begin = at + key.size();
+        const std::string child = xml.substr(begin, xml.find('"', begin) - begin);
+        ++found;
+        EXPECT_NE(Child(lobby, child.c_str()), nullptr) << child;
+    }
+    EXPECT_GT(found, 0);
 }
 
 class NaviTest : public LobbyNaviTest {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "../../support/mail_peer.h"
 #include "app/managers/mail_manager.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
@@ -20,17 +21,9 @@ protected:
         ASSERT_NE(mails, nullptr);
         mails->Clear();
     }
-    static VxMailNetInfo Mail(std::uint64_t id, std::vector<std::pair<std::uint32_t, std::int32_t>> items, const char* text = "") {
-        VxMailNetInfo mail;
-        mail.m_mailId = id;
-        mail.m_text1 = text;
-        for (const auto& [code, count] : items) {
-            VxItemCountInfo item;
-            item.m_itemCode = code;
-            item.m_count = count;
-            mail.m_items.push_back(item);
-        }
-        return mail;
+    static VxMailNetInfo Mail(std::uint64_t id, std::vector<std::pair<std::uint32_t, std::int32_t>> items,
+                              const char* text = "") {
+        return VxTestMail(id, std::move(items), text);
     }
     static void ItemRow(std::int32_t code, const char* name) {
         auto row = std::make_shared<VxItemData>();

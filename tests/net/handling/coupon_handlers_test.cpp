@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host_handler_fixture.h"
+#include "../../support/item_peer.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "guide/order_popup_system.h"
@@ -29,12 +30,6 @@ protected:
     void TearDown() override {
         VxOrderPopupSystem::Links() = saved;
         HostHandlerTest::TearDown();
-    }
-    static VxGainedItemInfo Gain(std::int32_t code, std::int64_t amount) {
-        VxGainedItemInfo gain;
-        gain.m_itemCode = code;
-        gain.m_amount = amount;
-        return gain;
     }
     VxOrderPopupLinks saved;
     std::vector<std::string> gains;
@@ -60,7 +55,7 @@ TEST_F(CouponHandlersTest, EachResultShowsItsRewardsOrItsBox) {
         SCOPED_TRACE(c.result);
         m_notices.boxes.clear();
         gains.clear();
-        host->OnHS2C_CUPON_REWARD(VxPkt_HS2C_CUPON_REWARD(c.result, {Gain(4, 500), Gain(3, 20)}));
+        host->OnHS2C_CUPON_REWARD(VxPkt_HS2C_CUPON_REWARD(c.result, {VxTestGain(0, 4, 500), VxTestGain(0, 3, 20)}));
         EXPECT_EQ(gains, c.gains);
         if (c.box.empty()) {
             EXPECT_TRUE(m_notices.boxes.empty());

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "../framework/general_texts.h"
 #include "../framework/gui_fixture.h"
 #include "app/core/resource_manager.h"
 #include "app/util/string_format.h"
@@ -48,18 +49,7 @@ TEST_F(CellResourcesTest, EveryNamedResourceLoadsFromTheContent) {
 // The general texts live in the notice language table: every id the cells format has a text with its
 // placeholder in both languages.
 TEST_F(CellResourcesTest, EveryFormattedTextIsInTheLanguageTable) {
-    std::ifstream in(std::string(VX_SOURCE_DIR) + "/content/lang/05_LANG_NOTICE_V01.tsv");
-    ASSERT_TRUE(in.good());
-    std::map<int, std::vector<std::string>> texts;
-    std::string line;
-    std::getline(in, line);  // header
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string key, text;
-        if (!std::getline(fields, key, '\t')) continue;
-        std::vector<std::string>& row = texts[std::stoi(key)];
-        while (std::getline(fields, text, '\t')) row.push_back(text);
-    }
+    std::map<int, std::vector<std::string>> texts = ReadGeneralTexts();
     for (int id : VX_CELL_TEXTS) {
         ASSERT_EQ(texts.count(id), 1u) << id;
         ASSERT_EQ(texts[id].size(), 2u) << id;

@@ -2,12 +2,11 @@
 // general text they show is in the language table in both languages with its placeholders.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../framework/general_texts.h"
 #include "../framework/gui_fixture.h"
 #include "app/core/resource_manager.h"
 #include "app/util/string_format.h"
@@ -36,19 +35,7 @@ TEST_F(LobbyResourcesTest, EveryNamedResourceLoadsFromTheContent) {
 }
 
 TEST_F(LobbyResourcesTest, EveryShownTextIsInTheLanguageTableWithItsPlaceholders) {
-    std::ifstream in(std::string(VX_SOURCE_DIR) + "/content/lang/05_LANG_NOTICE_V01.tsv");
-    ASSERT_TRUE(in.good());
-    std::map<int, std::vector<std::string>> texts;
-    std::string line;
-    std::getline(in, line);  // header
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string key, text;
-        if (!std::getline(fields, key, '\t')) continue;
-        ASSERT_EQ(texts.count(std::stoi(key)), 0u) << "text " << key << " twice";
-        std::vector<std::string>& row = texts[std::stoi(key)];
-        while (std::getline(fields, text, '\t')) row.push_back(text);
-    }
+    std::map<int, std::vector<std::string>> texts = ReadGeneralTexts();
     for (const VxLobbyText& t : VX_LOBBY_TEXTS) {
         ASSERT_EQ(texts.count(t.id), 1u) << t.id;
         ASSERT_EQ(texts[t.id].size(), 2u) << t.id;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "cell_test_support.h"
+#include "../../support/item_peer.h"
+#include "../../support/mail_peer.h"
 #include "app/managers/mail_manager.h"
 #include "net/client/host_transactions.h"
 #include "net/handling/host_handlers.h"
@@ -47,26 +49,11 @@ protected:
         row->IsListed = listed;
         return row;
     }
-    static VxMailNetInfo Mail(std::uint64_t id, std::vector<std::pair<std::uint32_t, std::int32_t>> items, std::int32_t textKey = 0,
-                              const char* text = "") {
-        VxMailNetInfo mail;
-        mail.m_mailId = id;
+    static VxMailNetInfo Mail(std::uint64_t id, std::vector<std::pair<std::uint32_t, std::int32_t>> items,
+                              std::int32_t textKey = 0, const char* text = "") {
+        VxMailNetInfo mail = VxTestMail(id, std::move(items), text);
         mail.m_value2 = textKey;
-        mail.m_text1 = text;
-        for (const auto& [code, count] : items) {
-            VxItemCountInfo item;
-            item.m_itemCode = code;
-            item.m_count = count;
-            mail.m_items.push_back(item);
-        }
         return mail;
-    }
-    static VxGainedItemInfo Gain(std::uint64_t uid, std::int32_t code, std::int64_t amount) {
-        VxGainedItemInfo gain;
-        gain.m_uniqueId = uid;
-        gain.m_itemCode = code;
-        gain.m_amount = amount;
-        return gain;
     }
     VxMailWindow* OpenMailbox() {
         gui->CreateMailWindow();
@@ -184,8 +171,8 @@ TEST_F(MailWindowsTest, RewardsMergeByItemCodeButNegativeCodesStandAlone) {
     gui->CreateMailResultWindow();
     VxMailResultWindow* result = gui->MailResultWindow();
     ASSERT_NE(result, nullptr);
-    result->AddGetRewardItem({Gain(1, kGold, 500), Gain(2, -1, 3)});
-    result->AddGetRewardItem({Gain(3, kGold, 250), Gain(4, -1, 3), Gain(5, kHidden, 1)});
+    result->AddGetRewardItem({VxTestGain(1, kGold, 500), VxTestGain(2, -1, 3)});
+    result->AddGetRewardItem({VxTestGain(3, kGold, 250), VxTestGain(4, -1, 3), VxTestGain(5, kHidden, 1)});
     ASSERT_EQ(result->RewardItems().size(), 4u);
     EXPECT_EQ(result->RewardItems()[0].m_amount, 750);
     result->UpdateGetAllItem();

@@ -11,14 +11,14 @@ bool VxLobbyWindow::Init() {
     engine::Ref<VxLobbyWindow> self(this);
     for (int i = 0; i < BUTTON_COUNT; ++i) {
         const auto button = static_cast<Button>(i);
-        engine::GameObject* obj = FindChild(BUTTON_NAMES[i]);
+        engine::GameObject* obj = TryFindChild(BUTTON_NAMES[i]);
         m_buttons[i] = engine::Ref<engine::GameObject>(obj);
         if (!obj) continue;
         engine::ui::EventListener::Get(*obj)->onClick.Add([self, button](engine::Ref<engine::GameObject>) {
             if (VxLobbyWindow* w = self.get()) w->OnClick(button);
         });
     }
-    m_packageNew = FindChild(m_buttons[PACKAGE].get(), "spr_new");
+    m_packageNew = VxUtil::FindChild(m_buttons[PACKAGE].get(), "spr_new", true);
     VxUtil::SetActive(m_packageNew, false);
     VxUtil::SetActive(m_buttons[PACKAGE], false);
     VxUtil::SetActive(m_buttons[ITEMBOOK], false);

@@ -5,7 +5,8 @@
 // its new-mark and the item book button are hidden at start and the window never shows them again.
 //
 // Decisions:
-// - A missing button is a template error (logged by the look-up) and binds nothing.
+// - A missing button binds nothing and is not logged: the window also stands in for bare trees (the
+//   content test checks that the lobby template holds every button the guide scripts point at).
 #include <array>
 #include <string_view>
 

@@ -35,6 +35,8 @@ TEST_F(LobbyNaviTest, TheLobbyKnocksForItsThreeContentsEveryClickAndHidesThePack
     ASSERT_FALSE(bases.empty());
     auto* lobby = dynamic_cast<VxLobbyWindow*>(bases.back());
     ASSERT_NE(lobby, nullptr);
+    for (std::string_view name : VxLobbyWindow::BUTTON_NAMES)
+        EXPECT_NE(Child(lobby, std::string(name).c_str()), nullptr) << name;
     EXPECT_FALSE(Child(lobby, "btn_package")->activeSelf());
     EXPECT_FALSE(Child(Child(lobby, "btn_package"), "spr_new")->activeSelf());
     EXPECT_FALSE(Child(lobby, "btn_itembook")->activeSelf());

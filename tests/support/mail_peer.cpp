@@ -83,6 +83,12 @@ VxMailNetInfo VxTestMail(std::uint64_t mailId, std::vector<std::pair<std::uint32
 VxMailScriptOptions VxTestMailbox() {
     VxMailScriptOptions o;
     o.mails = {VxTestMail(1, {{4, 1000}}, "Welcome"), VxTestMail(2, {{3, 50}}, "Gems")};
+    VxNoticeNetInfo notice;
+    notice.m_noticeId = 1;
+    notice.m_text1 = "Welcome, hunter";
+    notice.m_text2 = "The local server is open.";
+    notice.m_langCode = 2;
+    o.notices = {notice};
     return o;
 }
 
@@ -151,6 +157,9 @@ VxTestPeer::Script VxMailScript(VxMailScriptOptions o, std::shared_ptr<VxMailPee
             channel = state->channel;
         }
         if (!mails.empty()) peer.Push(Id(M::HS2C_MAIL_INFOS), VxBodyBytes(VxPkt_HS2C_MAIL_INFOS(mails)));
+        if (!o.notices.empty()) peer.Push(Id(M::HS2C_NOTICE), VxBodyBytes(VxPkt_HS2C_NOTICE(o.notices)));
+        if (!o.simpleNotices.empty())
+            peer.Push(Id(M::HS2C_NOTICE_SIMPLE), VxBodyBytes(VxPkt_HS2C_NOTICE_SIMPLE(o.simpleNotices)));
         if (o.channel != 0)
             peer.Push(Id(M::HS2C_COMMUNITY_ENTER),
                       VxBodyBytes(VxPkt_HS2C_COMMUNITY_ENTER(std::uint16_t{0}, o.userCount, channel)));

@@ -1,6 +1,7 @@
 #pragma once
-// The host server's mail and chat for the tests, on VxTestPeer, in front of the other scripts. Behind
-// the hunter select answer it pushes the mailbox and enters the player into a chat channel; it answers
+// The host server's mail, notices and chat for the tests, on VxTestPeer, in front of the other scripts.
+// Behind the hunter select answer it pushes the mailbox and the notices and enters the player into a
+// chat channel; it answers
 // a mail read for the mails it holds (an id it does not hold is left out of the answer, as the server
 // does) and forgets them; it echoes each chat line back as the server does, followed by a reply of
 // another player when one is set; it answers a channel choice and a block. Every other frame goes to
@@ -16,6 +17,9 @@
 
 struct VxMailScriptOptions {
     std::vector<VxMailNetInfo> mails;
+    // The notices and short notices pushed with the mailbox.
+    std::vector<VxNoticeNetInfo> notices;
+    std::vector<VxSimpleNoticeInfo> simpleNotices;
     std::uint16_t readResult = 0;
 
     // The channel entered behind the select answer; 0 enters none.

@@ -1,4 +1,4 @@
-// Mail and chat against the test peer on 127.0.0.1: the mailbox the server pushes on entry is
+// Mail, notices and chat against the test peer on 127.0.0.1: the mailbox the server pushes on entry is
 // received from the main window's mail button and the result shows what came; a chat line typed into
 // the chat screen reaches the server, comes back as the server echoes it, with another player's reply.
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 #include "app/core/build_config.h"
 #include "app/managers/mail_manager.h"
 #include "guide/chatting_system.h"
+#include "guide/required_system.h"
+#include "model/game_info.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/cell_item_mail.h"
 #include "ui/windows/chatting_window.h"
@@ -54,8 +56,15 @@ TEST_F(MailChatFlowTest, TheMailboxIsReceivedFromTheMainWindowAndTheResultSumsTh
     VxMailScriptOptions mail;
     mail.mails = {VxTestMail(11, {{kGold, 100}}, "One"), VxTestMail(12, {{kGold, 100}, {kDiamond, 5}}, "Two"),
                   VxTestMail(13, {{kGold, 100}}, "Three")};
+    VxNoticeNetInfo notice;
+    notice.m_noticeId = 31;
+    notice.m_text1 = "Maintenance";
+    notice.m_langCode = 2;
+    mail.notices = {notice};
     ASSERT_NO_FATAL_FAILURE(LogInWithMail(mail));
     ASSERT_TRUE(Pump([] { return HeldMails() == 3; })) << "the mailbox push never arrived";
+    ASSERT_TRUE(Pump([] { return VxGameInfo::Instance()->GetNotiInfo(31) != nullptr; })) << "no notice pushed";
+    EXPECT_TRUE(VxRequiredSystem::Instance()->IsNewNotice(31));
 
     ASSERT_TRUE(ClickWhenTouchable("btn_mail"));
     ASSERT_TRUE(Pump([] { return Gui()->MailWindow() != nullptr; })) << "the mail button opened no mailbox";

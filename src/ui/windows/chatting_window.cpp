@@ -1,5 +1,6 @@
 #include "ui/windows/chatting_window.h"
 
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 #include <vector>
@@ -8,7 +9,11 @@
 #include "app/core/resource_manager.h"
 #include "app/core/setting_manager.h"
 #include "app/util/util.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
+#include "engine/text/datetime.h"
+#include "engine/ui/events.h"
+#include "engine/ui/recycle.h"
 #include "guide/chatting_system.h"
 #include "guide/order_popup_system.h"
 #include "model/character_info.h"
@@ -17,6 +22,7 @@
 #include "ui/framework/chat_element.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/input_field.h"
+#include "ui/windows/chat_report_window.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/window_clicks.h"
 #include "ui/windows/window_texts.h"
@@ -239,4 +245,48 @@ void VxChattingWindow::OnSubmitChannel() {
 
 void VxChattingWindow::OnClickBlockList() {
     SimpleMessage(kVxBoxCaptionText, VxWindowText(BLOCK_LIST_TEXT));
+}
+
+void VxChattingWindow::BindReportButtons() {
+    VxChatScrollWrapper* list = m_chatList.get();
+    engine::ui::RecycleList* rows = list ? list->m_wrapper : nullptr;
+    if (!rows) return;
+    engine::Ref<VxChattingWindow> self(this);
+    for (const engine::ui::RecycleList::Row& row : rows->rows()) {
+        engine::GameObject* obj = row.object.get();
+        engine::GameObject* button = obj ? VxUtil::FindChild(obj, "btn_report", true) : nullptr;
+        if (!button) continue;
+        const bool bound = std::any_of(m_boundReportButtons.begin(), m_boundReportButtons.end(),
+                                       [button](const auto& held) { return held.get() == button; });
+        if (bound) continue;
+        m_boundReportButtons.emplace_back(button);
+        engine::Ref<engine::GameObject> rowRef(obj);
+        engine::ui::EventListener::Get(*button)->onClick.Add([self, rowRef](engine::Ref<engine::GameObject>) {
+            VxChattingWindow* w = self.get();
+            VxChatScrollWrapper* l = w ? w->m_chatList.get() : nullptr;
+            if (l && l->m_wrapper && rowRef) w->OnClickReport(l->m_wrapper->IndexOf(*rowRef));
+        });
+    }
+}
+
+void VxChattingWindow::OnClickReport(int index) {
+    VxChattingSystem* chat = VxChattingSystem::IfExists();
+    const VxChatMessage* message = chat && index >= 0 ? chat->GetChatMessage(index) : nullptr;
+    if (!message) return;
+    VxSettingManager* settings = VxSettingManager::Instance();
+    if (settings) {
+        const auto last = engine::text::DateTime::TryParse(settings->ChatReportTime());
+        if (last) {
+            const double left = REPORT_INTERVAL_HOURS * 3600.0 - (engine::text::DateTime::Now() - *last).TotalSeconds();
+            if (left > 0) {
+                SimpleMessage(kVxBoxCaptionText, VxWindowText(REPORT_WAIT_TEXT, VxLangMgr::GetRemainTimeString(left)));
+                return;
+            }
+        }
+    }
+    VxGui* gui = VxGui::IfExists();
+    if (!gui) return;
+    const VxChatMessage copy = *message;
+    gui->CreateChatReportWindow();
+    if (VxChatReportWindow* report = gui->ChatReportWindow()) report->SetData(copy);
 }

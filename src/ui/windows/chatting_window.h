@@ -8,12 +8,16 @@
 // - The chat list reads the chat state through the list's row source, set here; a player's name and
 //   text reach no label as markup (the list escapes them).
 // - The chat-ban flag is the character's m_isChatBan.
+// - The report button of a list row is bound here, from the rows the list has made; the row's line
+//   is the chat state's line at the row's index when the button is pressed. A last report time that
+//   does not read as a date allows a report.
 // - The development commands exist only in development builds (kVxDevelopmentBuild); a release
 //   build sends every text as chat.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/object.h"
 #include "engine/ref.h"
@@ -34,6 +38,8 @@ public:
     static constexpr int CHANNEL_RANGE_TEXT = 96;
     static constexpr int BLOCK_LIST_TEXT = 97;
     static constexpr int CONFIRM_CAPTION_TEXT = 1;
+    static constexpr int REPORT_WAIT_TEXT = 415;
+    static constexpr double REPORT_INTERVAL_HOURS = 6.0;
     static constexpr std::uint64_t MAX_CHANNEL = 9999;
     static constexpr std::string_view ROW_TEMPLATE = "gui/cell_chat";
 
@@ -49,6 +55,11 @@ public:
     void OnClickChannel() { ToggleChannelInput(false); }
     void OnClickChannelAll() { ToggleChannelInput(true); }
     void OnClickBlockList();
+    // A row's report button: the report window for the line at that list index, unless the last
+    // report is less than six hours old (then the time left).
+    void OnClickReport(int index);
+    // Binds the report button of every list row not bound yet (the list makes its rows when it starts).
+    void Update() override { BindReportButtons(); }
 
     // The chat state's line as the list draws it.
     static std::shared_ptr<const VxChatRow> RowOf(const VxChatMessage& message);
@@ -62,6 +73,7 @@ private:
     static bool RunDevelopmentCommand(const std::string& text);
     void ToggleChannelInput(bool allLanguages);
     void ClearInput();
+    void BindReportButtons();
 
     engine::Ref<engine::GameObject> m_svChat;
     engine::Ref<VxChatScrollWrapper> m_chatList;
@@ -71,4 +83,5 @@ private:
     engine::Ref<engine::GameObject> m_goCurChannel;
     engine::Ref<engine::ui::Label> m_labChannel;
     bool m_isAllLanguages = false;
+    std::vector<engine::Ref<engine::GameObject>> m_boundReportButtons;
 };

@@ -38,13 +38,14 @@ struct VxLobbyText {
     int id;
     int arguments;
 };
-inline constexpr std::array<VxLobbyText, 17> VX_LOBBY_TEXTS = {{
+inline constexpr std::array<VxLobbyText, 18> VX_LOBBY_TEXTS = {{
     {VxCellMail::SENDER_TEXT, 0},
     {VxChattingWindow::SLANG_TEXT, 0},
     {VxChattingWindow::CHAT_BAN_TEXT, 0},
     {VxChattingWindow::CHANNEL_RANGE_TEXT, 1},
     {VxChattingWindow::BLOCK_LIST_TEXT, 0},
     {VxChattingWindow::CONFIRM_CAPTION_TEXT, 0},
+    {VxChattingWindow::REPORT_WAIT_TEXT, 1},
     {VxChatterInfoWindow::BLOCK_FULL_TEXT, 0},
     {VxChatterInfoWindow::ALREADY_BLOCKED_TEXT, 0},
     {VxChatReportWindow::SUBJECT_TEXT, 0},

@@ -16,6 +16,7 @@
 #include "app/core/setting_manager.h"
 #include "data/tables/tutorial_tables.h"
 #include "engine/application.h"
+#include "engine/text/datetime.h"
 #include "engine/ui/label.h"
 #include "guide/chatting_system.h"
 #include "guide/order_popup_system.h"
@@ -240,6 +241,38 @@ TEST_F(ChatWindowsTest, TheReportMailKeepsItsLinesAndEscapesSpacesAsPercentTwent
     EXPECT_NE(VxSettingManager::Instance()->ChatReportTime(), VxSettingManager::DEFAULT_CHAT_REPORT_TIME);
     Step(1);
     EXPECT_EQ(gui->ChatReportWindow(), nullptr) << "the report closes the window";
+}
+
+TEST_F(ChatWindowsTest, AReportOpensForTheRowsLineAndASecondWithinSixHoursShowsTheTimeLeft) {
+    SetText(415, "Wait {0}");
+    SetText(129, "left {0}");
+    VxChattingWindow* window = OpenChat();
+    ASSERT_NE(window, nullptr);
+    VxSettingManager::Instance()->SetChatReportTime(VxSettingManager::DEFAULT_CHAT_REPORT_TIME);
+    chat->AddChatMessage(Line(5, 5, "Ann", "first").m_sender, 0, Line(5, 5, "Ann", "first").m_body);
+    chat->AddChatMessage(Line(6, 6, "Bob", "rude").m_sender, 0, Line(6, 6, "Bob", "rude").m_body);
+    window->OnClickReport(7);
+    EXPECT_EQ(gui->ChatReportWindow(), nullptr) << "no line at that index";
+
+    window->OnClickReport(0);
+    VxChatReportWindow* report = gui->ChatReportWindow();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(Label(report, "lab_nick"), "Bob");
+    EXPECT_EQ(Label(report, "lab_chat_msg"), "rude");
+    SendClick(Child(report, "btn_confirm"));
+    Step(1);
+    ASSERT_EQ(gui->ChatReportWindow(), nullptr);
+
+    simpleMessages.clear();
+    window->OnClickReport(1);
+    EXPECT_EQ(gui->ChatReportWindow(), nullptr) << "a second report within six hours is refused";
+    EXPECT_EQ(simpleMessages, std::vector<std::string>{"Notice: Wait left 05:59"});
+
+    const std::string earlier = (engine::text::DateTime::Now() - engine::text::TimeSpan::FromHours(6.01)).ToString();
+    VxSettingManager::Instance()->SetChatReportTime(earlier);
+    window->OnClickReport(1);
+    ASSERT_NE(gui->ChatReportWindow(), nullptr) << "six hours later the report opens again";
+    EXPECT_EQ(Label(gui->ChatReportWindow(), "lab_chat_msg"), "first");
 }
 
 TEST_F(ChatWindowsTest, ARecycledCellSwitchesBetweenOwnOtherAndSystemLinesAndNeverReadsMarkup) {

@@ -23,6 +23,7 @@
 #include "ui/framework/gui.h"
 #include "ui/framework/input_field.h"
 #include "ui/windows/chat_report_window.h"
+#include "ui/windows/chatter_info_window.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/window_clicks.h"
 #include "ui/windows/window_texts.h"
@@ -254,19 +255,37 @@ void VxChattingWindow::BindReportButtons() {
     engine::Ref<VxChattingWindow> self(this);
     for (const engine::ui::RecycleList::Row& row : rows->rows()) {
         engine::GameObject* obj = row.object.get();
-        engine::GameObject* button = obj ? VxUtil::FindChild(obj, "btn_report", true) : nullptr;
-        if (!button) continue;
-        const bool bound = std::any_of(m_boundReportButtons.begin(), m_boundReportButtons.end(),
-                                       [button](const auto& held) { return held.get() == button; });
+        if (!obj) continue;
+        const bool bound = std::any_of(m_boundRows.begin(), m_boundRows.end(),
+                                       [obj](const auto& held) { return held.get() == obj; });
         if (bound) continue;
-        m_boundReportButtons.emplace_back(button);
+        m_boundRows.emplace_back(obj);
         engine::Ref<engine::GameObject> rowRef(obj);
-        engine::ui::EventListener::Get(*button)->onClick.Add([self, rowRef](engine::Ref<engine::GameObject>) {
-            VxChattingWindow* w = self.get();
-            VxChatScrollWrapper* l = w ? w->m_chatList.get() : nullptr;
-            if (l && l->m_wrapper && rowRef) w->OnClickReport(l->m_wrapper->IndexOf(*rowRef));
-        });
+        auto bind = [&](const char* name, void (VxChattingWindow::*handler)(int)) {
+            engine::GameObject* control = VxUtil::FindChild(obj, name, true);
+            if (!control) return;
+            engine::ui::EventListener::Get(*control)->onClick.Add([self, rowRef, handler](engine::Ref<engine::GameObject>) {
+                VxChattingWindow* w = self.get();
+                VxChatScrollWrapper* l = w ? w->m_chatList.get() : nullptr;
+                if (l && l->m_wrapper && rowRef) (w->*handler)(l->m_wrapper->IndexOf(*rowRef));
+            });
+        };
+        bind("btn_report", &VxChattingWindow::OnClickReport);
+        bind("spr_user_icon", &VxChattingWindow::OnClickSender);
     }
+}
+
+void VxChattingWindow::OnClickSender(int index) {
+    VxChattingSystem* chat = VxChattingSystem::IfExists();
+    const VxChatMessage* message = chat && index >= 0 ? chat->GetChatMessage(index) : nullptr;
+    if (!message || message->m_sender.m_key.m_firstId == 0) return;
+    const VxMy* my = VxMy::IfExists();
+    if (my && my->m_myInfo.m_accountId == message->m_sender.m_key.m_firstId) return;
+    VxGui* gui = VxGui::IfExists();
+    if (!gui) return;
+    const VxChatMessage copy = *message;
+    gui->CreateChatterInfoWindow();
+    if (VxChatterInfoWindow* info = gui->ChatterInfoWindow()) info->SetUserInfo(copy);
 }
 
 void VxChattingWindow::OnClickReport(int index) {

@@ -8,6 +8,7 @@
 // - The chat list reads the chat state through the list's row source, set here; a player's name and
 //   text reach no label as markup (the list escapes them).
 // - The chat-ban flag is the character's m_isChatBan.
+// - A tap on a row's sender icon opens the sender window, from which the sender can be blocked.
 // - The report button of a list row is bound here, from the rows the list has made; the row's line
 //   is the chat state's line at the row's index when the button is pressed. A last report time that
 //   does not read as a date allows a report.
@@ -58,7 +59,10 @@ public:
     // A row's report button: the report window for the line at that list index, unless the last
     // report is less than six hours old (then the time left).
     void OnClickReport(int index);
-    // Binds the report button of every list row not bound yet (the list makes its rows when it starts).
+    // A row's sender icon: the sender window for the line at that list index (not for the player's own
+    // lines or the game's).
+    void OnClickSender(int index);
+    // Binds the report button and sender icon of every list row not bound yet (the list makes its rows when it starts).
     void Update() override { BindReportButtons(); }
 
     // The chat state's line as the list draws it.
@@ -83,5 +87,5 @@ private:
     engine::Ref<engine::GameObject> m_goCurChannel;
     engine::Ref<engine::ui::Label> m_labChannel;
     bool m_isAllLanguages = false;
-    std::vector<engine::Ref<engine::GameObject>> m_boundReportButtons;
+    std::vector<engine::Ref<engine::GameObject>> m_boundRows;
 };

@@ -18,6 +18,7 @@
 #include "engine/application.h"
 #include "engine/text/datetime.h"
 #include "engine/ui/label.h"
+#include "engine/ui/recycle.h"
 #include "guide/chatting_system.h"
 #include "guide/order_popup_system.h"
 #include "model/character_info.h"
@@ -273,6 +274,41 @@ TEST_F(ChatWindowsTest, AReportOpensForTheRowsLineAndASecondWithinSixHoursShowsT
     window->OnClickReport(1);
     ASSERT_NE(gui->ChatReportWindow(), nullptr) << "six hours later the report opens again";
     EXPECT_EQ(Label(gui->ChatReportWindow(), "lab_chat_msg"), "first");
+}
+
+TEST_F(ChatWindowsTest, TappingARowsSenderIconShowsThatSenderButNeverTheGameOrThePlayer) {
+    VxMy::Instance()->m_myInfo.m_accountId = 77;
+    VxChattingWindow* window = OpenChat();
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < 51; ++i) {
+        const VxChatMessage line = Line(100 + i, 1000 + i, "user" + std::to_string(i), "line " + std::to_string(i));
+        chat->AddChatMessage(line.m_sender, 0, line.m_body);
+    }
+    Step(2);
+    window->UpdateChatting();
+    Step(1);
+    // A row the list shows: its sender icon opens the sender window for that row's line.
+    auto* rows = Child(window, "chat_wrapper")->GetComponent<engine::ui::RecycleList>();
+    ASSERT_NE(rows, nullptr);
+    engine::GameObject* shown = nullptr;
+    int index = -1;
+    for (const auto& row : rows->rows())
+        if (row.object && row.object->activeSelf() && row.index >= 0) shown = row.object.get(), index = row.index;
+    ASSERT_NE(shown, nullptr) << "the list shows no row";
+    SendClick(Child(Child(shown, "grp_other"), "spr_user_icon"));
+    VxChatterInfoWindow* info = gui->ChatterInfoWindow();
+    ASSERT_NE(info, nullptr) << "the tap opened no sender window";
+    EXPECT_EQ(Label(info, "lab_nick"), chat->GetChatMessage(index)->m_sender.m_text);
+    gui->PopWindow(info, true);
+    Step(1);
+
+    chat->AddSystemMessage("welcome", false);
+    window->OnClickSender(0);
+    EXPECT_EQ(gui->ChatterInfoWindow(), nullptr) << "not for the game's own line";
+    const VxChatMessage mine = Line(77, 1, "Me", "mine");
+    chat->AddChatMessage(mine.m_sender, 0, mine.m_body);
+    window->OnClickSender(0);
+    EXPECT_EQ(gui->ChatterInfoWindow(), nullptr) << "not for the player's own line";
 }
 
 TEST_F(ChatWindowsTest, ARecycledCellSwitchesBetweenOwnOtherAndSystemLinesAndNeverReadsMarkup) {

@@ -139,6 +139,13 @@ VxTestPeer::Script VxMailScript(VxMailScriptOptions o, std::shared_ptr<VxMailPee
             case M::C2HS_COMMUNITY_BLOCK_INSERT: {
                 VxPkt_C2HS_COMMUNITY_BLOCK_INSERT request;
                 if (!VxReadRequest(frame, request)) return;
+                // The server sends the block list with the new user ahead of a successful answer.
+                if (o.blockResult == 0) {
+                    VxBlockUserInfo user;
+                    user.m_userId = request.m_userId;
+                    user.m_name = request.m_userId == o.replyUserId ? o.replyName : std::string();
+                    peer.Push(Id(M::HS2C_COMMUNITY_BLOCK_INFOS), VxBodyBytes(VxPkt_HS2C_COMMUNITY_BLOCK_INFOS({user})));
+                }
                 peer.Answer(Id(M::HS2C_COMMUNITY_BLOCK_INSERT), txn,
                             VxBodyBytes(VxPkt_HS2C_COMMUNITY_BLOCK_INSERT(o.blockResult, request.m_userId)));
                 return;

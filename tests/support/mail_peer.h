@@ -4,7 +4,8 @@
 // chat channel; it answers
 // a mail read for the mails it holds (an id it does not hold is left out of the answer, as the server
 // does) and forgets them; it echoes each chat line back as the server does, followed by a reply of
-// another player when one is set; it answers a channel choice and a block. Every other frame goes to
+// another player when one is set; it answers a channel choice, and a block after pushing the block
+// list with the blocked user. Every other frame goes to
 // the next script.
 #include <cstdint>
 #include <memory>

@@ -16,6 +16,7 @@
 #include "model/game_info.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/cell_item_mail.h"
+#include "ui/windows/chatter_info_window.h"
 #include "ui/windows/chatting_window.h"
 #include "ui/windows/mail_result_window.h"
 #include "ui/windows/mail_window.h"
@@ -121,6 +122,37 @@ TEST_F(MailChatFlowTest, AChatLineIsSentEchoedAndAnsweredAndADevelopmentCommandS
     ASSERT_NE(list, nullptr);
     ASSERT_NE(list->m_source(0), nullptr);
     EXPECT_EQ(list->m_source(0)->m_text, "hi [ff0000]you") << "the chat list reads the reply first";
+    for (const std::string& error : LoggedErrors()) ADD_FAILURE() << "logged: " << error;
+}
+
+TEST_F(MailChatFlowTest, ABlockedSendersLinesStopComingThrough) {
+    VxMailScriptOptions mail;
+    mail.replyName = "Pest";
+    mail.replyText = "spam";
+    mail.replyUserId = 4242;
+    ASSERT_NO_FATAL_FAILURE(LogInWithMail(mail));
+    ASSERT_TRUE(ClickWhenTouchable("btn_chat_open"));
+    ASSERT_TRUE(Pump([] { return Gui()->ChattingWindow() != nullptr; }));
+    VxChattingWindow* window = Gui()->ChattingWindow();
+    window->MessageInput()->SetValue("hi");
+    window->MessageInput()->Submit();
+    ASSERT_TRUE(Pump([] { return !Lines().empty() && Lines().front() == "Pest: spam"; }));
+
+    window->OnClickSender(0);
+    ASSERT_TRUE(Pump([] { return Gui()->ChatterInfoWindow() != nullptr; })) << "no sender window";
+    // The sender window's own block button (the chat screen beneath has one of the same name).
+    engine::GameObject* ban = VxUtil::FindChild(&Gui()->ChatterInfoWindow()->gameObject(), "btn_ban", true);
+    ASSERT_NE(ban, nullptr);
+    ASSERT_TRUE(static_cast<bool>(SendClick(ban)));
+    ASSERT_TRUE(Pump([] { return Gui()->ChatterInfoWindow() == nullptr; })) << "the block answer closes it";
+    EXPECT_TRUE(VxChattingSystem::Instance()->IsBlockUser(4242));
+    ASSERT_EQ(HostFrames(VxHostMsgId::C2HS_COMMUNITY_BLOCK_INSERT).size(), 1u);
+
+    window->MessageInput()->SetValue("again");
+    window->MessageInput()->Submit();
+    ASSERT_TRUE(Pump([] { return !Lines().empty() && Lines().front() == "Held: again"; }));
+    Step(5);
+    EXPECT_EQ(Lines().front(), "Held: again") << "the blocked sender's reply is dropped";
     for (const std::string& error : LoggedErrors()) ADD_FAILURE() << "logged: " << error;
 }
 

@@ -16,7 +16,7 @@
 //   days are its last value (m_activeValue2); an event receive record's last day and claimable count
 //   are its two 32-bit values (m_value3, m_value4); a package present record's claimable count and
 //   state are its fifth value and its active mark (m_value5, m_active).
-// - Held mail has no keeper in this client yet, so the mail mark is not recomputed here.
+// - The mail mark shows while the mail manager holds mail.
 // - A mastery or passive check without its table row or level entry hides the mark.
 #include <array>
 #include <cstdint>
@@ -91,6 +91,9 @@ public:
     bool ConfirmRankReward();
     bool ConfirmBattlePass();
     void ConfirmMonthPackage();
+    // ---- h43 ----
+    void ConfirmMail();
+    // ---- end h43 ----
     bool ConfirmCharacterLevelStats();
     bool ConfirmCharacterSpecialPassive();
     bool ConfirmHolyEnchant();

@@ -32,6 +32,7 @@
 #include "model/game_records.h"
 #include "model/my.h"
 #include "model/my_info.h"
+#include "app/managers/mail_manager.h"
 
 namespace {
 
@@ -489,6 +490,22 @@ TEST_F(RequiredSystemTest, AnUnreceivedRankRewardMarksTheRankButton) {
     VxRequiredSystem::Links().mainWindow = [] { return static_cast<engine::GameObject*>(nullptr); };
     reward->m_received = 0;
     EXPECT_TRUE(marks->ConfirmRankReward());
+}
+
+TEST_F(RequiredSystemTest, HeldMailMarksTheMailButtonUntilTheLastMailIsRead) {
+    engine::GameObject* button = Control("btn_mail");
+    VxMailManager* mails = VxMailManager::Instance();
+    mails->Clear();
+    marks->ConfirmMail();
+    EXPECT_FALSE(Shown(button));
+    VxMailNetInfo mail;
+    mail.m_mailId = 3;
+    mails->AddMailInfo(mail);
+    marks->ConfirmMail();
+    EXPECT_TRUE(Shown(button));
+    mails->RemoveMailInfo(3);
+    marks->ConfirmMail();
+    EXPECT_FALSE(Shown(button));
 }
 
 }  // namespace

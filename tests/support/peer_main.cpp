@@ -18,6 +18,9 @@
 #include "bridge_peer.h"
 #include "item_peer.h"
 #include "shop_peer.h"  // h44
+// ---- h43 ----
+#include "mail_peer.h"
+// ---- end h43 ----
 #include "local_peers.h"
 #include "peer_keys.h"
 #include "net/client/agent_protocol.h"
@@ -128,6 +131,7 @@ int main(int argc, char** argv) {
             // The host also answers the item requests and follows guarded-bridge runs.
             script = VxBridgeScript(std::make_shared<VxBridgePeerLog>(), VxItemScript({}, std::move(script)));
             script = VxShopScript({}, std::move(script));  // h44: shop pages and purchases
+            script = VxMailScript(VxTestMailbox(), nullptr, std::move(script));  // h43
             return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
         }
         if (server == "front") return Logged<VxFrontMsgId>(server, std::move(script), args.quiet);

@@ -37,6 +37,15 @@
 // ---- h44 ----
 #include "app/managers/shop_manager.h"
 // ---- end h44 ----
+// ---- h43 ----
+#include "app/managers/mail_manager.h"
+#include "ui/framework/chat_element.h"
+#include "ui/windows/cell_item_mail.h"
+#include "ui/windows/cell_mail.h"
+#include "ui/windows/chat_cell.h"
+#include "ui/windows/cell_center_ctrl.h"
+#include "ui/windows/diary_window.h"
+// ---- end h43 ----
 #include "app/scenes/create_scene.h"
 #include "app/scenes/dungeon_scenes.h"
 #include "app/scenes/master_scene.h"
@@ -370,6 +379,16 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxCellClearReward>();
     registry.Register<VxCellTowerReward>();
     // ---- end h41 ----
+    // ---- h43 ----
+    registry.Register<VxMailManager>();
+    registry.Register<VxCellMail>();
+    registry.Register<VxCellItemMail>();
+    registry.Register<VxChatCell>();
+    registry.Register<VxChatScrollWrapper>();
+    registry.Register<VxChatElement>();
+    registry.Register<VxDiaryCell>();
+    registry.Register<VxCellCenterCtrl>();
+    // ---- end h43 ----
 }
 
 void VxRegisterGameComponents(engine::Registry& registry) {

@@ -27,6 +27,9 @@
 #include "app/scenes/title_scene.h"
 #include "app/scenes/world_boss_scene.h"
 #include "app/start/game_app_links.h"
+// ---- h43 ----
+#include "ui/windows/chatting_window.h"
+// ---- end h43 ----
 #include "app/start/game_services.h"
 #include "combat/monster_stats.h"
 #include "data/lang/lang_mgr.h"
@@ -650,4 +653,10 @@ void VxInstallGameLinks() {
     VxNet::Links().turnOffAutoBoss = [] {
         if (VxMasterWindow* master = MasterWindow()) master->SetIsAutoBoss(false);
     };
+    // ---- h43 ----
+    VxChattingSystem::Links().updateChatting = [] {
+        VxGui* gui = VxGui::IfExists();
+        if (VxChattingWindow* chat = gui ? gui->ChattingWindow() : nullptr) chat->UpdateChatting();
+    };
+    // ---- end h43 ----
 }

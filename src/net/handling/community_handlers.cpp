@@ -27,6 +27,9 @@
 #include "net/client/net_notice.h"
 #include "ui/windows/buff_shop_window.h"
 #include "ui/windows/chatter_info_window.h"
+// ---- h43 ----
+#include "ui/windows/chatting_window.h"
+// ---- end h43 ----
 
 namespace {
 
@@ -69,11 +72,23 @@ void EnterChannel(const VxChannelInfo& channel, std::int32_t userCount, bool isG
                            isGlobal);
 }
 
+// ---- h43 ----
+void UpdateChattingWindow() {
+    VxGui* gui = VxGui::IfExists();
+    if (VxChattingWindow* window = gui ? gui->ChattingWindow() : nullptr) window->UpdateAll();
+}
+
+constexpr int kTextCouponFailed = 329;
+constexpr int kTextCouponUsed = 5;
+constexpr int kTextCouponDay = 327;
+// ---- end h43 ----
+
 }  // namespace
 
 void VxHostHandlers::OnHS2C_COMMUNITY_ENTER(const VxPkt_HS2C_COMMUNITY_ENTER& body) {
     if (body.m_result != 0) return;
     EnterChannel(body.m_channelInfo, body.m_userCount, false);
+    UpdateChattingWindow();  // h43
 }
 
 void VxHostHandlers::OnHS2C_COMMUNITY_SELECT(const VxPkt_HS2C_COMMUNITY_SELECT& body) {
@@ -83,6 +98,7 @@ void VxHostHandlers::OnHS2C_COMMUNITY_SELECT(const VxPkt_HS2C_COMMUNITY_SELECT& 
     } else if (body.Is(R::SUCCESS)) {
         // Language 0 is the channel every language shares.
         EnterChannel(body.m_channelInfo, body.m_userCount, body.m_channelInfo.m_value2 == 0);
+        UpdateChattingWindow();  // h43
     }
 }
 
@@ -97,6 +113,7 @@ void VxHostHandlers::OnHS2C_COMMUNITY_BLOCK_INSERT(const VxPkt_HS2C_COMMUNITY_BL
         const VxChattingSystem* chat = Chat();
         const std::string nick = chat ? chat->GetBanNick(body.m_userId).value_or(std::string()) : std::string();
         SimpleMessage(VxStringFormat::Format(VxNetNotice::Text(kTextBlocked), nick));
+        UpdateChattingWindow();  // h43
     }
 }
 
@@ -108,6 +125,7 @@ void VxHostHandlers::OnHS2C_COMMUNITY_BLOCK_REMOVE(const VxPkt_HS2C_COMMUNITY_BL
         if (chat) chat->AddSystemMessage(VxNetNotice::Text(kTextChannelFull), false);
     } else if (body.Is(R::SUCCESS)) {
         if (chat) chat->RemoveBanUser(body.m_userId);
+        UpdateChattingWindow();  // h43
     }
 }
 
@@ -216,3 +234,21 @@ void VxHostHandlers::OnHS2C_BUFF_END(const VxPkt_HS2C_BUFF_END& body) {
     }
     RefreshAfterBuffChange();
 }
+
+// ---- h43 ----
+void VxHostHandlers::OnHS2C_CUPON_REWARD(const VxPkt_HS2C_CUPON_REWARD& body) {
+    using R = VxPkt_HS2C_CUPON_REWARD::Result;
+    if (body.Is(R::SUCCESS)) {
+        if (VxMasterWindow* master = MasterWindow()) master->UpdateGoods();
+        if (VxOrderPopupSystem* popup = VxOrderPopupSystem::Instance())
+            for (const VxGainedItemInfo& item : body.m_getItems)
+                popup->AddItemInfo(item.m_itemCode, static_cast<double>(item.m_amount));
+    } else if (body.Is(R::FAIL_UNKNOWN) || body.Is(R::FAIL_RECV_COUNT)) {
+        vx_handlers::FailureBox(kTextCouponFailed);
+    } else if (body.Is(R::FAIL_DUPULICATE_GROUP) || body.Is(R::FAIL_DUPULICATE_USED)) {
+        vx_handlers::FailureBox(kTextCouponUsed);
+    } else if (body.Is(R::FAIL_DAY_STAMP)) {
+        vx_handlers::FailureBox(kTextCouponDay);
+    }
+}
+// ---- end h43 ----

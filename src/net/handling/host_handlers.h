@@ -210,4 +210,14 @@ public:
     // The main window and its goods refresh; SUCCESS adds the payment sound and message 339.
     void OnHS2C_SHOP_BUY_AD_ALL(const VxPkt_HS2C_SHOP_BUY_AD_ALL& body) override;
     // ---- end h44 ----
+    // ---- h43 ----
+    // Each mail into the mail manager, a held id dropped.
+    void OnHS2C_MAIL_INFOS(const VxPkt_HS2C_MAIL_INFOS& body) override;
+    // Success: the result window gets the attachments of every held mail read (unknown ids skipped),
+    // the mails leave the manager, the mailbox and the main window are refreshed and the bell plays.
+    // Any other result: box 357.
+    void OnHS2C_MAIL_READ(const VxPkt_HS2C_MAIL_READ& body) override;
+    // SUCCESS: the goods, then the rewards in the order popup; boxes 329, 5 and 327 for the failures.
+    void OnHS2C_CUPON_REWARD(const VxPkt_HS2C_CUPON_REWARD& body) override;
+    // ---- end h43 ----
 };

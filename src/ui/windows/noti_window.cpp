@@ -61,7 +61,10 @@ void VxNotiWindow::OnClickNotice(engine::Ref<engine::GameObject> cell) {
     const VxNoticeNetInfo* notice = info ? info->GetNotiInfo(id) : nullptr;
     if (!notice) return;
     m_board.ShowDetail(notice->m_text1, VxFormatOrAsIs(BODY_FORMAT, notice->m_text2));
-    if (VxRequiredSystem* required = VxRequiredSystem::Instance()) required->ReadNotice(id);
+    if (VxRequiredSystem* required = VxRequiredSystem::Instance()) {
+        required->ReadNotice(id);
+        required->ConfirmNoti();
+    }
 }
 
 void VxNotiWindow::OnClickBack() {

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "../framework/general_texts.h"
 #include "../framework/gui_fixture.h"
-#include "notice_texts.h"
 #include "app/core/resource_manager.h"
 #include "app/util/string_format.h"
 #include "engine/audio/audio.h"
@@ -49,7 +49,7 @@ TEST_F(CellResourcesTest, EveryNamedResourceLoadsFromTheContent) {
 // The general texts live in the notice language table: every id the cells format has a text with its
 // placeholder in both languages.
 TEST_F(CellResourcesTest, EveryFormattedTextIsInTheLanguageTable) {
-    std::map<int, std::vector<std::string>> texts = ShippedNoticeTexts();
+    std::map<int, std::vector<std::string>> texts = ReadGeneralTexts();
     ASSERT_FALSE(texts.empty());
     for (int id : VX_CELL_TEXTS) {
         ASSERT_EQ(texts.count(id), 1u) << id;

@@ -13,7 +13,7 @@
 #include "app/managers/shop_manager.h"
 #include "cell_fixture.h"
 #include "guide/ads_system.h"
-#include "notice_texts.h"
+#include "../framework/general_texts.h"
 #include "ui/cells/cell_buff_product.h"
 #include "ui/cells/cell_month_package.h"
 #include "data/reader/constants.h"
@@ -303,7 +303,7 @@ TEST_F(ProductCellTest, EveryResourceTheShopNamesIsInTheContentFolder) {
 }
 
 TEST_F(ProductCellTest, EveryGeneralTextTheShopShowsIsShippedInBothLanguages) {
-    std::map<int, std::vector<std::string>> texts = ShippedNoticeTexts();
+    std::map<int, std::vector<std::string>> texts = ReadGeneralTexts();
     const int ids[] = {VxCellProduct::TEXT_CAPTION,      VxCellProduct::TEXT_AD_READY,     VxCellProduct::TEXT_AD_FIRST,
                        VxCellProduct::TEXT_LIMITED_NAME, VxCellProduct::TEXT_PERIOD_1,     VxCellProduct::TEXT_PERIOD_2,
                        VxCellProduct::TEXT_PERIOD_OTHER, VxCellProduct::TEXT_ROTATION_COUNT, VxCellProduct::TEXT_BUY_COUNT,

@@ -101,6 +101,28 @@ TEST_F(AccountPopupsTest, NoticesAreListedNewestFirstAndAnOpenedOneLosesItsMark)
     EXPECT_TRUE(NewMark(cells[2]));
 }
 
+TEST_F(AccountPopupsTest, ReadingTheLastUnreadNoticeClearsTheMainWindowsNoticeMark) {
+    engine::Ref<engine::GameObject> main = engine::GameObject::Create("main");
+    engine::Ref<engine::GameObject> button = engine::GameObject::Create("btn_noti");
+    button->transform().SetParent(&main->transform(), false);
+    const auto saved = VxRequiredSystem::Links().mainWindow;
+    VxRequiredSystem::Links().mainWindow = [main] { return main.get(); };
+    Notice(5, "five");
+    VxRequiredSystem::Instance()->AddNewNotice(5);
+    ASSERT_TRUE(VxRequiredSystem::Instance()->ConfirmNoti());
+    gui->CreateNotiWindow();
+    VxNotiWindow* window = gui->NotiWindow();
+    ASSERT_NE(window, nullptr);
+    auto cells = Cells(window, "grid_noti");
+    ASSERT_EQ(cells.size(), 1u);
+    engine::GameObject* mark = VxUtil::FindChild(button.get(), "spr_required_new", true);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->activeSelf());
+    SendClick(cells[0]);
+    EXPECT_FALSE(mark->activeSelf()) << "opening the notice recomputes the notice mark at once";
+    VxRequiredSystem::Links().mainWindow = saved;
+}
+
 TEST_F(AccountPopupsTest, NoNoticesShowAnEmptyList) {
     gui->CreateNotiWindow();
     VxNotiWindow* window = gui->NotiWindow();

@@ -1,0 +1,60 @@
+#include "ui/windows/lobby_window.h"
+
+#include "app/util/util.h"
+#include "engine/ui/events.h"
+#include "net/client/net.h"
+#include "net/messages/dungeon_type.h"
+#include "ui/framework/gui.h"
+
+bool VxLobbyWindow::Init() {
+    VxWindow::Init();
+    engine::Ref<VxLobbyWindow> self(this);
+    for (int i = 0; i < BUTTON_COUNT; ++i) {
+        const auto button = static_cast<Button>(i);
+        engine::GameObject* obj = TryFindChild(BUTTON_NAMES[i]);
+        m_buttons[i] = engine::Ref<engine::GameObject>(obj);
+        if (!obj) continue;
+        engine::ui::EventListener::Get(*obj)->onClick.Add([self, button](engine::Ref<engine::GameObject>) {
+            if (VxLobbyWindow* w = self.get()) w->OnClick(button);
+        });
+    }
+    m_packageNew = VxUtil::FindChild(m_buttons[PACKAGE].get(), "spr_new", true);
+    VxUtil::SetActive(m_packageNew, false);
+    VxUtil::SetActive(m_buttons[PACKAGE], false);
+    VxUtil::SetActive(m_buttons[ITEMBOOK], false);
+    return true;
+}
+
+void VxLobbyWindow::OnClick(Button button) {
+    VxNet* net = VxNet::Instance();
+    VxGui* gui = VxGui::IfExists();
+    switch (button) {
+        case AUTO_HUNTING:
+            if (net) net->REQ_AUTO_HUNTING();
+            break;
+        case ADVENTURE:
+            if (net) net->REQ_KNOCK_DUNGEON();
+            break;
+        case MISSION:
+            if (net) net->REQ_KNOCK_DUNGEON(VxDungeonType::MISSION);
+            break;
+        case PACKAGE:
+            if (gui) gui->CreatePackageWindow();
+            break;
+        case EVENT_STARTER:
+            if (gui) gui->CreateEventStarterWindow();
+            break;
+        case NOTI:
+            if (gui) gui->CreateNotiWindow();
+            break;
+        case ITEMBOOK:
+            if (gui) gui->CreateItembookWindow();
+            break;
+        default:
+            break;  // reacts to the touch and starts nothing
+    }
+}
+
+void VxLobbyWindow::OnClickDiary() {
+    if (VxNet* net = VxNet::Instance()) net->REQ_DIARY();
+}

@@ -19,6 +19,7 @@
 #include "item_peer.h"
 #include "local_peers.h"
 #include "peer_keys.h"
+#include "skill_peer.h"  // h39
 #include "net/client/agent_protocol.h"
 #include "net/client/front_protocol.h"
 #include "net/messages/msg_ids.h"
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
         if (server == "host") {
             // The host also answers the item requests and follows guarded-bridge runs.
             script = VxBridgeScript(std::make_shared<VxBridgePeerLog>(), VxItemScript({}, std::move(script)));
+            script = VxSkillScript(VxTestSkillOptions(), std::move(script));  // h39
             return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
         }
         if (server == "front") return Logged<VxFrontMsgId>(server, std::move(script), args.quiet);

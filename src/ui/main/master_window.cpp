@@ -175,6 +175,7 @@ bool VxMasterWindow::Init() {
     InitMainSkillStrip();
     InitMenuTabs();
     InitSkillTab();  // ---- h39 ----
+    InitCostumeTab();  // ---- h39 ----
     InitContentsTab();
     InitPlayPanel();
     InitSkillButtons();
@@ -237,6 +238,7 @@ void VxMasterWindow::SetMenuCategory(VxMenuCategory category) {
     SetShown(m_mainSkillSlot, strip);
     if (category == VxMenuCategory::MENU_SKILL) SetVisibleSkillUnequipDescription(true);
     if (category == VxMenuCategory::MENU_SKILL) RefreshSkillList();  // ---- h39 ----
+    if (category == VxMenuCategory::MENU_COSTUME) UpdateCostume();  // ---- h39 ----
 }
 
 void VxMasterWindow::SelectMenuTab(VxMenuCategory tab) {
@@ -452,6 +454,7 @@ void VxMasterWindow::SetVisibleTopRightMenu(bool visible) {
 void VxMasterWindow::UpdateLanguage() {
     UpdateLanguageNoti();
     UpdateBuffs();
+    BuildCostumeCategories();  // ---- h39 ----
 }
 
 // ---- one-line chat and notice line -------------------------------------------------------------------

@@ -59,6 +59,7 @@
 #include "data/kinds/skill_slot_index.h"
 #include "ui/framework/window.h"
 #include "ui/main/cell_skill_slot.h"
+#include "ui/main/master_costume_tab.h"
 #include "ui/main/master_skill_tab.h"
 
 namespace engine::ui {
@@ -511,8 +512,30 @@ public:
     void OnClickLearnSkill();
     void OnClickSkillMix();
 
+    // The costume tab: finds its controls and builds its category cells (again after a language change).
+    void InitCostumeTab();
+    void BuildCostumeCategories();
+    // Category selection with the current category and the display of the selected costume.
+    void UpdateCostume();
+    // After an equip answer: the worn set becomes the preview again, then the window refreshes.
+    void UpdateAll();
+    void UpdatePreviewAvatar();
+    const VxCostumePreview& CostumePreview() const { return m_costumeTab.preview; }
+    void OnClickCostumeCategory(engine::Ref<engine::GameObject> sender);
+    // A costume cell, named after its item code.
+    void OnClickCostume(engine::Ref<engine::GameObject> sender);
+    void OnClickCostumeRestore();
+    void OnClickCostumeWear();
+    // 32 when the price item is short; else asks with 77 and buys from the costume shop on OK.
+    void OnClickCostumeBuy();
+
 private:
+    void SelectCostumeCategory(VxEquipSlot category);
+    void RebuildCostumeList(bool resetScroll);
+    void ShowSelectedCostume();
+
     VxMasterSkillTab m_skillTab;
+    VxMasterCostumeTab m_costumeTab;
     // ---- end h39 ----
 
 private:

@@ -3,6 +3,9 @@
 // resources the tab loads by name.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -402,6 +405,34 @@ TEST_F(MasterSkillTabTest, EveryResourceTheTabNamesLoads) {
             engine::Object::DestroyImmediate(clone);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The general texts the skill and costume tabs, the mix window and the preset and package answers
+// show are in the notice language table, in both languages.
+TEST(SkillTabTexts, EveryTextIdIsInTheLanguageTable) {
+    std::ifstream in(std::string(VX_SOURCE_DIR) + "/content/lang/05_LANG_NOTICE_V01.tsv");
+    ASSERT_TRUE(in.good());
+    std::map<int, std::vector<std::string>> texts;
+    std::string line;
+    std::getline(in, line);  // header
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string key, text;
+        if (!std::getline(fields, key, '\t')) continue;
+        std::vector<std::string>& row = texts[std::stoi(key)];
+        while (std::getline(fields, text, '\t')) row.push_back(text);
+    }
+    for (int id : {6, 26, 27, 28, 29, 32, 77, 209, 228, 236, 237, 257, 258, 260, 261, 262, 263, 264, 265, 281, 282,
+                   283, 358, 359, 360}) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(texts.count(id), 1u);
+        EXPECT_EQ(texts[id].size(), 2u);
+    }
+    for (int id : {26, 77, 258, 281}) EXPECT_NE(texts[id][1].find("{0}"), std::string::npos) << id;
 }
 
 }  // namespace

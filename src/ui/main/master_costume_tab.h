@@ -8,10 +8,6 @@
 #include "ui/windows/costume_preview.h"
 
 struct VxMasterCostumeTab {
-    static constexpr int CATEGORY_GROUP = 31;
-    static constexpr const char* CATEGORY_CELL = "gui/cell_avatar_category";
-    static constexpr const char* RESTORE_CELL = "gui/cell_costume_restore";
-    static constexpr std::array<const char*, 3> RESOURCES = {CATEGORY_CELL, RESTORE_CELL, "gui/cell_costume_item"};
     static constexpr std::array<int, 3> CATEGORY_TEXTS = {29, 28, 27};  // COSTUME, AVATAR_RING, AVATAR_ICON
     static constexpr int TEXT_CAPTION = 6;
     static constexpr int TEXT_COST_SHORT = 32;

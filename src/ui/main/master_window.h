@@ -531,6 +531,7 @@ public:
 
 private:
     void SelectCostumeCategory(VxEquipSlot category);
+    void SelectCostume(std::int32_t code);
     void RebuildCostumeList(bool resetScroll);
     void ShowSelectedCostume();
 

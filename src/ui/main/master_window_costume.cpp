@@ -29,7 +29,7 @@
 #include "ui/framework/row_widgets.h"
 #include "ui/framework/ui_sound.h"
 #include "ui/main/master_window.h"
-#include "ui/windows/cell_costume_item.h"
+#include "ui/windows/costume_list.h"
 #include "ui/windows/user_icon.h"
 #include "ui/windows/window_clicks.h"
 #include "ui/windows/window_texts.h"
@@ -37,9 +37,6 @@
 namespace {
 
 using Tab = VxMasterCostumeTab;
-
-constexpr std::array<VxEquipSlot, 3> kCategories = {VxEquipSlot::COSTUME, VxEquipSlot::AVATAR_RING,
-                                                    VxEquipSlot::AVATAR_ICON};
 
 VxCharacterInfo* Character() {
     VxMy* my = VxMy::IfExists();
@@ -54,17 +51,6 @@ const VxShopData* CostumeProduct(const VxItemData* row) {
 std::string ItemText(std::int32_t code) {
     const VxLangMgr* lang = VxLangMgr::IfExists();
     return lang ? lang->GetItemText(code) : std::string();
-}
-
-engine::GameObject* Clone(engine::GameObject* grid, const char* path) {
-    VxResourceManager* resources = VxResourceManager::Instance();
-    engine::GameObject* obj = grid && resources ? resources->GetClone(path) : nullptr;
-    if (!obj) {
-        engine::Log::Error(std::string("VxMasterWindow: no costume cell ") + path);
-        return nullptr;
-    }
-    VxUtil::AttachChild(grid, obj);
-    return obj;
 }
 
 }  // namespace
@@ -91,22 +77,15 @@ void VxMasterWindow::InitCostumeTab() {
 }
 
 void VxMasterWindow::BuildCostumeCategories() {
-    engine::GameObject* grid = m_costumeTab.categoryGrid.get();
-    if (!grid) return;
-    VxUtil::DestroyChildren(grid);
-    for (std::size_t i = 0; i < kCategories.size(); ++i) {
-        engine::GameObject* cell = Clone(grid, Tab::CATEGORY_CELL);
-        if (!cell) break;
-        cell->SetName(ToString(kCategories[i]));
-        if (auto* toggle = cell->GetComponent<engine::ui::Toggle>()) {
-            toggle->group = Tab::CATEGORY_GROUP;
-            toggle->startsActive = i == 0;
-            if (i == 0) toggle->SetValue(true);
-        }
-        VxRowWidgets::SetText(cell, "lab_name", VxWindowText(Tab::CATEGORY_TEXTS[i]));
-        VxBindClick(this, cell, &VxMasterWindow::OnClickCostumeCategory);
-    }
-    if (auto* layout = grid->GetComponent<engine::ui::Grid>()) layout->Reposition();
+    std::array<std::string, 3> labels;
+    for (std::size_t i = 0; i < labels.size(); ++i) labels[i] = VxWindowText(Tab::CATEGORY_TEXTS[i]);
+    engine::Ref<VxMasterWindow> self(this);
+    VxCostumeList::BuildCategories(m_costumeTab.categoryGrid.get(), labels, [self](VxEquipSlot category) {
+        VxMasterWindow* master = self.get();
+        if (!master || category == master->m_costumeTab.preview.Category()) return;
+        master->SelectCostumeCategory(category);
+        VxPlayUiSound(SOUND_TAB, 0.0f);
+    });
 }
 
 void VxMasterWindow::UpdateCostume() {
@@ -143,30 +122,25 @@ void VxMasterWindow::OnClickCostumeCategory(engine::Ref<engine::GameObject> send
 }
 
 void VxMasterWindow::RebuildCostumeList(bool resetScroll) {
-    engine::GameObject* grid = m_costumeTab.grid.get();
-    if (!grid) return;
-    VxUtil::DestroyChildren(grid);
-    if (engine::GameObject* restore = Clone(grid, Tab::RESTORE_CELL))
-        VxBindClick(this, restore, &VxMasterWindow::OnClickCostumeRestore);
     auto* scroll = VxUtil::FindChildComponent<engine::ui::ScrollView>(m_costumeTab.panel.get(), "sv_product");
-    for (const VxItemData* row : m_costumeTab.preview.Rows()) {
-        engine::GameObject* obj = Clone(grid, VxCellCostumeItem::TEMPLATE);
-        if (!obj) break;
-        obj->SetName(std::to_string(row->Code));
-        if (auto* drag = obj->GetComponent<engine::ui::DragScroll>()) drag->scrollView = scroll;
-        VxCellCostumeItem* cell = obj->GetComponent<VxCellCostumeItem>();
-        if (!cell) cell = obj->AddComponent<VxCellCostumeItem>();
-        cell->Init();
-        cell->SetData(row, row->Code == m_costumeTab.preview.Selected());
-        VxBindClick(this, obj, &VxMasterWindow::OnClickCostume);
-    }
-    if (resetScroll && scroll) scroll->ResetPosition();
-    if (auto* layout = grid->GetComponent<engine::ui::Grid>()) layout->Reposition();
+    engine::Ref<VxMasterWindow> self(this);
+    VxCostumeList::Build(
+        m_costumeTab.grid.get(), scroll, m_costumeTab.preview, resetScroll,
+        [self] {
+            if (VxMasterWindow* master = self.get()) master->OnClickCostumeRestore();
+        },
+        [self](std::int32_t code) {
+            if (VxMasterWindow* master = self.get()) master->SelectCostume(code);
+        });
 }
 
 void VxMasterWindow::OnClickCostume(engine::Ref<engine::GameObject> sender) {
     std::int32_t code = 0;
-    if (!VxParseName(sender.get(), code) || !m_costumeTab.preview.SelectCostume(code)) return;
+    if (VxParseName(sender.get(), code)) SelectCostume(code);
+}
+
+void VxMasterWindow::SelectCostume(std::int32_t code) {
+    if (!m_costumeTab.preview.SelectCostume(code)) return;
     ShowSelectedCostume();
     UpdatePreviewAvatar();
     RebuildCostumeList(false);

@@ -14,6 +14,7 @@
 #include "master_window_fixture.h"
 #include "model/slot_preset.h"
 #include "net/client/host_transactions.h"
+#include "ui/windows/costume_list.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ TEST_F(MasterCostumeTabTest, TheCategoryCellsAreRebuiltWithTheLanguageAndTheCell
     EXPECT_EQ(cells[1]->name(), "AVATAR_RING");
     EXPECT_EQ(cells[2]->name(), "AVATAR_ICON");
     EXPECT_EQ(Label(cells[0], "lab_name"), "Skins");
-    for (const char* path : VxMasterCostumeTab::RESOURCES) {
+    for (const char* path : VxCostumeList::RESOURCES) {
         SCOPED_TRACE(path);
         engine::GameObject* clone = VxResourceManager::Instance()->GetClone(path);
         ASSERT_NE(clone, nullptr);

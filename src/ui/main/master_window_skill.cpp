@@ -82,17 +82,6 @@ void LayOut(engine::GameObject* grid) {
     if (auto* table = grid->GetComponent<engine::ui::Table>()) table->Reposition();
 }
 
-engine::GameObject* AddRow(engine::GameObject* grid, const char* path) {
-    VxResourceManager* resources = VxResourceManager::Instance();
-    engine::GameObject* row = grid && resources ? resources->GetClone(path) : nullptr;
-    if (!row) {
-        engine::Log::Error(std::string("VxMasterWindow: no skill stat row ") + path);
-        return nullptr;
-    }
-    VxUtil::AttachChild(grid, row);
-    return row;
-}
-
 }  // namespace
 
 void VxMasterWindow::InitSkillTab() {
@@ -406,26 +395,26 @@ void VxMasterWindow::RefreshSkillPopup() {
     engine::GameObject* grid = t.statGrid.get();
     VxUtil::DestroyChildren(grid);
     if (!grid) return;
-    if (engine::GameObject* type = AddRow(grid, Tab::STAT_TYPE_ROW))
+    if (engine::GameObject* type = VxRowWidgets::AddClone(grid, Tab::STAT_TYPE_ROW, "VxMasterWindow"))
         VxRowWidgets::SetText(type, "lab_type", VxWindowText(Tab::TEXT_STAT_TYPE));
     if (const VxItemOptionLinkData* link = dm->GetItemOptionLinkData(row->Code)) {
         for (const std::string& name : link->OptionNames) {
             if (name.empty()) break;
             const VxOptionData* option = dm->GetOptionDataByName(name);
             if (!option || option->Mode == 1) continue;
-            if (engine::GameObject* value = AddRow(grid, Tab::STAT_VALUE_ROW)) {
+            if (engine::GameObject* value = VxRowWidgets::AddClone(grid, Tab::STAT_VALUE_ROW, "VxMasterWindow")) {
                 VxRowWidgets::SetText(value, "lab_stat", option->GetPlainName());
                 VxRowWidgets::SetText(value, "lab_value", VxFormatOrAsIs("[C8BBA7]{0}%", option->GetFirstValue(0)));
             }
         }
     }
-    if (engine::GameObject* type = AddRow(grid, Tab::STAT_TYPE_ROW))
+    if (engine::GameObject* type = VxRowWidgets::AddClone(grid, Tab::STAT_TYPE_ROW, "VxMasterWindow"))
         VxRowWidgets::SetText(type, "lab_type", VxWindowText(Tab::TEXT_SKILL_INFO));
     if (const VxSkillData* skill = t.selectedSkill) {
         if (skill->m_coolTime > 0)
-            if (engine::GameObject* desc = AddRow(grid, Tab::STAT_DESC_ROW))
+            if (engine::GameObject* desc = VxRowWidgets::AddClone(grid, Tab::STAT_DESC_ROW, "VxMasterWindow"))
                 VxRowWidgets::SetText(desc, "lab_stat", VxWindowText(Tab::TEXT_COOL_TIME, skill->m_coolTime));
-        if (engine::GameObject* desc = AddRow(grid, Tab::STAT_DESC_ROW)) {
+        if (engine::GameObject* desc = VxRowWidgets::AddClone(grid, Tab::STAT_DESC_ROW, "VxMasterWindow")) {
             const double damage =
                 skill->m_damagePercent + skill->m_damagePercentPerLevel * static_cast<double>(level);
             VxRowWidgets::SetText(desc, "lab_stat", VxFormatOrAsIs(skill->GetDescText(), damage));

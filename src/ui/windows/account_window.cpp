@@ -45,16 +45,11 @@ void VxAccountWindow::ShowPage(int page) {
     VxUtil::DestroyChildren(grid);
     const VxDataManager* dm = VxDataManager::IfExists();
     const VxVipRewardData* row = dm ? dm->GetVipRewardData(page) : nullptr;
-    VxResourceManager* resources = VxResourceManager::Instance();
-    for (std::size_t i = 0; row && grid && resources && i < row->m_rewards.size(); ++i) {
+    for (std::size_t i = 0; row && grid && i < row->m_rewards.size(); ++i) {
         const VxVipRewardItem& entry = row->m_rewards[i];
         if (entry.m_value <= 0 || entry.m_label.empty()) continue;
-        engine::GameObject* cell = resources->GetClone(CELL);
-        if (!cell) {
-            engine::Log::Error("VxAccountWindow: no reward line cell");
-            break;
-        }
-        VxUtil::AttachChild(grid, cell);
+        engine::GameObject* cell = VxRowWidgets::AddClone(grid, CELL, "VxAccountWindow");
+        if (!cell) break;
         if (auto* label = cell->GetComponentInChildren<engine::ui::Label>(true)) label->text = entry.m_label;
         if (cell->transform().childCount() > 0) VxUtil::SetActive(&cell->transform().GetChild(0)->gameObject(), true);
     }

@@ -15,17 +15,6 @@
 
 namespace {
 
-engine::GameObject* Clone(engine::GameObject* grid, const char* path) {
-    VxResourceManager* resources = VxResourceManager::Instance();
-    engine::GameObject* obj = grid && resources ? resources->GetClone(path) : nullptr;
-    if (!obj) {
-        engine::Log::Error(std::string("VxCostumeList: no cell ") + path);
-        return nullptr;
-    }
-    VxUtil::AttachChild(grid, obj);
-    return obj;
-}
-
 void OnClick(engine::GameObject* obj, std::function<void()> fn) {
     engine::ui::EventListener::Get(*obj)->onClick.Add([fn = std::move(fn)](engine::Ref<engine::GameObject>) { fn(); });
 }
@@ -41,7 +30,7 @@ void VxCostumeList::BuildCategories(engine::GameObject* grid, const std::array<s
     if (!grid) return;
     VxUtil::DestroyChildren(grid);
     for (std::size_t i = 0; i < CATEGORIES.size(); ++i) {
-        engine::GameObject* cell = Clone(grid, CATEGORY_CELL);
+        engine::GameObject* cell = VxRowWidgets::AddClone(grid, CATEGORY_CELL, "VxCostumeList");
         if (!cell) break;
         const VxEquipSlot category = CATEGORIES[i];
         cell->SetName(ToString(category));
@@ -62,14 +51,14 @@ void VxCostumeList::Build(engine::GameObject* grid, engine::ui::ScrollView* scro
                           bool reset, std::function<void()> onRestore, std::function<void(std::int32_t)> onCostume) {
     if (!grid) return;
     VxUtil::DestroyChildren(grid);
-    if (engine::GameObject* restore = Clone(grid, RESTORE_CELL)) {
+    if (engine::GameObject* restore = VxRowWidgets::AddClone(grid, RESTORE_CELL, "VxCostumeList")) {
         if (auto* drag = restore->GetComponent<engine::ui::DragScroll>()) drag->scrollView = scroll;
         OnClick(restore, [onRestore] {
             if (onRestore) onRestore();
         });
     }
     for (const VxItemData* row : preview.Rows()) {
-        engine::GameObject* obj = Clone(grid, VxCellCostumeItem::TEMPLATE);
+        engine::GameObject* obj = VxRowWidgets::AddClone(grid, VxCellCostumeItem::TEMPLATE, "VxCostumeList");
         if (!obj) break;
         obj->SetName(std::to_string(row->Code));
         if (auto* drag = obj->GetComponent<engine::ui::DragScroll>()) drag->scrollView = scroll;

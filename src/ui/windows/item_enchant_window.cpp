@@ -15,6 +15,7 @@
 #include "ui/cells/cell_enchant_material.h"
 #include "ui/cells/cell_look.h"
 #include "ui/cells/cell_small_item.h"
+#include "ui/framework/row_widgets.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/item_window.h"
 #include "ui/windows/window_clicks.h"
@@ -23,14 +24,7 @@
 namespace {
 
 engine::GameObject* AddRow(engine::GameObject* grid, std::string_view path) {
-    VxResourceManager* resources = VxResourceManager::Instance();
-    engine::GameObject* row = grid && resources ? resources->GetClone(path) : nullptr;
-    if (!row) {
-        engine::Log::Error("VxItemEnchantWindow: no row " + std::string(path));
-        return nullptr;
-    }
-    VxUtil::AttachChild(grid, row);
-    return row;
+    return VxRowWidgets::AddClone(grid, path, "VxItemEnchantWindow");
 }
 
 void SetRowText(engine::GameObject* row, const std::string& text) {

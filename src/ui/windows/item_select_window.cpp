@@ -13,6 +13,7 @@
 #include "model/item_info.h"
 #include "model/my.h"
 #include "ui/cells/cell_item_reward.h"
+#include "ui/framework/row_widgets.h"
 #include "ui/windows/cell_select_item.h"
 
 bool VxItemSelectWindow::Init() {
@@ -37,16 +38,11 @@ void VxItemSelectWindow::SetItemData(const VxItemData* row) {
     if (VxCellItemReward* cell = m_cell.get()) cell->SetData(row, 0, false);
     const VxDataManager* dm = VxDataManager::IfExists();
     const auto* group = dm ? dm->GetItemReplacementSelectDataGroup(row->Name) : nullptr;
-    VxResourceManager* resources = VxResourceManager::Instance();
-    for (std::size_t i = 0; owned && group && grid && resources && i < group->size(); ++i) {
+    for (std::size_t i = 0; owned && group && grid && i < group->size(); ++i) {
         const auto& entry = (*group)[i];
         if (!entry) continue;
-        engine::GameObject* obj = resources->GetClone(VxCellSelectItem::TEMPLATE);
-        if (!obj) {
-            engine::Log::Error("VxItemSelectWindow: no select cell");
-            break;
-        }
-        VxUtil::AttachChild(grid, obj);
+        engine::GameObject* obj = VxRowWidgets::AddClone(grid, VxCellSelectItem::TEMPLATE, "VxItemSelectWindow");
+        if (!obj) break;
         VxCellSelectItem* cell = obj->GetComponent<VxCellSelectItem>();
         if (!cell) cell = obj->AddComponent<VxCellSelectItem>();
         cell->Init();

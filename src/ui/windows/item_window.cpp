@@ -88,15 +88,7 @@ std::string VxItemWindow::SetBonusLine(int index, int worn, const VxOptionData* 
 }
 
 engine::GameObject* VxItemWindow::AddRow(const char* path, engine::GameObject* under) {
-    engine::GameObject* parent = under ? under : m_grid.get();
-    VxResourceManager* resources = VxResourceManager::Instance();
-    engine::GameObject* row = parent && resources ? resources->GetClone(path) : nullptr;
-    if (!row) {
-        engine::Log::Error(std::string("VxItemWindow: no row ") + path);
-        return nullptr;
-    }
-    VxUtil::AttachChild(parent, row);
-    return row;
+    return VxRowWidgets::AddClone(under ? under : m_grid.get(), path, "VxItemWindow");
 }
 
 void VxItemWindow::AddDesc(const std::string& text) {

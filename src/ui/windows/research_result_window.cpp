@@ -13,6 +13,7 @@
 #include "engine/ui/layout.h"
 #include "ui/cells/cell_look.h"
 #include "ui/cells/cell_material_item.h"
+#include "ui/framework/row_widgets.h"
 #include "ui/windows/cell_book_item.h"
 
 bool VxResearchResultWindow::Init() {
@@ -41,14 +42,9 @@ void VxResearchResultWindow::SetResearchResultData(const VxItemData* row, const 
     engine::GameObject* grid = m_grid.get();
     VxUtil::DestroyChildren(grid);
     const VxDataManager* dm = VxDataManager::IfExists();
-    VxResourceManager* resources = VxResourceManager::Instance();
     for (std::int32_t code : codes) {
-        engine::GameObject* obj = grid && resources ? resources->GetClone(VxCellBookItem::TEMPLATE) : nullptr;
-        if (!obj) {
-            engine::Log::Error("VxResearchResultWindow: no book item cell");
-            break;
-        }
-        VxUtil::AttachChild(grid, obj);
+        engine::GameObject* obj = VxRowWidgets::AddClone(grid, VxCellBookItem::TEMPLATE, "VxResearchResultWindow");
+        if (!obj) break;
         VxCellBookItem* cell = obj->GetComponent<VxCellBookItem>();
         if (!cell) cell = obj->AddComponent<VxCellBookItem>();
         cell->Init();

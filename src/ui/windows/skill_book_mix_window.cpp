@@ -40,13 +40,8 @@ void LayOut(engine::GameObject* grid) {
 
 // A book cell under the grid; none (logged) when the template is missing.
 VxCellSkillBookSimple* AddCell(engine::GameObject* grid) {
-    VxResourceManager* resources = VxResourceManager::Instance();
-    engine::GameObject* obj = grid && resources ? resources->GetClone(VxCellSkillBookSimple::TEMPLATE) : nullptr;
-    if (!obj) {
-        engine::Log::Error("VxSkillBookMixWindow: no skill book cell");
-        return nullptr;
-    }
-    VxUtil::AttachChild(grid, obj);
+    engine::GameObject* obj = VxRowWidgets::AddClone(grid, VxCellSkillBookSimple::TEMPLATE, "VxSkillBookMixWindow");
+    if (!obj) return nullptr;
     VxCellSkillBookSimple* cell = obj->GetComponent<VxCellSkillBookSimple>();
     return cell ? cell : obj->AddComponent<VxCellSkillBookSimple>();
 }

@@ -16,23 +16,16 @@
 #include "model/slot_preset.h"
 #include "net/client/host_transactions.h"
 #include "ui/windows/avatar_window.h"
-#include "window_test_support.h"
+#include "character_window_fixture.h"
 
 namespace {
 
 using vx_test::Queued;
 
-class AvatarWindowTest : public vx_test::WindowTest {
+class AvatarWindowTest : public vx_test::CharacterWindowTest {
 public:
     void SetUp() override {
-        WindowTest::SetUp();
-        dm = VxDataManager::Instance();
-        VxMy* my = VxMy::Instance();
-        ASSERT_NE(my, nullptr);
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 1;
-        my->m_myInfo.m_selectedCharacterId = 1;
+        CharacterWindowTest::SetUp();
         SetText(32, "short");
         for (auto [code, name, slot] : std::vector<std::tuple<std::int32_t, std::string, VxEquipSlot>>{
                  {901, "worn skin", VxEquipSlot::COSTUME}, {902, "shop skin", VxEquipSlot::COSTUME},
@@ -68,8 +61,6 @@ public:
         engine::GameObject* obj = Child(w, name);
         return obj && obj->activeSelf();
     }
-    VxDataManager* dm = nullptr;
-    VxCharacterInfo* character = nullptr;
 };
 
 TEST_F(AvatarWindowTest, OpensOnTheWornSkinAndTriesACostumeOnWithoutARequest) {

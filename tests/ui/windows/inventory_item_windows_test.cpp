@@ -22,22 +22,16 @@
 #include "ui/windows/item_info_window.h"
 #include "ui/windows/item_select_window.h"
 #include "ui/windows/item_use_window.h"
-#include "window_test_support.h"
+#include "character_window_fixture.h"
 
 namespace {
 
 using vx_test::Queued;
 
-class InventoryItemWindowsTest : public vx_test::WindowTest {
+class InventoryItemWindowsTest : public vx_test::CharacterWindowTest {
 public:
     void SetUp() override {
-        WindowTest::SetUp();
-        VxMy* my = VxMy::Instance();
-        ASSERT_NE(my, nullptr);
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 1;
-        my->m_myInfo.m_selectedCharacterId = 1;
+        CharacterWindowTest::SetUp();
     }
     VxItemData* Row(std::int32_t code, VxItemUseKind use, bool inventory = true) {
         VxItemData* row = vx_test::AddItemRow(*VxDataManager::Instance(), code, "item " + std::to_string(code));
@@ -59,7 +53,6 @@ public:
         engine::GameObject* obj = Child(window, name);
         return obj && obj->activeSelf();
     }
-    VxCharacterInfo* character = nullptr;
 };
 
 TEST_F(InventoryItemWindowsTest, TheInventoryListsFlaggedItemsHeldAtLeastOnce) {

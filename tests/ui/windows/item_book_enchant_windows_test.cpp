@@ -14,25 +14,11 @@
 #include "model/my.h"
 #include "ui/windows/item_enchant_window.h"
 #include "ui/windows/itembook_window.h"
-#include "window_test_support.h"
+#include "character_window_fixture.h"
 
 namespace {
 
-class ItemBookEnchantWindowsTest : public vx_test::WindowTest {
-public:
-    void SetUp() override {
-        WindowTest::SetUp();
-        dm = VxDataManager::Instance();
-        VxMy* my = VxMy::Instance();
-        ASSERT_NE(my, nullptr);
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 1;
-        my->m_myInfo.m_selectedCharacterId = 1;
-    }
-    VxDataManager* dm = nullptr;
-    VxCharacterInfo* character = nullptr;
-};
+using ItemBookEnchantWindowsTest = vx_test::CharacterWindowTest;
 
 TEST_F(ItemBookEnchantWindowsTest, TheBookListsEveryItemButIdentificationItemsAndOpensNothing) {
     vx_test::AddItemRow(*dm, 1, "sword");

@@ -17,21 +17,14 @@
 #include "model/my.h"
 #include "model/slot_preset.h"
 #include "ui/windows/item_window.h"
-#include "window_test_support.h"
+#include "character_window_fixture.h"
 
 namespace {
 
-class ItemWindowTest : public vx_test::WindowTest {
+class ItemWindowTest : public vx_test::CharacterWindowTest {
 public:
     void SetUp() override {
-        WindowTest::SetUp();
-        dm = VxDataManager::Instance();
-        VxMy* my = VxMy::Instance();
-        ASSERT_NE(my, nullptr);
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 1;
-        my->m_myInfo.m_selectedCharacterId = 1;
+        CharacterWindowTest::SetUp();
         engine::GameObject* obj = VxResourceManager::Instance()->GetResourceGui(VxItemWindow::TEMPLATE);
         ASSERT_NE(obj, nullptr);
         window = gui->AddWindow<VxItemWindow>(obj);
@@ -58,8 +51,6 @@ public:
         return out;
     }
 
-    VxDataManager* dm = nullptr;
-    VxCharacterInfo* character = nullptr;
     VxItemWindow* window = nullptr;
 };
 

@@ -16,20 +16,14 @@
 #include "ui/cells/cell_look.h"
 #include "ui/windows/cell_book_item.h"
 #include "ui/windows/research_result_window.h"
-#include "window_test_support.h"
+#include "character_window_fixture.h"
 
 namespace {
 
-class ResearchResultWindowTest : public vx_test::WindowTest {
+class ResearchResultWindowTest : public vx_test::CharacterWindowTest {
 public:
     void SetUp() override {
-        WindowTest::SetUp();
-        VxMy* my = VxMy::Instance();
-        ASSERT_NE(my, nullptr);
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 1;
-        my->m_myInfo.m_selectedCharacterId = 1;
+        CharacterWindowTest::SetUp();
         item = vx_test::AddItemRow(*VxDataManager::Instance(), 70, "researched");
         owned = vx_test::AddItemRow(*VxDataManager::Instance(), 71, "owned book");
         missing = vx_test::AddItemRow(*VxDataManager::Instance(), 72, "missing book");
@@ -39,7 +33,6 @@ public:
         gui->CreateResearchResultWindow();
         return gui->ResearchResultWindow();
     }
-    VxCharacterInfo* character = nullptr;
     VxItemData* item = nullptr;
     VxItemData* owned = nullptr;
     VxItemData* missing = nullptr;

@@ -16,22 +16,16 @@
 #include "net/client/host_transactions.h"
 #include "ui/windows/cell_skill_book_simple.h"
 #include "ui/windows/skill_book_mix_window.h"
-#include "window_test_support.h"
+#include "character_window_fixture.h"
 
 namespace {
 
 using vx_test::Queued;
 
-class SkillBookMixWindowTest : public vx_test::WindowTest {
+class SkillBookMixWindowTest : public vx_test::CharacterWindowTest {
 public:
     void SetUp() override {
-        WindowTest::SetUp();
-        VxMy* my = VxMy::Instance();
-        ASSERT_NE(my, nullptr);
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 1;
-        my->m_myInfo.m_selectedCharacterId = 1;
+        CharacterWindowTest::SetUp();
         m_savedLinks = VxOrderPopupSystem::Links();
         VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string&, const std::string& text, bool) {
             messages.push_back(text);
@@ -64,7 +58,6 @@ public:
         return Children(Child(window, grid));
     }
 
-    VxCharacterInfo* character = nullptr;
     std::vector<std::string> messages;
     VxOrderPopupLinks m_savedLinks;
 };

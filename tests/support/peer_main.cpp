@@ -23,6 +23,7 @@
 // ---- end h43 ----
 #include "local_peers.h"
 #include "peer_keys.h"
+#include "skill_peer.h"  // h39
 #include "net/client/agent_protocol.h"
 #include "net/client/front_protocol.h"
 #include "net/messages/msg_ids.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
             script = VxBridgeScript(std::make_shared<VxBridgePeerLog>(), VxItemScript({}, std::move(script)));
             script = VxShopScript({}, std::move(script));  // h44: shop pages and purchases
             script = VxMailScript(VxTestMailbox(), nullptr, std::move(script));  // h43
+            script = VxSkillScript(VxTestSkillOptions(), std::move(script));  // h39
             return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
         }
         if (server == "front") return Logged<VxFrontMsgId>(server, std::move(script), args.quiet);

@@ -220,4 +220,25 @@ public:
     // SUCCESS: the goods, then the rewards in the order popup; boxes 329, 5 and 327 for the failures.
     void OnHS2C_CUPON_REWARD(const VxPkt_HS2C_CUPON_REWARD& body) override;
     // ---- end h43 ----
+    // ---- h39 ----
+    // Closes the slot expansion window whatever the result; SUCCESS refreshes the skill strips and
+    // the goods, the failures show 32, 358 and 359.
+    void OnHS2C_PRESET_EXPANSION_SLOT(const VxPkt_HS2C_PRESET_EXPANSION_SLOT& body) override;
+    // SUCCESS for a skill preset the character holds: the hunter's skills and the strips follow it,
+    // with the equip sound. Anything else changes nothing.
+    void OnHS2C_PRESET_SELECT(const VxPkt_HS2C_PRESET_SELECT& body) override;
+    // ---- packages (package_handlers.cpp) ----
+    // Daily presents into the current character (a record whose last value is 0 removes the held
+    // one), then the monthly package window; dropped without a character.
+    void OnHS2C_PACKAGE_DAILY_PRESENT_INFOS(const VxPkt_HS2C_PACKAGE_DAILY_PRESENT_INFOS& body) override;
+    // Achievement package records into the current character; dropped without one.
+    void OnHS2C_PACKAGE_ACHIEVEMENT_INFOS(const VxPkt_HS2C_PACKAGE_ACHIEVEMENT_INFOS& body) override;
+    // The account's owned packages, then the main window's skill strips.
+    void OnHS2C_PACKAGE_UNIQUE_INFOS(const VxPkt_HS2C_PACKAGE_UNIQUE_INFOS& body) override;
+    // The season-pass packages replaced whole, then the season-pass window.
+    void OnHS2C_PACKAGE_BATTLE_PASS_INFOS(const VxPkt_HS2C_PACKAGE_BATTLE_PASS_INFOS& body) override;
+    // SUCCESS: the starter window, the top bar, each gain to the order popup, the monthly mark;
+    // FAIL_DUPULICATE_RECV_TODAY: box 360.
+    void OnHS2C_PACKAGE_REWARD(const VxPkt_HS2C_PACKAGE_REWARD& body) override;
+    // ---- end h39 ----
 };

@@ -124,8 +124,18 @@ void VxItemScrollWrapper::RefreshRow(engine::GameObject& row, int index) {
     ElementOf<VxItemElement>(row)->SetData(dm && itemIndex != 0 ? dm->GetItemData(itemIndex) : nullptr);
 }
 
-void VxSkillScrollWrapper::RefreshRow(engine::GameObject& row, int index) {
-    VxDataManager* dm = VxDataManager::Instance();
+const VxItemData* VxSkillScrollWrapper::RowAt(int index) {
+    const VxDataManager* dm = VxDataManager::Instance();
     const std::string* name = dm ? dm->GetSkillArrangement(index) : nullptr;
-    ElementOf<VxSkillElement>(row)->SetData(name ? dm->GetItemDataByString(*name) : nullptr);
+    if (!name) return nullptr;
+    if (const VxItemData* row = dm->GetItemDataByString(*name)) return row;
+    const VxSkillData* skill = dm->GetHunterSkillDataByName(*name);
+    if (!skill) return nullptr;
+    for (const auto& item : dm->ItemTables().m_skillItemTable)
+        if (item && item->SkillKey == skill->m_stringIdx) return item.get();
+    return nullptr;
+}
+
+void VxSkillScrollWrapper::RefreshRow(engine::GameObject& row, int index) {
+    ElementOf<VxSkillElement>(row)->SetData(RowAt(index));
 }

@@ -51,6 +51,10 @@ class VxSkillScrollWrapper : public VxScrollWrapper {
 public:
     static constexpr int ROW_COUNT = 25;
 
+    // The skill book of arrangement entry i: the ITEM row of that name, else the ITEM row of kind SKILL
+    // that teaches the SKILL row of that name; null for neither.
+    static const VxItemData* RowAt(int index);
+
 protected:
     int RowCount() const override { return ROW_COUNT; }
     void RefreshRow(engine::GameObject& row, int index) override;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "app/core/resource_manager.h"
+#include "app/util/util.h"
+#include "engine/log.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -63,4 +66,15 @@ void VxRowWidgets::SetStars(engine::GameObject* root, int level) {
 std::string VxRowWidgets::TextOf(engine::GameObject* root, std::string_view name) {
     engine::ui::Label* label = Label(root, name);
     return label ? label->text : std::string();
+}
+
+engine::GameObject* VxRowWidgets::AddClone(engine::GameObject* parent, std::string_view path, std::string_view owner) {
+    VxResourceManager* resources = VxResourceManager::Instance();
+    engine::GameObject* obj = parent && resources ? resources->GetClone(path) : nullptr;
+    if (!obj) {
+        engine::Log::Error(std::string(owner) + ": no " + std::string(path));
+        return nullptr;
+    }
+    VxUtil::AttachChild(parent, obj);
+    return obj;
 }

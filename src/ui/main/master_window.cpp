@@ -99,10 +99,6 @@ void VxMasterWindow::UpdateVisibleWeaponPopup() {
     if (IsVisibleItemPopup()) SetVisibleItempPopup(m_selectedItemData);
 }
 
-void VxMasterWindow::UpdateVisibleSkillPopup() {
-    // The skill popup's page and its values come with the skill tab, which redraws it here.
-}
-
 // ---- frame -------------------------------------------------------------------------------------------
 
 namespace {
@@ -178,6 +174,8 @@ bool VxMasterWindow::Init() {
     if (const VxCharacterInfo* character = Character()) m_lastGold = character->GetGold();
     InitMainSkillStrip();
     InitMenuTabs();
+    InitSkillTab();  // ---- h39 ----
+    InitCostumeTab();  // ---- h39 ----
     InitContentsTab();
     InitPlayPanel();
     InitSkillButtons();
@@ -239,6 +237,8 @@ void VxMasterWindow::SetMenuCategory(VxMenuCategory category) {
     const bool strip = category != VxMenuCategory::MAX && category != VxMenuCategory::MENU_COSTUME;
     SetShown(m_mainSkillSlot, strip);
     if (category == VxMenuCategory::MENU_SKILL) SetVisibleSkillUnequipDescription(true);
+    if (category == VxMenuCategory::MENU_SKILL) RefreshSkillList();  // ---- h39 ----
+    if (category == VxMenuCategory::MENU_COSTUME) UpdateCostume();  // ---- h39 ----
 }
 
 void VxMasterWindow::SelectMenuTab(VxMenuCategory tab) {
@@ -454,6 +454,7 @@ void VxMasterWindow::SetVisibleTopRightMenu(bool visible) {
 void VxMasterWindow::UpdateLanguage() {
     UpdateLanguageNoti();
     UpdateBuffs();
+    BuildCostumeCategories();  // ---- h39 ----
 }
 
 // ---- one-line chat and notice line -------------------------------------------------------------------

@@ -59,6 +59,8 @@
 #include "data/kinds/skill_slot_index.h"
 #include "ui/framework/window.h"
 #include "ui/main/cell_skill_slot.h"
+#include "ui/main/master_costume_tab.h"
+#include "ui/main/master_skill_tab.h"
 
 namespace engine::ui {
 class Label;
@@ -262,8 +264,9 @@ public:
     VxDungeonType GameMode() const { return m_dungeonType; }
     void UpdateStage();
     void SetBossCallButtonState(VxMenuButtonState state);
-    // While the stage boss is out, skill-preset changes, skill equipping and the portal are refused.
-    void SetBlockSkillPreset(bool blocked) { m_isBlockSkillPreset = blocked; }
+    // While the stage boss is out, skill-preset changes, skill equipping and the portal are refused;
+    // the skill tab's blocker covers the presets.
+    void SetBlockSkillPreset(bool blocked);
     bool IsBlockSkillPreset() const { return m_isBlockSkillPreset; }
     void SetVisibleTreasureInfo(bool visible, bool treasure);
     virtual void SetChestClashCount(int count);
@@ -348,8 +351,8 @@ public:
     void SetSkillAccumDamage(double damage);
     void SetDevAccumHitCount(int count);
 
-    // The skill tab's slot cells (they come with the skill tab).
-    virtual void UpdateSkillSlot() {}
+    // The skill tab keeps no slot cells of its own: the play panel's strip.
+    virtual void UpdateSkillSlot();
 
     engine::Ref<engine::GameObject> m_itemPopup;
     engine::Ref<engine::GameObject> m_skillPopup;
@@ -486,6 +489,59 @@ public:
     engine::GameObject* ContentsFlashButton() { return TryFindChild("contents_flash"); }
     engine::GameObject* BathCombinationButton() { return TryFindChild("btn_batch_mix"); }
     engine::GameObject* RecommendEquipButton() { return TryFindChild("btn_recommend_equip"); }
+
+    // ---- h39 ----
+public:
+    // The skill tab: finds its controls under "menu_skill" and the skill popup, binds the HUD strip's
+    // unequip taps.
+    void InitSkillTab();
+    // Redraws every shown row of the skill list.
+    void RefreshSkillList();
+    // Nothing for no row; else opens the popup on the row (and its page in ENCHANT mode).
+    void SetVisibleSkillPopup(const VxItemData* row);
+    const VxItemData* GetSelectedSkillItemData() const { return m_skillTab.selectedItem; }
+    const VxMasterSkillTab& SkillTab() const { return m_skillTab; }
+    VxUpgradeMode UpgradeMode() const { return m_skillTab.mode; }
+    void SetUpgradeMode(VxUpgradeMode mode);
+    // The HUD strip is ticked by the strip itself.
+    void TickSkillSlot() {}
+    void RefreshSkillPopup();
+    void OnClickSkillPreset(engine::Ref<engine::GameObject> sender);
+    void OnClickBlockPreset();
+    void OnClickUpgradeMode(engine::Ref<engine::GameObject> sender);
+    void OnClickEquipSkill();
+    // A HUD strip cell, named after its slot index.
+    void OnClickSkillSlot(engine::Ref<engine::GameObject> sender);
+    void OnClickEnchantSkill();
+    void OnClickLearnSkill();
+    void OnClickSkillMix();
+
+    // The costume tab: finds its controls and builds its category cells (again after a language change).
+    void InitCostumeTab();
+    void BuildCostumeCategories();
+    // Category selection with the current category and the display of the selected costume.
+    void UpdateCostume();
+    // After an equip answer: the worn set becomes the preview again, then the window refreshes.
+    void UpdateAll();
+    void UpdatePreviewAvatar();
+    const VxCostumePreview& CostumePreview() const { return m_costumeTab.preview; }
+    void OnClickCostumeCategory(engine::Ref<engine::GameObject> sender);
+    // A costume cell, named after its item code.
+    void OnClickCostume(engine::Ref<engine::GameObject> sender);
+    void OnClickCostumeRestore();
+    void OnClickCostumeWear();
+    // 32 when the price item is short; else asks with 77 and buys from the costume shop on OK.
+    void OnClickCostumeBuy();
+
+private:
+    void SelectCostumeCategory(VxEquipSlot category);
+    void SelectCostume(std::int32_t code);
+    void RebuildCostumeList(bool resetScroll);
+    void ShowSelectedCostume();
+
+    VxMasterSkillTab m_skillTab;
+    VxMasterCostumeTab m_costumeTab;
+    // ---- end h39 ----
 
 private:
     VxCharacterCategory m_characterCategory = VxCharacterCategory::ENCHANT;

@@ -1,8 +1,12 @@
 #pragma once
-// VxItembookWindow: a window opened from the template "root_item_book". The bare class for now: the
-// window manager opens, stacks and closes it; its own contents are added with the window itself.
+// VxItembookWindow: every item of the item table except identification items, as small item cells;
+// a catalogue: tapping a cell opens nothing. The list is built once, when the window opens.
 #include "ui/framework/window.h"
 
 class VxItembookWindow : public VxWindow {
     ENGINE_COMPONENT(VxItembookWindow, VxWindow)
+
+public:
+    bool Init() override;
+    void UpdateWindow() override {}
 };

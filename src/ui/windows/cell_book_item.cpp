@@ -1,0 +1,30 @@
+#include "ui/windows/cell_book_item.h"
+
+#include <string>
+
+#include "data/tables/item_tables.h"
+#include "ui/cells/cell_look.h"
+#include "ui/framework/row_widgets.h"
+
+void VxCellBookItem::Init() {
+    engine::GameObject* self = &gameObject();
+    for (const char* name : {"lab_level", "lab_info", "spr_lock", "spr_new", "spr_equiped"})
+        VxRowWidgets::SetActive(self, name, false);
+    VxCellLook::SetIconMaterial(self, "tex_icon");
+}
+
+void VxCellBookItem::SetItem(const VxItemData* row, bool showOne) {
+    if (!row) return;
+    engine::GameObject* self = &gameObject();
+    m_data = row;
+    VxCellLook::SetColor(self, "spr_class", VxItemData::GetTierColor(row->Tier));
+    VxCellLook::SetIconTexture(self, "tex_icon", *row);
+    const bool owned = VxCellLook::IsOwned(row->Code);
+    VxCellLook::SetSilhouette(self, "tex_icon", !owned);
+    VxRowWidgets::SetActive(self, "lab_count", owned);
+    if (!owned) return;
+    const double amount = VxCellLook::FirstOwnedAmount(row->Code);
+    std::string count = "0";
+    if (amount > 0) count = showOne ? "1" : std::to_string(static_cast<std::int64_t>(amount));
+    VxRowWidgets::SetText(self, "lab_count", count);
+}

@@ -1,0 +1,63 @@
+// The account level reward window: pages from the account's level, left stops at 1 (its button stays
+// shown there), right stops at the last level (its button hidden there), and a page lists the reward
+// lines with an amount and a text.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/resource_manager.h"
+#include "data/tables/vip_tables.h"
+#include "model/my.h"
+#include "ui/windows/account_window.h"
+#include "window_test_support.h"
+
+namespace {
+
+class AccountWindowTest : public vx_test::WindowTest {
+public:
+    void SetUp() override {
+        WindowTest::SetUp();
+        SetText(26, "level {0}");
+        for (int level = 1; level <= 3; ++level) {
+            auto row = std::make_shared<VxVipRewardData>();
+            row->m_level = level;
+            row->m_rewards = {{level, "gold +" + std::to_string(level)}, {0, "nothing"}, {5, ""}};
+            VxDataManager::Instance()->VipTables().m_vipRewardTable.TryAdd(level, row);
+        }
+        VxMy::Instance()->m_myInfo.m_vipValue = 2;
+    }
+    VxAccountWindow* Open() {
+        gui->CreateAccountWindow();
+        return gui->AccountWindow();
+    }
+    static bool Shown(VxWindow* w, const char* name) {
+        engine::GameObject* obj = Child(w, name);
+        return obj && obj->activeSelf();
+    }
+};
+
+TEST_F(AccountWindowTest, PagesStopAtTheFirstAndTheLastLevel) {
+    VxAccountWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Page(), 2);
+    EXPECT_EQ(Label(window, "lab_reward_desc"), "level 2");
+    std::vector<engine::GameObject*> lines = Children(Child(window, "grid_reward"));
+    ASSERT_EQ(lines.size(), 1u) << "only lines with an amount and a text";
+    EXPECT_EQ(Label(lines[0], "lab_option"), "gold +2");
+
+    SendClick(Child(window, "btn_left"));
+    EXPECT_EQ(window->Page(), 1);
+    EXPECT_TRUE(Shown(window, "btn_left")) << "page 1 keeps the left button";
+    SendClick(Child(window, "btn_left"));
+    EXPECT_EQ(window->Page(), 1);
+
+    SendClick(Child(window, "btn_right"));
+    SendClick(Child(window, "btn_right"));
+    EXPECT_EQ(window->Page(), 3);
+    EXPECT_FALSE(Shown(window, "btn_right")) << "the last page hides the right button";
+    ASSERT_NE(VxResourceManager::Instance()->GetClone(VxAccountWindow::RESOURCES[0]), nullptr);
+}
+
+}  // namespace

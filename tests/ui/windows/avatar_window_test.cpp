@@ -1,0 +1,109 @@
+// The avatar window: it opens on the skins with the worn skin on show, a tapped costume is tried on
+// without a request, the wear button is hidden for the worn one, and buying from the costume shop
+// needs the price (32) and, for an armour costume, the hunter level, then sends the buy request.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "../../model/item_rows.h"
+#include "data/tables/forge_tables.h"
+#include "model/character_info.h"
+#include "model/item_info.h"
+#include "model/my.h"
+#include "model/slot_preset.h"
+#include "net/client/host_transactions.h"
+#include "ui/windows/avatar_window.h"
+#include "character_window_fixture.h"
+
+namespace {
+
+using vx_test::Queued;
+
+class AvatarWindowTest : public vx_test::CharacterWindowTest {
+public:
+    void SetUp() override {
+        CharacterWindowTest::SetUp();
+        SetText(32, "short");
+        for (auto [code, name, slot] : std::vector<std::tuple<std::int32_t, std::string, VxEquipSlot>>{
+                 {901, "worn skin", VxEquipSlot::COSTUME}, {902, "shop skin", VxEquipSlot::COSTUME},
+                 {903, "plate", VxEquipSlot::ARMOR}}) {
+            VxItemData* row = vx_test::AddItemRow(*dm, code, name);
+            row->Kind = VxItemKind::COSTUME;
+            row->EquipSlot = slot;
+        }
+        vx_test::AddItemRow(*dm, 3, "다이아");
+        for (auto [idx, name] : std::vector<std::pair<int, std::string>>{{21, "shop skin"}, {22, "plate"}}) {
+            auto product = std::make_shared<VxShopCostumeData>();
+            product->m_idx = idx;
+            product->m_itemName = name;
+            product->m_costKind = "다이아";
+            product->m_costAmount = 100;
+            product->m_extraValue = 30;
+            dm->ForgeTables().m_shopCostumeTable.TryAdd(name, product);
+        }
+        vx_test::OwnItem(*character, dm->GetItemData(901), 1, 61);
+        VxPresetNetInfo preset;
+        preset.m_slots.resize(6);
+        preset.m_slots[3].m_firstId = 61;
+        preset.m_slots[3].m_value2 = 901;
+        character->SetEquipPresetInfo(preset);
+    }
+    VxAvatarWindow* Open() {
+        gui->CreateAvatarWindow();
+        VxAvatarWindow* window = gui->AvatarWindow();
+        if (window) window->UpdateWindow();
+        return window;
+    }
+    static bool Shown(VxWindow* w, const char* name) {
+        engine::GameObject* obj = Child(w, name);
+        return obj && obj->activeSelf();
+    }
+};
+
+TEST_F(AvatarWindowTest, OpensOnTheWornSkinAndTriesACostumeOnWithoutARequest) {
+    VxAvatarWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Preview().ShownCategory(), VxEquipSlot::COSTUME);
+    EXPECT_EQ(window->Preview().Selected(), 901);
+    EXPECT_FALSE(Shown(window, "btn_avatar_equip")) << "the worn skin";
+    std::vector<std::string> names;
+    for (engine::GameObject* cell : Children(Child(window, "grid_product"))) names.push_back(cell->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"cell_costume_restore(Clone)", "901", "902"}));
+    SendClick(Child(Child(window, "grid_product"), "902"));
+    EXPECT_EQ(window->Preview().Preview()[3], 902);
+    EXPECT_TRUE(VxTransactionQueue::Instance().Transactions().empty());
+    EXPECT_TRUE(Shown(window, "btn_buy_product"));
+}
+
+TEST_F(AvatarWindowTest, BuyingNeedsThePriceAndForArmourTheLevel) {
+    auto gems = vx_test::OwnItem(*character, dm->GetItemData(3), 99, 5);
+    VxAvatarWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->SelectCostume(902);
+    SendClick(Child(window, "btn_buy_product"));
+    EXPECT_NE(TopBoxMessage().find("short"), std::string::npos);
+    EXPECT_TRUE(Queued<VxTxnShopBuy>().empty());
+    gui->PopWindow();
+
+    gems->SetAmount(100);
+    window->SelectCategory(VxEquipSlot::ARMOR);
+    window->SelectCostume(903);
+    SendClick(Child(window, "btn_buy_product"));
+    EXPECT_NE(TopBoxMessage().find("30"), std::string::npos) << "level 0 of 30";
+    EXPECT_TRUE(Queued<VxTxnShopBuy>().empty());
+    gui->PopWindow();
+
+    character->m_level = 30;
+    SendClick(Child(window, "btn_buy_product"));
+    auto sent = Queued<VxTxnShopBuy>();
+    ASSERT_EQ(sent.size(), 1u);
+    const auto body = sent[0]->RequestFor(sent[0]->Id());
+    EXPECT_EQ(body.m_shopType, 7);
+    EXPECT_EQ(body.m_shopIndex, 22u);
+    EXPECT_EQ(body.m_count, 1);
+}
+
+}  // namespace

@@ -34,6 +34,12 @@
 #include "app/managers/achievement_manager.h"
 #include "app/managers/guardian_bridge_manager.h"
 #include "app/managers/recommend_manager.h"
+// ---- h42 ----
+#include "app/managers/arena_manager.h"
+#include "app/managers/contents_element_manager.h"
+#include "app/managers/contents_flash_manager.h"
+#include "app/managers/world_boss_manager.h"
+// ---- end h42 ----
 #include "app/scenes/create_scene.h"
 #include "app/scenes/dungeon_scenes.h"
 #include "app/scenes/master_scene.h"
@@ -293,6 +299,12 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     // The guarded-bridge battle display's cells.
     registry.Register<VxCellPlayer>();
     registry.Register<VxCellGBridgeEnemySkill>();
+    // ---- h42 ----
+    registry.Register<VxArenaManager>();
+    registry.Register<VxContentsElementManager>();
+    registry.Register<VxContentsFlashManager>();
+    registry.Register<VxWorldBossManager>();
+    // ---- end h42 ----
 }
 
 void VxRegisterGameComponents(engine::Registry& registry) {

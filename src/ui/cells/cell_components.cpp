@@ -32,6 +32,13 @@
 #include "ui/cells/promotion_fx.h"
 #include "ui/cells/small_item_cell.h"
 #include "ui/cells/window_shake.h"
+// ---- h42 ----
+#include "ui/cells/arena_rank_cell.h"
+#include "ui/cells/cell_rank_reward.h"
+#include "ui/cells/cell_recommend.h"
+#include "ui/cells/cell_recommend_quest.h"
+#include "ui/cells/cell_recommend_request.h"
+// ---- end h42 ----
 
 void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellSmallItem>();
@@ -62,6 +69,13 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellEnchantViewRecipe>();
     registry.Register<VxWindowShake>();
     registry.Register<VxPromotionFx>();
+    // ---- h42 ----
+    registry.Register<VxArenaRankCell>();
+    registry.Register<VxCellRankReward>();
+    registry.Register<VxCellRecommend>();
+    registry.Register<VxCellRecommendQuest>();
+    registry.Register<VxCellRecommendRequest>();
+    // ---- end h42 ----
 }
 
 namespace {

@@ -208,5 +208,7 @@ public:
     void OnHS2C_RECOMMAND_MASTER_REWARD(const VxPkt_HS2C_RECOMMAND_MASTER_REWARD& body) override;
     void OnHS2C_RECOMMAND_MASTER_DELETE(const VxPkt_HS2C_RECOMMAND_MASTER_DELETE& body) override;
     void OnHS2C_RECOMMAND_MASTER_SLAVE_LIST(const VxPkt_HS2C_RECOMMAND_MASTER_SLAVE_LIST& body) override;
+    // Season reward claims: the stage reward result, or the content's window refreshed and the items shown.
+    void OnHS2C_DUNGEON_REWARD(const VxPkt_HS2C_DUNGEON_REWARD& body) override;
     // ---- end h42 ----
 };

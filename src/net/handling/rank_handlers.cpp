@@ -16,14 +16,19 @@
 #include "net/handling/dungeon_flow.h"
 #include "net/handling/handler_util.h"
 #include "net/handling/host_handlers.h"
+#include "net/messages/dungeon_type.h"
 #include "net/messages/rank_type.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
+#include "ui/windows/contents_flash_window.h"
 #include "ui/windows/get_item_window.h"
+#include "ui/windows/guardian_bridge_window.h"
+#include "ui/windows/pvp_window.h"
 #include "ui/windows/rank_window.h"
 #include "ui/windows/recommend_regist_window.h"
 #include "ui/windows/recommend_request_window.h"
 #include "ui/windows/recommend_window.h"
+#include "ui/windows/stage_rank_reward_result_window.h"
 #include "ui/windows/world_boss_window.h"
 
 using namespace vx_handlers;
@@ -314,4 +319,41 @@ void VxHostHandlers::OnHS2C_RECOMMAND_MASTER_SLAVE_LIST(const VxPkt_HS2C_RECOMMA
         window->UpdateWindow();
     else
         gui->CreateRecommendWindow();
+}
+
+// ---- season reward claims ----
+
+void VxHostHandlers::OnHS2C_DUNGEON_REWARD(const VxPkt_HS2C_DUNGEON_REWARD& body) {
+    using R = VxPkt_HS2C_DUNGEON_REWARD::Result;
+    if (body.Is(R::ERROR_CALCULATING)) {
+        FailureBox(338);
+        return;
+    }
+    if (!body.Is(R::SUCCESS)) return;
+    VxGui* gui = VxGui::IfExists();
+    if (!gui) return;
+    switch (static_cast<VxDungeonType>(body.m_dungeonType)) {
+        case VxDungeonType::STAGE:
+            gui->CreateStageRankRewardResultWindow();
+            if (VxStageRankRewardResultWindow* window = gui->StageRankRewardResultWindow())
+                window->SetGetItems(body.m_getItems);
+            if (VxSoundManager::Exists())
+                VxSoundManager::Instance()->PlaySoundFx(VxDungeonFlow::REWARD_CHIME, 0.0f, false);
+            return;
+        case VxDungeonType::ARENA:
+            if (VxWindow* window = gui->PvpWindow()) window->UpdateWindow();
+            break;
+        case VxDungeonType::FLASH:
+            if (VxWindow* window = gui->ContentsFlashWindow()) window->UpdateWindow();
+            break;
+        case VxDungeonType::WORLD_BOSS:
+            if (VxWindow* window = gui->WorldBossWindow()) window->UpdateWindow();
+            break;
+        case VxDungeonType::GURDIAN_BRIDGE:
+            if (VxWindow* window = gui->GuardianBridgeWindow()) window->UpdateWindow();
+            break;
+        default:
+            return;
+    }
+    ShowGotItems(body.m_getItems);
 }

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "data/tables/table_forward.h"
 #include "engine/object.h"
 
 struct VxRankRewardData;
@@ -26,10 +25,6 @@ public:
     void SetData(const VxRankRewardData& row);
     // The range line of a row.
     static std::string RangeText(const VxRankRewardData& row);
-    // The grid emptied, then one cell per row in table order, and the grid laid out again.
-    static void FillGrid(engine::GameObject* grid, const VxRankRewardList& rows);
-    // A clone of the template attached under the grid, or null (logged).
-    static engine::GameObject* CloneUnder(engine::GameObject* grid, std::string_view name);
 
 private:
     const VxRankRewardData* m_row = nullptr;

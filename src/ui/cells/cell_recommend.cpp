@@ -6,7 +6,7 @@
 #include "engine/ui/layout.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
-#include "ui/cells/cell_rank_reward.h"
+#include "ui/cells/reward_grid.h"
 #include "ui/cells/cell_recommend_quest.h"
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/window_clicks.h"
@@ -24,14 +24,14 @@ void VxCellRecommend::FillQuests() {
     VxUtil::DestroyChildren(grid);
     for (const auto& [code, row] : data->SlotTables().m_recommendQuestTable) {
         if (!row) continue;
-        engine::GameObject* cell = VxCellRankReward::CloneUnder(grid, VxCellRecommendQuest::TEMPLATE);
+        engine::GameObject* cell = VxRewardGrid::CloneUnder(grid, VxCellRecommendQuest::TEMPLATE);
         VxCellRecommendQuest* quest = cell ? cell->GetComponent<VxCellRecommendQuest>() : nullptr;
         if (!quest) continue;
         quest->Init();
         quest->SetQuestData(*row);
         m_questCells.emplace_back(quest);
     }
-    if (auto* layout = grid->GetComponent<engine::ui::Grid>()) layout->Reposition();
+    VxRewardGrid::Relayout(grid);
 }
 
 void VxCellRecommend::SetInfo(const VxRecommendSlotInfo* slot) {

@@ -6,7 +6,7 @@
 #include "app/util/string_format.h"
 #include "data/tables/slot_tables.h"
 #include "net/client/net.h"
-#include "ui/cells/cell_rank_reward.h"
+#include "ui/cells/reward_grid.h"
 #include "ui/cells/cell_reward_item.h"
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/window_clicks.h"
@@ -32,13 +32,13 @@ void VxCellRecommendQuest::SetQuestData(const VxRecommendQuestData& row) {
     if (!grid) return;
     VxUtil::DestroyChildren(grid);
     for (const VxRewardItem& item : row.Rewards) {
-        engine::GameObject* cell = VxCellRankReward::CloneUnder(grid, VxCellRewardItem::TEMPLATE);
+        engine::GameObject* cell = VxRewardGrid::CloneUnder(grid, VxCellRewardItem::TEMPLATE);
         if (VxCellRewardItem* reward = cell ? cell->GetComponent<VxCellRewardItem>() : nullptr) {
             reward->Init();
             reward->SetRewardItemData(item);
         }
     }
-    if (auto* layout = grid->GetComponent<engine::ui::Grid>()) layout->Reposition();
+    VxRewardGrid::Relayout(grid);
 }
 
 void VxCellRecommendQuest::SetInfo(const VxRecommendSlotInfo* slot) {

@@ -3,7 +3,7 @@
 #include "app/managers/recommend_manager.h"
 #include "app/util/util.h"
 #include "engine/ui/layout.h"
-#include "ui/cells/cell_rank_reward.h"
+#include "ui/cells/reward_grid.h"
 #include "ui/cells/cell_recommend_request.h"
 
 void VxRecommendRequestWindow::UpdateWindow() {
@@ -13,12 +13,12 @@ void VxRecommendRequestWindow::UpdateWindow() {
     if (const VxRecommendManager* referrals = VxRecommendManager::Instance()) {
         for (const VxRecommendNetInfo& request : referrals->RecommendInfos()) {
             if (referrals->IsSlotRecommend(request.m_key)) continue;
-            engine::GameObject* cell = VxCellRankReward::CloneUnder(grid, VxCellRecommendRequest::TEMPLATE);
+            engine::GameObject* cell = VxRewardGrid::CloneUnder(grid, VxCellRecommendRequest::TEMPLATE);
             if (VxCellRecommendRequest* row = cell ? cell->GetComponent<VxCellRecommendRequest>() : nullptr) {
                 row->Init();
                 row->SetInfo(request);
             }
         }
     }
-    if (auto* layout = grid->GetComponent<engine::ui::Grid>()) layout->Reposition();
+    VxRewardGrid::Relayout(grid);
 }

@@ -12,7 +12,7 @@
 #include "guide/required_system.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
-#include "ui/cells/cell_rank_reward.h"
+#include "ui/cells/reward_grid.h"
 #include "ui/cells/cell_recommend.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/row_widgets.h"
@@ -31,7 +31,7 @@ bool VxRecommendWindow::Init() {
     if (!grid) return true;
     VxUtil::DestroyChildren(grid);
     for (std::int32_t index = 1; index <= VxGameConstants::REFERRAL_SLOT_LIMIT; ++index) {
-        engine::GameObject* cell = VxCellRankReward::CloneUnder(grid, VxCellRecommend::TEMPLATE);
+        engine::GameObject* cell = VxRewardGrid::CloneUnder(grid, VxCellRecommend::TEMPLATE);
         VxCellRecommend* slot = cell ? cell->GetComponent<VxCellRecommend>() : nullptr;
         if (!slot) {
             engine::Log::Error("VxRecommendWindow: no referral slot cell for slot " + std::to_string(index));
@@ -40,7 +40,7 @@ bool VxRecommendWindow::Init() {
         slot->Init();
         m_slots[index] = slot;
     }
-    if (auto* layout = grid->GetComponent<engine::ui::Grid>()) layout->Reposition();
+    VxRewardGrid::Relayout(grid);
     return true;
 }
 

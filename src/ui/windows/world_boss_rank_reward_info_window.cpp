@@ -3,7 +3,7 @@
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/reward_tables.h"
-#include "ui/cells/cell_rank_reward.h"
+#include "ui/cells/reward_grid.h"
 #include "ui/framework/row_widgets.h"
 
 bool VxWorldBossRankRewardInfoWindow::Init() {
@@ -16,5 +16,5 @@ bool VxWorldBossRankRewardInfoWindow::Init() {
 void VxWorldBossRankRewardInfoWindow::UpdateWindow() {
     const VxDataManager* data = VxDataManager::Instance();
     if (!data) return;
-    VxCellRankReward::FillGrid(FindChild("grid_rewards"), data->RewardTables().m_worldBossRankRewardTable);
+    VxRewardGrid::FillRankRewards(FindChild("grid_rewards"), data->RewardTables().m_worldBossRankRewardTable);
 }

@@ -3,14 +3,10 @@
 #include "app/managers/world_boss_manager.h"
 #include "app/util/number_format.h"
 #include "app/util/string_format.h"
-#include "app/util/util.h"
-#include "data/reader/data_manager.h"
-#include "engine/ui/layout.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/net.h"
-#include "ui/cells/cell_item_reward.h"
-#include "ui/cells/cell_rank_reward.h"
+#include "ui/cells/reward_grid.h"
 #include "ui/framework/row_widgets.h"
 
 std::string VxWorldBossResultWindow::PrevRankText(int before) {
@@ -36,18 +32,7 @@ void VxWorldBossResultWindow::UpdateWindow() {
     VxRowWidgets::SetText(self, "lab_curr_point",
                           personal ? VxNumberFormat::ToUnitText(personal->m_value3) : std::string("-"));
 
-    engine::GameObject* grid = FindChild("grid_reward");
-    if (!grid) return;
-    VxUtil::DestroyChildren(grid);
-    VxDataManager* data = VxDataManager::Instance();
-    for (const VxGainedItemInfo& item : boss->GetItems()) {
-        engine::GameObject* cell = VxCellRankReward::CloneUnder(grid, VxCellItemReward::TEMPLATE);
-        VxCellItemReward* reward = cell ? cell->GetComponent<VxCellItemReward>() : nullptr;
-        if (!reward) continue;
-        reward->Init();
-        reward->SetData(data ? data->GetItemData(item.m_itemCode) : nullptr, static_cast<double>(item.m_amount), false);
-    }
-    if (auto* layout = grid->GetComponent<engine::ui::Grid>()) layout->Reposition();
+    VxRewardGrid::FillGainedItems(FindChild("grid_reward"), boss->GetItems());
 }
 
 void VxWorldBossResultWindow::Close() {

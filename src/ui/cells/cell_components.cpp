@@ -38,6 +38,7 @@
 #include "ui/cells/cell_recommend.h"
 #include "ui/cells/cell_recommend_quest.h"
 #include "ui/cells/cell_recommend_request.h"
+#include "ui/framework/rank_element.h"
 // ---- end h42 ----
 
 void VxRegisterCellComponents(engine::Registry& registry) {
@@ -75,6 +76,9 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellRecommend>();
     registry.Register<VxCellRecommendQuest>();
     registry.Register<VxCellRecommendRequest>();
+    // The ranking list rows of the competition windows.
+    registry.Register<VxRankElement>();
+    registry.Register<VxRankScrollWrapper>();
     // ---- end h42 ----
 }
 

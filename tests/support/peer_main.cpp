@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bridge_peer.h"
+#include "contest_peer.h"
 #include "item_peer.h"
 #include "local_peers.h"
 #include "peer_keys.h"
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
         if (server == "host") {
             // The host also answers the item requests and follows guarded-bridge runs.
             script = VxBridgeScript(std::make_shared<VxBridgePeerLog>(), VxItemScript({}, std::move(script)));
+            script = VxContestScript({}, std::make_shared<VxContestLog>(), std::move(script));  // h42: rankings, rewards
             return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
         }
         if (server == "front") return Logged<VxFrontMsgId>(server, std::move(script), args.quiet);

@@ -8,6 +8,7 @@
 // - A score below 1 shows "-"; a row cuts its score to a whole number ("{0:n0}"), the own line shows
 //   it as it is ("{0}"), unless large numbers are asked for (unit text).
 #include <string>
+#include <string_view>
 
 #include "engine/object.h"
 #include "net/messages/records.h"
@@ -27,6 +28,7 @@ class VxArenaRankCell : public engine::MonoBehaviour {
     ENGINE_COMPONENT(VxArenaRankCell, engine::MonoBehaviour)
 
 public:
+    static constexpr std::string_view TEMPLATE = "gui/cell_rank_pvp";
     static constexpr const char* NONE = "-";
 
     void UpdateData(const VxArenaRankCellData& row);

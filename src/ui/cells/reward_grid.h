@@ -8,6 +8,23 @@
 #include "data/tables/table_forward.h"
 #include "engine/object.h"
 #include "net/messages/records.h"
+#include "ui/cells/arena_rank_cell.h"
+#include "ui/cells/cell_components.h"
+#include "ui/cells/cell_rank_reward.h"
+#include "ui/cells/cell_recommend.h"
+#include "ui/cells/cell_recommend_quest.h"
+#include "ui/cells/cell_recommend_request.h"
+
+// The sound and the general texts the competition windows use.
+inline constexpr std::string_view VX_CONTEST_PAGE_SOUND = "ui_popup_1";
+inline constexpr int VX_CONTEST_TEXT_REWARD_HELD = 44;
+inline constexpr int VX_CONTEST_TEXT_NO_TICKET = 292;
+inline constexpr int VX_CONTEST_TEXT_WORLD_BOSS_REWARDS = 290;
+inline constexpr int VX_CONTEST_TEXT_SEASON_END = 402;
+inline constexpr int VX_CONTEST_TEXT_DAYS_HOURS_MINUTES = 403;
+inline constexpr int VX_CONTEST_TEXT_OVERALL = 272;
+inline constexpr int VX_CONTEST_TEXT_WEEKLY_SCORE = 285;
+inline constexpr int VX_CONTEST_TEXT_WEEKLY_REWARDS = 286;
 
 struct VxRewardGrid {
     // A clone of the template attached under the grid, or null (logged).
@@ -17,4 +34,21 @@ struct VxRewardGrid {
     static void FillGainedItems(engine::GameObject* grid, const std::vector<VxGainedItemInfo>& items);
     // One rank reward cell per row, in table order.
     static void FillRankRewards(engine::GameObject* grid, const VxRankRewardList& rows);
+};
+
+// Every resource the competition cells and windows name (the real content/ holds each), and the general
+// texts they format.
+inline constexpr VxCellResource VX_CONTEST_RESOURCES[] = {
+    {VxCellResource::Kind::TEMPLATE, VxArenaRankCell::TEMPLATE},
+    {VxCellResource::Kind::TEMPLATE, VxCellRankReward::TEMPLATE},
+    {VxCellResource::Kind::TEMPLATE, VxCellRecommend::TEMPLATE},
+    {VxCellResource::Kind::TEMPLATE, VxCellRecommendQuest::TEMPLATE},
+    {VxCellResource::Kind::TEMPLATE, VxCellRecommendRequest::TEMPLATE},
+    {VxCellResource::Kind::SOUND_FX, VX_CONTEST_PAGE_SOUND},
+};
+inline constexpr int VX_CONTEST_TEXTS[] = {
+    VxCellRankReward::TEXT_SINGLE, VxCellRankReward::TEXT_OPEN, VxCellRankReward::TEXT_RANGE,
+    VX_CONTEST_TEXT_REWARD_HELD, VX_CONTEST_TEXT_NO_TICKET, VX_CONTEST_TEXT_WORLD_BOSS_REWARDS,
+    VX_CONTEST_TEXT_SEASON_END, VX_CONTEST_TEXT_DAYS_HOURS_MINUTES, VX_CONTEST_TEXT_OVERALL,
+    VX_CONTEST_TEXT_WEEKLY_SCORE, VX_CONTEST_TEXT_WEEKLY_REWARDS,
 };

@@ -6,15 +6,16 @@
 // Decisions:
 // - The list rows are the shared ranking rows (VxRankScrollWrapper): titled nickname and unit points.
 #include "net/messages/rank_type.h"
+#include "ui/cells/reward_grid.h"
 #include "ui/framework/window.h"
 
 class VxRankWindow : public VxWindow {
     ENGINE_COMPONENT(VxRankWindow, VxWindow)
 
 public:
-    static constexpr int TEXT_OVERALL = 272;
-    static constexpr int TEXT_SEASON_END = 402;
-    static constexpr int TEXT_DAYS_HOURS_MINUTES = 403;
+    static constexpr int TEXT_OVERALL = VX_CONTEST_TEXT_OVERALL;
+    static constexpr int TEXT_SEASON_END = VX_CONTEST_TEXT_SEASON_END;
+    static constexpr int TEXT_DAYS_HOURS_MINUTES = VX_CONTEST_TEXT_DAYS_HOURS_MINUTES;
 
     bool Init() override;
     void Update() override;

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "net/messages/records.h"
+#include "ui/cells/reward_grid.h"
 #include "ui/framework/window.h"
 
 class VxStageRankRewardResultWindow : public VxWindow {
     ENGINE_COMPONENT(VxStageRankRewardResultWindow, VxWindow)
 
 public:
-    static constexpr int SCORE_TEXT = 285;
+    static constexpr int SCORE_TEXT = VX_CONTEST_TEXT_WEEKLY_SCORE;
 
     void UpdateWindow() override;
     void SetGetItems(const std::vector<VxGainedItemInfo>& items);

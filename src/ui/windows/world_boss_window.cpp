@@ -126,7 +126,7 @@ void VxWorldBossWindow::OnClickPage() {
     else
         return;
     if (page == m_category) return;
-    if (VxSoundManager* sound = VxSoundManager::IfExists()) sound->PlaySoundFx(SFX_PAGE);
+    if (VxSoundManager* sound = VxSoundManager::IfExists()) sound->PlaySoundFx(std::string(SFX_PAGE));
     if (VxNet* net = VxNet::Instance()) net->REQ_SHOW_RANK(RankTypeOf(page));
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ref.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
+#include "ui/cells/reward_grid.h"
 #include "ui/framework/window.h"
 
 // The current or previous season page of a competition window.
@@ -33,11 +34,11 @@ public:
     static constexpr const char* TICKET_ITEM = "월드 보스 입장 티켓";
     static constexpr int PAGE_TOGGLE_GROUP = 100002;
     static constexpr int TEXT_CAPTION = 6;
-    static constexpr int TEXT_REWARD_HELD = 44;
-    static constexpr int TEXT_NO_TICKET = 292;
-    static constexpr int TEXT_SEASON_END = 402;
-    static constexpr int TEXT_DAYS_HOURS_MINUTES = 403;
-    static constexpr const char* SFX_PAGE = "ui_popup_1";
+    static constexpr int TEXT_REWARD_HELD = VX_CONTEST_TEXT_REWARD_HELD;
+    static constexpr int TEXT_NO_TICKET = VX_CONTEST_TEXT_NO_TICKET;
+    static constexpr int TEXT_SEASON_END = VX_CONTEST_TEXT_SEASON_END;
+    static constexpr int TEXT_DAYS_HOURS_MINUTES = VX_CONTEST_TEXT_DAYS_HOURS_MINUTES;
+    static constexpr std::string_view SFX_PAGE = VX_CONTEST_PAGE_SOUND;
 
     bool Init() override;
     void UpdateWindow() override;

@@ -23,7 +23,7 @@ bool VxRecommendRegistWindow::Init() {
         input->onSubmit.Add([self] {
             if (VxRecommendRegistWindow* window = self.get()) window->OnSubmit();
         });
-        m_presetText = input->value();
+        m_presetText = VxUtil::KeepLettersAndDigits(input->value());
     }
     return true;
 }

@@ -2,6 +2,9 @@
 // VxRecommendRegistWindow: the nickname entry that registers the player's referrer
 // ("root_recommend_popup"). The typed name keeps its letters and digits only; the untouched preset
 // text sends nothing. The answer's handler closes the window on success.
+//
+// Decisions:
+// - The preset text is remembered as cleaned, so a preset with spaces or signs still reads as untouched.
 #include <string>
 
 #include "ui/framework/window.h"

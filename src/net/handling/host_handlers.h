@@ -210,5 +210,7 @@ public:
     void OnHS2C_RECOMMAND_MASTER_SLAVE_LIST(const VxPkt_HS2C_RECOMMAND_MASTER_SLAVE_LIST& body) override;
     // Season reward claims: the stage reward result, or the content's window refreshed and the items shown.
     void OnHS2C_DUNGEON_REWARD(const VxPkt_HS2C_DUNGEON_REWARD& body) override;
+    // The duel record arrived: the duel window shows its record page.
+    void OnHS2C_DUNGEON_ARENA_RESULT_GET(const VxPkt_HS2C_DUNGEON_ARENA_RESULT_GET& body) override;
     // ---- end h42 ----
 };

@@ -123,6 +123,13 @@ void VxHostHandlers::OnHS2C_DUNGEON_ARENA_SELECT_HUNTER(const VxPkt_HS2C_DUNGEON
     if (VxArenaManager* arena = VxArenaManager::Instance()) arena->SetBattleHunterInfo(body.m_slot, body.m_hunterInfo);
 }
 
+void VxHostHandlers::OnHS2C_DUNGEON_ARENA_RESULT_GET(const VxPkt_HS2C_DUNGEON_ARENA_RESULT_GET& body) {
+    using R = VxPkt_HS2C_DUNGEON_ARENA_RESULT_GET::Result;
+    if (!body.Is(R::SUCCESS)) return;
+    VxGui* gui = VxGui::IfExists();
+    if (VxPvpWindow* window = gui ? gui->PvpWindow() : nullptr) window->SetArenaCategory(VxDuelCategory::DUEL_RECORD);
+}
+
 // ---- rankings ----
 
 void VxHostHandlers::OnHS2C_RANKING_MY(const VxPkt_HS2C_RANKING_MY& body) {
@@ -170,6 +177,12 @@ void VxHostHandlers::OnHS2C_RANK_GET(const VxPkt_HS2C_RANK_GET& body) {
             if (VxWorldBossWindow* window = gui->WorldBossWindow())
                 window->SetWorldBossCategory(kind == VxRankType::WORLD_BOSS_PREV ? VxRankKind::PREV_RANK
                                                                                   : VxRankKind::CURR_RANK);
+            break;
+        case VxRankType::ARENA_CURR:
+        case VxRankType::ARENA_PREV:
+            if (VxPvpWindow* window = gui->PvpWindow())
+                window->SetArenaCategory(kind == VxRankType::ARENA_PREV ? VxDuelCategory::DUEL_PREV_RANK
+                                                                         : VxDuelCategory::DUEL_RANK);
             break;
         default:
             if (kind == VxRankType::STAGE || kind == VxRankType::CHALLENGE_TOWER ||

@@ -34,6 +34,8 @@
 #include "ui/cells/window_shake.h"
 // ---- h42 ----
 #include "ui/cells/arena_rank_cell.h"
+#include "ui/cells/arena_result_cell.h"
+#include "ui/cells/cell_arena_hunter_info.h"
 #include "ui/cells/cell_rank_reward.h"
 #include "ui/cells/cell_recommend.h"
 #include "ui/cells/cell_recommend_quest.h"
@@ -72,6 +74,8 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxPromotionFx>();
     // ---- h42 ----
     registry.Register<VxArenaRankCell>();
+    registry.Register<VxArenaResultCell>();
+    registry.Register<VxCellArenaHunterInfo>();
     registry.Register<VxCellRankReward>();
     registry.Register<VxCellRecommend>();
     registry.Register<VxCellRecommendQuest>();

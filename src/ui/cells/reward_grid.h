@@ -9,6 +9,8 @@
 #include "engine/object.h"
 #include "net/messages/records.h"
 #include "ui/cells/arena_rank_cell.h"
+#include "ui/cells/arena_result_cell.h"
+#include "ui/cells/cell_arena_hunter_info.h"
 #include "ui/cells/cell_components.h"
 #include "ui/cells/cell_rank_reward.h"
 #include "ui/cells/cell_recommend.h"
@@ -40,6 +42,8 @@ struct VxRewardGrid {
 // texts they format.
 inline constexpr VxCellResource VX_CONTEST_RESOURCES[] = {
     {VxCellResource::Kind::TEMPLATE, VxArenaRankCell::TEMPLATE},
+    {VxCellResource::Kind::TEMPLATE, VxArenaResultCell::TEMPLATE},
+    {VxCellResource::Kind::TEMPLATE, VxCellArenaHunterInfo::TEMPLATE},
     {VxCellResource::Kind::TEMPLATE, VxCellRankReward::TEMPLATE},
     {VxCellResource::Kind::TEMPLATE, VxCellRecommend::TEMPLATE},
     {VxCellResource::Kind::TEMPLATE, VxCellRecommendQuest::TEMPLATE},

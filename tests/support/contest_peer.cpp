@@ -26,6 +26,11 @@ std::vector<std::uint16_t> VxContestLog::RewardClaims() const {
     return m_rewardClaims;
 }
 
+std::vector<std::int32_t> VxContestLog::RecordRequests() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_recordRequests;
+}
+
 VxTestPeer::Script VxContestScript(VxContestOptions o, std::shared_ptr<VxContestLog> log, VxTestPeer::Script next) {
     return [o, log, next](VxTestPeer& peer, const VxPeerFrame& frame) {
         const auto forward = [&] {
@@ -96,6 +101,19 @@ VxTestPeer::Script VxContestScript(VxContestOptions o, std::shared_ptr<VxContest
                                                                   request.m_dungeonId,
                                                                   worldBoss ? o.worldBossRewardItems
                                                                             : std::vector<VxGainedItemInfo>{})));
+                return;
+            }
+            case M::C2HS_DUNGEON_ARENA_RESULT_GET: {
+                VxPkt_C2HS_DUNGEON_ARENA_RESULT_GET request;
+                if (!VxReadRequest(frame, request)) return forward();
+                {
+                    std::lock_guard<std::mutex> lock(log->m_mutex);
+                    log->m_recordRequests.push_back(request.m_dungeonType);
+                }
+                peer.Push(Id(M::HS2C_DUNGEON_ARENA_RESULT_INFOS),
+                          VxBodyBytes(VxPkt_HS2C_DUNGEON_ARENA_RESULT_INFOS(o.duelRecords)));
+                peer.Answer(Id(M::HS2C_DUNGEON_ARENA_RESULT_GET), txn,
+                            VxBodyBytes(VxPkt_HS2C_DUNGEON_ARENA_RESULT_GET(std::uint16_t{0}, 0)));
                 return;
             }
             default:

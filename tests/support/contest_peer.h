@@ -2,8 +2,9 @@
 // The host server's side of the competitions for the tests, on VxTestPeer, in front of the next
 // script: the rank request (the own score and the list of the kind asked for, pushed ahead of the
 // answer), the world boss's rank change pushed ahead of the world boss leave, a held world boss season
-// reward pushed with the world boss knock, and its claim (the reward answer, the reward then taken).
-// Every rank request and reward claim is logged.
+// reward pushed with the world boss knock, and its claim (the reward answer, the reward then taken);
+// the duel record request (the record pushed ahead of the answer). Every rank and record request and
+// every reward claim is logged.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,6 +25,8 @@ struct VxContestOptions {
     bool worldBossRewardHeld = false;
     // The items a world boss reward claim gives.
     std::vector<VxGainedItemInfo> worldBossRewardItems;
+    // The duel record a record request pushes ahead of its answer.
+    std::vector<VxArenaResultInfo> duelRecords;
 };
 
 class VxContestLog {
@@ -32,12 +35,15 @@ public:
     std::vector<std::int32_t> RankRequests() const;
     // Every reward claim's dungeon kind, in order.
     std::vector<std::uint16_t> RewardClaims() const;
+    // Every duel record request's dungeon kind, in order.
+    std::vector<std::int32_t> RecordRequests() const;
 
 private:
     friend VxTestPeer::Script VxContestScript(VxContestOptions, std::shared_ptr<VxContestLog>, VxTestPeer::Script);
     mutable std::mutex m_mutex;
     std::vector<std::int32_t> m_rankRequests;
     std::vector<std::uint16_t> m_rewardClaims;
+    std::vector<std::int32_t> m_recordRequests;
     bool m_rewardTaken = false;
 };
 

@@ -1,7 +1,8 @@
 // The competitions end to end against the test peer on 127.0.0.1: a world boss run fought to its end
 // shows its result with the rank change the peer pushed, and the result's close takes the client back
 // to the stage; the reward held from the last season is claimed from the lobby's previous page; a
-// stage ranking page is read into the ranking window, each rank once and in order.
+// stage ranking page is read into the ranking window, each rank once and in order; the duels fought
+// show in the duel window's record, won and lost, and asking again replaces the record.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,15 +12,18 @@
 #include "../../support/dungeon_kinds_peer.h"
 #include "actors/actor_manager.h"
 #include "actors/unit_actor.h"
+#include "app/managers/arena_manager.h"
 #include "app/managers/world_boss_manager.h"
 #include "client_flow_fixture.h"
 #include "combat/attack_info.h"
 #include "data/kinds/game_mode_type.h"
 #include "model/game_info.h"
+#include "model/my.h"
 #include "modes/game_mode.h"
 #include "net/messages/dungeon_type.h"
 #include "net/messages/rank_type.h"
 #include "ui/framework/gui.h"
+#include "ui/windows/pvp_window.h"
 #include "ui/windows/rank_window.h"
 #include "ui/windows/world_boss_result_window.h"
 #include "ui/windows/world_boss_window.h"
@@ -171,6 +175,58 @@ TEST_F(ContestFlowTest, AStageRankingPageIsReadIntoTheRankingWindowEachRankOnceI
     ASSERT_TRUE(Pump([this] { return m_contestLog->RankRequests().size() == 2; }));
     EXPECT_EQ(m_contestLog->RankRequests().back(), 23) << "left of the overall ranking is the highest grade";
     ASSERT_TRUE(Pump([window] { return window->RankType() == VxRankType::STAGE_GRAND_MASTER_S4; }));
+}
+
+TEST_F(ContestFlowTest, TheDuelsFoughtShowInTheDuelRecordWonAndLost) {
+    const std::uint64_t me = vxflow::kHeldHunter;
+    VxArenaResultInfo won;
+    won.m_firstId = 1;
+    won.m_winnerId = me;
+    won.m_side1.m_hunterId = me;
+    won.m_side1.m_scoreChange = 12;
+    won.m_side2.m_hunterId = 900;
+    won.m_side2.m_name = "Rival";
+    won.m_text = "1h";
+    VxArenaResultInfo lost = won;
+    lost.m_firstId = 2;
+    lost.m_winnerId = 900;
+    lost.m_side1 = won.m_side2;
+    lost.m_side2 = won.m_side1;
+    lost.m_side2.m_scoreChange = -8;
+    m_contest.duelRecords = {won, lost};
+    ASSERT_NO_FATAL_FAILURE(Hunt());
+    ASSERT_EQ(VxMy::Instance()->CharacterInfo()->m_characterId, me);
+
+    VxGui::Instance()->CreatePvpWindow();
+    ASSERT_TRUE(Pump([] { return VxGui::Instance()->PvpWindow() != nullptr; }));
+    VxPvpWindow* window = VxGui::Instance()->PvpWindow();
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 2) {
+            window->SetArenaCategory(VxDuelCategory::DUEL_ENEMY);
+            ASSERT_TRUE(ClickWhenTouchable("DUEL_ENEMY"));
+        }
+        ASSERT_TRUE(ClickWhenTouchable("DUEL_RECORD"));
+        ASSERT_TRUE(Pump([window] { return window->Category() == VxDuelCategory::DUEL_RECORD; }))
+            << "the record answer showed no record page";
+        EXPECT_EQ(m_contestLog->RecordRequests().size(), static_cast<std::size_t>(round));
+        EXPECT_EQ(VxArenaManager::Instance()->ArenaResultInfos().size(), 2u) << "the record replaced, not added to";
+        engine::GameObject* grid = VxUtil::FindChild(&window->gameObject(), "grid_record", true);
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->transform().childCount(), 2u);
+        engine::GameObject* first = &grid->transform().GetChild(0)->gameObject();
+        engine::GameObject* second = &grid->transform().GetChild(1)->gameObject();
+        auto text = [](engine::GameObject* row, const char* name) {
+            auto* label = VxUtil::FindChildComponent<engine::ui::Label>(row, name);
+            return label ? label->text : std::string("<none>");
+        };
+        EXPECT_EQ(text(first, "lab_result"), "WIN");
+        EXPECT_EQ(text(first, "lab_point"), "[00ff00]+12");
+        EXPECT_EQ(text(first, "lab_nickname"), "Rival");
+        EXPECT_EQ(text(second, "lab_result"), "LOSE");
+        EXPECT_EQ(text(second, "lab_point"), "[ff0000]-8");
+        EXPECT_EQ(text(second, "lab_nickname"), "Rival");
+    }
 }
 
 }  // namespace

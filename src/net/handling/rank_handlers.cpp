@@ -178,6 +178,12 @@ void VxHostHandlers::OnHS2C_RANK_GET(const VxPkt_HS2C_RANK_GET& body) {
                 window->SetWorldBossCategory(kind == VxRankType::WORLD_BOSS_PREV ? VxRankKind::PREV_RANK
                                                                                   : VxRankKind::CURR_RANK);
             break;
+        case VxRankType::GUARDIAN_BRIDGE_CURR:
+        case VxRankType::GUARDIAN_BRIDGE_PREV:
+            if (VxGuardianBridgeWindow* window = gui->GuardianBridgeWindow())
+                window->SetGuardianBridgeCategory(kind == VxRankType::GUARDIAN_BRIDGE_PREV ? VxRankKind::PREV_RANK
+                                                                                        : VxRankKind::CURR_RANK);
+            break;
         case VxRankType::ARENA_CURR:
         case VxRankType::ARENA_PREV:
             if (VxPvpWindow* window = gui->PvpWindow())

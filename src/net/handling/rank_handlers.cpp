@@ -178,6 +178,11 @@ void VxHostHandlers::OnHS2C_RANK_GET(const VxPkt_HS2C_RANK_GET& body) {
                 window->SetWorldBossCategory(kind == VxRankType::WORLD_BOSS_PREV ? VxRankKind::PREV_RANK
                                                                                   : VxRankKind::CURR_RANK);
             break;
+        case VxRankType::FLASH_CURR:
+        case VxRankType::FLASH_PREV:
+            if (VxContentsFlashWindow* window = gui->ContentsFlashWindow())
+                window->SetFlashCategory(kind == VxRankType::FLASH_PREV ? VxRankKind::PREV_RANK : VxRankKind::CURR_RANK);
+            break;
         case VxRankType::GUARDIAN_BRIDGE_CURR:
         case VxRankType::GUARDIAN_BRIDGE_PREV:
             if (VxGuardianBridgeWindow* window = gui->GuardianBridgeWindow())

@@ -10,6 +10,7 @@
 #include "engine/ui/layout.h"
 #include "ui/cells/cell_item_reward.h"
 #include "ui/cells/cell_rank_reward.h"
+#include "ui/cells/cell_small_item.h"
 
 engine::GameObject* VxRewardGrid::CloneUnder(engine::GameObject* grid, std::string_view name) {
     VxResourceManager* resources = VxResourceManager::Instance();
@@ -36,6 +37,21 @@ void VxRewardGrid::FillGainedItems(engine::GameObject* grid, const std::vector<V
         if (!reward) continue;
         reward->Init();
         reward->SetData(data ? data->GetItemData(item.m_itemCode) : nullptr, static_cast<double>(item.m_amount), false);
+    }
+    Relayout(grid);
+}
+
+void VxRewardGrid::FillSmallItems(engine::GameObject* grid, const std::vector<VxGainedItemInfo>& items) {
+    if (!grid) return;
+    VxUtil::DestroyChildren(grid);
+    const VxDataManager* data = VxDataManager::Instance();
+    for (const VxGainedItemInfo& item : items) {
+        engine::GameObject* cell = CloneUnder(grid, VxCellSmallItem::TEMPLATE);
+        auto* small = cell ? cell->GetComponent<VxCellSmallItem>() : nullptr;
+        const VxItemData* row = data ? data->GetItemData(item.m_itemCode) : nullptr;
+        if (!small) continue;
+        small->Init();
+        if (row) small->SetItem(0, row, item.m_amount);
     }
     Relayout(grid);
 }

@@ -34,6 +34,9 @@ struct VxRewardGrid {
     static void Relayout(engine::GameObject* grid);
     // One item reward cell per entry: the item row of its code (an unknown code shows empty), its amount.
     static void FillGainedItems(engine::GameObject* grid, const std::vector<VxGainedItemInfo>& items);
+    // One small item cell per entry (level 0, the item row of its code, its amount); an unknown code
+    // leaves its cell empty.
+    static void FillSmallItems(engine::GameObject* grid, const std::vector<VxGainedItemInfo>& items);
     // One rank reward cell per row, in table order.
     static void FillRankRewards(engine::GameObject* grid, const VxRankRewardList& rows);
 };

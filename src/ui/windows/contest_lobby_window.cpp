@@ -42,7 +42,6 @@ void VxContestLobbyWindow::InitLobby(int toggleGroup, std::string_view ticketIte
     m_posPlay = FindChild("pos_play");
     m_posRank = FindChild("pos_rank");
     m_labLimitTime = FindChildComponent<engine::ui::Label>("lab_limit_time");
-    m_labScore = FindChildComponent<engine::ui::Label>("lab_score");
     m_labSeasonEnd = FindChildComponent<engine::ui::Label>(m_posRoom.get(), "lab_season_end_time");
     EndGame();
 
@@ -61,12 +60,7 @@ void VxContestLobbyWindow::InitLobby(int toggleGroup, std::string_view ticketIte
         }
     }
 
-    m_scoreTweens.clear();
-    if (engine::ui::Label* score = m_labScore.get()) {
-        for (engine::ui::Tween* tween : score->gameObject().GetComponentsInChildren<engine::ui::Tween>(true))
-            m_scoreTweens.emplace_back(tween);
-    }
-    InvisibleTexts();
+    m_score.Find(*this, "lab_score");
     if (const VxDataManager* data = VxDataManager::Instance())
         if (const VxItemData* ticket = data->GetItemDataByString(std::string(ticketItem)))
             VxRowWidgets::SetSprite(&gameObject(), "tex_ticket_icon", ticket->IconName);
@@ -136,21 +130,34 @@ void VxContestLobbyWindow::SetLimitTime(float seconds) {
     label->text = seconds <= RED_TIME ? VxStringFormat::Format(RED_FORMAT, clock) : clock;
 }
 
-void VxContestLobbyWindow::SetScore(double score) {
-    engine::ui::Label* label = m_labScore.get();
-    if (!label) return;
-    for (const auto& tween : m_scoreTweens)
+void VxContestLobbyWindow::PopLabel::Find(VxWindow& window, std::string_view name) {
+    label = window.FindChildComponent<engine::ui::Label>(name);
+    tweens.clear();
+    if (engine::ui::Label* found = label.get())
+        for (engine::ui::Tween* tween : found->gameObject().GetComponentsInChildren<engine::ui::Tween>(true))
+            tweens.emplace_back(tween);
+    Hide();
+}
+
+void VxContestLobbyWindow::PopLabel::Pop(std::string text) {
+    engine::ui::Label* shown = label.get();
+    if (!shown) return;
+    for (const auto& tween : tweens)
         if (engine::ui::Tween* t = tween.get()) t->SetEnabled(false);
-    label->gameObject().SetActive(true);
-    label->SetAlpha(1.0f);
-    label->text = VxNumberFormat::ToUnitText(score);
-    for (const auto& tween : m_scoreTweens)
+    shown->gameObject().SetActive(true);
+    shown->SetAlpha(1.0f);
+    shown->text = std::move(text);
+    for (const auto& tween : tweens)
         if (engine::ui::Tween* t = tween.get()) {
             t->ResetToBeginning();
             t->SetEnabled(true);
         }
 }
 
-void VxContestLobbyWindow::InvisibleTexts() {
-    if (engine::ui::Label* label = m_labScore.get()) label->gameObject().SetActive(false);
+void VxContestLobbyWindow::PopLabel::Hide() {
+    if (engine::ui::Label* shown = label.get()) shown->gameObject().SetActive(false);
 }
+
+void VxContestLobbyWindow::SetScore(double score) { m_score.Pop(VxNumberFormat::ToUnitText(score)); }
+
+void VxContestLobbyWindow::InvisibleTexts() { m_score.Hide(); }

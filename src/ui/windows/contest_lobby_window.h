@@ -9,6 +9,7 @@
 //   nothing.
 // - The page toggles are named after their page; a toggle whose name is not a page is ignored.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -61,6 +62,17 @@ protected:
     virtual void RequestPage(VxRankKind page);
 
     engine::GameObject* PrevToggle() { return m_prevToggle.get(); }
+    void SetCategory(VxRankKind page) { m_category = page; }
+
+    // A label that pops: its tweens stopped, shown at full alpha with the text, the tweens replayed.
+    struct PopLabel {
+        engine::Ref<engine::ui::Label> label;
+        std::vector<engine::Ref<engine::ui::Tween>> tweens;
+        // The label and the tweens below it; the label hidden.
+        void Find(VxWindow& window, std::string_view name);
+        void Pop(std::string text);
+        void Hide();
+    };
 
 private:
     void OnClickPage();
@@ -72,7 +84,6 @@ private:
     engine::Ref<engine::GameObject> m_posRank;
     engine::Ref<engine::GameObject> m_prevToggle;
     engine::Ref<engine::ui::Label> m_labLimitTime;
-    engine::Ref<engine::ui::Label> m_labScore;
     engine::Ref<engine::ui::Label> m_labSeasonEnd;
-    std::vector<engine::Ref<engine::ui::Tween>> m_scoreTweens;
+    PopLabel m_score;
 };

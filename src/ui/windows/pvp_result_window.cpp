@@ -2,9 +2,6 @@
 
 #include "app/managers/arena_manager.h"
 #include "app/util/string_format.h"
-#include "app/util/util.h"
-#include "data/reader/data_manager.h"
-#include "ui/cells/cell_small_item.h"
 #include "ui/cells/reward_grid.h"
 #include "ui/framework/row_widgets.h"
 
@@ -26,19 +23,8 @@ void VxPvpResultWindow::UpdateWindow() {
     VxRowWidgets::SetText(self, "lab_prev_rank", VxStringFormat::Format("{0}", arena->BeforeRank()));
     VxRowWidgets::SetText(self, "lab_curr_rank", CurrRankText(arena->BeforeRank(), arena->AfterRank()));
     VxRowWidgets::SetText(self, "lab_arena_point", PointText(arena->CurrentPoint(), arena->ChangePoint()));
-    engine::GameObject* grid = FindChild("grid_reward");
-    if (!grid) return;
-    VxUtil::DestroyChildren(grid);
-    const VxDataManager* data = VxDataManager::Instance();
-    if (const auto& items = arena->GetItems()) {
-        for (const VxGainedItemInfo& item : *items) {
-            engine::GameObject* cell = VxRewardGrid::CloneUnder(grid, VxCellSmallItem::TEMPLATE);
-            auto* small = cell ? cell->GetComponent<VxCellSmallItem>() : nullptr;
-            const VxItemData* row = data ? data->GetItemData(item.m_itemCode) : nullptr;
-            if (!small) continue;
-            small->Init();
-            if (row) small->SetItem(0, row, item.m_amount);
-        }
-    }
-    VxRewardGrid::Relayout(grid);
+    if (const auto& items = arena->GetItems())
+        VxRewardGrid::FillSmallItems(FindChild("grid_reward"), *items);
+    else
+        VxRewardGrid::FillSmallItems(FindChild("grid_reward"), {});
 }

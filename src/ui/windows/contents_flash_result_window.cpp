@@ -28,7 +28,7 @@ void VxContentsFlashResultWindow::UpdateWindow() {
     VxRowWidgets::SetText(self, "lab_arena_point",
                           VxStringFormat::Format(lang ? lang->GetText(TEXT_SCORE) : std::string("{0}"),
                                                  flash->CurrentScore()));
-    VxRewardGrid::FillSmallItems(FindChild("grid_reward"), flash->GetItems());
+    VxRewardGrid::FillSmallItems(TryFindChild("grid_reward"), flash->GetItems());
 }
 
 void VxContentsFlashResultWindow::Close() {

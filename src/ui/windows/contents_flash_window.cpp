@@ -38,9 +38,9 @@ bool VxContentsFlashWindow::Init() {
     m_combo.Find(*this, "lab_combo");
     m_grade.Find(*this, "lab_grade");
     m_flashScore.Find(*this, "lab_score");
-    VxBindClick(this, FindChild("btn_reward_list"), &VxContentsFlashWindow::OnClickRewardList);
-    VxBindClick(this, FindChild("btn_help"), &VxContentsFlashWindow::OnClickHelp);
-    VxBindClick(this, FindChild("btn_start"), &VxContentsFlashWindow::OnClickStart);
+    VxBindClick(this, TryFindChild("btn_reward_list"), &VxContentsFlashWindow::OnClickRewardList);
+    VxBindClick(this, TryFindChild("btn_help"), &VxContentsFlashWindow::OnClickHelp);
+    VxBindClick(this, TryFindChild("btn_start"), &VxContentsFlashWindow::OnClickStart);
     VxBindClick(this, TryFindChild("btn_slash"), &VxContentsFlashWindow::OnNothing);
     VxBindClick(this, TryFindChild("btn_defeat"), &VxContentsFlashWindow::OnNothing);
     return true;
@@ -60,7 +60,7 @@ void VxContentsFlashWindow::RequestPage(VxRankKind page) {
 }
 
 void VxContentsFlashWindow::FillPage(const char* pageName, std::uint8_t rankKind) {
-    engine::GameObject* page = FindChild(pageName);
+    engine::GameObject* page = TryFindChild(pageName);
     if (!page) return;
     VxGameInfo* game = VxGameInfo::Instance();
     if (auto* own = VxUtil::FindChildComponent<VxArenaRankCell>(page, "cell_rank_pvp_my"))

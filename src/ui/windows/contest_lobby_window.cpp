@@ -38,15 +38,15 @@ const VxCharacterInfo* Character() {
 
 void VxContestLobbyWindow::InitLobby(int toggleGroup, std::string_view ticketItem) {
     m_toggleGroup = toggleGroup;
-    m_posRoom = FindChild("pos_room");
-    m_posPlay = FindChild("pos_play");
-    m_posRank = FindChild("pos_rank");
-    m_labLimitTime = FindChildComponent<engine::ui::Label>("lab_limit_time");
-    m_labSeasonEnd = FindChildComponent<engine::ui::Label>(m_posRoom.get(), "lab_season_end_time");
+    m_posRoom = TryFindChild("pos_room");
+    m_posPlay = TryFindChild("pos_play");
+    m_posRank = TryFindChild("pos_rank");
+    m_labLimitTime = TryFindChildComponent<engine::ui::Label>("lab_limit_time");
+    m_labSeasonEnd = VxUtil::FindChildComponent<engine::ui::Label>(m_posRoom.get(), "lab_season_end_time");
     EndGame();
 
     // The page toggles take the names of their pages; only the first starts on.
-    if (engine::GameObject* pages = FindChild("grid_pvp_category")) {
+    if (engine::GameObject* pages = TryFindChild("grid_pvp_category")) {
         engine::Transform& t = pages->transform();
         for (std::size_t i = 0; i < t.childCount() && i < std::size(PAGE_NAMES); ++i) {
             engine::GameObject& child = t.GetChild(i)->gameObject();
@@ -131,7 +131,7 @@ void VxContestLobbyWindow::SetLimitTime(float seconds) {
 }
 
 void VxContestLobbyWindow::PopLabel::Find(VxWindow& window, std::string_view name) {
-    label = window.FindChildComponent<engine::ui::Label>(name);
+    label = window.TryFindChildComponent<engine::ui::Label>(name);
     tweens.clear();
     if (engine::ui::Label* found = label.get())
         for (engine::ui::Tween* tween : found->gameObject().GetComponentsInChildren<engine::ui::Tween>(true))

@@ -5,8 +5,8 @@
 // and the own ranking line with the ranking list of a page.
 //
 // Decisions:
-// - A template without one of the children logs it once at Init; the operations on that child then do
-//   nothing.
+// - A child missing from the template is skipped: the operations on it do nothing (the window tests
+//   check the game's templates hold every child).
 // - The page toggles are named after their page; a toggle whose name is not a page is ignored.
 #include <cstdint>
 #include <string>

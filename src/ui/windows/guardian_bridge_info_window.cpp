@@ -35,9 +35,9 @@ bool VxGuardianBridgeInfoWindow::Init() {
     VxWindow::Init();
     VxRowWidgets::SetActive(&gameObject(), "btn_prev", false);
     VxRowWidgets::SetActive(&gameObject(), "btn_next", false);
-    VxBindClick(this, FindChild("btn_prev"), &VxGuardianBridgeInfoWindow::OnClickPrev);
-    VxBindClick(this, FindChild("btn_next"), &VxGuardianBridgeInfoWindow::OnClickNext);
-    VxBindClick(this, FindChild("btn_challenge"), &VxGuardianBridgeInfoWindow::OnClickChallenge);
+    VxBindClick(this, TryFindChild("btn_prev"), &VxGuardianBridgeInfoWindow::OnClickPrev);
+    VxBindClick(this, TryFindChild("btn_next"), &VxGuardianBridgeInfoWindow::OnClickNext);
+    VxBindClick(this, TryFindChild("btn_challenge"), &VxGuardianBridgeInfoWindow::OnClickChallenge);
 
     const VxDataManager* data = VxDataManager::Instance();
     VxMy* my = VxMy::Instance();
@@ -57,7 +57,7 @@ bool VxGuardianBridgeInfoWindow::Init() {
 }
 
 void VxGuardianBridgeInfoWindow::FillRewards(const char* gridName, const std::vector<VxRewardItem>& rewards) {
-    engine::GameObject* grid = FindChild(gridName);
+    engine::GameObject* grid = TryFindChild(gridName);
     if (!grid) return;
     VxUtil::DestroyChildren(grid);
     for (const VxRewardItem& item : rewards) {

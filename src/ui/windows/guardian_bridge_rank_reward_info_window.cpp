@@ -15,5 +15,5 @@ bool VxGuardianBridgeRankRewardInfoWindow::Init() {
 
 void VxGuardianBridgeRankRewardInfoWindow::UpdateWindow() {
     if (const VxDataManager* data = VxDataManager::Instance())
-        VxRewardGrid::FillRankRewards(FindChild("grid_rewards"), data->RewardTables().m_guardianBridgeRankRewardTable);
+        VxRewardGrid::FillRankRewards(TryFindChild("grid_rewards"), data->RewardTables().m_guardianBridgeRankRewardTable);
 }

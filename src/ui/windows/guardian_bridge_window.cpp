@@ -33,8 +33,8 @@ VxRankType RankTypeOf(VxRankKind page) {
 bool VxGuardianBridgeWindow::Init() {
     VxWindow::Init();
     InitLobby(PAGE_TOGGLE_GROUP, TICKET_ITEM);
-    VxBindClick(this, FindChild("btn_reward_list"), &VxGuardianBridgeWindow::OnClickRewardList);
-    VxBindClick(this, FindChild("btn_start"), &VxGuardianBridgeWindow::OnClickStart);
+    VxBindClick(this, TryFindChild("btn_reward_list"), &VxGuardianBridgeWindow::OnClickRewardList);
+    VxBindClick(this, TryFindChild("btn_start"), &VxGuardianBridgeWindow::OnClickStart);
     VxRowWidgets::SetActive(&gameObject(), "btn_help", false);
     return true;
 }

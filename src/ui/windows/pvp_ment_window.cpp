@@ -8,13 +8,13 @@
 
 bool VxPvpMentWindow::Init() {
     VxWindow::Init();
-    VxBindClick(this, FindChild("btn_ok"), &VxPvpMentWindow::OnClickOk);
-    if (auto* input = FindChildComponent<engine::ui::TextInput>("input")) m_oldMent = input->value();
+    VxBindClick(this, TryFindChild("btn_ok"), &VxPvpMentWindow::OnClickOk);
+    if (auto* input = TryFindChildComponent<engine::ui::TextInput>("input")) m_oldMent = input->value();
     return true;
 }
 
 void VxPvpMentWindow::OnClickOk() {
-    auto* input = FindChildComponent<engine::ui::TextInput>("input");
+    auto* input = TryFindChildComponent<engine::ui::TextInput>("input");
     if (!input) return;
     const std::string text = input->value();
     if (text == m_oldMent) return;

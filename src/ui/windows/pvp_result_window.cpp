@@ -24,7 +24,7 @@ void VxPvpResultWindow::UpdateWindow() {
     VxRowWidgets::SetText(self, "lab_curr_rank", CurrRankText(arena->BeforeRank(), arena->AfterRank()));
     VxRowWidgets::SetText(self, "lab_arena_point", PointText(arena->CurrentPoint(), arena->ChangePoint()));
     if (const auto& items = arena->GetItems())
-        VxRewardGrid::FillSmallItems(FindChild("grid_reward"), *items);
+        VxRewardGrid::FillSmallItems(TryFindChild("grid_reward"), *items);
     else
-        VxRewardGrid::FillSmallItems(FindChild("grid_reward"), {});
+        VxRewardGrid::FillSmallItems(TryFindChild("grid_reward"), {});
 }

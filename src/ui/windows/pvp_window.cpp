@@ -47,7 +47,7 @@ bool VxPvpWindow::Init() {
     VxRowWidgets::SetActive(self, "pos_arena", true);
     VxRowWidgets::SetActive(self, "speech_bubble_1p", false);
     VxRowWidgets::SetActive(self, "speech_bubble_2p", false);
-    if (engine::GameObject* pages = FindChild("grid_pvp_category")) {
+    if (engine::GameObject* pages = TryFindChild("grid_pvp_category")) {
         engine::Transform& t = pages->transform();
         for (std::size_t i = 0; i < t.childCount() && i < std::size(PAGE_NAMES); ++i) {
             engine::GameObject& child = t.GetChild(i)->gameObject();
@@ -66,8 +66,8 @@ bool VxPvpWindow::Init() {
         if (const VxItemData* ticket = data->GetItemDataByString(TICKET_ITEM_FREE))
             VxRowWidgets::SetSprite(self, "tex_ticket_icon_free", ticket->IconName);
     }
-    VxBindClick(this, FindChild("btn_reward_list"), &VxPvpWindow::OnClickRewardList);
-    VxBindClick(this, FindChild("btn_chang_ment"), &VxPvpWindow::OnClickChangeMent);
+    VxBindClick(this, TryFindChild("btn_reward_list"), &VxPvpWindow::OnClickRewardList);
+    VxBindClick(this, TryFindChild("btn_chang_ment"), &VxPvpWindow::OnClickChangeMent);
     return true;
 }
 
@@ -115,7 +115,7 @@ void VxPvpWindow::DrawEnemies() {
                               VxStringFormat::Format("{0:n0}", character->GetGoodsAmount(TICKET_ITEM_FREE)));
         VxRowWidgets::SetPlainText(self, "lab_pvp_ment", character->m_profileText);
     }
-    engine::GameObject* grid = FindChild("grid_enemy");
+    engine::GameObject* grid = TryFindChild("grid_enemy");
     if (!grid) return;
     VxUtil::DestroyChildren(grid);
     const VxArenaManager* arena = VxArenaManager::Instance();
@@ -136,7 +136,7 @@ void VxPvpWindow::DrawRanking(bool previous) {
     VxGameInfo* game = VxGameInfo::Instance();
     if (VxArenaRankCell* own = TryFindChildComponent<VxArenaRankCell>("cell_rank_pvp_my"))
         own->SetRankInfo(game ? game->GetMyRankInfo(kind) : nullptr, false);
-    engine::GameObject* grid = FindChild("grid_rank");
+    engine::GameObject* grid = TryFindChild("grid_rank");
     if (!grid) return;
     VxUtil::DestroyChildren(grid);
     if (VxGameInfo::RankList* list = game ? game->GetRankInfoGroup(kind) : nullptr) {
@@ -152,7 +152,7 @@ void VxPvpWindow::DrawRanking(bool previous) {
 }
 
 void VxPvpWindow::DrawRecords() {
-    engine::GameObject* grid = FindChild("grid_record");
+    engine::GameObject* grid = TryFindChild("grid_record");
     if (!grid) return;
     VxUtil::DestroyChildren(grid);
     const VxArenaManager* arena = VxArenaManager::Instance();

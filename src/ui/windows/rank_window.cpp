@@ -46,9 +46,9 @@ VxRankType VxRankWindow::NextKind(VxRankType kind) {
 
 bool VxRankWindow::Init() {
     VxWindow::Init();
-    VxBindClick(this, FindChild("btn_left"), &VxRankWindow::OnClickLeft);
-    VxBindClick(this, FindChild("btn_right"), &VxRankWindow::OnClickRight);
-    VxBindClick(this, FindChild("btn_get_reward"), &VxRankWindow::OnClickGetReward);
+    VxBindClick(this, TryFindChild("btn_left"), &VxRankWindow::OnClickLeft);
+    VxBindClick(this, TryFindChild("btn_right"), &VxRankWindow::OnClickRight);
+    VxBindClick(this, TryFindChild("btn_get_reward"), &VxRankWindow::OnClickGetReward);
     VxBindClick(this, TryFindChild("btn_week_reward"), &VxRankWindow::OnClickWeekReward);
     return true;
 }
@@ -104,7 +104,7 @@ void VxRankWindow::Redraw() {
 }
 
 void VxRankWindow::UpdateRankReward() {
-    engine::GameObject* button = FindChild("btn_get_reward");
+    engine::GameObject* button = TryFindChild("btn_get_reward");
     if (!button) return;
     const VxGameInfo* game = VxGameInfo::IfExists();
     const VxStageRankRewardInfo* reward = game ? game->GetStageRankRewardInfo().get() : nullptr;

@@ -12,13 +12,13 @@
 
 bool VxRecommendRegistWindow::Init() {
     VxWindow::Init();
-    VxBindClick(this, FindChild("btn_register"), &VxRecommendRegistWindow::OnClickRegister);
+    VxBindClick(this, TryFindChild("btn_register"), &VxRecommendRegistWindow::OnClickRegister);
     VxMy* my = VxMy::Instance();
     const VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr;
     VxRowWidgets::SetText(&gameObject(), "lab_desc",
                           VxStringFormat::Format(DESC_FORMAT, engine::ui::EscapeMarkup(character ? character->m_nickname
                                                                                                  : std::string())));
-    if (auto* input = FindChildComponent<engine::ui::TextInput>("input")) {
+    if (auto* input = TryFindChildComponent<engine::ui::TextInput>("input")) {
         engine::Ref<VxRecommendRegistWindow> self(this);
         input->onSubmit.Add([self] {
             if (VxRecommendRegistWindow* window = self.get()) window->OnSubmit();
@@ -29,12 +29,12 @@ bool VxRecommendRegistWindow::Init() {
 }
 
 void VxRecommendRegistWindow::OnSubmit() {
-    auto* input = FindChildComponent<engine::ui::TextInput>("input");
+    auto* input = TryFindChildComponent<engine::ui::TextInput>("input");
     if (input && !input->value().empty()) input->SetValue(VxUtil::KeepLettersAndDigits(input->value()));
 }
 
 void VxRecommendRegistWindow::OnClickRegister() {
-    auto* input = FindChildComponent<engine::ui::TextInput>("input");
+    auto* input = TryFindChildComponent<engine::ui::TextInput>("input");
     if (!input) return;
     OnSubmit();
     if (input->value() == m_presetText) return;

@@ -7,7 +7,7 @@
 #include "ui/cells/cell_recommend_request.h"
 
 void VxRecommendRequestWindow::UpdateWindow() {
-    engine::GameObject* grid = FindChild("grid_quest");
+    engine::GameObject* grid = TryFindChild("grid_quest");
     if (!grid) return;
     VxUtil::DestroyChildren(grid);
     if (const VxRecommendManager* referrals = VxRecommendManager::Instance()) {

@@ -20,14 +20,14 @@
 
 bool VxRecommendWindow::Init() {
     VxWindow::Init();
-    VxBindClick(this, FindChild("btn_recommend"), &VxRecommendWindow::OnClickRegist);
-    VxBindClick(this, FindChild("btn_recommend_cancel"), &VxRecommendWindow::OnClickCancel);
-    VxBindClick(this, FindChild("btn_recommend_reward"), &VxRecommendWindow::OnClickReward);
-    VxBindClick(this, FindChild("btn_manager"), &VxRecommendWindow::OnClickManager);
-    VxBindClick(this, FindChild("btn_recommend_reset"), &VxRecommendWindow::OnClickReset);
+    VxBindClick(this, TryFindChild("btn_recommend"), &VxRecommendWindow::OnClickRegist);
+    VxBindClick(this, TryFindChild("btn_recommend_cancel"), &VxRecommendWindow::OnClickCancel);
+    VxBindClick(this, TryFindChild("btn_recommend_reward"), &VxRecommendWindow::OnClickReward);
+    VxBindClick(this, TryFindChild("btn_manager"), &VxRecommendWindow::OnClickManager);
+    VxBindClick(this, TryFindChild("btn_recommend_reset"), &VxRecommendWindow::OnClickReset);
 
     m_slots.clear();
-    engine::GameObject* grid = FindChild("grid_slave");
+    engine::GameObject* grid = TryFindChild("grid_slave");
     if (!grid) return true;
     VxUtil::DestroyChildren(grid);
     for (std::int32_t index = 1; index <= VxGameConstants::REFERRAL_SLOT_LIMIT; ++index) {
@@ -87,7 +87,7 @@ void VxRecommendWindow::UpdateWindow() {
     const VxRecommendManager* referrals = VxRecommendManager::Instance();
     for (const auto& [index, cell] : m_slots)
         if (VxCellRecommend* slot = cell.get()) slot->SetInfo(referrals ? referrals->GetRecommendSlotInfo(index) : nullptr);
-    if (engine::GameObject* manager = FindChild("btn_manager"))
+    if (engine::GameObject* manager = TryFindChild("btn_manager"))
         VxRequiredSystem::SetRequiredNew(manager, referrals && referrals->IsConfirmRequest());
 }
 

@@ -21,5 +21,5 @@ void VxStageRankRewardResultWindow::UpdateWindow() {
 }
 
 void VxStageRankRewardResultWindow::SetGetItems(const std::vector<VxGainedItemInfo>& items) {
-    VxRewardGrid::FillGainedItems(FindChild("grid_reward"), items);
+    VxRewardGrid::FillGainedItems(TryFindChild("grid_reward"), items);
 }

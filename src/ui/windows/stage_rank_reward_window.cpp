@@ -14,8 +14,8 @@ bool VxStageRankRewardWindow::Init() {
     VxWindow::Init();
     const VxLangMgr* lang = VxLangMgr::Instance();
     VxRowWidgets::SetText(&gameObject(), "lab_caption", lang ? lang->GetText(CAPTION_TEXT) : std::string());
-    VxBindClick(this, FindChild("btn_left"), &VxStageRankRewardWindow::OnClickLeft);
-    VxBindClick(this, FindChild("btn_right"), &VxStageRankRewardWindow::OnClickRight);
+    VxBindClick(this, TryFindChild("btn_left"), &VxStageRankRewardWindow::OnClickLeft);
+    VxBindClick(this, TryFindChild("btn_right"), &VxStageRankRewardWindow::OnClickRight);
     const VxDataManager* data = VxDataManager::Instance();
     m_maxGrade = std::max(0, data ? data->GetPromotionMaxLevel() : 0);
     VxMy* my = VxMy::Instance();
@@ -27,7 +27,7 @@ bool VxStageRankRewardWindow::Init() {
 void VxStageRankRewardWindow::UpdateWindow() {
     const VxDataManager* data = VxDataManager::Instance();
     const VxRankRewardList* rows = data ? data->GetStageRewardData(m_grade) : nullptr;
-    VxRewardGrid::FillRankRewards(FindChild("grid_rewards"), rows ? *rows : VxRankRewardList{});
+    VxRewardGrid::FillRankRewards(TryFindChild("grid_rewards"), rows ? *rows : VxRankRewardList{});
     engine::GameObject* self = &gameObject();
     VxRowWidgets::SetText(self, "lab_promotion_name", data ? data->GetPromotionName(m_grade) : std::string());
     VxRowWidgets::SetActive(self, "btn_left", m_grade != 0);

@@ -16,5 +16,5 @@ bool VxWorldBossRankRewardInfoWindow::Init() {
 void VxWorldBossRankRewardInfoWindow::UpdateWindow() {
     const VxDataManager* data = VxDataManager::Instance();
     if (!data) return;
-    VxRewardGrid::FillRankRewards(FindChild("grid_rewards"), data->RewardTables().m_worldBossRankRewardTable);
+    VxRewardGrid::FillRankRewards(TryFindChild("grid_rewards"), data->RewardTables().m_worldBossRankRewardTable);
 }

@@ -32,7 +32,7 @@ void VxWorldBossResultWindow::UpdateWindow() {
     VxRowWidgets::SetText(self, "lab_curr_point",
                           personal ? VxNumberFormat::ToUnitText(personal->m_value3) : std::string("-"));
 
-    VxRewardGrid::FillGainedItems(FindChild("grid_reward"), boss->GetItems());
+    VxRewardGrid::FillGainedItems(TryFindChild("grid_reward"), boss->GetItems());
 }
 
 void VxWorldBossResultWindow::Close() {

@@ -39,9 +39,9 @@ VxRankType RankTypeOf(VxRankKind page) {
 bool VxWorldBossWindow::Init() {
     VxWindow::Init();
     InitLobby(PAGE_TOGGLE_GROUP, TICKET_ITEM);
-    VxBindClick(this, FindChild("btn_reward_list"), &VxWorldBossWindow::OnClickRewardList);
-    VxBindClick(this, FindChild("btn_start"), &VxWorldBossWindow::OnClickStart);
-    VxBindClick(this, FindChild("btn_help"), &VxWorldBossWindow::OnClickHelp);
+    VxBindClick(this, TryFindChild("btn_reward_list"), &VxWorldBossWindow::OnClickRewardList);
+    VxBindClick(this, TryFindChild("btn_start"), &VxWorldBossWindow::OnClickStart);
+    VxBindClick(this, TryFindChild("btn_help"), &VxWorldBossWindow::OnClickHelp);
     return true;
 }
 

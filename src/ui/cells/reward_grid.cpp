@@ -8,6 +8,7 @@
 #include "data/tables/reward_tables.h"
 #include "engine/log.h"
 #include "engine/ui/layout.h"
+#include "ui/cells/arena_rank_cell.h"
 #include "ui/cells/cell_item_reward.h"
 #include "ui/cells/cell_rank_reward.h"
 #include "ui/cells/cell_small_item.h"
@@ -52,6 +53,19 @@ void VxRewardGrid::FillSmallItems(engine::GameObject* grid, const std::vector<Vx
         if (!small) continue;
         small->Init();
         if (row) small->SetItem(0, row, item.m_amount);
+    }
+    Relayout(grid);
+}
+
+void VxRewardGrid::FillRanking(engine::GameObject* grid, const std::vector<std::shared_ptr<VxRankEntryInfo>>* list) {
+    if (!grid) return;
+    VxUtil::DestroyChildren(grid);
+    int index = 0;
+    for (const auto& entry : list ? *list : std::vector<std::shared_ptr<VxRankEntryInfo>>{}) {
+        if (!entry) continue;
+        engine::GameObject* cell = CloneUnder(grid, VxArenaRankCell::TEMPLATE);
+        if (auto* row = cell ? cell->GetComponent<VxArenaRankCell>() : nullptr)
+            row->UpdateData(VxArenaRankCellData::From(index++, *entry, false));
     }
     Relayout(grid);
 }

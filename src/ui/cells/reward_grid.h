@@ -2,6 +2,7 @@
 // VxRewardGrid: the grid fills the competition windows share: a cell template cloned under a grid, the
 // gained items of an answer as item reward cells, and a rank reward table as rank reward cells; each
 // fill empties the grid first and lays it out again after.
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct VxRewardGrid {
     // One small item cell per entry (level 0, the item row of its code, its amount); an unknown code
     // leaves its cell empty.
     static void FillSmallItems(engine::GameObject* grid, const std::vector<VxGainedItemInfo>& items);
+    // One ranking line cell per entry of a ranking list, in order, without large numbers (none when the
+    // list is absent).
+    static void FillRanking(engine::GameObject* grid, const std::vector<std::shared_ptr<VxRankEntryInfo>>* list);
     // One rank reward cell per row, in table order.
     static void FillRankRewards(engine::GameObject* grid, const VxRankRewardList& rows);
 };

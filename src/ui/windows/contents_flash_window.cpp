@@ -65,19 +65,7 @@ void VxContentsFlashWindow::FillPage(const char* pageName, std::uint8_t rankKind
     VxGameInfo* game = VxGameInfo::Instance();
     if (auto* own = VxUtil::FindChildComponent<VxArenaRankCell>(page, "cell_rank_pvp_my"))
         own->SetRankInfo(game ? game->GetMyRankInfo(rankKind) : nullptr, false);
-    engine::GameObject* grid = VxUtil::FindChild(page, "grid_rank", true);
-    if (!grid) return;
-    VxUtil::DestroyChildren(grid);
-    if (VxGameInfo::RankList* list = game ? game->GetRankInfoGroup(rankKind) : nullptr) {
-        int index = 0;
-        for (const auto& entry : *list) {
-            if (!entry) continue;
-            engine::GameObject* cell = VxRewardGrid::CloneUnder(grid, VxArenaRankCell::TEMPLATE);
-            if (auto* row = cell ? cell->GetComponent<VxArenaRankCell>() : nullptr)
-                row->UpdateData(VxArenaRankCellData::From(index++, *entry, false));
-        }
-    }
-    VxRewardGrid::Relayout(grid);
+    VxRewardGrid::FillRanking(VxUtil::FindChild(page, "grid_rank", true), game ? game->GetRankInfoGroup(rankKind) : nullptr);
 }
 
 void VxContentsFlashWindow::SetFlashCategory(VxRankKind page) {

@@ -45,21 +45,8 @@ void VxContestLobbyWindow::InitLobby(int toggleGroup, std::string_view ticketIte
     m_labSeasonEnd = VxUtil::FindChildComponent<engine::ui::Label>(m_posRoom.get(), "lab_season_end_time");
     EndGame();
 
-    // The page toggles take the names of their pages; only the first starts on.
-    if (engine::GameObject* pages = TryFindChild("grid_pvp_category")) {
-        engine::Transform& t = pages->transform();
-        for (std::size_t i = 0; i < t.childCount() && i < std::size(PAGE_NAMES); ++i) {
-            engine::GameObject& child = t.GetChild(i)->gameObject();
-            child.SetName(PAGE_NAMES[i]);
-            if (auto* toggle = child.GetComponent<engine::ui::Toggle>()) {
-                toggle->group = toggleGroup;
-                toggle->SetValue(i == 0);
-            }
-            VxBindClick(this, &child, &VxContestLobbyWindow::OnClickPage);
-            if (i == 1) m_prevToggle = &child;
-        }
-    }
-
+    m_prevToggle = VxNamePageToggles(this, TryFindChild("grid_pvp_category"), PAGE_NAMES, toggleGroup, 1,
+                                     &VxContestLobbyWindow::OnClickPage);
     m_score.Find(*this, "lab_score");
     if (const VxDataManager* data = VxDataManager::Instance())
         if (const VxItemData* ticket = data->GetItemDataByString(std::string(ticketItem)))

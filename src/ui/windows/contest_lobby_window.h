@@ -9,16 +9,42 @@
 //   check the game's templates hold every child).
 // - The page toggles are named after their page; a toggle whose name is not a page is ignored.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "engine/transform.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
 #include "ui/cells/reward_grid.h"
 #include "ui/framework/window.h"
+#include "ui/windows/window_clicks.h"
+
+// Names the children of a page toggle grid after their pages (in child order), puts their toggles in
+// the group with only the first on, and binds each click to the owner's handler; gives the child at
+// `held` (or null).
+template <class W>
+engine::GameObject* VxNamePageToggles(W* owner, engine::GameObject* grid, std::span<const char* const> names, int group,
+                                      std::size_t held, void (W::*onClick)()) {
+    if (!grid) return nullptr;
+    engine::GameObject* heldChild = nullptr;
+    engine::Transform& t = grid->transform();
+    for (std::size_t i = 0; i < t.childCount() && i < names.size(); ++i) {
+        engine::GameObject& child = t.GetChild(i)->gameObject();
+        child.SetName(names[i]);
+        if (auto* toggle = child.GetComponent<engine::ui::Toggle>()) {
+            toggle->group = group;
+            toggle->SetValue(i == 0);
+        }
+        VxBindClick(owner, &child, onClick);
+        if (i == held) heldChild = &child;
+    }
+    return heldChild;
+}
 
 // The current or previous season page of a competition window.
 enum class VxRankKind : int { CURR_RANK = 0, PREV_RANK = 1 };

@@ -22,6 +22,7 @@
 #include "ui/cells/reward_grid.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/row_widgets.h"
+#include "ui/windows/contest_lobby_window.h"
 #include "ui/windows/window_clicks.h"
 
 namespace {
@@ -47,19 +48,8 @@ bool VxPvpWindow::Init() {
     VxRowWidgets::SetActive(self, "pos_arena", true);
     VxRowWidgets::SetActive(self, "speech_bubble_1p", false);
     VxRowWidgets::SetActive(self, "speech_bubble_2p", false);
-    if (engine::GameObject* pages = TryFindChild("grid_pvp_category")) {
-        engine::Transform& t = pages->transform();
-        for (std::size_t i = 0; i < t.childCount() && i < std::size(PAGE_NAMES); ++i) {
-            engine::GameObject& child = t.GetChild(i)->gameObject();
-            child.SetName(PAGE_NAMES[i]);
-            if (auto* toggle = child.GetComponent<engine::ui::Toggle>()) {
-                toggle->group = PAGE_TOGGLE_GROUP;
-                toggle->SetValue(i == 0);
-            }
-            VxBindClick(this, &child, &VxPvpWindow::OnClickPage);
-            if (i == 2) m_prevToggle = &child;
-        }
-    }
+    m_prevToggle = VxNamePageToggles(this, TryFindChild("grid_pvp_category"), PAGE_NAMES, PAGE_TOGGLE_GROUP, 2,
+                                     &VxPvpWindow::OnClickPage);
     if (const VxDataManager* data = VxDataManager::Instance()) {
         if (const VxItemData* ticket = data->GetItemDataByString(TICKET_ITEM))
             VxRowWidgets::SetSprite(self, "tex_ticket_icon", ticket->IconName);
@@ -136,19 +126,7 @@ void VxPvpWindow::DrawRanking(bool previous) {
     VxGameInfo* game = VxGameInfo::Instance();
     if (VxArenaRankCell* own = TryFindChildComponent<VxArenaRankCell>("cell_rank_pvp_my"))
         own->SetRankInfo(game ? game->GetMyRankInfo(kind) : nullptr, false);
-    engine::GameObject* grid = TryFindChild("grid_rank");
-    if (!grid) return;
-    VxUtil::DestroyChildren(grid);
-    if (VxGameInfo::RankList* list = game ? game->GetRankInfoGroup(kind) : nullptr) {
-        int index = 0;
-        for (const auto& entry : *list) {
-            if (!entry) continue;
-            engine::GameObject* cell = VxRewardGrid::CloneUnder(grid, VxArenaRankCell::TEMPLATE);
-            if (auto* row = cell ? cell->GetComponent<VxArenaRankCell>() : nullptr)
-                row->UpdateData(VxArenaRankCellData::From(index++, *entry, false));
-        }
-    }
-    VxRewardGrid::Relayout(grid);
+    VxRewardGrid::FillRanking(TryFindChild("grid_rank"), game ? game->GetRankInfoGroup(kind) : nullptr);
 }
 
 void VxPvpWindow::DrawRecords() {

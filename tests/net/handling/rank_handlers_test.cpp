@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "../../ui/windows/contest_test_support.h"
 #include "../../ui/windows/window_test_support.h"
 #include "app/managers/arena_manager.h"
 #include "app/managers/contents_flash_manager.h"
@@ -37,10 +38,7 @@ class RankHandlersTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        VxMy* my = VxMy::Instance();
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        my->m_myInfo.m_characterInfos.back()->m_characterId = 3;
-        my->m_myInfo.m_selectedCharacterId = 3;
+        SelectNewCharacter(3);
     }
     static VxRankEntryInfo Entry(std::int32_t rank, const char* name) {
         VxRankEntryInfo entry;

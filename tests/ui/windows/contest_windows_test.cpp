@@ -19,6 +19,7 @@
 #include "ui/windows/recommend_window.h"
 #include "ui/windows/stage_rank_reward_window.h"
 #include "window_test_support.h"
+#include "contest_test_support.h"
 
 namespace vx_test {
 namespace {
@@ -27,12 +28,8 @@ class ContestWindowsTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        VxMy* my = VxMy::Instance();
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 3;
+        character = SelectNewCharacter(3);
         character->m_nickname = "Me";
-        my->m_myInfo.m_selectedCharacterId = 3;
     }
     static bool Shown(VxWindow* window, const char* name) {
         engine::GameObject* obj = Child(window, name);

@@ -14,6 +14,7 @@
 #include "ui/windows/contents_flash_result_window.h"
 #include "ui/windows/contents_flash_window.h"
 #include "window_test_support.h"
+#include "contest_test_support.h"
 
 namespace vx_test {
 namespace {
@@ -22,11 +23,7 @@ class FlashWindowsTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        VxMy* my = VxMy::Instance();
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 3;
-        my->m_myInfo.m_selectedCharacterId = 3;
+        character = SelectNewCharacter(3);
     }
     static void HoldReward(std::int32_t received) {
         VxSeasonRewardInfo reward;

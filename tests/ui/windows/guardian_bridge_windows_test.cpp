@@ -16,6 +16,7 @@
 #include "ui/windows/guardian_bridge_info_window.h"
 #include "ui/windows/guardian_bridge_window.h"
 #include "window_test_support.h"
+#include "contest_test_support.h"
 
 namespace vx_test {
 namespace {
@@ -24,11 +25,7 @@ class GuardianBridgeWindowsTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        VxMy* my = VxMy::Instance();
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 3;
-        my->m_myInfo.m_selectedCharacterId = 3;
+        character = SelectNewCharacter(3);
     }
     void Skills(int n) {
         for (int i = 0; i < n; ++i, ++m_nextSkill) {

@@ -19,6 +19,7 @@
 #include "ui/windows/pvp_result_window.h"
 #include "ui/windows/pvp_window.h"
 #include "window_test_support.h"
+#include "contest_test_support.h"
 
 namespace vx_test {
 namespace {
@@ -27,11 +28,7 @@ class PvpWindowsTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        VxMy* my = VxMy::Instance();
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 5;
-        my->m_myInfo.m_selectedCharacterId = 5;
+        character = SelectNewCharacter(5);
     }
     static VxArenaResultInfo Record(std::uint64_t sideA, std::uint64_t sideB, std::uint64_t winner, int changeA,
                                     int changeB) {

@@ -22,6 +22,7 @@
 #include "ui/windows/world_boss_rank_reward_info_window.h"
 #include "ui/windows/world_boss_result_window.h"
 #include "ui/windows/world_boss_window.h"
+#include "contest_test_support.h"
 #include "window_test_support.h"
 
 namespace vx_test {
@@ -35,11 +36,7 @@ protected:
     }
     // A selected character holding `tickets` entry tickets, in world boss season run 7.
     VxCharacterInfo* Character(double tickets) {
-        VxMy* my = VxMy::Instance();
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        VxCharacterInfo* character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 3;
-        my->m_myInfo.m_selectedCharacterId = 3;
+        VxCharacterInfo* character = SelectNewCharacter(3);
         VxWorldBossSeasonInfo season;
         season.m_baseValue1 = 7;
         character->m_dungeonInfo.SetWorldBossSeasonInfo(season);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bridge_peer.h"
+#include "contest_peer.h"
 #include "item_peer.h"
 #include "shop_peer.h"  // h44
 // ---- h43 ----
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
             script = VxShopScript({}, std::move(script));  // h44: shop pages and purchases
             script = VxMailScript(VxTestMailbox(), nullptr, std::move(script));  // h43
             script = VxSkillScript(VxTestSkillOptions(), std::move(script));  // h39
+            script = VxContestScript({}, std::make_shared<VxContestLog>(), std::move(script));  // h42: rankings, rewards
             return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
         }
         if (server == "front") return Logged<VxFrontMsgId>(server, std::move(script), args.quiet);

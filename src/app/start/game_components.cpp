@@ -46,6 +46,12 @@
 #include "ui/windows/cell_center_ctrl.h"
 #include "ui/windows/diary_window.h"
 // ---- end h43 ----
+// ---- h42 ----
+#include "app/managers/arena_manager.h"
+#include "app/managers/contents_element_manager.h"
+#include "app/managers/contents_flash_manager.h"
+#include "app/managers/world_boss_manager.h"
+// ---- end h42 ----
 #include "app/scenes/create_scene.h"
 #include "app/scenes/dungeon_scenes.h"
 #include "app/scenes/master_scene.h"
@@ -389,6 +395,12 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxDiaryCell>();
     registry.Register<VxCellCenterCtrl>();
     // ---- end h43 ----
+    // ---- h42 ----
+    registry.Register<VxArenaManager>();
+    registry.Register<VxContentsElementManager>();
+    registry.Register<VxContentsFlashManager>();
+    registry.Register<VxWorldBossManager>();
+    // ---- end h42 ----
 }
 
 void VxRegisterGameComponents(engine::Registry& registry) {

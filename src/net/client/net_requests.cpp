@@ -6,6 +6,7 @@
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "app/core/setting_manager.h"
+#include "app/managers/arena_manager.h"
 #include "app/managers/recommend_manager.h"
 #include "app/util/string_format.h"
 #include "app/util/util.h"
@@ -210,6 +211,8 @@ void VxNet::REQ_PAUSE_PLAY(VxDungeonType kind, bool pause) {
 }
 
 void VxNet::REQ_SHOW_ARENA_RESULT(VxDungeonType kind) {
+    // The answer's records replace the history, so earlier duels are not listed twice.
+    if (VxArenaManager* arena = VxArenaManager::Instance()) arena->ClearArenaResultInfo();
     Queue<VxTxnDungeonArenaResultGet>(static_cast<std::int32_t>(kind));
 }
 

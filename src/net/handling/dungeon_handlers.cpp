@@ -32,6 +32,9 @@
 #include "modes/stage_mode.h"
 #include "modes/treasure_mode.h"
 #include "modes/world_boss_mode.h"
+// ---- h42 ----
+#include "app/managers/world_boss_manager.h"
+// ---- end h42 ----
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
@@ -411,6 +414,16 @@ void VxHostHandlers::OnHS2C_DUNGEON_LEAVE(const VxPkt_HS2C_DUNGEON_LEAVE& body) 
             PlayRewardChime();
             break;
         case Kind::WORLD_BOSS:
+            // ---- h42 ----
+            // The season reward is taken with the run; the result window shows the run's rewards and
+            // its close enters the stage again.
+            if (VxWorldBossManager* boss = VxWorldBossManager::Instance()) {
+                boss->ClearAllWorldBossRewardInfo();
+                boss->SetWorldBossGetItems(body.m_getItems);
+            }
+            if (VxGameModeManager* modes = Modes())
+                if (VxWorldBossMode* mode = modes->WorldBossMode()) mode->ShowWorldBossResult();
+            // ---- end h42 ----
             if (gui) RefreshIfOpen(gui->WorldBossWindow());
             break;
         case Kind::GATEWAY:

@@ -241,4 +241,37 @@ public:
     // FAIL_DUPULICATE_RECV_TODAY: box 360.
     void OnHS2C_PACKAGE_REWARD(const VxPkt_HS2C_PACKAGE_REWARD& body) override;
     // ---- end h39 ----
+    // ---- h42 ----
+    // Competitions and referrals (rank_handlers.cpp): season records into their managers, rankings
+    // into the game state and the page of the window that asked, referral state and its windows.
+    void OnHS2C_DUNGEON_WORLD_BOSS_REWARD_INFOS(const VxPkt_HS2C_DUNGEON_WORLD_BOSS_REWARD_INFOS& body) override;
+    void OnHS2C_DUNGEON_FLASH_VICTORY_INFO(const VxPkt_HS2C_DUNGEON_FLASH_VICTORY_INFO& body) override;
+    void OnHS2C_DUNGEON_FLASH_REWARD_INFO(const VxPkt_HS2C_DUNGEON_FLASH_REWARD_INFO& body) override;
+    void OnHS2C_DUNGEON_ARENA_MY_INFO(const VxPkt_HS2C_DUNGEON_ARENA_MY_INFO& body) override;
+    void OnHS2C_DUNGEON_ARENA_MATCHING_INFOS(const VxPkt_HS2C_DUNGEON_ARENA_MATCHING_INFOS& body) override;
+    void OnHS2C_DUNGEON_ARENA_REWARD_INFOS(const VxPkt_HS2C_DUNGEON_ARENA_REWARD_INFOS& body) override;
+    void OnHS2C_DUNGEON_ARENA_RESULT_INFOS(const VxPkt_HS2C_DUNGEON_ARENA_RESULT_INFOS& body) override;
+    void OnHS2C_DUNGEON_ARENA_SELECT_HUNTER(const VxPkt_HS2C_DUNGEON_ARENA_SELECT_HUNTER& body) override;
+    void OnHS2C_RANKING_MY(const VxPkt_HS2C_RANKING_MY& body) override;
+    void OnHS2C_RANKING_LIST(const VxPkt_HS2C_RANKING_LIST& body) override;
+    void OnHS2C_RANKING_CHANGE_INFO(const VxPkt_HS2C_RANKING_CHANGE_INFO& body) override;
+    void OnHS2C_RANK_GET(const VxPkt_HS2C_RANK_GET& body) override;
+    void OnHS2C_RECOMMAND_INFOS(const VxPkt_HS2C_RECOMMAND_INFOS& body) override;
+    void OnHS2C_RECOMMAND_MASTER_INFO(const VxPkt_HS2C_RECOMMAND_MASTER_INFO& body) override;
+    void OnHS2C_RECOMMAND_MASTER_SLOT_INFO(const VxPkt_HS2C_RECOMMAND_MASTER_SLOT_INFO& body) override;
+    void OnHS2C_RECOMMAND_QUEST_INFOS(const VxPkt_HS2C_RECOMMAND_QUEST_INFOS& body) override;
+    void OnHS2C_RECOMMAND_SLAVE_INSERT(const VxPkt_HS2C_RECOMMAND_SLAVE_INSERT& body) override;
+    void OnHS2C_RECOMMAND_SLAVE_CANCEL(const VxPkt_HS2C_RECOMMAND_SLAVE_CANCEL& body) override;
+    void OnHS2C_RECOMMAND_SLAVE_REWARD(const VxPkt_HS2C_RECOMMAND_SLAVE_REWARD& body) override;
+    void OnHS2C_RECOMMAND_SLAVE_RESET(const VxPkt_HS2C_RECOMMAND_SLAVE_RESET& body) override;
+    void OnHS2C_RECOMMAND_MASTER_ACCEPT(const VxPkt_HS2C_RECOMMAND_MASTER_ACCEPT& body) override;
+    void OnHS2C_RECOMMAND_MASTER_REJECT(const VxPkt_HS2C_RECOMMAND_MASTER_REJECT& body) override;
+    void OnHS2C_RECOMMAND_MASTER_REWARD(const VxPkt_HS2C_RECOMMAND_MASTER_REWARD& body) override;
+    void OnHS2C_RECOMMAND_MASTER_DELETE(const VxPkt_HS2C_RECOMMAND_MASTER_DELETE& body) override;
+    void OnHS2C_RECOMMAND_MASTER_SLAVE_LIST(const VxPkt_HS2C_RECOMMAND_MASTER_SLAVE_LIST& body) override;
+    // Season reward claims: the stage reward result, or the content's window refreshed and the items shown.
+    void OnHS2C_DUNGEON_REWARD(const VxPkt_HS2C_DUNGEON_REWARD& body) override;
+    // The duel record arrived: the duel window shows its record page.
+    void OnHS2C_DUNGEON_ARENA_RESULT_GET(const VxPkt_HS2C_DUNGEON_ARENA_RESULT_GET& body) override;
+    // ---- end h42 ----
 };

@@ -43,6 +43,16 @@
 #include "ui/cells/promotion_fx.h"
 #include "ui/cells/small_item_cell.h"
 #include "ui/cells/window_shake.h"
+// ---- h42 ----
+#include "ui/cells/arena_rank_cell.h"
+#include "ui/cells/arena_result_cell.h"
+#include "ui/cells/cell_arena_hunter_info.h"
+#include "ui/cells/cell_rank_reward.h"
+#include "ui/cells/cell_recommend.h"
+#include "ui/cells/cell_recommend_quest.h"
+#include "ui/cells/cell_recommend_request.h"
+#include "ui/framework/rank_element.h"
+// ---- end h42 ----
 
 void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellSmallItem>();
@@ -84,6 +94,18 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxPackageAchieveCell>();
     registry.Register<VxPackageDaliyCell>();
     // ---- end h44 ----
+    // ---- h42 ----
+    registry.Register<VxArenaRankCell>();
+    registry.Register<VxArenaResultCell>();
+    registry.Register<VxCellArenaHunterInfo>();
+    registry.Register<VxCellRankReward>();
+    registry.Register<VxCellRecommend>();
+    registry.Register<VxCellRecommendQuest>();
+    registry.Register<VxCellRecommendRequest>();
+    // The ranking list rows of the competition windows.
+    registry.Register<VxRankElement>();
+    registry.Register<VxRankScrollWrapper>();
+    // ---- end h42 ----
 }
 
 namespace {

@@ -1,9 +1,19 @@
 #pragma once
-// VxContentsFlashResultWindow: a window opened from the template "root_flash_result".
-// The bare class for now: the window manager opens, stacks and closes it; its own contents are added
-// with the window itself.
+// VxContentsFlashResultWindow: a flash run's outcome ("root_flash_result"): the rank before and after,
+// the score, the best-record mark and the items gained; its close enters the stage again.
+#include <string>
+
 #include "ui/framework/window.h"
 
 class VxContentsFlashResultWindow : public VxWindow {
     ENGINE_COMPONENT(VxContentsFlashResultWindow, VxWindow)
+
+public:
+    static constexpr int TEXT_SCORE = 99;
+
+    void UpdateWindow() override;
+    void Close() override;
+
+    static std::string PrevRankText(int before);
+    static std::string CurrRankText(int before, int after);
 };

@@ -1,9 +1,14 @@
 #pragma once
-// VxFlashRankRewardInfoWindow: a window opened from the template "root_arena_reward".
-// The bare class for now: the window manager opens, stacks and closes it; its own contents are added
-// with the window itself.
+// VxFlashRankRewardInfoWindow: the flash contest season rank rewards ("root_arena_reward"): one rank
+// reward cell per row of the flash reward table.
 #include "ui/framework/window.h"
 
 class VxFlashRankRewardInfoWindow : public VxWindow {
     ENGINE_COMPONENT(VxFlashRankRewardInfoWindow, VxWindow)
+
+public:
+    static constexpr const char* CAPTION = "벽력일섬 보상";
+
+    bool Init() override;
+    void UpdateWindow() override;
 };

@@ -1,8 +1,41 @@
 #pragma once
-// VxPvpWindow: a window opened from the template "root_pvp". The bare class for now: the
-// window manager opens, stacks and closes it; its own contents are added with the window itself.
+// VxPvpWindow: the duel screen ("root_pvp"): entry tickets and the duel comment with the offered
+// opponents, the current and previous season duel rankings with the player's own line, and the duel
+// record. The ranking and record pages change with their answers; the previous season page claims a
+// duel reward left to take. Its duel presentation panel stays hidden.
+//
+// Decisions:
+// - The ranking and record lists are plain grids of cells, one per record the host sent.
+// - The duel comment is the player's own text and shown as typed (markup off).
+#include "engine/ref.h"
 #include "ui/framework/window.h"
+
+enum class VxDuelCategory : int { DUEL_ENEMY = 0, DUEL_RANK = 1, DUEL_PREV_RANK = 2, DUEL_RECORD = 3 };
 
 class VxPvpWindow : public VxWindow {
     ENGINE_COMPONENT(VxPvpWindow, VxWindow)
+
+public:
+    static constexpr int PAGE_TOGGLE_GROUP = 100000;
+    // The type under which the matching push delivers the offered opponents.
+    static constexpr int OPPONENT_LIST_TYPE = 4;
+    static constexpr const char* TICKET_ITEM = "결투장 입장 티켓";
+    static constexpr const char* TICKET_ITEM_FREE = "결투장 입장 티켓 (충전)";
+
+    bool Init() override;
+    void UpdateWindow() override;
+    void Close() override;
+    void SetArenaCategory(VxDuelCategory category);
+    VxDuelCategory Category() const { return m_category; }
+
+private:
+    void OnClickPage();
+    void OnClickRewardList();
+    void OnClickChangeMent();
+    void DrawEnemies();
+    void DrawRanking(bool previous);
+    void DrawRecords();
+
+    VxDuelCategory m_category = VxDuelCategory::DUEL_ENEMY;
+    engine::Ref<engine::GameObject> m_prevToggle;
 };

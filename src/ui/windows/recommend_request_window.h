@@ -1,9 +1,11 @@
 #pragma once
-// VxRecommendRequestWindow: a window opened from the template "root_recommend_request".
-// The bare class for now: the window manager opens, stacks and closes it; its own contents are added
-// with the window itself.
+// VxRecommendRequestWindow: the waiting referral requests ("root_recommend_request"): one request cell
+// per referral record whose user sits in no slot, in the referral state's order.
 #include "ui/framework/window.h"
 
 class VxRecommendRequestWindow : public VxWindow {
     ENGINE_COMPONENT(VxRecommendRequestWindow, VxWindow)
+
+public:
+    void UpdateWindow() override;
 };

@@ -1,9 +1,18 @@
 #pragma once
-// VxStageRankRewardResultWindow: a window opened from the template "root_stage_reward_result".
-// The bare class for now: the window manager opens, stacks and closes it; its own contents are added
-// with the window itself.
+// VxStageRankRewardResultWindow: what the weekly stage rank reward gave ("root_stage_reward_result"):
+// the promotion grade of the reward record, its score and the items received.
+#include <vector>
+
+#include "net/messages/records.h"
+#include "ui/cells/reward_grid.h"
 #include "ui/framework/window.h"
 
 class VxStageRankRewardResultWindow : public VxWindow {
     ENGINE_COMPONENT(VxStageRankRewardResultWindow, VxWindow)
+
+public:
+    static constexpr int SCORE_TEXT = VX_CONTEST_TEXT_WEEKLY_SCORE;
+
+    void UpdateWindow() override;
+    void SetGetItems(const std::vector<VxGainedItemInfo>& items);
 };

@@ -1,9 +1,15 @@
 #pragma once
-// VxWorldBossRankRewardInfoWindow: a window opened from the template "root_arena_reward".
-// The bare class for now: the window manager opens, stacks and closes it; its own contents are added
-// with the window itself.
+// VxWorldBossRankRewardInfoWindow: the world-boss season rank rewards ("root_arena_reward", shared with
+// the other competitions' reward lists): one rank reward cell per row of the world-boss reward table.
+#include "ui/cells/reward_grid.h"
 #include "ui/framework/window.h"
 
 class VxWorldBossRankRewardInfoWindow : public VxWindow {
     ENGINE_COMPONENT(VxWorldBossRankRewardInfoWindow, VxWindow)
+
+public:
+    static constexpr int CAPTION_TEXT = VX_CONTEST_TEXT_WORLD_BOSS_REWARDS;
+
+    bool Init() override;
+    void UpdateWindow() override;
 };

@@ -2,62 +2,93 @@
 
 #include <string>
 
-#include "app/util/number_format.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
-#include "engine/ui/label.h"
-#include "engine/ui/tween.h"
+#include "app/managers/world_boss_manager.h"
+#include "data/lang/lang_mgr.h"
+#include "guide/required_system.h"
+#include "model/character_info.h"
+#include "model/my.h"
+#include "net/client/net.h"
+#include "net/client/net_notice.h"
+#include "net/messages/rank_type.h"
+#include "ui/framework/gui.h"
+#include "ui/windows/window_clicks.h"
+
+namespace {
+
+VxCharacterInfo* Character() {
+    VxMy* my = VxMy::Instance();
+    return my ? my->CharacterInfo() : nullptr;
+}
+
+std::string Text(int key) {
+    const VxLangMgr* lang = VxLangMgr::Instance();
+    return lang ? lang->GetText(key) : std::string();
+}
+
+bool RewardHeld() {
+    const VxWorldBossManager* boss = VxWorldBossManager::Instance();
+    return boss && boss->IsHaveWorldBossReward();
+}
+
+VxRankType RankTypeOf(VxRankKind page) {
+    return page == VxRankKind::PREV_RANK ? VxRankType::WORLD_BOSS_PREV : VxRankType::WORLD_BOSS_CURR;
+}
+
+}  // namespace
 
 bool VxWorldBossWindow::Init() {
     VxWindow::Init();
-    m_posRoom = FindChild("pos_room");
-    m_posPlay = FindChild("pos_play");
-    m_labLimitTime = FindChildComponent<engine::ui::Label>("lab_limit_time");
-    m_labScore = FindChildComponent<engine::ui::Label>("lab_score");
-    EndGame();
-    m_scoreTweens.clear();
-    if (engine::ui::Label* score = m_labScore.get()) {
-        for (engine::ui::Tween* tween : score->gameObject().GetComponentsInChildren<engine::ui::Tween>(true))
-            m_scoreTweens.emplace_back(tween);
-    }
-    InvisibleTexts();
-    SetLimitTime(FIGHT_TIME);
+    InitLobby(PAGE_TOGGLE_GROUP, TICKET_ITEM);
+    VxBindClick(this, TryFindChild("btn_reward_list"), &VxWorldBossWindow::OnClickRewardList);
+    VxBindClick(this, TryFindChild("btn_start"), &VxWorldBossWindow::OnClickStart);
+    VxBindClick(this, TryFindChild("btn_help"), &VxWorldBossWindow::OnClickHelp);
     return true;
 }
 
-void VxWorldBossWindow::PlayGame() {
-    if (engine::GameObject* room = m_posRoom.get()) room->SetActive(false);
-    if (engine::GameObject* play = m_posPlay.get()) play->SetActive(true);
-    SetLimitTime(FIGHT_TIME);
+void VxWorldBossWindow::Update() {
+    if (const VxCharacterInfo* character = Character()) ShowSeasonTime(character->m_dungeonInfo.m_worldBossRemain);
 }
 
-void VxWorldBossWindow::EndGame() {
-    if (engine::GameObject* room = m_posRoom.get()) room->SetActive(true);
-    if (engine::GameObject* play = m_posPlay.get()) play->SetActive(false);
+void VxWorldBossWindow::UpdateWindow() {
+    if (engine::GameObject* prev = PrevToggle()) VxRequiredSystem::SetRequiredNew(prev, RewardHeld());
+    ShowTickets(TICKET_ITEM);
+    SetWorldBossCategory(Category());
 }
 
-void VxWorldBossWindow::SetLimitTime(float seconds) {
-    engine::ui::Label* label = m_labLimitTime.get();
-    if (!label) return;
-    const std::string clock = VxUtil::GetClockText(seconds);
-    label->text = seconds <= RED_TIME ? VxStringFormat::Format(RED_FORMAT, clock) : clock;
+void VxWorldBossWindow::RequestPage(VxRankKind page) {
+    if (VxNet* net = VxNet::Instance()) net->REQ_SHOW_RANK(RankTypeOf(page));
 }
 
-void VxWorldBossWindow::SetScore(double score) {
-    engine::ui::Label* label = m_labScore.get();
-    if (!label) return;
-    for (const auto& tween : m_scoreTweens)
-        if (engine::ui::Tween* t = tween.get()) t->SetEnabled(false);
-    label->gameObject().SetActive(true);
-    label->SetAlpha(1.0f);
-    label->text = VxNumberFormat::ToUnitText(score);
-    for (const auto& tween : m_scoreTweens)
-        if (engine::ui::Tween* t = tween.get()) {
-            t->ResetToBeginning();
-            t->SetEnabled(true);
-        }
+void VxWorldBossWindow::SetWorldBossCategory(VxRankKind page) {
+    ShowRanking(page, static_cast<std::uint8_t>(RankTypeOf(page)));
+    if (page == VxRankKind::PREV_RANK && RewardHeld())
+        if (VxNet* net = VxNet::Instance()) net->REQ_DUNGEON_REWARD(VxDungeonType::WORLD_BOSS, 0);
 }
 
-void VxWorldBossWindow::InvisibleTexts() {
-    if (engine::ui::Label* label = m_labScore.get()) label->gameObject().SetActive(false);
+void VxWorldBossWindow::OnClickStart() {
+    if (RewardHeld()) {
+        VxNetNotice::ShowBox(VxMessageBoxType::OK, Text(TEXT_REWARD_HELD), {}, {});
+        return;
+    }
+    const VxCharacterInfo* character = Character();
+    if (!character || character->GetGoodsAmount(TICKET_ITEM) < 1) {
+        VxNetNotice::ShowBox(VxMessageBoxType::OK, Text(TEXT_NO_TICKET), {}, {});
+        return;
+    }
+    const VxWorldBossSeasonInfo* season = character->m_dungeonInfo.m_worldBossSeason.get();
+    if (!season) return;
+    if (VxNet* net = VxNet::Instance()) net->REQ_ENTER_DUNGEON(VxDungeonType::WORLD_BOSS, season->m_baseValue1);
+}
+
+void VxWorldBossWindow::OnClickRewardList() {
+    if (VxGui* gui = VxGui::Instance()) gui->CreateWorldBossRankRewardInfoWindow();
+}
+
+void VxWorldBossWindow::OnClickHelp() {
+    if (VxGui* gui = VxGui::Instance()) gui->CreateHelpWindow();
+}
+
+void VxWorldBossWindow::Close() {
+    if (VxRequiredSystem* required = VxRequiredSystem::Instance()) required->ConfirmContents();
+    VxWindow::Close();
 }

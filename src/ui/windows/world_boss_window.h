@@ -1,46 +1,36 @@
 #pragma once
-// VxWorldBossWindow: the world-boss screen opened from the template "root_worldboss". So far its
-// in-fight part: the lobby ("pos_room") and play ("pos_play") layouts the world-boss scene switches,
-// the fight's remaining time and the run's score that the world-boss mode pushes. Its ranking pages
-// and start button come with the rest of the window.
+// VxWorldBossWindow: the world-boss screen opened from the template "root_worldboss": the lobby with
+// the entry tickets, the season's remaining time, the ranking pages with the own line, the rank
+// rewards, the help and the start button, and the back button; the play part shows the fight's time
+// and score that the world-boss mode pushes (the shared lobby parts, VxContestLobbyWindow).
 //
 // Decisions:
-// - A template without one of the children logs it once at Init; the operations on that child then do
-//   nothing.
-#include <string_view>
-#include <vector>
+// - Without a season record the start button sends nothing (there is no run to enter).
+#include "ui/windows/contest_lobby_window.h"
 
-#include "engine/object.h"
-#include "engine/ref.h"
-#include "engine/ui/label.h"
-#include "engine/ui/tween.h"
-#include "ui/framework/window.h"
-
-class VxWorldBossWindow : public VxWindow {
-    ENGINE_COMPONENT(VxWorldBossWindow, VxWindow)
+class VxWorldBossWindow : public VxContestLobbyWindow {
+    ENGINE_COMPONENT(VxWorldBossWindow, VxContestLobbyWindow)
 
 public:
-    static constexpr float FIGHT_TIME = 120.0f;
-    // At or below this many seconds left the time shows in red.
-    static constexpr float RED_TIME = 10.0f;
-    static constexpr const char* RED_FORMAT = "[ff0000]{0}";
+    static constexpr const char* TICKET_ITEM = "월드 보스 입장 티켓";
+    static constexpr int PAGE_TOGGLE_GROUP = 100002;
+    static constexpr int TEXT_REWARD_HELD = VX_CONTEST_TEXT_REWARD_HELD;
+    static constexpr int TEXT_NO_TICKET = VX_CONTEST_TEXT_NO_TICKET;
 
     bool Init() override;
-    // Play layout: the lobby part off, the play part on, the full fight time shown.
-    void PlayGame();
-    // Lobby layout: the reverse.
-    void EndGame();
-    // The fight's seconds left as a clock.
-    void SetLimitTime(float seconds);
-    // The run's accumulated damage in unit text, its tweens played again from the beginning.
-    void SetScore(double score);
-    // Hides the score.
-    void InvisibleTexts();
+    void UpdateWindow() override;
+    void Close() override;
+    void Update() override;
+
+    // Shows a ranking page from the game state's lists; the previous page claims a held reward.
+    void SetWorldBossCategory(VxRankKind page);
+    // The start button: refused with a held reward (44) or without a ticket (292), else the enter.
+    void OnClickStart();
+
+protected:
+    void RequestPage(VxRankKind page) override;
 
 private:
-    engine::Ref<engine::GameObject> m_posRoom;
-    engine::Ref<engine::GameObject> m_posPlay;
-    engine::Ref<engine::ui::Label> m_labLimitTime;
-    engine::Ref<engine::ui::Label> m_labScore;
-    std::vector<engine::Ref<engine::ui::Tween>> m_scoreTweens;
+    void OnClickRewardList();
+    void OnClickHelp();
 };

@@ -1,12 +1,28 @@
 // The world-boss window's fight part: the play and lobby layouts, the remaining time turning red at
-// exactly 10 s, and the score in unit text with its pop played again.
+// exactly 10 s, and the score in unit text with its pop played again. Its lobby: the start refusals
+// (a held reward, no ticket) and the enter, the page switch and the previous page's reward claim, the
+// back button. The result window's rank colours and its close back to the stage, and the rank reward
+// list.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include <memory>
+
+#include "../../model/item_rows.h"
+#include "app/managers/world_boss_manager.h"
+#include "data/tables/reward_tables.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
+#include "model/game_info.h"
+#include "model/my.h"
+#include "net/client/host_transactions.h"
+#include "ui/cells/cell_rank_reward.h"
+#include "ui/windows/world_boss_rank_reward_info_window.h"
+#include "ui/windows/world_boss_result_window.h"
 #include "ui/windows/world_boss_window.h"
+#include "contest_test_support.h"
 #include "window_test_support.h"
 
 namespace vx_test {
@@ -17,6 +33,23 @@ protected:
     VxWorldBossWindow* Open() {
         gui->CreateWorldBossWindow();
         return gui->WorldBossWindow();
+    }
+    // A selected character holding `tickets` entry tickets, in world boss season run 7.
+    VxCharacterInfo* Character(double tickets) {
+        VxCharacterInfo* character = SelectNewCharacter(3);
+        VxWorldBossSeasonInfo season;
+        season.m_baseValue1 = 7;
+        character->m_dungeonInfo.SetWorldBossSeasonInfo(season);
+        const VxItemData* ticket = VxDataManager::Instance()->GetItemDataByString(VxWorldBossWindow::TICKET_ITEM);
+        if (!ticket) ticket = AddItemRow(*VxDataManager::Instance(), 14, VxWorldBossWindow::TICKET_ITEM);
+        if (tickets > 0) OwnItem(*character, ticket, tickets);
+        return character;
+    }
+    static void HoldReward(std::int32_t received) {
+        VxSeasonRewardInfo reward;
+        reward.m_rewardKind = 8;
+        reward.m_received = received;
+        VxWorldBossManager::Instance()->SetWorldBossRewardInfo(reward);
     }
 };
 
@@ -78,6 +111,175 @@ TEST_F(WorldBossWindowTest, TheScoreShowsInUnitTextAndPlaysItsPopAgain) {
     EXPECT_TRUE(pop->enabled());
     window->InvisibleTexts();
     EXPECT_FALSE(score->activeSelf());
+}
+
+TEST_F(WorldBossWindowTest, StartIsRefusedWithAHeldRewardOrNoTicketAndOtherwiseEntersTheSeasonRun) {
+    struct Case {
+        const char* name;
+        double tickets;
+        bool rewardHeld;
+        const char* box;  // the box's message (in its colour); "" when the enter is sent
+    };
+    SetText(44, "reward first");
+    SetText(292, "no ticket");
+    const Case cases[] = {
+        {"held reward, with tickets", 3, true, "[88745F]reward first"},
+        {"no reward, no ticket", 0, false, "[88745F]no ticket"},
+        {"no reward, one ticket", 1, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VxTransactionQueue::Instance().ResetState();
+        VxMy::Instance()->m_myInfo.m_characterInfos.clear();
+        Character(c.tickets);
+        HoldReward(c.rewardHeld ? 0 : 1);
+        VxWorldBossWindow* window = Open();
+        ASSERT_NE(window, nullptr);
+        SendClick(Child(window, "btn_start"));
+        Step(1);
+        const auto enters = Queued<VxTxnDungeonEnter>();
+        if (*c.box) {
+            EXPECT_EQ(TopBoxMessage(), c.box);
+            EXPECT_TRUE(enters.empty());
+            gui->PopWindow();
+        } else {
+            ASSERT_EQ(enters.size(), 1u);
+            const VxPkt_C2HS_DUNGEON_ENTER request = enters[0]->RequestFor(1);
+            EXPECT_EQ(request.m_dungeonType, 8) << "WORLD_BOSS";
+            EXPECT_EQ(request.m_dungeonId, 7u) << "the season's run";
+        }
+    }
+}
+
+TEST_F(WorldBossWindowTest, ThePreviousPageIsAskedForOnceAndClaimsAHeldRewardWhenShown) {
+    Character(2);
+    HoldReward(0);
+    VxWorldBossWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* prev = Child(window, "PREV_RANK");
+    engine::GameObject* curr = Child(window, "CURR_RANK");
+    ASSERT_NE(prev, nullptr) << "the toggles take their page names";
+    ASSERT_NE(curr, nullptr);
+    EXPECT_EQ(Label(window, "lab_arena_ticket"), "2");
+
+    SendClick(curr);
+    Step(1);
+    EXPECT_TRUE(Queued<VxTxnRankGet>().empty()) << "the page shown already sends nothing";
+
+    SendClick(prev);
+    Step(1);
+    const auto asks = Queued<VxTxnRankGet>();
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks[0]->RequestFor(1).m_rankType, 9) << "WORLD_BOSS_PREV";
+    EXPECT_EQ(window->Category(), VxRankKind::CURR_RANK) << "the page changes with the answer";
+    EXPECT_TRUE(Queued<VxTxnDungeonReward>().empty());
+
+    window->SetWorldBossCategory(VxRankKind::PREV_RANK);  // the answer
+    const auto claims = Queued<VxTxnDungeonReward>();
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0]->RequestFor(1).m_dungeonType, 8);
+
+    HoldReward(1);
+    window->SetWorldBossCategory(VxRankKind::PREV_RANK);
+    EXPECT_EQ(Queued<VxTxnDungeonReward>().size(), 1u) << "a received reward is not claimed again";
+}
+
+TEST_F(WorldBossWindowTest, TheOwnLineShowsTheOwnScoreOfThePage) {
+    VxCharacterInfo* character = Character(1);
+    character->m_nickname = "Me";
+    auto own = std::make_shared<VxRankScore>();
+    own->m_rank = 2;
+    own->m_score = 123456;
+    VxGameInfo::Instance()->SetMyRankInfo(8, own);
+    VxWorldBossWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->SetWorldBossCategory(VxRankKind::CURR_RANK);
+    engine::GameObject* mine = Child(window, "cell_rank_pvp_my");
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(Label(mine, "lab_rank"), "2");
+    EXPECT_EQ(Label(mine, "lab_nickname"), "Me");
+    window->SetWorldBossCategory(VxRankKind::PREV_RANK);
+    EXPECT_EQ(Label(mine, "lab_rank"), "-") << "no own score on the previous page";
+}
+
+TEST_F(WorldBossWindowTest, TheBackButtonClosesTheLobby) {
+    Character(1);
+    VxWorldBossWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* back = Child(window, "btn_close");
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->activeInHierarchy());
+    window->PlayGame();
+    EXPECT_FALSE(back->activeInHierarchy()) << "no way out of a running fight";
+    window->EndGame();
+    SendClick(back);
+    Step(2);
+    EXPECT_EQ(gui->WorldBossWindow(), nullptr);
+}
+
+TEST_F(WorldBossWindowTest, TheResultColoursTheNewRankByTheChangeAndItsCloseEntersTheStage) {
+    struct Case {
+        int before, after;
+        const char* prev;
+        const char* curr;
+    };
+    const Case cases[] = {
+        {-1, 5, "-", "[F3C06C]5"},  // first fight of the season
+        {12, 7, "12", "[B92A2A]7"},
+        {7, 7, "7", "[CABDA8]7"},
+        {7, 12, "7", "[F3C06C]12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.curr);
+        EXPECT_EQ(VxWorldBossResultWindow::PrevRankText(c.before), c.prev);
+        EXPECT_EQ(VxWorldBossResultWindow::CurrRankText(c.before, c.after), c.curr);
+    }
+
+    VxCharacterInfo* character = Character(1);
+    VxWorldBossPersonalInfo personal;
+    personal.m_firstId = 1;
+    personal.m_value3 = 1500;
+    character->m_dungeonInfo.SetWorldBossPersonalInfo(personal);
+    VxRankChangeInfo change;
+    change.m_before.m_rank = 12;
+    change.m_after.m_rank = 7;
+    VxWorldBossManager::Instance()->SetWorldBossResult(change, true);
+    VxWorldBossManager::Instance()->SetWorldBossGetItems({});
+    gui->CreateWorldBossResultWindow();
+    VxWorldBossResultWindow* result = gui->WorldBossResultWindow();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(Label(result, "lab_curr_rank"), "[B92A2A]7");
+    EXPECT_EQ(Label(result, "lab_curr_point"), "1,500");
+    EXPECT_TRUE(Children(Child(result, "grid_reward")).empty()) << "a fight without rewards";
+    SendClick(Child(result, "btn_close"));
+    Step(1);
+    EXPECT_EQ(gui->WorldBossResultWindow(), nullptr);
+    EXPECT_EQ(Queued<VxTxnDungeonEnter>().size(), 1u) << "the stage entered again";
+}
+
+TEST_F(WorldBossWindowTest, TheRankRewardListHasOneRangeCellPerTableRow) {
+    SetText(290, "World boss rewards");
+    SetText(81, "{0}");
+    SetText(83, "{0}-{1}");
+    SetText(82, "{0}+");
+    auto& table = VxDataManager::Instance()->RewardTables().m_worldBossRankRewardTable;
+    table.clear();
+    const int ranges[][2] = {{1, 1}, {4, 10}, {101, 0}};
+    for (const auto& r : ranges) {
+        auto row = std::make_shared<VxRankRewardData>();
+        row->rankFrom = r[0];
+        row->rankTo = r[1];
+        table.push_back(row);
+    }
+    gui->CreateWorldBossRankRewardInfoWindow();
+    VxWorldBossRankRewardInfoWindow* window = gui->WorldBossRankRewardInfoWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Label(window, "lab_caption"), "World boss rewards");
+    const auto cells = Children(Child(window, "grid_rewards"));
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(Label(cells[0], "lab_rank"), "1");
+    EXPECT_EQ(Label(cells[1], "lab_rank"), "4-10");
+    EXPECT_EQ(Label(cells[2], "lab_rank"), "101+");
 }
 
 }  // namespace

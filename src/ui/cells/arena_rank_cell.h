@@ -1,0 +1,47 @@
+#pragma once
+// VxArenaRankCell: one ranking line with a rank frame ("frame_rank_1" to "_3" for the top three,
+// "empty" below them, hidden without a rank): as a row of a ranking list and as the player's own line
+// of the competition windows. VxArenaRankCellData is one row built from a ranking entry.
+//
+// Decisions:
+// - Another player's name is shown with markup off, so it cannot recolour the line.
+// - A score below 1 shows "-"; a row cuts its score to a whole number ("{0:n0}"), the own line shows
+//   it as it is ("{0}"), unless large numbers are asked for (unit text).
+#include <string>
+#include <string_view>
+
+#include "engine/object.h"
+#include "net/messages/records.h"
+
+struct VxArenaRankCellData {
+    int index = 0;
+    std::string rankText;
+    std::string levelText;
+    std::string name;
+    std::string pointText;
+    const VxRankEntryInfo* entry = nullptr;
+
+    static VxArenaRankCellData From(int index, const VxRankEntryInfo& entry, bool largeNumbers);
+};
+
+class VxArenaRankCell : public engine::MonoBehaviour {
+    ENGINE_COMPONENT(VxArenaRankCell, engine::MonoBehaviour)
+
+public:
+    static constexpr std::string_view TEMPLATE = "gui/cell_rank_pvp";
+    static constexpr const char* NONE = "-";
+
+    void UpdateData(const VxArenaRankCellData& row);
+    // Another player's line; null shows "-" everywhere and hides the frame.
+    void SetRankInfo(const VxRankEntryInfo* entry, bool largeNumbers);
+    // The player's own line from the own score of a ranking; null as above.
+    void SetRankInfo(const VxRankScore* own, bool largeNumbers);
+
+    // The frame sprite of a rank above 0.
+    static std::string FrameSprite(int rank);
+
+private:
+    void ShowNone();
+    void ShowRank(int rank);
+    void Show(const std::string& level, const std::string& name, const std::string& points);
+};

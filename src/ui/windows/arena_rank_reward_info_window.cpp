@@ -1,0 +1,17 @@
+#include "ui/windows/arena_rank_reward_info_window.h"
+
+#include "data/reader/data_manager.h"
+#include "data/tables/reward_tables.h"
+#include "ui/cells/reward_grid.h"
+#include "ui/framework/row_widgets.h"
+
+bool VxArenaRankRewardInfoWindow::Init() {
+    VxWindow::Init();
+    VxRowWidgets::SetText(&gameObject(), "lab_caption", CAPTION);
+    return true;
+}
+
+void VxArenaRankRewardInfoWindow::UpdateWindow() {
+    if (const VxDataManager* data = VxDataManager::Instance())
+        VxRewardGrid::FillRankRewards(TryFindChild("grid_rewards"), data->RewardTables().m_arenaRankRewardTable);
+}

@@ -1,0 +1,196 @@
+// The ranking and referral windows on the game's templates: the ranking page walk (from 12, 0, 23, 4)
+// with its buttons; the referrer block by state, the five slot cells, the request list without slotted
+// users, the nickname entry cleaned and the untouched preset sending nothing; the weekly reward grade
+// walk.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/managers/recommend_manager.h"
+#include "engine/ui/controls.h"
+#include "model/character_info.h"
+#include "model/game_info.h"
+#include "model/my.h"
+#include "net/client/host_transactions.h"
+#include "ui/cells/cell_recommend.h"
+#include "ui/windows/rank_window.h"
+#include "ui/windows/recommend_regist_window.h"
+#include "ui/windows/recommend_request_window.h"
+#include "ui/windows/recommend_window.h"
+#include "ui/windows/stage_rank_reward_window.h"
+#include "window_test_support.h"
+#include "contest_test_support.h"
+
+namespace vx_test {
+namespace {
+
+class ContestWindowsTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        character = SelectNewCharacter(3);
+        character->m_nickname = "Me";
+    }
+    static bool Shown(VxWindow* window, const char* name) {
+        engine::GameObject* obj = Child(window, name);
+        return obj && obj->activeSelf();
+    }
+    static void Master(std::uint64_t user, std::int32_t state, const char* nick = "Boss") {
+        VxRecommendMasterInfo master;
+        master.m_firstId = user;
+        master.m_value2 = state;
+        master.m_text = nick;
+        VxRecommendManager::Instance()->SetRecommendMasterInfo(master);
+    }
+
+    VxCharacterInfo* character = nullptr;
+};
+
+TEST_F(ContestWindowsTest, TheRankingPagesWalkTwelveToTwentyThreeThenTheOverallRankingAndStop) {
+    struct Case {
+        VxRankType from, left, right;
+    };
+    const Case cases[] = {
+        {VxRankType::STAGE_IRON, VxRankType::STAGE_IRON, VxRankType::STAGE_BRONZE},
+        {VxRankType::STAGE, VxRankType::STAGE_GRAND_MASTER_S4, VxRankType::STAGE_IRON},
+        {VxRankType::STAGE_GRAND_MASTER_S4, VxRankType::STAGE_GRAND_MASTER_S3, VxRankType::STAGE},
+        {VxRankType::CHALLENGE_TOWER, VxRankType::STAGE_IRON, VxRankType::STAGE_IRON},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.from));
+        EXPECT_EQ(VxRankWindow::PrevKind(c.from), c.left);
+        EXPECT_EQ(VxRankWindow::NextKind(c.from), c.right);
+    }
+
+    SetText(272, "Overall");
+    gui->CreateRankWindow();
+    VxRankWindow* window = gui->RankWindow();
+    ASSERT_NE(window, nullptr);
+    window->SetRankType(VxRankType::STAGE);
+    EXPECT_EQ(Label(window, "lab_promotion_name"), "Overall");
+    EXPECT_FALSE(Shown(window, "btn_right")) << "nothing after the overall ranking";
+    EXPECT_TRUE(Shown(window, "btn_left"));
+    window->SetRankType(VxRankType::STAGE_IRON);
+    EXPECT_FALSE(Shown(window, "btn_left")) << "nothing before the lowest grade";
+    SendClick(Child(window, "btn_right"));
+    const auto asks = Queued<VxTxnRankGet>();
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks[0]->RequestFor(1).m_rankType, 13);
+}
+
+TEST_F(ContestWindowsTest, TheWeeklyRewardButtonShowsOnlyWhileARewardWaits) {
+    gui->CreateRankWindow();
+    VxRankWindow* window = gui->RankWindow();
+    ASSERT_NE(window, nullptr);
+    window->UpdateRankReward();
+    EXPECT_FALSE(Shown(window, "btn_get_reward")) << "no record";
+    auto reward = std::make_shared<VxStageRankRewardInfo>();
+    VxGameInfo::Instance()->SetStageRankRewardInfo(reward);
+    window->UpdateRankReward();
+    EXPECT_TRUE(Shown(window, "btn_get_reward"));
+    SendClick(Child(window, "btn_get_reward"));
+    const auto claims = Queued<VxTxnDungeonReward>();
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0]->RequestFor(1).m_dungeonType, 0) << "STAGE";
+    reward->m_received = 1;
+    window->UpdateRankReward();
+    EXPECT_FALSE(Shown(window, "btn_get_reward")) << "received";
+}
+
+TEST_F(ContestWindowsTest, TheReferrerBlockFollowsTheReferrerAndItsState) {
+    struct Case {
+        std::uint64_t user;
+        std::int32_t state;
+        bool info, regist, reset, cancel, reward;
+        const char* nick;
+    };
+    const Case cases[] = {
+        {9, 0, true, false, false, true, false, "내가 추천한 사람 : [[]b]Boss"},
+        {9, 1, true, false, false, false, true, "내가 추천한 사람 : [[]b]Boss"},
+        {9, 2, true, false, false, false, false, "내가 추천한 사람 : [[]b]Boss"},
+        {0, 2, true, false, true, false, false, "내가 추천한 사람 : 없음"},
+        {0, 0, false, true, false, false, false, nullptr},
+    };
+    gui->CreateRecommendWindow();
+    VxRecommendWindow* window = gui->RecommendWindow();
+    ASSERT_NE(window, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.user << " state " << c.state);
+        Master(c.user, c.state, "[b]Boss");
+        window->UpdateMasterInfo();
+        EXPECT_EQ(Shown(window, "spr_master_info"), c.info);
+        EXPECT_EQ(Shown(window, "btn_recommend"), c.regist);
+        EXPECT_EQ(Shown(window, "btn_recommend_reset"), c.reset);
+        EXPECT_EQ(Shown(window, "btn_recommend_cancel"), c.cancel);
+        EXPECT_EQ(Shown(window, "btn_recommend_reward"), c.reward);
+        if (c.nick) {
+            EXPECT_EQ(Label(window, "lab_master_nick"), c.nick) << "the nickname's markup is escaped";
+        }
+    }
+    for (std::int32_t slot = 1; slot <= 5; ++slot) EXPECT_NE(window->SlotCell(slot), nullptr) << slot;
+    EXPECT_EQ(Children(Child(window, "grid_slave")).size(), 5u) << "five slots even when none is filled";
+
+    Master(0, 2);
+    window->UpdateMasterInfo();
+    SendClick(Child(window, "btn_recommend_reset"));
+    Step(1);
+    EXPECT_TRUE(Queued<VxTxnRecommandSlaveReset>().empty()) << "the reset asks first";
+    ClickBoxOk();
+    Step(1);
+    EXPECT_EQ(Queued<VxTxnRecommandSlaveReset>().size(), 1u);
+}
+
+TEST_F(ContestWindowsTest, TheRequestListLeavesOutUsersAlreadyInASlot) {
+    VxRecommendManager* referrals = VxRecommendManager::Instance();
+    for (std::uint64_t user : {21u, 22u, 23u}) {
+        VxRecommendNetInfo request;
+        request.m_key = user;
+        request.m_profile.m_name = "user " + std::to_string(user);
+        referrals->AddRecommendInfo(request);
+    }
+    VxRecommendSlotInfo slot;
+    slot.m_firstId = 22;
+    slot.m_value2 = 1;
+    referrals->AddRecommendSlotInfo(slot);
+    gui->CreateRecommendRequestWindow();
+    VxRecommendRequestWindow* window = gui->RecommendRequestWindow();
+    ASSERT_NE(window, nullptr);
+    const auto rows = Children(Child(window, "grid_quest"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(Label(rows[0], "lab_nick"), "user 21");
+    EXPECT_EQ(Label(rows[1], "lab_nick"), "user 23");
+}
+
+TEST_F(ContestWindowsTest, TheNicknameIsSentWithLettersAndDigitsOnlyAndNeverAsThePresetText) {
+    gui->CreateRecommendRegistWindow();
+    VxRecommendRegistWindow* window = gui->RecommendRegistWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(Label(window, "lab_desc").find("Me"), std::string::npos);
+    auto* input = VxUtil::FindChildComponent<engine::ui::TextInput>(&window->gameObject(), "input");
+    ASSERT_NE(input, nullptr);
+    SendClick(Child(window, "btn_register"));
+    EXPECT_TRUE(Queued<VxTxnRecommandSlaveInsert>().empty()) << "the untouched preset text";
+    input->SetValue("Kim Hero!_7");
+    SendClick(Child(window, "btn_register"));
+    const auto sent = Queued<VxTxnRecommandSlaveInsert>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->RequestFor(1).m_nickName, "KimHero7");
+    EXPECT_NE(gui->RecommendRegistWindow(), nullptr) << "the answer closes it, not the click";
+}
+
+TEST_F(ContestWindowsTest, TheWeeklyRewardGradesWalkBetweenZeroAndTheHighestGrade) {
+    gui->CreateStageRankRewardWindow();
+    VxStageRankRewardWindow* window = gui->StageRankRewardWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Grade(), 0);
+    EXPECT_FALSE(Shown(window, "btn_left"));
+    window->OnClickLeft();
+    EXPECT_EQ(window->Grade(), 0) << "not below 0";
+    const int top = std::max(0, VxDataManager::Instance()->GetPromotionMaxLevel());
+    for (int i = 0; i < top + 2; ++i) window->OnClickRight();
+    EXPECT_EQ(window->Grade(), top) << "not above the highest grade";
+    EXPECT_FALSE(Shown(window, "btn_right"));
+}
+
+}  // namespace
+}  // namespace vx_test

@@ -1,0 +1,173 @@
+// The duel windows on the game's templates: the record rows (win and lose texts, point signs, the own
+// side found on either side), the result's rank colours and point signs, the comment unchanged or with
+// a blocked word (104) sending nothing, the page switch asking once and the previous season claiming a
+// held reward, and the opponent's fight refusals.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../../model/item_rows.h"
+#include "app/managers/arena_manager.h"
+#include "data/tables/tutorial_tables.h"
+#include "engine/ui/controls.h"
+#include "model/character_info.h"
+#include "model/my.h"
+#include "net/client/host_transactions.h"
+#include "ui/cells/arena_result_cell.h"
+#include "ui/cells/cell_arena_hunter_info.h"
+#include "ui/windows/pvp_ment_window.h"
+#include "ui/windows/pvp_result_window.h"
+#include "ui/windows/pvp_window.h"
+#include "window_test_support.h"
+#include "contest_test_support.h"
+
+namespace vx_test {
+namespace {
+
+class PvpWindowsTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        character = SelectNewCharacter(5);
+    }
+    static VxArenaResultInfo Record(std::uint64_t sideA, std::uint64_t sideB, std::uint64_t winner, int changeA,
+                                    int changeB) {
+        VxArenaResultInfo info;
+        info.m_winnerId = winner;
+        info.m_side1.m_hunterId = sideA;
+        info.m_side1.m_name = "A";
+        info.m_side1.m_scoreChange = changeA;
+        info.m_side2.m_hunterId = sideB;
+        info.m_side2.m_name = "B";
+        info.m_side2.m_scoreChange = changeB;
+        info.m_text = "3m";
+        return info;
+    }
+    static void HoldReward(std::int32_t received) {
+        VxSeasonRewardInfo reward;
+        reward.m_rewardKind = 4;
+        reward.m_received = received;
+        VxArenaManager::Instance()->AddArenaRewardInfo(4, reward);
+    }
+
+    VxCharacterInfo* character = nullptr;
+};
+
+TEST_F(PvpWindowsTest, RecordRowsNameTheOpponentAndSignThePointsByTheOutcome) {
+    struct Case {
+        VxArenaResultInfo info;
+        const char* result;
+        const char* name;
+        const char* points;
+    };
+    const Case cases[] = {
+        {Record(5, 9, 5, 12, -12), "WIN", "B", "[00ff00]+12"},
+        {Record(9, 5, 5, 7, 15), "WIN", "A", "[00ff00]+15"},  // the own side is side B
+        {Record(5, 9, 9, -6, 6), "LOSE", "B", "[ff0000]-6"},
+        {Record(9, 5, 9, 4, 0), "LOSE", "A", "[ff0000]0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        const VxArenaResultCellData row = VxArenaResultCellData::From(0, c.info, 5);
+        EXPECT_EQ(row.resultText, c.result);
+        EXPECT_EQ(row.name, c.name);
+        EXPECT_EQ(row.pointText, c.points);
+        EXPECT_EQ(row.timeText, "3m");
+    }
+}
+
+TEST_F(PvpWindowsTest, TheResultColoursTheRankAndSignsThePoints) {
+    EXPECT_EQ(VxPvpResultWindow::CurrRankText(5, 3), "[00ff00]3");
+    EXPECT_EQ(VxPvpResultWindow::CurrRankText(5, 5), "[ffffff]5");
+    EXPECT_EQ(VxPvpResultWindow::CurrRankText(5, 7), "[ff0000]7");
+    EXPECT_EQ(VxPvpResultWindow::PointText(120, 0), "120 [00ff00](+0)") << "no change shows a plus";
+    EXPECT_EQ(VxPvpResultWindow::PointText(120, 8), "120 [00ff00](+8)");
+    EXPECT_EQ(VxPvpResultWindow::PointText(100, -8), "100 [ff0000](-8)");
+
+    VxArenaManager::Instance()->SetArenaResult(50, 200, 5, 7, 100, -8);
+    gui->CreatePvpResultWindow();
+    VxPvpResultWindow* window = gui->PvpResultWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(Child(window, "spr_win")->activeSelf());
+    EXPECT_TRUE(Child(window, "spr_lose")->activeSelf());
+    EXPECT_EQ(Label(window, "lab_curr_rank"), "[ff0000]7");
+    EXPECT_TRUE(Children(Child(window, "grid_reward")).empty()) << "no items set";
+}
+
+TEST_F(PvpWindowsTest, AnUnchangedCommentOrOneWithABlockedWordSendsNothing) {
+    SetText(104, "blocked");
+    VxDataManager::Instance()->TutorialTables().m_slangTable.clear();
+    VxDataManager::Instance()->TutorialTables().m_slangTable.push_back("BADWORD");
+    gui->CreatePvpMentWindow();
+    VxPvpMentWindow* window = gui->PvpMentWindow();
+    ASSERT_NE(window, nullptr);
+    auto* input = VxUtil::FindChildComponent<engine::ui::TextInput>(&window->gameObject(), "input");
+    ASSERT_NE(input, nullptr);
+    window->OnClickOk();
+    EXPECT_TRUE(Queued<VxTxnHunterSkillNameUpdate>().empty()) << "unchanged";
+    input->SetValue("a badword here");
+    window->OnClickOk();
+    Step(1);
+    EXPECT_NE(TopBoxMessage().find("blocked"), std::string::npos);
+    EXPECT_TRUE(Queued<VxTxnHunterSkillNameUpdate>().empty());
+    gui->PopWindow();
+    input->SetValue("good luck");
+    window->OnClickOk();
+    ASSERT_EQ(Queued<VxTxnHunterSkillNameUpdate>().size(), 1u);
+}
+
+TEST_F(PvpWindowsTest, APageAsksOnceAndThePreviousSeasonClaimsAHeldReward) {
+    HoldReward(0);
+    gui->CreatePvpWindow();
+    VxPvpWindow* window = gui->PvpWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Category(), VxDuelCategory::DUEL_ENEMY);
+    Step(1);
+    SendClick(Child(window, "DUEL_RECORD"));
+    Step(1);
+    ASSERT_EQ(Queued<VxTxnDungeonArenaResultGet>().size(), 1u);
+    EXPECT_EQ(window->Category(), VxDuelCategory::DUEL_ENEMY) << "the page changes with the answer";
+    window->SetArenaCategory(VxDuelCategory::DUEL_RECORD);  // the answer
+    SendClick(Child(window, "DUEL_RECORD"));
+    Step(1);
+    EXPECT_EQ(Queued<VxTxnDungeonArenaResultGet>().size(), 1u) << "the page shown already";
+    window->SetArenaCategory(VxDuelCategory::DUEL_PREV_RANK);
+    ASSERT_EQ(Queued<VxTxnDungeonReward>().size(), 1u);
+    EXPECT_EQ(Queued<VxTxnDungeonReward>()[0]->RequestFor(1).m_dungeonType, 4) << "ARENA";
+    EXPECT_TRUE(Child(window, "pos_rank")->activeSelf());
+    EXPECT_FALSE(Child(window, "pos_enemy")->activeSelf());
+    EXPECT_FALSE(Child(window, "btn_reward")->activeSelf());
+    HoldReward(1);
+    window->SetArenaCategory(VxDuelCategory::DUEL_PREV_RANK);
+    EXPECT_EQ(Queued<VxTxnDungeonReward>().size(), 1u);
+}
+
+TEST_F(PvpWindowsTest, TheOpponentsComeFromTheMatchingListAndAFightNeedsATicketAndNoHeldReward) {
+    SetText(44, "reward first");
+    VxArenaHunterInfo rival;
+    rival.m_score = 17;
+    rival.m_profile.m_name = "Rival";
+    VxArenaManager::Instance()->AddArenaHunterInfo(VxPvpWindow::OPPONENT_LIST_TYPE, rival);
+    gui->CreatePvpWindow();
+    VxPvpWindow* window = gui->PvpWindow();
+    ASSERT_NE(window, nullptr);
+    const auto cells = Children(Child(window, "grid_enemy"));
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(Label(cells[0], "lab_rank"), "17");
+    auto* cell = cells[0]->GetComponent<VxCellArenaHunterInfo>();
+    ASSERT_NE(cell, nullptr);
+    cell->OnClickFight();
+    Step(1);
+    EXPECT_NE(TopBoxMessage().find("결투장 입장 티켓"), std::string::npos) << "no ticket";
+    gui->PopWindow();
+    const VxItemData* ticket = VxDataManager::Instance()->GetItemDataByString(VxPvpWindow::TICKET_ITEM);
+    if (!ticket) ticket = AddItemRow(*VxDataManager::Instance(), 15, VxPvpWindow::TICKET_ITEM);
+    OwnItem(*character, ticket, 1);
+    HoldReward(0);
+    cell->OnClickFight();
+    Step(1);
+    EXPECT_NE(TopBoxMessage().find("reward first"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vx_test

@@ -105,6 +105,9 @@
 #include "ui/windows/skill_info_cell.h"
 #include "ui/windows/cell_gbridge_enemy_skill.h"
 #include "ui/windows/cell_player.h"
+// ---- h37 ----
+#include "ui/windows/cell_option_select.h"
+// ---- end h37 ----
 #include "weblib/lum_https_object.h"
 #include "weblib/lum_popup.h"
 #include "weblib/lum_util_sample.h"
@@ -305,6 +308,7 @@ void VxRegisterGameComponents(engine::Registry& registry) {
     VxRegisterAppComponents(registry);
     // Item cells.
     VxRegisterCellComponents(registry);
+    registry.Register<VxCellOptionSelect>();  // ---- h37 ----
     VxInstallGameLinks();
 }
 

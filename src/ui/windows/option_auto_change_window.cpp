@@ -78,7 +78,7 @@ void VxOptionAutoChangeWindow::OnClickStart() {
         if (cell && cell->IsSelect()) wanted->push_back(cell->GetOptionData());
     if (wanted->empty()) return;
     if (VxGameInfo* game = VxGameInfo::Instance()) game->SetOptionAutoChangeSelectedOptionDatas(wanted, m_uniqueId);
-    if (VxNet* net = VxNet::IfExists()) net->REQ_ITEM_OPTION_CHANGE(m_uniqueId, VxOptionChangeKind::TRANSCEND);
+    if (VxNet* net = VxNet::Instance()) net->REQ_ITEM_OPTION_CHANGE(m_uniqueId, VxOptionChangeKind::TRANSCEND);
     VxGui* gui = VxGui::IfExists();
     Close();
     if (gui) gui->CreateOptionAutoChangeStopWindow();

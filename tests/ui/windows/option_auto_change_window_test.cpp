@@ -25,7 +25,7 @@ class OptionAutoChangeTest : public MasterWindowTest {
 public:
     void SetUp() override {
         MasterWindowTest::SetUp();
-        blade = Row(100, "blade");
+        blade = vx_test::AddItemRow(*dm, 100, "blade");
         blade->Kind = VxItemKind::WEAPON;
         Row(900, VxMasterWindow::DICE_NAME);
         auto step = std::make_shared<VxItemTrancendData>();
@@ -114,21 +114,22 @@ TEST_F(OptionAutoChangeTest, StartStoresTheWantedOptionsSendsAndTheLoopStopsAtEi
     ASSERT_EQ(window->Cells().size(), 3u);
     for (const auto& cell : window->Cells()) Select(*cell, cell->GetOptionData()->Name == "DEF");
     window->OnClickStart();
-    Step();
     auto sent = Queued<VxTxnItemOptionAlloc>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->RequestFor(sent[0]->Id()).m_uniqueId, 11u);
     EXPECT_TRUE(VxGameInfo::Instance()->IsOptionAutoChanging());
+    VxTransactionQueue::Instance().ResetState();
+    Step();
     EXPECT_EQ(gui->OptionAutoChangeWindow(), nullptr) << "the window closed itself";
     EXPECT_NE(gui->OptionAutoChangeStopWindow(), nullptr);
 
     // Each answer: a roll of 84 goes on, 85 ends the change.
     effect->m_rollPercents = {84};
     VxGameInfo::Instance()->OptionAutoChange();
-    EXPECT_EQ(Queued<VxTxnItemOptionAlloc>().size(), 2u);
+    EXPECT_EQ(Queued<VxTxnItemOptionAlloc>().size(), 1u);
     effect->m_rollPercents = {85};
     VxGameInfo::Instance()->OptionAutoChange();
-    EXPECT_EQ(Queued<VxTxnItemOptionAlloc>().size(), 2u);
+    EXPECT_EQ(Queued<VxTxnItemOptionAlloc>().size(), 1u);
     EXPECT_FALSE(VxGameInfo::Instance()->IsOptionAutoChanging());
     Step();
     EXPECT_EQ(gui->OptionAutoChangeStopWindow(), nullptr);

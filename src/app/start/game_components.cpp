@@ -106,6 +106,8 @@
 #include "ui/windows/cell_gbridge_enemy_skill.h"
 #include "ui/windows/cell_player.h"
 // ---- h37 ----
+#include "ui/cells/cell_rune_slot.h"
+#include "ui/cells/item_collection_cell.h"
 #include "ui/windows/cell_option_select.h"
 // ---- end h37 ----
 #include "weblib/lum_https_object.h"
@@ -308,7 +310,11 @@ void VxRegisterGameComponents(engine::Registry& registry) {
     VxRegisterAppComponents(registry);
     // Item cells.
     VxRegisterCellComponents(registry);
-    registry.Register<VxCellOptionSelect>();  // ---- h37 ----
+    // ---- h37 ----
+    registry.Register<VxCellOptionSelect>();
+    registry.Register<VxCellRuneSlot>();
+    registry.Register<VxItemCollectionCell>();
+    // ---- end h37 ----
     VxInstallGameLinks();
 }
 

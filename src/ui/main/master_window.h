@@ -26,8 +26,6 @@
 //   the window's template wiring); a popup is visible while its object is active.
 // - The item popup's selection is m_selectedItemData (the row) and m_selectedItem (the owned item, or
 //   none), set by whoever opens the popup.
-// - The notices 231 and 232 go to the order popup once it queues simple messages; until then a
-//   failed check only ends the automatic change.
 // - Another player's nickname and chat text are shown with their colour tags escaped; operator lines,
 //   congratulation texts and item names keep their markup.
 // - The skill buttons and active skill cells are the ones the play panel's template carries under
@@ -536,7 +534,11 @@ public:
 
 protected:
     void UpdateItemPopupHeader();
-    void SendOptionChangeChecked(bool warn);
+    // The notice that refuses an option change of the selected item (231 dice short, 232 nothing to
+    // change); 0 when it may be sent.
+    int OptionChangeRefusal() const;
+    // The option change with its checks (and, when warn, its high-roll question); false when refused.
+    bool SendOptionChangeChecked(bool warn);
     VxMasterEquipmentTab m_equipmentTab;
     // ---- end h37 ----
 

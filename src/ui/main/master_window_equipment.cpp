@@ -707,26 +707,28 @@ void VxMasterWindow::SendEnchant() {
     item.m_growthCount.SetValue(item.m_growthCount.GetValue());
 }
 
-void VxMasterWindow::SendOptionChangeChecked(bool warn) {
-    if (!m_selectedItem) return;
-    if (GetOptionChangeCost(m_selectedItem.get()) > Dice()) {
-        Notice(TEXT_OPTION_DICE_SHORT);
-        return;
-    }
-    if (!HasChangeableOption(*m_selectedItem)) {
-        Notice(TEXT_OPTION_NOT_CHANGEABLE);
-        return;
+int VxMasterWindow::OptionChangeRefusal() const {
+    if (GetOptionChangeCost(m_selectedItem.get()) > Dice()) return TEXT_OPTION_DICE_SHORT;
+    if (!m_selectedItem || !HasChangeableOption(*m_selectedItem)) return TEXT_OPTION_NOT_CHANGEABLE;
+    return 0;
+}
+
+bool VxMasterWindow::SendOptionChangeChecked(bool warn) {
+    if (!m_selectedItem) return false;
+    if (const int refusal = OptionChangeRefusal()) {
+        Notice(refusal);
+        return false;
     }
     const std::uint64_t uid = m_selectedItem->m_uniqueId;
     auto send = [uid](engine::Ref<engine::GameObject>) {
         if (VxNet* net = Net()) net->REQ_ITEM_OPTION_CHANGE(uid, VxOptionChangeKind::TRANSCEND);
     };
     const int warning = warn ? GetHighRollWarning(*m_selectedItem) : 0;
-    if (warning == 0) {
+    if (warning == 0)
         send({});
-        return;
-    }
-    VxShowTextBox(VxMessageBoxType::OK_CANCEL, warning == 2 ? TEXT_TOP_ROLL : TEXT_HIGH_ROLL, send);
+    else
+        VxShowTextBox(VxMessageBoxType::OK_CANCEL, warning == 2 ? TEXT_TOP_ROLL : TEXT_HIGH_ROLL, send);
+    return true;
 }
 
 void VxMasterWindow::OnClickOptionChange() {
@@ -735,24 +737,15 @@ void VxMasterWindow::OnClickOptionChange() {
 
 bool VxMasterWindow::SendOptionChange() {
     if (!m_selectedItem) return false;
-    const bool paid = GetOptionChangeCost(m_selectedItem.get()) <= Dice();
-    if (paid && HasChangeableOption(*m_selectedItem)) {
-        SendOptionChangeChecked(false);
-        return true;
-    }
-    Notice(paid ? TEXT_OPTION_NOT_CHANGEABLE : TEXT_OPTION_DICE_SHORT);
+    if (SendOptionChangeChecked(false)) return true;
     if (VxGameInfo* game = VxGameInfo::Instance()) game->ClearOtpionAutoChange();
     return false;
 }
 
 void VxMasterWindow::OnClickOptionChangeAuto() {
     if (!m_selectedItem || !m_selectedItemData) return;
-    if (GetOptionChangeCost(m_selectedItem.get()) > Dice()) {
-        Notice(TEXT_OPTION_DICE_SHORT);
-        return;
-    }
-    if (!HasChangeableOption(*m_selectedItem)) {
-        Notice(TEXT_OPTION_NOT_CHANGEABLE);
+    if (const int refusal = OptionChangeRefusal()) {
+        Notice(refusal);
         return;
     }
     VxGui* gui = VxGui::IfExists();

@@ -6,6 +6,7 @@
 #include "data/tables/option_tables.h"
 #include "engine/ui/controls.h"
 #include "ui/framework/row_widgets.h"
+#include "ui/windows/option_chance_info_window.h"
 
 void VxCellOptionSelect::Init() {}
 
@@ -13,11 +14,7 @@ void VxCellOptionSelect::SetData(const VxItemOptionGroupData* row, float chance)
     m_row = row;
     const VxDataManager* dm = VxDataManager::IfExists();
     m_option = row && dm ? dm->GetOptionDataByName(row->OptionName) : nullptr;
-    const double low = m_option && !m_option->Values.empty() ? m_option->Values[0] : 0.0;
-    const double high = m_option && m_option->Values.size() > 1 ? m_option->Values[1] : 0.0;
-    VxRowWidgets::SetText(&gameObject(), "lab_desc",
-                          VxStringFormat::Format("[8E7962]{0} ({1} ~ {2})",
-                                                 m_option ? m_option->GetPlainName() : std::string(), low, high));
+    VxRowWidgets::SetText(&gameObject(), "lab_desc", VxOptionChanceInfoWindow::RangeText(m_option));
     VxRowWidgets::SetText(&gameObject(), "lab_chance", VxStringFormat::Format("{0:f2}%", chance));
 }
 

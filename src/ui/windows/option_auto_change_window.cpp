@@ -15,6 +15,7 @@
 #include "net/client/net.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/cell_option_select.h"
+#include "ui/windows/option_chance_info_window.h"
 #include "ui/windows/window_clicks.h"
 
 bool VxOptionAutoChangeWindow::Init() {
@@ -28,15 +29,7 @@ bool VxOptionAutoChangeWindow::Init() {
 void VxOptionAutoChangeWindow::SetItemData(const VxItemData* row, std::shared_ptr<VxItemInfo> item) {
     m_item = std::move(item);
     m_uniqueId = m_item ? m_item->m_uniqueId : 0;
-    m_transcend = nullptr;
-    const VxDataManager* data = VxDataManager::IfExists();
-    const auto* group = row && data ? data->GetItemTrancendGroupData(row->Name) : nullptr;
-    if (group)
-        for (const auto& step : *group)
-            if (step && !step->OptionGroupName.empty()) {
-                m_transcend = step.get();
-                break;
-            }
+    m_transcend = VxOptionChanceInfoWindow::FirstRolledRow(row);
     BuildList();
 }
 
@@ -45,10 +38,7 @@ void VxOptionAutoChangeWindow::BuildList() {
     VxUtil::DestroyChildren(m_grid);
     const VxDataManager* data = VxDataManager::IfExists();
     const auto* rows = m_transcend && data ? data->GetItemRandomOptionData(m_transcend->OptionGroupName) : nullptr;
-    float sum = 0.0f;
-    if (rows)
-        for (const auto& r : *rows)
-            if (r) sum += static_cast<float>(r->Weight);
+    const float sum = rows ? VxOptionChanceInfoWindow::WeightSum(*rows) : 0.0f;
     if (!m_grid || !rows || sum <= 0.0f) return;
     for (const auto& r : *rows) {
         const VxOptionData* option = r ? data->GetOptionDataByName(r->OptionName) : nullptr;

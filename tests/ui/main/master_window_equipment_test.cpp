@@ -384,6 +384,36 @@ TEST_F(EquipmentTabTest, BatchMixAsksFirstWhenANewSkillBookCanBeMadeAndOkOnlyOpe
     EXPECT_TRUE(Sent<VxTxnItemCombinationMulti>().empty());
 }
 
+TEST_F(EquipmentTabTest, ThePageTogglesAreNamedAfterTheirPagesAndSwitchThePage) {
+    master->OpenMenu(VxMenuCategory::MENU_EQUIPMENT, false);
+    Step();
+    engine::GameObject* accessory = master->GetEquipmentCategory(1);
+    ASSERT_NE(accessory, nullptr);
+    EXPECT_EQ(accessory->name(), "ACCESSORY");
+    EXPECT_EQ(master->GetEquipmentCategory(0)->name(), "WEAPON");
+    EXPECT_EQ(master->GetEquipmentCategory(2), nullptr);
+    ASSERT_TRUE(SendClick(accessory).ok());
+    EXPECT_EQ(master->EquipmentCategory(), VxEquipmentCategory::ACCESSORY);
+    auto* weaponToggle = master->GetEquipmentCategory(0)->GetComponent<engine::ui::Toggle>();
+    ASSERT_NE(weaponToggle, nullptr);
+    EXPECT_FALSE(weaponToggle->value());
+
+    // The popup pages: a toggle click shows its page only.
+    Open(VxItemPopupMode::ENCHANT);
+    EXPECT_TRUE(Shown("pos_item_info"));
+    engine::GameObject* mix = VxUtil::FindChild(&master->gameObject(), "MIX", true);
+    ASSERT_NE(mix, nullptr);
+    ASSERT_TRUE(SendClick(mix).ok());
+    EXPECT_EQ(master->ItemPopupMode(), VxItemPopupMode::MIX);
+    EXPECT_TRUE(Shown("pos_item_mix"));
+    EXPECT_FALSE(Shown("pos_item_info"));
+    master->CloseWeaponItemPopup();
+    EXPECT_FALSE(master->IsVisibleItemPopup());
+    EXPECT_FALSE(master->IsEqualSelectedItem(kBlade));
+    master->SetVisibleItempPopup(blade);
+    EXPECT_EQ(master->ItemPopupMode(), VxItemPopupMode::MIX) << "the page is kept across openings";
+}
+
 TEST_F(EquipmentTabTest, EveryResourceTheTabNamesLoads) {
     for (const char* name : VxMasterWindow::EQUIPMENT_RESOURCES)
         EXPECT_NE(VxResourceManager::Instance()->GetClone(name), nullptr) << name;

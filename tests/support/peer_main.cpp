@@ -22,6 +22,7 @@
 // ---- h43 ----
 #include "mail_peer.h"
 // ---- end h43 ----
+#include "equipment_peer.h"  // ---- h37 ----
 #include "local_peers.h"
 #include "peer_keys.h"
 #include "skill_peer.h"  // h39
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
             script = VxMailScript(VxTestMailbox(), nullptr, std::move(script));  // h43
             script = VxSkillScript(VxTestSkillOptions(), std::move(script));  // h39
             script = VxContestScript({}, std::make_shared<VxContestLog>(), std::move(script));  // h42: rankings, rewards
+            script = VxEquipmentScript({}, std::move(script));  // ---- h37 ----
             return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
         }
         if (server == "front") return Logged<VxFrontMsgId>(server, std::move(script), args.quiet);

@@ -157,6 +157,11 @@
 #include "ui/windows/cell_stage.h"
 // ---- end h41 ----
 #include "ui/windows/cell_player.h"
+// ---- h37 ----
+#include "ui/cells/cell_rune_slot.h"
+#include "ui/cells/item_collection_cell.h"
+#include "ui/windows/cell_option_select.h"
+// ---- end h37 ----
 #include "weblib/lum_https_object.h"
 #include "weblib/lum_popup.h"
 #include "weblib/lum_util_sample.h"
@@ -413,6 +418,11 @@ void VxRegisterGameComponents(engine::Registry& registry) {
     VxRegisterAppComponents(registry);
     // Item cells.
     VxRegisterCellComponents(registry);
+    // ---- h37 ----
+    registry.Register<VxCellOptionSelect>();
+    registry.Register<VxCellRuneSlot>();
+    registry.Register<VxItemCollectionCell>();
+    // ---- end h37 ----
     VxInstallGameLinks();
 }
 

@@ -11,7 +11,9 @@
 #include "data/tables/recipe_tables.h"
 #include "model/character_info.h"
 #include "model/my.h"
+#include "ui/framework/gui.h"
 #include "ui/framework/row_widgets.h"
+#include "ui/main/master_window.h"
 
 namespace {
 
@@ -76,8 +78,9 @@ void VxItemElement::SetData(const VxItemData* data) {
         VxRowWidgets::SetActive(row, "spr_lock", true);
         VxRowWidgets::SetActive(row, "spr_equip", false);
     }
-    // The main window's item popup is not built yet: nothing is selected.
-    VxRowWidgets::SetActive(row, "spr_select", false);
+    VxGui* gui = VxGui::IfExists();
+    const VxMasterWindow* master = gui ? gui->MasterWindow() : nullptr;
+    VxRowWidgets::SetActive(row, "spr_select", master && master->IsEqualSelectedItem(data->Code));
 }
 
 void VxSkillElement::SetData(const VxItemData* data) {

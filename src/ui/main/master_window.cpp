@@ -77,27 +77,12 @@ bool VxMasterWindow::IsVisibleSkillPopup() const {
     return popup && popup->activeSelf();
 }
 
-void VxMasterWindow::CloseWeaponItemPopup() {
-    if (engine::GameObject* popup = m_itemPopup.get()) popup->SetActive(false);
-}
-
 void VxMasterWindow::CloseSkillPopup() {
     if (engine::GameObject* popup = m_skillPopup.get()) popup->SetActive(false);
 }
 
 // ---- the item answers' popup refreshes ----
-
-void VxMasterWindow::SetVisibleItempPopup(const VxItemData* row) {
-    m_selectedItemData = row;
-    VxMy* my = VxMy::IfExists();
-    const VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr;
-    m_selectedItem = row && character ? character->GetItemByCode(row->Code) : nullptr;
-    if (engine::GameObject* popup = m_itemPopup.get()) popup->SetActive(row != nullptr);
-}
-
-void VxMasterWindow::UpdateVisibleWeaponPopup() {
-    if (IsVisibleItemPopup()) SetVisibleItempPopup(m_selectedItemData);
-}
+// ---- h37: the equipment item popup's refreshes are the equipment tab's (master_window_equipment.cpp) ----
 
 // ---- frame -------------------------------------------------------------------------------------------
 
@@ -180,6 +165,7 @@ bool VxMasterWindow::Init() {
     InitPlayPanel();
     InitSkillButtons();
     UpdateSkillButton();
+    InitEquipmentTab();  // ---- h37 ----
     return true;
 }
 
@@ -239,6 +225,7 @@ void VxMasterWindow::SetMenuCategory(VxMenuCategory category) {
     if (category == VxMenuCategory::MENU_SKILL) SetVisibleSkillUnequipDescription(true);
     if (category == VxMenuCategory::MENU_SKILL) RefreshSkillList();  // ---- h39 ----
     if (category == VxMenuCategory::MENU_COSTUME) UpdateCostume();  // ---- h39 ----
+    if (category == VxMenuCategory::MENU_EQUIPMENT) UpdateEquipment();  // ---- h37 ----
 }
 
 void VxMasterWindow::SelectMenuTab(VxMenuCategory tab) {
@@ -1327,40 +1314,6 @@ void VxMasterWindow::UpdateDevMyStats() {
     }
 }
 
-int VxMasterWindow::GetOptionChangeCost(const VxItemInfo* item) {
-    return 1 + (item ? item->GetActiveOptionCount() : 0);
-}
-
-bool VxMasterWindow::HasChangeableOption(const VxItemInfo& item) {
-    const VxDataManager* dm = VxDataManager::IfExists();
-    if (!dm || !item.m_data) return false;
-    const auto* levels = dm->GetItemTrancendGroupData(item.m_data->Name);
-    if (!levels) return false;
-    for (std::size_t i = 0; i < levels->size(); ++i) {
-        const auto& level = (*levels)[i];
-        const VxOptionEffect* option = item.GetOptionAt(static_cast<int>(i));
-        if (!level || !option) continue;
-        if (item.m_growthLevel >= level->Level && !option->m_locked) return true;
-    }
-    return false;
-}
-
-bool VxMasterWindow::SendOptionChange() {
-    if (!m_selectedItem) return false;
-    VxMy* my = VxMy::Instance();
-    const VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr;
-    const double dice = character ? character->GetGoodsAmount(DICE_NAME) : 0.0;
-    const bool paid = GetOptionChangeCost(m_selectedItem.get()) <= dice;
-    if (paid && HasChangeableOption(*m_selectedItem)) {
-        if (VxNet::Exists())
-            VxNet::Instance()->REQ_ITEM_OPTION_CHANGE(m_selectedItem->m_uniqueId,
-                                                      VxOptionChangeKind::TRANSCEND);
-        return true;
-    }
-    if (VxGameInfo* game = VxGameInfo::Instance()) game->ClearOtpionAutoChange();
-    return false;
-}
-
 // ---- guidance: quest navigation, pages and new-marks -------------------------------------------------
 
 void VxMasterWindow::Complete() {
@@ -1371,15 +1324,6 @@ void VxMasterWindow::Complete() {
 
 void VxMasterWindow::OnClickQuestNavi() {
     if (VxTutorialSystem* tutorial = VxTutorialSystem::Instance()) tutorial->CallNavigation();
-}
-
-void VxMasterWindow::SetEquipmentCategory(VxEquipmentCategory page) {
-    m_equipmentCategory = page;
-    VxRequiredSystem* marks = VxRequiredSystem::Instance();
-    if (!marks) return;
-    const bool weapon = page == VxEquipmentCategory::WEAPON;
-    marks->ConfirmItemCombination(weapon ? VxItemKind::WEAPON : VxItemKind::ACCESSORY);
-    marks->ConfirmRecommendItem(weapon ? VxEquipSlot::WEAPON : VxEquipSlot::ACCESSORY);
 }
 
 void VxMasterWindow::SetShopCategory(VxShopCategory category, bool resetScroll) {

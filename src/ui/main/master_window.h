@@ -26,8 +26,6 @@
 //   the window's template wiring); a popup is visible while its object is active.
 // - The item popup's selection is m_selectedItemData (the row) and m_selectedItem (the owned item, or
 //   none), set by whoever opens the popup.
-// - The notices 231 and 232 go to the order popup once it queues simple messages; until then a
-//   failed check only ends the automatic change.
 // - Another player's nickname and chat text are shown with their colour tags escaped; operator lines,
 //   congratulation texts and item names keep their markup.
 // - The skill buttons and active skill cells are the ones the play panel's template carries under
@@ -61,6 +59,10 @@
 #include "ui/main/cell_skill_slot.h"
 #include "ui/main/master_costume_tab.h"
 #include "ui/main/master_skill_tab.h"
+// ---- h37 ----
+#include "data/tables/table_forward.h"
+#include "ui/main/master_equipment_tab.h"
+// ---- end h37 ----
 
 namespace engine::ui {
 class Label;
@@ -465,6 +467,83 @@ protected:
 #if VX_DEVELOPMENT_TOOLS
     engine::Ref<VxDevDamagePrint> m_devDamageList;
 #endif
+
+    // ---- h37 ----
+    // The equipment tab: its page (weapons or accessories), the list with the possession sums, the
+    // item popup and its enchant, mix and transcend pages.
+public:
+    static constexpr const char* ENCHANT_STONE_NAME = "강화석";
+    static constexpr int GROWTH_STEP = 50;
+    static constexpr std::int64_t MIX_MIN_COPIES = 5;
+    static constexpr int TEXT_BATCH_MIX_SKILL = 230;
+    static constexpr int TEXT_HIGH_ROLL = 234;
+    static constexpr int TEXT_TOP_ROLL = 233;
+    static constexpr int TEXT_ENCHANT_SHORT = 235;
+    static constexpr int TEXT_GROWTH_READY_TOP = 236;
+    static constexpr int TEXT_GROWTH_READY = 237;
+    static constexpr int TEXT_TRANSCEND_NEEDS = 238;
+    static constexpr int TEXT_TRANSCEND_SHORT = 239;
+    static constexpr int TEXT_TRANSCEND_DESC = 229;
+    static constexpr int TEXT_FIRST_OPTIONS = 227;
+    static constexpr int TEXT_SECOND_OPTIONS = 228;
+    static constexpr const char* STAT_TEMPLATE = "gui/cell_stat_long";
+    static constexpr const char* STAT_TYPE_TEMPLATE = "gui/cell_stat_type_long";
+    static constexpr const char* STAT_RANDOM_TEMPLATE = "gui/cell_stat_random_long";
+    static constexpr const char* ROW_TEMPLATE = "gui/cell_mount_item";
+    static constexpr std::array<const char*, 4> EQUIPMENT_RESOURCES = {STAT_TEMPLATE, STAT_TYPE_TEMPLATE,
+                                                                        STAT_RANDOM_TEMPLATE, ROW_TEMPLATE};
+
+    void InitEquipmentTab();
+    // SetEquipmentCategory with the current page.
+    void UpdateEquipment();
+    void UpdateEquipmentList(VxItemKind kind, int categoryIndex);
+    const std::vector<VxOptionValueSum>& OptionValueSums() const { return m_equipmentTab.sums; }
+    void AddOptionValueSum(const VxOptionData* option, double value);
+    VxOptionValueSum* FindOptionValueSum(const VxOptionData& option);
+    engine::GameObject* GetEquipmentCategory(int index) const;
+    bool IsEqualSelectedItem(std::int32_t code) const;
+    void SetItemPopupMode(VxItemPopupMode mode);
+    VxItemPopupMode ItemPopupMode() const { return m_equipmentTab.popupMode; }
+    void OnClickEquipmentCategory();
+    void OnClickItemPopupMode();
+    void OnClickRecommendEquip();
+    void OnClickEquipItem();
+    void OnClickBatchMix();
+    // Some skill book row not owned has a recipe, with a material of the sub kind, that is craftable.
+    static bool HasCraftableNewSkill(VxItemSubKind subKind);
+
+    // enchant page
+    void UpdateEnchantPage();
+    // One local enchant step of the selected owned item; false (with its notice) when none is taken.
+    bool StepEnchant();
+    // The pending steps as one enchant request.
+    void SendEnchant();
+    // 0 none, 1 a roll of 85 to 99, 2 a roll of 100: the last unfixed, unlocked option that sets it wins.
+    static int GetHighRollWarning(const VxItemInfo& item);
+    void OnClickOptionChange();
+    void OnClickOptionChangeAuto();
+    void OnClickOptionChanceInfo();
+    VxButtonEx* EnchantButton() const { return m_equipmentTab.enchantButton.get(); }
+
+    // mix and transcend pages
+    void UpdateMixPage();
+    void UpdateMixCount();
+    void OnSliderChangeMix() { UpdateMixCount(); }
+    void OnClickMix();
+    std::int64_t MixCount() const { return m_equipmentTab.mixCount; }
+    void UpdateTranscendPage();
+    void OnClickTranscend();
+    bool HasTranscendMaterials(int level) const;
+
+protected:
+    void UpdateItemPopupHeader();
+    // The notice that refuses an option change of the selected item (231 dice short, 232 nothing to
+    // change); 0 when it may be sent.
+    int OptionChangeRefusal() const;
+    // The option change with its checks (and, when warn, its high-roll question); false when refused.
+    bool SendOptionChangeChecked(bool warn);
+    VxMasterEquipmentTab m_equipmentTab;
+    // ---- end h37 ----
 
     // ---- guidance: quest navigation, pages and new-marks ----
 public:

@@ -1,9 +1,11 @@
 #pragma once
-// VxOptionAutoChangeStopWindow: a window opened from the template "root_option_auto_stop".
-// The bare class for now: the window manager opens, stacks and closes it; its own contents are added
-// with the window itself.
+// VxOptionAutoChangeStopWindow: shown while the automatic option change runs ("root_option_auto_stop",
+// a base window); the first press of the primary pointer anywhere on the screen ends the change.
 #include "ui/framework/window.h"
 
 class VxOptionAutoChangeStopWindow : public VxWindow {
     ENGINE_COMPONENT(VxOptionAutoChangeStopWindow, VxWindow)
+
+public:
+    void Update() override;
 };

@@ -7,12 +7,17 @@
 // - An item without a transcend row that names a group, a group without rows, or a group whose
 //   weights sum to 0 shows an empty list (and the heading it has); a group row whose OPTION row is
 //   missing keeps its place with the option name left out, so the chances still add up.
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/framework/window.h"
 
 class VxItemData;
+class VxItemOptionGroupData;
 class VxItemTrancendData;
+class VxOptionData;
 
 class VxOptionChanceInfoWindow : public VxWindow {
     ENGINE_COMPONENT(VxOptionChanceInfoWindow, VxWindow)
@@ -24,6 +29,13 @@ public:
     void SetItemData(const VxItemData* row);
 
     const VxItemTrancendData* ChosenRow() const { return m_transcend; }
+
+    // What this window and the automatic option change list share: the first transcend row of the
+    // item's group that names a random-option group (none without one), the sum of a group's weights,
+    // and an option's "[8E7962]{name} ({first} ~ {second})" line (empty name and 0 without a row).
+    static const VxItemTrancendData* FirstRolledRow(const VxItemData* row);
+    static float WeightSum(const std::vector<std::shared_ptr<VxItemOptionGroupData>>& rows);
+    static std::string RangeText(const VxOptionData* option);
 
 private:
     void BuildList();

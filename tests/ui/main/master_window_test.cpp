@@ -3,7 +3,9 @@
 // automatic change when a step cannot be taken.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "../../model/model_fixture.h"
@@ -12,6 +14,7 @@
 #include "model/game_info.h"
 #include "model/my.h"
 #include "model/option_effect.h"
+#include "guide/order_popup_system.h"
 #include "ui/main/master_window.h"
 
 namespace {
@@ -40,6 +43,14 @@ protected:
         engine::Ref<engine::GameObject> go = engine::GameObject::Create("root_master_new");
         master = go->AddComponent<VxMasterWindow>();
         master->m_selectedItem = item;
+        m_savedNotice = VxOrderPopupSystem::Links().addSimpleMessage;
+        VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string&, const std::string& text, bool) {
+            notices.push_back(text);
+        };
+    }
+    void TearDown() override {
+        VxOrderPopupSystem::Links().addSimpleMessage = m_savedNotice;
+        ModelFixture::TearDown();
     }
     void Dice(std::int64_t amount) { Own(*character, 2, 900, amount); }
     void Option(bool fixed) {
@@ -57,6 +68,8 @@ protected:
     VxCharacterInfo* character = nullptr;
     std::shared_ptr<VxItemInfo> item;
     VxMasterWindow* master = nullptr;
+    std::vector<std::string> notices;
+    std::function<void(const std::string&, const std::string&, bool)> m_savedNotice;
 };
 
 TEST_F(MasterWindowOptionTest, TheCostIsOneDicePlusOnePerFixedOption) {
@@ -105,6 +118,7 @@ TEST_F(MasterWindowOptionTest, AStepThatCannotBeTakenEndsTheAutomaticChange) {
     StartAutoChange();
     EXPECT_FALSE(master->SendOptionChange());
     EXPECT_FALSE(VxGameInfo::Instance()->IsOptionAutoChanging());
+    EXPECT_EQ(notices.size(), 2u) << "a notice for each refused step (dice short, then nothing to change)";
 }
 
 TEST_F(MasterWindowOptionTest, APaidChangeableStepKeepsTheAutomaticChangeRunning) {

@@ -32,6 +32,12 @@
 #include "ui/cells/promotion_fx.h"
 #include "ui/cells/small_item_cell.h"
 #include "ui/cells/window_shake.h"
+// ---- h38 ----
+#include "ui/cells/cell_awakening.h"
+#include "ui/cells/cell_holy_slot.h"
+#include "ui/cells/cell_holy_stats.h"
+#include "ui/cells/cell_passive_info.h"
+// ---- end h38 ----
 
 void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellSmallItem>();
@@ -62,6 +68,12 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellEnchantViewRecipe>();
     registry.Register<VxWindowShake>();
     registry.Register<VxPromotionFx>();
+    // ---- h38 ----
+    registry.Register<VxCellPassiveInfo>();
+    registry.Register<VxCellHolySlot>();
+    registry.Register<VxCellHolyStats>();
+    registry.Register<VxCellAwakening>();
+    // ---- end h38 ----
 }
 
 namespace {

@@ -179,6 +179,7 @@ bool VxMasterWindow::Init() {
     InitMainSkillStrip();
     InitMenuTabs();
     InitContentsTab();
+    InitCharacterTab();  // ---- h38 ----
     InitPlayPanel();
     InitSkillButtons();
     UpdateSkillButton();
@@ -239,6 +240,7 @@ void VxMasterWindow::SetMenuCategory(VxMenuCategory category) {
     const bool strip = category != VxMenuCategory::MAX && category != VxMenuCategory::MENU_COSTUME;
     SetShown(m_mainSkillSlot, strip);
     if (category == VxMenuCategory::MENU_SKILL) SetVisibleSkillUnequipDescription(true);
+    if (category == VxMenuCategory::MENU_CHARACTER) UpdateCharacter();  // ---- h38 ----
 }
 
 void VxMasterWindow::SelectMenuTab(VxMenuCategory tab) {
@@ -452,6 +454,7 @@ void VxMasterWindow::SetVisibleTopRightMenu(bool visible) {
 }
 
 void VxMasterWindow::UpdateLanguage() {
+    InitStatsInfo(), BuildPassives(0), BuildPassives(1), BuildPassives(2);  // ---- h38 ----
     UpdateLanguageNoti();
     UpdateBuffs();
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr const char* kAttemptSound = "ui_select_skill_1";
-
 using vx_handlers::CurrentCharacter;
 using vx_handlers::MasterWindow;
 
@@ -45,7 +43,7 @@ void VxHostHandlers::OnHS2C_ABILITY_AWAKENING_OPEN(const VxPkt_HS2C_ABILITY_AWAK
 
 void VxHostHandlers::OnHS2C_ABILITY_AWAKENING_EXCUTE(const VxPkt_HS2C_ABILITY_AWAKENING_EXCUTE& body) {
     if (body.m_result != 0) return;
-    if (VxSoundManager* sound = VxSoundManager::Instance()) sound->PlaySoundFx(kAttemptSound, 0.0f, true);
+    if (VxSoundManager* sound = VxSoundManager::Instance()) sound->PlaySoundFx(VxAwakeningWindow::SOUND_ATTEMPT, 0.0f, true);
     UpdateStats();
     UpdateAwakeningWindow();
 }

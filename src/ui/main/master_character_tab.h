@@ -24,6 +24,11 @@ class VxCellHolySlot;
 class VxCellHolyStats;
 class VxShopGambleData;
 
+struct VxCellResource;
+
+// Every resource the character tab and its cells load by name.
+extern const std::array<VxCellResource, 8> VX_CHARACTER_RESOURCES;
+
 struct VxMasterCharacterTab {
     static constexpr int PAGE_COUNT = 5;
     static constexpr int PASSIVE_PAGES = 3;

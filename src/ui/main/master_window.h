@@ -360,10 +360,9 @@ public:
     static constexpr double PASSIVE_RESET_COST = 10000;
     static constexpr int HOLY_SUMMON_MAX = 50;
     static constexpr const char* SOUND_HOLY_LEVEL_UP = "sfx_chimes_magic_bell_ding_1";
-    static constexpr std::array<const char*, 8> CHARACTER_RESOURCES = {
-        "gui/cell_passive_info", "gui/cell_holy_slot", "gui/cell_stat_holy", "gui/cell_enchant_recipe_h",
-        "gui/cell_stat_type_new", "gui/cell_stat_new", "sound/fx/sfx_chimes_magic_bell_ding_1",
-        "sound/fx/ui_enchant_2"};
+    static constexpr const char* HOLY_RECIPE_TEMPLATE = "gui/cell_enchant_recipe_h";
+    static constexpr const char* STAT_HEADER_TEMPLATE = "gui/cell_stat_type_new";
+    static constexpr const char* STAT_ROW_TEMPLATE = "gui/cell_stat_new";
     // Built once by Init: finds the pages and controls, binds them and builds the passive lists and
     // the stats rows.
     void InitCharacterTab();

@@ -37,6 +37,7 @@
 #include "model/hunter_record_kind.h"
 #include "model/my.h"
 #include "net/client/net.h"
+#include "ui/cells/cell_components.h"
 #include "ui/cells/cell_enchant_recipe.h"
 #include "ui/cells/cell_holy_slot.h"
 #include "ui/cells/cell_holy_stats.h"
@@ -120,6 +121,17 @@ const std::string& IconOf(const std::string& itemName) {
 }
 
 }  // namespace
+
+const std::array<VxCellResource, 8> VX_CHARACTER_RESOURCES = {{
+    {VxCellResource::Kind::TEMPLATE, VxCellPassiveInfo::TEMPLATE},
+    {VxCellResource::Kind::TEMPLATE, VxCellHolySlot::TEMPLATE},
+    {VxCellResource::Kind::TEMPLATE, VxCellHolyStats::TEMPLATE},
+    {VxCellResource::Kind::TEMPLATE, VxMasterWindow::HOLY_RECIPE_TEMPLATE},
+    {VxCellResource::Kind::TEMPLATE, VxMasterWindow::STAT_HEADER_TEMPLATE},
+    {VxCellResource::Kind::TEMPLATE, VxMasterWindow::STAT_ROW_TEMPLATE},
+    {VxCellResource::Kind::SOUND_FX, VxMasterWindow::SOUND_HOLY_LEVEL_UP},
+    {VxCellResource::Kind::SOUND_FX, VxCellPassiveInfo::SOUND_LOOP},
+}};
 
 // ---- frame ---------------------------------------------------------------------------------------
 
@@ -548,7 +560,7 @@ void VxMasterWindow::ShowHolyTranscend(int subKind) {
     engine::GameObject* grid = c.recipeGrid.get();
     VxUtil::DestroyChildren(grid);
     for (const VxMaterialCost& material : row->Materials) {
-        engine::GameObject* obj = Clone("gui/cell_enchant_recipe_h", grid);
+        engine::GameObject* obj = Clone(HOLY_RECIPE_TEMPLATE, grid);
         if (auto* cell = obj ? obj->GetComponent<VxCellEnchantRecipe>() : nullptr) {
             cell->Init();
             cell->SetData(dm->GetItemDataByString(material.itemName), material.amount);
@@ -715,12 +727,12 @@ void VxMasterWindow::UpdateStat() {
 }
 
 void VxMasterWindow::AddStatHeader(const std::string& text) {
-    engine::GameObject* obj = Clone("gui/cell_stat_type_new", m_character.statGrid.get());
+    engine::GameObject* obj = Clone(STAT_HEADER_TEMPLATE, m_character.statGrid.get());
     if (auto* label = ChildComponent<engine::ui::Label>(obj, "lab_type")) label->text = text;
 }
 
 void VxMasterWindow::AddStatRow(const std::string& name, const std::string& value, int maxLines) {
-    engine::GameObject* obj = Clone("gui/cell_stat_new", m_character.statGrid.get());
+    engine::GameObject* obj = Clone(STAT_ROW_TEMPLATE, m_character.statGrid.get());
     if (!obj) return;
     auto* nameLabel = ChildComponent<engine::ui::Label>(obj, "lab_stat");
     if (nameLabel) {

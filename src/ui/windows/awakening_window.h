@@ -38,6 +38,8 @@ public:
     static constexpr const char* RESET_COST_NAME = "ABILITY_AWAKENING_RESET_COST";
     static constexpr const char* BGM = "Stay Strong (Unbreakable)";
     static constexpr const char* BGM_AFTER = "Battle Loop #4";
+    // Played by the attempt's answer, heard through the window's mute.
+    static constexpr const char* SOUND_ATTEMPT = "ui_select_skill_1";
     static constexpr int GROUP_TOGGLE_GROUP = 100013;
     static constexpr int SLOT_TOGGLE_GROUP = 100014;
     static constexpr int EXHAUSTED_ATTEMPTS = 4;  // more than this many attempts exhaust a slot

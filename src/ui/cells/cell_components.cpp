@@ -37,6 +37,7 @@
 #include "ui/cells/cell_holy_slot.h"
 #include "ui/cells/cell_holy_stats.h"
 #include "ui/cells/cell_passive_info.h"
+#include "ui/cells/enchant_cell.h"
 // ---- end h38 ----
 
 void VxRegisterCellComponents(engine::Registry& registry) {
@@ -73,6 +74,7 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellHolySlot>();
     registry.Register<VxCellHolyStats>();
     registry.Register<VxCellAwakening>();
+    registry.Register<VxEnchantCell>();
     // ---- end h38 ----
 }
 

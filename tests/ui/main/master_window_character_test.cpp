@@ -15,6 +15,8 @@
 #include "net/client/host_transactions.h"
 #include "ui/cells/cell_holy_slot.h"
 #include "ui/cells/cell_passive_info.h"
+#include "../../support/own_hunter.h"
+#include "combat/critical_table.h"
 #include "master_window_fixture.h"
 
 namespace {
@@ -206,6 +208,44 @@ TEST_F(CharacterTabTest, TheStatsMarkFollowsTheLevelPoints) {
     levelPoint->SetAmount(0);
     master->UpdateCharacter();
     EXPECT_FALSE(mark->activeSelf());
+}
+
+// ---- stats page ----
+
+TEST_F(CharacterTabTest, TheStatsPageShowsTheHuntersFiguresInTheirFormats) {
+    VxHunterActor* hunter = vx_test::MakeOwnHunter(500, 400);
+    ASSERT_NE(hunter, nullptr);
+    VxUnitStats& stats = *hunter->Stats();
+    stats.m_attackBonus = 20;
+    stats.m_contentsDamageBonus = 10;
+    stats.m_attackSpeedBonus = 25;
+    stats.m_dodgeChance = 3.5;
+    stats.m_criticalTable->SetChance(0, 7.25f);
+    stats.m_maxHpBonus = 50;
+    stats.AddElementDamage(VxElementType::FIRE, 10);
+    stats.m_expBonus = 4;
+    struct Row {
+        int text;
+        const char* value;
+    };
+    const Row rows[] = {
+        {183, "500"},   {184, "+20%"},   {185, "600"},    {186, "+10%"},   {187, "660"},  {188, "1.25"},
+        {189, "3.50%"}, {190, "7.25%"},  {196, "400"},    {197, "+50%"},   {198, "600"},  {199, "10.00%"},
+        {200, "0.00%"}, {204, "4.00%"},  {205, "0.00%"},
+    };
+    for (const Row& r : rows) SetText(r.text, "row " + std::to_string(r.text));
+    master->InitStatsInfo();  // the rows in this language
+    master->SetCharacterCategory(VxCharacterCategory::INFO);
+    const auto& labels = master->CharacterTab().statRows;
+    for (const Row& r : rows) {
+        auto it = labels.find("row " + std::to_string(r.text));
+        ASSERT_NE(it, labels.end()) << r.text;
+        ASSERT_NE(it->second.get(), nullptr);
+        EXPECT_EQ(it->second->text, r.value) << r.text;
+    }
+    stats.m_attackBonus = 30;
+    master->SetCharacterCategory(VxCharacterCategory::INFO);
+    EXPECT_EQ(labels.at("row 184")->text, "+30%") << "each visit writes the values again";
 }
 
 // ---- holy page ----

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "item_peer.h"
 #include "net/messages/bodies.h"
 #include "net/messages/msg_ids.h"
 
@@ -35,10 +36,6 @@ struct GrowthState {
     }
 };
 
-void PushItems(VxTestPeer& peer, const std::vector<VxItemNetInfo>& changed) {
-    if (!changed.empty()) peer.Push(Id(M::HS2C_ITEM_INFOS), VxBodyBytes(VxPkt_HS2C_ITEM_INFOS(changed)));
-}
-
 void PlayPassive(VxTestPeer& peer, const VxGrowthScriptOptions& o, GrowthState& state,
                  const VxPkt_C2HS_HUNTER_PASSIVE_LEVEL_UPDATE& request, std::int32_t txn) {
     std::uint16_t result = o.passiveResult;
@@ -59,7 +56,7 @@ void PlayPassive(VxTestPeer& peer, const VxGrowthScriptOptions& o, GrowthState& 
         }
         level = held;
     }
-    PushItems(peer, changed);
+    VxPushItemRecords(peer, changed);
     peer.Answer(Id(M::HS2C_HUNTER_PASSIVE_LEVEL_UPDATE), txn,
                 VxBodyBytes(VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_UPDATE(result, request.m_passiveId, level)));
 }
@@ -106,7 +103,7 @@ void PlayHolyDraw(VxTestPeer& peer, const VxGrowthScriptOptions& o, GrowthState&
             gains.push_back(gain);
         }
     }
-    PushItems(peer, changed);
+    VxPushItemRecords(peer, changed);
     peer.Answer(Id(M::HS2C_GAMBLE_ITEM), txn,
                 VxBodyBytes(VxPkt_HS2C_GAMBLE_ITEM(std::uint16_t{0}, request.m_gambleKind, std::int32_t{0}, gains)));
 }

@@ -51,10 +51,6 @@ struct ItemState {
     }
 };
 
-void PushItems(VxTestPeer& peer, const std::vector<VxItemNetInfo>& changed) {
-    if (!changed.empty()) peer.Push(Id(M::HS2C_ITEM_INFOS), VxBodyBytes(VxPkt_HS2C_ITEM_INFOS(changed)));
-}
-
 void PlayUse(VxTestPeer& peer, const VxItemScriptOptions& o, ItemState& state, const VxPkt_C2HS_ITEM_USE& request,
              std::int32_t txn) {
     std::uint16_t result = o.useResult;
@@ -80,7 +76,7 @@ void PlayUse(VxTestPeer& peer, const VxItemScriptOptions& o, ItemState& state, c
             });
         }
     }
-    PushItems(peer, changed);
+    VxPushItemRecords(peer, changed);
     if (!removed.empty())
         peer.Push(Id(M::HS2C_ITEM_REMOVE_INFOS), VxBodyBytes(VxPkt_HS2C_ITEM_REMOVE_INFOS(removed)));
     peer.Answer(Id(M::HS2C_ITEM_USE), txn,
@@ -104,7 +100,7 @@ void PlayEnchant(VxTestPeer& peer, const VxItemScriptOptions& o, ItemState& stat
             changed = {*item, *material};
         }
     }
-    PushItems(peer, changed);
+    VxPushItemRecords(peer, changed);
     peer.Answer(Id(M::HS2C_ITEM_ENCHANT), txn,
                 VxBodyBytes(VxPkt_HS2C_ITEM_ENCHANT(result, request.m_uniqueId, std::int32_t{0})));
 }
@@ -119,7 +115,7 @@ void PlayMix(VxTestPeer& peer, const VxItemScriptOptions& o, ItemState& state,
         std::lock_guard<std::mutex> lock(state.mutex);
         gains.push_back(state.Gain(request.m_itemCode, request.m_count, changed));
     }
-    PushItems(peer, changed);
+    VxPushItemRecords(peer, changed);
     peer.Answer(Id(M::HS2C_ITEM_COMBINATION), txn,
                 VxBodyBytes(VxPkt_HS2C_ITEM_COMBINATION(result, request.m_itemCode, request.m_count, gains)));
 }
@@ -139,7 +135,7 @@ void PlayOptionChange(VxTestPeer& peer, const VxItemScriptOptions& o, ItemState&
             changed.push_back(*item);
         }
     }
-    PushItems(peer, changed);
+    VxPushItemRecords(peer, changed);
     peer.Answer(Id(M::HS2C_ITEM_OPTION_ALLOC), txn,
                 VxBodyBytes(VxPkt_HS2C_ITEM_OPTION_ALLOC(result, request.m_uniqueId)));
 }
@@ -156,7 +152,7 @@ void PlayOptionLock(VxTestPeer& peer, const VxItemScriptOptions& o, ItemState& s
             changed.push_back(*item);
         }
     }
-    PushItems(peer, changed);
+    VxPushItemRecords(peer, changed);
     peer.Answer(Id(M::HS2C_ITEM_OPTION_LOCK), txn,
                 VxBodyBytes(VxPkt_HS2C_ITEM_OPTION_LOCK(o.optionLockResult, request.m_uniqueId)));
 }
@@ -178,6 +174,10 @@ VxGainedItemInfo VxTestGain(std::uint64_t uid, std::int32_t code, std::int64_t a
     gain.m_itemCode = code;
     gain.m_amount = amount;
     return gain;
+}
+
+void VxPushItemRecords(VxTestPeer& peer, const std::vector<VxItemNetInfo>& changed) {
+    if (!changed.empty()) peer.Push(Id(M::HS2C_ITEM_INFOS), VxBodyBytes(VxPkt_HS2C_ITEM_INFOS(changed)));
 }
 
 VxTestPeer::Script VxItemScript(VxItemScriptOptions o, VxTestPeer::Script next) {

@@ -38,6 +38,10 @@
 #include "ui/cells/cell_holy_stats.h"
 #include "ui/cells/cell_passive_info.h"
 #include "ui/cells/enchant_cell.h"
+#include "ui/cells/cell_mastery.h"
+#include "ui/cells/cell_passive.h"
+#include "ui/cells/cell_passive_compare.h"
+#include "ui/cells/cell_passive_special_info.h"
 // ---- end h38 ----
 
 void VxRegisterCellComponents(engine::Registry& registry) {
@@ -75,6 +79,10 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellHolyStats>();
     registry.Register<VxCellAwakening>();
     registry.Register<VxEnchantCell>();
+    registry.Register<VxCellPassive>();
+    registry.Register<VxCellPassiveCompare>();
+    registry.Register<VxCellMastery>();
+    registry.Register<VxCellPassiveSpecialInfo>();
     // ---- end h38 ----
 }
 

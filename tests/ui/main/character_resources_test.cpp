@@ -10,6 +10,8 @@
 #include "engine/audio/audio.h"
 #include "engine/resources.h"
 #include "presentation/sound_manager.h"
+#include "presentation/visual_fx_manager.h"
+#include "ui/cells/cell_passive_special_info.h"
 #include "ui/cells/cell_components.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/awakening_window.h"
@@ -44,6 +46,8 @@ TEST_F(CharacterResourcesTest, EveryNamedResourceLoadsFromTheContent) {
     ExpectClip(VxSoundManager::FX_FORMAT, VxAwakeningWindow::SOUND_ATTEMPT);
     ExpectClip(VxSoundManager::BGM_FORMAT, VxAwakeningWindow::BGM);
     ExpectClip(VxSoundManager::BGM_FORMAT, VxAwakeningWindow::BGM_AFTER);
+    ExpectTemplate(VxStringFormat::Format(VxVisualFxManager::VFX_FORMAT, std::string(VxCellPassiveSpecialInfo::HIT_FX)));
+    ExpectClip(VxSoundManager::FX_FORMAT, VxCellPassiveSpecialInfo::HIT_SOUND);
 }
 
 // The template holds every control the tab binds, so a renamed child fails by name.

@@ -5,6 +5,8 @@
 // - A holy tier without its draw row shows no cost and cannot summon (the block sprites show).
 // - The stats page reads the own hunter actor's stat block; without a hunter the values stay as they
 //   were.
+// - The max summon sends nothing when its count is below 1 (the tier shown is complete while a higher
+//   one is unlocked), rather than a draw of no or fewer than no items.
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
@@ -600,6 +602,7 @@ void VxMasterWindow::OnClickSummonHolyMax() {
     if (!CanSummonHoly()) return;
     const VxShopGambleData* row = m_character.drawRow;
     const int count = HolySummonCount(row).first;
+    if (count < 1) return;  // the tier shown has nothing left to summon
     if (VxNet* net = VxNet::Instance()) net->REQ_GAMBLE(static_cast<std::uint32_t>(row->m_gambleKind), count);
     for (const auto& [code, cell] : m_character.shownHolySlots)
         if (cell) cell->SaveLevel();

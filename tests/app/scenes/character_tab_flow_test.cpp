@@ -25,6 +25,7 @@
 #include "ui/cells/cell_passive_info.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
+#include "ui/windows/awakening_window.h"
 
 namespace {
 
@@ -33,14 +34,17 @@ using vxflow::StandbyToMasterTest;
 constexpr std::uint64_t kGoldUid = 80001;
 constexpr std::uint32_t kGoldCode = 4;
 constexpr std::int64_t kHeldLevel = 5;
+constexpr std::uint64_t kStoneUid = 80002;
+constexpr std::uint32_t kStoneCode = 7;  // the enchant stone, the first awakening group's cost
 // The shipped GO_ATTACK row: level k costs 100 + 10 x k(k - 1) / 2 gold, so level 5 to 6 costs 200.
 constexpr double kPrice = 200;
 
 class CharacterTabFlowTest : public StandbyToMasterTest {
 protected:
-    void LogInWithGold(std::int64_t gold, VxGrowthScriptOptions growth) {
+    void LogInWithGold(std::int64_t gold, VxGrowthScriptOptions growth, std::int64_t stones = 0) {
         VxItemScriptOptions items;
         items.items = {VxTestItem(kGoldUid, kGoldCode, gold)};
+        if (stones > 0) items.items.push_back(VxTestItem(kStoneUid, kStoneCode, stones));
         growth.goods = items.items;
         growth.passiveLevels = {{0, kHeldLevel}};
         growth.passiveCost = kPrice;
@@ -132,6 +136,30 @@ TEST_F(CharacterTabFlowTest, ARefusedLevelUpPutsTheLevelAndTheGoldBack) {
     EXPECT_DOUBLE_EQ(gold->GetAmount(), 1000) << "the local spending went back";
     EXPECT_DOUBLE_EQ(gold->GetConfirmedAmount(), 1000);
     EXPECT_DOUBLE_EQ(Attack(), attackBefore);
+}
+
+TEST_F(CharacterTabFlowTest, TheAwakeningWindowOpensAGroupAndAnAttemptShowsTheServersRoll) {
+    VxGrowthScriptOptions growth;
+    growth.entryOfSlot = {{11, 101}};  // group 1, slot 1: the entry 101
+    ASSERT_NO_FATAL_FAILURE(LogInWithGold(1000, growth, 500));
+    ASSERT_NO_FATAL_FAILURE(OpenCharacterTab());
+    ASSERT_TRUE(ClickWhenTouchable("btn_awakening"));
+    ASSERT_TRUE(Pump([] { return VxGui::Instance()->AwakeningWindow() != nullptr; }));
+    VxAwakeningWindow* window = VxGui::Instance()->AwakeningWindow();
+    ASSERT_TRUE(Touchable("btn_open", 5000)) << "the group is not open yet";
+    VxMy::Instance()->CharacterInfo()->m_dungeonInfo.m_topStage = 35;  // past the group's stage 10
+    ASSERT_TRUE(ClickWhenTouchable("btn_open"));
+    ASSERT_TRUE(Pump([] { return VxMy::Instance()->CharacterInfo()->HasAwakening(1); })) << "no open answer";
+    ASSERT_TRUE(Touchable("btn_awake", 5000)) << "the redrawn window offers the attempt";
+    ASSERT_TRUE(ClickWhenTouchable("btn_awake"));
+    ASSERT_TRUE(Pump([window] { return window->TryCount() == 1; })) << "the attempt's entry never came";
+    const auto sent = HostBody<VxPkt_C2HS_ABILITY_AWAKENING_EXCUTE>(VxHostMsgId::C2HS_ABILITY_AWAKENING_EXCUTE);
+    EXPECT_EQ(sent.m_group, 1);
+    EXPECT_EQ(sent.m_type, 1);
+    const VxAwakeningInfo* entry = VxMy::Instance()->CharacterInfo()->GetAwakeningInfo(101);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->m_value1, 1) << "one point";
+    EXPECT_EQ(entry->m_value2, 1) << "grade 1";
 }
 
 }  // namespace

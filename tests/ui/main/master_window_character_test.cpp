@@ -363,6 +363,24 @@ TEST_F(HolyPageTest, AFullTierOffersTheTranscendWhichChecksItsMaterials) {
     EXPECT_EQ(sent[0]->RequestFor(sent[0]->Id()).m_subKind, 16) << "HOLY_LV_1 at transcend level 0";
 }
 
+TEST_F(HolyPageTest, TheMaxSummonOfACompleteTierShownSendsNothing) {
+    diamond->SetAmount(8000);
+    SetTranscend(1);
+    for (int i = 0; i < 12; ++i) Own(dm->GetItemData(4100 + i), 5);
+    master->SetCharacterCategory(VxCharacterCategory::HOLY);
+    master->ShowHolyLevel(1);
+    EXPECT_EQ(Text("lab_max_desc"), "0 / 0 MAX");
+    EXPECT_FALSE(Shown("pos_summon_holy")) << "a complete tier below the unlocked one";
+    EXPECT_FALSE(Shown("pos_transcend_holy"));
+    master->OnClickSummonHolyMax();
+    EXPECT_TRUE(Draws().empty()) << "no draw of 0 items";
+    master->OnClickSummonHoly();
+    auto draws = Draws();
+    ASSERT_EQ(draws.size(), 1u) << "the single summon draws the unlocked tier";
+    EXPECT_EQ(draws[0].m_gambleKind, 16u);
+    EXPECT_EQ(draws[0].m_count, 1);
+}
+
 TEST(HolySlotName, TheNameLosesItsPrefixAndLevelSuffix) {
     struct Case {
         const char* in;

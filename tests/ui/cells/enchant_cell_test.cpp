@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "../../support/net_fixture.h"
+
 #include "../windows/window_test_support.h"
 #include "data/tables/passive_tables.h"
 #include "engine/ui/label.h"
@@ -21,11 +23,8 @@ class EnchantCellTest : public vx_test::WindowTest {
 public:
     void SetUp() override {
         WindowTest::SetUp();
-        VxMy* my = VxMy::Instance();
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 1;
-        my->m_myInfo.m_selectedCharacterId = 1;
+        character = VxTestSelectCharacter(1);
+        ASSERT_NE(character, nullptr);
         passive.id = 1;
         passive.passiveType = VxPassiveType::GO_HP;
         passive.name = "Vitality";

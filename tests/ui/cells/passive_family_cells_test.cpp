@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "../../support/net_fixture.h"
+
 #include "../../model/item_rows.h"
 #include "../windows/window_test_support.h"
 #include "data/tables/passive_tables.h"
@@ -23,11 +25,8 @@ class PassiveFamilyTest : public vx_test::WindowTest {
 public:
     void SetUp() override {
         WindowTest::SetUp();
-        VxMy* my = VxMy::Instance();
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 1;
-        my->m_myInfo.m_selectedCharacterId = 1;
+        character = VxTestSelectCharacter(1);
+        ASSERT_NE(character, nullptr);
         row.id = 17;
         row.passiveType = VxPassiveType::CW_ATTACK;
         row.effectType = VxPassiveEffectType::COUNT_ADD_ATTACK;

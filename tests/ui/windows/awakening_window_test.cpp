@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "../../support/net_fixture.h"
 #include <string>
 
 #include "../../model/item_rows.h"
@@ -27,11 +29,8 @@ public:
     void SetUp() override {
         WindowTest::SetUp();
         dm = VxDataManager::Instance();
-        VxMy* my = VxMy::Instance();
-        my->m_myInfo.m_characterInfos.push_back(std::make_shared<VxCharacterInfo>());
-        character = my->m_myInfo.m_characterInfos.back().get();
-        character->m_characterId = 1;
-        my->m_myInfo.m_selectedCharacterId = 1;
+        character = VxTestSelectCharacter(1);
+        ASSERT_NE(character, nullptr);
         stone = vx_test::OwnItem(*character, vx_test::AddItemRow(*dm, 7, "강화석"), 0);
         diamond = vx_test::OwnItem(*character, vx_test::AddItemRow(*dm, VxGameConstants::DIAMOND_CODE, "다이아몬드"), 0);
 

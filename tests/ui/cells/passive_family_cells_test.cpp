@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "../../support/net_fixture.h"
-
 #include "../../model/item_rows.h"
 #include "../windows/window_test_support.h"
 #include "data/tables/passive_tables.h"

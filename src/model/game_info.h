@@ -317,6 +317,10 @@ public:
     bool m_canEnterDungeon = false;  // set by a stage enter answer and a stage (re)load, cleared on leave
     // The figures an enchant request changed before its answer (the item answers restore or forget them).
     VxPendingGrowth m_pendingEnchant;
+    // ---- h38 ----
+    // The cost goods a passive request spent before its answer (a passive refusal restores them).
+    VxPendingGrowth m_pendingPassive;
+    // ---- end h38 ----
     // Profile received with an account link change (written by its handler; may be absent).
     std::shared_ptr<VxUserProfileInfo> m_authChangeUserInfo;
 

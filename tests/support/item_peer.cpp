@@ -33,10 +33,6 @@ struct ItemState : VxPeerItemHolding {
     }
 };
 
-void PushItems(VxTestPeer& peer, const std::vector<VxItemNetInfo>& changed) {
-    if (!changed.empty()) peer.Push(Id(M::HS2C_ITEM_INFOS), VxBodyBytes(VxPkt_HS2C_ITEM_INFOS(changed)));
-}
-
 void PlayUse(VxTestPeer& peer, const VxItemScriptOptions& o, ItemState& state, const VxPkt_C2HS_ITEM_USE& request,
              std::int32_t txn) {
     std::uint16_t result = o.useResult;
@@ -62,7 +58,7 @@ void PlayUse(VxTestPeer& peer, const VxItemScriptOptions& o, ItemState& state, c
             });
         }
     }
-    PushItems(peer, changed);
+    VxPushItemRecords(peer, changed);
     if (!removed.empty())
         peer.Push(Id(M::HS2C_ITEM_REMOVE_INFOS), VxBodyBytes(VxPkt_HS2C_ITEM_REMOVE_INFOS(removed)));
     peer.Answer(Id(M::HS2C_ITEM_USE), txn,
@@ -86,7 +82,7 @@ void PlayEnchant(VxTestPeer& peer, const VxItemScriptOptions& o, ItemState& stat
             changed = {*item, *material};
         }
     }
-    PushItems(peer, changed);
+    VxPushItemRecords(peer, changed);
     peer.Answer(Id(M::HS2C_ITEM_ENCHANT), txn,
                 VxBodyBytes(VxPkt_HS2C_ITEM_ENCHANT(result, request.m_uniqueId, std::int32_t{0})));
 }
@@ -101,7 +97,7 @@ void PlayMix(VxTestPeer& peer, const VxItemScriptOptions& o, ItemState& state,
         std::lock_guard<std::mutex> lock(state.mutex);
         gains.push_back(state.Gain(request.m_itemCode, request.m_count, changed));
     }
-    PushItems(peer, changed);
+    VxPushItemRecords(peer, changed);
     peer.Answer(Id(M::HS2C_ITEM_COMBINATION), txn,
                 VxBodyBytes(VxPkt_HS2C_ITEM_COMBINATION(result, request.m_itemCode, request.m_count, gains)));
 }
@@ -121,7 +117,7 @@ void PlayOptionChange(VxTestPeer& peer, const VxItemScriptOptions& o, ItemState&
             changed.push_back(*item);
         }
     }
-    PushItems(peer, changed);
+    VxPushItemRecords(peer, changed);
     peer.Answer(Id(M::HS2C_ITEM_OPTION_ALLOC), txn,
                 VxBodyBytes(VxPkt_HS2C_ITEM_OPTION_ALLOC(result, request.m_uniqueId)));
 }
@@ -138,7 +134,7 @@ void PlayOptionLock(VxTestPeer& peer, const VxItemScriptOptions& o, ItemState& s
             changed.push_back(*item);
         }
     }
-    PushItems(peer, changed);
+    VxPushItemRecords(peer, changed);
     peer.Answer(Id(M::HS2C_ITEM_OPTION_LOCK), txn,
                 VxBodyBytes(VxPkt_HS2C_ITEM_OPTION_LOCK(o.optionLockResult, request.m_uniqueId)));
 }
@@ -177,6 +173,10 @@ VxGainedItemInfo VxPeerItemHolding::Gain(std::uint32_t code, std::int64_t amount
     held->m_key.m_amount += amount;
     changed.push_back(*held);
     return VxTestGain(held->m_key.m_uniqueId, static_cast<std::int32_t>(code), amount);
+}
+
+void VxPushItemRecords(VxTestPeer& peer, const std::vector<VxItemNetInfo>& changed) {
+    if (!changed.empty()) peer.Push(Id(M::HS2C_ITEM_INFOS), VxBodyBytes(VxPkt_HS2C_ITEM_INFOS(changed)));
 }
 
 VxTestPeer::Script VxItemScript(VxItemScriptOptions o, VxTestPeer::Script next) {

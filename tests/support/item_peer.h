@@ -48,6 +48,10 @@ struct VxItemScriptOptions {
 VxItemNetInfo VxTestItem(std::uint64_t uid, std::uint32_t code, std::int64_t amount, std::int32_t growthCount = 0);
 VxGainedItemInfo VxTestGain(std::uint64_t uid, std::int32_t code, std::int64_t amount);
 
+// The changed item records as one item push, the way the server sends them ahead of an answer; none
+// sends nothing.
+void VxPushItemRecords(VxTestPeer& peer, const std::vector<VxItemNetInfo>& changed);
+
 VxTestPeer::Script VxItemScript(VxItemScriptOptions options, VxTestPeer::Script next = {});
 
 // The items a peer script holds as the server keeps them: found by code; a gain adds to the item of

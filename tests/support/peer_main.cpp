@@ -23,6 +23,7 @@
 #include "mail_peer.h"
 // ---- end h43 ----
 #include "equipment_peer.h"  // ---- h37 ----
+#include "growth_peer.h"  // h38
 #include "local_peers.h"
 #include "peer_keys.h"
 #include "skill_peer.h"  // h39
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
             script = VxSkillScript(VxTestSkillOptions(), std::move(script));  // h39
             script = VxContestScript({}, std::make_shared<VxContestLog>(), std::move(script));  // h42: rankings, rewards
             script = VxEquipmentScript({}, std::move(script));  // ---- h37 ----
+            script = VxGrowthScript({}, std::move(script));  // h38: passive, holy and awakening growth
             return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
         }
         if (server == "front") return Logged<VxFrontMsgId>(server, std::move(script), args.quiet);

@@ -274,4 +274,16 @@ public:
     // The duel record arrived: the duel window shows its record page.
     void OnHS2C_DUNGEON_ARENA_RESULT_GET(const VxPkt_HS2C_DUNGEON_ARENA_RESULT_GET& body) override;
     // ---- end h42 ----
+    // ---- h38 ----
+    // ---- ability awakening (awakening_handlers.cpp) ----
+    // The entries (by unique index) and the level records (by group) of the current character.
+    void OnHS2C_ABILITY_AWAKENING_INFOS(const VxPkt_HS2C_ABILITY_AWAKENING_INFOS& body) override;
+    void OnHS2C_ABILITY_AWAKENING_LEVEL_INFOS(const VxPkt_HS2C_ABILITY_AWAKENING_LEVEL_INFOS& body) override;
+    // Result 0: the group opened, then the open awakening window redrawn; anything else nothing.
+    void OnHS2C_ABILITY_AWAKENING_OPEN(const VxPkt_HS2C_ABILITY_AWAKENING_OPEN& body) override;
+    // Result 0: the attempt sound (heard through the window's mute), the stats, the open window.
+    void OnHS2C_ABILITY_AWAKENING_EXCUTE(const VxPkt_HS2C_ABILITY_AWAKENING_EXCUTE& body) override;
+    // Result 0: the stats, the open window and the main window's goods.
+    void OnHS2C_ABILITY_AWAKENING_RESET(const VxPkt_HS2C_ABILITY_AWAKENING_RESET& body) override;
+    // ---- end h38 ----
 };

@@ -53,6 +53,17 @@
 #include "ui/cells/cell_recommend_request.h"
 #include "ui/framework/rank_element.h"
 // ---- end h42 ----
+// ---- h38 ----
+#include "ui/cells/cell_awakening.h"
+#include "ui/cells/cell_holy_slot.h"
+#include "ui/cells/cell_holy_stats.h"
+#include "ui/cells/cell_passive_info.h"
+#include "ui/cells/enchant_cell.h"
+#include "ui/cells/cell_mastery.h"
+#include "ui/cells/cell_passive.h"
+#include "ui/cells/cell_passive_compare.h"
+#include "ui/cells/cell_passive_special_info.h"
+// ---- end h38 ----
 
 void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellSmallItem>();
@@ -106,6 +117,17 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxRankElement>();
     registry.Register<VxRankScrollWrapper>();
     // ---- end h42 ----
+    // ---- h38 ----
+    registry.Register<VxCellPassiveInfo>();
+    registry.Register<VxCellHolySlot>();
+    registry.Register<VxCellHolyStats>();
+    registry.Register<VxCellAwakening>();
+    registry.Register<VxEnchantCell>();
+    registry.Register<VxCellPassive>();
+    registry.Register<VxCellPassiveCompare>();
+    registry.Register<VxCellMastery>();
+    registry.Register<VxCellPassiveSpecialInfo>();
+    // ---- end h38 ----
 }
 
 namespace {

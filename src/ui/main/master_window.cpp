@@ -162,6 +162,7 @@ bool VxMasterWindow::Init() {
     InitSkillTab();  // ---- h39 ----
     InitCostumeTab();  // ---- h39 ----
     InitContentsTab();
+    InitCharacterTab();  // ---- h38 ----
     InitPlayPanel();
     InitSkillButtons();
     UpdateSkillButton();
@@ -226,6 +227,7 @@ void VxMasterWindow::SetMenuCategory(VxMenuCategory category) {
     if (category == VxMenuCategory::MENU_SKILL) RefreshSkillList();  // ---- h39 ----
     if (category == VxMenuCategory::MENU_COSTUME) UpdateCostume();  // ---- h39 ----
     if (category == VxMenuCategory::MENU_EQUIPMENT) UpdateEquipment();  // ---- h37 ----
+    if (category == VxMenuCategory::MENU_CHARACTER) UpdateCharacter();  // ---- h38 ----
 }
 
 void VxMasterWindow::SelectMenuTab(VxMenuCategory tab) {
@@ -439,6 +441,7 @@ void VxMasterWindow::SetVisibleTopRightMenu(bool visible) {
 }
 
 void VxMasterWindow::UpdateLanguage() {
+    InitStatsInfo(), BuildPassives(0), BuildPassives(1), BuildPassives(2);  // ---- h38 ----
     UpdateLanguageNoti();
     UpdateBuffs();
     BuildCostumeCategories();  // ---- h39 ----

@@ -63,6 +63,7 @@
 #include "data/tables/table_forward.h"
 #include "ui/main/master_equipment_tab.h"
 // ---- end h37 ----
+#include "ui/main/master_character_tab.h"
 
 namespace engine::ui {
 class Label;
@@ -356,6 +357,64 @@ public:
     // The skill tab keeps no slot cells of its own: the play panel's strip.
     virtual void UpdateSkillSlot();
 
+    // ---- h38 ----
+    // The character tab (master_window_character.cpp): its pages, passive cells, holy slots and stats.
+    static constexpr const char* LEVEL_POINT_NAME = "레벨 포인트";
+    static constexpr std::array<const char*, 3> EGG_NAMES = {"빨간 달걀", "파란 달걀", "초록 달걀"};
+    static constexpr const char* DIAMOND_NAME = "다이아몬드";
+    static constexpr double PASSIVE_RESET_COST = 10000;
+    static constexpr int HOLY_SUMMON_MAX = 50;
+    static constexpr const char* SOUND_HOLY_LEVEL_UP = "sfx_chimes_magic_bell_ding_1";
+    static constexpr const char* HOLY_RECIPE_TEMPLATE = "gui/cell_enchant_recipe_h";
+    static constexpr const char* STAT_HEADER_TEMPLATE = "gui/cell_stat_type_new";
+    static constexpr const char* STAT_ROW_TEMPLATE = "gui/cell_stat_new";
+    // Built once by Init: finds the pages and controls, binds them and builds the passive lists and
+    // the stats rows.
+    void InitCharacterTab();
+    // The page again (SetCharacterCategory) and the STATS, SPECIAL and HOLY new-marks.
+    void UpdateCharacter();
+    engine::GameObject* GetCharacterCategoryButton(int key) const;
+    void OnClickCharacterCategory();
+    void OnClickAwakening();
+    void OnClickGateway();
+    void ActivePassiveLevelUpFx(int passiveType) { (void)passiveType; }
+    const VxMasterCharacterTab& CharacterTab() const { return m_character; }
+    // passive pages
+    void BuildPassives(int pageGroup);
+    void RefreshEnchantPage();
+    void RefreshStatsPage();
+    void RefreshSpecialPage();
+    void UpdatePassiveStatCostItemCount();
+    void UpdatePassiveSpecialCostItemCount();
+    void OnClickEnchantCount();
+    void OnClickStatCount();
+    void OnClickPassiveReset();
+    void ResetPassives();
+    // holy page
+    void RefreshHolyPage();
+    void ShowHolyLevel(int page);
+    void ShowHolyTranscend(int subKind);
+    bool CanSummonHoly();
+    bool IsAllHolyMax() const;
+    void OnClickSummonHoly();
+    void OnClickSummonHolyMax();
+    // After a holy draw: the "+ Lv." counters of the shown slots.
+    void UpdateHolyLevelup();
+    void UpdateHolyLevelup(int itemCode);
+    void OnClickTranscendHoly();
+    void OnClickHolyLeft();
+    void OnClickHolyRight();
+    void OnClickOpenHolyOption() { SetVisibleHolyOptionPopup(true); }
+    void OnClickCloseHolyOption() { SetVisibleHolyOptionPopup(false); }
+    void SetVisibleHolyOptionPopup(bool visible);
+    // stats page
+    void InitStatsInfo();
+    void UpdateStat();
+    void AddStatHeader(const std::string& text);
+    void AddStatRow(const std::string& name, const std::string& value, int maxLines);
+    void SetStatRowValue(const std::string& name, const std::string& value);
+    // ---- end h38 ----
+
     engine::Ref<engine::GameObject> m_itemPopup;
     engine::Ref<engine::GameObject> m_skillPopup;
     const VxItemData* m_selectedItemData = nullptr;
@@ -552,7 +611,7 @@ public:
     void OnClickQuestNavi();
     // The pages of the character, equipment and shop tabs (the pages' panels come with those tabs);
     // the equipment page also recomputes its combination and recommendation marks.
-    void SetCharacterCategory(VxCharacterCategory page) { m_characterCategory = page; }
+    void SetCharacterCategory(VxCharacterCategory page);
     VxCharacterCategory CharacterCategory() const { return m_characterCategory; }
     void SetEquipmentCategory(VxEquipmentCategory page);
     VxEquipmentCategory EquipmentCategory() const { return m_equipmentCategory; }
@@ -624,6 +683,15 @@ private:
 
 private:
     VxCharacterCategory m_characterCategory = VxCharacterCategory::ENCHANT;
+    // ---- h38 ----
+    VxMasterCharacterTab m_character;
+    void ShowCharacterPage(VxCharacterCategory page);
+    void RefreshPassivePage(int pageGroup, int toggleGroup);
+    // The holy draw row of a tier (1 to 3).
+    static const VxShopGambleData* HolyDrawRow(int tier);
+    // The summon count and its maximum for the shown cells and a draw row.
+    std::pair<int, int> HolySummonCount(const VxShopGambleData* row) const;
+    // ---- end h38 ----
     VxEquipmentCategory m_equipmentCategory = VxEquipmentCategory::WEAPON;
     VxMountSlotKind m_gambleCategory = VxMountSlotKind::WEAPON;
 };

@@ -1,0 +1,56 @@
+// The host handlers of ability awakening: the character's entries and level records, and the answers
+// to the awakening window's open, attempt and reset requests.
+#include "model/character_info.h"
+#include "net/client/net.h"
+#include "net/handling/handler_util.h"
+#include "net/handling/host_handlers.h"
+#include "net/messages/bodies.h"
+#include "presentation/sound_manager.h"
+#include "ui/framework/gui.h"
+#include "ui/windows/awakening_window.h"
+
+namespace {
+
+using vx_handlers::CurrentCharacter;
+using vx_handlers::MasterWindow;
+
+void UpdateAwakeningWindow() {
+    VxGui* gui = VxGui::IfExists();
+    if (VxAwakeningWindow* window = gui ? gui->AwakeningWindow() : nullptr) window->UpdateWindow();
+}
+
+void UpdateStats() {
+    if (VxNet* net = VxNet::Instance()) net->RECV_UPDATE_HUNTER_STAT();
+}
+
+}  // namespace
+
+void VxHostHandlers::OnHS2C_ABILITY_AWAKENING_INFOS(const VxPkt_HS2C_ABILITY_AWAKENING_INFOS& body) {
+    if (VxCharacterInfo* character = CurrentCharacter()) character->SetAwakeningInfos(body.m_awakeningInfos);
+}
+
+void VxHostHandlers::OnHS2C_ABILITY_AWAKENING_LEVEL_INFOS(const VxPkt_HS2C_ABILITY_AWAKENING_LEVEL_INFOS& body) {
+    VxCharacterInfo* character = CurrentCharacter();
+    if (!character) return;
+    for (const VxAwakeningLevelInfo& record : body.m_awakeningLevelInfos) character->SetAwakeningLevelInfo(record);
+}
+
+void VxHostHandlers::OnHS2C_ABILITY_AWAKENING_OPEN(const VxPkt_HS2C_ABILITY_AWAKENING_OPEN& body) {
+    if (body.m_result != 0) return;
+    if (VxCharacterInfo* character = CurrentCharacter()) character->AddOpenedAwakening(body.m_group);
+    UpdateAwakeningWindow();
+}
+
+void VxHostHandlers::OnHS2C_ABILITY_AWAKENING_EXCUTE(const VxPkt_HS2C_ABILITY_AWAKENING_EXCUTE& body) {
+    if (body.m_result != 0) return;
+    if (VxSoundManager* sound = VxSoundManager::Instance()) sound->PlaySoundFx(VxAwakeningWindow::SOUND_ATTEMPT, 0.0f, true);
+    UpdateStats();
+    UpdateAwakeningWindow();
+}
+
+void VxHostHandlers::OnHS2C_ABILITY_AWAKENING_RESET(const VxPkt_HS2C_ABILITY_AWAKENING_RESET& body) {
+    if (body.m_result != 0) return;
+    UpdateStats();
+    UpdateAwakeningWindow();
+    if (VxMasterWindow* master = MasterWindow()) master->UpdateGoods();
+}

@@ -180,6 +180,39 @@ public:
     // SUCCESS: the user leaves the block table; NOT_FOUND: message 325 and line 322.
     void OnHS2C_COMMUNITY_BLOCK_REMOVE(const VxPkt_HS2C_COMMUNITY_BLOCK_REMOVE& body) override;
 
+    // ---- achievements, season passes and events (event_handlers.cpp) ----
+    // Each record into the achievement manager (merged by kind); the open achievement window refreshed.
+    void OnHS2C_ACHIEVEMENT_INFOS(const VxPkt_HS2C_ACHIEVEMENT_INFOS& body) override;
+    void OnHS2C_ACHIEVEMENT_EVENT_INFOS(const VxPkt_HS2C_ACHIEVEMENT_EVENT_INFOS& body) override;
+    void OnHS2C_ACHIEVEMENT_EVENT_END(const VxPkt_HS2C_ACHIEVEMENT_EVENT_END& body) override;
+    // Each pass into the current character; the open season-pass window refreshed.
+    void OnHS2C_BATTLE_PASS_INFOS(const VxPkt_HS2C_BATTLE_PASS_INFOS& body) override;
+    // The event records into the current character (the daily-active ones into the account), replaced
+    // or added entry by entry; the ends remove the entry of their id.
+    void OnHS2C_EVENT_INFOS(const VxPkt_HS2C_EVENT_INFOS& body) override;
+    void OnHS2C_EVENT_PRESENT_INFOS(const VxPkt_HS2C_EVENT_PRESENT_INFOS& body) override;
+    void OnHS2C_EVENT_SPECIAL_INFOS(const VxPkt_HS2C_EVENT_SPECIAL_INFOS& body) override;
+    void OnHS2C_EVENT_SPECIAL_REPEAT_INFOS(const VxPkt_HS2C_EVENT_SPECIAL_REPEAT_INFOS& body) override;
+    void OnHS2C_EVENT_DAY_OF_THE_WEEK_INFOS(const VxPkt_HS2C_EVENT_DAY_OF_THE_WEEK_INFOS& body) override;
+    void OnHS2C_EVENT_DAILY_ACTIVE_INFOS(const VxPkt_HS2C_EVENT_DAILY_ACTIVE_INFOS& body) override;
+    void OnHS2C_EVENT_SEASON_REWARD_INFOS(const VxPkt_HS2C_EVENT_SEASON_REWARD_INFOS& body) override;
+    void OnHS2C_EVENT_RECV_INFOS(const VxPkt_HS2C_EVENT_RECV_INFOS& body) override;
+    void OnHS2C_EVENT_DAY_OF_THE_WEEK_RECV_INFOS(const VxPkt_HS2C_EVENT_DAY_OF_THE_WEEK_RECV_INFOS& body) override;
+    void OnHS2C_EVENT_END(const VxPkt_HS2C_EVENT_END& body) override;
+    void OnHS2C_EVENT_DAY_OF_THE_WEEK_END(const VxPkt_HS2C_EVENT_DAY_OF_THE_WEEK_END& body) override;
+    void OnHS2C_EVENT_SPECIAL_END(const VxPkt_HS2C_EVENT_SPECIAL_END& body) override;
+    // SUCCESS: the rewards shown, the windows refreshed, a running collect-all chain continued;
+    // FAIL_BAN: the achievement window refreshed.
+    void OnHS2C_ACHIEVEMENT_REWARD(const VxPkt_HS2C_ACHIEVEMENT_REWARD& body) override;
+    // SUCCESS: the banned categories replaced, then the achievement window opened or refreshed.
+    void OnHS2C_ACHIEVEMENT_KNOCK(const VxPkt_HS2C_ACHIEVEMENT_KNOCK& body) override;
+    // SUCCESS: the rewards (a mission pass's in the mail result window), then the chain continued;
+    // FAIL_FIRST_DEFAULT: box 320. Always the goods and the season-pass window.
+    void OnHS2C_BATTLE_PASS_REWARD(const VxPkt_HS2C_BATTLE_PASS_REWARD& body) override;
+    // SUCCESS: the event windows, the rewards one by one with the skill slots; FAIL_END_TIME: box 340.
+    // Always the advertisement reward window closed and the main window refreshed.
+    void OnHS2C_EVENT_REWARD(const VxPkt_HS2C_EVENT_REWARD& body) override;
+
     // ---- presets (preset_handlers.cpp) ----
     // Each record into the current character's equipment (or skill) presets, in order: found by its
     // preset index or appended, its entries rebuilt from the record's slots. Dropped while no

@@ -26,12 +26,7 @@ void VxHostHandlers::OnHS2C_MAIL_READ(const VxPkt_HS2C_MAIL_READ& body) {
         vx_handlers::FailureBox(VX_MAIL_READ_FAILED_TEXT);
         return;
     }
-    VxGui* gui = VxGui::IfExists();
-    VxMailResultWindow* result = nullptr;
-    if (gui) {
-        gui->CreateMailResultWindow();
-        result = gui->MailResultWindow();
-    }
+    VxMailResultWindow* result = vx_handlers::OpenMailResultWindow();
     VxMailManager* mails = VxMailManager::Instance();
     for (std::uint64_t id : body.m_mailIds) {
         const VxMailNetInfo* mail = mails ? mails->GetMailInfo(id) : nullptr;

@@ -2,25 +2,28 @@
 #if VX_DEVELOPMENT_TOOLS
 #include <algorithm>
 
-#include "app/core/scene_manager.h"
-#include "app/scenes/master_scene.h"
-#include "data/reader/data_manager.h"
-#include "engine/random.h"
-#include "engine/time.h"
-#include "guide/io_system.h"
-#include "model/character_util.h"
-#include "model/game_info.h"
-#include "model/my.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
+#include "app/core/scene_manager.h"
+#include "app/managers/contents_element_manager.h"
 #include "app/managers/level_manager.h"
+#include "app/scenes/master_scene.h"
 #include "combat/hunter_stats.h"
+#include "data/reader/data_manager.h"
+#include "data/tables/dungeon_tables.h"
 #include "data/tables/event_tables.h"
+#include "data/tables/forge_tables.h"
 #include "data/tables/hunter_tables.h"
 #include "devtools/local_system.h"
 #include "devtools/test_manager.h"
+#include "engine/random.h"
+#include "engine/time.h"
+#include "guide/io_system.h"
 #include "guide/order_popup_system.h"
 #include "guide/tutorial_system.h"
+#include "model/character_util.h"
+#include "model/game_info.h"
+#include "model/my.h"
 #include "modes/game_mode_manager.h"
 #include "modes/stage_mode.h"
 #include "net/client/net.h"
@@ -28,6 +31,9 @@
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
+#include "ui/windows/avatar_window.h"
+#include "ui/windows/contents_result_window.h"
+#include "ui/windows/world_boss_window.h"
 
 namespace {
 
@@ -36,6 +42,7 @@ using vx_handlers::MasterWindow;
 
 constexpr const char* kLevelUpSound = "sfx_levelup_1";
 constexpr const char* kEquipSound = "sfx_equip_1";
+constexpr const char* kPaymentSound = "sfx_ui_payment";
 constexpr int kSlotCount = 10;  // equipment slot numbers 0 to 9
 
 void PlaySound(const char* name) {
@@ -76,7 +83,7 @@ VxPresetNetInfo EmptyPreset(std::uint8_t index, int entries) {
 }
 
 void ChangeScene(VxSceneType type) {
-    if (VxSceneManager* scenes = VxSceneManager::Instance()) scenes->ChangeScene(type);
+    if (VxSceneManager* scenes = VxSceneManager::IfExists()) scenes->ChangeScene(type);
 }
 
 void Save() {
@@ -309,5 +316,85 @@ void VxVirtualSkillSlotPacket::Run() {
         if (const VxSkillData* skill = data->GetHunterSkillDataByStringIdx(item->m_data->SkillKey))
             stats->SetSkillSlot(m_slot, skill, item, false);
     Finish();
+}
+void VxVirtualWorldBossInfoPacket::Run() {
+    VxGui* gui = VxGui::IfExists();
+    if (m_kind != VxDungeonType::WORLD_BOSS || !gui) return;
+    if (VxWorldBossWindow* open = gui->WorldBossWindow())
+        open->UpdateWindow();
+    else
+        gui->CreateWorldBossWindow();
+}
+
+void VxVirtualEnterWorldBossPacket::Run() {
+    VxCharacterInfo* character = CurrentCharacter();
+    switch (m_kind) {
+        case VxDungeonType::STAGE:
+            if (character) character->m_dungeonInfo.m_stage = m_entryId;
+            ChangeScene(VxSceneType::MASTER);
+            break;
+        case VxDungeonType::GATEWAY:
+            if (character) character->m_dungeonInfo.m_gatewayStage = m_entryId;
+            ChangeScene(VxSceneType::GATEWAY);
+            break;
+        case VxDungeonType::WORLD_BOSS:
+            ChangeScene(VxSceneType::WOLRD_BOSS);
+            break;
+        default:
+            break;
+    }
+}
+
+void VxVirtualDungeonResultPacket::Run() {
+    VxGui* gui = VxGui::IfExists();
+    const auto showResult = [gui](bool success) {
+        if (!gui) return;
+        gui->CreateContentsResultWindow();
+        if (VxContentsResultWindow* result = gui->ContentsResultWindow()) result->SetResultText(success);
+    };
+    const bool victory = m_result == VxBattleResult::VICTORY;
+    if (m_kind == VxDungeonType::WORLD_BOSS) {
+        showResult(victory);
+    } else if (m_kind == VxDungeonType::GATEWAY && !victory) {
+        showResult(false);
+    } else if (m_kind == VxDungeonType::GATEWAY) {
+        VxCharacterInfo* character = CurrentCharacter();
+        const VxDataManager* data = VxDataManager::Instance();
+        if (character && data) {
+            ++character->m_promotionLevel;
+            const VxDungeonGatewayData* row =
+                data->GetDungeonGatewayData(static_cast<std::uint32_t>(character->m_promotionLevel));
+            if (row) {
+                VxLocalSystem::UpdateItems(std::span<const VxRewardItem>(row->rewards));
+                if (VxContentsElementManager* contents = VxContentsElementManager::Instance())
+                    contents->SetGetItems(VxLocalSystem::GenerateL2GetItems(std::span<const VxRewardItem>(row->rewards)));
+            }
+        }
+        showResult(true);
+    }
+    if (gui) gui->UpdateAllWindow();
+}
+
+void VxVirtualShopBuyPacket::Run() {
+    if (m_shopKind == COSTUME_SHOP || m_shopKind == AVATAR_SHOP) {
+        VxCharacterInfo* character = CurrentCharacter();
+        const VxDataManager* data = VxDataManager::Instance();
+        const VxShopCostumeData* row = data ? data->GetShopCostumeDataByIdx(static_cast<std::int32_t>(m_productIdx)) : nullptr;
+        std::string error;
+        if (character && row) {
+            if (const auto record = VxTestManager::GenerateTestItem(row->m_itemName, 0, 0, false, 1.0, error)) {
+                character->AddItemInfo(*record);
+                RebuildHunterStats(*character);
+                if (VxMasterWindow* master = MasterWindow()) master->UpdateWindow();
+                if (m_shopKind == AVATAR_SHOP)
+                    if (VxGui* gui = VxGui::IfExists())
+                        if (VxAvatarWindow* avatar = gui->AvatarWindow()) avatar->UpdateWindow();
+            } else {
+                engine::Log::Warning("offline shop: " + error);
+            }
+        }
+    }
+    PlaySound(kPaymentSound);
+    Save();
 }
 #endif

@@ -18,6 +18,7 @@
 #include "app/core/singleton.h"
 #include "data/tables/gamble_tables.h"
 #include "net/messages/battle_result.h"
+#include "net/messages/dungeon_type.h"
 
 
 namespace engine {
@@ -176,5 +177,50 @@ public:
 private:
     std::uint64_t m_itemUid;
     std::int16_t m_slot;
+};
+
+// Opens the world boss window, or refreshes the open one; other kinds do nothing.
+class VxVirtualWorldBossInfoPacket : public VxVirtualPacket {
+public:
+    explicit VxVirtualWorldBossInfoPacket(VxDungeonType kind) : m_kind(kind) {}
+    void Run() override;
+
+private:
+    VxDungeonType m_kind;
+};
+
+// Enters a dungeon by kind: the stage entry and MASTER, the gateway entry and GATEWAY, or the world
+// boss; other kinds do nothing.
+class VxVirtualEnterWorldBossPacket : public VxVirtualPacket {
+public:
+    void Run() override;
+
+    VxDungeonType m_kind = VxDungeonType::STAGE;
+    std::uint64_t m_entryId = 0;
+};
+
+// The contents result window of a world-boss or gateway run; a gateway victory raises the gateway step
+// and grants its row's rewards.
+class VxVirtualDungeonResultPacket : public VxVirtualPacket {
+public:
+    void Run() override;
+
+    VxDungeonType m_kind = VxDungeonType::STAGE;
+    VxBattleResult m_result = VxBattleResult::VICTORY;
+    std::int64_t m_value = 0;  // not used
+};
+
+// Shop kinds 6 and 7: the costume row's item granted; every kind then the payment sound and the save.
+class VxVirtualShopBuyPacket : public VxVirtualPacket {
+public:
+    static constexpr std::int32_t COSTUME_SHOP = 6;
+    static constexpr std::int32_t AVATAR_SHOP = 7;
+
+    VxVirtualShopBuyPacket(std::int32_t shopKind, std::uint32_t productIdx) : m_shopKind(shopKind), m_productIdx(productIdx) {}
+    void Run() override;
+
+private:
+    std::int32_t m_shopKind;
+    std::uint32_t m_productIdx;
 };
 #endif

@@ -7,6 +7,9 @@
 
 #include "../../devtools/test_id_fixture.h"
 #include "engine/random.h"
+#include "app/managers/contents_element_manager.h"
+#include "data/tables/dungeon_tables.h"
+#include "data/tables/forge_tables.h"
 #include "data/tables/hunter_tables.h"
 #include "guide/io_system.h"
 #include "guide/tutorial_system.h"
@@ -243,6 +246,66 @@ TEST_F(VirtualStageRewardTest, ResultKindsGrantTheDropsOrNotAndMoveTheStageOn) {
         ASSERT_NE(stage, nullptr);
         EXPECT_EQ(stage->NextState(), c.next);
     }
+}
+
+TEST_F(VirtualPlayerTest, AGatewayVictoryRaisesTheStepAndGrantsItsRowsRewards) {
+    VxCharacterInfo& ch = SelectNewCharacter();
+    ch.m_promotionLevel = 2;
+    ItemRow(7, "stone");
+    Own(ch, 30, 7, 10);
+    auto row = std::make_shared<VxDungeonGatewayData>();
+    row->rewards = {{"stone", 5}};
+    dm().DungeonTables().m_dungeonGatewayTable.TryAdd(3, row);
+
+    VxVirtualDungeonResultPacket defeat;
+    defeat.m_kind = VxDungeonType::GATEWAY;
+    defeat.m_result = VxBattleResult::DEFEAT;
+    defeat.Run();
+    EXPECT_EQ(ch.m_promotionLevel, 2);
+    EXPECT_EQ(ch.GetItemByUid(30)->GetConfirmedAmount(), 10);
+
+    VxVirtualDungeonResultPacket victory;
+    victory.m_kind = VxDungeonType::GATEWAY;
+    victory.m_result = VxBattleResult::VICTORY;
+    victory.Run();
+    EXPECT_EQ(ch.m_promotionLevel, 3);
+    EXPECT_EQ(ch.GetItemByUid(30)->GetConfirmedAmount(), 15);
+    const auto& got = VxContentsElementManager::Instance()->GetItems();
+    ASSERT_TRUE(got.has_value());
+    ASSERT_EQ(got->size(), 1u);
+    EXPECT_EQ((*got)[0].m_itemCode, 7);
+    EXPECT_EQ((*got)[0].m_amount, 5);
+}
+
+TEST_F(VirtualPlayerTest, EnteringStoresTheEntryOfItsKind) {
+    VxCharacterInfo& ch = SelectNewCharacter();
+    VxVirtualEnterWorldBossPacket stage;
+    stage.m_kind = VxDungeonType::STAGE;
+    stage.m_entryId = 77;
+    stage.Run();
+    EXPECT_EQ(ch.m_dungeonInfo.m_stage, 77u);
+    VxVirtualEnterWorldBossPacket gateway;
+    gateway.m_kind = VxDungeonType::GATEWAY;
+    gateway.m_entryId = 4;
+    gateway.Run();
+    EXPECT_EQ(ch.m_dungeonInfo.m_gatewayStage, 4u);
+    EXPECT_EQ(ch.m_dungeonInfo.m_stage, 77u);
+}
+
+TEST_F(VirtualPlayerTest, ACostumePurchaseGrantsTheRowsItemOnlyForTheCostumeShops) {
+    VxCharacterInfo& ch = SelectNewCharacter();
+    ItemRow(4001, "red cape", VxItemKind::COSTUME);
+    auto row = std::make_shared<VxShopCostumeData>();
+    row->m_idx = 12;
+    row->m_itemName = "red cape";
+    dm().ForgeTables().m_shopCostumeTable.TryAdd("red cape", row);
+    VxVirtualShopBuyPacket(3, 12).Run();
+    EXPECT_EQ(ch.GetItemByCode(4001), nullptr);
+    VxVirtualShopBuyPacket(VxVirtualShopBuyPacket::AVATAR_SHOP, 12).Run();
+    const auto cape = ch.GetItemByCode(4001);
+    ASSERT_NE(cape, nullptr);
+    EXPECT_EQ(cape->GetConfirmedAmount(), 1);
+    EXPECT_EQ(cape->m_uniqueId, 1001u);
 }
 
 }  // namespace

@@ -82,6 +82,9 @@
 #include "ui/windows/dungeon_window.h"
 #include "app/start/guardian_bridge_links.h"
 #include "ui/windows/world_boss_window.h"
+// ---- h40 ----
+#include "ui/windows/gamble_fifty_result_window.h"
+// ---- end h40 ----
 
 namespace {
 
@@ -650,4 +653,11 @@ void VxInstallGameLinks() {
     VxNet::Links().turnOffAutoBoss = [] {
         if (VxMasterWindow* master = MasterWindow()) master->SetIsAutoBoss(false);
     };
+    // ---- h40 ----
+    VxNet::Links().hideGambleButtons = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->SetVisibleGambleAllButton(false);
+        if (VxGui* gui = VxGui::IfExists())
+            if (VxGambleFiftyResultWindow* window = gui->GambleFiftyResultWindow()) window->SetVisibleGambleButton(false);
+    };
+    // ---- end h40 ----
 }

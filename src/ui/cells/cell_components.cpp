@@ -29,6 +29,10 @@
 #include "ui/cells/cell_small_item.h"
 #include "ui/cells/craft_item_cell.h"
 #include "ui/cells/gamble_item_fx.h"
+// ---- h40 ----
+#include "ui/cells/cell_gamble_button.h"
+#include "ui/windows/gamble_level_reward_window.h"
+// ---- end h40 ----
 #include "ui/cells/promotion_fx.h"
 #include "ui/cells/small_item_cell.h"
 #include "ui/cells/window_shake.h"
@@ -62,6 +66,8 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellEnchantViewRecipe>();
     registry.Register<VxWindowShake>();
     registry.Register<VxPromotionFx>();
+    registry.Register<VxCellGambleButton>();  // ---- h40 ----
+    registry.Register<VxCellGambleLevelReward>();  // ---- h40 ----
 }
 
 namespace {

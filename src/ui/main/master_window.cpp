@@ -179,6 +179,7 @@ bool VxMasterWindow::Init() {
     InitMainSkillStrip();
     InitMenuTabs();
     InitContentsTab();
+    InitShopTab();  // ---- h40 ----
     InitPlayPanel();
     InitSkillButtons();
     UpdateSkillButton();
@@ -239,6 +240,7 @@ void VxMasterWindow::SetMenuCategory(VxMenuCategory category) {
     const bool strip = category != VxMenuCategory::MAX && category != VxMenuCategory::MENU_COSTUME;
     SetShown(m_mainSkillSlot, strip);
     if (category == VxMenuCategory::MENU_SKILL) SetVisibleSkillUnequipDescription(true);
+    if (category == VxMenuCategory::MENU_SHOP) UpdateShop();  // ---- h40 ----
 }
 
 void VxMasterWindow::SelectMenuTab(VxMenuCategory tab) {
@@ -269,7 +271,10 @@ void VxMasterWindow::OpenMenu(VxMenuCategory tab, bool toggle) {
         if (VxGui* gui = VxGui::IfExists())
             if (VxChattingWindow* chat = gui->ChattingWindow()) gui->RemoveWindow(chat);
         if (tab == VxMenuCategory::MENU_SHOP) {
-            if (VxNet* net = Net()) net->REQ_ENTER_SHOP(static_cast<VxShopCategory>(m_shopType));
+            // ---- h40 ----
+            if (m_shopTab.page == VxShopCategory::UNKNWON) SetMenuCategory(tab);  // the draw page asks nothing
+            else if (VxNet* net = Net()) net->REQ_ENTER_SHOP(m_shopTab.page);
+            // ---- end h40 ----
         } else {
             SetMenuCategory(tab);
         }
@@ -1381,7 +1386,3 @@ void VxMasterWindow::SetEquipmentCategory(VxEquipmentCategory page) {
     marks->ConfirmRecommendItem(weapon ? VxEquipSlot::WEAPON : VxEquipSlot::ACCESSORY);
 }
 
-void VxMasterWindow::SetShopCategory(VxShopCategory category, bool resetScroll) {
-    (void)resetScroll;  // the shop page's scroll comes with the shop page
-    m_shopType = static_cast<int>(category);
-}

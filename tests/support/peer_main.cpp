@@ -17,6 +17,7 @@
 
 #include "bridge_peer.h"
 #include "item_peer.h"
+#include "gamble_peer.h"
 #include "local_peers.h"
 #include "peer_keys.h"
 #include "net/client/agent_protocol.h"
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
         if (server == "host") {
             // The host also answers the item requests and follows guarded-bridge runs.
             script = VxBridgeScript(std::make_shared<VxBridgePeerLog>(), VxItemScript({}, std::move(script)));
+            script = VxGambleScript({}, std::move(script));  // the draws: no goods held, so each is refused
             return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
         }
         if (server == "front") return Logged<VxFrontMsgId>(server, std::move(script), args.quiet);

@@ -56,12 +56,12 @@ std::vector<VxGainedItemInfo> ExpandDraws(const std::vector<VxGainedItemInfo>& e
 
 void VxHostHandlers::OnHS2C_GAMBLE_ITEM(const VxPkt_HS2C_GAMBLE_ITEM& body) {
     using R = VxPkt_HS2C_GAMBLE_ITEM::Result;
-    VxGameInfo* game = VxGameInfo::IfExists();
+    VxGameInfo* game = VxGameInfo::Instance();
     if (game) game->ClearGambleGetItem();
     if (body.Is(R::FAIL_COST)) FailureBox(kTextNoCost);
     if (body.Is(R::FAIL_MAX_SLOT)) FailureBox(kTextNoSlot);
     if (body.Is(R::SUCCESS)) {
-        if (VxNet* net = VxNet::IfExists()) net->RECV_UPDATE_HUNTER_STAT();
+        if (VxNet* net = VxNet::Instance()) net->RECV_UPDATE_HUNTER_STAT();
         std::vector<VxGainedItemInfo> draws = ExpandDraws(body.m_getItems);
         const auto kind = static_cast<VxGambleKind>(body.m_gambleKind);
         if (vx_handlers::InMasterScene() && !IsHolyDiamond(kind) && game) {
@@ -97,7 +97,7 @@ void VxHostHandlers::OnHS2C_GAMBLE_REWARD(const VxPkt_HS2C_GAMBLE_REWARD& body) 
 }
 
 void VxHostHandlers::OnHS2C_GAMBLE_RECORD_AD_INFOS(const VxPkt_HS2C_GAMBLE_RECORD_AD_INFOS& body) {
-    VxGameInfo* game = VxGameInfo::IfExists();
+    VxGameInfo* game = VxGameInfo::Instance();
     if (!game) return;
     for (const VxGambleRecordAdInfo& record : body.m_recordAdInfos) game->AddGambleRecordAD(record);
 }

@@ -28,12 +28,12 @@ VxCharacterInfo* Character() {
 }
 
 const VxGambleRecordAd* AdRecord(VxGambleKind kind) {
-    VxGameInfo* game = VxGameInfo::IfExists();
+    VxGameInfo* game = VxGameInfo::Instance();
     return game ? game->GetGambleRecordAD(kind) : nullptr;
 }
 
 double AdRemain(VxGambleKind kind) {
-    VxGameInfo* game = VxGameInfo::IfExists();
+    VxGameInfo* game = VxGameInfo::Instance();
     return game ? game->GetGambleAdRemainTime(kind) : 0.0;
 }
 
@@ -112,7 +112,7 @@ void VxCellGambleButton::Update() {
 }
 
 void VxCellGambleButton::Send() const {
-    if (VxNet* net = VxNet::IfExists()) net->REQ_GAMBLE(static_cast<std::uint32_t>(m_row->m_gambleKind), m_count);
+    if (VxNet* net = VxNet::Instance()) net->REQ_GAMBLE(static_cast<std::uint32_t>(m_row->m_gambleKind), m_count);
 }
 
 void VxCellGambleButton::OnClickGamble() {
@@ -151,6 +151,6 @@ void VxCellGambleButton::OnClickGamble() {
     }
     const std::int32_t count = m_count;
     ShowAdLink()([kind, count] {
-        if (VxNet* net = VxNet::IfExists()) net->REQ_GAMBLE(static_cast<std::uint32_t>(kind), count);
+        if (VxNet* net = VxNet::Instance()) net->REQ_GAMBLE(static_cast<std::uint32_t>(kind), count);
     });
 }

@@ -234,7 +234,7 @@ void VxMasterWindow::OnClickShopPage(engine::Ref<engine::GameObject> sender) {
         SetShopCategory(page, false);
         return;
     }
-    if (VxNet* net = VxNet::IfExists()) net->REQ_ENTER_SHOP(page);
+    if (VxNet* net = VxNet::Instance()) net->REQ_ENTER_SHOP(page);
 }
 
 void VxMasterWindow::OnClickGambleCategory(engine::Ref<engine::GameObject> sender) {
@@ -246,7 +246,7 @@ void VxMasterWindow::OnClickGambleCategory(engine::Ref<engine::GameObject> sende
 void VxMasterWindow::OnClickGambleReward() {
     const VxShopGambleData* row = m_shopTab.gambleRow;
     if (!row) return;
-    if (VxNet* net = VxNet::IfExists()) net->REQ_GAMBLE_REWARD(static_cast<std::uint32_t>(row->m_gambleKind));
+    if (VxNet* net = VxNet::Instance()) net->REQ_GAMBLE_REWARD(static_cast<std::uint32_t>(row->m_gambleKind));
 }
 
 void VxMasterWindow::OnClickGambleLevelReward() {

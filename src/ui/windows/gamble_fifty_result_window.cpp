@@ -81,7 +81,7 @@ bool VxGambleFiftyResultWindow::Init() {
     VxBindClick(this, m_btnConfirm, &VxGambleFiftyResultWindow::OnClickConfirm);
     VxBindClick(this, m_btnAgain, &VxGambleFiftyResultWindow::OnClickAgain);
     DoClose = [](engine::Ref<engine::GameObject>) {
-        if (VxGameInfo* game = VxGameInfo::IfExists()) game->UnLockGamble();
+        if (VxGameInfo* game = VxGameInfo::Instance()) game->UnLockGamble();
     };
     SetToggle(m_tglAuto, false);
     SetToggle(m_tglSkip, false);
@@ -96,13 +96,13 @@ void VxGambleFiftyResultWindow::Close() {
 }
 
 void VxGambleFiftyResultWindow::OnClickConfirm() {
-    if (VxGameInfo* game = VxGameInfo::IfExists()) game->UnLockGamble();
+    if (VxGameInfo* game = VxGameInfo::Instance()) game->UnLockGamble();
     Close();
 }
 
 void VxGambleFiftyResultWindow::SetGambleInfo(VxGambleKind kind) {
     m_kind = kind;
-    VxGameInfo* game = VxGameInfo::IfExists();
+    VxGameInfo* game = VxGameInfo::Instance();
     m_count = game ? static_cast<std::int32_t>(game->GambleGetItems().size()) : 0;
     if (!m_cells.empty() && static_cast<std::int32_t>(m_cells.size()) == m_count) return;
     BuildCells();
@@ -155,7 +155,7 @@ void VxGambleFiftyResultWindow::StartReveal() {
     for (engine::GameObject* obj : {m_posHave, m_btnConfirm, m_btnAgain}) VxUtil::SetActive(obj, false);
     for (auto& cell : m_cells)
         if (VxGambleItemFx* fx = cell.get()) fx->ReadyFx();
-    VxGameInfo* game = VxGameInfo::IfExists();
+    VxGameInfo* game = VxGameInfo::Instance();
     VxDataManager* data = VxDataManager::Instance();
     static const std::vector<VxGainedItemInfo> kNone;
     const std::vector<VxGainedItemInfo>& items = game ? game->GambleGetItems() : kNone;
@@ -184,10 +184,10 @@ void VxGambleFiftyResultWindow::ShowEndControls() {
 }
 
 void VxGambleFiftyResultWindow::AutoStep() {
-    if (VxGameInfo* game = VxGameInfo::IfExists()) game->UnLockGamble();
+    if (VxGameInfo* game = VxGameInfo::Instance()) game->UnLockGamble();
     if (!IsOn(m_tglAuto)) return;
     if (HasEnoughCost()) {
-        if (VxNet* net = VxNet::IfExists()) net->REQ_GAMBLE(static_cast<std::uint32_t>(m_kind), m_count);
+        if (VxNet* net = VxNet::Instance()) net->REQ_GAMBLE(static_cast<std::uint32_t>(m_kind), m_count);
         return;
     }
     SetToggle(m_tglAuto, false);
@@ -196,7 +196,7 @@ void VxGambleFiftyResultWindow::AutoStep() {
 
 void VxGambleFiftyResultWindow::OnClickAgain() {
     if (HasEnoughCost()) {
-        if (VxNet* net = VxNet::IfExists()) net->REQ_GAMBLE(static_cast<std::uint32_t>(m_kind), m_count);
+        if (VxNet* net = VxNet::Instance()) net->REQ_GAMBLE(static_cast<std::uint32_t>(m_kind), m_count);
         return;
     }
     if (VxGui* gui = VxGui::IfExists())

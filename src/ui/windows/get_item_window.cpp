@@ -135,7 +135,7 @@ void VxGetItemWindow::OnClickAgain() {
 }
 
 void VxGetItemWindow::SendUse() {
-    if (VxNet* net = VxNet::IfExists()) net->REQ_USE_ITEM(m_useItem->m_uniqueId, m_nextUseCount);
+    if (VxNet* net = VxNet::Instance()) net->REQ_USE_ITEM(m_useItem->m_uniqueId, m_nextUseCount);
 }
 
 void VxGetItemWindow::Shake() {

@@ -2,11 +2,10 @@
 // level rewards and the advertisement draw records.
 //
 // Decisions:
-// - One draw answer expands to at most kMaxDraws single items (far above the 50 of the largest pack);
-//   the excess of an oversized amount is dropped instead of exhausting memory.
+// - One draw answer expands to at most VxGambleDraws::MAX_DRAWS single items; the excess of an
+//   oversized amount is dropped.
 // - The holy draws of the main window's holy slots open no result window; their level display comes
 //   with the holy slot page.
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "guide/order_popup_system.h"
 #include "model/game_info.h"
 #include "net/client/net.h"
+#include "net/handling/gamble_draws.h"
 #include "net/handling/handler_util.h"
 #include "net/handling/host_handlers.h"
 #include "net/messages/bodies.h"
@@ -31,25 +31,10 @@ using vx_handlers::MasterWindow;
 constexpr int kTextNoCost = 32;
 constexpr int kTextNoSlot = 341;
 constexpr int kTextRewardNoCost = 342;
-constexpr std::size_t kMaxDraws = 1000;
 
 bool IsHolyDiamond(VxGambleKind kind) {
     return kind == VxGambleKind::GAMBLE_HOLY_DIAMOND || kind == VxGambleKind::GAMBLE_HOLY_DIAMOND_LV2 ||
            kind == VxGambleKind::GAMBLE_HOLY_DIAMOND_LV3;
-}
-
-// Each entry repeated as many times as its amount (amount 1 each), at most kMaxDraws in all.
-std::vector<VxGainedItemInfo> ExpandDraws(const std::vector<VxGainedItemInfo>& entries) {
-    std::vector<VxGainedItemInfo> out;
-    for (const VxGainedItemInfo& entry : entries)
-        for (std::int64_t i = 0; i < entry.m_amount && out.size() < kMaxDraws; ++i) {
-            VxGainedItemInfo single;
-            single.m_uniqueId = entry.m_uniqueId;
-            single.m_itemCode = entry.m_itemCode;
-            single.m_amount = 1;
-            out.push_back(single);
-        }
-    return out;
 }
 
 }  // namespace
@@ -62,7 +47,7 @@ void VxHostHandlers::OnHS2C_GAMBLE_ITEM(const VxPkt_HS2C_GAMBLE_ITEM& body) {
     if (body.Is(R::FAIL_MAX_SLOT)) FailureBox(kTextNoSlot);
     if (body.Is(R::SUCCESS)) {
         if (VxNet* net = VxNet::Instance()) net->RECV_UPDATE_HUNTER_STAT();
-        std::vector<VxGainedItemInfo> draws = ExpandDraws(body.m_getItems);
+        std::vector<VxGainedItemInfo> draws = VxGambleDraws::Expand(body.m_getItems);
         const auto kind = static_cast<VxGambleKind>(body.m_gambleKind);
         if (vx_handlers::InMasterScene() && !IsHolyDiamond(kind) && game) {
             VxUtil::Shuffle(draws);

@@ -11,7 +11,7 @@
 #include "ui/cells/gamble_item_fx.h"
 #include "ui/cells/window_shake.h"
 #include "ui/framework/gui.h"
-#include "ui/windows/gamble_result_window.h"
+#include "ui/windows/gamble_fifty_result_window.h"
 #include "ui/windows/get_item_window.h"
 
 namespace vx_test {

@@ -19,7 +19,12 @@
 #include "ui/cells/gamble_item_fx.h"
 #include "ui/windows/gamble_chance_window.h"
 #include "ui/windows/gamble_fifty_result_window.h"
+#include "ui/windows/gamble_resources.h"
 #include "ui/windows/get_item_window.h"
+#include "app/core/resource_manager.h"
+#include "app/util/string_format.h"
+#include "engine/audio/audio.h"
+#include "engine/resources.h"
 
 namespace vx_test {
 namespace {
@@ -354,6 +359,22 @@ TEST_F(DrawWindowsTest, TheDrawAnswersShowTheirRefusalsAndAlwaysShowTheDrawButto
     handlers.OnHS2C_GAMBLE_RECORD_AD_INFOS(VxPkt_HS2C_GAMBLE_RECORD_AD_INFOS(std::vector<VxGambleRecordAdInfo>{record}));
     ASSERT_NE(game->GetGambleRecordAD(K::GAMBLE_WEAPON_AD), nullptr);
     EXPECT_EQ(game->GetGambleRecordAD(K::GAMBLE_WEAPON_AD)->m_id, 2);
+}
+
+TEST_F(DrawWindowsTest, EveryResourceTheDrawsNameLoadsFromTheContent) {
+    for (const VxDrawResource& resource : VX_DRAW_RESOURCES) {
+        const std::string name(resource.name);
+        ASSERT_FALSE(name.empty());
+        if (resource.kind == VxDrawResource::Kind::TEMPLATE) {
+            EXPECT_NE(VxResourceManager::Instance()->GetClone(name), nullptr) << name;
+            continue;
+        }
+        const std::string_view format = resource.kind == VxDrawResource::Kind::BGM ? VxSoundManager::BGM_FORMAT
+                                                                                  : VxSoundManager::FX_FORMAT;
+        auto clip = engine::Resources::Load<engine::audio::AudioClip>(VxStringFormat::Format(format, name));
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_GT(clip->length, 0.0f) << name;
+    }
 }
 
 }  // namespace

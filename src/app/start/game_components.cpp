@@ -112,6 +112,11 @@
 #include "weblib/tolva_api.h"
 // Item cells.
 #include "ui/cells/cell_components.h"
+// ---- h40 ----
+#include "app/scenes/gamble_weapon.h"
+#include "presentation/fall_weapon.h"
+#include "presentation/loot_drop_fx.h"
+// ---- end h40 ----
 
 void VxRegisterPresentationComponents(engine::Registry& registry) {
     registry.Register<VxShaderCtroller>();
@@ -293,6 +298,11 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     // The guarded-bridge battle display's cells.
     registry.Register<VxCellPlayer>();
     registry.Register<VxCellGBridgeEnemySkill>();
+    // ---- h40 ----
+    registry.Register<VxGambleWeapon>();
+    registry.Register<VxFallWeapon>();
+    registry.Register<Loot_Drop_FX>();
+    // ---- end h40 ----
 }
 
 void VxRegisterGameComponents(engine::Registry& registry) {

@@ -116,6 +116,8 @@
 #include "app/scenes/gamble_weapon.h"
 #include "presentation/fall_weapon.h"
 #include "presentation/loot_drop_fx.h"
+#include "presentation/flip_card.h"
+#include "presentation/rtt_view_system.h"
 // ---- end h40 ----
 
 void VxRegisterPresentationComponents(engine::Registry& registry) {
@@ -302,6 +304,11 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxGambleWeapon>();
     registry.Register<VxFallWeapon>();
     registry.Register<Loot_Drop_FX>();
+    registry.Register<VxFlipCard>();
+    registry.Register<VxRttView>();
+    registry.Register<VxRttViewCharacter>();
+    registry.Register<VxRttViewItem>();
+    registry.Register<VxRttViewSystem>();
     // ---- end h40 ----
 }
 

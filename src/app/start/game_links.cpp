@@ -84,6 +84,8 @@
 #include "ui/windows/world_boss_window.h"
 // ---- h40 ----
 #include "ui/windows/gamble_fifty_result_window.h"
+#include "actors/mannequin.h"
+#include "presentation/rtt_view_system.h"
 // ---- end h40 ----
 
 namespace {
@@ -658,6 +660,14 @@ void VxInstallGameLinks() {
         if (VxMasterWindow* master = MasterWindow()) master->SetVisibleGambleAllButton(false);
         if (VxGui* gui = VxGui::IfExists())
             if (VxGambleFiftyResultWindow* window = gui->GambleFiftyResultWindow()) window->SetVisibleGambleButton(false);
+    };
+    VxRttViewSystem::Links().createMannequin = [](const VxCharacterInfo& character) -> engine::GameObject* {
+        VxActorManager* actors = VxActorManager::Instance();
+        VxMannequin* mannequin = actors ? actors->CreateMannequin(character) : nullptr;
+        return mannequin ? &mannequin->gameObject() : nullptr;
+    };
+    VxRttViewSystem::Links().updateCostume = [](engine::GameObject& model) {
+        if (VxMannequin* mannequin = model.GetComponent<VxMannequin>()) mannequin->UpdateCostume();
     };
     // ---- end h40 ----
 }

@@ -6,12 +6,14 @@
 #include "ui/windows/gamble_fifty_result_window.h"
 #include "ui/windows/gamble_level_reward_window.h"
 #include "ui/windows/get_item_window.h"
+#include "presentation/fall_weapon.h"
+#include "presentation/loot_drop_fx.h"
 
 namespace {
 using K = VxDrawResource::Kind;
 }  // namespace
 
-const std::array<VxDrawResource, 16> VX_DRAW_RESOURCES = {{
+const std::array<VxDrawResource, 20> VX_DRAW_RESOURCES = {{
     {K::TEMPLATE, VxMasterShopTab::CATEGORY_CELL},
     {K::TEMPLATE, VxMasterShopTab::PRODUCT_CELL},
     {K::TEMPLATE, VxGambleItemFx::TEMPLATE},
@@ -28,4 +30,8 @@ const std::array<VxDrawResource, 16> VX_DRAW_RESOURCES = {{
     {K::BGM, VxGambleFiftyResultWindow::OPEN_TRACK},
     {K::BGM, VxGambleFiftyResultWindow::CLOSE_TRACK},
     {K::TEMPLATE, "gui/root_master_new"},
+    {K::SOUND_FX, VxFallWeapon::WIND_SOUND},
+    {K::SOUND_FX, VxFallWeapon::IMPACT_SOUND},
+    {K::SOUND_FX, Loot_Drop_FX::COLLECT_SOUND},
+    {K::SOUND_FX, Loot_Drop_FX::LEVEL_UP_SOUND},
 }};

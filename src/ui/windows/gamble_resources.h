@@ -1,5 +1,5 @@
 #pragma once
-// Every resource the shop tab, the draw windows and the gained items window name (templates, sound
+// Every resource the shop tab, the draw windows, the gained items window and the draw effects name (templates, sound
 // effects, background tracks), in one list that a content test loads.
 #include <array>
 
@@ -11,4 +11,4 @@ struct VxDrawResource {
     std::string_view name;  // a resource path; a sound by its name under "sound/fx/" or "sound/bgm/"
 };
 
-extern const std::array<VxDrawResource, 16> VX_DRAW_RESOURCES;
+extern const std::array<VxDrawResource, 20> VX_DRAW_RESOURCES;

@@ -16,6 +16,11 @@
 #include "engine/present/timeline.h"
 #include "engine/transform.h"
 #include "presentation/fall_weapon.h"
+#include "presentation/flip_card.h"
+#include "presentation/rtt_view_system.h"
+#include "engine/present/camera.h"
+#include "engine/present/texture.h"
+#include "model/character_info.h"
 #include "presentation/loot_drop_fx.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
@@ -209,6 +214,104 @@ TEST_F(GamblePresentationTest, TheLootDropShowsItsStagesOnItsTimelineAndTheEndFa
     Step(80, kDt);
     EXPECT_FALSE(fx->lootEndFX->activeSelf()) << "2.5 s after the end began";
     EXPECT_FALSE(fx->IsPlaying());
+}
+
+TEST_F(GamblePresentationTest, TheFlipTakesASecondAndShowsTheFrontAtNinetyDegrees) {
+    engine::GameObject* card = engine::GameObject::Create("card").get();
+    engine::GameObject* back = engine::GameObject::Create("back").get();
+    engine::GameObject* front = engine::GameObject::Create("front").get();
+    back->transform().SetParent(&card->transform());
+    front->transform().SetParent(&card->transform());
+    card->SetActive(false);
+    VxFlipCard* flip = card->AddComponent<VxFlipCard>();
+    flip->m_back = back;
+    flip->m_front = front;
+    card->SetActive(true);
+    EXPECT_GE(flip->m_appearDelay, 0.0f);
+    EXPECT_LE(flip->m_appearDelay, 1.0f);
+    int completed = 0;
+    flip->SetCompleteCallback([&completed] { ++completed; });
+    flip->Frip();
+    EXPECT_TRUE(back->activeSelf());
+    Step(20, kDt);  // 0.4 s: the first half turn
+    EXPECT_FALSE(front->activeSelf());
+    EXPECT_GT(card->transform().localEulerAngles().y, 60.0f);
+    Step(6, kDt);  // past 0.5 s: the front at 90 degrees
+    EXPECT_TRUE(front->activeSelf());
+    EXPECT_FALSE(back->activeSelf());
+    EXPECT_FALSE(flip->IsFlip);
+    Step(20, kDt);
+    EXPECT_EQ(completed, 0) << "0.92 s";
+    Step(6, kDt);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(flip->IsFlip);
+    EXPECT_NEAR(card->transform().localEulerAngles().y, 0.0f, 1e-3);
+
+    // The slide-in: 2000 units below its place, then 0.3 s into it after its delay.
+    flip->m_appearDelay = 0.0f;
+    card->transform().SetLocalPosition(engine::Vector3(0, 100, 0));
+    flip->Appear();
+    Step(2, kDt);
+    EXPECT_LT(card->transform().localPosition().y, 0.0f);
+    Step(16, kDt);
+    EXPECT_NEAR(card->transform().localPosition().y, 100.0f, 1e-3);
+}
+
+TEST_F(GamblePresentationTest, ModelViewsAreCreatedOncePerKindWithTheirTextureSizes) {
+    VxRttViewSystem* views = VxRttViewSystem::Instance();
+    ASSERT_NE(views, nullptr);
+    views->Init();
+    ASSERT_NE(views->ViewCamera(), nullptr);
+    ASSERT_NE(views->Background(), nullptr);
+    EXPECT_FALSE(views->ViewCamera()->gameObject().activeSelf());
+    EXPECT_EQ(views->ViewCamera()->cullingMask,
+              engine::LayerMask::GetMask({"RTT", "RTT_MODEL"}));
+    int made = 0;
+    VxRttViewSystem::Links().createMannequin = [&made](const VxCharacterInfo&) -> engine::GameObject* {
+        ++made;
+        return engine::GameObject::Create("mannequin").get();
+    };
+    VxCharacterInfo character;
+    views->CreateAvatar(character);
+    views->CreateAvatar(character);
+    views->CreateCharacterInfo(character);
+    views->CreateEquipmentArmor(character);
+    EXPECT_EQ(made, 3) << "one mannequin per kind";
+    VxItemData* sword = AddItemRow(*dm, 2001, "view sword");
+    sword->ModelName = "katana";
+    views->CreateEquipmentWeapon(*sword);
+    VxRttView* weaponView = views->GetRttView(VxRttViewKind::EQUIPMENT_WEAPON);
+    views->CreateEquipmentWeapon(*sword);
+    EXPECT_EQ(views->GetRttView(VxRttViewKind::EQUIPMENT_WEAPON), weaponView) << "the same view";
+    struct Case {
+        VxRttViewKind kind;
+        int width, height;
+    };
+    const Case cases[] = {{VxRttViewKind::CAHRACTER, 350, 450},
+                          {VxRttViewKind::EQUIPMENT_ARMOR, 687, 510},
+                          {VxRttViewKind::EQUIPMENT_WEAPON, 512, 512},
+                          {VxRttViewKind::AVATAR, 2048, 1024}};
+    for (const Case& c : cases) {
+        VxRttView* view = views->GetRttView(c.kind);
+        ASSERT_NE(view, nullptr) << ToString(c.kind);
+        ASSERT_NE(view->RTT(), nullptr);
+        EXPECT_EQ(view->RTT()->width, c.width) << ToString(c.kind);
+        EXPECT_EQ(view->RTT()->height, c.height) << ToString(c.kind);
+        EXPECT_EQ(view->RTT()->depth(), 16);
+    }
+    auto* item = dynamic_cast<VxRttViewItem*>(weaponView);
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->ItemAvatar(), nullptr);
+    EXPECT_EQ(item->ItemAvatar()->transform().childCount(), 1u) << "the second weapon replaced the first";
+
+    views->SetActiveRttViwe(true);
+    views->SetRttType(VxRttViewKind::AVATAR);
+    EXPECT_TRUE(views->GetRttView(VxRttViewKind::AVATAR)->gameObject().activeSelf());
+    EXPECT_FALSE(views->GetRttView(VxRttViewKind::CAHRACTER)->gameObject().activeSelf());
+    EXPECT_EQ(views->ViewCamera()->targetTexture, views->GetRttView(VxRttViewKind::AVATAR)->RTT());
+    views->Clear();
+    EXPECT_EQ(views->GetRttView(VxRttViewKind::AVATAR), nullptr);
+    VxRttViewSystem::Links() = {};
 }
 
 }  // namespace

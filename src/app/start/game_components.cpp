@@ -118,6 +118,7 @@
 #include "presentation/loot_drop_fx.h"
 #include "presentation/flip_card.h"
 #include "presentation/rtt_view_system.h"
+#include "presentation/ui_fx_capture.h"
 // ---- end h40 ----
 
 void VxRegisterPresentationComponents(engine::Registry& registry) {
@@ -309,6 +310,8 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxRttViewCharacter>();
     registry.Register<VxRttViewItem>();
     registry.Register<VxRttViewSystem>();
+    registry.Register<VxUiFxCaptureImage>();
+    registry.Register<VxUiFxCaptureDissolve>();
     // ---- end h40 ----
 }
 

@@ -18,6 +18,10 @@
 #include "presentation/fall_weapon.h"
 #include "presentation/flip_card.h"
 #include "presentation/rtt_view_system.h"
+#include "presentation/ui_fx_capture.h"
+#include "engine/present/command_buffer.h"
+#include "engine/present/material.h"
+#include "engine/ui/sprite.h"
 #include "engine/present/camera.h"
 #include "engine/present/texture.h"
 #include "model/character_info.h"
@@ -312,6 +316,38 @@ TEST_F(GamblePresentationTest, ModelViewsAreCreatedOncePerKindWithTheirTextureSi
     views->Clear();
     EXPECT_EQ(views->GetRttView(VxRttViewKind::AVATAR), nullptr);
     VxRttViewSystem::Links() = {};
+}
+
+TEST_F(GamblePresentationTest, TheImageCaptureRecordsItsCopyEffectAndBlurPassesAndReusesItsTexture) {
+    engine::GameObject* obj = engine::GameObject::Create("capture").get();
+    obj->AddComponent<engine::ui::Texture>();
+    VxUiFxCaptureImage* capture = obj->AddComponent<VxUiFxCaptureImage>();
+    capture->m_fxMaterial = std::make_shared<engine::Material>();
+    capture->m_applyAtOnce = false;  // keep the recorded commands to read them
+    capture->Capture();
+    ASSERT_NE(capture->SharedBuffer(), nullptr);
+    const std::vector<std::string> plain = capture->SharedBuffer()->Describe();
+    ASSERT_EQ(plain.size(), 9u);
+    EXPECT_NE(plain[1].find("blit CurrentActive #_ScreenCopyTexture"), std::string::npos) << plain[1];
+    EXPECT_NE(plain[3].find("_UseBlur"), std::string::npos) << plain[3];
+    EXPECT_NE(plain[5].find("#_ScreenCopyTexture #_CaptureEffect1"), std::string::npos) << plain[5];
+    EXPECT_NE(plain[8].find("release"), std::string::npos) << plain[8];
+    const auto texture = capture->CaptureTexture();
+    ASSERT_NE(texture, nullptr);
+
+    capture->SharedBuffer()->Clear();
+    capture->m_enableBlur = true;
+    capture->Capture();
+    const std::vector<std::string> blurred = capture->SharedBuffer()->Describe();
+    EXPECT_EQ(blurred.size(), plain.size() + 2 + 4 * VxUiFxCapture::BLUR_ITERATIONS) << "effect 2 and five two-pass rounds";
+    EXPECT_EQ(capture->CaptureTexture(), texture) << "the second capture reuses the texture";
+
+    capture->m_applyAtOnce = true;
+    capture->Capture();
+    EXPECT_EQ(capture->SharedBuffer()->commandCount(), 0) << "run at once and cleared";
+    capture->Release();
+    EXPECT_EQ(capture->SharedBuffer(), nullptr);
+    EXPECT_EQ(capture->CaptureTexture(), nullptr);
 }
 
 }  // namespace

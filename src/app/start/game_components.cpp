@@ -119,6 +119,7 @@
 #include "presentation/flip_card.h"
 #include "presentation/rtt_view_system.h"
 #include "presentation/ui_fx_capture.h"
+#include "presentation/star_cluster_controller.h"
 // ---- end h40 ----
 
 void VxRegisterPresentationComponents(engine::Registry& registry) {
@@ -312,6 +313,7 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxRttViewSystem>();
     registry.Register<VxUiFxCaptureImage>();
     registry.Register<VxUiFxCaptureDissolve>();
+    registry.Register<VxStarClusterController>();
     // ---- end h40 ----
 }
 

@@ -19,6 +19,7 @@
 #include "presentation/flip_card.h"
 #include "presentation/rtt_view_system.h"
 #include "presentation/ui_fx_capture.h"
+#include "presentation/star_cluster_controller.h"
 #include "engine/present/command_buffer.h"
 #include "engine/present/material.h"
 #include "engine/ui/sprite.h"
@@ -348,6 +349,36 @@ TEST_F(GamblePresentationTest, TheImageCaptureRecordsItsCopyEffectAndBlurPassesA
     capture->Release();
     EXPECT_EQ(capture->SharedBuffer(), nullptr);
     EXPECT_EQ(capture->CaptureTexture(), nullptr);
+}
+
+TEST_F(GamblePresentationTest, TheStarClusterEndsTierOneInGoldAndTierTwoInWhiteAtBrightnessOne) {
+    engine::GameObject* obj = engine::GameObject::Create("stars").get();
+    auto* renderer = obj->AddComponent<engine::MeshRenderer>();
+    renderer->sharedMaterials = {std::make_shared<engine::Material>()};
+    auto* stars = obj->AddComponent<VxStarClusterController>();
+    stars->m_renderer = renderer;
+    Step(1, kDt);
+    auto tint = [renderer] { return renderer->materials().front()->GetColor(VxStarClusterController::TINT); };
+    auto multiplier = [renderer] { return renderer->materials().front()->GetFloat(VxStarClusterController::MULTIPLIER); };
+    EXPECT_NEAR(tint().g, 1.0f, 1e-4) << "green at start";
+    stars->SetSummonTier(1);
+    Step(110, kDt);  // 2.2 s: the first pulse rises
+    EXPECT_GT(multiplier(), 1.5f);
+    Step(300, kDt);
+    EXPECT_NEAR(tint().r, 1.0f, 1e-4);
+    EXPECT_NEAR(tint().g, 207.0f / 255.0f, 1e-4) << "gold";
+    EXPECT_NEAR(multiplier(), 1.0f, 1e-4);
+    stars->SetSummonTier(2);
+    Step(60, kDt);
+    stars->SetSummonTier(0);  // stops where it is
+    const float held = multiplier();
+    Step(20, kDt);
+    EXPECT_FLOAT_EQ(multiplier(), held);
+    stars->SetSummonTier(2);
+    Step(260, kDt);
+    EXPECT_NEAR(tint().b, 1.0f, 1e-4) << "white";
+    EXPECT_NEAR(tint().g, 1.0f, 1e-4);
+    EXPECT_NEAR(multiplier(), 1.0f, 1e-4);
 }
 
 }  // namespace

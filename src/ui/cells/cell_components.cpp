@@ -31,6 +31,7 @@
 #include "ui/cells/gamble_item_fx.h"
 // ---- h40 ----
 #include "ui/cells/cell_gamble_button.h"
+#include "ui/cells/cell_gamble_box.h"
 #include "ui/windows/gamble_level_reward_window.h"
 // ---- end h40 ----
 #include "ui/cells/promotion_fx.h"
@@ -68,6 +69,8 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxPromotionFx>();
     registry.Register<VxCellGambleButton>();  // ---- h40 ----
     registry.Register<VxCellGambleLevelReward>();  // ---- h40 ----
+    registry.Register<VxCellGambleBox>();  // ---- h40 ----
+    registry.Register<VxCellGambleCard>();  // ---- h40 ----
 }
 
 namespace {

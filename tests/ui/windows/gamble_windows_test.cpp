@@ -17,6 +17,7 @@
 #include "net/messages/bodies.h"
 #include "presentation/sound_manager.h"
 #include "ui/cells/gamble_item_fx.h"
+#include "ui/cells/cell_gamble_box.h"
 #include "ui/windows/gamble_chance_window.h"
 #include "ui/windows/gamble_fifty_result_window.h"
 #include "ui/windows/gamble_resources.h"
@@ -375,6 +376,45 @@ TEST_F(DrawWindowsTest, EveryResourceTheDrawsNameLoadsFromTheContent) {
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_GT(clip->length, 0.0f) << name;
     }
+}
+
+TEST_F(DrawWindowsTest, BoxesOpenOnceByTierAndCardsWaitUntilSomethingSetsThemIdle) {
+    EXPECT_STREQ(VxCellGambleBox::OpenTrigger(2), "OPEN_NORMAL");
+    EXPECT_STREQ(VxCellGambleBox::OpenTrigger(3), "OPEN_RARE");
+    EXPECT_STREQ(VxCellGambleBox::OpenTrigger(4), "OPEN_LEGEND");
+    EXPECT_STREQ(VxCellGambleBox::OpenTrigger(5), "OPEN_MYTH");
+    EXPECT_STREQ(VxCellGambleBox::OpenTrigger(6), "OPEN_MYTH");
+    EXPECT_STREQ(VxCellGambleBox::OpenTrigger(7), "OPEN_NORMAL");
+    engine::GameObject* obj = engine::GameObject::Create("box").get();
+    auto* box = obj->AddComponent<VxCellGambleBox>();
+    box->Init();
+    Own(sword, 1, 901);
+    VxGainedItemInfo entry;
+    entry.m_uniqueId = 901;
+    box->SetItem(entry);
+    int first = 0, second = 0;
+    box->OpenCard([&first] { ++first; });
+    EXPECT_EQ(box->State(), VxGambleBoxState::OPENING);
+    box->OpenCard([&second] { ++second; });  // opening: ignored, the first callback kept
+    Step(3);
+    EXPECT_TRUE(box->IsOpened());
+    EXPECT_EQ(first, 1);
+    box->OpenCard([&second] { ++second; });  // open: ignored
+    Step(2);
+    EXPECT_EQ(second, 0);
+
+    auto* card = engine::GameObject::Create("card")->AddComponent<VxCellGambleCard>();
+    card->Init();
+    int opened = 0;
+    card->OpenCard([&opened] { ++opened; });
+    Step(2);
+    EXPECT_EQ(card->State(), VxGambleCardState::NONE) << "NONE after Init: nothing opens";
+    EXPECT_EQ(opened, 0);
+    card->SetState(VxGambleCardState::IDLE);
+    card->OpenCard([&opened] { ++opened; });
+    Step(2);
+    EXPECT_TRUE(card->IsOpened());
+    EXPECT_EQ(opened, 1);
 }
 
 }  // namespace

@@ -106,6 +106,24 @@ void VxUiFxCapture::ReleaseCapture(bool all) {
     }
 }
 
+void VxUiFxCapture::OnEnable() {
+    if (m_captureOnEnable) Capture();
+}
+
+void VxUiFxCapture::OnDisable() {
+    if (!m_captureOnEnable) return;
+    if (std::shared_ptr<engine::CommandBuffer>& buffer = SharedBuffer()) buffer->Clear();
+    TakeOffWidget();
+}
+
+void VxUiFxCapture::OnDestroy() {
+    Release();
+}
+
+void VxUiFxCapture::Release() {
+    ReleaseCapture(true);
+}
+
 // ---- the image ----
 
 std::shared_ptr<engine::CommandBuffer>& VxUiFxCaptureImage::SharedBuffer() {
@@ -129,23 +147,6 @@ void VxUiFxCaptureImage::TakeOffWidget() {
         widget->material->SetTexture("_MainTex", nullptr);
 }
 
-void VxUiFxCaptureImage::OnEnable() {
-    if (m_captureOnEnable) Capture();
-}
-
-void VxUiFxCaptureImage::OnDisable() {
-    if (!m_captureOnEnable) return;
-    if (std::shared_ptr<engine::CommandBuffer>& buffer = SharedBuffer()) buffer->Clear();
-    TakeOffWidget();
-}
-
-void VxUiFxCaptureImage::OnDestroy() {
-    Release();
-}
-
-void VxUiFxCaptureImage::Release() {
-    ReleaseCapture(true);
-}
 
 void VxUiFxCaptureImage::Update() {
 #if VX_DEVELOPMENT_TOOLS
@@ -208,24 +209,6 @@ void VxUiFxCaptureDissolve::TakeOffWidget() {
     if (engine::ui::Texture* widget = m_texture.get()) widget->material = nullptr;
 }
 
-void VxUiFxCaptureDissolve::OnEnable() {
-    if (m_captureOnEnable) Capture();
-}
-
-void VxUiFxCaptureDissolve::OnDisable() {
-    if (!m_captureOnEnable) return;
-    if (std::shared_ptr<engine::CommandBuffer>& buffer = SharedBuffer()) buffer->Clear();
-    TakeOffWidget();
-}
-
-void VxUiFxCaptureDissolve::OnDestroy() {
-    Release();
-}
-
-void VxUiFxCaptureDissolve::Release() {
-    ReleaseCapture(true);
-    TakeOffWidget();
-}
 
 void VxUiFxCaptureDissolve::SetCutoff(float cutoff) {
     if (engine::ui::Texture* widget = m_texture.get(); widget && widget->material) widget->material->SetFloat(kCutoff, cutoff);

@@ -29,8 +29,14 @@ class VxUiFxCapture : public engine::MonoBehaviour {
 public:
     static constexpr int BLUR_ITERATIONS = 5;
 
+    // Captures when enabled with m_captureOnEnable; disabled so, clears the buffer and the widget.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void Capture();
     void ReleaseCapture(bool all);
+    // The capture and the buffer freed, the widget's material (or its texture) taken off.
+    void Release();
     const std::shared_ptr<engine::RenderTexture>& CaptureTexture() const { return m_captureTexture; }
     // The buffer the captures of this kind share (none before the first capture and after a release).
     virtual std::shared_ptr<engine::CommandBuffer>& SharedBuffer() = 0;
@@ -38,6 +44,7 @@ public:
     bool m_fitToScreen = true;
     engine::FilterMode m_filterMode = engine::FilterMode::Bilinear;
     std::shared_ptr<engine::Material> m_fxMaterial;
+    bool m_captureOnEnable = false;
 
 protected:
     // Blur set-up (the image only): the factor, and whether blur passes run.
@@ -59,11 +66,7 @@ class VxUiFxCaptureImage : public VxUiFxCapture {
     ENGINE_FIELDS(VxUiFxCaptureImage, (m_fxMaterial)(m_dissolveMatrial)(m_enableBlur)(m_blurFactor)(m_captureOnEnable))
 
 public:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
     void Update() override;
-    void Release();
     std::shared_ptr<engine::CommandBuffer>& SharedBuffer() override;
     engine::Routine CoDissolveOut();
     engine::Routine CoDissolveIn();
@@ -71,7 +74,6 @@ public:
     std::shared_ptr<engine::Material> m_dissolveMatrial;
     bool m_enableBlur = false;
     float m_blurFactor = 1.0f;
-    bool m_captureOnEnable = false;
     bool m_applyAtOnce = true;
 
 protected:
@@ -91,17 +93,11 @@ class VxUiFxCaptureDissolve : public VxUiFxCapture {
     ENGINE_FIELDS(VxUiFxCaptureDissolve, (m_fxMaterial)(m_captureOnEnable))
 
 public:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-    void Release();
     void Reset() { StopAllRoutines(); }
     void InitDissolve();
     engine::Routine CoFadeOut();
     engine::Routine CoFadeIn();
     std::shared_ptr<engine::CommandBuffer>& SharedBuffer() override;
-
-    bool m_captureOnEnable = false;
 
 protected:
     void AfterBuild() override;

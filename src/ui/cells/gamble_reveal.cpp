@@ -1,5 +1,16 @@
 #include "ui/cells/gamble_reveal.h"
 
+#include "engine/ui/controls.h"
+
+void VxGambleReveal::SetToggle(const engine::Ref<engine::ui::Toggle>& toggle, bool on) {
+    if (engine::ui::Toggle* t = toggle.get()) t->SetValue(on);
+}
+
+bool VxGambleReveal::IsOn(const engine::Ref<engine::ui::Toggle>& toggle) {
+    const engine::ui::Toggle* t = toggle.get();
+    return t && t->value();
+}
+
 engine::Routine VxGambleReveal::Co(std::vector<engine::Ref<VxGambleItemFx>> cells, bool allAtOnce, float firstWait,
                                    std::function<void()> shown, std::function<void()> done) {
     if (allAtOnce) {

@@ -46,14 +46,6 @@ void PlayTrack(std::string_view track, bool mute) {
     sound->PlayBGM(std::string(track), 0.0f);
 }
 
-void SetToggle(const engine::Ref<engine::ui::Toggle>& toggle, bool on) {
-    if (engine::ui::Toggle* t = toggle.get()) t->SetValue(on);
-}
-
-bool IsOn(const engine::Ref<engine::ui::Toggle>& toggle) {
-    const engine::ui::Toggle* t = toggle.get();
-    return t && t->value();
-}
 
 }  // namespace
 
@@ -83,8 +75,8 @@ bool VxGambleFiftyResultWindow::Init() {
     DoClose = [](engine::Ref<engine::GameObject>) {
         if (VxGameInfo* game = VxGameInfo::Instance()) game->UnLockGamble();
     };
-    SetToggle(m_tglAuto, false);
-    SetToggle(m_tglSkip, false);
+    VxGambleReveal::SetToggle(m_tglAuto, false);
+    VxGambleReveal::SetToggle(m_tglSkip, false);
     PlayTrack(OPEN_TRACK, true);
     return true;
 }
@@ -168,7 +160,7 @@ void VxGambleFiftyResultWindow::StartReveal() {
     if (m_reveal) StopRoutine(m_reveal);
     engine::Ref<VxGambleFiftyResultWindow> self(this);
     m_reveal = StartRoutine(VxGambleReveal::Co(
-        std::move(shown), IsOn(m_tglSkip), 0.0f,
+        std::move(shown), VxGambleReveal::IsOn(m_tglSkip), 0.0f,
         [self] {
             if (auto* w = self.get()) w->ShowEndControls();
         },
@@ -185,13 +177,13 @@ void VxGambleFiftyResultWindow::ShowEndControls() {
 
 void VxGambleFiftyResultWindow::AutoStep() {
     if (VxGameInfo* game = VxGameInfo::Instance()) game->UnLockGamble();
-    if (!IsOn(m_tglAuto)) return;
+    if (!VxGambleReveal::IsOn(m_tglAuto)) return;
     if (HasEnoughCost()) {
         if (VxNet* net = VxNet::Instance()) net->REQ_GAMBLE(static_cast<std::uint32_t>(m_kind), m_count);
         return;
     }
-    SetToggle(m_tglAuto, false);
-    SetToggle(m_tglSkip, false);
+    VxGambleReveal::SetToggle(m_tglAuto, false);
+    VxGambleReveal::SetToggle(m_tglSkip, false);
 }
 
 void VxGambleFiftyResultWindow::OnClickAgain() {

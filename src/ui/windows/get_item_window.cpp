@@ -24,18 +24,6 @@
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/window_clicks.h"
 
-namespace {
-
-void SetToggle(const engine::Ref<engine::ui::Toggle>& toggle, bool on) {
-    if (engine::ui::Toggle* t = toggle.get()) t->SetValue(on);
-}
-
-bool IsOn(const engine::Ref<engine::ui::Toggle>& toggle) {
-    const engine::ui::Toggle* t = toggle.get();
-    return t && t->value();
-}
-
-}  // namespace
 
 bool VxGetItemWindow::Init() {
     VxWindow::Init();
@@ -47,8 +35,8 @@ bool VxGetItemWindow::Init() {
     m_tglAuto = FindChildComponent<engine::ui::Toggle>(m_posAuto, "tgl_auto_gamble");
     m_tglSkip = FindChildComponent<engine::ui::Toggle>(m_posAuto, "tgl_skip_fx");
     for (engine::GameObject* obj : {m_posHave, m_btnConfirm, m_btnAgain, m_posAuto}) VxUtil::SetActive(obj, false);
-    SetToggle(m_tglAuto, false);
-    SetToggle(m_tglSkip, false);
+    VxGambleReveal::SetToggle(m_tglAuto, false);
+    VxGambleReveal::SetToggle(m_tglSkip, false);
     VxBindClick(static_cast<VxWindow*>(this), m_btnConfirm, &VxWindow::Close);
     VxBindClick(this, m_btnAgain, &VxGetItemWindow::OnClickAgain);
     if (VxSoundManager* sound = VxSoundManager::Instance()) sound->PlaySoundFx(std::string(OPEN_SOUND), 0.0f, false);
@@ -102,7 +90,7 @@ void VxGetItemWindow::AddGetItems(const std::vector<VxGainedItemInfo>& items) {
     if (m_reveal) StopRoutine(m_reveal);
     engine::Ref<VxGetItemWindow> self(this);
     m_reveal = StartRoutine(VxGambleReveal::Co(
-        m_cells, IsOn(m_tglSkip), ALL_AT_ONCE_WAIT,
+        m_cells, VxGambleReveal::IsOn(m_tglSkip), ALL_AT_ONCE_WAIT,
         [self] {
             if (auto* w = self.get()) w->ShowEndControls();
         },
@@ -121,13 +109,13 @@ void VxGetItemWindow::ShowEndControls() {
 }
 
 void VxGetItemWindow::AutoStep() {
-    if (!IsOn(m_tglAuto)) return;
+    if (!VxGambleReveal::IsOn(m_tglAuto)) return;
     if (CanUseAgain()) {
         SendUse();
         return;
     }
-    SetToggle(m_tglAuto, false);
-    SetToggle(m_tglSkip, false);
+    VxGambleReveal::SetToggle(m_tglAuto, false);
+    VxGambleReveal::SetToggle(m_tglSkip, false);
 }
 
 void VxGetItemWindow::OnClickAgain() {

@@ -381,5 +381,30 @@ TEST_F(GamblePresentationTest, TheStarClusterEndsTierOneInGoldAndTierTwoInWhiteA
     EXPECT_NEAR(multiplier(), 1.0f, 1e-4);
 }
 
+TEST_F(GamblePresentationTest, TheDissolveFadesOutToExactlyOnePointOneAndInToExactlyZero) {
+    engine::GameObject* obj = engine::GameObject::Create("dissolve").get();
+    auto* widget = obj->AddComponent<engine::ui::Texture>();
+    auto* dissolve = obj->AddComponent<VxUiFxCaptureDissolve>();
+    dissolve->m_fxMaterial = std::make_shared<engine::Material>();
+    dissolve->Capture();
+    Step(1, kDt);  // applied at the end of the frame
+    ASSERT_EQ(widget->material, dissolve->m_fxMaterial);
+    EXPECT_EQ(dissolve->SharedBuffer()->executionCount(), 1);
+    EXPECT_EQ(dissolve->SharedBuffer()->commandCount(), 0);
+    dissolve->StartRoutine(dissolve->CoFadeOut());
+    Step(5, kDt);
+    EXPECT_LT(widget->material->GetFloat("_DissolveCutoff"), 1.1f);
+    Step(5, kDt);
+    EXPECT_FLOAT_EQ(widget->material->GetFloat("_DissolveCutoff"), 1.1f) << "about 0.14 s";
+    dissolve->StartRoutine(dissolve->CoFadeIn());
+    Step(30, kDt);
+    EXPECT_GT(widget->material->GetFloat("_DissolveCutoff"), 0.0f);
+    Step(25, kDt);
+    EXPECT_FLOAT_EQ(widget->material->GetFloat("_DissolveCutoff"), 0.0f) << "about 1 s";
+    dissolve->Release();
+    EXPECT_EQ(widget->material, nullptr);
+    EXPECT_EQ(dissolve->CaptureTexture(), nullptr);
+}
+
 }  // namespace
 }  // namespace vx_test

@@ -32,6 +32,7 @@
 // ---- h40 ----
 #include "ui/cells/cell_gamble_button.h"
 #include "ui/cells/cell_gamble_box.h"
+#include "ui/cells/cell_gamble_info.h"
 #include "ui/windows/gamble_level_reward_window.h"
 // ---- end h40 ----
 #include "ui/cells/promotion_fx.h"
@@ -71,6 +72,7 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellGambleLevelReward>();  // ---- h40 ----
     registry.Register<VxCellGambleBox>();  // ---- h40 ----
     registry.Register<VxCellGambleCard>();  // ---- h40 ----
+    registry.Register<VxCellGambleInfo>();  // ---- h40 ----
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "ui/main/gamble_level_info.h"
 
+#include "app/util/string_format.h"
 #include "model/character_info.h"
 #include "model/hunter_record_kind.h"
 #include "model/my.h"
@@ -52,4 +53,12 @@ VxGambleKind VxGambleLevelInfo::DiamondKindOf(VxMountSlotKind category) {
 VxGambleKind VxGambleLevelInfo::AdKindOf(VxMountSlotKind category) {
     const CategoryRow* row = RowOf(category);
     return row ? row->ad : VxGambleKind::UNKNOWN;
+}
+
+std::string VxGambleLevelInfo::ProgressText(std::int32_t needed) const {
+    return VxStringFormat::Format("{0} / {1}", m_count, needed);
+}
+
+float VxGambleLevelInfo::Progress(std::int32_t needed) const {
+    return needed > 0 ? static_cast<float>(static_cast<double>(m_count) / needed) : 1.0f;
 }

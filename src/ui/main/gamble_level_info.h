@@ -3,6 +3,7 @@
 // counted towards the next level, the current level and the highest level whose reward was claimed,
 // read from the current character's hunter records.
 #include <cstdint>
+#include <string>
 
 #include "data/kinds/main_window_pages.h"
 #include "data/tables/gamble_tables.h"
@@ -18,6 +19,9 @@ public:
     void Read(VxMountSlotKind category);
     // A level reward waits: the rewarded level is below level - 1.
     bool IsClaimable() const { return m_rewardLevel < m_level - 1; }
+    // "{count} / {needed}" and count / needed (full when nothing is needed).
+    std::string ProgressText(std::int32_t needed) const;
+    float Progress(std::int32_t needed) const;
 
     // The category's outcome group and its diamond draw kind; UNKNOWN outside the three.
     static VxGambleGroupKind GroupOf(VxMountSlotKind category);

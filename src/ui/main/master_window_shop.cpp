@@ -197,10 +197,8 @@ void VxMasterWindow::SetShopGambleCategory(VxMountSlotKind category) {
     if (row->m_isActive) {
         if (engine::ui::Label* label = t.labLevel.get())
             label->text = VxStringFormat::Format(Text(VxMasterShopTab::TEXT_LEVEL), t.level.m_level);
-        if (engine::ui::Label* label = t.labExp.get())
-            label->text = VxStringFormat::Format("{0} / {1}", t.level.m_count, row->m_needCount);
-        if (engine::ui::Slider* slider = t.sldExp.get())
-            slider->SetValue(row->m_needCount > 0 ? static_cast<float>(static_cast<double>(t.level.m_count) / row->m_needCount) : 1.0f);
+        if (engine::ui::Label* label = t.labExp.get()) label->text = t.level.ProgressText(row->m_needCount);
+        if (engine::ui::Slider* slider = t.sldExp.get()) slider->SetValue(t.level.Progress(row->m_needCount));
         Show(t.posRewardInfo, true);
         Show(t.btnReward, claimable);
         Show(t.posLevelReward, true);

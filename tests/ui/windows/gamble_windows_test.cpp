@@ -18,6 +18,8 @@
 #include "presentation/sound_manager.h"
 #include "ui/cells/gamble_item_fx.h"
 #include "ui/cells/cell_gamble_box.h"
+#include "ui/cells/cell_gamble_info.h"
+#include "engine/ui/label.h"
 #include "ui/windows/gamble_chance_window.h"
 #include "ui/windows/gamble_fifty_result_window.h"
 #include "ui/windows/gamble_resources.h"
@@ -415,6 +417,31 @@ TEST_F(DrawWindowsTest, BoxesOpenOnceByTierAndCardsWaitUntilSomethingSetsThemIdl
     Step(2);
     EXPECT_TRUE(card->IsOpened());
     EXPECT_EQ(opened, 1);
+}
+
+TEST_F(DrawWindowsTest, TheDrawInfoCellShowsTheClaimWhileTheRewardedLevelIsBelowLevelMinusOne) {
+    engine::GameObject* cell = engine::GameObject::Create("info").get();
+    for (const char* name : {"btn_gamble_reward", "lab_gamble_level", "lab_have_cnt", "lab_gamble_name"}) {
+        engine::GameObject* child = engine::GameObject::Create(name).get();
+        child->transform().SetParent(&cell->transform());
+        if (name[0] == 'l') child->AddComponent<engine::ui::Label>();
+    }
+    auto* info = cell->AddComponent<VxCellGambleInfo>();
+    info->Init();
+    EXPECT_EQ(static_cast<int>(info->GambleCategory()), VxCellGambleInfo::NO_CATEGORY);
+    AddLevelRow(*dm, G::GAMBLE_GROUP_WEAPON, 5, 500, true);
+    SetText(243, "Weapon draw");
+    info->SetGambleCategory(VxMountSlotKind::WEAPON);
+    EXPECT_EQ(Label(cell, "lab_gamble_name"), "Weapon draw");
+    SetRecord(*character, VxHunterRecordKind::SHOP_GAMBLE_WEAPON_LEVEL, 5);
+    SetRecord(*character, VxHunterRecordKind::SHOP_GAMBLE_WEAPON_COUNT, 120);
+    SetRecord(*character, VxHunterRecordKind::SHOP_GAMBLE_WEAPON_REWARD, 3);
+    info->UpdateGambleInfo();
+    EXPECT_TRUE(Child(cell, "btn_gamble_reward")->activeSelf());
+    EXPECT_EQ(Label(cell, "lab_have_cnt"), "120 / 500");
+    SetRecord(*character, VxHunterRecordKind::SHOP_GAMBLE_WEAPON_REWARD, 4);
+    info->UpdateGambleInfo();
+    EXPECT_FALSE(Child(cell, "btn_gamble_reward")->activeSelf());
 }
 
 }  // namespace

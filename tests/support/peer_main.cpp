@@ -24,6 +24,7 @@
 // ---- end h43 ----
 #include "equipment_peer.h"  // ---- h37 ----
 #include "growth_peer.h"  // h38
+#include "gamble_peer.h"
 #include "local_peers.h"
 #include "peer_keys.h"
 #include "skill_peer.h"  // h39
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
             script = VxContestScript({}, std::make_shared<VxContestLog>(), std::move(script));  // h42: rankings, rewards
             script = VxEquipmentScript({}, std::move(script));  // ---- h37 ----
             script = VxGrowthScript({}, std::move(script));  // h38: passive, holy and awakening growth
+            script = VxGambleScript({}, std::move(script));  // the draws: no goods held, so each is refused
             return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
         }
         if (server == "front") return Logged<VxFrontMsgId>(server, std::move(script), args.quiet);

@@ -169,6 +169,15 @@
 #include "weblib/tolva_api.h"
 // Item cells.
 #include "ui/cells/cell_components.h"
+// ---- h40 ----
+#include "app/scenes/gamble_weapon.h"
+#include "presentation/fall_weapon.h"
+#include "presentation/loot_drop_fx.h"
+#include "presentation/flip_card.h"
+#include "presentation/rtt_view_system.h"
+#include "presentation/ui_fx_capture.h"
+#include "presentation/star_cluster_controller.h"
+// ---- end h40 ----
 
 void VxRegisterPresentationComponents(engine::Registry& registry) {
     registry.Register<VxShaderCtroller>();
@@ -406,6 +415,19 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxContentsFlashManager>();
     registry.Register<VxWorldBossManager>();
     // ---- end h42 ----
+    // ---- h40 ----
+    registry.Register<VxGambleWeapon>();
+    registry.Register<VxFallWeapon>();
+    registry.Register<Loot_Drop_FX>();
+    registry.Register<VxFlipCard>();
+    registry.Register<VxRttView>();
+    registry.Register<VxRttViewCharacter>();
+    registry.Register<VxRttViewItem>();
+    registry.Register<VxRttViewSystem>();
+    registry.Register<VxUiFxCaptureImage>();
+    registry.Register<VxUiFxCaptureDissolve>();
+    registry.Register<VxStarClusterController>();
+    // ---- end h40 ----
 }
 
 void VxRegisterGameComponents(engine::Registry& registry) {

@@ -85,6 +85,11 @@
 #include "ui/windows/dungeon_window.h"
 #include "app/start/guardian_bridge_links.h"
 #include "ui/windows/world_boss_window.h"
+// ---- h40 ----
+#include "ui/windows/gamble_fifty_result_window.h"
+#include "actors/mannequin.h"
+#include "presentation/rtt_view_system.h"
+// ---- end h40 ----
 
 namespace {
 
@@ -659,4 +664,19 @@ void VxInstallGameLinks() {
         if (VxChattingWindow* chat = gui ? gui->ChattingWindow() : nullptr) chat->UpdateChatting();
     };
     // ---- end h43 ----
+    // ---- h40 ----
+    VxNet::Links().hideGambleButtons = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->SetVisibleGambleAllButton(false);
+        if (VxGui* gui = VxGui::IfExists())
+            if (VxGambleFiftyResultWindow* window = gui->GambleFiftyResultWindow()) window->SetVisibleGambleButton(false);
+    };
+    VxRttViewSystem::Links().createMannequin = [](const VxCharacterInfo& character) -> engine::GameObject* {
+        VxActorManager* actors = VxActorManager::Instance();
+        VxMannequin* mannequin = actors ? actors->CreateMannequin(character) : nullptr;
+        return mannequin ? &mannequin->gameObject() : nullptr;
+    };
+    VxRttViewSystem::Links().updateCostume = [](engine::GameObject& model) {
+        if (VxMannequin* mannequin = model.GetComponent<VxMannequin>()) mannequin->UpdateCostume();
+    };
+    // ---- end h40 ----
 }

@@ -384,6 +384,8 @@ void VxNet::REQ_AD(VxShopCategory kind, std::int32_t product) {
 }
 
 void VxNet::REQ_GAMBLE(std::uint32_t code, std::int32_t n) {
+    // No second draw starts while this one is under way.
+    if (Links().hideGambleButtons) Links().hideGambleButtons();
     Queue<VxTxnGambleItem>(code, n);
 }
 void VxNet::REQ_GAMBLE_REWARD(std::uint32_t code) {

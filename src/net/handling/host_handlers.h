@@ -319,4 +319,16 @@ public:
     // Result 0: the stats, the open window and the main window's goods.
     void OnHS2C_ABILITY_AWAKENING_RESET(const VxPkt_HS2C_ABILITY_AWAKENING_RESET& body) override;
     // ---- end h38 ----
+    // ---- h40 ----
+    // The draws (gamble_handlers.cpp). A draw answer empties the draw result list; SUCCESS recomputes
+    // the stats and, in the main scene and for any kind but the holy slots' diamond draws, shuffles the
+    // single draws into the list and shows them in the draw result window; box 32 or 341 for the
+    // refusals. A draw expands to at most 1,000 single items. Every answer shows the shop's draw
+    // buttons again.
+    void OnHS2C_GAMBLE_ITEM(const VxPkt_HS2C_GAMBLE_ITEM& body) override;
+    // SUCCESS: the rewards go to the order popup, the main window is refreshed; FAIL_COST: box 342.
+    void OnHS2C_GAMBLE_REWARD(const VxPkt_HS2C_GAMBLE_REWARD& body) override;
+    // Each record into the game state's advertisement draw records.
+    void OnHS2C_GAMBLE_RECORD_AD_INFOS(const VxPkt_HS2C_GAMBLE_RECORD_AD_INFOS& body) override;
+    // ---- end h40 ----
 };

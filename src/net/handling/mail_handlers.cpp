@@ -35,6 +35,7 @@ void VxHostHandlers::OnHS2C_MAIL_READ(const VxPkt_HS2C_MAIL_READ& body) {
         mails->RemoveMailInfo(id);
     }
     if (result) result->UpdateGetAllItem();
+    VxGui* gui = VxGui::IfExists();
     if (VxMailWindow* box = gui ? gui->MailWindow() : nullptr) box->UpdateWindow();
     if (VxMasterWindow* master = vx_handlers::MasterWindow()) {
         master->UpdateNavi();

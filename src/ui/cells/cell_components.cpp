@@ -40,6 +40,12 @@
 #include "ui/cells/cell_small_item.h"
 #include "ui/cells/craft_item_cell.h"
 #include "ui/cells/gamble_item_fx.h"
+// ---- h40 ----
+#include "ui/cells/cell_gamble_button.h"
+#include "ui/cells/cell_gamble_box.h"
+#include "ui/cells/cell_gamble_info.h"
+#include "ui/windows/gamble_level_reward_window.h"
+// ---- end h40 ----
 #include "ui/cells/promotion_fx.h"
 #include "ui/cells/small_item_cell.h"
 #include "ui/cells/window_shake.h"
@@ -128,6 +134,11 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellMastery>();
     registry.Register<VxCellPassiveSpecialInfo>();
     // ---- end h38 ----
+    registry.Register<VxCellGambleButton>();  // ---- h40 ----
+    registry.Register<VxCellGambleLevelReward>();  // ---- h40 ----
+    registry.Register<VxCellGambleBox>();  // ---- h40 ----
+    registry.Register<VxCellGambleCard>();  // ---- h40 ----
+    registry.Register<VxCellGambleInfo>();  // ---- h40 ----
 }
 
 namespace {

@@ -13,7 +13,7 @@
 #include "ui/cells/window_shake.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/row_widgets.h"
-#include "ui/windows/gamble_result_window.h"
+#include "ui/windows/gamble_fifty_result_window.h"
 #include "ui/windows/get_item_window.h"
 
 int VxGambleItemFx::ImpactLevelOf(int tier) {
@@ -83,7 +83,7 @@ engine::Routine VxGambleItemFx::CoReveal() {
     if (sound) sound->PlaySoundFx(std::string(BIG_IMPACT_SOUND), 0.0f, true);
     co_await engine::WaitSeconds{SHAKE_DELAY};
     if (VxGui* gui = VxGui::Instance()) {
-        if (VxWindow* draw = gui->GambleResultWindow()) VxWindowShake::ShakeObject(&draw->gameObject());
-        if (VxWindow* got = gui->GetItemWindow()) VxWindowShake::ShakeObject(&got->gameObject());
+        if (VxGambleFiftyResultWindow* draw = gui->GambleFiftyResultWindow()) draw->Shake();
+        if (VxGetItemWindow* got = gui->GetItemWindow()) got->Shake();
     }
 }

@@ -163,6 +163,7 @@ bool VxMasterWindow::Init() {
     InitCostumeTab();  // ---- h39 ----
     InitContentsTab();
     InitCharacterTab();  // ---- h38 ----
+    InitShopTab();  // ---- h40 ----
     InitPlayPanel();
     InitSkillButtons();
     UpdateSkillButton();
@@ -228,6 +229,7 @@ void VxMasterWindow::SetMenuCategory(VxMenuCategory category) {
     if (category == VxMenuCategory::MENU_COSTUME) UpdateCostume();  // ---- h39 ----
     if (category == VxMenuCategory::MENU_EQUIPMENT) UpdateEquipment();  // ---- h37 ----
     if (category == VxMenuCategory::MENU_CHARACTER) UpdateCharacter();  // ---- h38 ----
+    if (category == VxMenuCategory::MENU_SHOP) UpdateShop();  // ---- h40 ----
 }
 
 void VxMasterWindow::SelectMenuTab(VxMenuCategory tab) {
@@ -258,7 +260,10 @@ void VxMasterWindow::OpenMenu(VxMenuCategory tab, bool toggle) {
         if (VxGui* gui = VxGui::IfExists())
             if (VxChattingWindow* chat = gui->ChattingWindow()) gui->RemoveWindow(chat);
         if (tab == VxMenuCategory::MENU_SHOP) {
-            if (VxNet* net = Net()) net->REQ_ENTER_SHOP(static_cast<VxShopCategory>(m_shopType));
+            // ---- h40 ----
+            if (m_shopTab.page == VxShopCategory::UNKNWON) SetMenuCategory(tab);  // the draw page asks nothing
+            else if (VxNet* net = Net()) net->REQ_ENTER_SHOP(m_shopTab.page);
+            // ---- end h40 ----
         } else {
             SetMenuCategory(tab);
         }
@@ -1333,3 +1338,12 @@ void VxMasterWindow::SetShopCategory(VxShopCategory category, bool resetScroll) 
     (void)resetScroll;  // the shop page's scroll comes with the shop page
     m_shopType = static_cast<int>(category);
 }
+void VxMasterWindow::SetEquipmentCategory(VxEquipmentCategory page) {
+    m_equipmentCategory = page;
+    VxRequiredSystem* marks = VxRequiredSystem::Instance();
+    if (!marks) return;
+    const bool weapon = page == VxEquipmentCategory::WEAPON;
+    marks->ConfirmItemCombination(weapon ? VxItemKind::WEAPON : VxItemKind::ACCESSORY);
+    marks->ConfirmRecommendItem(weapon ? VxEquipSlot::WEAPON : VxEquipSlot::ACCESSORY);
+}
+

@@ -9,7 +9,6 @@
 // - A tab value outside 0..6 is MAX: the play panel shows.
 // - The give-up button acts only while the running mode is in READY or PLAY, so one run is never
 //   reported twice (the mode's own clear or fail routine reports it).
-// - The stored shop page starts at GEM: a shop-enter request for no page would send nothing.
 // - The skill cells hold their running skill as a shared handle (see VxCellSkillSlot).
 // - The boss's stat block is kept only until the next SetBossHp, SetVisibleBossHp or Refresh (a new
 //   run or its end), and only the boss that owns it reports its damage.
@@ -56,6 +55,9 @@
 #include "data/kinds/menu_button_state.h"
 #include "data/kinds/skill_slot_index.h"
 #include "ui/framework/window.h"
+// ---- h40 ----
+#include "ui/main/master_shop_tab.h"
+// ---- end h40 ----
 #include "ui/main/cell_skill_slot.h"
 #include "ui/main/master_costume_tab.h"
 #include "ui/main/master_skill_tab.h"
@@ -455,7 +457,6 @@ protected:
 
     VxMenuCategory m_menuCategory = VxMenuCategory::MAX;
     bool m_isAutoBoss = false;
-    int m_shopType = 2;  // VxShopCategory GEM
 
     // tabs: the eight panels (the seven tabs, then the play panel), the tab buttons and toggles
     std::array<engine::Ref<engine::GameObject>, 8> m_panels;
@@ -603,6 +604,30 @@ protected:
     bool SendOptionChangeChecked(bool warn);
     VxMasterEquipmentTab m_equipmentTab;
     // ---- end h37 ----
+    // ---- h40 ----
+public:
+    // The shop tab (master_window_shop.cpp): the page toggles and the draw page, built once by Init.
+    void InitShopTab();
+    // Shows that page: the draw page, or a product page listing the products on sale.
+    void SetShopCategory(VxShopCategory category, bool resetScroll);
+    VxShopCategory ShopCategory() const { return m_shopTab.page; }
+    // The stored page again, scroll kept.
+    void UpdateShop();
+    // Fills the draw page for WEAPON, RING or SKILL: its three draw buttons and the level progress.
+    void SetShopGambleCategory(VxMountSlotKind category);
+    VxMountSlotKind ShopGambleCategory() const { return m_shopTab.category; }
+    // Shows or hides the draw page's three draw buttons (hidden while a draw is under way).
+    void SetVisibleGambleAllButton(bool visible);
+    const VxMasterShopTab& ShopTab() const { return m_shopTab; }
+    void OnClickShopPage(engine::Ref<engine::GameObject> sender);
+    void OnClickGambleCategory(engine::Ref<engine::GameObject> sender);
+    void OnClickGambleReward();
+    void OnClickGambleLevelReward();
+    void OnClickGambleChanceInfo();
+
+private:
+    VxMasterShopTab m_shopTab;
+    // ---- end h40 ----
 
     // ---- guidance: quest navigation, pages and new-marks ----
 public:
@@ -693,5 +718,4 @@ private:
     std::pair<int, int> HolySummonCount(const VxShopGambleData* row) const;
     // ---- end h38 ----
     VxEquipmentCategory m_equipmentCategory = VxEquipmentCategory::WEAPON;
-    VxMountSlotKind m_gambleCategory = VxMountSlotKind::WEAPON;
 };

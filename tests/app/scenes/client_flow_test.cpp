@@ -488,7 +488,8 @@ TEST_F(ItemFlowTest, UsingABoxOpensTheGotItemsWindowAndTheLastOneClosesTheItemUs
     VxNet::Instance()->REQ_USE_ITEM(kBoxUid, 1);
     ASSERT_TRUE(Pump([] { return Owned(kBoxUid) == nullptr; })) << "the last box was not removed";
     ASSERT_TRUE(Pump([gui] { return gui->ItemUseWindow() == nullptr; })) << "the item use window stays open";
-    EXPECT_EQ(gui->GetItemWindow()->GetItems().size(), 2u);
+    ASSERT_EQ(gui->GetItemWindow()->GetItems().size(), 1u) << "the second use's gains replace the first's";
+    EXPECT_EQ(gui->GetItemWindow()->GetItems()[0].m_itemCode, kWeaponGain);
     EXPECT_EQ(HostFrames(VxHostMsgId::C2HS_ITEM_USE).size(), 2u);
 }
 

@@ -634,10 +634,11 @@ TEST_F(ItemHandlersTest, GainedItemsWindowsOpenWithTheAnswersList) {
     ASSERT_EQ(window->GetItems().size(), 2u);
     EXPECT_EQ(window->GetItems()[1].m_amount, 2);
     EXPECT_EQ(window->UseItemData(), nullptr);
-    // A second answer adds to the open window.
+    // A second answer shows its own list in the open window.
     host->OnHS2C_ITEM_DISCOVERY_REWARD(VxPkt_HS2C_ITEM_DISCOVERY_REWARD(0, 0ull, {VxTestGain(3, kStone, 5)}));
     EXPECT_EQ(VxGui::Instance()->GetItemWindow(), window);
-    EXPECT_EQ(window->GetItems().size(), 3u);
+    ASSERT_EQ(window->GetItems().size(), 1u);
+    EXPECT_EQ(window->GetItems()[0].m_itemCode, kStone);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "ui/cells/gamble_item_fx.h"
 #include "ui/cells/window_shake.h"
 #include "ui/framework/gui.h"
-#include "ui/windows/gamble_result_window.h"
+#include "ui/windows/gamble_fifty_result_window.h"
 #include "ui/windows/get_item_window.h"
 
 namespace vx_test {
@@ -39,9 +39,9 @@ protected:
 };
 
 TEST_F(GambleItemFxTest, TheImpactSoundAndShakeGrowWithTheTier) {
-    gui->CreateGambleResultWindow();
+    gui->CreateGambleFiftyResultWindow();
     gui->CreateGetItemWindow();
-    ASSERT_NE(gui->GambleResultWindow(), nullptr);
+    ASSERT_NE(gui->GambleFiftyResultWindow(), nullptr);
     ASSERT_NE(gui->GetItemWindow(), nullptr);
     struct Case {
         int tier;
@@ -69,7 +69,7 @@ TEST_F(GambleItemFxTest, TheImpactSoundAndShakeGrowWithTheTier) {
         EXPECT_EQ(cell->ImpactLevel(), c.impact);
         cell->ReadyFx();
         EXPECT_FALSE(Active(cell, "item_info"));
-        const int drawShakes = Shakes(gui->GambleResultWindow());
+        const int drawShakes = Shakes(gui->GambleFiftyResultWindow());
         const int gotShakes = Shakes(gui->GetItemWindow());
         cell->StartFx();
         EXPECT_TRUE(Active(cell, "item_info"));
@@ -81,9 +81,9 @@ TEST_F(GambleItemFxTest, TheImpactSoundAndShakeGrowWithTheTier) {
         EXPECT_EQ(Active(cell, "fx_big_impact"), c.big);
         EXPECT_EQ(Playing("sfx_behit_blade_04"), c.sound && std::string(c.sound) == "sfx_behit_blade_04" ? 1u : 0u);
         EXPECT_EQ(Playing("nsfx_Thunder_Storm_1"), c.sound && std::string(c.sound) == "nsfx_Thunder_Storm_1" ? 1u : 0u);
-        EXPECT_EQ(Shakes(gui->GambleResultWindow()), drawShakes) << "the shake waits another 0.1 s";
+        EXPECT_EQ(Shakes(gui->GambleFiftyResultWindow()), drawShakes) << "the shake waits another 0.1 s";
         Frames(6);  // 0.24 s
-        EXPECT_EQ(Shakes(gui->GambleResultWindow()), drawShakes + (c.shakes ? 1 : 0));
+        EXPECT_EQ(Shakes(gui->GambleFiftyResultWindow()), drawShakes + (c.shakes ? 1 : 0));
         EXPECT_EQ(Shakes(gui->GetItemWindow()), gotShakes + (c.shakes ? 1 : 0));
     }
 }

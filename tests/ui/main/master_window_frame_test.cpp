@@ -119,6 +119,7 @@ TEST_F(MasterWindowFrameTest, OpeningATabClosesTheLobbiesAndTheChatAndTheShopIsA
     SendClick(Find("btn_chat_open"));
     EXPECT_NE(gui->ChattingWindow(), nullptr) << "the chat line opens the chat window";
 
+    master->SetShopCategory(VxShopCategory::GEM, false);  // a product page: the tab asks the shop for it
     ClickTab(VxMenuCategory::MENU_SHOP);
     Step();
     EXPECT_EQ(gui->ChattingWindow(), nullptr);

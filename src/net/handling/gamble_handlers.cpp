@@ -1,0 +1,88 @@
+// The draw answers and pushes of VxHostHandlers: the draw result window with the drawn items, the
+// level rewards and the advertisement draw records.
+//
+// Decisions:
+// - One draw answer expands to at most VxGambleDraws::MAX_DRAWS single items; the excess of an
+//   oversized amount is dropped.
+// - The holy draws of the main window's holy slots open no result window; their level display comes
+//   with the holy slot page.
+#include <cstdint>
+#include <vector>
+
+#include "app/util/util.h"
+#include "data/tables/gamble_tables.h"
+#include "guide/order_popup_system.h"
+#include "model/game_info.h"
+#include "net/client/net.h"
+#include "net/handling/gamble_draws.h"
+#include "net/handling/handler_util.h"
+#include "net/handling/host_handlers.h"
+#include "net/messages/bodies.h"
+#include "ui/framework/gui.h"
+#include "ui/main/master_window.h"
+#include "ui/windows/gamble_fifty_result_window.h"
+#include "ui/windows/gamble_window.h"
+
+namespace {
+
+using vx_handlers::FailureBox;
+using vx_handlers::MasterWindow;
+
+constexpr int kTextNoCost = 32;
+constexpr int kTextNoSlot = 341;
+constexpr int kTextRewardNoCost = 342;
+
+bool IsHolyDiamond(VxGambleKind kind) {
+    return kind == VxGambleKind::GAMBLE_HOLY_DIAMOND || kind == VxGambleKind::GAMBLE_HOLY_DIAMOND_LV2 ||
+           kind == VxGambleKind::GAMBLE_HOLY_DIAMOND_LV3;
+}
+
+}  // namespace
+
+void VxHostHandlers::OnHS2C_GAMBLE_ITEM(const VxPkt_HS2C_GAMBLE_ITEM& body) {
+    using R = VxPkt_HS2C_GAMBLE_ITEM::Result;
+    VxGameInfo* game = VxGameInfo::Instance();
+    if (game) game->ClearGambleGetItem();
+    if (body.Is(R::FAIL_COST)) FailureBox(kTextNoCost);
+    if (body.Is(R::FAIL_MAX_SLOT)) FailureBox(kTextNoSlot);
+    if (body.Is(R::SUCCESS)) {
+        if (VxNet* net = VxNet::Instance()) net->RECV_UPDATE_HUNTER_STAT();
+        std::vector<VxGainedItemInfo> draws = VxGambleDraws::Expand(body.m_getItems);
+        const auto kind = static_cast<VxGambleKind>(body.m_gambleKind);
+        if (vx_handlers::InMasterScene() && !IsHolyDiamond(kind) && game) {
+            VxUtil::Shuffle(draws);
+            for (const VxGainedItemInfo& draw : draws) game->AddGambleGetItem(draw);
+            if (VxGui* gui = VxGui::IfExists(); gui && gui->CreateGambleFiftyResultWindow())
+                if (VxGambleFiftyResultWindow* window = gui->GambleFiftyResultWindow()) {
+                    window->SetGambleInfo(kind);
+                    window->UpdateFiftyGamble();
+                }
+        }
+        if (VxMasterWindow* master = MasterWindow()) {
+            master->UpdateGoods();
+            master->UpdateWindow();
+        }
+        if (VxGui* gui = VxGui::IfExists())
+            if (VxGambleWindow* window = gui->GambleWindow()) window->UpdateWindow();
+    }
+    if (VxMasterWindow* master = MasterWindow()) master->SetVisibleGambleAllButton(true);
+}
+
+void VxHostHandlers::OnHS2C_GAMBLE_REWARD(const VxPkt_HS2C_GAMBLE_REWARD& body) {
+    using R = VxPkt_HS2C_GAMBLE_REWARD::Result;
+    if (body.Is(R::FAIL_COST)) {
+        FailureBox(kTextRewardNoCost);
+        return;
+    }
+    if (!body.Is(R::SUCCESS)) return;
+    if (VxOrderPopupSystem* popup = VxOrderPopupSystem::Instance())
+        for (const VxGainedItemInfo& entry : body.m_getItems)
+            popup->AddItemInfo(entry.m_itemCode, static_cast<double>(entry.m_amount));
+    if (VxMasterWindow* master = MasterWindow()) master->UpdateWindow();
+}
+
+void VxHostHandlers::OnHS2C_GAMBLE_RECORD_AD_INFOS(const VxPkt_HS2C_GAMBLE_RECORD_AD_INFOS& body) {
+    VxGameInfo* game = VxGameInfo::Instance();
+    if (!game) return;
+    for (const VxGambleRecordAdInfo& record : body.m_recordAdInfos) game->AddGambleRecordAD(record);
+}

@@ -1334,10 +1334,6 @@ void VxMasterWindow::OnClickQuestNavi() {
     if (VxTutorialSystem* tutorial = VxTutorialSystem::Instance()) tutorial->CallNavigation();
 }
 
-void VxMasterWindow::SetShopCategory(VxShopCategory category, bool resetScroll) {
-    (void)resetScroll;  // the shop page's scroll comes with the shop page
-    m_shopType = static_cast<int>(category);
-}
 void VxMasterWindow::SetEquipmentCategory(VxEquipmentCategory page) {
     m_equipmentCategory = page;
     VxRequiredSystem* marks = VxRequiredSystem::Instance();

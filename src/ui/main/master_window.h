@@ -634,19 +634,12 @@ public:
     // Binds the quest bar's navigate button to the tutorial's navigation and asks for the new-marks.
     void Complete() override;
     void OnClickQuestNavi();
-    // The pages of the character, equipment and shop tabs (the pages' panels come with those tabs);
+    // The pages of the character and equipment tabs (the pages' panels come with those tabs);
     // the equipment page also recomputes its combination and recommendation marks.
     void SetCharacterCategory(VxCharacterCategory page);
     VxCharacterCategory CharacterCategory() const { return m_characterCategory; }
     void SetEquipmentCategory(VxEquipmentCategory page);
     VxEquipmentCategory EquipmentCategory() const { return m_equipmentCategory; }
-    void SetShopCategory(VxShopCategory category, bool resetScroll);
-    // ---- h44 ----
-    // The shop page last set (a VxShopCategory value).
-    int ShownShopCategory() const { return m_shopType; }
-    // ---- end h44 ----
-    void SetShopGambleCategory(VxMountSlotKind page) { m_gambleCategory = page; }
-    VxMountSlotKind ShopGambleCategory() const { return m_gambleCategory; }
     // Controls the template gives the window; none when the template has no such child.
     engine::GameObject* ChallengeTowerButton() { return TryFindChild("contents_tower"); }
     engine::GameObject* ContentsFlashButton() { return TryFindChild("contents_flash"); }

@@ -183,11 +183,11 @@ TEST_F(ShopHandlersTest, ShopEnterOpensOnlyThePagesOfItsMask) {
         answer.m_shopType = static_cast<std::int32_t>(c.type);
         host->OnHS2C_SHOP_ENTER(answer);
         EXPECT_EQ(master->MenuCategory(), c.switchesTab ? VxMenuCategory::MENU_SHOP : before);
-        EXPECT_EQ(master->ShownShopCategory(), c.page);
+        EXPECT_EQ(static_cast<int>(master->ShopCategory()), c.page);
         answer.m_result = 1;
         answer.m_shopType = static_cast<std::int32_t>(VxShopCategory::GEM);
         host->OnHS2C_SHOP_ENTER(answer);
-        EXPECT_EQ(master->ShownShopCategory(), c.page) << "a refused entry changes nothing";
+        EXPECT_EQ(static_cast<int>(master->ShopCategory()), c.page) << "a refused entry changes nothing";
     }
 }
 
@@ -211,7 +211,7 @@ TEST_F(ShopHandlersTest, APurchaseIsShownByItsDeliveryKind) {
 
     host->OnHS2C_SHOP_BUY(BuyAnswer(0, VxShopCategory::PACKAGE, 2));
     EXPECT_EQ(m_notices.simpleMessages.back(), VxTestText(6) + "|" + VxTestText(339));
-    EXPECT_EQ(master->ShownShopCategory(), static_cast<int>(VxShopCategory::PACKAGE));
+    EXPECT_EQ(static_cast<int>(master->ShopCategory()), static_cast<int>(VxShopCategory::PACKAGE));
 
     host->OnHS2C_SHOP_BUY(BuyAnswer(0, VxShopCategory::BUFF, 3));
     EXPECT_EQ(m_notices.simpleMessages.back(), VxTestText(6) + "|" + VxTestText(363));

@@ -27,6 +27,8 @@
 #include "app/scenes/title_scene.h"
 #include "app/scenes/world_boss_scene.h"
 #include "app/start/game_app_links.h"
+#include "guide/ads_system.h"
+#include "ui/cells/cell_gamble_button.h"
 // ---- h43 ----
 #include "ui/windows/chatting_window.h"
 // ---- end h43 ----
@@ -649,6 +651,14 @@ void VxInstallGameLinks() {
     };
     VxMonsterLinks::Installed().setLastDamage = [](double damage) {
         if (VxMasterWindow* master = MasterWindow()) master->SetLastDamage(damage);
+    };
+
+    // The draw buttons' advertisement draws play through the advertisement system.
+    VxCellGambleButton::ShowAdLink() = [](std::function<void()> onReward) {
+        VxAdsSystem* ads = VxAdsSystem::Instance();
+        if (!ads) return false;
+        ads->ShowAd(VxAdCallback{std::move(onReward), {}});
+        return true;
     };
 
     static VxGameNetNotices notices;

@@ -1334,12 +1334,4 @@ void VxMasterWindow::OnClickQuestNavi() {
     if (VxTutorialSystem* tutorial = VxTutorialSystem::Instance()) tutorial->CallNavigation();
 }
 
-void VxMasterWindow::SetEquipmentCategory(VxEquipmentCategory page) {
-    m_equipmentCategory = page;
-    VxRequiredSystem* marks = VxRequiredSystem::Instance();
-    if (!marks) return;
-    const bool weapon = page == VxEquipmentCategory::WEAPON;
-    marks->ConfirmItemCombination(weapon ? VxItemKind::WEAPON : VxItemKind::ACCESSORY);
-    marks->ConfirmRecommendItem(weapon ? VxEquipSlot::WEAPON : VxEquipSlot::ACCESSORY);
-}
 

@@ -3,12 +3,15 @@
 // window for an owned material only.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "../../model/item_rows.h"
 #include "app/core/resource_manager.h"
 #include "data/tables/item_tables.h"
+#include "data/tables/recipe_tables.h"
+#include "guide/required_system.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/scroll.h"
 #include "presentation/sound_manager.h"
@@ -134,6 +137,30 @@ TEST_F(MaterialWindowTest, OwnedAndUnownedMaterialCells) {
     ASSERT_NE(gui->ItemUseWindow(), nullptr);
     ASSERT_NE(gui->ItemUseWindow()->ItemData(), nullptr);
     EXPECT_EQ(gui->ItemUseWindow()->ItemData()->Code, 803);
+}
+
+TEST_F(MaterialWindowTest, TheCraftableMarkShowsWhereTheRecipeIsHeld) {
+    // 802 is made of three of 801, 803 of one of 805; only 801 is held in full.
+    auto recipe = [&](std::int32_t code, const char* material, std::int64_t amount) {
+        auto row = std::make_shared<VxMaterialRecipeData>();
+        row->Code = code;
+        row->Materials.push_back({material, amount});
+        dm->RecipeTables().m_materialRecipeTable.TryAdd(code, row);
+    };
+    recipe(802, "material 801", 3);
+    recipe(803, "material 805", 1);
+    vx_test::OwnItem(*character, dm->GetItemData(801), 3, 4801);
+    VxMaterialWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->UpdateWindow();
+    std::vector<engine::GameObject*> cells = Children(Child(window, "grid_items"));
+    ASSERT_EQ(cells.size(), 5u);
+    const bool marked[] = {false, true, false, false, false};
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE(i);
+        engine::GameObject* mark = VxUtil::FindChild(cells[i], VxRequiredSystem::MARK_NAME, true);
+        EXPECT_EQ(mark && mark->activeSelf(), marked[i]);
+    }
 }
 
 TEST_F(MaterialWindowTest, TheOwnedOnlyFlagListsOwnedMaterials) {

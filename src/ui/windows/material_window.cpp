@@ -41,7 +41,9 @@ bool VxMaterialWindow::Init() {
     return true;
 }
 
-void VxMaterialWindow::UpdateWindow() { ShowItems(m_classFilter, false); }
+void VxMaterialWindow::UpdateWindow() {
+    ShowItems(m_classFilter, false);
+}
 
 void VxMaterialWindow::ShowItems(int itemClass, bool resetPosition) {
     m_classFilter = itemClass;

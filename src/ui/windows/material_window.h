@@ -40,7 +40,9 @@ public:
     void OnClickItem(const VxCellBookItem* cell);
 
     int ClassFilter() const { return m_classFilter; }
-    const std::map<VxItemGrade, engine::Ref<engine::ui::Label>>& ClassCountLabels() const { return m_classCounts; }
+    const std::map<VxItemGrade, engine::Ref<engine::ui::Label>>& ClassCountLabels() const {
+        return m_classCounts;
+    }
 
     bool m_ownedOnly = false;
 

@@ -9,17 +9,17 @@
 
 #include "../../model/item_rows.h"
 #include "app/core/resource_manager.h"
+#include "character_window_fixture.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/recipe_tables.h"
-#include "guide/required_system.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/scroll.h"
+#include "guide/required_system.h"
 #include "presentation/sound_manager.h"
 #include "ui/cells/cell_look.h"
 #include "ui/windows/cell_book_item.h"
 #include "ui/windows/item_use_window.h"
 #include "ui/windows/material_window.h"
-#include "character_window_fixture.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ public:
     void SetUp() override {
         CharacterWindowTest::SetUp();
         // code, tier: two of tier 2 apart in the table, so the order is checked too.
-        const std::pair<std::int32_t, std::int32_t> rows[] = {{801, 1}, {802, 2}, {803, 3}, {804, 2}, {805, 7}};
+        const std::pair<std::int32_t, std::int32_t> rows[] = {
+            {801, 1}, {802, 2}, {803, 3}, {804, 2}, {805, 7}};
         for (const auto& [code, tier] : rows) {
             VxItemData* row = vx_test::AddItemRow(*dm, code, "material " + std::to_string(code));
             row->Kind = VxItemKind::CONSUMABLE;
@@ -58,8 +59,9 @@ public:
         return started;
     }
     engine::GameObject* Tab(VxWindow* window, const char* name) {
-        engine::GameObject* tab = std::string(name) == VxMaterialWindow::ALL_TAB ? Child(window, name)
-                                                                                 : Child(Child(window, "grid_type"), name);
+        engine::GameObject* tab = std::string(name) == VxMaterialWindow::ALL_TAB
+                                      ? Child(window, name)
+                                      : Child(Child(window, "grid_type"), name);
         return tab;
     }
 };
@@ -71,7 +73,8 @@ TEST_F(MaterialWindowTest, TheMaterialTabFilter) {
     window->UpdateWindow();
     Step(1);
     EXPECT_EQ(window->ClassFilter(), -1);
-    ASSERT_EQ(Listed(window), (std::vector<std::int32_t>{801, 802, 803, 804, 805})) << "every material, table order";
+    ASSERT_EQ(Listed(window), (std::vector<std::int32_t>{801, 802, 803, 804, 805}))
+        << "every material, table order";
 
     struct Case {
         const char* tab;
@@ -100,9 +103,9 @@ TEST_F(MaterialWindowTest, TheMaterialTabFilter) {
     }
 
     // Every tier tab of the template names a grade and has its count label.
-    const std::vector<VxItemGrade> tabs = {VxItemGrade::PREMIUM,   VxItemGrade::RARE,      VxItemGrade::LEGEND,
-                                           VxItemGrade::MYTH,      VxItemGrade::IMMORTAL, VxItemGrade::EXTENSION,
-                                           VxItemGrade::MAX};
+    const std::vector<VxItemGrade> tabs = {
+        VxItemGrade::PREMIUM,  VxItemGrade::RARE,      VxItemGrade::LEGEND, VxItemGrade::MYTH,
+        VxItemGrade::IMMORTAL, VxItemGrade::EXTENSION, VxItemGrade::MAX};
     ASSERT_EQ(window->ClassCountLabels().size(), tabs.size());
     for (VxItemGrade grade : tabs) {
         auto it = window->ClassCountLabels().find(grade);

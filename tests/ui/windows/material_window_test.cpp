@@ -114,6 +114,20 @@ TEST_F(MaterialWindowTest, TheMaterialTabFilter) {
     }
 }
 
+TEST_F(MaterialWindowTest, ATabNamingNoClassChangesNothing) {
+    VxMaterialWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    Step(1);  // the tabs' toggles start
+    SendClick(Tab(window, "RARE"));
+    ASSERT_EQ(window->ClassFilter(), 2);
+    engine::GameObject* tab = Tab(window, "LEGEND");
+    ASSERT_NE(tab, nullptr);
+    tab->SetName("BOGUS");
+    SendClick(tab);
+    EXPECT_EQ(window->ClassFilter(), 2);
+    EXPECT_EQ(Listed(window), (std::vector<std::int32_t>{802, 804}));
+}
+
 TEST_F(MaterialWindowTest, OwnedAndUnownedMaterialCells) {
     vx_test::OwnItem(*character, dm->GetItemData(803), 12, 4803);
     VxMaterialWindow* window = Open();

@@ -1,11 +1,12 @@
 #pragma once
-// Every resource the lobby, mail and chat windows name (cell templates and sound effects), in one
-// list that a content test loads, and the general texts they show.
+// Every resource the lobby, mail, chat and material book windows name (cell templates and sound
+// effects), in one list that a content test loads, and the general texts they show.
 #include <array>
 #include <string_view>
 
 #include "ui/windows/window_texts.h"
 
+#include "ui/windows/cell_book_item.h"
 #include "ui/windows/cell_mail.h"
 #include "ui/windows/chat_report_window.h"
 #include "ui/windows/chatter_info_window.h"
@@ -25,12 +26,13 @@ inline constexpr std::string_view VX_MAIL_READ_SOUND = "sfx_chimes_magic_bell_di
 inline constexpr std::string_view VX_TAB_SOUND = "ui_popup_1";
 inline constexpr int VX_MAIL_READ_FAILED_TEXT = 357;
 
-inline constexpr std::array<VxLobbyResource, 5> VX_LOBBY_RESOURCES = {{
+inline constexpr std::array<VxLobbyResource, 6> VX_LOBBY_RESOURCES = {{
     {VxLobbyResource::Kind::TEMPLATE, VxMailWindow::CELL_TEMPLATE},
     {VxLobbyResource::Kind::TEMPLATE, VxMailResultWindow::CELL_TEMPLATE},
     {VxLobbyResource::Kind::TEMPLATE, VxChattingWindow::ROW_TEMPLATE},
     {VxLobbyResource::Kind::SOUND_FX, VX_MAIL_READ_SOUND},
     {VxLobbyResource::Kind::SOUND_FX, VX_TAB_SOUND},
+    {VxLobbyResource::Kind::TEMPLATE, VxCellBookItem::TEMPLATE},  // the material book's cells
 }};
 
 // The general texts these windows show; the number says how many arguments each is formatted with.

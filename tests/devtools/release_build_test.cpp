@@ -12,6 +12,8 @@
 #include "app/scenes/test_scene.h"
 #include "app/scenes/tool_action_scene.h"
 #include "ui/devtools/test_airborne.h"
+#include "ui/devtools/test_app_001.h"
+#include "ui/devtools/test_scroll_view.h"
 #include "ui/devtools/test_alpha.h"
 #include "ui/devtools/test_animation.h"
 #include "ui/devtools/test_animator_error.h"
@@ -39,6 +41,8 @@ class VxTestMonsterActor {};
 class VxTestScene {};
 class VxToolActionScene {};
 class VxTestAirborne {};
+class VxTestApp_001 {};
+class VxTestScrollView {};
 class VxTestAlpha {};
 class VxTestAnimation {};
 class VxTestAnimatorError {};

@@ -68,6 +68,8 @@
 #include "app/scenes/test_scene.h"
 #include "app/scenes/tool_action_scene.h"
 #include "ui/devtools/test_airborne.h"
+#include "ui/devtools/test_app_001.h"
+#include "ui/devtools/test_scroll_view.h"
 #include "ui/devtools/test_alpha.h"
 #include "ui/devtools/test_animation.h"
 #include "ui/devtools/test_animator_error.h"
@@ -335,6 +337,8 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxTestScene>();
     registry.Register<VxToolActionScene>();
     registry.Register<VxTestAirborne>();
+    registry.Register<VxTestApp_001>();
+    registry.Register<VxTestScrollView>();
     registry.Register<VxTestAlpha>();
     registry.Register<VxTestAnimation>();
     registry.Register<VxTestAnimatorError>();

@@ -23,7 +23,9 @@
 #include "ui/devtools/test_dissolve.h"
 #include "ui/devtools/test_lightning.h"
 #include "ui/devtools/test_missile.h"
+#include "ui/devtools/test_scroll_view.h"
 #include "ui/devtools/test_shader.h"
+#include "ui/windows/cell_stage.h"
 
 namespace {
 
@@ -175,6 +177,24 @@ TEST_F(TestBehavioursTest, ABoltTakesItsFixedShapeAndALifeFromItsRandomSource) {
     EXPECT_FLOAT_EQ(bolt.lifeTime, (0.8f + r * 0.4f) * 0.25f);
     EXPECT_GE(bolt.lifeTime, 0.2f);
     EXPECT_LT(bolt.lifeTime, 0.3f);
+}
+
+TEST_F(TestBehavioursTest, CentringWalksTheStageCellsAndGoesBackToOneAfterForty) {
+    auto* walker = Make<VxTestScrollView>("walker");
+    engine::Ref<engine::GameObject> grid = engine::GameObject::Create("grid");
+    for (int i = 0; i < 40; ++i) {
+        engine::Ref<engine::GameObject> cell = engine::GameObject::Create("cell");
+        cell->transform().SetParent(&grid->transform());
+        cell->AddComponent<VxCellStage>();
+    }
+    walker->m_grid = grid;
+    Step(1);
+    ASSERT_EQ(walker->m_stageCells.size(), 40u);
+    for (int i = 1; i <= 40; ++i) {
+        EXPECT_EQ(walker->CurrentNumber(), i);
+        walker->CenterOnNext();
+    }
+    EXPECT_EQ(walker->CurrentNumber(), 1) << "after 40 the next is cell 1";
 }
 
 }  // namespace

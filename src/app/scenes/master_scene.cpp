@@ -8,6 +8,7 @@
 #include "app/core/app_trace.h"
 #include "app/core/resource_manager.h"
 #include "app/core/scene_manager.h"
+#include "app/scenes/gamble_weapon.h"
 #include "app/scenes/scene_loading.h"
 #include "app/util/util.h"
 #include "model/game_info.h"
@@ -176,6 +177,10 @@ engine::Routine VxMasterScene::CoEnterDraw() {
     co_await VxAppLinks::Current().CoScreenDissolveOut();
     co_await engine::NextFrame{};
     PlayMusic(BGM_DRAW);
+    // The cinematic of the draw template plays the drawn items.
+    VxGameInfo* game = VxGameInfo::IfExists();
+    if (VxGambleWeapon* cinematic = VxGambleWeapon::Instance(); cinematic && game)
+        cinematic->SetSummonItems(game->GambleGetItems());
 }
 
 engine::Routine VxMasterScene::CoExitDraw() {

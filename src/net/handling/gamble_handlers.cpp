@@ -49,6 +49,9 @@ void VxHostHandlers::OnHS2C_GAMBLE_ITEM(const VxPkt_HS2C_GAMBLE_ITEM& body) {
         if (VxNet* net = VxNet::Instance()) net->RECV_UPDATE_HUNTER_STAT();
         std::vector<VxGainedItemInfo> draws = VxGambleDraws::Expand(body.m_getItems);
         const auto kind = static_cast<VxGambleKind>(body.m_gambleKind);
+        // The holy page's draws show their level gains on the holy slot cells instead of a result window.
+        if (vx_handlers::InMasterScene() && IsHolyDiamond(kind))
+            if (VxMasterWindow* master = MasterWindow()) master->UpdateHolyLevelup();
         if (vx_handlers::InMasterScene() && !IsHolyDiamond(kind) && game) {
             VxUtil::Shuffle(draws);
             for (const VxGainedItemInfo& draw : draws) game->AddGambleGetItem(draw);
@@ -75,9 +78,7 @@ void VxHostHandlers::OnHS2C_GAMBLE_REWARD(const VxPkt_HS2C_GAMBLE_REWARD& body) 
         return;
     }
     if (!body.Is(R::SUCCESS)) return;
-    if (VxOrderPopupSystem* popup = VxOrderPopupSystem::Instance())
-        for (const VxGainedItemInfo& entry : body.m_getItems)
-            popup->AddItemInfo(entry.m_itemCode, static_cast<double>(entry.m_amount));
+    vx_handlers::ShowRewards(body.m_getItems);
     if (VxMasterWindow* master = MasterWindow()) master->UpdateWindow();
 }
 

@@ -17,6 +17,7 @@
 #include "app/core/config.h"
 #include "app/core/resource_manager.h"
 #include "app/core/scene_manager.h"
+#include "app/scenes/gamble_weapon.h"
 #include "app/scenes/master_scene.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
@@ -197,10 +198,25 @@ TEST_F(MasterSceneTest, TheDrawPresentationStopsTheGameTicksAndComesBack) {
     VxStageMode* stage = VxGameModeManager::Instance()->StageMode();
     ASSERT_EQ(stage->CurrentState(), State::READY);
 
+    VxGameInfo* game = VxGameInfo::Instance();
+    game->ClearGambleGetItem();
+    for (std::int32_t code : {1001, 1002}) {
+        VxGainedItemInfo drawn;
+        drawn.m_uniqueId = static_cast<std::uint64_t>(code);
+        drawn.m_itemCode = code;
+        drawn.m_amount = 1;
+        game->AddGambleGetItem(drawn);
+    }
+    const std::size_t drawnCount = game->GambleGetItems().size();
     master->SetGambleInfo(VxGambleKind::GAMBLE_WEAPON_AD, 10);
     EXPECT_EQ(master->GambleCount(), 10);
     ASSERT_GE(RunUntil([&] { return master->GambleApp() != nullptr; }, 20), 0);
     EXPECT_FALSE(master->IsActiveScene());
+    // The cinematic gets the drawn items once the music has switched.
+    ASSERT_GE(RunUntil([&] { return VxSoundManager::Instance()->IsPlayBGM(VxMasterScene::BGM_DRAW); }, 20), 0);
+    VxGambleWeapon* cinematic = VxGambleWeapon::Instance();
+    ASSERT_NE(cinematic, nullptr) << "the draw template holds the cinematic";
+    EXPECT_EQ(cinematic->SummonItems().size(), drawnCount);
     // A requested state waits: the mode is not ticked while the presentation is shown.
     stage->SetNextState(State::PLAY);
     Step(5);

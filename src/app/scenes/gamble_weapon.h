@@ -21,11 +21,11 @@
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "net/messages/records.h"
+#include "presentation/fall_weapon.h"
 
 namespace engine {
 class TimelinePlayer;
 }
-class VxFallWeapon;
 
 #define VX_GAMBLE_STATES(X) X(READY, 0) X(START) X(SUMMON) X(END) X(RESULT) X(MAX)
 ENGINE_ENUM(VxGambleState, std::int32_t, VX_GAMBLE_STATES)

@@ -6,7 +6,6 @@
 #include "app/util/string_format.h"
 #include "model/character_info.h"
 #include "model/my.h"
-#include "model/slot_preset.h"
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/user_icon.h"
 
@@ -72,10 +71,7 @@ void VxArenaRankCell::SetIconInfo(const std::vector<std::uint32_t>& codes) {
 }
 
 void VxArenaRankCell::SetOwnIcon() {
-    VxMy* my = VxMy::Instance();
-    const VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr;
-    const auto preset = character ? character->GetCurrentEquipPreset() : nullptr;
-    if (preset) SetIconInfo(preset->GetItemCodes());
+    if (auto* icon = gameObject().GetComponentInChildren<VxUserSpriteIcon>(true)) icon->SetCurrentPresetData();
 }
 
 void VxArenaRankCell::UpdateData(const VxArenaRankCellData& row) {

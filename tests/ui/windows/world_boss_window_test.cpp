@@ -22,7 +22,6 @@
 #include "engine/ui/tween.h"
 #include "model/game_info.h"
 #include "model/my.h"
-#include "model/slot_preset.h"
 #include "net/client/host_transactions.h"
 #include "ui/cells/arena_rank_cell.h"
 #include "ui/cells/cell_rank_reward.h"
@@ -333,16 +332,7 @@ TEST_F(WorldBossWindowTest, TheOwnLineShowsTheIconOfTheCurrentEquipmentPreset) {
     VxDataManager& dm = *VxDataManager::Instance();
     AddItemRow(dm, 811, "gold ring")->IconName = "ring_gold";
     AddItemRow(dm, 812, "fox face")->IconName = "face_fox";
-    VxCharacterInfo* character = Character(1);
-    auto preset = std::make_shared<VxSlotPreset>();
-    preset->m_index = character->m_selectedEquipPreset;
-    for (std::int32_t code : {0, 0, 0, 0, 811, 812}) {
-        auto entry = std::make_shared<VxSlotEntry>();
-        entry->m_slot = static_cast<std::int32_t>(preset->m_entries.size());
-        entry->m_code = code;
-        preset->m_entries.push_back(entry);
-    }
-    character->m_equipPresets.push_back(preset);
+    WearIconPreset(*Character(1), 811, 812);
     VxWorldBossWindow* window = Open();
     ASSERT_NE(window, nullptr);
     window->SetWorldBossCategory(VxRankKind::CURR_RANK);

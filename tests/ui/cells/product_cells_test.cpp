@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../model/shop_rows.h"
+#include "../../support/mail_peer.h"
 #include "app/managers/mail_manager.h"
 #include "app/managers/shop_manager.h"
 #include "cell_fixture.h"
@@ -248,15 +250,7 @@ TEST_F(ProductCellTest, APackageWaitingInTheMailCountsAsBought) {
     VxMy* my = VxMy::Instance();
     ASSERT_NE(my, nullptr);
     const auto mail = [](std::uint64_t id, std::vector<std::pair<std::uint32_t, std::int32_t>> items) {
-        VxMailNetInfo info;
-        info.m_mailId = id;
-        for (const auto& [code, count] : items) {
-            VxItemCountInfo item;
-            item.m_itemCode = code;
-            item.m_count = count;
-            info.m_items.push_back(item);
-        }
-        return info;
+        return VxTestMail(id, std::move(items));
     };
     struct Case {
         const char* name;

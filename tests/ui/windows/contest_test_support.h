@@ -3,10 +3,14 @@
 // equipment preset that gives the player's icon its ring and face.
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "engine/object.h"
+#include "engine/ui/sprite.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "model/slot_preset.h"
+#include "ui/windows/user_icon.h"
 
 namespace vx_test {
 
@@ -17,6 +21,13 @@ inline VxCharacterInfo* SelectNewCharacter(std::uint64_t id) {
     character->m_characterId = id;
     my->m_myInfo.m_selectedCharacterId = id;
     return character;
+}
+
+// The sprites of the user icon inside a line as "ring face"; "no icon" without one.
+inline std::string IconLooks(const engine::GameObject* line) {
+    const auto* icon = line ? line->GetComponentInChildren<VxUserSpriteIcon>(true) : nullptr;
+    if (!icon || !icon->m_sprIconRing.get() || !icon->m_sprIcon.get()) return "no icon";
+    return icon->m_sprIconRing->spriteName + " " + icon->m_sprIcon->spriteName;
 }
 
 // The character's current equipment preset with the ring and face item codes at their icon entries.

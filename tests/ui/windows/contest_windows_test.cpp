@@ -94,12 +94,7 @@ TEST_F(ContestWindowsTest, TheOwnRankingLineShowsTheIconOfTheCurrentEquipmentPre
     window->SetRankType(VxRankType::STAGE);
     engine::GameObject* mine = Child(window, "my_rank");
     ASSERT_NE(mine, nullptr);
-    auto* icon = mine->GetComponentInChildren<VxUserSpriteIcon>(true);
-    ASSERT_NE(icon, nullptr) << "the own line holds a user icon";
-    ASSERT_NE(icon->m_sprIconRing.get(), nullptr);
-    ASSERT_NE(icon->m_sprIcon.get(), nullptr);
-    EXPECT_EQ(icon->m_sprIconRing->spriteName, "ring_jade");
-    EXPECT_EQ(icon->m_sprIcon->spriteName, "face_owl");
+    EXPECT_EQ(IconLooks(mine), "ring_jade face_owl");
     EXPECT_EQ(Label(mine, "lab_nickname"), "Me");
 }
 

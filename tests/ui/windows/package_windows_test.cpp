@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../model/shop_rows.h"
+#include "../../support/mail_peer.h"
 #include "../cells/cell_fixture.h"
 #include "app/managers/mail_manager.h"
 #include "data/reader/lang_tables.h"
@@ -110,15 +111,7 @@ TEST_F(PackageWindowsTest, AMonthlyPackageWaitingInTheMailShowsTheOpenYourMailHi
     ItemRow(301, "other box");
     VxMailManager* mails = VxMailManager::Instance();
     ASSERT_NE(mails, nullptr);
-    const auto mailWith = [](std::uint64_t id, std::uint32_t code) {
-        VxMailNetInfo info;
-        info.m_mailId = id;
-        VxItemCountInfo item;
-        item.m_itemCode = code;
-        item.m_count = 1;
-        info.m_items.push_back(item);
-        return info;
-    };
+    const auto mailWith = [](std::uint64_t id, std::uint32_t code) { return VxTestMail(id, {{code, 1}}); };
     VxCellMonthPackage* cell = OpenCell();
     ASSERT_NE(cell, nullptr);
     EXPECT_FALSE(Active(cell, "lab_guide_info")) << "empty mailbox";

@@ -338,12 +338,7 @@ TEST_F(WorldBossWindowTest, TheOwnLineShowsTheIconOfTheCurrentEquipmentPreset) {
     window->SetWorldBossCategory(VxRankKind::CURR_RANK);
     engine::GameObject* mine = Child(window, "cell_rank_pvp_my");
     ASSERT_NE(mine, nullptr);
-    auto* icon = mine->GetComponentInChildren<VxUserSpriteIcon>(true);
-    ASSERT_NE(icon, nullptr) << "the own line holds a user icon";
-    ASSERT_NE(icon->m_sprIconRing.get(), nullptr);
-    ASSERT_NE(icon->m_sprIcon.get(), nullptr);
-    EXPECT_EQ(icon->m_sprIconRing->spriteName, "ring_gold");
-    EXPECT_EQ(icon->m_sprIcon->spriteName, "face_fox");
+    EXPECT_EQ(IconLooks(mine), "ring_gold face_fox");
 }
 
 TEST_F(WorldBossWindowTest, ARankingLineShowsTheIconOfItsEntry) {
@@ -354,18 +349,17 @@ TEST_F(WorldBossWindowTest, ARankingLineShowsTheIconOfItsEntry) {
     ASSERT_NE(line, nullptr);
     auto* cell = line->GetComponent<VxArenaRankCell>();
     ASSERT_NE(cell, nullptr);
-    auto* icon = cell->gameObject().GetComponentInChildren<VxUserSpriteIcon>(true);
+    auto* icon = line->GetComponentInChildren<VxUserSpriteIcon>(true);
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(icon->m_sprIcon.get(), nullptr);
     VxRankEntryInfo entry;
     entry.m_score.m_rank = 4;
     entry.m_values = {0, 0, 0, 0, 821, 822};
     cell->UpdateData(VxArenaRankCellData::From(0, entry, false));
-    EXPECT_EQ(icon->m_sprIconRing->spriteName, "ring_silver");
-    EXPECT_EQ(icon->m_sprIcon->spriteName, "face_cat");
+    EXPECT_EQ(IconLooks(line), "ring_silver face_cat");
     icon->m_sprIcon->spriteName = "old";
     cell->SetRankInfo(&entry, false);
-    EXPECT_EQ(icon->m_sprIcon->spriteName, "face_cat");
+    EXPECT_EQ(IconLooks(line), "ring_silver face_cat") << "another player's line from its entry";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/core/scene_manager.h"
+#include "app/managers/contents_element_manager.h"
 #include "app/util/string_format.h"
 #include "model/character_info.h"
 #include "model/element_dungeon_info.h"
@@ -157,15 +158,16 @@ void ShowEnterRefusal(const VxPkt_HS2C_DUNGEON_ENTER& body) {
     }
 }
 
-// The content result window of a leave or a quick clear, with the answer's gains and its success or
-// failure banner.
+// The content result window of a leave or a quick clear: the answer's gains are kept by the content
+// result manager, which the window reads, and the banner shows the success or failure.
 VxContentsResultWindow* OpenContentsResult(const std::vector<VxGainedItemInfo>& gains, bool success) {
+    if (VxContentsElementManager* held = VxContentsElementManager::Instance()) held->SetGetItems(gains);
     VxGui* gui = Gui();
     if (!gui) return nullptr;
     gui->CreateContentsResultWindow();
     VxContentsResultWindow* result = gui->ContentsResultWindow();
     if (!result) return nullptr;
-    result->SetGetItems(gains);
+    result->UpdateWindow();  // a window still open from an earlier run reads the new gains too
     result->SetResultText(success);
     return result;
 }

@@ -7,6 +7,7 @@
 #include "model/character_info.h"
 #include "model/my.h"
 #include "ui/framework/row_widgets.h"
+#include "ui/windows/user_icon.h"
 
 namespace {
 
@@ -61,8 +62,21 @@ void VxArenaRankCell::Show(const std::string& level, const std::string& name, co
     VxRowWidgets::SetText(self, "lab_point", points);
 }
 
+void VxArenaRankCell::SetIconInfo(std::span<const std::int32_t> codes) {
+    if (auto* icon = gameObject().GetComponentInChildren<VxUserSpriteIcon>(true)) icon->SetUserData(codes);
+}
+
+void VxArenaRankCell::SetIconInfo(const std::vector<std::uint32_t>& codes) {
+    if (auto* icon = gameObject().GetComponentInChildren<VxUserSpriteIcon>(true)) icon->SetUserData(codes);
+}
+
+void VxArenaRankCell::SetOwnIcon() {
+    if (auto* icon = gameObject().GetComponentInChildren<VxUserSpriteIcon>(true)) icon->SetCurrentPresetData();
+}
+
 void VxArenaRankCell::UpdateData(const VxArenaRankCellData& row) {
     engine::GameObject* self = &gameObject();
+    if (row.entry) SetIconInfo(row.entry->m_values);
     VxRowWidgets::SetText(self, "lab_rank", row.rankText);
     const int rank = row.entry ? row.entry->m_score.m_rank : 0;
     VxRowWidgets::SetActive(self, "spr_rank_bg", rank > 0);
@@ -72,6 +86,7 @@ void VxArenaRankCell::UpdateData(const VxArenaRankCellData& row) {
 
 void VxArenaRankCell::SetRankInfo(const VxRankEntryInfo* entry, bool largeNumbers) {
     if (!entry) return ShowNone();
+    SetIconInfo(entry->m_values);
     ShowRank(entry->m_score.m_rank);
     const double score = entry->m_score.m_score;
     Show(LevelText(static_cast<long long>(entry->m_profile.m_level)), entry->m_profile.m_name,

@@ -7,8 +7,13 @@
 // - Another player's name is shown with markup off, so it cannot recolour the line.
 // - A score below 1 shows "-"; a row cuts its score to a whole number ("{0:n0}"), the own line shows
 //   it as it is ("{0}"), unless large numbers are asked for (unit text).
+// - The user icon is the first VxUserSpriteIcon among the cell's children; a line without one shows
+//   no icon. "No entry" leaves the icon as it was.
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/object.h"
 #include "net/messages/records.h"
@@ -36,6 +41,13 @@ public:
     void SetRankInfo(const VxRankEntryInfo* entry, bool largeNumbers);
     // The player's own line from the own score of a ranking; null as above.
     void SetRankInfo(const VxRankScore* own, bool largeNumbers);
+
+    // The user icon of an item code list (ring and face entries); the own line gets the codes of the
+    // current equipment preset.
+    void SetIconInfo(std::span<const std::int32_t> codes);
+    void SetIconInfo(const std::vector<std::uint32_t>& codes);
+    // The own line's icon: the current character's equipment preset.
+    void SetOwnIcon();
 
     // The frame sprite of a rank above 0.
     static std::string FrameSprite(int rank);

@@ -1,6 +1,7 @@
 #include "ui/cells/cell_month_package.h"
 
 #include "app/core/resource_manager.h"
+#include "app/managers/mail_manager.h"
 #include "app/util/util.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
@@ -86,7 +87,10 @@ void VxCellMonthPackage::UpdateInfo() {
         VxRowWidgets::SetActive(self, "lab_remain_day", false);
         VxRowWidgets::SetActive(self, "btn_get", false);
         VxRowWidgets::SetActive(self, "lab_disable", true);
-        VxRowWidgets::SetActive(self, "lab_guide_info", false);
+        // A copy waiting in the mail: the hint tells the player to open the mail.
+        const VxMailManager* mail = VxMailManager::IfExists();
+        VxRowWidgets::SetActive(self, "lab_guide_info",
+                                mail && m_shopData && mail->GetHavePackageCount(m_shopData->m_name) > 0);
     }
 }
 

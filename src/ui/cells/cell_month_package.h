@@ -9,8 +9,6 @@
 //   pays.
 // - The cell keeps the package item's id and looks its present record up again at each refresh (a
 //   push replaces the records).
-// - The packages waiting in the mail are not counted until the mail manager is there, so the mail
-//   hint stays hidden.
 #include <cstdint>
 #include <memory>
 #include <string_view>

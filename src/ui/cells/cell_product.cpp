@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/core/resource_manager.h"
+#include "app/managers/mail_manager.h"
 #include "app/util/string_format.h"
 #include "app/util/util.h"
 #include "data/lang/lang_mgr.h"
@@ -100,7 +101,10 @@ void VxCellProduct::SetShopData(const VxShopData& row) {
     } else if (const VxItemData* package = ItemNamed(row.m_name);
                row.m_buyLimit >= 1 && row.m_category == VxShopCategory::PACKAGE && package) {
         VxMy* my = VxMy::Instance();
-        const int bought = my ? my->GetPurchasedPackageInfoCount(package->Code) : 0;
+        const VxMailManager* mail = VxMailManager::IfExists();
+        // A package still waiting in the mail is bought already.
+        const int bought = (mail ? mail->GetHavePackageCount(row.m_name) : 0) +
+                           (my ? my->GetPurchasedPackageInfoCount(package->Code) : 0);
         VxRowWidgets::SetActive(self, "lab_buy_count", true);
         VxRowWidgets::SetText(self, "lab_buy_count", VxWindowText(TEXT_PACKAGE_COUNT, bought, row.m_buyLimit));
     }

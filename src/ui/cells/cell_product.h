@@ -8,8 +8,6 @@
 // Decisions:
 // - A purchase limit of 0 is no limit in every branch of the buy flow: the rotation and
 //   advertisement branches test the limit only when it is above 0, as the goods branch does.
-// - The packages waiting in the mail are not counted in the package buy count until the mail
-//   manager is there; the bought package records are.
 #include <cstdint>
 #include <string>
 #include <string_view>

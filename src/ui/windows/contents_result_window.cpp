@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/managers/contents_element_manager.h"
 #include "app/util/string_format.h"
 #include "app/util/util.h"
 #include "data/lang/lang_mgr.h"
@@ -30,8 +31,9 @@ void VxContentsResultWindow::UpdateWindow() {
     if (!grid) return;
     VxUtil::DestroyChildren(grid);
     const VxDataManager* data = VxDataManager::IfExists();
-    if (m_getItems) {
-        for (const VxGainedItemInfo& item : *m_getItems) {
+    const VxContentsElementManager* held = VxContentsElementManager::IfExists();
+    if (held && held->GetItems()) {
+        for (const VxGainedItemInfo& item : *held->GetItems()) {
             const VxItemData* row = data ? data->GetItemData(item.m_itemCode) : nullptr;
             if (row && row->Kind == VxItemKind::CHARM) continue;
             engine::GameObject* obj = VxDungeonLobby::AddCell(grid, VxCellItemReward::TEMPLATE);
@@ -45,7 +47,12 @@ void VxContentsResultWindow::UpdateWindow() {
 }
 
 void VxContentsResultWindow::SetGetItems(std::optional<std::vector<VxGainedItemInfo>> items) {
-    m_getItems = std::move(items);
+    if (VxContentsElementManager* held = VxContentsElementManager::Instance()) {
+        if (items)
+            held->SetGetItems(*items);
+        else
+            held->ClearGetItems();
+    }
     UpdateWindow();
 }
 

@@ -5,8 +5,9 @@
 // world's automatic re-challenge), and the close that otherwise sends the player back to stage hunting.
 //
 // Decisions:
-// - The gained items are handed to the window by the answer that opens it (SetGetItems), which redraws
-//   the grid; until then the grid is empty.
+// - The gained items live in VxContentsElementManager (the answers store them there); the window reads
+//   them whenever it updates. SetGetItems stores into the same manager and redraws, so every writer
+//   goes through one list.
 // - A gained item whose code has no item row still gets its cell, drawn empty.
 // - A second SetAutoCloseTime replaces the first: one count-down runs, with the last action.
 // - A template without the count-down label still counts down and closes; only the text is missing.
@@ -36,7 +37,7 @@ public:
     bool Init() override;
     // The grid emptied and one item reward cell per gained item that is not a charm, in order.
     void UpdateWindow() override;
-    // The answer's gained items (none: the grid stays empty), then the grid redrawn.
+    // Stores the gained items in the content result manager (none: the grid stays empty), then redraws.
     void SetGetItems(std::optional<std::vector<VxGainedItemInfo>> items);
     // The victory banner on success, the defeat banner otherwise.
     void SetResultText(bool success);
@@ -60,7 +61,6 @@ private:
     engine::Ref<engine::GameObject> m_gridReward;
     engine::Ref<engine::GameObject> m_sprVictory;
     engine::Ref<engine::GameObject> m_sprDefeat;
-    std::optional<std::vector<VxGainedItemInfo>> m_getItems;
     engine::Ref<engine::ui::Label> m_labAutoCloseMsg;
     engine::RoutineHandle m_countDown;
     bool m_isQuickClear = false;

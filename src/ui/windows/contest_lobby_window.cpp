@@ -75,7 +75,10 @@ void VxContestLobbyWindow::ShowRanking(VxRankKind page, std::uint8_t rankKind) {
     VxGameInfo* game = VxGameInfo::Instance();
     const VxRankScore* own = game ? game->GetMyRankInfo(rankKind) : nullptr;
     if (game) game->ExtractRankInfoGroup(rankKind);
-    if (VxArenaRankCell* cell = TryFindChildComponent<VxArenaRankCell>("cell_rank_pvp_my")) cell->SetRankInfo(own, true);
+    if (VxArenaRankCell* cell = TryFindChildComponent<VxArenaRankCell>("cell_rank_pvp_my")) {
+        cell->SetRankInfo(own, true);
+        cell->SetOwnIcon();
+    }
     if (VxRankScrollWrapper* list = TryFindChildComponent<VxRankScrollWrapper>("rank_wrapper")) list->Refresh();
 }
 

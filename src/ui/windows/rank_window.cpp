@@ -17,6 +17,7 @@
 #include "ui/framework/gui.h"
 #include "ui/framework/rank_element.h"
 #include "ui/framework/row_widgets.h"
+#include "ui/windows/user_icon.h"
 #include "ui/windows/window_clicks.h"
 
 namespace {
@@ -88,6 +89,7 @@ void VxRankWindow::Redraw() {
     if (mine) {
         VxMy* my = VxMy::Instance();
         const VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr;
+        if (auto* icon = mine->GetComponentInChildren<VxUserSpriteIcon>(true)) icon->SetCurrentPresetData();
         VxRowWidgets::SetPlainText(mine, "lab_nickname", character ? character->m_nickname : std::string());
         const int rank = own ? own->m_rank : 0;
         VxRowWidgets::SetText(mine, "lab_rank", rank < 1 ? std::string("-") : VxStringFormat::Format("{0}", rank));

@@ -3,6 +3,9 @@
 #include "app/core/resource_manager.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
+#include "model/character_info.h"
+#include "model/my.h"
+#include "model/slot_preset.h"
 
 namespace {
 
@@ -53,4 +56,11 @@ void VxUserSpriteIcon::SetUserData(std::span<const std::int32_t> codes) {
 
 void VxUserSpriteIcon::SetUserData(const std::vector<std::uint32_t>& codes) {
     SetUserData(Signed(codes));
+}
+
+void VxUserSpriteIcon::SetCurrentPresetData() {
+    VxMy* my = VxMy::Instance();
+    const VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr;
+    const auto preset = character ? character->GetCurrentEquipPreset() : nullptr;
+    if (preset) SetUserData(preset->GetItemCodes());
 }

@@ -48,6 +48,9 @@ public:
     // Each sprite takes its row's icon name.
     void SetUserData(std::span<const std::int32_t> codes);
     void SetUserData(const std::vector<std::uint32_t>& codes);
+    // The player's own icon: the item codes of the current character's equipment preset; without a
+    // character or preset the icon stays as it was.
+    void SetCurrentPresetData();
 
     engine::Ref<engine::ui::Sprite> m_sprIconRing;
     engine::Ref<engine::ui::Sprite> m_sprIcon;

@@ -4,6 +4,9 @@
 
 #include "app/managers/world_boss_manager.h"
 #include "data/lang/lang_mgr.h"
+#include "data/reader/data_manager.h"
+#include "data/tables/dungeon_tables.h"
+#include "data/tables/monster_tables.h"
 #include "guide/required_system.h"
 #include "model/character_info.h"
 #include "model/my.h"
@@ -11,6 +14,7 @@
 #include "net/client/net_notice.h"
 #include "net/messages/rank_type.h"
 #include "ui/framework/gui.h"
+#include "ui/windows/cell_element_mark.h"
 #include "ui/windows/window_clicks.h"
 
 namespace {
@@ -51,8 +55,20 @@ void VxWorldBossWindow::Update() {
 
 void VxWorldBossWindow::UpdateWindow() {
     if (engine::GameObject* prev = PrevToggle()) VxRequiredSystem::SetRequiredNew(prev, RewardHeld());
+    ShowBossElement();
     ShowTickets(TICKET_ITEM);
     SetWorldBossCategory(Category());
+}
+
+void VxWorldBossWindow::ShowBossElement() {
+    const VxCharacterInfo* character = Character();
+    const VxWorldBossSeasonInfo* season = character ? character->m_dungeonInfo.m_worldBossSeason.get() : nullptr;
+    const VxDataManager* data = VxDataManager::IfExists();
+    // The same row the world-boss run fights.
+    const VxDungeonWorldBossData* row = season && data ? data->GetDungeonWorldBossData(season->m_baseValue2) : nullptr;
+    const VxMonsterData* boss = row ? data->GetMonsterDataByName(row->textA) : nullptr;
+    VxCellElementMark* mark = TryFindChildComponent<VxCellElementMark>("spr_element_mark");
+    if (mark && boss) mark->SetElement(boss->element);
 }
 
 void VxWorldBossWindow::RequestPage(VxRankKind page) {

@@ -6,6 +6,8 @@
 //
 // Decisions:
 // - Without a season record the start button sends nothing (there is no run to enter).
+// - The element mark names the boss of the row the world-boss run fights (the season's boss index);
+//   without a season, boss row or monster row the mark stays as it was.
 #include "ui/windows/contest_lobby_window.h"
 
 class VxWorldBossWindow : public VxContestLobbyWindow {
@@ -31,6 +33,7 @@ protected:
     void RequestPage(VxRankKind page) override;
 
 private:
+    void ShowBossElement();
     void OnClickRewardList();
     void OnClickHelp();
 };

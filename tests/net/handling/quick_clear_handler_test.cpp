@@ -12,6 +12,7 @@
 #include "../../support/net_fixture.h"
 #include "../../ui/framework/gui_fixture.h"
 #include "../../ui/windows/window_test_support.h"
+#include "app/managers/contents_element_manager.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "model/character_info.h"
@@ -150,6 +151,44 @@ TEST_F(QuickClearHandlerTest, AContentsLeaveHandsItsGainsAndItsOutcomeToTheResul
         EXPECT_EQ(Children(result->RewardGrid()).size(), 1u);
         gui->PopWindow(typeid(VxContentsResultWindow));
     }
+}
+
+TEST_F(QuickClearHandlerTest, TheResultManagerKeepsTheGainsAndTheWindowShowsThemFromThere) {
+    VxContentsElementManager* held = VxContentsElementManager::Instance();
+    ASSERT_NE(held, nullptr);
+    held->ClearGetItems();
+    VxGainedItemInfo ring;
+    ring.m_itemCode = 603;
+    ring.m_amount = 2;
+    // A leave keeps its gains in the manager.
+    VxPkt_HS2C_DUNGEON_LEAVE leave;
+    leave.m_resultInfo.m_dungeonType = static_cast<std::uint16_t>(Kind::TREASURE);
+    leave.m_resultInfo.m_key.m_battleResult = static_cast<std::uint16_t>(VxBattleResult::VICTORY);
+    leave.m_getItems = {Gains()[0], ring};
+    handlers.OnHS2C_DUNGEON_LEAVE(leave);
+    Step(1);
+    ASSERT_TRUE(held->GetItems().has_value());
+    ASSERT_EQ(held->GetItems()->size(), 2u);
+    EXPECT_EQ((*held->GetItems())[0].m_itemCode, 601);
+    EXPECT_EQ((*held->GetItems())[1].m_amount, 2);
+    VxContentsResultWindow* result = gui->ContentsResultWindow();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(Children(result->RewardGrid()).size(), 2u);
+    // The window redraws from the manager, whoever stored the list there.
+    held->SetGetItems({ring});
+    result->UpdateWindow();
+    EXPECT_EQ(Children(result->RewardGrid()).size(), 1u);
+    held->ClearGetItems();
+    result->UpdateWindow();
+    EXPECT_TRUE(Children(result->RewardGrid()).empty()) << "no list, no cells";
+    // A quick clear replaces the list, also in a result window still open.
+    Answer(R::SUCCESS, Kind::ELEMENT, Gains());
+    ASSERT_TRUE(held->GetItems().has_value());
+    ASSERT_EQ(held->GetItems()->size(), 1u);
+    EXPECT_EQ((*held->GetItems())[0].m_amount, 7);
+    ASSERT_EQ(gui->ContentsResultWindow(), result);
+    EXPECT_EQ(Children(result->RewardGrid()).size(), 1u);
+    gui->PopWindow(typeid(VxContentsResultWindow));
 }
 
 }  // namespace

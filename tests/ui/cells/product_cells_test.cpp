@@ -7,9 +7,12 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../model/shop_rows.h"
+#include "../../support/mail_peer.h"
+#include "app/managers/mail_manager.h"
 #include "app/managers/shop_manager.h"
 #include "cell_fixture.h"
 #include "guide/ads_system.h"
@@ -22,6 +25,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/layout.h"
 #include "model/game_info.h"
+#include "model/my.h"
 #include "net/client/host_transactions.h"
 #include "presentation/sound_manager.h"
 #include "ui/cells/cell_product.h"
@@ -234,6 +238,45 @@ TEST_F(ProductCellTest, APackageCountsItsBoughtPackagesAgainstItsLimit) {
     EXPECT_EQ(Text(Cell(*row), "lab_buy_count"), "0/2 packages");
     VxShopData* plain = AddShopRow(*dm, VxShopCategory::GEM, 7, "pack");
     EXPECT_FALSE(Active(Cell(*plain), "lab_buy_count")) << "no limit: hidden";
+}
+
+TEST_F(ProductCellTest, APackageWaitingInTheMailCountsAsBought) {
+    ItemRow(300, "monthly box");
+    ItemRow(301, "other box");
+    VxShopData* row = AddShopRow(*dm, VxShopCategory::PACKAGE, 6, "monthly box");
+    row->m_buyLimit = 5;
+    VxMailManager* mails = VxMailManager::Instance();
+    ASSERT_NE(mails, nullptr);
+    VxMy* my = VxMy::Instance();
+    ASSERT_NE(my, nullptr);
+    const auto mail = [](std::uint64_t id, std::vector<std::pair<std::uint32_t, std::int32_t>> items) {
+        return VxTestMail(id, std::move(items));
+    };
+    struct Case {
+        const char* name;
+        std::vector<VxMailNetInfo> mails;
+        int bought;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"nothing waiting", {}, 0, "0/5 packages"},
+        {"another package waits", {mail(1, {{301, 1}})}, 0, "0/5 packages"},
+        {"two mails with it, one attachment of four", {mail(1, {{300, 4}, {301, 1}}), mail(2, {{300, 1}})}, 0,
+         "2/5 packages"},
+        {"waiting and bought", {mail(1, {{300, 1}})}, 2, "3/5 packages"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mails->Clear();
+        for (const VxMailNetInfo& m : c.mails) mails->AddMailInfo(m);
+        for (int i = 0; i < c.bought; ++i) {
+            VxPackageNetInfo record;
+            record.m_packageId = static_cast<std::uint64_t>(900 + i);
+            record.m_value2 = 300;
+            my->AddPurchasedPackageInfos(record);
+        }
+        EXPECT_EQ(Text(Cell(*row), "lab_buy_count"), c.shown);
+    }
 }
 
 TEST_F(ProductCellTest, TheAdvertisementLabelCountsDownAndReadsReadyAfterward) {

@@ -7,6 +7,10 @@
 #include <memory>
 
 #include "app/managers/recommend_manager.h"
+#include "../../model/item_rows.h"
+#include "data/reader/data_manager.h"
+#include "data/tables/item_tables.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/controls.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
@@ -18,6 +22,7 @@
 #include "ui/windows/recommend_request_window.h"
 #include "ui/windows/recommend_window.h"
 #include "ui/windows/stage_rank_reward_window.h"
+#include "ui/windows/user_icon.h"
 #include "window_test_support.h"
 #include "contest_test_support.h"
 
@@ -76,6 +81,21 @@ TEST_F(ContestWindowsTest, TheRankingPagesWalkTwelveToTwentyThreeThenTheOverallR
     const auto asks = Queued<VxTxnRankGet>();
     ASSERT_EQ(asks.size(), 1u);
     EXPECT_EQ(asks[0]->RequestFor(1).m_rankType, 13);
+}
+
+TEST_F(ContestWindowsTest, TheOwnRankingLineShowsTheIconOfTheCurrentEquipmentPreset) {
+    VxDataManager& dm = *VxDataManager::Instance();
+    AddItemRow(dm, 831, "jade ring")->IconName = "ring_jade";
+    AddItemRow(dm, 832, "owl face")->IconName = "face_owl";
+    WearIconPreset(*character, 831, 832);
+    gui->CreateRankWindow();
+    VxRankWindow* window = gui->RankWindow();
+    ASSERT_NE(window, nullptr);
+    window->SetRankType(VxRankType::STAGE);
+    engine::GameObject* mine = Child(window, "my_rank");
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(IconLooks(mine), "ring_jade face_owl");
+    EXPECT_EQ(Label(mine, "lab_nickname"), "Me");
 }
 
 TEST_F(ContestWindowsTest, TheWeeklyRewardButtonShowsOnlyWhileARewardWaits) {

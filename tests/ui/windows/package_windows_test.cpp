@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "../../model/shop_rows.h"
+#include "../../support/mail_peer.h"
 #include "../cells/cell_fixture.h"
+#include "app/managers/mail_manager.h"
 #include "data/reader/lang_tables.h"
 #include "data/tables/package_tables.h"
 #include "net/client/host_transactions.h"
@@ -103,6 +105,27 @@ TEST_F(PackageWindowsTest, AMonthlyPackageShowsItsStateAndClaimsTodaysPresentOnc
     cell->OnClickGet({});
     EXPECT_TRUE(Claims().empty()) << "without a record nothing is claimed";
     EXPECT_FALSE(Active(cell, "btn_get"));
+}
+
+TEST_F(PackageWindowsTest, AMonthlyPackageWaitingInTheMailShowsTheOpenYourMailHint) {
+    ItemRow(301, "other box");
+    VxMailManager* mails = VxMailManager::Instance();
+    ASSERT_NE(mails, nullptr);
+    const auto mailWith = [](std::uint64_t id, std::uint32_t code) { return VxTestMail(id, {{code, 1}}); };
+    VxCellMonthPackage* cell = OpenCell();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(Active(cell, "lab_guide_info")) << "empty mailbox";
+    mails->AddMailInfo(mailWith(1, 301));
+    gui->MonthPackageWindow()->UpdateWindow();
+    EXPECT_FALSE(Active(cell, "lab_guide_info")) << "another package waits";
+    mails->AddMailInfo(mailWith(2, 300));
+    gui->MonthPackageWindow()->UpdateWindow();
+    EXPECT_TRUE(Active(cell, "lab_guide_info")) << "this package waits in the mail";
+    EXPECT_TRUE(Active(cell, "lab_disable"));
+    Own(0, 1);
+    gui->MonthPackageWindow()->UpdateWindow();
+    EXPECT_FALSE(Active(cell, "lab_guide_info")) << "owned: the claim shows instead";
+    EXPECT_TRUE(Active(cell, "btn_get"));
 }
 
 TEST_F(PackageWindowsTest, AnAchievementStepShowsItsRewardsAndItsReceiveState) {

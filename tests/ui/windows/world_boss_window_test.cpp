@@ -10,7 +10,12 @@
 #include <memory>
 
 #include "../../model/item_rows.h"
+#include "../../modes/monster_rows.h"
+#include "app/core/resource_manager.h"
 #include "app/managers/world_boss_manager.h"
+#include "app/util/util.h"
+#include "data/tables/dungeon_tables.h"
+#include "engine/ui/sprite.h"
 #include "data/tables/reward_tables.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
@@ -18,7 +23,10 @@
 #include "model/game_info.h"
 #include "model/my.h"
 #include "net/client/host_transactions.h"
+#include "ui/cells/arena_rank_cell.h"
 #include "ui/cells/cell_rank_reward.h"
+#include "ui/windows/cell_element_mark.h"
+#include "ui/windows/user_icon.h"
 #include "ui/windows/world_boss_rank_reward_info_window.h"
 #include "ui/windows/world_boss_result_window.h"
 #include "ui/windows/world_boss_window.h"
@@ -280,6 +288,78 @@ TEST_F(WorldBossWindowTest, TheRankRewardListHasOneRangeCellPerTableRow) {
     EXPECT_EQ(Label(cells[0], "lab_rank"), "1");
     EXPECT_EQ(Label(cells[1], "lab_rank"), "4-10");
     EXPECT_EQ(Label(cells[2], "lab_rank"), "101+");
+}
+
+TEST_F(WorldBossWindowTest, TheLobbyMarksTheElementOfTheSeasonBoss) {
+    SetText(49, "Fire");
+    SetText(53, "Dark");
+    dungeon_test::AddMonsterRow(701, "ember king").element = VxElementType::FIRE;
+    dungeon_test::AddMonsterRow(702, "night maw").element = VxElementType::DARK;
+    VxDungeonTables& tables = VxDataManager::Instance()->DungeonTables();
+    for (const auto& [id, monster] : {std::pair{31, "ember king"}, std::pair{32, "night maw"}}) {
+        auto row = std::make_shared<VxDungeonWorldBossData>();
+        row->id = id;
+        row->textA = monster;
+        tables.m_dungeonWorldBossTable.TryAdd(id, row);
+    }
+    VxCharacterInfo* character = Character(1);
+    VxWorldBossWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* room = Child(window, "pos_room");
+    ASSERT_NE(room, nullptr);
+    auto* mark = VxUtil::FindChildComponent<VxCellElementMark>(room, "spr_element_mark");
+    ASSERT_NE(mark, nullptr) << "the mark sits in the lobby part";
+    ASSERT_NE(mark->m_sprElementMark.get(), nullptr);
+    ASSERT_NE(mark->m_labElementName.get(), nullptr);
+    struct Case {
+        std::int32_t bossIndex;
+        const char* sprite;
+        const char* name;
+    };
+    for (const Case& c : {Case{32, "icon_dungeon_5", "Dark"}, Case{31, "icon_dungeon_1", "Fire"}}) {
+        SCOPED_TRACE(c.bossIndex);
+        character->m_dungeonInfo.m_worldBossSeason->m_baseValue2 = c.bossIndex;
+        window->UpdateWindow();
+        EXPECT_EQ(mark->m_sprElementMark->spriteName, c.sprite);
+        EXPECT_EQ(mark->m_labElementName->text, c.name);
+    }
+    character->m_dungeonInfo.m_worldBossSeason->m_baseValue2 = 99;
+    window->UpdateWindow();
+    EXPECT_EQ(mark->m_sprElementMark->spriteName, "icon_dungeon_1") << "no boss row: the mark stays";
+}
+
+TEST_F(WorldBossWindowTest, TheOwnLineShowsTheIconOfTheCurrentEquipmentPreset) {
+    VxDataManager& dm = *VxDataManager::Instance();
+    AddItemRow(dm, 811, "gold ring")->IconName = "ring_gold";
+    AddItemRow(dm, 812, "fox face")->IconName = "face_fox";
+    WearIconPreset(*Character(1), 811, 812);
+    VxWorldBossWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->SetWorldBossCategory(VxRankKind::CURR_RANK);
+    engine::GameObject* mine = Child(window, "cell_rank_pvp_my");
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(IconLooks(mine), "ring_gold face_fox");
+}
+
+TEST_F(WorldBossWindowTest, ARankingLineShowsTheIconOfItsEntry) {
+    VxDataManager& dm = *VxDataManager::Instance();
+    AddItemRow(dm, 821, "silver ring")->IconName = "ring_silver";
+    AddItemRow(dm, 822, "cat face")->IconName = "face_cat";
+    engine::GameObject* line = VxResourceManager::Instance()->GetClone(VxArenaRankCell::TEMPLATE);
+    ASSERT_NE(line, nullptr);
+    auto* cell = line->GetComponent<VxArenaRankCell>();
+    ASSERT_NE(cell, nullptr);
+    auto* icon = line->GetComponentInChildren<VxUserSpriteIcon>(true);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->m_sprIcon.get(), nullptr);
+    VxRankEntryInfo entry;
+    entry.m_score.m_rank = 4;
+    entry.m_values = {0, 0, 0, 0, 821, 822};
+    cell->UpdateData(VxArenaRankCellData::From(0, entry, false));
+    EXPECT_EQ(IconLooks(line), "ring_silver face_cat");
+    icon->m_sprIcon->spriteName = "old";
+    cell->SetRankInfo(&entry, false);
+    EXPECT_EQ(IconLooks(line), "ring_silver face_cat") << "another player's line from its entry";
 }
 
 }  // namespace

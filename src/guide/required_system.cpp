@@ -1,8 +1,6 @@
 #include "guide/required_system.h"
 
-// ---- h43 ----
 #include "app/managers/mail_manager.h"
-// ---- end h43 ----
 
 #include <algorithm>
 #include <cmath>
@@ -123,7 +121,7 @@ void VxRequiredSystem::RunChecks() {
     const bool f = ConfirmRankReward();
     const bool g = ConfirmBattlePass();
     ConfirmMonthPackage();
-    ConfirmMail();  // h43
+    ConfirmMail();
     const bool h = ConfirmCharacterLevelStats();
     const bool i = ConfirmCharacterSpecialPassive();
     const bool j = ConfirmHolyEnchant();
@@ -311,12 +309,10 @@ void VxRequiredSystem::ConfirmMonthPackage() {
     MarkMain("btn_month_package", due);
 }
 
-// ---- h43 ----
 void VxRequiredSystem::ConfirmMail() {
     const VxMailManager* mails = VxMailManager::IfExists();
     MarkMain("btn_mail", mails && mails->IsReceivedMail());
 }
-// ---- end h43 ----
 
 bool VxRequiredSystem::ConfirmCharacterLevelStats() {
     const VxCharacterInfo* character = Character();

@@ -91,9 +91,7 @@ public:
     bool ConfirmRankReward();
     bool ConfirmBattlePass();
     void ConfirmMonthPackage();
-    // ---- h43 ----
     void ConfirmMail();
-    // ---- end h43 ----
     bool ConfirmCharacterLevelStats();
     bool ConfirmCharacterSpecialPassive();
     bool ConfirmHolyEnchant();

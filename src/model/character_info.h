@@ -287,9 +287,7 @@ public:
     std::vector<std::shared_ptr<VxSlotPreset>> m_skillPresets;
     std::map<std::string, const VxSkillData*, std::less<>> m_skills;  // learned skills by name
     bool m_jackpotMuted = false;
-    // ---- h43 ----
     bool m_isChatBan = false;  // the chat refuses to send; no message of the server sets it yet
-    // ---- end h43 ----
     std::int32_t m_recordValue = 0;
     std::uint8_t m_stateByte = 0;
     VxElementDungeonInfo m_dungeonInfo;  // all dungeon progress

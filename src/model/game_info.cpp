@@ -397,7 +397,6 @@ bool VxGameInfo::IsActiveGlobalBuff() const {
     return false;
 }
 
-// ---- h44 ----
 std::vector<VxBuffInfo*> VxGameInfo::SortGlobalBuffInfos() {
     const auto rowId = [](const std::shared_ptr<VxBuffInfo>& entry) {
         return entry && entry->m_buffData ? entry->m_buffData->m_idx : 0;
@@ -416,7 +415,6 @@ float VxGameInfo::GetAnyGlobalBuffRemainTime(std::uint64_t uid) {
     if (FindBuff(m_globalWeekBuffInfos, uid)) return BuffRemain(m_globalWeekBuffInfos, uid);
     return BuffRemain(m_globalBuffInfos, uid);
 }
-// ---- end h44 ----
 
 // ---- notices --------------------------------------------------------------------------------------
 

@@ -207,13 +207,11 @@ public:
     VxBuffInfo* GetBuffInfoByOrder(int position);
     VxBuffInfo* GetBuffInfoByIndex(std::int32_t buffRowId);
     bool IsActiveGlobalBuff() const;
-    // ---- h44 ----
     // Sorts the weekly and the plain global buff lists in place, each by buff row id, and gives their
     // entries, the weekly ones first.
     std::vector<VxBuffInfo*> SortGlobalBuffInfos();
     // The remaining seconds of a weekly or plain global buff; 0 when neither list holds it.
     float GetAnyGlobalBuffRemainTime(std::uint64_t uid);
-    // ---- end h44 ----
 
     // ---- notices ----
     void AddNotiInfo(std::shared_ptr<VxNoticeNetInfo> notice);
@@ -286,14 +284,12 @@ public:
     VxAutoHuntItemInfo* GetAutoHuntingItem(std::uint32_t code);
     VxAutoHuntCurrencyInfo* GetAutoHuntingVirtualCurrency(std::uint64_t uid);
     void ClearAutoHuntingItem();
-    // ---- h41 ----
     const std::vector<std::shared_ptr<VxAutoHuntItemInfo>>& AutoHuntingRewardItems() const {
         return m_autoHuntingRewardItems;
     }
     const std::vector<std::shared_ptr<VxAutoHuntCurrencyInfo>>& AutoHuntingVirtualCurrencys() const {
         return m_autoHuntingVirtualCurrencys;
     }
-    // ---- end h41 ----
     float GetSupplyTime() const { return m_currentSupplyTime; }
     bool isFullSupply() const { return m_fullSupplyTime <= m_currentSupplyTime; }
     VxQuickClearInfo& QuickClearInfo() { return *m_quickClearInfo; }
@@ -317,10 +313,8 @@ public:
     bool m_canEnterDungeon = false;  // set by a stage enter answer and a stage (re)load, cleared on leave
     // The figures an enchant request changed before its answer (the item answers restore or forget them).
     VxPendingGrowth m_pendingEnchant;
-    // ---- h38 ----
     // The cost goods a passive request spent before its answer (a passive refusal restores them).
     VxPendingGrowth m_pendingPassive;
-    // ---- end h38 ----
     // Profile received with an account link change (written by its handler; may be absent).
     std::shared_ptr<VxUserProfileInfo> m_authChangeUserInfo;
 

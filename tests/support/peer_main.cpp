@@ -18,16 +18,14 @@
 #include "bridge_peer.h"
 #include "contest_peer.h"
 #include "item_peer.h"
-#include "shop_peer.h"  // h44
-// ---- h43 ----
+#include "shop_peer.h"
 #include "mail_peer.h"
-// ---- end h43 ----
-#include "equipment_peer.h"  // ---- h37 ----
-#include "growth_peer.h"  // h38
+#include "equipment_peer.h"
+#include "growth_peer.h"
 #include "gamble_peer.h"
 #include "local_peers.h"
 #include "peer_keys.h"
-#include "skill_peer.h"  // h39
+#include "skill_peer.h"
 #include "net/client/agent_protocol.h"
 #include "net/client/front_protocol.h"
 #include "net/messages/msg_ids.h"
@@ -135,12 +133,12 @@ int main(int argc, char** argv) {
         if (server == "host") {
             // The host also answers the item requests and follows guarded-bridge runs.
             script = VxBridgeScript(std::make_shared<VxBridgePeerLog>(), VxItemScript({}, std::move(script)));
-            script = VxShopScript({}, std::move(script));  // h44: shop pages and purchases
-            script = VxMailScript(VxTestMailbox(), nullptr, std::move(script));  // h43
-            script = VxSkillScript(VxTestSkillOptions(), std::move(script));  // h39
-            script = VxContestScript({}, std::make_shared<VxContestLog>(), std::move(script));  // h42: rankings, rewards
-            script = VxEquipmentScript({}, std::move(script));  // ---- h37 ----
-            script = VxGrowthScript({}, std::move(script));  // h38: passive, holy and awakening growth
+            script = VxShopScript({}, std::move(script));  // shop pages and purchases
+            script = VxMailScript(VxTestMailbox(), nullptr, std::move(script));
+            script = VxSkillScript(VxTestSkillOptions(), std::move(script));
+            script = VxContestScript({}, std::make_shared<VxContestLog>(), std::move(script));  // rankings, rewards
+            script = VxEquipmentScript({}, std::move(script));
+            script = VxGrowthScript({}, std::move(script));  // passive, holy and awakening growth
             script = VxGambleScript({}, std::move(script));  // the draws: no goods held, so each is refused
             return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
         }

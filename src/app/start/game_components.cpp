@@ -34,10 +34,7 @@
 #include "app/managers/achievement_manager.h"
 #include "app/managers/guardian_bridge_manager.h"
 #include "app/managers/recommend_manager.h"
-// ---- h44 ----
 #include "app/managers/shop_manager.h"
-// ---- end h44 ----
-// ---- h43 ----
 #include "app/managers/mail_manager.h"
 #include "ui/framework/chat_element.h"
 #include "ui/windows/cell_item_mail.h"
@@ -45,13 +42,10 @@
 #include "ui/windows/chat_cell.h"
 #include "ui/windows/cell_center_ctrl.h"
 #include "ui/windows/diary_window.h"
-// ---- end h43 ----
-// ---- h42 ----
 #include "app/managers/arena_manager.h"
 #include "app/managers/contents_element_manager.h"
 #include "app/managers/contents_flash_manager.h"
 #include "app/managers/world_boss_manager.h"
-// ---- end h42 ----
 #include "app/scenes/create_scene.h"
 #include "app/scenes/dungeon_scenes.h"
 #include "app/scenes/master_scene.h"
@@ -62,7 +56,6 @@
 #include "app/scenes/world_boss_scene.h"
 #include "app/util/behaviour.h"
 #include "data/reader/data_manager.h"
-// ---- h46 ----
 #include "actors/test_monster_actor.h"
 #include "app/offline/virtual_net_system.h"
 #include "app/scenes/test_scene.h"
@@ -88,7 +81,6 @@
 #include "devtools/drop_item_log_system.h"
 #include "devtools/local_system.h"
 #include "devtools/test_manager.h"
-// ---- end h46 ----
 #include "engine/host/host.h"
 #include "engine/registry.h"
 #include "guide/ads_system.h"
@@ -149,7 +141,6 @@
 #include "ui/windows/server_select_window.h"
 #include "ui/windows/skill_info_cell.h"
 #include "ui/windows/cell_gbridge_enemy_skill.h"
-// ---- h41 ----
 #include "ui/windows/cell_element_dungeon_info.h"
 #include "ui/windows/cell_element_mark.h"
 #include "ui/windows/cell_gateway_info.h"
@@ -157,13 +148,10 @@
 #include "ui/windows/cell_arcade.h"
 #include "ui/windows/cell_clear_reward.h"
 #include "ui/windows/cell_stage.h"
-// ---- end h41 ----
 #include "ui/windows/cell_player.h"
-// ---- h37 ----
 #include "ui/cells/cell_rune_slot.h"
 #include "ui/cells/item_collection_cell.h"
 #include "ui/windows/cell_option_select.h"
-// ---- end h37 ----
 #include "weblib/lum_https_object.h"
 #include "weblib/lum_popup.h"
 #include "weblib/lum_util_sample.h"
@@ -171,7 +159,6 @@
 #include "weblib/tolva_api.h"
 // Item cells.
 #include "ui/cells/cell_components.h"
-// ---- h40 ----
 #include "app/scenes/gamble_weapon.h"
 #include "presentation/fall_weapon.h"
 #include "presentation/loot_drop_fx.h"
@@ -179,7 +166,6 @@
 #include "presentation/rtt_view_system.h"
 #include "presentation/ui_fx_capture.h"
 #include "presentation/star_cluster_controller.h"
-// ---- end h40 ----
 
 void VxRegisterPresentationComponents(engine::Registry& registry) {
     registry.Register<VxShaderCtroller>();
@@ -326,7 +312,6 @@ void VxRegisterAppComponents(engine::Registry& registry) {
 #if VX_DEVELOPMENT_TOOLS
     registry.Register<VxToolActionMode>();
     registry.Register<VxTestMode>();
-    // ---- h46 ----
     registry.Register<VxTestManager>();
     registry.Register<VxLocalSystem>();
     registry.Register<VxBulletSystem>();
@@ -352,7 +337,6 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxTestShader>();
     registry.Register<VxTestTextList>();
     registry.Register<VxCrashReportTester>();
-    // ---- end h46 ----
 #endif
     registry.Register<VxEnvironmentManager>();
     registry.Register<VxIndicator>();
@@ -366,9 +350,7 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxGuideRttSystem>();
     registry.Register<VxAchievementManager>();
     registry.Register<VxRecommendManager>();
-    // ---- h44 ----
     registry.Register<VxShopManager>();
-    // ---- end h44 ----
     registry.Register<VxGuardianBridgeManager>();
     registry.Register<VxLogSystem>();
     registry.Register<VxChattingSystem>();
@@ -391,7 +373,6 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     // The guarded-bridge battle display's cells.
     registry.Register<VxCellPlayer>();
     registry.Register<VxCellGBridgeEnemySkill>();
-    // ---- h41 ----
     registry.Register<VxCellElementDungeonInfo>();
     registry.Register<VxCellElementMark>();
     registry.Register<VxCellGatewayInfo>();
@@ -402,8 +383,6 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxCellArcade>();
     registry.Register<VxCellClearReward>();
     registry.Register<VxCellTowerReward>();
-    // ---- end h41 ----
-    // ---- h43 ----
     registry.Register<VxMailManager>();
     registry.Register<VxCellMail>();
     registry.Register<VxCellItemMail>();
@@ -412,14 +391,10 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxChatElement>();
     registry.Register<VxDiaryCell>();
     registry.Register<VxCellCenterCtrl>();
-    // ---- end h43 ----
-    // ---- h42 ----
     registry.Register<VxArenaManager>();
     registry.Register<VxContentsElementManager>();
     registry.Register<VxContentsFlashManager>();
     registry.Register<VxWorldBossManager>();
-    // ---- end h42 ----
-    // ---- h40 ----
     registry.Register<VxGambleWeapon>();
     registry.Register<VxFallWeapon>();
     registry.Register<Loot_Drop_FX>();
@@ -431,7 +406,6 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxUiFxCaptureImage>();
     registry.Register<VxUiFxCaptureDissolve>();
     registry.Register<VxStarClusterController>();
-    // ---- end h40 ----
 }
 
 void VxRegisterGameComponents(engine::Registry& registry) {
@@ -444,11 +418,9 @@ void VxRegisterGameComponents(engine::Registry& registry) {
     VxRegisterAppComponents(registry);
     // Item cells.
     VxRegisterCellComponents(registry);
-    // ---- h37 ----
     registry.Register<VxCellOptionSelect>();
     registry.Register<VxCellRuneSlot>();
     registry.Register<VxItemCollectionCell>();
-    // ---- end h37 ----
     VxInstallGameLinks();
 }
 

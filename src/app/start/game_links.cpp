@@ -18,6 +18,7 @@
 #include "app/core/title_control.h"
 #include "app/managers/achievement_manager.h"
 #include "app/managers/guardian_bridge_manager.h"
+#include "app/managers/shop_manager.h"
 #include "app/scenes/create_scene.h"
 #include "app/scenes/dungeon_scenes.h"
 #include "app/scenes/master_scene.h"
@@ -29,9 +30,9 @@
 #include "app/start/game_app_links.h"
 #include "guide/ads_system.h"
 #include "ui/cells/cell_gamble_button.h"
-// ---- h43 ----
+#include "ui/cells/cell_product.h"
+#include "ui/main/master_shop_tab.h"
 #include "ui/windows/chatting_window.h"
-// ---- end h43 ----
 #include "app/start/game_services.h"
 #include "combat/monster_stats.h"
 #include "data/lang/lang_mgr.h"
@@ -87,11 +88,9 @@
 #include "ui/windows/dungeon_window.h"
 #include "app/start/guardian_bridge_links.h"
 #include "ui/windows/world_boss_window.h"
-// ---- h40 ----
 #include "ui/windows/gamble_fifty_result_window.h"
 #include "actors/mannequin.h"
 #include "presentation/rtt_view_system.h"
-// ---- end h40 ----
 
 namespace {
 
@@ -653,6 +652,22 @@ void VxInstallGameLinks() {
         if (VxMasterWindow* master = MasterWindow()) master->SetLastDamage(damage);
     };
 
+    // The shop tab's product pages: the shop manager's on-sale list, each product a product cell.
+    VxMasterShopTab::Links().sellingIndexes = [] {
+        const VxShopManager* shop = VxShopManager::Instance();
+        return shop ? std::vector<int>(shop->SellingShopIndexs().begin(), shop->SellingShopIndexs().end())
+                    : std::vector<int>{};
+    };
+    VxMasterShopTab::Links().fill = [](engine::GameObject& cell, const VxShopData* row, const VxShopRotationData* rotation) {
+        VxCellProduct* product = cell.GetComponent<VxCellProduct>();
+        if (!product) product = cell.AddComponent<VxCellProduct>();
+        product->Init();
+        if (row)
+            product->SetShopData(*row);
+        else if (rotation)
+            product->SetShopRatationData(*rotation);
+    };
+
     // The draw buttons' advertisement draws play through the advertisement system.
     VxCellGambleButton::ShowAdLink() = [](std::function<void()> onReward) {
         VxAdsSystem* ads = VxAdsSystem::Instance();
@@ -668,13 +683,10 @@ void VxInstallGameLinks() {
     VxNet::Links().turnOffAutoBoss = [] {
         if (VxMasterWindow* master = MasterWindow()) master->SetIsAutoBoss(false);
     };
-    // ---- h43 ----
     VxChattingSystem::Links().updateChatting = [] {
         VxGui* gui = VxGui::IfExists();
         if (VxChattingWindow* chat = gui ? gui->ChattingWindow() : nullptr) chat->UpdateChatting();
     };
-    // ---- end h43 ----
-    // ---- h40 ----
     VxNet::Links().hideGambleButtons = [] {
         if (VxMasterWindow* master = MasterWindow()) master->SetVisibleGambleAllButton(false);
         if (VxGui* gui = VxGui::IfExists())
@@ -688,5 +700,4 @@ void VxInstallGameLinks() {
     VxRttViewSystem::Links().updateCostume = [](engine::GameObject& model) {
         if (VxMannequin* mannequin = model.GetComponent<VxMannequin>()) mannequin->UpdateCostume();
     };
-    // ---- end h40 ----
 }

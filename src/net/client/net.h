@@ -55,10 +55,8 @@ struct VxNetLinks {
     // The handler of the host's game messages (every message but the session's own); null drops them
     // with an error naming the message.
     VxHostHandler* gameHandler = nullptr;
-    // ---- h40 ----
     // The draw buttons of the shop page and of the draw result window are hidden (a draw is under way).
     std::function<void()> hideGambleButtons;
-    // ---- end h40 ----
 };
 
 class VxNet : public VxMonoSingletonGeneratable<VxNet> {

@@ -27,9 +27,7 @@
 #include "net/client/net_notice.h"
 #include "ui/windows/buff_shop_window.h"
 #include "ui/windows/chatter_info_window.h"
-// ---- h43 ----
 #include "ui/windows/chatting_window.h"
-// ---- end h43 ----
 
 namespace {
 
@@ -72,7 +70,6 @@ void EnterChannel(const VxChannelInfo& channel, std::int32_t userCount, bool isG
                            isGlobal);
 }
 
-// ---- h43 ----
 void UpdateChattingWindow() {
     VxGui* gui = VxGui::IfExists();
     if (VxChattingWindow* window = gui ? gui->ChattingWindow() : nullptr) window->UpdateAll();
@@ -81,14 +78,13 @@ void UpdateChattingWindow() {
 constexpr int kTextCouponFailed = 329;
 constexpr int kTextCouponUsed = 5;
 constexpr int kTextCouponDay = 327;
-// ---- end h43 ----
 
 }  // namespace
 
 void VxHostHandlers::OnHS2C_COMMUNITY_ENTER(const VxPkt_HS2C_COMMUNITY_ENTER& body) {
     if (body.m_result != 0) return;
     EnterChannel(body.m_channelInfo, body.m_userCount, false);
-    UpdateChattingWindow();  // h43
+    UpdateChattingWindow();
 }
 
 void VxHostHandlers::OnHS2C_COMMUNITY_SELECT(const VxPkt_HS2C_COMMUNITY_SELECT& body) {
@@ -98,7 +94,7 @@ void VxHostHandlers::OnHS2C_COMMUNITY_SELECT(const VxPkt_HS2C_COMMUNITY_SELECT& 
     } else if (body.Is(R::SUCCESS)) {
         // Language 0 is the channel every language shares.
         EnterChannel(body.m_channelInfo, body.m_userCount, body.m_channelInfo.m_value2 == 0);
-        UpdateChattingWindow();  // h43
+        UpdateChattingWindow();
     }
 }
 
@@ -113,7 +109,7 @@ void VxHostHandlers::OnHS2C_COMMUNITY_BLOCK_INSERT(const VxPkt_HS2C_COMMUNITY_BL
         const VxChattingSystem* chat = Chat();
         const std::string nick = chat ? chat->GetBanNick(body.m_userId).value_or(std::string()) : std::string();
         SimpleMessage(VxStringFormat::Format(VxNetNotice::Text(kTextBlocked), nick));
-        UpdateChattingWindow();  // h43
+        UpdateChattingWindow();
     }
 }
 
@@ -125,7 +121,7 @@ void VxHostHandlers::OnHS2C_COMMUNITY_BLOCK_REMOVE(const VxPkt_HS2C_COMMUNITY_BL
         if (chat) chat->AddSystemMessage(VxNetNotice::Text(kTextChannelFull), false);
     } else if (body.Is(R::SUCCESS)) {
         if (chat) chat->RemoveBanUser(body.m_userId);
-        UpdateChattingWindow();  // h43
+        UpdateChattingWindow();
     }
 }
 
@@ -235,7 +231,6 @@ void VxHostHandlers::OnHS2C_BUFF_END(const VxPkt_HS2C_BUFF_END& body) {
     RefreshAfterBuffChange();
 }
 
-// ---- h43 ----
 void VxHostHandlers::OnHS2C_CUPON_REWARD(const VxPkt_HS2C_CUPON_REWARD& body) {
     using R = VxPkt_HS2C_CUPON_REWARD::Result;
     if (body.Is(R::SUCCESS)) {
@@ -251,4 +246,3 @@ void VxHostHandlers::OnHS2C_CUPON_REWARD(const VxPkt_HS2C_CUPON_REWARD& body) {
         vx_handlers::FailureBox(kTextCouponDay);
     }
 }
-// ---- end h43 ----

@@ -33,9 +33,7 @@
 #include "modes/stage_mode.h"
 #include "modes/treasure_mode.h"
 #include "modes/world_boss_mode.h"
-// ---- h42 ----
 #include "app/managers/world_boss_manager.h"
-// ---- end h42 ----
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
@@ -416,7 +414,6 @@ void VxHostHandlers::OnHS2C_DUNGEON_LEAVE(const VxPkt_HS2C_DUNGEON_LEAVE& body) 
             PlayRewardChime();
             break;
         case Kind::WORLD_BOSS:
-            // ---- h42 ----
             // The season reward is taken with the run; the result window shows the run's rewards and
             // its close enters the stage again.
             if (VxWorldBossManager* boss = VxWorldBossManager::Instance()) {
@@ -425,7 +422,6 @@ void VxHostHandlers::OnHS2C_DUNGEON_LEAVE(const VxPkt_HS2C_DUNGEON_LEAVE& body) 
             }
             if (VxGameModeManager* modes = Modes())
                 if (VxWorldBossMode* mode = modes->WorldBossMode()) mode->ShowWorldBossResult();
-            // ---- end h42 ----
             if (gui) RefreshIfOpen(gui->WorldBossWindow());
             break;
         case Kind::GATEWAY:
@@ -462,7 +458,6 @@ void VxHostHandlers::OnHS2C_DUNGEON_LEAVE(const VxPkt_HS2C_DUNGEON_LEAVE& body) 
     }
 }
 
-// ---- h41 ----
 void VxHostHandlers::OnHS2C_DUNGEON_QUICK_CLEAR(const VxPkt_HS2C_DUNGEON_QUICK_CLEAR& body) {
     using R = VxPkt_HS2C_DUNGEON_QUICK_CLEAR::Result;
     if (body.Is(R::FAIL_COST)) {
@@ -491,7 +486,6 @@ void VxHostHandlers::OnHS2C_DUNGEON_QUICK_CLEAR(const VxPkt_HS2C_DUNGEON_QUICK_C
         treasure->UpdateTicket();
     }
 }
-// ---- end h41 ----
 
 VxDungeonFlow::StageLeave VxDungeonFlow::StageLeaveOf(VxBattleResult result) {
     if (result == VxBattleResult::VICTORY) return {State::TRANSITION, false};

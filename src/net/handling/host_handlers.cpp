@@ -237,24 +237,20 @@ void VxHostHandlers::OnHS2C_HUNTER_PASSIVE_LEVEL_UPDATE(const VxPkt_HS2C_HUNTER_
     // The cell raised the level before sending; a refusal carries the server's level, which goes back
     // into both copies before the window shows it.
     const bool refused = body.Is(R::FAIL_COST) || body.Is(R::FAIL_CONDITION) || body.Is(R::FAIL_MAX_GROW);
-    // ---- h38 ----
     // The cost goods the cell spent locally go back to the server's figure on a refusal.
     if (VxGameInfo* game = VxGameInfo::IfExists()) {
         VxPendingGrowth& pending = game->m_pendingPassive;
         if (refused) pending.Restore(pending.ItemUid());
         pending.Clear();
     }
-    // ---- end h38 ----
     if (refused) {
         if (VxCharacterInfo* character = CurrentCharacter()) {
             character->GetOrAddPassiveLevel(body.m_passiveId)->SetValue(body.m_level);
             Net().RECV_UPDATE_HUNTER_STAT();
         }
     }
-    // ---- h38 ----
     if (!refused && body.Is(R::SUCCESS))
         if (VxMasterWindow* master = MasterWindow()) master->ActivePassiveLevelUpFx(body.m_passiveId);
-    // ---- end h38 ----
     UpdateMasterWindowAndGoods();  // whatever the result
     if (body.Is(R::FAIL_COST))
         FailureBox(32);

@@ -108,12 +108,10 @@ public:
     // SUCCESS: rewards kept, then by kind the stage's next transition or the content's result.
     // DUPULICATE_PROCESS keeps everything; a stage waiting for this answer starts again.
     void OnHS2C_DUNGEON_LEAVE(const VxPkt_HS2C_DUNGEON_LEAVE& body) override;
-    // ---- h41 ----
     // SUCCESS: the gains into the quick-clear record; an element or treasure clear opens the result
     // window as a quick clear with its gains and refreshes that content's lobby. Failures: a box for
     // the cost and a full bag, nothing for the level condition.
     void OnHS2C_DUNGEON_QUICK_CLEAR(const VxPkt_HS2C_DUNGEON_QUICK_CLEAR& body) override;
-    // ---- end h41 ----
 
     // ---- dungeon information pushes (dungeon_handlers.cpp) ----
     void OnHS2C_DUNGEON_STAGE_INFO(const VxPkt_HS2C_DUNGEON_STAGE_INFO& body) override;
@@ -220,7 +218,6 @@ public:
     void OnHS2C_PRESET_INFOS(const VxPkt_HS2C_PRESET_INFOS& body) override;
     void OnHS2C_PRESET_SKILL_INFOS(const VxPkt_HS2C_PRESET_SKILL_INFOS& body) override;
 
-    // ---- h44 ----
     // ---- the shop (shop_handlers.cpp) ----
     // Pushes: the on-sale list replaced in the shop manager; advertisement purchase records of one
     // shop type merged by product (the main window refreshes); the rotation records replaced; the
@@ -242,8 +239,6 @@ public:
     void OnHS2C_SHOP_REQUEST_AD(const VxPkt_HS2C_SHOP_REQUEST_AD& body) override;
     // The main window and its goods refresh; SUCCESS adds the payment sound and message 339.
     void OnHS2C_SHOP_BUY_AD_ALL(const VxPkt_HS2C_SHOP_BUY_AD_ALL& body) override;
-    // ---- end h44 ----
-    // ---- h43 ----
     // Each mail into the mail manager, a held id dropped.
     void OnHS2C_MAIL_INFOS(const VxPkt_HS2C_MAIL_INFOS& body) override;
     // Success: the result window gets the attachments of every held mail read (unknown ids skipped),
@@ -252,8 +247,6 @@ public:
     void OnHS2C_MAIL_READ(const VxPkt_HS2C_MAIL_READ& body) override;
     // SUCCESS: the goods, then the rewards in the order popup; boxes 329, 5 and 327 for the failures.
     void OnHS2C_CUPON_REWARD(const VxPkt_HS2C_CUPON_REWARD& body) override;
-    // ---- end h43 ----
-    // ---- h39 ----
     // Closes the slot expansion window whatever the result; SUCCESS refreshes the skill strips and
     // the goods, the failures show 32, 358 and 359.
     void OnHS2C_PRESET_EXPANSION_SLOT(const VxPkt_HS2C_PRESET_EXPANSION_SLOT& body) override;
@@ -273,8 +266,6 @@ public:
     // SUCCESS: the starter window, the top bar, each gain to the order popup, the monthly mark;
     // FAIL_DUPULICATE_RECV_TODAY: box 360.
     void OnHS2C_PACKAGE_REWARD(const VxPkt_HS2C_PACKAGE_REWARD& body) override;
-    // ---- end h39 ----
-    // ---- h42 ----
     // Competitions and referrals (rank_handlers.cpp): season records into their managers, rankings
     // into the game state and the page of the window that asked, referral state and its windows.
     void OnHS2C_DUNGEON_WORLD_BOSS_REWARD_INFOS(const VxPkt_HS2C_DUNGEON_WORLD_BOSS_REWARD_INFOS& body) override;
@@ -306,8 +297,6 @@ public:
     void OnHS2C_DUNGEON_REWARD(const VxPkt_HS2C_DUNGEON_REWARD& body) override;
     // The duel record arrived: the duel window shows its record page.
     void OnHS2C_DUNGEON_ARENA_RESULT_GET(const VxPkt_HS2C_DUNGEON_ARENA_RESULT_GET& body) override;
-    // ---- end h42 ----
-    // ---- h38 ----
     // ---- ability awakening (awakening_handlers.cpp) ----
     // The entries (by unique index) and the level records (by group) of the current character.
     void OnHS2C_ABILITY_AWAKENING_INFOS(const VxPkt_HS2C_ABILITY_AWAKENING_INFOS& body) override;
@@ -318,8 +307,6 @@ public:
     void OnHS2C_ABILITY_AWAKENING_EXCUTE(const VxPkt_HS2C_ABILITY_AWAKENING_EXCUTE& body) override;
     // Result 0: the stats, the open window and the main window's goods.
     void OnHS2C_ABILITY_AWAKENING_RESET(const VxPkt_HS2C_ABILITY_AWAKENING_RESET& body) override;
-    // ---- end h38 ----
-    // ---- h40 ----
     // The draws (gamble_handlers.cpp). A draw answer empties the draw result list; SUCCESS recomputes
     // the stats and, in the main scene and for any kind but the holy slots' diamond draws, shuffles the
     // single draws into the list and shows them in the draw result window; box 32 or 341 for the
@@ -330,5 +317,4 @@ public:
     void OnHS2C_GAMBLE_REWARD(const VxPkt_HS2C_GAMBLE_REWARD& body) override;
     // Each record into the game state's advertisement draw records.
     void OnHS2C_GAMBLE_RECORD_AD_INFOS(const VxPkt_HS2C_GAMBLE_RECORD_AD_INFOS& body) override;
-    // ---- end h40 ----
 };

@@ -41,7 +41,6 @@ void VxHostHandlers::OnHS2C_PRESET_SKILL_INFOS(const VxPkt_HS2C_PRESET_SKILL_INF
     for (const VxPresetNetInfo& record : body.m_presetInfos) character->SetSkillPresetInfo(record);
 }
 
-// ---- h39 ----
 
 void VxHostHandlers::OnHS2C_PRESET_EXPANSION_SLOT(const VxPkt_HS2C_PRESET_EXPANSION_SLOT& body) {
     using R = VxPkt_HS2C_PRESET_EXPANSION_SLOT::Result;
@@ -71,4 +70,3 @@ void VxHostHandlers::OnHS2C_PRESET_SELECT(const VxPkt_HS2C_PRESET_SELECT& body) 
     if (VxGameInfo* game = VxGameInfo::Instance()) game->ChangeSkillPreset(body.m_presetIndex);
     if (VxSoundManager::Exists()) VxSoundManager::Instance()->PlaySoundFx(VxCharacterUtil::EQUIP_SOUND, 0.0f, false);
 }
-// ---- end h39 ----

@@ -23,7 +23,6 @@
 #include "ui/cells/cell_mix_item.h"
 #include "ui/cells/cell_new_enchant_material.h"
 #include "ui/cells/cell_pickaxe.h"
-// ---- h44 ----
 #include "ui/cells/cell_product.h"
 #include "ui/cells/cell_product_item.h"
 #include "ui/cells/cell_buff_product.h"
@@ -33,23 +32,19 @@
 #include "ui/cells/cell_package.h"
 #include "ui/cells/package_achieve_cell.h"
 #include "ui/cells/package_daliy_cell.h"
-// ---- end h44 ----
 #include "ui/cells/cell_random_option.h"
 #include "ui/cells/cell_recipe_item.h"
 #include "ui/cells/cell_reward_item.h"
 #include "ui/cells/cell_small_item.h"
 #include "ui/cells/craft_item_cell.h"
 #include "ui/cells/gamble_item_fx.h"
-// ---- h40 ----
 #include "ui/cells/cell_gamble_button.h"
 #include "ui/cells/cell_gamble_box.h"
 #include "ui/cells/cell_gamble_info.h"
 #include "ui/windows/gamble_level_reward_window.h"
-// ---- end h40 ----
 #include "ui/cells/promotion_fx.h"
 #include "ui/cells/small_item_cell.h"
 #include "ui/cells/window_shake.h"
-// ---- h42 ----
 #include "ui/cells/arena_rank_cell.h"
 #include "ui/cells/arena_result_cell.h"
 #include "ui/cells/cell_arena_hunter_info.h"
@@ -58,8 +53,6 @@
 #include "ui/cells/cell_recommend_quest.h"
 #include "ui/cells/cell_recommend_request.h"
 #include "ui/framework/rank_element.h"
-// ---- end h42 ----
-// ---- h38 ----
 #include "ui/cells/cell_awakening.h"
 #include "ui/cells/cell_holy_slot.h"
 #include "ui/cells/cell_holy_stats.h"
@@ -69,7 +62,6 @@
 #include "ui/cells/cell_passive.h"
 #include "ui/cells/cell_passive_compare.h"
 #include "ui/cells/cell_passive_special_info.h"
-// ---- end h38 ----
 
 void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellSmallItem>();
@@ -100,7 +92,6 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellEnchantViewRecipe>();
     registry.Register<VxWindowShake>();
     registry.Register<VxPromotionFx>();
-    // ---- h44 ----
     registry.Register<VxCellProduct>();
     registry.Register<VxCellProductItem>();
     registry.Register<VxCellBuffProduct>();
@@ -110,8 +101,6 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellPackage>();
     registry.Register<VxPackageAchieveCell>();
     registry.Register<VxPackageDaliyCell>();
-    // ---- end h44 ----
-    // ---- h42 ----
     registry.Register<VxArenaRankCell>();
     registry.Register<VxArenaResultCell>();
     registry.Register<VxCellArenaHunterInfo>();
@@ -122,8 +111,6 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     // The ranking list rows of the competition windows.
     registry.Register<VxRankElement>();
     registry.Register<VxRankScrollWrapper>();
-    // ---- end h42 ----
-    // ---- h38 ----
     registry.Register<VxCellPassiveInfo>();
     registry.Register<VxCellHolySlot>();
     registry.Register<VxCellHolyStats>();
@@ -133,12 +120,11 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellPassiveCompare>();
     registry.Register<VxCellMastery>();
     registry.Register<VxCellPassiveSpecialInfo>();
-    // ---- end h38 ----
-    registry.Register<VxCellGambleButton>();  // ---- h40 ----
-    registry.Register<VxCellGambleLevelReward>();  // ---- h40 ----
-    registry.Register<VxCellGambleBox>();  // ---- h40 ----
-    registry.Register<VxCellGambleCard>();  // ---- h40 ----
-    registry.Register<VxCellGambleInfo>();  // ---- h40 ----
+    registry.Register<VxCellGambleButton>();
+    registry.Register<VxCellGambleLevelReward>();
+    registry.Register<VxCellGambleBox>();
+    registry.Register<VxCellGambleCard>();
+    registry.Register<VxCellGambleInfo>();
 }
 
 namespace {

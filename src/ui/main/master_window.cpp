@@ -82,7 +82,7 @@ void VxMasterWindow::CloseSkillPopup() {
 }
 
 // ---- the item answers' popup refreshes ----
-// ---- h37: the equipment item popup's refreshes are the equipment tab's (master_window_equipment.cpp) ----
+// ---- the equipment item popup's refreshes are the equipment tab's (master_window_equipment.cpp) ----
 
 // ---- frame -------------------------------------------------------------------------------------------
 
@@ -159,15 +159,15 @@ bool VxMasterWindow::Init() {
     if (const VxCharacterInfo* character = Character()) m_lastGold = character->GetGold();
     InitMainSkillStrip();
     InitMenuTabs();
-    InitSkillTab();  // ---- h39 ----
-    InitCostumeTab();  // ---- h39 ----
+    InitSkillTab();
+    InitCostumeTab();
     InitContentsTab();
-    InitCharacterTab();  // ---- h38 ----
-    InitShopTab();  // ---- h40 ----
+    InitCharacterTab();
+    InitShopTab();
     InitPlayPanel();
     InitSkillButtons();
     UpdateSkillButton();
-    InitEquipmentTab();  // ---- h37 ----
+    InitEquipmentTab();
     return true;
 }
 
@@ -225,11 +225,11 @@ void VxMasterWindow::SetMenuCategory(VxMenuCategory category) {
     const bool strip = category != VxMenuCategory::MAX && category != VxMenuCategory::MENU_COSTUME;
     SetShown(m_mainSkillSlot, strip);
     if (category == VxMenuCategory::MENU_SKILL) SetVisibleSkillUnequipDescription(true);
-    if (category == VxMenuCategory::MENU_SKILL) RefreshSkillList();  // ---- h39 ----
-    if (category == VxMenuCategory::MENU_COSTUME) UpdateCostume();  // ---- h39 ----
-    if (category == VxMenuCategory::MENU_EQUIPMENT) UpdateEquipment();  // ---- h37 ----
-    if (category == VxMenuCategory::MENU_CHARACTER) UpdateCharacter();  // ---- h38 ----
-    if (category == VxMenuCategory::MENU_SHOP) UpdateShop();  // ---- h40 ----
+    if (category == VxMenuCategory::MENU_SKILL) RefreshSkillList();
+    if (category == VxMenuCategory::MENU_COSTUME) UpdateCostume();
+    if (category == VxMenuCategory::MENU_EQUIPMENT) UpdateEquipment();
+    if (category == VxMenuCategory::MENU_CHARACTER) UpdateCharacter();
+    if (category == VxMenuCategory::MENU_SHOP) UpdateShop();
 }
 
 void VxMasterWindow::SelectMenuTab(VxMenuCategory tab) {
@@ -260,10 +260,8 @@ void VxMasterWindow::OpenMenu(VxMenuCategory tab, bool toggle) {
         if (VxGui* gui = VxGui::IfExists())
             if (VxChattingWindow* chat = gui->ChattingWindow()) gui->RemoveWindow(chat);
         if (tab == VxMenuCategory::MENU_SHOP) {
-            // ---- h40 ----
             if (m_shopTab.page == VxShopCategory::UNKNWON) SetMenuCategory(tab);  // the draw page asks nothing
             else if (VxNet* net = Net()) net->REQ_ENTER_SHOP(m_shopTab.page);
-            // ---- end h40 ----
         } else {
             SetMenuCategory(tab);
         }
@@ -446,10 +444,10 @@ void VxMasterWindow::SetVisibleTopRightMenu(bool visible) {
 }
 
 void VxMasterWindow::UpdateLanguage() {
-    InitStatsInfo(), BuildPassives(0), BuildPassives(1), BuildPassives(2);  // ---- h38 ----
+    InitStatsInfo(), BuildPassives(0), BuildPassives(1), BuildPassives(2);
     UpdateLanguageNoti();
     UpdateBuffs();
-    BuildCostumeCategories();  // ---- h39 ----
+    BuildCostumeCategories();
 }
 
 // ---- one-line chat and notice line -------------------------------------------------------------------

@@ -55,16 +55,12 @@
 #include "data/kinds/menu_button_state.h"
 #include "data/kinds/skill_slot_index.h"
 #include "ui/framework/window.h"
-// ---- h40 ----
 #include "ui/main/master_shop_tab.h"
-// ---- end h40 ----
 #include "ui/main/cell_skill_slot.h"
 #include "ui/main/master_costume_tab.h"
 #include "ui/main/master_skill_tab.h"
-// ---- h37 ----
 #include "data/tables/table_forward.h"
 #include "ui/main/master_equipment_tab.h"
-// ---- end h37 ----
 #include "ui/main/master_character_tab.h"
 
 namespace engine::ui {
@@ -359,7 +355,6 @@ public:
     // The skill tab keeps no slot cells of its own: the play panel's strip.
     virtual void UpdateSkillSlot();
 
-    // ---- h38 ----
     // The character tab (master_window_character.cpp): its pages, passive cells, holy slots and stats.
     static constexpr const char* LEVEL_POINT_NAME = "레벨 포인트";
     static constexpr std::array<const char*, 3> EGG_NAMES = {"빨간 달걀", "파란 달걀", "초록 달걀"};
@@ -415,7 +410,6 @@ public:
     void AddStatHeader(const std::string& text);
     void AddStatRow(const std::string& name, const std::string& value, int maxLines);
     void SetStatRowValue(const std::string& name, const std::string& value);
-    // ---- end h38 ----
 
     engine::Ref<engine::GameObject> m_itemPopup;
     engine::Ref<engine::GameObject> m_skillPopup;
@@ -528,7 +522,6 @@ protected:
     engine::Ref<VxDevDamagePrint> m_devDamageList;
 #endif
 
-    // ---- h37 ----
     // The equipment tab: its page (weapons or accessories), the list with the possession sums, the
     // item popup and its enchant, mix and transcend pages.
 public:
@@ -603,8 +596,6 @@ protected:
     // The option change with its checks (and, when warn, its high-roll question); false when refused.
     bool SendOptionChangeChecked(bool warn);
     VxMasterEquipmentTab m_equipmentTab;
-    // ---- end h37 ----
-    // ---- h40 ----
 public:
     // The shop tab (master_window_shop.cpp): the page toggles and the draw page, built once by Init.
     void InitShopTab();
@@ -627,7 +618,6 @@ public:
 
 private:
     VxMasterShopTab m_shopTab;
-    // ---- end h40 ----
 
     // ---- guidance: quest navigation, pages and new-marks ----
 public:
@@ -646,7 +636,6 @@ public:
     engine::GameObject* BathCombinationButton() { return TryFindChild("btn_batch_mix"); }
     engine::GameObject* RecommendEquipButton() { return TryFindChild("btn_recommend_equip"); }
 
-    // ---- h39 ----
 public:
     // The skill tab: finds its controls under "menu_skill" and the skill popup, binds the HUD strip's
     // unequip taps.
@@ -697,11 +686,9 @@ private:
 
     VxMasterSkillTab m_skillTab;
     VxMasterCostumeTab m_costumeTab;
-    // ---- end h39 ----
 
 private:
     VxCharacterCategory m_characterCategory = VxCharacterCategory::ENCHANT;
-    // ---- h38 ----
     VxMasterCharacterTab m_character;
     void ShowCharacterPage(VxCharacterCategory page);
     void RefreshPassivePage(int pageGroup, int toggleGroup);
@@ -709,6 +696,5 @@ private:
     static const VxShopGambleData* HolyDrawRow(int tier);
     // The summon count and its maximum for the shown cells and a draw row.
     std::pair<int, int> HolySummonCount(const VxShopGambleData* row) const;
-    // ---- end h38 ----
     VxEquipmentCategory m_equipmentCategory = VxEquipmentCategory::WEAPON;
 };

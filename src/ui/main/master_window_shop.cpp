@@ -19,8 +19,6 @@
 #include "ui/framework/gui.h"
 #include "ui/framework/ui_sound.h"
 #include "ui/main/master_window.h"
-#include "app/managers/shop_manager.h"
-#include "ui/cells/cell_product.h"
 #include "ui/windows/gamble_chance_window.h"
 #include "ui/windows/gamble_level_reward_window.h"
 #include "ui/windows/window_clicks.h"
@@ -145,9 +143,9 @@ void VxMasterWindow::SetShopCategory(VxShopCategory category, bool resetScroll) 
     VxUtil::DestroyChildren(grid);
     VxDataManager* data = VxDataManager::Instance();
     VxResourceManager* resources = VxResourceManager::Instance();
-    VxShopManager* shop = VxShopManager::Instance();
-    const std::vector<std::int32_t> selling = shop ? shop->SellingShopIndexs() : std::vector<std::int32_t>{};
-    for (const std::int32_t index : selling) {
+    const VxMasterShopTab::ProductLinks& links = VxMasterShopTab::Links();
+    const std::vector<int> selling = links.sellingIndexes ? links.sellingIndexes() : std::vector<int>{};
+    for (int index : selling) {
         if (!grid || !data || !resources) break;
         const VxShopRotationData* rotation = nullptr;
         const VxShopData* row = nullptr;
@@ -163,13 +161,7 @@ void VxMasterWindow::SetShopCategory(VxShopCategory category, bool resetScroll) 
         VxUtil::AttachChild(grid, cell);
         if (row && row->m_idx == VxMasterShopTab::TUTORIAL_AD_PRODUCT)
             cell->SetName(std::string(VxMasterShopTab::TUTORIAL_AD_NAME));
-        VxCellProduct* product = cell->GetComponent<VxCellProduct>();
-        if (!product) product = cell->AddComponent<VxCellProduct>();
-        product->Init();
-        if (row)
-            product->SetShopData(*row);
-        else
-            product->SetShopRatationData(*rotation);
+        if (links.fill) links.fill(*cell, row, rotation);
     }
     if (resetScroll && view)
         if (auto* scroll = view->GetComponent<engine::ui::ScrollView>()) scroll->ResetPosition();

@@ -316,7 +316,6 @@ void VxGuardianBridgePlayWindow::SetupBattle(VxGuardianBridgeMode& mode) {
     }
 }
 
-// ---- h41 ----
 // ---- the development balance panel ----
 
 namespace {
@@ -420,7 +419,6 @@ void VxGuardianBridgePlayWindow::SetTargetMonsterStats(double attack, double hp)
     if (engine::ui::Label* label = m_labEnemyDamage.get())
         label->text = VxStringFormat::Format("몬스터 공격력 : {0}", VxNumberFormat::ToUnitText(attack));
 }
-// ---- end h41 ----
 
 // ---- clicks ----
 

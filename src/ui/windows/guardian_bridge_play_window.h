@@ -83,7 +83,6 @@ public:
     // The toggle of the own champion's behaviour turns on.
     void UpdateBehaviorSetting();
 
-    // ---- h41 ----
     // The development balance panel; every operation does nothing without it (release builds).
     static constexpr std::string_view DEV_BALANCE = TEMPLATES[2];
     static constexpr int NO_ATTACK_TOGGLES = 8;
@@ -98,7 +97,6 @@ public:
     // A no-attack switch changed: every toggle's state back into the eight flags.
     void OnClickAttackToggle();
     engine::GameObject* DevBalancePanel() const { return m_posDevBalance.get(); }
-    // ---- end h41 ----
 
     // The mode's player lists: the current character on both sides, the enemy's name hidden.
     void AddPlayers();
@@ -145,7 +143,6 @@ private:
     engine::Ref<engine::GameObject> m_btnGiveUp;
     engine::Ref<engine::ui::Toggle> m_tglHelp;
     engine::Ref<engine::GameObject> m_posHelp;
-    // ---- h41 ----
     void InitDevBalance();
     // The settings of the mode the battle was set up with (else the mode manager's bridge mode).
     VxGuardianBridgeSettings* BridgeSettings() const;
@@ -154,5 +151,4 @@ private:
     engine::Ref<engine::ui::Label> m_labEnemyHp, m_labEnemyDamage;
     engine::Ref<VxDevDamagePrint> m_devDamage1, m_devDamage2, m_devMyStats, m_devEnemyStats;
     std::vector<engine::Ref<engine::ui::Toggle>> m_noAttackToggles;
-    // ---- end h41 ----
 };

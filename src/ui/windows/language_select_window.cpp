@@ -16,9 +16,7 @@
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/title_window.h"
-// ---- h43 ----
 #include "ui/windows/chatting_window.h"
-// ---- end h43 ----
 #include "ui/windows/window_clicks.h"
 
 bool VxLanguageSelectWindow::Init() {
@@ -70,9 +68,7 @@ void VxLanguageSelectWindow::OnClickLanguageCell(engine::Ref<engine::GameObject>
             master->UpdateLanguage();
             master->RefreshMenu();
         }
-        // ---- h43 ----
         if (VxChattingWindow* chat = gui ? gui->ChattingWindow() : nullptr) chat->UpdateChatting();
-        // ---- end h43 ----
         if (VxNet* net = VxNet::Instance(); net && settings)
             net->REQ_SELECT_LANGUAGE(static_cast<std::int32_t>(settings->GetLanguageType()));
     }

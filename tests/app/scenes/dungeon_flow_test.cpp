@@ -126,7 +126,6 @@ protected:
         return m_log->Leaves()[index];
     }
 
-    // ---- h41 ----
     // An active object of the open windows by its name, below the named ancestors ("a/b/c"), clicked as
     // its handler receives it.
     bool ClickIn(const std::string& path) {
@@ -160,7 +159,6 @@ protected:
         }
         return static_cast<bool>(engine::test::SendClick(obj));
     }
-    // ---- end h41 ----
     // The items the server holds for the hunter (none: the starter goods only), and its top stage.
     std::optional<VxItemScriptOptions> m_items;
     std::uint64_t m_topStage = 120;
@@ -271,7 +269,6 @@ TEST_F(DungeonFlowTest, AStrayLeaveIsRefusedWhileTheRunPlaysOnToItsOwnLeave) {
     ASSERT_TRUE(Pump([] { return BackOnTheStage(); }));
 }
 
-// ---- h41 ----
 // Each content as a player reaches it: the contents tab's enter button (the gateway's knock comes from
 // the character tab), the lobby's own buttons (the element line and its floor card's enter, the treasure
 // and chicken-world challenge, the gateway's next step), the run fought to its end, and the result
@@ -382,7 +379,6 @@ TEST_F(DungeonFlowTest, ATreasureQuickClearAndTheSupplyDepotAreCollectedWhereThe
     EXPECT_EQ(VxGameInfo::Instance()->AutoHuntingRewardExp(), 0) << "the gathering is collected";
     EXPECT_TRUE(BackOnTheStage());
 }
-// ---- end h41 ----
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, DungeonFlowTest, ::testing::ValuesIn(kRuns),
                          [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });

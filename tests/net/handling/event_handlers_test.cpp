@@ -10,6 +10,7 @@
 
 #include "host_handler_fixture.h"
 #include "app/managers/achievement_manager.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/achievement_tables.h"
 #include "guide/order_popup_system.h"
@@ -25,6 +26,9 @@ protected:
         vx_test::HostHandlerTest::SetUp();
         if (HasFatalFailure()) return;
         savedPopup = VxOrderPopupSystem::Links();
+        auto& texts = VxDataManager::Instance()->m_langTable.GetOrAdd(0);
+        for (int id : {6, 320, 340}) texts.GetOrAdd(id) = VxTestText(id);
+        VxLangMgr::Instance()->SetLanguage(0);
         VxOrderPopupSystem::Links().addItemInfo = [this](std::int32_t code, double amount) {
             popupItems.push_back(std::to_string(code) + " x" + std::to_string(static_cast<long long>(amount)));
         };

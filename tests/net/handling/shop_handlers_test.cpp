@@ -160,7 +160,7 @@ TEST_F(ShopHandlersTest, ShopEnterOpensOnlyThePagesOfItsMask) {
         bool switchesTab;
         int page;  // the page set afterwards
     };
-    const int start = 2;  // the main window starts on GEM
+    const int start = 0;  // the main window's shop tab starts on the draw page
     const Case cases[] = {
         {VxShopCategory::CP, false, false, start},
         {VxShopCategory::BUFF, true, false, start},

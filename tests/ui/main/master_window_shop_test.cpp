@@ -2,8 +2,7 @@
 // page's buttons and level progress, and the draw buttons' costs, limits, adverts and refusals.
 #include <gtest/gtest.h>
 
-#include "app/managers/shop_manager.h"
-#include "ui/cells/cell_product.h"
+#include "app/util/util.h"
 
 #include <string>
 #include <vector>
@@ -57,6 +56,7 @@ protected:
     }
     void TearDown() override {
         VxCellGambleButton::ShowAdLink() = {};
+        VxMasterShopTab::Links() = {};
         MasterWindowTest::TearDown();
     }
     void OpenDrawPage(VxMountSlotKind category = VxMountSlotKind::WEAPON) {
@@ -115,7 +115,6 @@ TEST_F(ShopTabTest, ProductPagesListTheOnSaleRowsOfTheirTypeAndNameTheTutorialAd
         auto row = std::make_shared<VxShopData>();
         row->m_idx = idx;
         row->m_category = own;
-        row->m_name = "product " + std::to_string(idx);
         dm->ShopTables().m_shopDataTable_New.GetOrAdd(list).push_back(row);
     };
     add(VxShopCategory::AD, 6003, VxShopCategory::AD);
@@ -124,20 +123,23 @@ TEST_F(ShopTabTest, ProductPagesListTheOnSaleRowsOfTheirTypeAndNameTheTutorialAd
     auto rotation = std::make_shared<VxShopRotationData>();
     rotation->m_idx = 12;
     dm->ForgeTables().m_shopRotationTable.GetOrAdd(12) = rotation;
-    VxShopManager* shop = VxShopManager::Instance();
-    shop->ClearSellingList();
-    for (int index : {6004, 12, 6003, 77}) shop->AddSellingShopIndex(index);
+    std::vector<int> filled;
+    VxMasterShopTab::Links().sellingIndexes = [] { return std::vector<int>{6004, 12, 6003, 77}; };
+    VxMasterShopTab::Links().fill = [&filled](engine::GameObject&, const VxShopData* row, const VxShopRotationData* rot) {
+        filled.push_back(row ? row->m_idx : rot->m_idx);
+    };
     master->OpenMenu(VxMenuCategory::MENU_SHOP, false);
     master->SetShopCategory(VxShopCategory::AD, true);
-    const std::vector<engine::GameObject*> cells = Children(Find("grid_product"));
+    EXPECT_EQ(filled, (std::vector<int>{6004, 6003}));
+    const std::vector<engine::GameObject*> cells = Children(VxUtil::FindChild(Find("menu_shop"), "grid_product", true));
     ASSERT_EQ(cells.size(), 2u);
-    for (engine::GameObject* cell : cells) EXPECT_NE(cell->GetComponent<VxCellProduct>(), nullptr);
     EXPECT_EQ(cells[1]->name(), "TUTORIAL_SHOP_AD");
     EXPECT_NE(cells[0]->name(), "TUTORIAL_SHOP_AD");
     EXPECT_FALSE(Shown("shop_gamble"));
 
+    filled.clear();
     master->SetShopCategory(VxShopCategory::ROTATION, false);
-    EXPECT_EQ(Children(Find("grid_product")).size(), 1u) << "skipping indexes without a rotation row";
+    EXPECT_EQ(filled, (std::vector<int>{12})) << "in the on-sale order, skipping indexes without a rotation row";
     master->SetShopCategory(VxShopCategory::MILEAGE, false);
     EXPECT_TRUE(Shown("shop_mileage"));
     EXPECT_FALSE(Shown("shop_product"));

@@ -327,8 +327,11 @@ TEST_F(MasterSkillTabTest, ThePopupShowsTheBookTheEquipButtonAndTheStatRows) {
     EXPECT_TRUE(Shown("btn_equip_skil"));
     EXPECT_TRUE(Shown("pos_btns"));
     EXPECT_FALSE(Shown("pos_learn_skill"));
-    EXPECT_EQ(Text("lab_enchantPayHave"), "1,500");
-    EXPECT_EQ(Text("lab_enchantNeedCnt"), "16") << "level 2 to 3: 10 + 2 x 3 x 2 / 2";
+    // The skill popup's own cost labels (the equipment popup has labels of the same names).
+    engine::GameObject* popup = Find("pos_skill_popup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Label(popup, "lab_enchantPayHave"), "1,500");
+    EXPECT_EQ(Label(popup, "lab_enchantNeedCnt"), "16") << "level 2 to 3: 10 + 2 x 3 x 2 / 2";
 
     std::vector<std::string> stats;
     for (engine::GameObject* row : Children(Find("grid_skill_stat"))) {

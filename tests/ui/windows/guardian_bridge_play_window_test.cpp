@@ -264,7 +264,6 @@ TEST_F(GuardianBridgePlayWindowTest, TheSkillCellsShowTheOwnChampionsSlotsInOrde
     EXPECT_EQ(cell("2")->Skill().get(), stats->GetSkillSlot(2));
 }
 
-// ---- h41 ----
 // A skill click refused: text 150 while the champion is held by crowd control, 151 while the skill
 // cools down, 152 when nothing is in its range; the order popup shows each with an empty caption.
 TEST_F(GuardianBridgePlayWindowTest, ARefusedSkillClickTellsWhyInTheOrderPopup) {
@@ -353,6 +352,7 @@ TEST_F(GuardianBridgePlayWindowTest, TheBattleSetUpPrintsEachSidesAttackAndHp) {
     if (!kVxDevelopmentBuild) return;
     auto& texts = VxDataManager::Instance()->m_langTable.GetOrAdd(0);
     for (int id = 13; id <= 20; ++id) texts.GetOrAdd(id) = "T" + std::to_string(id) + " {0}";
+    VxLangMgr::Instance()->SetLanguage(0);
     ASSERT_NO_FATAL_FAILURE(Open());
     engine::GameObject* panel = window->DevBalancePanel();
     ASSERT_NE(panel, nullptr);
@@ -370,7 +370,6 @@ TEST_F(GuardianBridgePlayWindowTest, TheBattleSetUpPrintsEachSidesAttackAndHp) {
     EXPECT_NE(std::find(enemy.begin(), enemy.end(), "T16 "), enemy.end()) << ::testing::PrintToString(enemy);
     EXPECT_EQ(enemy.back(), "T20 ") << ::testing::PrintToString(enemy);
 }
-// ---- end h41 ----
 
 }  // namespace
 }  // namespace bridge_test

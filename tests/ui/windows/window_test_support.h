@@ -67,14 +67,12 @@ public:
         auto* label = VxUtil::FindChildComponent<engine::ui::Label>(&pushed.back()->gameObject(), "lab_msg");
         return label ? label->text : std::string();
     }
-    // ---- h41 ----
     // The top message box's text without the box's own colour tag ("[rrggbb]" in front); "" without one.
     std::string TopBoxText() {
         std::string text = TopBoxMessage();
         if (text.size() >= 8 && text[0] == '[' && text[7] == ']') text.erase(0, 8);
         return text;
     }
-    // ---- end h41 ----
     // OK of the top message box of the OK / cancel layout.
     void ClickBoxOk() {
         std::vector<VxWindow*> pushed = gui->PushWindows();

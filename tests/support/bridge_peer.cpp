@@ -36,7 +36,7 @@ VxTestPeer::Script VxBridgeScript(std::shared_ptr<VxBridgePeerLog> log, VxTestPe
         const auto forward = [&] {
             if (next) next(peer, frame);
         };
-        const std::int32_t txn = frame.BodyBytes().size() >= 4 ? static_cast<std::int32_t>(frame.TransactionId()) : 0;
+        const std::int32_t txn = VxRequestTxn(frame);
         switch (static_cast<M>(frame.id)) {
             case M::C2HS_DUNGEON_ENTER: {
                 VxPkt_C2HS_DUNGEON_ENTER request;

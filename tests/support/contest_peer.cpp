@@ -36,7 +36,7 @@ VxTestPeer::Script VxContestScript(VxContestOptions o, std::shared_ptr<VxContest
         const auto forward = [&] {
             if (next) next(peer, frame);
         };
-        const std::int32_t txn = frame.BodyBytes().size() >= 4 ? static_cast<std::int32_t>(frame.TransactionId()) : 0;
+        const std::int32_t txn = VxRequestTxn(frame);
         const auto pushReward = [&](std::int32_t received) {
             VxSeasonRewardInfo reward;
             reward.m_rewardKind = static_cast<std::int32_t>(VxDungeonType::WORLD_BOSS);

@@ -69,7 +69,7 @@ VxTestPeer::Script VxDungeonKindsScript(VxDungeonKindsOptions o, std::shared_ptr
         const auto forward = [&] {
             if (next) next(peer, frame);
         };
-        const std::int32_t txn = frame.BodyBytes().size() >= 4 ? static_cast<std::int32_t>(frame.TransactionId()) : 0;
+        const std::int32_t txn = VxRequestTxn(frame);
         // The checks of one leave; refused (and not forwarded) when one fails or the kind is refused.
         const auto leave = [&](VxDungeonKindsLog::Leave got, const VxDungeonResultInfo& info) {
             const auto result = static_cast<VxBattleResult>(got.result);

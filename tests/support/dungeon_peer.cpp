@@ -165,7 +165,7 @@ VxTestPeer::Script VxDungeonScript(VxDungeonScriptOptions o, VxTestPeer::Script 
     return [o, state, next](VxTestPeer& peer, const VxPeerFrame& frame) {
         const auto id = static_cast<M>(frame.id);
         const std::int32_t txn =
-            frame.BodyBytes().size() >= 4 ? static_cast<std::int32_t>(frame.TransactionId()) : 0;
+            VxRequestTxn(frame);
         switch (id) {
             case M::C2HS_DUNGEON_KNOCK: {
                 VxPkt_C2HS_DUNGEON_KNOCK request;

@@ -257,8 +257,7 @@ VxTestPeer::Script VxHostScript(VxHostScriptOptions o) {
         using M = VxHostMsgId;
         const auto id = static_cast<M>(frame.id);
         // Requests sent without a transaction may be shorter than an id (the keep-alive is one byte).
-        std::int32_t txn = 0;
-        if (frame.BodyBytes().size() >= 4) txn = static_cast<std::int32_t>(frame.TransactionId());
+        const std::int32_t txn = VxRequestTxn(frame);
         if (o.playLogin) {
             switch (id) {
                 case M::C2HS_HUNTER_LOGIN:

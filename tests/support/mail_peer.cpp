@@ -100,7 +100,7 @@ VxTestPeer::Script VxMailScript(VxMailScriptOptions o, std::shared_ptr<VxMailPee
     return [o, state, log, next](VxTestPeer& peer, const VxPeerFrame& frame) {
         const auto id = static_cast<M>(frame.id);
         const std::int32_t txn =
-            frame.BodyBytes().size() >= 4 ? static_cast<std::int32_t>(frame.TransactionId()) : 0;
+            VxRequestTxn(frame);
         switch (id) {
             case M::C2HS_MAIL_READ: {
                 VxPkt_C2HS_MAIL_READ request;

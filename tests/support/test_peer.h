@@ -50,6 +50,11 @@ struct VxPeerFrame {
     std::uint32_t TransactionId() const;
 };
 
+// The transaction id a client request names; 0 for a body too short to hold one.
+inline std::int32_t VxRequestTxn(const VxPeerFrame& frame) {
+    return frame.BodyBytes().size() >= 4 ? static_cast<std::int32_t>(frame.TransactionId()) : 0;
+}
+
 // Reads a client frame's body into a request body class; false when the body does not read.
 template <class Body>
 bool VxReadRequest(const VxPeerFrame& frame, Body& body) {

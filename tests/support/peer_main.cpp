@@ -26,6 +26,7 @@
 #include "local_peers.h"
 #include "peer_keys.h"
 #include "skill_peer.h"
+#include "data/reader/constants.h"
 #include "net/client/agent_protocol.h"
 #include "net/client/front_protocol.h"
 #include "net/messages/msg_ids.h"
@@ -124,12 +125,23 @@ int main(int argc, char** argv) {
     std::uint64_t hunterId = 7001;
     for (const auto& nickname : args.hunters)
         hostOptions.hunters.push_back(VxTestHunter(hunterId++, nickname, 1, 1, args.stage));
+    // The starter goods with diamonds enough to draw with; the draw script charges the same record.
+    std::vector<VxItemNetInfo> starter = VxTestStarterItems(7001);
+    VxGambleScriptOptions gambleOptions;
+    for (VxItemNetInfo& item : starter)
+        if (item.m_key.m_itemCode == static_cast<std::uint32_t>(VxGameConstants::DIAMOND_CODE)) {
+            item.m_key.m_amount = 10000;
+            gambleOptions.cost = item;
+        }
+    gambleOptions.drawCodes = {1001, 1002, 1001};
+    hostOptions.items = starter;
     VxDungeonScriptOptions dungeonOptions;
     dungeonOptions.topStage = static_cast<std::uint64_t>(args.stage);
     dungeonOptions.passiveLevels = VxTestPassiveLevels();
     dungeonOptions.rewards = VxTestStageRewards();
     dungeonOptions.expPerLevel = 120;  // a level every three runs
-    VxLocalPeers peers(hostOptions, dungeonOptions, [&args](const std::string& server, VxTestPeer::Script script) {
+    VxLocalPeers peers(hostOptions, dungeonOptions, [&args, &gambleOptions](const std::string& server,
+                                                                          VxTestPeer::Script script) {
         if (server == "host") {
             // The host also answers the item requests and follows guarded-bridge runs.
             script = VxBridgeScript(std::make_shared<VxBridgePeerLog>(), VxItemScript({}, std::move(script)));
@@ -139,7 +151,7 @@ int main(int argc, char** argv) {
             script = VxContestScript({}, std::make_shared<VxContestLog>(), std::move(script));  // rankings, rewards
             script = VxEquipmentScript({}, std::move(script));
             script = VxGrowthScript({}, std::move(script));  // passive, holy and awakening growth
-            script = VxGambleScript({}, std::move(script));  // the draws: no goods held, so each is refused
+            script = VxGambleScript(gambleOptions, std::move(script));
             return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
         }
         if (server == "front") return Logged<VxFrontMsgId>(server, std::move(script), args.quiet);

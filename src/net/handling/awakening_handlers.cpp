@@ -13,14 +13,10 @@ namespace {
 
 using vx_handlers::CurrentCharacter;
 using vx_handlers::MasterWindow;
+using vx_handlers::RecomputeStats;
 
 void UpdateAwakeningWindow() {
-    VxGui* gui = VxGui::IfExists();
-    if (VxAwakeningWindow* window = gui ? gui->AwakeningWindow() : nullptr) window->UpdateWindow();
-}
-
-void UpdateStats() {
-    if (VxNet* net = VxNet::Instance()) net->RECV_UPDATE_HUNTER_STAT();
+    if (VxGui* gui = VxGui::IfExists()) vx_handlers::RefreshIfOpen(gui->AwakeningWindow());
 }
 
 }  // namespace
@@ -44,13 +40,13 @@ void VxHostHandlers::OnHS2C_ABILITY_AWAKENING_OPEN(const VxPkt_HS2C_ABILITY_AWAK
 void VxHostHandlers::OnHS2C_ABILITY_AWAKENING_EXCUTE(const VxPkt_HS2C_ABILITY_AWAKENING_EXCUTE& body) {
     if (body.m_result != 0) return;
     if (VxSoundManager* sound = VxSoundManager::Instance()) sound->PlaySoundFx(VxAwakeningWindow::SOUND_ATTEMPT, 0.0f, true);
-    UpdateStats();
+    RecomputeStats();
     UpdateAwakeningWindow();
 }
 
 void VxHostHandlers::OnHS2C_ABILITY_AWAKENING_RESET(const VxPkt_HS2C_ABILITY_AWAKENING_RESET& body) {
     if (body.m_result != 0) return;
-    UpdateStats();
+    RecomputeStats();
     UpdateAwakeningWindow();
     if (VxMasterWindow* master = MasterWindow()) master->UpdateGoods();
 }

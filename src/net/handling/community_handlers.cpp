@@ -40,7 +40,7 @@ VxChattingSystem* Chat() {
 
 // The stats, then the main window with its buff cells and hot-time mark.
 void RefreshAfterBuffChange() {
-    if (VxNet* net = VxNet::Instance()) net->RECV_UPDATE_HUNTER_STAT();
+    vx_handlers::RecomputeStats();
     if (VxMasterWindow* master = MasterWindow()) {
         master->UpdateWindow();
         master->UpdateBuffs();

@@ -46,7 +46,7 @@ void VxHostHandlers::OnHS2C_GAMBLE_ITEM(const VxPkt_HS2C_GAMBLE_ITEM& body) {
     if (body.Is(R::FAIL_COST)) FailureBox(kTextNoCost);
     if (body.Is(R::FAIL_MAX_SLOT)) FailureBox(kTextNoSlot);
     if (body.Is(R::SUCCESS)) {
-        if (VxNet* net = VxNet::Instance()) net->RECV_UPDATE_HUNTER_STAT();
+        vx_handlers::RecomputeStats();
         std::vector<VxGainedItemInfo> draws = VxGambleDraws::Expand(body.m_getItems);
         const auto kind = static_cast<VxGambleKind>(body.m_gambleKind);
         // The holy page's draws show their level gains on the holy slot cells instead of a result window.
@@ -66,7 +66,7 @@ void VxHostHandlers::OnHS2C_GAMBLE_ITEM(const VxPkt_HS2C_GAMBLE_ITEM& body) {
             master->UpdateWindow();
         }
         if (VxGui* gui = VxGui::IfExists())
-            if (VxGambleWindow* window = gui->GambleWindow()) window->UpdateWindow();
+            vx_handlers::RefreshIfOpen(gui->GambleWindow());
     }
     if (VxMasterWindow* master = MasterWindow()) master->SetVisibleGambleAllButton(true);
 }

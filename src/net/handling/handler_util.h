@@ -7,6 +7,7 @@
 #include "guide/order_popup_system.h"
 #include "model/character_info.h"
 #include "model/my.h"
+#include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
@@ -34,6 +35,17 @@ inline void UpdateMasterWindowAndGoods() {
         master->UpdateWindow();
         master->UpdateGoods();
     }
+}
+
+// The hunter's stats worked out again from the model an answer changed.
+inline void RecomputeStats() {
+    if (VxNet* net = VxNet::Instance()) net->RECV_UPDATE_HUNTER_STAT();
+}
+
+// A window's content refreshed when it is open.
+template <class W>
+void RefreshIfOpen(W* window) {
+    if (window) window->UpdateWindow();
 }
 
 inline void UpdateMasterNavi() {

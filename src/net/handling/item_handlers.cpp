@@ -55,6 +55,7 @@ namespace {
 using vx_handlers::CurrentCharacter;
 using vx_handlers::FailureBox;
 using vx_handlers::MasterWindow;
+using vx_handlers::RecomputeStats;
 
 constexpr int kTextCaption = 6;
 constexpr int kTextNoCost = 209;
@@ -79,10 +80,6 @@ void Chime() {
 }
 void EquipSound() {
     PlaySound(VxCharacterUtil::EQUIP_SOUND);
-}
-
-void RecomputeStats() {
-    if (VxNet* net = VxNet::IfExists()) net->RECV_UPDATE_HUNTER_STAT();
 }
 
 VxOrderPopupSystem* OrderPopup() {

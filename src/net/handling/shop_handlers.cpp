@@ -33,6 +33,8 @@
 using vx_handlers::CurrentCharacter;
 using vx_handlers::FailureBox;
 using vx_handlers::MasterWindow;
+using vx_handlers::RecomputeStats;
+using vx_handlers::RefreshIfOpen;
 
 namespace {
 
@@ -43,17 +45,8 @@ constexpr int kTextAdFallback = 374;
 // GEM, PACKAGE, CONSUMABLE, ROTATION, MILEAGE and DEV: the pages a shop-enter answer opens.
 constexpr std::uint32_t kEnterPageMask = 0x521C;
 
-void RecomputeStats() {
-    if (VxNet* net = VxNet::IfExists()) net->RECV_UPDATE_HUNTER_STAT();
-}
-
 void Buy(std::int32_t shopType, std::int32_t shopIndex, std::int32_t count) {
     if (VxNet* net = VxNet::IfExists()) net->REQ_BUY_ITEM(shopType, shopIndex, count);
-}
-
-template <class W>
-void RefreshIfOpen(W* window) {
-    if (window) window->UpdateWindow();
 }
 
 // The text of a failed purchase answer; 0: nothing shown.

@@ -22,9 +22,12 @@
 #include "app/core/scene_manager.h"
 #include "app/core/setting_manager.h"
 #include "app/scenes/title_scene.h"
+#include "actors/unit_actor.h"
 #include "app/start/app.h"
+#include "combat/attack_info.h"
 #include "engine/scene.h"
 #include "engine/ui/driver.h"
+#include "modes/game_mode.h"
 #include "modes/game_mode_manager.h"
 #include "modes/stage_mode.h"
 #include "net/client/agent_net.h"
@@ -218,6 +221,27 @@ protected:
     }
     static VxStageMode* Stage() {
         return VxGameModeManager::Exists() ? VxGameModeManager::Instance()->StageMode() : nullptr;
+    }
+    static VxGameMode* Mode() {
+        VxGameModeManager* modes = VxGameModeManager::Exists() ? VxGameModeManager::Instance() : nullptr;
+        return modes ? modes->CurrentMode() : nullptr;
+    }
+    static bool ModeIn(VxGameModeType type, VxGameModeState state) {
+        VxGameMode* mode = Mode();
+        return mode && VxGameModeManager::Instance()->GetCurrentModeType() == type && mode->CurrentState() == state;
+    }
+    // In the hunting scene with the stage mode ready or playing.
+    static bool BackOnTheStage() {
+        return SceneIs(VxSceneType::MASTER) && (ModeIn(VxGameModeType::STAGE, VxGameModeState::READY) ||
+                                                ModeIn(VxGameModeType::STAGE, VxGameModeState::PLAY));
+    }
+    // One blow through the unit's own damage path.
+    static void Hit(VxUnitActor* unit, double damage) {
+        VxAttackInfo blow;
+        blow.m_damage = damage;
+        blow.m_attackerLevel = 1;
+        blow.m_isAwaysHit = true;
+        unit->AddDamage(blow);
     }
 };
 

@@ -40,18 +40,6 @@ protected:
         };
     }
 
-    static VxGameMode* Mode() {
-        VxGameModeManager* modes = VxGameModeManager::Exists() ? VxGameModeManager::Instance() : nullptr;
-        return modes ? modes->CurrentMode() : nullptr;
-    }
-    static bool ModeIn(VxGameModeType type, VxGameModeState state) {
-        VxGameMode* mode = Mode();
-        return mode && VxGameModeManager::Instance()->GetCurrentModeType() == type && mode->CurrentState() == state;
-    }
-    static bool BackOnTheStage() {
-        return SceneIs(VxSceneType::MASTER) && (ModeIn(VxGameModeType::STAGE, VxGameModeState::READY) ||
-                                                ModeIn(VxGameModeType::STAGE, VxGameModeState::PLAY));
-    }
     void Hunt() {
         VxDungeonScriptOptions dungeon;
         dungeon.topStage = 120;
@@ -98,13 +86,7 @@ TEST_F(ContestFlowTest, AWorldBossRunShowsItsResultAndTheResultsCloseTakesTheCli
     for (int i = 0; i < 2 * 130 && ModeIn(VxGameModeType::WOLRD_BOSS, VxGameModeState::PLAY); ++i) {
         if (VxActorManager* actors = VxActorManager::IfExists())
             for (VxUnitActor* enemy : actors->GetUnitsByTeamIdx(2))
-                if (!enemy->IsDie()) {
-                    VxAttackInfo blow;
-                    blow.m_damage = 10.0;
-                    blow.m_attackerLevel = 1;
-                    blow.m_isAwaysHit = true;
-                    enemy->AddDamage(blow);
-                }
+                if (!enemy->IsDie()) Hit(enemy, 10.0);
         Step(1, 0.5f);
     }
     ASSERT_TRUE(Pump([this] { return !m_kindsLog->Leaves().empty(); })) << "no leave came";

@@ -67,19 +67,6 @@ protected:
         };
     }
 
-    static VxGameMode* Mode() {
-        VxGameModeManager* modes = VxGameModeManager::Exists() ? VxGameModeManager::Instance() : nullptr;
-        return modes ? modes->CurrentMode() : nullptr;
-    }
-    static bool ModeIn(VxGameModeType type, VxGameModeState state) {
-        VxGameMode* mode = Mode();
-        return mode && VxGameModeManager::Instance()->GetCurrentModeType() == type && mode->CurrentState() == state;
-    }
-    static bool BackOnTheStage() {
-        return SceneIs(VxSceneType::MASTER) && (ModeIn(VxGameModeType::STAGE, VxGameModeState::READY) ||
-                                                ModeIn(VxGameModeType::STAGE, VxGameModeState::PLAY));
-    }
-
     // Logged in and hunting, with every content open to the hunter.
     void Hunt() {
         VxDungeonScriptOptions dungeon;
@@ -96,14 +83,6 @@ protected:
         ASSERT_TRUE(Pump([&c] { return SceneIs(c.scene); })) << "the enter answer moved nowhere";
         if (!untilPlay) return;
         ASSERT_TRUE(Pump([&c] { return ModeIn(c.mode, VxGameModeState::PLAY); })) << "the ready answer started no run";
-    }
-    // One blow through the unit's own damage path.
-    static void Hit(VxUnitActor* unit, double damage) {
-        VxAttackInfo blow;
-        blow.m_damage = damage;
-        blow.m_attackerLevel = 1;
-        blow.m_isAwaysHit = true;
-        unit->AddDamage(blow);
     }
     // Fixed frames until the run leaves PLAY: every enemy that shows is struck down (tenth-second
     // frames), or the boss takes a bounded blow each half-second frame of its fight.

@@ -123,7 +123,9 @@ void VxSkillElement::SetData(const VxItemData* data) {
 
 void VxItemScrollWrapper::RefreshRow(engine::GameObject& row, int index) {
     VxDataManager* dm = VxDataManager::Instance();
-    const std::int32_t itemIndex = dm ? dm->GetMountItemIndex(m_categoryIdx, index) : 0;
+    // Row i is mount row i, its weapon or accessory column by the category; reading position i of the
+    // category's row would list at most two items, one of them of the other kind.
+    const std::int32_t itemIndex = dm ? dm->GetMountItemIndex(index, m_categoryIdx) : 0;
     ElementOf<VxItemElement>(row)->SetData(dm && itemIndex != 0 ? dm->GetItemData(itemIndex) : nullptr);
 }
 

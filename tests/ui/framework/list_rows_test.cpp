@@ -214,12 +214,16 @@ TEST_F(ListRowsTest, AMountItemNotOwnedShowsLevel0AndTheLock) {
     EXPECT_FALSE(Active(row, "spr_star_3"));
 }
 
-TEST_F(ListRowsTest, TheMountListShowsTheItemsOfItsGroup) {
+TEST_F(ListRowsTest, TheMountListShowsTheColumnOfItsCategoryFromEveryMountRow) {
     ItemRow(2101, "검 A");
     ItemRow(2102, "검 B");
-    ItemRow(2201, "방패 A");
-    dm->SlotTables().m_mountItemTable.TryAdd(1, {2101, 2102});
-    dm->SlotTables().m_mountItemTable.TryAdd(2, {2201});
+    ItemRow(2201, "반지 A");
+    ItemRow(2202, "반지 B");
+    ItemRow(2203, "반지 C");
+    // Each mount row holds a weapon and an accessory; row 2 has no weapon.
+    dm->SlotTables().m_mountItemTable.TryAdd(0, {2101, 2201});
+    dm->SlotTables().m_mountItemTable.TryAdd(1, {2102, 2202});
+    dm->SlotTables().m_mountItemTable.TryAdd(2, {0, 2203});
 
     engine::GameObject* template_ = Row("cell_mount_item");
     ASSERT_NE(template_, nullptr);
@@ -232,15 +236,24 @@ TEST_F(ListRowsTest, TheMountListShowsTheItemsOfItsGroup) {
     Step(1);
     auto* recycle = list->GetComponent<engine::ui::RecycleList>();
     EXPECT_EQ(recycle->count(), 35);
-    std::vector<std::string> shown;
-    for (const auto& r : recycle->rows()) {
-        if (!r.object || !r.object->activeSelf()) continue;
-        const auto* element = r.object->GetComponent<VxItemElement>();
-        ASSERT_NE(element, nullptr);
-        ASSERT_NE(element->m_data, nullptr);
-        shown.push_back(element->m_data->Name);
-    }
-    EXPECT_EQ(shown, (std::vector<std::string>{"검 A", "검 B"}));
+    const auto shown = [recycle] {
+        std::vector<std::string> names;
+        for (const auto& r : recycle->rows()) {
+            if (!r.object || !r.object->activeSelf()) continue;
+            const auto* element = r.object->GetComponent<VxItemElement>();
+            if (!element || !element->m_data) {
+                ADD_FAILURE() << "a shown row without an item";
+                continue;
+            }
+            names.push_back(element->m_data->Name);
+        }
+        return names;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"반지 A", "반지 B", "반지 C"})) << "the accessories, in row order";
+    wrapper->m_categoryIdx = 0;
+    wrapper->Refresh();
+    Step(1);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"검 A", "검 B"})) << "the weapons; the row without one is empty";
 }
 
 TEST_F(ListRowsTest, StarsAboveFourShowOnlyTheLastStar) {

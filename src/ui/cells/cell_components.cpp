@@ -48,10 +48,13 @@
 #include "ui/cells/arena_rank_cell.h"
 #include "ui/cells/arena_result_cell.h"
 #include "ui/cells/cell_arena_hunter_info.h"
+#include "ui/cells/cell_my_rank.h"
 #include "ui/cells/cell_rank_reward.h"
 #include "ui/cells/cell_recommend.h"
 #include "ui/cells/cell_recommend_quest.h"
 #include "ui/cells/cell_recommend_request.h"
+#include "ui/cells/rank_cell.h"
+#include "ui/cells/rank_cell_list.h"
 #include "ui/framework/rank_element.h"
 #include "ui/cells/cell_awakening.h"
 #include "ui/cells/cell_holy_slot.h"
@@ -108,6 +111,11 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellRecommend>();
     registry.Register<VxCellRecommendQuest>();
     registry.Register<VxCellRecommendRequest>();
+    // ---- h42 ----
+    registry.Register<VxRankCell>();
+    registry.Register<VxRankCellList>();
+    registry.Register<VxCellMyRank>();
+    // ---- end h42 ----
     // The ranking list rows of the competition windows.
     registry.Register<VxRankElement>();
     registry.Register<VxRankScrollWrapper>();

@@ -25,6 +25,7 @@
 #include "ui/framework/gui.h"
 #include "ui/windows/pvp_window.h"
 #include "ui/windows/rank_window.h"
+#include "ui/windows/stage_rank_reward_result_window.h"
 #include "ui/windows/world_boss_result_window.h"
 #include "ui/windows/world_boss_window.h"
 
@@ -175,6 +176,27 @@ TEST_F(ContestFlowTest, AStageRankingPageIsReadIntoTheRankingWindowEachRankOnceI
     ASSERT_TRUE(Pump([this] { return m_contestLog->RankRequests().size() == 2; }));
     EXPECT_EQ(m_contestLog->RankRequests().back(), 23) << "left of the overall ranking is the highest grade";
     ASSERT_TRUE(Pump([window] { return window->RankType() == VxRankType::STAGE_GRAND_MASTER_S4; }));
+}
+
+TEST_F(ContestFlowTest, TheWeeklyStageRewardHeldShowsOnTheRankingWindowAndItsButtonClaimsItOnce) {
+    m_contest.stageRewardHeld = true;
+    m_contest.stageRewardItems = {Gold(700)};
+    ASSERT_NO_FATAL_FAILURE(Hunt());
+
+    VxNet::Instance()->REQ_SHOW_RANK(VxRankType::STAGE);
+    ASSERT_TRUE(Pump([] { return VxGui::Instance()->RankWindow() != nullptr; })) << "the answer opened no window";
+    VxRankWindow* window = VxGui::Instance()->RankWindow();
+    engine::GameObject* button = VxUtil::FindChild(&window->gameObject(), "btn_get_reward", true);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(Pump([button] { return button->activeSelf(); })) << "the held reward shows no button";
+
+    ASSERT_TRUE(ClickWhenTouchable("btn_get_reward"));
+    ASSERT_TRUE(Pump([] { return VxGui::Instance()->StageRankRewardResultWindow() != nullptr; }))
+        << "the claim's answer showed no result";
+    EXPECT_EQ(m_contestLog->RewardClaims(), (std::vector<std::uint16_t>{0})) << "one STAGE claim";
+    ASSERT_NE(VxGameInfo::Instance()->GetStageRankRewardInfo(), nullptr);
+    EXPECT_EQ(VxGameInfo::Instance()->GetStageRankRewardInfo()->m_received, 1);
+    EXPECT_FALSE(button->activeSelf()) << "received: the button hides";
 }
 
 TEST_F(ContestFlowTest, TheDuelsFoughtShowInTheDuelRecordWonAndLost) {

@@ -48,7 +48,12 @@
 #include "ui/cells/arena_rank_cell.h"
 #include "ui/cells/arena_result_cell.h"
 #include "ui/cells/cell_arena_hunter_info.h"
+#include "ui/cells/cell_guardian_battle_info.h"
+#include "ui/cells/cell_guardian_book.h"
+#include "ui/cells/cell_guardian_info.h"
+#include "ui/cells/cell_guardian_item_info.h"
 #include "ui/cells/cell_my_rank.h"
+#include "ui/cells/dungeon_guardian_cell.h"
 #include "ui/cells/cell_rank_reward.h"
 #include "ui/cells/cell_recommend.h"
 #include "ui/cells/cell_recommend_quest.h"
@@ -115,6 +120,11 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxRankCell>();
     registry.Register<VxRankCellList>();
     registry.Register<VxCellMyRank>();
+    registry.Register<VxCellGuardianBattleInfo>();
+    registry.Register<VxCellGuardianBook>();
+    registry.Register<VxCellGuardianInfo>();
+    registry.Register<VxCellGuardianItemInfo>();
+    registry.Register<VxDungeonGuardianCell>();
     // ---- end h42 ----
     // The ranking list rows of the competition windows.
     registry.Register<VxRankElement>();

@@ -75,6 +75,15 @@ void ShowGotItems(const std::vector<VxGainedItemInfo>& items) {
     if (VxGetItemWindow* window = gui->GetItemWindow()) window->AddGetItems(items);
 }
 
+// A result window already open shows the new result; otherwise it opens (and draws itself).
+template <class Open>
+void RedrawOrOpen(VxWindow* open, Open openWindow) {
+    if (open)
+        open->UpdateWindow();
+    else
+        openWindow();
+}
+
 constexpr const char* kRequesterGone = "추천인을 등록한 유저를 찾을 수 없습니다.";
 constexpr const char* kAlreadyAccepted = "이미 추천인 등록을 수락하였습니다.";
 
@@ -149,24 +158,13 @@ void VxHostHandlers::OnHS2C_DUNGEON_ARENA_VICTORY_INFO(const VxPkt_HS2C_DUNGEON_
         arena->SetArenaResult(body.m_value2, body.m_value3, body.m_value4, body.m_value5, body.m_value6, body.m_value7);
         arena->SetArenaGetItems(body.m_getItems);
     }
-    VxGui* gui = VxGui::IfExists();
-    if (!gui) return;
-    if (VxWindow* open = gui->PvpResultWindow()) {
-        open->UpdateWindow();
-        return;
-    }
-    gui->CreatePvpResultWindow();
+    if (VxGui* gui = VxGui::IfExists()) RedrawOrOpen(gui->PvpResultWindow(), [gui] { gui->CreatePvpResultWindow(); });
 }
 
 void VxHostHandlers::ShowFlashResult(const std::vector<VxGainedItemInfo>& items) {
     if (VxContentsFlashManager* flash = VxContentsFlashManager::Instance()) flash->SetFlashGetItems(items);
-    VxGui* gui = VxGui::IfExists();
-    if (!gui) return;
-    if (VxWindow* open = gui->ContentsFlashResultWindow()) {
-        open->UpdateWindow();
-        return;
-    }
-    gui->CreateContentsFlashResultWindow();
+    if (VxGui* gui = VxGui::IfExists())
+        RedrawOrOpen(gui->ContentsFlashResultWindow(), [gui] { gui->CreateContentsFlashResultWindow(); });
 }
 
 // ---- end h42 ----

@@ -21,7 +21,9 @@
 #include "model/game_info.h"
 #include "model/my.h"
 #include "net/client/host_transactions.h"
+#include "net/client/net.h"
 #include "ui/cells/cell_recommend.h"
+#include "ui/cells/rank_cell_list.h"
 #include "ui/windows/rank_window.h"
 #include "ui/windows/recommend_regist_window.h"
 #include "ui/windows/recommend_request_window.h"
@@ -171,6 +173,13 @@ TEST_F(ContestWindowsTest, TheRankingRowsAndTheOwnLineFollowTheirCellRules) {
         // Entry 5 names both the promotion title and the face.
         EXPECT_EQ(IconLooks(row), "ring_jade 3") << "the entry's costume list";
     }
+
+    // The next page's request empties every ranking of the game state; the rows shown keep their
+    // entries until the answer redraws them.
+    VxNet::Instance()->REQ_SHOW_RANK(VxRankType::STAGE_IRON);
+    ASSERT_EQ(game->GetRankInfoGroup(0), nullptr);
+    window->gameObject().GetComponentInChildren<VxRankCellList>(true)->Refresh();
+    EXPECT_EQ(Label(rows[1], "lab_nickname"), "[Unranked] [[]ff0000]Red");
 
     engine::GameObject* mine = Child(window, "my_rank");
     ASSERT_NE(mine, nullptr);

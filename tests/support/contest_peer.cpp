@@ -13,6 +13,9 @@ using M = VxHostMsgId;
 std::uint16_t Id(M id) { return static_cast<std::uint16_t>(id); }
 
 constexpr std::int32_t kWorldBossCurr = 8;
+constexpr std::int32_t kStage = 0;
+constexpr std::int32_t kStageFirstGrade = 12;
+constexpr std::int32_t kStageLastGrade = 23;
 
 }  // namespace
 
@@ -44,6 +47,12 @@ VxTestPeer::Script VxContestScript(VxContestOptions o, std::shared_ptr<VxContest
             peer.Push(Id(M::HS2C_DUNGEON_WORLD_BOSS_REWARD_INFOS),
                       VxBodyBytes(VxPkt_HS2C_DUNGEON_WORLD_BOSS_REWARD_INFOS(reward)));
         };
+        const auto pushStageReward = [&](std::int32_t received) {
+            VxStageRankRewardInfo reward;
+            reward.m_rewardKind = static_cast<std::int32_t>(VxDungeonType::STAGE);
+            reward.m_received = received;
+            peer.Push(Id(M::HS2C_DUNGEON_STAGE_REWARD_INFOS), VxBodyBytes(VxPkt_HS2C_DUNGEON_STAGE_REWARD_INFOS(reward)));
+        };
         switch (static_cast<M>(frame.id)) {
             case M::C2HS_RANK_GET: {
                 VxPkt_C2HS_RANK_GET request;
@@ -64,6 +73,14 @@ VxTestPeer::Script VxContestScript(VxContestOptions o, std::shared_ptr<VxContest
                     entries.m_entries = list->second;
                     peer.Push(Id(M::HS2C_RANKING_LIST), VxBodyBytes(VxPkt_HS2C_RANKING_LIST(entries)));
                 }
+                const bool stageKind = request.m_rankType == kStage ||
+                                       (request.m_rankType >= kStageFirstGrade && request.m_rankType <= kStageLastGrade);
+                bool stageHeld = false;
+                if (stageKind) {
+                    std::lock_guard<std::mutex> lock(log->m_mutex);
+                    stageHeld = o.stageRewardHeld && !log->m_stageRewardTaken;
+                }
+                if (stageHeld) pushStageReward(0);
                 peer.Answer(Id(M::HS2C_RANK_GET), txn,
                             VxBodyBytes(VxPkt_HS2C_RANK_GET(std::uint16_t{0}, request.m_rankType)));
                 return;
@@ -90,17 +107,21 @@ VxTestPeer::Script VxContestScript(VxContestOptions o, std::shared_ptr<VxContest
                 VxPkt_C2HS_DUNGEON_REWARD request;
                 if (!VxReadRequest(frame, request)) return forward();
                 const bool worldBoss = request.m_dungeonType == static_cast<std::uint16_t>(VxDungeonType::WORLD_BOSS);
+                const bool stage = request.m_dungeonType == static_cast<std::uint16_t>(VxDungeonType::STAGE);
                 {
                     std::lock_guard<std::mutex> lock(log->m_mutex);
                     log->m_rewardClaims.push_back(request.m_dungeonType);
                     if (worldBoss) log->m_rewardTaken = true;
+                    if (stage) log->m_stageRewardTaken = true;
                 }
                 if (worldBoss) pushReward(1);
+                if (stage) pushStageReward(1);
+                std::vector<VxGainedItemInfo> items;
+                if (worldBoss) items = o.worldBossRewardItems;
+                if (stage) items = o.stageRewardItems;
                 peer.Answer(Id(M::HS2C_DUNGEON_REWARD), txn,
                             VxBodyBytes(VxPkt_HS2C_DUNGEON_REWARD(std::uint16_t{0}, request.m_dungeonType,
-                                                                  request.m_dungeonId,
-                                                                  worldBoss ? o.worldBossRewardItems
-                                                                            : std::vector<VxGainedItemInfo>{})));
+                                                                  request.m_dungeonId, items)));
                 return;
             }
             case M::C2HS_DUNGEON_ARENA_RESULT_GET: {

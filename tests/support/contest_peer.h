@@ -3,8 +3,9 @@
 // script: the rank request (the own score and the list of the kind asked for, pushed ahead of the
 // answer), the world boss's rank change pushed ahead of the world boss leave, a held world boss season
 // reward pushed with the world boss knock, and its claim (the reward answer, the reward then taken);
-// the duel record request (the record pushed ahead of the answer). Every rank and record request and
-// every reward claim is logged.
+// the duel record request (the record pushed ahead of the answer); a held weekly stage rank reward
+// pushed with the stage rank answers, and its claim. Every rank and record request and every reward
+// claim is logged.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -27,6 +28,11 @@ struct VxContestOptions {
     std::vector<VxGainedItemInfo> worldBossRewardItems;
     // The duel record a record request pushes ahead of its answer.
     std::vector<VxArenaResultInfo> duelRecords;
+    // A weekly stage rank reward held (not yet received) until it is claimed: pushed ahead of the answer
+    // of every stage rank request (kinds 0 and 12 to 23) while held; its claim pushes it received.
+    bool stageRewardHeld = false;
+    // The items a stage reward claim gives.
+    std::vector<VxGainedItemInfo> stageRewardItems;
 };
 
 class VxContestLog {
@@ -45,6 +51,7 @@ private:
     std::vector<std::uint16_t> m_rewardClaims;
     std::vector<std::int32_t> m_recordRequests;
     bool m_rewardTaken = false;
+    bool m_stageRewardTaken = false;
 };
 
 VxTestPeer::Script VxContestScript(VxContestOptions options, std::shared_ptr<VxContestLog> log,

@@ -11,6 +11,7 @@
 #include "app/util/string_format.h"
 #include "engine/ui/markup.h"
 #include "guide/order_popup_system.h"
+#include "guide/required_system.h"
 #include "model/game_info.h"
 #include "net/client/net_notice.h"
 #include "net/handling/dungeon_flow.h"
@@ -20,9 +21,11 @@
 #include "net/messages/rank_type.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
+#include "ui/windows/contents_flash_result_window.h"
 #include "ui/windows/contents_flash_window.h"
 #include "ui/windows/get_item_window.h"
 #include "ui/windows/guardian_bridge_window.h"
+#include "ui/windows/pvp_result_window.h"
 #include "ui/windows/pvp_window.h"
 #include "ui/windows/rank_window.h"
 #include "ui/windows/recommend_regist_window.h"
@@ -70,6 +73,15 @@ void ShowGotItems(const std::vector<VxGainedItemInfo>& items) {
     if (!gui) return;
     gui->CreateGetItemWindow();
     if (VxGetItemWindow* window = gui->GetItemWindow()) window->AddGetItems(items);
+}
+
+// A result window already open shows the new result; otherwise it opens (and draws itself).
+template <class Open>
+void RedrawOrOpen(VxWindow* open, Open openWindow) {
+    if (open)
+        open->UpdateWindow();
+    else
+        openWindow();
 }
 
 constexpr const char* kRequesterGone = "추천인을 등록한 유저를 찾을 수 없습니다.";
@@ -129,6 +141,33 @@ void VxHostHandlers::OnHS2C_DUNGEON_ARENA_RESULT_GET(const VxPkt_HS2C_DUNGEON_AR
     VxGui* gui = VxGui::IfExists();
     if (VxPvpWindow* window = gui ? gui->PvpWindow() : nullptr) window->SetArenaCategory(VxDuelCategory::DUEL_RECORD);
 }
+
+// ---- h42 ----
+
+void VxHostHandlers::OnHS2C_DUNGEON_STAGE_REWARD_INFOS(const VxPkt_HS2C_DUNGEON_STAGE_REWARD_INFOS& body) {
+    if (VxGameInfo* game = VxGameInfo::Instance())
+        game->SetStageRankRewardInfo(std::make_shared<VxStageRankRewardInfo>(body.m_rewardInfo));
+    if (VxRequiredSystem* required = VxRequiredSystem::Instance()) required->ConfirmRankReward();
+    VxGui* gui = VxGui::IfExists();
+    if (VxRankWindow* window = gui ? gui->RankWindow() : nullptr) window->UpdateRankReward();
+}
+
+void VxHostHandlers::OnHS2C_DUNGEON_ARENA_VICTORY_INFO(const VxPkt_HS2C_DUNGEON_ARENA_VICTORY_INFO& body) {
+    // The duel's end: both damage figures, the rank before and after, the points and their change.
+    if (VxArenaManager* arena = VxArenaManager::Instance()) {
+        arena->SetArenaResult(body.m_value2, body.m_value3, body.m_value4, body.m_value5, body.m_value6, body.m_value7);
+        arena->SetArenaGetItems(body.m_getItems);
+    }
+    if (VxGui* gui = VxGui::IfExists()) RedrawOrOpen(gui->PvpResultWindow(), [gui] { gui->CreatePvpResultWindow(); });
+}
+
+void VxHostHandlers::ShowFlashResult(const std::vector<VxGainedItemInfo>& items) {
+    if (VxContentsFlashManager* flash = VxContentsFlashManager::Instance()) flash->SetFlashGetItems(items);
+    if (VxGui* gui = VxGui::IfExists())
+        RedrawOrOpen(gui->ContentsFlashResultWindow(), [gui] { gui->CreateContentsFlashResultWindow(); });
+}
+
+// ---- end h42 ----
 
 // ---- rankings ----
 

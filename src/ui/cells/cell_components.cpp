@@ -48,10 +48,18 @@
 #include "ui/cells/arena_rank_cell.h"
 #include "ui/cells/arena_result_cell.h"
 #include "ui/cells/cell_arena_hunter_info.h"
+#include "ui/cells/cell_guardian_battle_info.h"
+#include "ui/cells/cell_guardian_book.h"
+#include "ui/cells/cell_guardian_info.h"
+#include "ui/cells/cell_guardian_item_info.h"
+#include "ui/cells/cell_my_rank.h"
+#include "ui/cells/dungeon_guardian_cell.h"
 #include "ui/cells/cell_rank_reward.h"
 #include "ui/cells/cell_recommend.h"
 #include "ui/cells/cell_recommend_quest.h"
 #include "ui/cells/cell_recommend_request.h"
+#include "ui/cells/rank_cell.h"
+#include "ui/cells/rank_cell_list.h"
 #include "ui/framework/rank_element.h"
 #include "ui/cells/cell_awakening.h"
 #include "ui/cells/cell_holy_slot.h"
@@ -108,6 +116,16 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellRecommend>();
     registry.Register<VxCellRecommendQuest>();
     registry.Register<VxCellRecommendRequest>();
+    // ---- h42 ----
+    registry.Register<VxRankCell>();
+    registry.Register<VxRankCellList>();
+    registry.Register<VxCellMyRank>();
+    registry.Register<VxCellGuardianBattleInfo>();
+    registry.Register<VxCellGuardianBook>();
+    registry.Register<VxCellGuardianInfo>();
+    registry.Register<VxCellGuardianItemInfo>();
+    registry.Register<VxDungeonGuardianCell>();
+    // ---- end h42 ----
     // The ranking list rows of the competition windows.
     registry.Register<VxRankElement>();
     registry.Register<VxRankScrollWrapper>();

@@ -8,6 +8,7 @@
 #include "app/util/util.h"
 #include "data/reader/data_manager.h"
 #include "engine/transform.h"
+#include "engine/ui/markup.h"
 #include "engine/ui/controls.h"
 #include "guide/required_system.h"
 #include "model/character_info.h"
@@ -179,3 +180,46 @@ void VxPvpWindow::OnClickRewardList() {
 void VxPvpWindow::OnClickChangeMent() {
     if (VxGui* gui = VxGui::Instance()) gui->CreatePvpMentWindow();
 }
+
+// ---- h42 ----
+
+void VxPvpWindow::SetVisibleDuelInfo(bool visible) {
+    engine::GameObject* self = &gameObject();
+    VxRowWidgets::SetActive(self, "pos_arena", !visible);
+    VxRowWidgets::SetActive(self, "pos_duel_info", visible);
+}
+
+void VxPvpWindow::SetArenaDuelInfo(const VxArenaHunterInfo& first, const VxArenaHunterInfo& second) {
+    const VxDataManager* data = VxDataManager::Instance();
+    const auto side = [&](const char* panel, const VxArenaHunterInfo& hunter) {
+        engine::GameObject* pos = TryFindChild(panel);
+        if (!pos) return;
+        VxRowWidgets::SetPlainText(pos, "lab_nick", hunter.m_profile.m_name);
+        VxRowWidgets::SetText(pos, "lab_level", VxStringFormat::Format("Lv. {0}", hunter.m_profile.m_level));
+        if (hunter.m_appearanceCodes.size() <= RING_COSTUME_INDEX || !data) return;
+        const VxItemData* ring = data->GetItemData(static_cast<std::int32_t>(hunter.m_appearanceCodes[RING_COSTUME_INDEX]));
+        if (ring) VxRowWidgets::SetSprite(pos, "spr_avatar_ring", ring->IconName);
+    };
+    side("pos_1p", first);
+    side("pos_2p", second);
+}
+
+void VxPvpWindow::SetVisibleSpeech(bool visible) {
+    engine::GameObject* self = &gameObject();
+    VxRowWidgets::SetActive(self, "speech_bubble_1p", visible);
+    VxRowWidgets::SetActive(self, "speech_bubble_2p", visible);
+}
+
+void VxPvpWindow::SetSpeech(const std::string& first, const std::string& second) {
+    const auto bubble = [this](const char* name, const std::string& text) {
+        engine::GameObject* speech = TryFindChild(name);
+        if (!speech) return;
+        speech->SetActive(!text.empty());
+        if (!text.empty())
+            VxRowWidgets::SetText(speech, "lab_msg", VxStringFormat::Format(SPEECH_FORMAT, engine::ui::EscapeMarkup(text)));
+    };
+    bubble("speech_bubble_1p", first);
+    bubble("speech_bubble_2p", second);
+}
+
+// ---- end h42 ----

@@ -2,12 +2,20 @@
 // VxPvpWindow: the duel screen ("root_pvp"): entry tickets and the duel comment with the offered
 // opponents, the current and previous season duel rankings with the player's own line, and the duel
 // record. The ranking and record pages change with their answers; the previous season page claims a
-// duel reward left to take. Its duel presentation panel stays hidden.
+// duel reward left to take. The duel presentation panel (the two duellists and their speech) stays
+// hidden until shown.
 //
 // Decisions:
 // - The ranking and record lists are plain grids of cells, one per record the host sent.
 // - The duel comment is the player's own text and shown as typed (markup off).
+// - The duellists' names are shown as typed and the speech texts have their markup escaped inside the
+//   bubble colour. A costume list without entry 4, or an entry without an item row, leaves the ring
+//   as it was.
+#include <cstddef>
+#include <string>
+
 #include "engine/ref.h"
+#include "net/messages/records.h"
 #include "ui/framework/window.h"
 
 enum class VxDuelCategory : int { DUEL_ENEMY = 0, DUEL_RANK = 1, DUEL_PREV_RANK = 2, DUEL_RECORD = 3 };
@@ -27,6 +35,19 @@ public:
     void Close() override;
     void SetArenaCategory(VxDuelCategory category);
     VxDuelCategory Category() const { return m_category; }
+
+    // ---- h42 ----
+    // The duel presentation panel: true shows it over the pages, false the pages again.
+    void SetVisibleDuelInfo(bool visible);
+    // The two duellists: name (as typed), "Lv. {0}" and the avatar ring of costume entry 4.
+    void SetArenaDuelInfo(const VxArenaHunterInfo& first, const VxArenaHunterInfo& second);
+    // Both speech bubbles.
+    void SetVisibleSpeech(bool visible);
+    // One text per bubble; an empty text hides its bubble.
+    void SetSpeech(const std::string& first, const std::string& second);
+    static constexpr std::size_t RING_COSTUME_INDEX = 4;
+    static constexpr const char* SPEECH_FORMAT = "[E3D3B4]{0}";
+    // ---- end h42 ----
 
 private:
     void OnClickPage();

@@ -4,20 +4,17 @@
 #include <cstdint>
 #include <string>
 
-#include "app/util/number_format.h"
 #include "app/util/string_format.h"
 #include "app/util/util.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "guide/required_system.h"
-#include "model/character_info.h"
 #include "model/game_info.h"
-#include "model/my.h"
 #include "net/client/net.h"
+#include "ui/cells/cell_my_rank.h"
+#include "ui/cells/rank_cell_list.h"
 #include "ui/framework/gui.h"
-#include "ui/framework/rank_element.h"
 #include "ui/framework/row_widgets.h"
-#include "ui/windows/user_icon.h"
 #include "ui/windows/window_clicks.h"
 
 namespace {
@@ -81,27 +78,12 @@ void VxRankWindow::SetRankType(VxRankType kind) {
 }
 
 void VxRankWindow::Redraw() {
-    engine::GameObject* self = &gameObject();
     const auto kind = static_cast<std::uint8_t>(m_rankType);
     VxGameInfo* game = VxGameInfo::Instance();
-    const VxRankScore* own = game ? game->GetMyRankInfo(kind) : nullptr;
-    engine::GameObject* mine = VxRowWidgets::Find(self, "my_rank");
-    if (mine) {
-        VxMy* my = VxMy::Instance();
-        const VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr;
-        if (auto* icon = mine->GetComponentInChildren<VxUserSpriteIcon>(true)) icon->SetCurrentPresetData();
-        VxRowWidgets::SetPlainText(mine, "lab_nickname", character ? character->m_nickname : std::string());
-        const int rank = own ? own->m_rank : 0;
-        VxRowWidgets::SetText(mine, "lab_rank", rank < 1 ? std::string("-") : VxStringFormat::Format("{0}", rank));
-        VxRowWidgets::SetText(mine, "lab_point",
-                              own && own->m_score >= 1
-                                  ? VxStringFormat::Format("STAGE {0}", VxNumberFormat::ToUnitText(own->m_score))
-                                  : std::string("-"));
-        VxRowWidgets::SetActive(mine, "spr_rank", rank >= 1 && rank <= 3);
-        if (rank >= 1 && rank <= 3) VxRowWidgets::SetSprite(mine, "spr_rank", VxStringFormat::Format("frame_rank_{0}", rank));
-    }
-    if (game) game->ExtractRankInfoGroup(kind);
-    if (VxRankScrollWrapper* list = TryFindChildComponent<VxRankScrollWrapper>("grid_rank")) list->Refresh();
+    if (VxCellMyRank* mine = TryFindChildComponent<VxCellMyRank>("my_rank"))
+        mine->SetRankInfo(game ? game->GetMyRankInfo(kind) : nullptr);
+    if (VxRankCellList* list = TryFindChildComponent<VxRankCellList>("grid_rank"))
+        list->SetEntries(game ? game->GetRankInfoGroup(kind) : nullptr);
     UpdateRankReward();
 }
 

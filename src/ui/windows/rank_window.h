@@ -4,7 +4,7 @@
 // buttons walk the kinds 12, 13, ..., 23, 0 and stop at both ends; the ranking answer shows the page.
 //
 // Decisions:
-// - The list rows are the shared ranking rows (VxRankScrollWrapper): titled nickname and unit points.
+// - The list rows are ranking cells (VxRankCellList of VxRankCell), the own line a VxCellMyRank.
 #include "net/messages/rank_type.h"
 #include "ui/cells/reward_grid.h"
 #include "ui/framework/window.h"

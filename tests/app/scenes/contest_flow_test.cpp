@@ -2,7 +2,9 @@
 // shows its result with the rank change the peer pushed, and the result's close takes the client back
 // to the stage; the reward held from the last season is claimed from the lobby's previous page; a
 // stage ranking page is read into the ranking window, each rank once and in order; the duels fought
-// show in the duel window's record, won and lost, and asking again replaces the record.
+// show in the duel window's record, won and lost, and asking again replaces the record; a duel's end
+// pushed by the host shows the duel result; a held weekly stage reward is claimed from the ranking
+// window.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,11 +22,15 @@
 #include "model/game_info.h"
 #include "model/my.h"
 #include "modes/game_mode.h"
+#include "net/messages/bodies.h"
 #include "net/messages/dungeon_type.h"
+#include "net/messages/msg_ids.h"
 #include "net/messages/rank_type.h"
 #include "ui/framework/gui.h"
+#include "ui/windows/pvp_result_window.h"
 #include "ui/windows/pvp_window.h"
 #include "ui/windows/rank_window.h"
+#include "ui/windows/stage_rank_reward_result_window.h"
 #include "ui/windows/world_boss_result_window.h"
 #include "ui/windows/world_boss_window.h"
 
@@ -157,6 +163,49 @@ TEST_F(ContestFlowTest, AStageRankingPageIsReadIntoTheRankingWindowEachRankOnceI
     ASSERT_TRUE(Pump([this] { return m_contestLog->RankRequests().size() == 2; }));
     EXPECT_EQ(m_contestLog->RankRequests().back(), 23) << "left of the overall ranking is the highest grade";
     ASSERT_TRUE(Pump([window] { return window->RankType() == VxRankType::STAGE_GRAND_MASTER_S4; }));
+}
+
+TEST_F(ContestFlowTest, TheWeeklyStageRewardHeldShowsOnTheRankingWindowAndItsButtonClaimsItOnce) {
+    m_contest.stageRewardHeld = true;
+    m_contest.stageRewardItems = {Gold(700)};
+    ASSERT_NO_FATAL_FAILURE(Hunt());
+
+    VxNet::Instance()->REQ_SHOW_RANK(VxRankType::STAGE);
+    ASSERT_TRUE(Pump([] { return VxGui::Instance()->RankWindow() != nullptr; })) << "the answer opened no window";
+    VxRankWindow* window = VxGui::Instance()->RankWindow();
+    engine::GameObject* button = VxUtil::FindChild(&window->gameObject(), "btn_get_reward", true);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(Pump([button] { return button->activeSelf(); })) << "the held reward shows no button";
+
+    ASSERT_TRUE(ClickWhenTouchable("btn_get_reward"));
+    ASSERT_TRUE(Pump([] { return VxGui::Instance()->StageRankRewardResultWindow() != nullptr; }))
+        << "the claim's answer showed no result";
+    EXPECT_EQ(m_contestLog->RewardClaims(), (std::vector<std::uint16_t>{0})) << "one STAGE claim";
+    ASSERT_NE(VxGameInfo::Instance()->GetStageRankRewardInfo(), nullptr);
+    EXPECT_EQ(VxGameInfo::Instance()->GetStageRankRewardInfo()->m_received, 1);
+    EXPECT_FALSE(button->activeSelf()) << "received: the button hides";
+}
+
+TEST_F(ContestFlowTest, ADuelsEndPushedByTheHostShowsTheDuelResultWithItsFiguresAndItems) {
+    ASSERT_NO_FATAL_FAILURE(Hunt());
+    // Kind, my damage, the enemy's, rank before, rank after, points, change, items.
+    m_host->Push(static_cast<std::uint16_t>(VxHostMsgId::HS2C_DUNGEON_ARENA_VICTORY_INFO),
+                 VxBodyBytes(VxPkt_HS2C_DUNGEON_ARENA_VICTORY_INFO(4, 120.0, 80.0, 9, 4, 1500, 25, {Gold(200)})));
+    ASSERT_TRUE(Pump([] { return VxGui::Instance()->PvpResultWindow() != nullptr; })) << "no duel result shown";
+    VxPvpResultWindow* result = VxGui::Instance()->PvpResultWindow();
+    auto text = [result](const char* name) {
+        auto* label = VxUtil::FindChildComponent<engine::ui::Label>(&result->gameObject(), name);
+        return label ? label->text : std::string("<none>");
+    };
+    engine::GameObject* win = VxUtil::FindChild(&result->gameObject(), "spr_win", true);
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(win->activeSelf()) << "120 against 80 is a victory";
+    EXPECT_EQ(text("lab_prev_rank"), "9");
+    EXPECT_EQ(text("lab_curr_rank"), "[00ff00]4") << "a better rank";
+    EXPECT_EQ(text("lab_arena_point"), "1500 [00ff00](+25)");
+    engine::GameObject* grid = VxUtil::FindChild(&result->gameObject(), "grid_reward", true);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->transform().childCount(), 1u) << "the gold gained";
 }
 
 TEST_F(ContestFlowTest, TheDuelsFoughtShowInTheDuelRecordWonAndLost) {

@@ -1,7 +1,9 @@
 // The competition and referral handlers on the game's templates: ranking lists held once per rank and
 // read sorted, an own score replaced, the rank answer's page going to the window that asked (and no
 // window for LEVEL or ARCADE), the rank changes of the world boss and the stage, the duel, flash and world
-// boss season records, the duel history emptied by its request; the referral answers: a vanished
+// boss season records, the duel history emptied by its request; the stage rank reward push and the
+// ranking window's reward button; a duel's end and a flash run's leave opening their results; the
+// referral answers: a vanished
 // requester removed on accept, the registration reward closing the registration window, the referral
 // list opening its window.
 #include <gtest/gtest.h>
@@ -22,9 +24,12 @@
 #include "net/client/net.h"
 #include "net/handling/host_handlers.h"
 #include "net/messages/bodies.h"
+#include "net/messages/dungeon_type.h"
 #include "net/messages/rank_type.h"
 #include "ui/framework/gui.h"
+#include "ui/windows/contents_flash_result_window.h"
 #include "ui/windows/get_item_window.h"
+#include "ui/windows/pvp_result_window.h"
 #include "ui/windows/rank_window.h"
 #include "ui/windows/recommend_regist_window.h"
 #include "ui/windows/recommend_request_window.h"
@@ -174,6 +179,105 @@ TEST_F(RankHandlersTest, TheDuelHistoryRequestEmptiesTheHistoryBeforeTheAnswerRe
     VxNet::Instance()->REQ_SHOW_ARENA_RESULT(VxDungeonType::ARENA);
     EXPECT_TRUE(VxArenaManager::Instance()->ArenaResultInfos().empty());
     EXPECT_EQ(Queued<VxTxnDungeonArenaResultGet>().size(), 1u);
+}
+
+TEST_F(RankHandlersTest, TheStageRewardPushIsKeptAndTheOpenRankingWindowsRewardButtonFollowsIt) {
+    gui->CreateRankWindow();
+    VxRankWindow* window = gui->RankWindow();
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* button = Child(window, "btn_get_reward");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->activeSelf()) << "no record yet";
+
+    VxStageRankRewardInfo reward;
+    reward.m_value3 = 4;
+    reward.m_value5 = 1234.5;
+    reward.m_received = 0;
+    handlers.OnHS2C_DUNGEON_STAGE_REWARD_INFOS(VxPkt_HS2C_DUNGEON_STAGE_REWARD_INFOS(reward));
+    const auto& kept = VxGameInfo::Instance()->GetStageRankRewardInfo();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->m_value3, 4) << "the promotion grade";
+    EXPECT_DOUBLE_EQ(kept->m_value5, 1234.5) << "the score";
+    EXPECT_TRUE(button->activeSelf()) << "a reward not yet received";
+
+    reward.m_received = 1;
+    handlers.OnHS2C_DUNGEON_STAGE_REWARD_INFOS(VxPkt_HS2C_DUNGEON_STAGE_REWARD_INFOS(reward));
+    EXPECT_EQ(VxGameInfo::Instance()->GetStageRankRewardInfo()->m_received, 1) << "the record replaced";
+    EXPECT_FALSE(button->activeSelf()) << "received";
+
+    gui->PopWindow();
+    Step(1);
+    reward.m_received = 0;
+    handlers.OnHS2C_DUNGEON_STAGE_REWARD_INFOS(VxPkt_HS2C_DUNGEON_STAGE_REWARD_INFOS(reward));
+    EXPECT_EQ(gui->RankWindow(), nullptr) << "the push opens no window";
+    EXPECT_EQ(VxGameInfo::Instance()->GetStageRankRewardInfo()->m_received, 0);
+}
+
+TEST_F(RankHandlersTest, TheDuelsEndFillsTheDuelManagerAndOpensOrRedrawsTheDuelResult) {
+    VxGainedItemInfo gold;
+    gold.m_itemCode = 1;
+    gold.m_amount = 300;
+    // Kind, my damage, the enemy's, rank before, rank after, points, change, items.
+    handlers.OnHS2C_DUNGEON_ARENA_VICTORY_INFO(VxPkt_HS2C_DUNGEON_ARENA_VICTORY_INFO(4, 50.0, 200.0, 5, 7, 100, -8, {gold}));
+    Step(1);
+    VxArenaManager* arena = VxArenaManager::Instance();
+    EXPECT_FALSE(arena->IsVictory());
+    EXPECT_EQ(arena->GetWinnerPlayer(), 2);
+    EXPECT_FLOAT_EQ(arena->GetWinnerDPS(), 75.0f);
+    EXPECT_EQ(arena->BeforeRank(), 5);
+    EXPECT_EQ(arena->AfterRank(), 7);
+    EXPECT_EQ(arena->CurrentPoint(), 100);
+    EXPECT_EQ(arena->ChangePoint(), -8);
+    ASSERT_TRUE(arena->GetItems().has_value());
+    ASSERT_EQ(arena->GetItems()->size(), 1u);
+    EXPECT_EQ((*arena->GetItems())[0].m_amount, 300);
+
+    VxPvpResultWindow* result = gui->PvpResultWindow();
+    ASSERT_NE(result, nullptr) << "the duel's end shows its result";
+    EXPECT_TRUE(Child(result, "spr_lose")->activeSelf());
+    EXPECT_FALSE(Child(result, "spr_win")->activeSelf());
+    EXPECT_EQ(Label(result, "lab_prev_rank"), "5");
+    EXPECT_EQ(Label(result, "lab_curr_rank"), "[ff0000]7");
+    EXPECT_EQ(Label(result, "lab_arena_point"), "100 [ff0000](-8)");
+    EXPECT_EQ(Children(Child(result, "grid_reward")).size(), 1u);
+
+    // The next duel's end while the result is still open redraws it.
+    handlers.OnHS2C_DUNGEON_ARENA_VICTORY_INFO(VxPkt_HS2C_DUNGEON_ARENA_VICTORY_INFO(4, 90.0, 90.0, 7, 3, 130, 30, {}));
+    Step(1);
+    EXPECT_EQ(gui->PvpResultWindow(), result);
+    EXPECT_TRUE(Child(result, "spr_win")->activeSelf()) << "equal damage is a victory";
+    EXPECT_EQ(Label(result, "lab_curr_rank"), "[00ff00]3");
+    EXPECT_EQ(Label(result, "lab_arena_point"), "130 [00ff00](+30)");
+    EXPECT_TRUE(Children(Child(result, "grid_reward")).empty());
+}
+
+TEST_F(RankHandlersTest, AFlashRunsLeaveShowsItsResultWithTheScoreAndTheItemsGained) {
+    SetText(99, "Score {0}");
+    VxFlashVictoryInfo victory;
+    victory.m_isBestRecord = true;
+    victory.m_score = 45000;
+    handlers.OnHS2C_DUNGEON_FLASH_VICTORY_INFO(VxPkt_HS2C_DUNGEON_FLASH_VICTORY_INFO(victory));
+    VxGainedItemInfo gold;
+    gold.m_itemCode = 1;
+    gold.m_amount = 50;
+    VxPkt_HS2C_DUNGEON_LEAVE leave;
+    leave.m_resultInfo.m_dungeonType = static_cast<std::uint16_t>(VxDungeonType::FLASH);
+    leave.m_getItems = {gold, gold};
+    handlers.OnHS2C_DUNGEON_LEAVE(leave);
+    Step(1);
+    EXPECT_EQ(VxContentsFlashManager::Instance()->GetItems().size(), 2u);
+    VxContentsFlashResultWindow* result = gui->ContentsFlashResultWindow();
+    ASSERT_NE(result, nullptr) << "the flash leave shows its result";
+    EXPECT_EQ(Label(result, "lab_arena_point"), "Score 45000");
+    EXPECT_TRUE(Child(result, "lab_best_recored")->activeSelf());
+    EXPECT_EQ(Children(Child(result, "grid_reward")).size(), 2u);
+
+    // Another leave while it is open redraws the same window.
+    leave.m_getItems = {gold};
+    handlers.OnHS2C_DUNGEON_LEAVE(leave);
+    Step(1);
+    EXPECT_EQ(gui->ContentsFlashResultWindow(), result);
+    EXPECT_EQ(Children(Child(result, "grid_reward")).size(), 1u);
 }
 
 TEST_F(RankHandlersTest, AnAcceptOfAVanishedRequesterRemovesTheRequest) {

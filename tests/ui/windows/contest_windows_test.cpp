@@ -1,22 +1,29 @@
 // The ranking and referral windows on the game's templates: the ranking page walk (from 12, 0, 23, 4)
-// with its buttons; the referrer block by state, the five slot cells, the request list without slotted
+// with its buttons; the ranking rows (frames for 1 to 3, text 298 for a negative promotion, "STAGE"
+// points cut to a whole number, names escaped) and the own line ("-" rules, unit points); the referrer block by state, the five slot cells, the request list without slotted
 // users, the nickname entry cleaned and the untouched preset sending nothing; the weekly reward grade
 // walk.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include "app/managers/recommend_manager.h"
 #include "../../model/item_rows.h"
 #include "data/reader/data_manager.h"
+#include "data/lang/lang_mgr.h"
+#include "data/tables/dungeon_tables.h"
 #include "data/tables/item_tables.h"
+#include "engine/ui/recycle.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/controls.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
 #include "net/client/host_transactions.h"
+#include "net/client/net.h"
 #include "ui/cells/cell_recommend.h"
+#include "ui/cells/rank_cell_list.h"
 #include "ui/windows/rank_window.h"
 #include "ui/windows/recommend_regist_window.h"
 #include "ui/windows/recommend_request_window.h"
@@ -96,6 +103,102 @@ TEST_F(ContestWindowsTest, TheOwnRankingLineShowsTheIconOfTheCurrentEquipmentPre
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(IconLooks(mine), "ring_jade face_owl");
     EXPECT_EQ(Label(mine, "lab_nickname"), "Me");
+}
+
+TEST_F(ContestWindowsTest, TheRankingRowsAndTheOwnLineFollowTheirCellRules) {
+    VxDataManager& dm = *VxDataManager::Instance();
+    dm.m_langPromotionTable.GetOrAdd(0).GetOrAdd(298) = "Unranked";
+    dm.m_langPromotionTable.GetOrAdd(0).GetOrAdd(3) = "Gold";
+    VxLangMgr::Instance()->SetLanguage(0);
+    auto gateway = std::make_shared<VxDungeonGatewayData>();
+    gateway->id = 3;
+    dm.DungeonTables().m_dungeonGatewayTable.TryAdd(3, gateway);
+    AddItemRow(dm, 851, "gold title")->IconName = "3";
+    AddItemRow(dm, 852, "jade ring")->IconName = "ring_jade";
+
+    const auto entry = [](std::int32_t rank, double score, std::int32_t promotion, const char* name) {
+        auto e = std::make_shared<VxRankEntryInfo>();
+        e->m_score.m_rank = rank;
+        e->m_score.m_score = score;
+        e->m_profile.m_promotionLevel = promotion;
+        e->m_profile.m_name = name;
+        e->m_values = {0, 0, 0, 0, 852, 851};
+        return e;
+    };
+    VxGameInfo* game = VxGameInfo::Instance();
+    game->SetRankInfoGroup(0, {entry(1, 90000, 3, "First"), entry(2, 1234.9, -1, "[ff0000]Red"),
+                               entry(4, 12, 3, "Fourth")});
+    VxRankScore own;
+    own.m_rank = 3;
+    own.m_score = 9999;
+    game->SetMyRankInfo(0, std::make_shared<VxRankScore>(own));
+
+    gui->CreateRankWindow();
+    VxRankWindow* window = gui->RankWindow();
+    ASSERT_NE(window, nullptr);
+    window->SetRankType(VxRankType::STAGE);
+    Step(1);
+    auto* list = VxUtil::FindChildComponent<engine::ui::RecycleList>(&window->gameObject(), "grid_rank");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 3);
+    std::map<int, engine::GameObject*> rows;
+    for (const auto& r : list->rows())
+        if (r.object && r.object->activeSelf() && r.index >= 0) rows[r.index] = r.object.get();
+    ASSERT_EQ(rows.size(), 3u);
+    struct Case {
+        int index;
+        const char* rank;
+        const char* frame;  // nullptr: no frame
+        const char* nickname;
+        const char* points;
+    };
+    const Case cases[] = {
+        {0, "1", "frame_rank_1", "[Gold] First", "STAGE 90,000"},
+        {1, "2", "frame_rank_2", "[Unranked] [[]ff0000]Red", "STAGE 1,234"},
+        {2, "4", nullptr, "[Gold] Fourth", "STAGE 12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        engine::GameObject* row = rows[c.index];
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(Label(row, "lab_rank"), c.rank);
+        engine::GameObject* frame = Child(row, "spr_rank");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->activeSelf(), c.frame != nullptr);
+        if (c.frame) {
+            EXPECT_EQ(frame->GetComponent<engine::ui::Sprite>()->spriteName, c.frame);
+        }
+        EXPECT_EQ(Label(row, "lab_nickname"), c.nickname);
+        EXPECT_EQ(Label(row, "lab_point"), c.points);
+        // Entry 5 names both the promotion title and the face.
+        EXPECT_EQ(IconLooks(row), "ring_jade 3") << "the entry's costume list";
+    }
+
+    // The next page's request empties every ranking of the game state; the rows shown keep their
+    // entries until the answer redraws them.
+    VxNet::Instance()->REQ_SHOW_RANK(VxRankType::STAGE_IRON);
+    ASSERT_EQ(game->GetRankInfoGroup(0), nullptr);
+    window->gameObject().GetComponentInChildren<VxRankCellList>(true)->Refresh();
+    EXPECT_EQ(Label(rows[1], "lab_nickname"), "[Unranked] [[]ff0000]Red");
+
+    engine::GameObject* mine = Child(window, "my_rank");
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(Label(mine, "lab_rank"), "3");
+    EXPECT_EQ(Label(mine, "lab_point"), "STAGE 9,999");
+    engine::GameObject* myFrame = Child(mine, "spr_rank");
+    ASSERT_NE(myFrame, nullptr);
+    EXPECT_TRUE(myFrame->activeSelf());
+    EXPECT_EQ(myFrame->GetComponent<engine::ui::Sprite>()->spriteName, "frame_rank_3");
+
+    own.m_rank = 0;
+    own.m_score = 0.5;
+    game->SetMyRankInfo(0, std::make_shared<VxRankScore>(own));
+    game->SetRankInfoGroup(0, {});
+    window->SetRankType(VxRankType::STAGE);
+    EXPECT_EQ(Label(mine, "lab_rank"), "-");
+    EXPECT_EQ(Label(mine, "lab_point"), "-") << "a score below 1";
+    EXPECT_FALSE(myFrame->activeSelf());
+    EXPECT_EQ(list->count(), 0) << "an empty ranking clears the rows";
 }
 
 TEST_F(ContestWindowsTest, TheWeeklyRewardButtonShowsOnlyWhileARewardWaits) {

@@ -1,7 +1,8 @@
 // The duel windows on the game's templates: the record rows (win and lose texts, point signs, the own
 // side found on either side), the result's rank colours and point signs, the comment unchanged or with
 // a blocked word (104) sending nothing, the page switch asking once and the previous season claiming a
-// held reward, and the opponent's fight refusals.
+// held reward, and the opponent's fight refusals; the duel presentation of both duellists and their
+// speech.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "net/client/host_transactions.h"
 #include "ui/cells/arena_result_cell.h"
 #include "ui/cells/cell_arena_hunter_info.h"
+#include "ui/framework/row_widgets.h"
 #include "ui/windows/pvp_ment_window.h"
 #include "ui/windows/pvp_result_window.h"
 #include "ui/windows/pvp_window.h"
@@ -167,6 +169,67 @@ TEST_F(PvpWindowsTest, TheOpponentsComeFromTheMatchingListAndAFightNeedsATicketA
     cell->OnClickFight();
     Step(1);
     EXPECT_NE(TopBoxMessage().find("reward first"), std::string::npos);
+}
+
+TEST_F(PvpWindowsTest, TheDuelPresentationShowsBothDuellistsAndTheirSpeech) {
+    VxDataManager& dm = *VxDataManager::Instance();
+    AddItemRow(dm, 841, "gold ring")->IconName = "ring_gold";
+    gui->CreatePvpWindow();
+    VxPvpWindow* window = gui->PvpWindow();
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* pages = Child(window, "pos_arena");
+    engine::GameObject* duel = Child(window, "pos_duel_info");
+    ASSERT_NE(pages, nullptr);
+    ASSERT_NE(duel, nullptr);
+    EXPECT_TRUE(pages->activeSelf());
+    EXPECT_FALSE(duel->activeSelf()) << "hidden until a duel is presented";
+    window->SetVisibleDuelInfo(true);
+    EXPECT_FALSE(pages->activeSelf());
+    EXPECT_TRUE(duel->activeSelf());
+
+    VxArenaHunterInfo mine;
+    mine.m_profile.m_name = "[ff0000]Me";
+    mine.m_profile.m_level = 42;
+    mine.m_appearanceCodes = {0, 0, 0, 0, 841, 0};
+    VxArenaHunterInfo rival;
+    rival.m_profile.m_name = "Rival";
+    rival.m_profile.m_level = 7;
+    rival.m_appearanceCodes = {0, 0, 841};  // no entry 4: the ring stays as it was
+    window->SetArenaDuelInfo(mine, rival);
+    engine::GameObject* first = Child(window, "pos_1p");
+    engine::GameObject* second = Child(window, "pos_2p");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Label(first, "lab_nick"), "[ff0000]Me");
+    EXPECT_FALSE(VxRowWidgets::Label(first, "lab_nick")->supportEncoding) << "a name shows as typed";
+    EXPECT_EQ(Label(first, "lab_level"), "Lv. 42");
+    EXPECT_EQ(VxRowWidgets::Sprite(first, "spr_avatar_ring")->spriteName, "ring_gold");
+    EXPECT_EQ(Label(second, "lab_nick"), "Rival");
+    EXPECT_EQ(Label(second, "lab_level"), "Lv. 7");
+    EXPECT_EQ(VxRowWidgets::Sprite(second, "spr_avatar_ring")->spriteName, "empty");
+
+    engine::GameObject* bubble1 = Child(window, "speech_bubble_1p");
+    engine::GameObject* bubble2 = Child(window, "speech_bubble_2p");
+    ASSERT_NE(bubble1, nullptr);
+    ASSERT_NE(bubble2, nullptr);
+    window->SetVisibleSpeech(true);
+    EXPECT_TRUE(bubble1->activeSelf());
+    EXPECT_TRUE(bubble2->activeSelf());
+    window->SetSpeech("Ready", "");
+    EXPECT_TRUE(bubble1->activeSelf());
+    EXPECT_EQ(Label(bubble1, "lab_msg"), "[E3D3B4]Ready");
+    EXPECT_FALSE(bubble2->activeSelf()) << "an empty text hides its bubble";
+    window->SetSpeech("", "[b]hi");
+    EXPECT_FALSE(bubble1->activeSelf());
+    EXPECT_TRUE(bubble2->activeSelf());
+    EXPECT_EQ(Label(bubble2, "lab_msg"), "[E3D3B4][[]b]hi") << "another player's markup is escaped";
+    window->SetVisibleSpeech(false);
+    EXPECT_FALSE(bubble1->activeSelf());
+    EXPECT_FALSE(bubble2->activeSelf());
+
+    window->SetVisibleDuelInfo(false);
+    EXPECT_TRUE(pages->activeSelf());
+    EXPECT_FALSE(duel->activeSelf());
 }
 
 }  // namespace

@@ -1,0 +1,250 @@
+// The client as vxclient --offline runs it (boot scene, real window manager, the offline switch
+// installed after the game's component list), with its preferences in a file of the test's temporary
+// data folder: the title signs a guest in and offers the start button without a server, a player
+// without a save is created and reaches the standby scene, the stage is entered and a stage reward
+// lands and is kept, and a second start of the client finds the save.
+#include "app/offline/offline_play.h"
+#if VX_DEVELOPMENT_TOOLS
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../core/app_fixture.h"
+#include "app/core/scene_manager.h"
+#include "app/core/setting_manager.h"
+#include "app/scenes/title_scene.h"
+#include "app/start/app.h"
+#include "data/reader/data_manager.h"
+#include "data/tables/item_tables.h"
+#include "engine/prefs.h"
+#include "engine/scene.h"
+#include "engine/ui/controls.h"
+#include "guide/io_system.h"
+#include "model/character_info.h"
+#include "model/game_info.h"
+#include "model/item_info.h"
+#include "model/my.h"
+#include "modes/game_mode_manager.h"
+#include "modes/stage_mode.h"
+#include "net/client/agent_net.h"
+#include "net/client/front_net.h"
+#include "net/client/host_net.h"
+#include "net/client/net.h"
+#include "net/client/transaction_queue.h"
+#include "ui/windows/create_window.h"
+
+namespace {
+
+constexpr const char* kNickname = "Offline7";
+
+class OfflinePlayTest : public vxtest::AppFixture {
+protected:
+    OfflinePlayTest() {
+        resourceRoot = vxtest::BuiltContent();
+        bootScene = "boot";
+        installLinks = false;
+    }
+    // The save goes to the fixture's temporary data folder, and survives a restart of the engine.
+    void Configure(engine::EngineConfig& config) override {
+        vxtest::AppFixture::Configure(config);
+        config.prefs = engine::EngineConfig::PrefsKind::File;
+    }
+    // As vxclient --offline: the switch after the game's component list.
+    void RegisterComponents(engine::Registry& registry) override {
+        vxtest::AppFixture::RegisterComponents(registry);
+        VxOfflinePlay::Install();
+    }
+    void SetUp() override {
+        VxTransactionQueue::Instance().ResetState();
+        vxtest::AppFixture::SetUp();
+    }
+    void TearDown() override {
+        vxtest::AppFixture::TearDown();
+        VxTransactionQueue::Instance().ResetState();
+    }
+
+    static bool SceneIs(VxSceneType type) {
+        return VxSceneManager::Exists() && !VxSceneManager::Instance()->IsTransitionScene() &&
+               VxSceneManager::Instance()->GetCurrentSceneType() == type;
+    }
+    static bool TitleIn(VxTitleState state) {
+        VxTitleScene* title = VxSceneManager::Exists() ? VxSceneManager::Instance()->GetCurrentSceneAs<VxTitleScene>()
+                                                       : nullptr;
+        return title && title->CurrentState() == state;
+    }
+    bool ClickWhenTouchable(const std::string& name, int maxFrames = 2000) {
+        if (RunUntil([&] { return static_cast<bool>(engine::test::CheckTouchable(name)); }, maxFrames) < 0) {
+            ADD_FAILURE() << "cannot click " << name << ": " << engine::test::CheckTouchable(name).message;
+            return false;
+        }
+        const auto clicked = Click(name);
+        if (!clicked) ADD_FAILURE() << "click " << name << ": " << clicked.message;
+        return static_cast<bool>(clicked);
+    }
+    // No connection of the facade ever left its first state: nothing tried a socket.
+    static void ExpectNoConnection() {
+        VxNet* net = VxNet::Instance();
+        ASSERT_NE(net, nullptr);
+        EXPECT_EQ(net->m_agentNet->Fsm().CurrentState(), VxConnectionState::WAIT);
+        EXPECT_EQ(net->m_frontNet->Fsm().CurrentState(), VxConnectionState::WAIT);
+        EXPECT_EQ(net->m_hostNet->Fsm().CurrentState(), VxConnectionState::WAIT);
+        EXPECT_EQ(VxTransactionQueue::Instance().Count(), 0) << "every request was answered offline";
+    }
+
+    // Start-up to the title's waiting step with the log-in method stored: NONE (signed out: the
+    // development guest button) or GUEST (a guest before: the title signs in at once).
+    void StartToWaiting(VxLoginMethod stored) {
+        ASSERT_GE(RunUntil([] { return VxApp::Instance() && VxApp::Instance()->IsStarted(); }, 400), 0);
+        VxSettingManager::Instance()->SetLoginMethod(stored);
+        if (stored == VxLoginMethod::NONE) {
+            ASSERT_GE(RunUntil([] { return TitleIn(VxTitleState::LOGIN_METHOD); }, 2000), 0)
+                << "the agent's step did not answer offline";
+            ASSERT_TRUE(ClickWhenTouchable("btn_guest_login"));
+        }
+        ASSERT_GE(RunUntil([] { return TitleIn(VxTitleState::WAITING); }, 2000), 0)
+            << "the front log-in did not answer offline";
+    }
+
+    // A first start: guest, start, creation with a typed nickname, then the standby scene.
+    void CreatePlayerToStandby() {
+        ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::NONE));
+        ASSERT_NO_FATAL_FAILURE(CreateFromWaiting());
+    }
+    void CreateFromWaiting() {
+        ASSERT_TRUE(ClickWhenTouchable("btn_start"));
+        ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::CREATE); }, 2000), 0) << "no save must lead to CREATE";
+        ASSERT_GE(RunUntil([] { return engine::FindObjectOfType<VxCreateWindow>() != nullptr; }, 600), 0);
+        VxCreateWindow* create = engine::FindObjectOfType<VxCreateWindow>();
+        ASSERT_NE(create->Input(), nullptr);
+        create->Input()->SetValue(kNickname);
+        ASSERT_TRUE(ClickWhenTouchable("btn_create"));
+        ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::STANDBY) || SceneIs(VxSceneType::MASTER); }, 2000), 0)
+            << "the creation did not lead on to STANDBY";
+    }
+
+    // The standby knock and the stage entry answered: the main scene runs the stage.
+    static VxStageMode* Stage() {
+        return VxGameModeManager::Exists() ? VxGameModeManager::Instance()->StageMode() : nullptr;
+    }
+    void EnterStageToPlay() {
+        ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::MASTER); }, 3000), 0) << "the stage was never entered";
+        ASSERT_GE(RunUntil([] { return Stage() && Stage()->CurrentState() == VxGameModeState::PLAY; }, 3000), 0)
+            << "the ready answer did not start the run";
+    }
+
+    static std::int32_t GoldCode() {
+        const VxItemData* row = VxDataManager::Instance()->GetItemDataByString(VxMy::GOODS_GOLD);
+        return row ? row->Code : 0;
+    }
+    static double OwnedGold() {
+        VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
+        const auto gold = character ? character->GetItemByCode(GoldCode()) : nullptr;
+        return gold ? static_cast<double>(gold->GetConfirmedAmount()) : -1;
+    }
+
+    // The run ends in victory with 250 gold in the drop list, as the stage mode reports it.
+    void WinARunWith250Gold() {
+        VxGameInfo* game = VxGameInfo::Instance();
+        const VxItemData* gold = VxDataManager::Instance()->GetItemDataByString(VxMy::GOODS_GOLD);
+        ASSERT_NE(gold, nullptr);
+        game->ClearDropInfo();
+        game->AddDropInfo(gold, 250);
+        VxStageMode::Requests().leave(VxBattleResult::VICTORY, Stage()->CurrentStage());
+        Step(1);
+    }
+};
+
+TEST_F(OfflinePlayTest, WithoutASaveTheTitleGoesThroughCreationToStandbyWithoutAServer) {
+    ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::NONE));
+    // The offline server list: one server, selected, so the start button shows at once.
+    EXPECT_EQ(VxGameInfo::Instance()->GetSelectedServerID(), 1);
+    EXPECT_FALSE(engine::Prefs::HasKey(VxIOSystem::KEY_SINGLE_GAME_DATA));
+    ASSERT_NO_FATAL_FAILURE(CreateFromWaiting());
+
+    // The starting player: account 1, character 1 selected, level 1, the typed nickname, the goods
+    // held at 0; and the save is written.
+    VxMy* my = VxMy::Instance();
+    EXPECT_EQ(my->m_myInfo.m_accountId, 1u);
+    EXPECT_EQ(my->m_myInfo.m_selectedCharacterId, 1u);
+    ASSERT_EQ(my->GetCharacterCount(), 1);
+    VxCharacterInfo* character = my->CharacterInfo();
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->m_characterId, 1u);
+    EXPECT_EQ(character->m_nickname, kNickname);
+    EXPECT_EQ(character->GetLevel(), 1);
+    EXPECT_EQ(OwnedGold(), 0);
+    EXPECT_TRUE(engine::Prefs::HasKey(VxIOSystem::KEY_SINGLE_GAME_DATA));
+    const auto& history = VxSceneManager::Instance()->History();
+    EXPECT_NE(std::find(history.begin(), history.end(), VxSceneType::STANDBY), history.end());
+    ASSERT_NO_FATAL_FAILURE(ExpectNoConnection());
+    EXPECT_TRUE(LoggedErrors().empty());
+}
+
+TEST_F(OfflinePlayTest, TheStageIsEnteredAndAStageRewardIsGrantedSavedAndMovesTheStageOn) {
+    ASSERT_NO_FATAL_FAILURE(CreatePlayerToStandby());
+    ASSERT_NO_FATAL_FAILURE(EnterStageToPlay());
+    // A new player names no stage: the entry answer enters stage 1.
+    EXPECT_EQ(VxMy::Instance()->CharacterInfo()->m_dungeonInfo.m_stage, 1u);
+    EXPECT_EQ(VxMy::Instance()->CharacterInfo()->m_dungeonInfo.m_currentDungeon, VxDungeonType::STAGE);
+
+    ASSERT_NO_FATAL_FAILURE(WinARunWith250Gold());
+    // The reward packet ran on the imitation's tick: the gold from 0 to 250, the drop list emptied,
+    // the stage mode on to TRANSITION (VICTORY), and the save holds the new amount.
+    EXPECT_EQ(OwnedGold(), 250);
+    EXPECT_EQ(VxGameInfo::Instance()->DropInfoCount(), 0);
+    EXPECT_TRUE(Stage()->NextState() == VxGameModeState::TRANSITION ||
+                Stage()->CurrentState() == VxGameModeState::TRANSITION)
+        << ToString(Stage()->CurrentState());
+    std::string why;
+    const auto saved = VxIOSystem::AccountFromText(engine::Prefs::GetString(VxIOSystem::KEY_SINGLE_GAME_DATA), why);
+    ASSERT_TRUE(saved) << why;
+    ASSERT_EQ(saved->m_characterInfos.size(), 1u);
+    const auto savedGold = saved->m_characterInfos[0]->GetItemByCode(GoldCode());
+    ASSERT_NE(savedGold, nullptr);
+    EXPECT_EQ(static_cast<double>(savedGold->GetConfirmedAmount()), 250);
+
+    // The transition's entry is answered in place: the next run starts in the same main scene.
+    const std::size_t scenes = VxSceneManager::Instance()->History().size();
+    ASSERT_GE(RunUntil([] { return Stage()->CurrentState() == VxGameModeState::PLAY; }, 3000), 0)
+        << "the next run did not start";
+    EXPECT_EQ(VxSceneManager::Instance()->History().size(), scenes) << "no second scene change";
+    ASSERT_NO_FATAL_FAILURE(ExpectNoConnection());
+    EXPECT_TRUE(LoggedErrors().empty());
+}
+
+TEST_F(OfflinePlayTest, ASecondStartFindsTheSaveAndGoesToStandby) {
+    ASSERT_NO_FATAL_FAILURE(CreatePlayerToStandby());
+    ASSERT_NO_FATAL_FAILURE(EnterStageToPlay());
+    ASSERT_NO_FATAL_FAILURE(WinARunWith250Gold());
+    ASSERT_EQ(OwnedGold(), 250);
+
+    // The save is in the preference file at once, not only when the client quits.
+    std::ifstream file(dataFolder() / "prefs.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find(VxIOSystem::KEY_SINGLE_GAME_DATA), std::string::npos) << "the save was not written";
+
+    RestartEngine();
+    ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::GUEST));
+    ASSERT_TRUE(ClickWhenTouchable("btn_start"));
+    ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::STANDBY) || SceneIs(VxSceneType::MASTER); }, 2000), 0);
+    const auto& history = VxSceneManager::Instance()->History();
+    EXPECT_EQ(std::find(history.begin(), history.end(), VxSceneType::CREATE), history.end())
+        << "a saved player is not created again";
+    VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->m_nickname, kNickname);
+    EXPECT_EQ(OwnedGold(), 250) << "the stage reward of the first start";
+    ASSERT_NO_FATAL_FAILURE(ExpectNoConnection());
+}
+
+TEST(OfflineOptionTest, ADevelopmentBuildTakesTheOption) {
+    EXPECT_EQ(VxOfflineOptionRefusal(), nullptr);
+    EXPECT_STREQ(VxOfflinePlay::OPTION, "--offline");
+}
+
+}  // namespace
+#endif

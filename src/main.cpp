@@ -7,6 +7,7 @@
 //   --events            an event line per scene, stage entered, boss, clear or fail, level, rewards
 //                       (scripts/run.sh asks for them; the loop's own output stays as it is without)
 //   --offline           development builds only: plays against the offline imitation, no server
+//   --offline-player NAME  the same, and a start without a save creates the player NAME at once
 //
 // Decisions:
 // - The endpoint replaces the configured one of the service target (and of the build's target) as soon as the
@@ -52,6 +53,8 @@ constexpr const char* kGameUsage =
 #if VX_DEVELOPMENT_TOOLS
     "  --offline            plays against the offline imitation (no server; the player is kept in the\n"
     "                       preferences of --data-dir)\n"
+    "  --offline-player NAME  the same; a start without a save creates the player NAME (2 to 12\n"
+    "                       characters) instead of waiting in the creation scene for a typed name\n"
 #endif
     // ---- end h46 ----
     ;
@@ -63,7 +66,8 @@ int main(int argc, char** argv) {
     std::optional<Endpoint> server;
     bool events = false;
     bool help = false;
-    bool offline = false;  // h46
+    bool offline = false;     // h46
+    std::string offlinePlayer;  // h46
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--server") {
@@ -75,12 +79,21 @@ int main(int argc, char** argv) {
         } else if (arg == "--events") {
             events = true;
             // ---- h46 ----
-        } else if (arg == "--offline") {
+        } else if (arg == "--offline" || arg == "--offline-player") {
             if (const char* refusal = VxOfflineOptionRefusal()) {
                 std::cerr << refusal << "\n" << kGameUsage;
                 return 2;
             }
             offline = true;
+#if VX_DEVELOPMENT_TOOLS
+            if (arg == "--offline-player") {
+                if (i + 1 < argc) offlinePlayer = argv[++i];
+                if (!VxOfflinePlay::IsValidStartingPlayer(offlinePlayer)) {
+                    std::cerr << "vxclient: --offline-player wants a NAME of 2 to 12 characters\n" << kGameUsage;
+                    return 2;
+                }
+            }
+#endif
             // ---- end h46 ----
         } else {
             if (arg == "--help" || arg == "-h") help = true;
@@ -101,9 +114,10 @@ int main(int argc, char** argv) {
 #if VX_DEVELOPMENT_TOOLS
     if (offline) {
         // The offline links replace the game's, which its component list installs.
-        hooks.registerComponents = [registerGame = hooks.registerComponents](engine::Registry& registry) {
+        hooks.registerComponents = [registerGame = hooks.registerComponents,
+                                    offlinePlayer](engine::Registry& registry) {
             registerGame(registry);
-            VxOfflinePlay::Install();
+            VxOfflinePlay::Install(offlinePlayer);
         };
     }
 #endif

@@ -13,6 +13,9 @@
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/utf8.h"
+#include "guide/io_system.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
@@ -24,10 +27,23 @@
 #include "net/client/transaction_queue.h"
 #include "net/handling/handler_util.h"
 #include "net/messages/bodies.h"
+#include "ui/windows/create_window.h"
 
 namespace {
 
 using Kind = VxDungeonType;
+
+std::string& StartingPlayer() {
+    static std::string nickname;
+    return nickname;
+}
+
+// The creation as the creation window sends it, then a load that finds the new save.
+void QueueCreation(std::int32_t hunterKind, std::int16_t value2, const std::string& nickname) {
+    VxVirtualNetSystem* system = VxVirtualNetSystem::Instance();
+    system->AddVirtualPacket(std::make_shared<VxVirtualCreatePlayerPacket>(hunterKind, 0, value2, 0, nickname));
+    system->AddVirtualPacket(std::make_shared<VxVirtualLoadPacket>());
+}
 
 // The title's log-in links answered on the client; the network step is the imitation's.
 class VxOfflineAppLinks final : public VxGameAppLinks {
@@ -181,7 +197,8 @@ bool AnswerItem(const std::shared_ptr<VxTransaction>& transaction) {
 
 }  // namespace
 
-void VxOfflinePlay::Install() {
+void VxOfflinePlay::Install(std::string startingPlayer) {
+    StartingPlayer() = std::move(startingPlayer);
     VxAppLinks::Install(std::make_shared<VxOfflineAppLinks>());
     VxTransactionQueue::Instance().SetDivert([](std::shared_ptr<VxTransaction> transaction) {
         if (Answer(transaction)) return;
@@ -191,6 +208,12 @@ void VxOfflinePlay::Install() {
     });
 }
 
+bool VxOfflinePlay::IsValidStartingPlayer(const std::string& nickname) {
+    const std::size_t length = engine::text::Utf16Length(nickname);
+    return length >= static_cast<std::size_t>(VxCreateWindow::kMinNameLength) &&
+           length <= static_cast<std::size_t>(VxCreateWindow::kMaxNameLength);
+}
+
 bool VxOfflinePlay::IsInstalled() {
     return VxTransactionQueue::Instance().IsDiverted();
 }
@@ -198,14 +221,15 @@ bool VxOfflinePlay::IsInstalled() {
 bool VxOfflinePlay::Answer(const std::shared_ptr<VxTransaction>& transaction) {
     if (!transaction) return false;
     if (dynamic_cast<const VxTxnEnterHost*>(transaction.get())) {
-        Queue(std::make_shared<VxVirtualLoadPacket>());
+        if (!StartingPlayer().empty() && !engine::Prefs::HasKey(VxIOSystem::KEY_SINGLE_GAME_DATA))
+            QueueCreation(VxCreateWindow::kCreateValue0, 1, StartingPlayer());
+        else
+            Queue(std::make_shared<VxVirtualLoadPacket>());
         return true;
     }
     if (const auto create = RequestOf<VxTxnHunterCreate>(transaction)) {
-        Queue(std::make_shared<VxVirtualCreatePlayerPacket>(static_cast<std::int32_t>(create->m_value1), 0,
-                                                            static_cast<std::int16_t>(create->m_value2), 0,
-                                                            create->m_nickName));
-        Queue(std::make_shared<VxVirtualLoadPacket>());
+        QueueCreation(static_cast<std::int32_t>(create->m_value1), static_cast<std::int16_t>(create->m_value2),
+                      create->m_nickName);
         return true;
     }
     if (const auto select = RequestOf<VxTxnHunterSelect>(transaction)) {

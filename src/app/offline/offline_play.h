@@ -20,6 +20,9 @@
 //   the skill clear; a growth to the item level packet; a shop purchase, a draw and the seven-day
 //   present to their packets; a world-boss knock to its information packet; a gateway or
 //   world-boss entry to the entry packet.
+// - A starting player (vxclient --offline-player NAME) is created by the host entry of a start that
+//   finds no save, with the creation window's values, so a run without a person to type a name plays
+//   on from the start button; its name must have the length the creation window accepts.
 // - A request with no offline answer is dropped with one warning naming it: the window that sent it
 //   then waits, as it would for a server that never answers, and nothing is changed.
 #include "app/core/build_config.h"
@@ -33,18 +36,23 @@ constexpr const char* VxOfflineOptionRefusal() {
 
 #if VX_DEVELOPMENT_TOOLS
 #include <memory>
+#include <string>
 
 class VxTransaction;
 
 class VxOfflinePlay {
 public:
     static constexpr const char* OPTION = "--offline";
+    static constexpr const char* PLAYER_OPTION = "--offline-player";
     static constexpr int SERVER_ID = 1;
     static constexpr const char* SERVER_CAPTION = "OFFLINE";
 
     // After the game's component list (whose links it replaces): the offline title links, the
     // imitation's Tick in place of the network step, and the transaction queue's diversion.
-    static void Install();
+    // startingPlayer: the nickname a start without a save creates at once; empty: the creation scene.
+    static void Install(std::string startingPlayer = {});
+    // Whether the creation window would take the name for its length.
+    static bool IsValidStartingPlayer(const std::string& nickname);
     static bool IsInstalled();
     // Queues the offline answer of one registered transaction; false (and nothing queued) when the
     // request has none.

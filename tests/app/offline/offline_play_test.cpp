@@ -55,8 +55,9 @@ protected:
     // As vxclient --offline: the switch after the game's component list.
     void RegisterComponents(engine::Registry& registry) override {
         vxtest::AppFixture::RegisterComponents(registry);
-        VxOfflinePlay::Install();
+        VxOfflinePlay::Install(startingPlayer);
     }
+    std::string startingPlayer;  // vxclient --offline-player; empty: --offline
     void SetUp() override {
         VxTransactionQueue::Instance().ResetState();
         vxtest::AppFixture::SetUp();
@@ -241,9 +242,48 @@ TEST_F(OfflinePlayTest, ASecondStartFindsTheSaveAndGoesToStandby) {
     ASSERT_NO_FATAL_FAILURE(ExpectNoConnection());
 }
 
-TEST(OfflineOptionTest, ADevelopmentBuildTakesTheOption) {
+class OfflineStartingPlayerTest : public OfflinePlayTest {
+protected:
+    OfflineStartingPlayerTest() { startingPlayer = "Runner"; }
+};
+
+TEST_F(OfflineStartingPlayerTest, AStartWithoutASaveCreatesThePlayerWithoutTheCreationScene) {
+    ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::GUEST));
+    ASSERT_TRUE(ClickWhenTouchable("btn_start"));
+    ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::STANDBY) || SceneIs(VxSceneType::MASTER); }, 2000), 0);
+    const auto& history = VxSceneManager::Instance()->History();
+    EXPECT_EQ(std::find(history.begin(), history.end(), VxSceneType::CREATE), history.end());
+    VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->m_characterId, 1u);
+    EXPECT_EQ(character->m_nickname, "Runner");
+    EXPECT_EQ(character->GetLevel(), 1);
+    ASSERT_NO_FATAL_FAILURE(EnterStageToPlay());
+    ASSERT_NO_FATAL_FAILURE(ExpectNoConnection());
+}
+
+TEST_F(OfflineStartingPlayerTest, AStartWithASaveKeepsTheSavedPlayer) {
+    ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::GUEST));
+    ASSERT_TRUE(ClickWhenTouchable("btn_start"));
+    ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::STANDBY) || SceneIs(VxSceneType::MASTER); }, 2000), 0);
+    RestartEngine();
+    ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::GUEST));
+    ASSERT_TRUE(ClickWhenTouchable("btn_start"));
+    ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::STANDBY) || SceneIs(VxSceneType::MASTER); }, 2000), 0);
+    ASSERT_EQ(VxMy::Instance()->GetCharacterCount(), 1) << "the saved player, not a second one";
+    EXPECT_EQ(VxMy::Instance()->CharacterInfo()->m_nickname, "Runner");
+}
+
+TEST(OfflineOptionTest, ADevelopmentBuildTakesTheOptionAndAStartingPlayerOfTheCreationWindowsLength) {
     EXPECT_EQ(VxOfflineOptionRefusal(), nullptr);
     EXPECT_STREQ(VxOfflinePlay::OPTION, "--offline");
+    EXPECT_STREQ(VxOfflinePlay::PLAYER_OPTION, "--offline-player");
+    const struct {
+        const char* name;
+        bool valid;
+    } cases[] = {{"", false}, {"R", false}, {"Ru", true}, {"Runner123456", true}, {"Runner1234567", false},
+                 {"\xed\x97\x8c\xed\x84\xb0", true}};  // two Hangul syllables: two characters
+    for (const auto& c : cases) EXPECT_EQ(VxOfflinePlay::IsValidStartingPlayer(c.name), c.valid) << c.name;
 }
 
 }  // namespace

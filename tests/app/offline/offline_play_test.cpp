@@ -274,6 +274,42 @@ TEST_F(OfflineStartingPlayerTest, AStartWithASaveKeepsTheSavedPlayer) {
     EXPECT_EQ(VxMy::Instance()->CharacterInfo()->m_nickname, "Runner");
 }
 
+// The main window's requests, sent as its buttons send them, land in their packets.
+TEST_F(OfflineStartingPlayerTest, EquipmentGrowthAndDrawRequestsAreAnsweredByTheirPackets) {
+    ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::GUEST));
+    ASSERT_TRUE(ClickWhenTouchable("btn_start"));
+    ASSERT_NO_FATAL_FAILURE(EnterStageToPlay());
+    VxNet* net = VxNet::Instance();
+    VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
+    ASSERT_NE(character, nullptr);
+    const auto preset = character->GetEquipPreset(1);
+    ASSERT_NE(preset, nullptr);
+    const std::uint64_t weapon = preset->GetUid(0);
+    ASSERT_NE(weapon, 0u) << "the starting weapon is worn in entry 0";
+
+    net->REQ_UNEQUIP_ITEM(weapon, 1);
+    Step(1);
+    EXPECT_EQ(preset->GetUid(0), 0u) << "the unequip packet emptied the weapon's entry";
+    net->REQ_EQUIP_ITEM(weapon, 1);
+    Step(1);
+    EXPECT_EQ(preset->GetUid(0), weapon) << "the equip packet put it back";
+
+    net->REQ_HUNTER_GROW(3, 5);
+    Step(1);
+    EXPECT_EQ(character->GetPassiveLevel(3), 5) << "the item level packet set slot 3";
+
+    VxGameInfo::Instance()->ClearGambleGetItem();
+    net->REQ_GAMBLE(0, 3);
+    Step(1);
+    EXPECT_EQ(VxGameInfo::Instance()->GambleGetItems().size(), 3u) << "the draw packet picked three";
+
+    // A request the imitation has no answer for is dropped, with a warning, and changes nothing.
+    net->REQ_REVIEW();
+    Step(1);
+    EXPECT_EQ(VxTransactionQueue::Instance().Count(), 0);
+    ASSERT_NO_FATAL_FAILURE(ExpectNoConnection());
+}
+
 TEST(OfflineOptionTest, ADevelopmentBuildTakesTheOptionAndAStartingPlayerOfTheCreationWindowsLength) {
     EXPECT_EQ(VxOfflineOptionRefusal(), nullptr);
     EXPECT_STREQ(VxOfflinePlay::OPTION, "--offline");

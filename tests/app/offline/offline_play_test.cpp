@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "../core/app_fixture.h"
+#include "../scenes/client_flow_fixture.h"
 #include "app/core/scene_manager.h"
 #include "app/core/setting_manager.h"
 #include "app/scenes/title_scene.h"
@@ -40,13 +40,9 @@ namespace {
 
 constexpr const char* kNickname = "Offline7";
 
-class OfflinePlayTest : public vxtest::AppFixture {
+// The client flow's fixture (the real client, the queue reset around each test), without its peers.
+class OfflinePlayTest : public vxflow::ClientFlowTest {
 protected:
-    OfflinePlayTest() {
-        resourceRoot = vxtest::BuiltContent();
-        bootScene = "boot";
-        installLinks = false;
-    }
     // The save goes to the fixture's temporary data folder, and survives a restart of the engine.
     void Configure(engine::EngineConfig& config) override {
         vxtest::AppFixture::Configure(config);
@@ -58,33 +54,6 @@ protected:
         VxOfflinePlay::Install(startingPlayer);
     }
     std::string startingPlayer;  // vxclient --offline-player; empty: --offline
-    void SetUp() override {
-        VxTransactionQueue::Instance().ResetState();
-        vxtest::AppFixture::SetUp();
-    }
-    void TearDown() override {
-        vxtest::AppFixture::TearDown();
-        VxTransactionQueue::Instance().ResetState();
-    }
-
-    static bool SceneIs(VxSceneType type) {
-        return VxSceneManager::Exists() && !VxSceneManager::Instance()->IsTransitionScene() &&
-               VxSceneManager::Instance()->GetCurrentSceneType() == type;
-    }
-    static bool TitleIn(VxTitleState state) {
-        VxTitleScene* title = VxSceneManager::Exists() ? VxSceneManager::Instance()->GetCurrentSceneAs<VxTitleScene>()
-                                                       : nullptr;
-        return title && title->CurrentState() == state;
-    }
-    bool ClickWhenTouchable(const std::string& name, int maxFrames = 2000) {
-        if (RunUntil([&] { return static_cast<bool>(engine::test::CheckTouchable(name)); }, maxFrames) < 0) {
-            ADD_FAILURE() << "cannot click " << name << ": " << engine::test::CheckTouchable(name).message;
-            return false;
-        }
-        const auto clicked = Click(name);
-        if (!clicked) ADD_FAILURE() << "click " << name << ": " << clicked.message;
-        return static_cast<bool>(clicked);
-    }
     // No connection of the facade ever left its first state: nothing tried a socket.
     static void ExpectNoConnection() {
         VxNet* net = VxNet::Instance();
@@ -117,11 +86,7 @@ protected:
     void CreateFromWaiting() {
         ASSERT_TRUE(ClickWhenTouchable("btn_start"));
         ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::CREATE); }, 2000), 0) << "no save must lead to CREATE";
-        ASSERT_GE(RunUntil([] { return engine::FindObjectOfType<VxCreateWindow>() != nullptr; }, 600), 0);
-        VxCreateWindow* create = engine::FindObjectOfType<VxCreateWindow>();
-        ASSERT_NE(create->Input(), nullptr);
-        create->Input()->SetValue(kNickname);
-        ASSERT_TRUE(ClickWhenTouchable("btn_create"));
+        ASSERT_NO_FATAL_FAILURE(TypeNameAndCreate(kNickname));
         ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::STANDBY) || SceneIs(VxSceneType::MASTER); }, 2000), 0)
             << "the creation did not lead on to STANDBY";
     }

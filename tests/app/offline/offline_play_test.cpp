@@ -34,7 +34,9 @@
 #include "net/client/host_net.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
+#include "ui/framework/gui.h"
 #include "ui/windows/create_window.h"
+#include "ui/windows/world_boss_window.h"
 
 namespace {
 
@@ -239,8 +241,9 @@ TEST_F(OfflineStartingPlayerTest, AStartWithASaveKeepsTheSavedPlayer) {
     EXPECT_EQ(VxMy::Instance()->CharacterInfo()->m_nickname, "Runner");
 }
 
-// The main window's requests, sent as its buttons send them, land in their packets.
-TEST_F(OfflineStartingPlayerTest, EquipmentGrowthAndDrawRequestsAreAnsweredByTheirPackets) {
+// The requests of the main window and its windows, sent as their buttons send them, land in their
+// packets.
+TEST_F(OfflineStartingPlayerTest, EquipmentGrowthDrawPresentAndWorldBossRequestsAreAnsweredByTheirPackets) {
     ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::GUEST));
     ASSERT_TRUE(ClickWhenTouchable("btn_start"));
     ASSERT_NO_FATAL_FAILURE(EnterStageToPlay());
@@ -267,6 +270,19 @@ TEST_F(OfflineStartingPlayerTest, EquipmentGrowthAndDrawRequestsAreAnsweredByThe
     net->REQ_GAMBLE(0, 3);
     Step(1);
     EXPECT_EQ(VxGameInfo::Instance()->GambleGetItems().size(), 3u) << "the draw packet picked three";
+
+    // The seven-day present: its daily-active record of kind 2 gets the third field 1.
+    net->REQ_EVENT_WEEK_REWARD(1, false);
+    Step(1);
+    const VxDailyActiveInfo* week =
+        VxMy::Instance()->m_myInfo.GetDailyActiveInfo(static_cast<VxEventRewardKind>(2));
+    ASSERT_NE(week, nullptr);
+    EXPECT_EQ(week->m_value, 1);
+
+    // The world-boss knock opens the world boss window.
+    net->REQ_KNOCK_DUNGEON(VxDungeonType::WORLD_BOSS);
+    Step(1);
+    EXPECT_NE(VxGui::Instance()->WorldBossWindow(), nullptr);
 
     // A request the imitation has no answer for is dropped, with a warning, and changes nothing.
     net->REQ_REVIEW();

@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
             if (arg == "--offline-player") {
                 if (i + 1 < argc) offlinePlayer = argv[++i];
                 if (!VxOfflinePlay::IsValidStartingPlayer(offlinePlayer)) {
-                    std::cerr << "vxclient: --offline-player wants a NAME of 2 to 12 characters\n" << kGameUsage;
+                    std::cerr << "vxclient: --offline-player wants a NAME of 2 to 12 characters\n"
+                              << kGameUsage;
                     return 2;
                 }
             }
@@ -103,7 +104,8 @@ int main(int argc, char** argv) {
 
     // ---- h46 ----
     if (offline && server) {
-        std::cerr << "vxclient: --offline plays without a server; it does not go with --server\n" << kGameUsage;
+        std::cerr << "vxclient: --offline plays without a server; it does not go with --server\n"
+                  << kGameUsage;
         return 2;
     }
     // ---- end h46 ----

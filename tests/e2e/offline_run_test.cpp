@@ -101,8 +101,8 @@ TEST_F(OfflineRunTest, AFirstRunCreatesThePlayerAndPlaysTheStageAndASecondRunFin
 
     const OfflineRun second = Run({"--offline"}, 900);
     ASSERT_EQ(second.exitCode, 0) << second.out;
-    ASSERT_NO_FATAL_FAILURE(ExpectInOrder(second, {"scene TITLE", "hunter Runner level 1", "scene STANDBY",
-                                                   "scene MASTER"}));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectInOrder(second, {"scene TITLE", "hunter Runner level 1", "scene STANDBY", "scene MASTER"}));
     EXPECT_FALSE(Has(second, "scene CREATE")) << second.out;
 }
 

@@ -10,7 +10,6 @@
 #include "app/core/setting_manager.h"
 #include "app/offline/virtual_net_system.h"
 #include "app/start/game_app_links.h"
-#include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -38,14 +37,8 @@ std::string& StartingPlayer() {
     return nickname;
 }
 
-// The creation as the creation window sends it, then a load that finds the new save.
-void QueueCreation(std::int32_t hunterKind, std::int16_t value2, const std::string& nickname) {
-    VxVirtualNetSystem* system = VxVirtualNetSystem::Instance();
-    system->AddVirtualPacket(std::make_shared<VxVirtualCreatePlayerPacket>(hunterKind, 0, value2, 0, nickname));
-    system->AddVirtualPacket(std::make_shared<VxVirtualLoadPacket>());
-}
-
-// The title's log-in links answered on the client; the network step is the imitation's.
+// The title's log-in links answered on the client; the network step is the imitation's (the facade's
+// connections are never stepped, so none of them connects).
 class VxOfflineAppLinks final : public VxGameAppLinks {
 public:
     void NetTick() override { VxVirtualNetSystem::Instance()->Tick(); }
@@ -75,6 +68,12 @@ public:
 
 void Queue(std::shared_ptr<VxVirtualPacket> packet) {
     VxVirtualNetSystem::Instance()->AddVirtualPacket(std::move(packet));
+}
+
+// The creation as the creation window sends it, then a load that finds the new save.
+void QueueCreation(std::int32_t hunterKind, std::int16_t value2, const std::string& nickname) {
+    Queue(std::make_shared<VxVirtualCreatePlayerPacket>(hunterKind, 0, value2, 0, nickname));
+    Queue(std::make_shared<VxVirtualLoadPacket>());
 }
 
 // A success answer handed to the client's own handler on the imitation's next tick, as an answer
@@ -160,7 +159,8 @@ bool AnswerDungeon(const std::shared_ptr<VxTransaction>& transaction) {
 
 bool AnswerItem(const std::shared_ptr<VxTransaction>& transaction) {
     if (const auto mount = RequestOf<VxTxnItemMount>(transaction)) {
-        Queue(std::make_shared<VxVirtualEquipPacket>(mount->m_uniqueId, static_cast<std::uint8_t>(mount->m_presetIndex)));
+        Queue(std::make_shared<VxVirtualEquipPacket>(mount->m_uniqueId,
+                                                     static_cast<std::uint8_t>(mount->m_presetIndex)));
         return true;
     }
     if (const auto unmount = RequestOf<VxTxnItemUnmount>(transaction)) {
@@ -172,12 +172,14 @@ bool AnswerItem(const std::shared_ptr<VxTransaction>& transaction) {
         return true;
     }
     if (const auto skill = RequestOf<VxTxnItemMountSkill>(transaction)) {
-        Queue(std::make_shared<VxVirtualSkillSlotPacket>(skill->m_uniqueId, static_cast<std::uint8_t>(skill->m_presetIndex),
+        Queue(std::make_shared<VxVirtualSkillSlotPacket>(skill->m_uniqueId,
+                                                         static_cast<std::uint8_t>(skill->m_presetIndex),
                                                          static_cast<std::int16_t>(skill->m_slotIndex)));
         return true;
     }
     if (const auto grow = RequestOf<VxTxnHunterPassiveLevelUpdate>(transaction)) {
-        Queue(std::make_shared<VxVirtualItemLevelPacket>(static_cast<std::uint8_t>(grow->m_passiveId), grow->m_level));
+        Queue(std::make_shared<VxVirtualItemLevelPacket>(static_cast<std::uint8_t>(grow->m_passiveId),
+                                                         grow->m_level));
         return true;
     }
     if (const auto buy = RequestOf<VxTxnShopBuy>(transaction)) {
@@ -188,7 +190,8 @@ bool AnswerItem(const std::shared_ptr<VxTransaction>& transaction) {
         Queue(std::make_shared<VxVirtualGamblePacket>(draw->m_gambleKind, draw->m_count));
         return true;
     }
-    if (const auto reward = RequestOf<VxTxnEventReward>(transaction); reward && reward->m_rewardKey.m_rewardKind == 2) {
+    if (const auto reward = RequestOf<VxTxnEventReward>(transaction);
+        reward && reward->m_rewardKey.m_rewardKind == 2) {
         Queue(std::make_shared<VxVirtualEventWeekRewardPacket>(reward->m_rewardKey.m_value));
         return true;
     }
@@ -204,7 +207,8 @@ void VxOfflinePlay::Install(std::string startingPlayer) {
         if (Answer(transaction)) return;
         static std::set<std::string> warned;
         if (warned.insert(transaction->Name()).second)
-            engine::Log::Warning("offline play: no answer for " + transaction->Name() + ", the request is dropped");
+            engine::Log::Warning("offline play: no answer for " + transaction->Name() +
+                                 ", the request is dropped");
     });
 }
 
@@ -228,8 +232,8 @@ bool VxOfflinePlay::Answer(const std::shared_ptr<VxTransaction>& transaction) {
         return true;
     }
     if (const auto create = RequestOf<VxTxnHunterCreate>(transaction)) {
-        QueueCreation(static_cast<std::int32_t>(create->m_value1), static_cast<std::int16_t>(create->m_value2),
-                      create->m_nickName);
+        QueueCreation(static_cast<std::int32_t>(create->m_value1),
+                      static_cast<std::int16_t>(create->m_value2), create->m_nickName);
         return true;
     }
     if (const auto select = RequestOf<VxTxnHunterSelect>(transaction)) {

@@ -87,9 +87,11 @@ protected:
     }
     void CreateFromWaiting() {
         ASSERT_TRUE(ClickWhenTouchable("btn_start"));
-        ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::CREATE); }, 2000), 0) << "no save must lead to CREATE";
+        ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::CREATE); }, 2000), 0)
+            << "no save must lead to CREATE";
         ASSERT_NO_FATAL_FAILURE(TypeNameAndCreate(kNickname));
-        ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::STANDBY) || SceneIs(VxSceneType::MASTER); }, 2000), 0)
+        ASSERT_GE(
+            RunUntil([] { return SceneIs(VxSceneType::STANDBY) || SceneIs(VxSceneType::MASTER); }, 2000), 0)
             << "the creation did not lead on to STANDBY";
     }
 
@@ -98,8 +100,10 @@ protected:
         return VxGameModeManager::Exists() ? VxGameModeManager::Instance()->StageMode() : nullptr;
     }
     void EnterStageToPlay() {
-        ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::MASTER); }, 3000), 0) << "the stage was never entered";
-        ASSERT_GE(RunUntil([] { return Stage() && Stage()->CurrentState() == VxGameModeState::PLAY; }, 3000), 0)
+        ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::MASTER); }, 3000), 0)
+            << "the stage was never entered";
+        ASSERT_GE(RunUntil([] { return Stage() && Stage()->CurrentState() == VxGameModeState::PLAY; }, 3000),
+                  0)
             << "the ready answer did not start the run";
     }
 
@@ -167,7 +171,8 @@ TEST_F(OfflinePlayTest, TheStageIsEnteredAndAStageRewardIsGrantedSavedAndMovesTh
                 Stage()->CurrentState() == VxGameModeState::TRANSITION)
         << ToString(Stage()->CurrentState());
     std::string why;
-    const auto saved = VxIOSystem::AccountFromText(engine::Prefs::GetString(VxIOSystem::KEY_SINGLE_GAME_DATA), why);
+    const auto saved =
+        VxIOSystem::AccountFromText(engine::Prefs::GetString(VxIOSystem::KEY_SINGLE_GAME_DATA), why);
     ASSERT_TRUE(saved) << why;
     ASSERT_EQ(saved->m_characterInfos.size(), 1u);
     const auto savedGold = saved->m_characterInfos[0]->GetItemByCode(GoldCode());
@@ -193,12 +198,14 @@ TEST_F(OfflinePlayTest, ASecondStartFindsTheSaveAndGoesToStandby) {
     std::ifstream file(dataFolder() / "prefs.json");
     std::stringstream text;
     text << file.rdbuf();
-    EXPECT_NE(text.str().find(VxIOSystem::KEY_SINGLE_GAME_DATA), std::string::npos) << "the save was not written";
+    EXPECT_NE(text.str().find(VxIOSystem::KEY_SINGLE_GAME_DATA), std::string::npos)
+        << "the save was not written";
 
     RestartEngine();
     ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::GUEST));
     ASSERT_TRUE(ClickWhenTouchable("btn_start"));
-    ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::STANDBY) || SceneIs(VxSceneType::MASTER); }, 2000), 0);
+    ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::STANDBY) || SceneIs(VxSceneType::MASTER); }, 2000),
+              0);
     const auto& history = VxSceneManager::Instance()->History();
     EXPECT_EQ(std::find(history.begin(), history.end(), VxSceneType::CREATE), history.end())
         << "a saved player is not created again";
@@ -217,7 +224,8 @@ protected:
 TEST_F(OfflineStartingPlayerTest, AStartWithoutASaveCreatesThePlayerWithoutTheCreationScene) {
     ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::GUEST));
     ASSERT_TRUE(ClickWhenTouchable("btn_start"));
-    ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::STANDBY) || SceneIs(VxSceneType::MASTER); }, 2000), 0);
+    ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::STANDBY) || SceneIs(VxSceneType::MASTER); }, 2000),
+              0);
     const auto& history = VxSceneManager::Instance()->History();
     EXPECT_EQ(std::find(history.begin(), history.end(), VxSceneType::CREATE), history.end());
     VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
@@ -232,11 +240,13 @@ TEST_F(OfflineStartingPlayerTest, AStartWithoutASaveCreatesThePlayerWithoutTheCr
 TEST_F(OfflineStartingPlayerTest, AStartWithASaveKeepsTheSavedPlayer) {
     ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::GUEST));
     ASSERT_TRUE(ClickWhenTouchable("btn_start"));
-    ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::STANDBY) || SceneIs(VxSceneType::MASTER); }, 2000), 0);
+    ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::STANDBY) || SceneIs(VxSceneType::MASTER); }, 2000),
+              0);
     RestartEngine();
     ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::GUEST));
     ASSERT_TRUE(ClickWhenTouchable("btn_start"));
-    ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::STANDBY) || SceneIs(VxSceneType::MASTER); }, 2000), 0);
+    ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::STANDBY) || SceneIs(VxSceneType::MASTER); }, 2000),
+              0);
     ASSERT_EQ(VxMy::Instance()->GetCharacterCount(), 1) << "the saved player, not a second one";
     EXPECT_EQ(VxMy::Instance()->CharacterInfo()->m_nickname, "Runner");
 }
@@ -298,7 +308,11 @@ TEST(OfflineOptionTest, ADevelopmentBuildTakesTheOptionAndAStartingPlayerOfTheCr
     const struct {
         const char* name;
         bool valid;
-    } cases[] = {{"", false}, {"R", false}, {"Ru", true}, {"Runner123456", true}, {"Runner1234567", false},
+    } cases[] = {{"", false},
+                 {"R", false},
+                 {"Ru", true},
+                 {"Runner123456", true},
+                 {"Runner1234567", false},
                  {"\xed\x97\x8c\xed\x84\xb0", true}};  // two Hangul syllables: two characters
     for (const auto& c : cases) EXPECT_EQ(VxOfflinePlay::IsValidStartingPlayer(c.name), c.valid) << c.name;
 }

@@ -19,6 +19,7 @@
 #include "app/start/app.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
+#include "devtools/test_manager.h"
 #include "engine/prefs.h"
 #include "engine/scene.h"
 #include "engine/ui/controls.h"
@@ -32,9 +33,11 @@
 #include "net/client/agent_net.h"
 #include "net/client/front_net.h"
 #include "net/client/host_net.h"
+#include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
 #include "ui/framework/gui.h"
+#include "ui/windows/contents_result_window.h"
 #include "ui/windows/create_window.h"
 #include "ui/windows/world_boss_window.h"
 
@@ -298,6 +301,48 @@ TEST_F(OfflineStartingPlayerTest, EquipmentGrowthDrawPresentAndWorldBossRequests
     net->REQ_REVIEW();
     Step(1);
     EXPECT_EQ(VxTransactionQueue::Instance().Count(), 0);
+    ASSERT_NO_FATAL_FAILURE(ExpectNoConnection());
+}
+
+// A skill item's unmount clears its skill entry (the skill clear packet), where any other item's empties
+// its equipment entry; a gateway victory raises the gateway step and shows the contents result; a
+// leave of a kind the imitation does not play is not answered.
+TEST_F(OfflineStartingPlayerTest, SkillUnmountsAndDungeonLeavesAreAnsweredByTheirPackets) {
+    ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::GUEST));
+    ASSERT_TRUE(ClickWhenTouchable("btn_start"));
+    ASSERT_NO_FATAL_FAILURE(EnterStageToPlay());
+    VxNet* net = VxNet::Instance();
+    VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
+    ASSERT_NE(character, nullptr);
+
+    std::int32_t skillCode = 0;
+    for (const auto& [code, row] : VxDataManager::Instance()->ItemTables().m_itemDataTable)
+        if (row && row->Kind == VxItemKind::SKILL) {
+            skillCode = row->Code;
+            break;
+        }
+    ASSERT_NE(skillCode, 0) << "the item table holds a SKILL row";
+    const VxItemNetInfo skill =
+        VxTestManager::GenerateTestItem(static_cast<std::uint32_t>(skillCode), 0, 0, false, 1.0);
+    character->AddItemInfo(skill);
+    const std::uint64_t uid = skill.m_key.m_uniqueId;
+    const auto skills = character->GetSelectedSkillPreset();
+    ASSERT_NE(skills, nullptr);
+    net->REQ_EQUIP_SKILL(uid, 0, 2);
+    Step(1);
+    EXPECT_EQ(skills->GetUid(2), uid) << "the skill slot packet filled entry 2";
+    net->REQ_UNEQUIP_SKILL(uid, skills->m_index);
+    Step(1);
+    EXPECT_EQ(skills->GetUid(2), 0u) << "the skill clear packet emptied it";
+
+    const std::int32_t step = character->m_promotionLevel;
+    net->REQ_DUNGEON_LEAVE(VxDungeonType::GATEWAY, VxBattleResult::VICTORY, 1, 0);
+    Step(1);
+    EXPECT_EQ(character->m_promotionLevel, step + 1);
+    EXPECT_NE(VxGui::Instance()->ContentsResultWindow(), nullptr);
+
+    EXPECT_FALSE(VxOfflinePlay::Answer(std::make_shared<VxTxnDungeonLeave>(
+        VxNet::MakeResultInfo(VxDungeonType::TREASURE, VxBattleResult::VICTORY, 1, 0))));
     ASSERT_NO_FATAL_FAILURE(ExpectNoConnection());
 }
 

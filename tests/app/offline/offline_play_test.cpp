@@ -222,6 +222,14 @@ TEST_F(OfflinePlayTest, ASecondStartFindsTheSaveAndGoesToStandby) {
 class OfflineStartingPlayerTest : public OfflinePlayTest {
 protected:
     OfflineStartingPlayerTest() { startingPlayer = "Runner"; }
+
+    // A guest start: the starting player created, the stage entered and played.
+    void StartToPlay() {
+        ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::GUEST));
+        ASSERT_TRUE(ClickWhenTouchable("btn_start"));
+        ASSERT_NO_FATAL_FAILURE(EnterStageToPlay());
+        ASSERT_NE(VxMy::Instance()->CharacterInfo(), nullptr);
+    }
 };
 
 TEST_F(OfflineStartingPlayerTest, AStartWithoutASaveCreatesThePlayerWithoutTheCreationScene) {
@@ -257,12 +265,9 @@ TEST_F(OfflineStartingPlayerTest, AStartWithASaveKeepsTheSavedPlayer) {
 // The requests of the main window and its windows, sent as their buttons send them, land in their
 // packets.
 TEST_F(OfflineStartingPlayerTest, EquipmentGrowthDrawPresentAndWorldBossRequestsAreAnsweredByTheirPackets) {
-    ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::GUEST));
-    ASSERT_TRUE(ClickWhenTouchable("btn_start"));
-    ASSERT_NO_FATAL_FAILURE(EnterStageToPlay());
+    ASSERT_NO_FATAL_FAILURE(StartToPlay());
     VxNet* net = VxNet::Instance();
     VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
-    ASSERT_NE(character, nullptr);
     const auto preset = character->GetEquipPreset(1);
     ASSERT_NE(preset, nullptr);
     const std::uint64_t weapon = preset->GetUid(0);
@@ -308,12 +313,9 @@ TEST_F(OfflineStartingPlayerTest, EquipmentGrowthDrawPresentAndWorldBossRequests
 // its equipment entry; a gateway victory raises the gateway step and shows the contents result; a
 // leave of a kind the imitation does not play is not answered.
 TEST_F(OfflineStartingPlayerTest, SkillUnmountsAndDungeonLeavesAreAnsweredByTheirPackets) {
-    ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::GUEST));
-    ASSERT_TRUE(ClickWhenTouchable("btn_start"));
-    ASSERT_NO_FATAL_FAILURE(EnterStageToPlay());
+    ASSERT_NO_FATAL_FAILURE(StartToPlay());
     VxNet* net = VxNet::Instance();
     VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
-    ASSERT_NE(character, nullptr);
 
     std::int32_t skillCode = 0;
     for (const auto& [code, row] : VxDataManager::Instance()->ItemTables().m_itemDataTable)

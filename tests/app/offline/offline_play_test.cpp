@@ -310,9 +310,10 @@ TEST_F(OfflineStartingPlayerTest, EquipmentGrowthDrawPresentAndWorldBossRequests
 }
 
 // A skill item's unmount clears its skill entry (the skill clear packet), where any other item's empties
-// its equipment entry; a gateway victory raises the gateway step and shows the contents result; a
-// leave of a kind the imitation does not play is not answered.
-TEST_F(OfflineStartingPlayerTest, SkillUnmountsAndDungeonLeavesAreAnsweredByTheirPackets) {
+// its equipment entry; a gateway victory raises the gateway step and shows the contents result, a
+// gateway entry goes to the gateway scene; a leave of a kind the imitation does not play is not
+// answered.
+TEST_F(OfflineStartingPlayerTest, SkillUnmountsGatewayLeavesAndEntriesAreAnsweredByTheirPackets) {
     ASSERT_NO_FATAL_FAILURE(StartToPlay());
     VxNet* net = VxNet::Instance();
     VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
@@ -342,6 +343,13 @@ TEST_F(OfflineStartingPlayerTest, SkillUnmountsAndDungeonLeavesAreAnsweredByThei
     Step(1);
     EXPECT_EQ(character->m_promotionLevel, step + 1);
     EXPECT_NE(VxGui::Instance()->ContentsResultWindow(), nullptr);
+
+    // A gateway entry: the entry packet stores the step and goes to the gateway scene.
+    ASSERT_NE(character->m_dungeonInfo.m_gatewayStage, 1u);
+    net->REQ_ENTER_DUNGEON(VxDungeonType::GATEWAY, 1);
+    Step(1);
+    EXPECT_EQ(character->m_dungeonInfo.m_gatewayStage, 1u);
+    ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::GATEWAY); }, 3000), 0);
 
     EXPECT_FALSE(VxOfflinePlay::Answer(std::make_shared<VxTxnDungeonLeave>(
         VxNet::MakeResultInfo(VxDungeonType::TREASURE, VxBattleResult::VICTORY, 1, 0))));

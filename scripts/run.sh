@@ -12,9 +12,13 @@
 #   scripts/run.sh --seconds 60             # one simulated minute
 #   scripts/run.sh --server HOST:PORT       # another agent server; the peer is not started (add
 #                                           # --events for the event lines)
+#   scripts/run.sh --offline                # no server at all: the offline imitation answers (the
+#                                           # development build); the player is kept between runs
 #
-# Settings: VX_RUN_HUNTER (the peer's hunter, default Runner), VX_RUN_STAGE (its stage, default 1),
-# VX_DATA_DIR (preferences with --server, default ~/.local/share/vxclient).
+# Settings: VX_RUN_HUNTER (the peer's hunter, default Runner; with --offline the player a first run
+# creates), VX_RUN_STAGE (its stage, default 1), VX_DATA_DIR (preferences with --server, default
+# ~/.local/share/vxclient; with --offline, default ~/.local/share/vxclient-offline, where the offline
+# player's save stays for the next run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -24,8 +28,41 @@ build=build/run
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-DVX_DEVELOPMENT=1 \
     -DVX_TESTS=OFF >/dev/null
 
+# ---- h46 ----
+# Offline: the client alone, in the development build above (the option exists in no other). A first
+# run creates the player VX_RUN_HUNTER; later runs find its save and go on from there.
+run_offline() {
+    cmake --build "$build" --target vxclient
+    local data="${VX_DATA_DIR:-$HOME/.local/share/vxclient-offline}"
+    mkdir -p "$data"
+    if [ ! -f "$data/prefs.json" ]; then
+        # Language English and a guest before: the title signs in at once.
+        cat >"$data/prefs.json" <<EOF
+{
+	"entries": [
+		{ "key": "KEY_LANGUAGE_IDX", "type": "int", "value": 1 },
+		{ "key": "KEY_LOGIN_METHOD", "type": "int", "value": 4 }
+	],
+	"format": 1
+}
+EOF
+    fi
+    input=$(mktemp "${TMPDIR:-/tmp}/vx_offline_input.XXXXXX")
+    trap 'rm -f "$input"' EXIT
+    trap 'exit 130' INT TERM
+    echo "frame 2-2000000000: click btn_start" >"$input"
+    set +e
+    "$build/src/vxclient" --resources "$build/resources" --data-dir "$data" \
+        --offline-player "${VX_RUN_HUNTER:-Runner}" --input "$input" --events "$@"
+    local status=$?
+    set -e
+    exit "$status"
+}
+# ---- end h46 ----
+
 for arg in "$@"; do
     case "$arg" in
+        --offline) run_offline "$@" ;;  # h46
         --server | --help | -h)
             cmake --build "$build" --target vxclient
             exec "$build/src/vxclient" --resources "$build/resources" \

@@ -6,6 +6,8 @@
 //   --server HOST:PORT  the agent server to connect to, in place of the build's endpoint
 //   --events            an event line per scene, stage entered, boss, clear or fail, level, rewards
 //                       (scripts/run.sh asks for them; the loop's own output stays as it is without)
+//   --offline           development builds only: plays against the offline imitation, no server
+//   --offline-player NAME  the same, and a start without a save creates the player NAME at once
 //
 // Decisions:
 // - The endpoint replaces the configured one of the service target (and of the build's target) as soon as the
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "app/core/config.h"
+#include "app/offline/offline_play.h"
 #include "app/start/app.h"
 #include "app/start/event_printer.h"
 #include "app/start/game_components.h"
@@ -45,7 +48,16 @@ constexpr const char* kGameUsage =
     "game options:\n"
     "  --server HOST:PORT   the agent server to connect to (default: the build's configuration)\n"
     "  --events             an event line per scene, stage, boss, clear or fail, level and rewards\n"
-    "                       (\"event: stage 12 cleared\")\n";
+    "                       (\"event: stage 12 cleared\")\n"
+    // ---- h46 ----
+#if VX_DEVELOPMENT_TOOLS
+    "  --offline            plays against the offline imitation (no server; the player is kept in the\n"
+    "                       preferences of --data-dir)\n"
+    "  --offline-player NAME  the same; a start without a save creates the player NAME (2 to 12\n"
+    "                       characters) instead of waiting in the creation scene for a typed name\n"
+#endif
+    // ---- end h46 ----
+    ;
 
 }  // namespace
 
@@ -54,6 +66,8 @@ int main(int argc, char** argv) {
     std::optional<Endpoint> server;
     bool events = false;
     bool help = false;
+    bool offline = false;     // h46
+    std::string offlinePlayer;  // h46
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--server") {
@@ -64,16 +78,54 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--events") {
             events = true;
+            // ---- h46 ----
+        } else if (arg == "--offline" || arg == "--offline-player") {
+            if (const char* refusal = VxOfflineOptionRefusal()) {
+                std::cerr << refusal << "\n" << kGameUsage;
+                return 2;
+            }
+            offline = true;
+#if VX_DEVELOPMENT_TOOLS
+            if (arg == "--offline-player") {
+                if (i + 1 < argc) offlinePlayer = argv[++i];
+                if (!VxOfflinePlay::IsValidStartingPlayer(offlinePlayer)) {
+                    std::cerr << "vxclient: --offline-player wants a NAME of 2 to 12 characters\n"
+                              << kGameUsage;
+                    return 2;
+                }
+            }
+#endif
+            // ---- end h46 ----
         } else {
             if (arg == "--help" || arg == "-h") help = true;
             rest.push_back(argv[i]);
         }
     }
 
+    // ---- h46 ----
+    if (offline && server) {
+        std::cerr << "vxclient: --offline plays without a server; it does not go with --server\n"
+                  << kGameUsage;
+        return 2;
+    }
+    // ---- end h46 ----
+
     engine::host::Hooks hooks;
     VxSetClientHooks(hooks);
+    // ---- h46 ----
+#if VX_DEVELOPMENT_TOOLS
+    if (offline) {
+        // The offline links replace the game's, which its component list installs.
+        hooks.registerComponents = [registerGame = hooks.registerComponents,
+                                    offlinePlayer](engine::Registry& registry) {
+            registerGame(registry);
+            VxOfflinePlay::Install(offlinePlayer);
+        };
+    }
+#endif
+    // ---- end h46 ----
     VxEventPrinter printer(std::cout);
-    bool serverSet = !server;
+    bool serverSet = !server || offline;  // h46: offline, no endpoint is used
     hooks.afterFrame = [&](engine::Engine&, std::int64_t) {
         if (!serverSet) {
             VxConfig* config = VxConfig::IfExists();

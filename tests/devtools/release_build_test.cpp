@@ -2,6 +2,7 @@
 // of their classes, so each name below is free to define. A header that leaked a class into the
 // release build fails to compile here.
 #define VX_DEVELOPMENT 0
+#include "app/offline/offline_play.h"
 #include "app/offline/virtual_net_system.h"
 #include "devtools/bullet_system.h"
 #include "devtools/diary_system.h"
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+class VxOfflinePlay {};
 class VxVirtualNetSystem {};
 class VxVirtualPacket {};
 class VxBulletSystem {};
@@ -61,4 +63,9 @@ class VxCrashReportTester {};
 TEST(ReleaseBuildTest, DevelopmentToolsAreCompiledOut) {
     static_assert(!kVxDevelopmentBuild);
     EXPECT_FALSE(VX_DEVELOPMENT_TOOLS);
+}
+
+// vxclient's --offline: a release build has no offline play and refuses the option by name.
+TEST(ReleaseBuildTest, TheOfflineOptionIsRefused) {
+    EXPECT_STREQ(VxOfflineOptionRefusal(), "vxclient: --offline exists only in development builds");
 }

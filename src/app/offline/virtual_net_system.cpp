@@ -16,6 +16,7 @@
 #include "data/tables/hunter_tables.h"
 #include "devtools/local_system.h"
 #include "devtools/test_manager.h"
+#include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/time.h"
 #include "guide/io_system.h"
@@ -86,8 +87,10 @@ void ChangeScene(VxSceneType type) {
     if (VxSceneManager* scenes = VxSceneManager::IfExists()) scenes->ChangeScene(type);
 }
 
+// Written to the preference file at once: a client that ends without quitting keeps the result.
 void Save() {
     if (VxIOSystem* io = VxIOSystem::Instance()) io->Save();
+    engine::Prefs::Save();
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 // - Tick walks the pending packets by index, so a packet that a Run queues is appended and looked at
 //   in the same pass; the packets that ran leave the list after the pass, in one sweep.
 // - The draw takes its picks from a random source the caller may replace (tests seed it).
+// - Every save is written to the preference file at once (the single-game save alone only changes
+//   the store, which is written when the client quits): an offline run that is killed keeps what it
+//   played.
 #include "app/core/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <cstdint>

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/core/singleton.h"
@@ -52,6 +53,14 @@ public:
 
     void ResetState();
 
+    // ---- h46 ----
+    // Where registered transactions go instead of the list: the offline play answers them on the
+    // client, so none is listed or sent. None (the default, and after ResetState): the list.
+    using Divert = std::function<void(std::shared_ptr<VxTransaction>)>;
+    void SetDivert(Divert divert) { m_divert = std::move(divert); }
+    bool IsDiverted() const { return static_cast<bool>(m_divert); }
+    // ---- end h46 ----
+
 private:
     std::shared_ptr<VxTransaction> m_current;
     std::uint32_t m_idCounter = 0;
@@ -59,4 +68,5 @@ private:
     std::int32_t m_startToken = kStartToken;
     bool m_isStopped = false;
     bool m_isError = false;
+    Divert m_divert;  // h46
 };

@@ -1,0 +1,376 @@
+// The client as vxclient --offline runs it (boot scene, real window manager, the offline switch
+// installed after the game's component list), with its preferences in a file of the test's temporary
+// data folder: the title signs a guest in and offers the start button without a server, a player
+// without a save is created and reaches the standby scene, the stage is entered and a stage reward
+// lands and is kept, and a second start of the client finds the save.
+#include "app/offline/offline_play.h"
+#if VX_DEVELOPMENT_TOOLS
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../scenes/client_flow_fixture.h"
+#include "app/core/scene_manager.h"
+#include "app/core/setting_manager.h"
+#include "app/scenes/title_scene.h"
+#include "app/start/app.h"
+#include "data/reader/data_manager.h"
+#include "data/tables/item_tables.h"
+#include "devtools/test_manager.h"
+#include "engine/prefs.h"
+#include "engine/scene.h"
+#include "engine/ui/controls.h"
+#include "guide/io_system.h"
+#include "model/character_info.h"
+#include "model/game_info.h"
+#include "model/item_info.h"
+#include "model/my.h"
+#include "modes/game_mode_manager.h"
+#include "modes/stage_mode.h"
+#include "net/client/agent_net.h"
+#include "net/client/front_net.h"
+#include "net/client/host_net.h"
+#include "net/client/host_transactions.h"
+#include "net/client/net.h"
+#include "net/client/transaction_queue.h"
+#include "ui/framework/gui.h"
+#include "ui/windows/contents_result_window.h"
+#include "ui/windows/create_window.h"
+#include "ui/windows/world_boss_window.h"
+
+namespace {
+
+constexpr const char* kNickname = "Offline7";
+
+// The client flow's fixture (the real client, the queue reset around each test), without its peers.
+class OfflinePlayTest : public vxflow::ClientFlowTest {
+protected:
+    // The save goes to the fixture's temporary data folder, and survives a restart of the engine.
+    void Configure(engine::EngineConfig& config) override {
+        vxtest::AppFixture::Configure(config);
+        config.prefs = engine::EngineConfig::PrefsKind::File;
+    }
+    // As vxclient --offline: the switch after the game's component list.
+    void RegisterComponents(engine::Registry& registry) override {
+        vxtest::AppFixture::RegisterComponents(registry);
+        VxOfflinePlay::Install(startingPlayer);
+    }
+    std::string startingPlayer;  // vxclient --offline-player; empty: --offline
+    // No connection of the facade ever left its first state: nothing tried a socket.
+    static void ExpectNoConnection() {
+        VxNet* net = VxNet::Instance();
+        ASSERT_NE(net, nullptr);
+        EXPECT_EQ(net->m_agentNet->Fsm().CurrentState(), VxConnectionState::WAIT);
+        EXPECT_EQ(net->m_frontNet->Fsm().CurrentState(), VxConnectionState::WAIT);
+        EXPECT_EQ(net->m_hostNet->Fsm().CurrentState(), VxConnectionState::WAIT);
+        EXPECT_EQ(VxTransactionQueue::Instance().Count(), 0) << "every request was answered offline";
+    }
+
+    // Start-up to the title's waiting step with the log-in method stored: NONE (signed out: the
+    // development guest button) or GUEST (a guest before: the title signs in at once).
+    void StartToWaiting(VxLoginMethod stored) {
+        ASSERT_GE(RunUntil([] { return VxApp::Instance() && VxApp::Instance()->IsStarted(); }, 400), 0);
+        VxSettingManager::Instance()->SetLoginMethod(stored);
+        if (stored == VxLoginMethod::NONE) {
+            ASSERT_GE(RunUntil([] { return TitleIn(VxTitleState::LOGIN_METHOD); }, 2000), 0)
+                << "the agent's step did not answer offline";
+            ASSERT_TRUE(ClickWhenTouchable("btn_guest_login"));
+        }
+        ASSERT_GE(RunUntil([] { return TitleIn(VxTitleState::WAITING); }, 2000), 0)
+            << "the front log-in did not answer offline";
+    }
+
+    // A first start: guest, start, creation with a typed nickname, then the standby scene.
+    void CreatePlayerToStandby() {
+        ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::NONE));
+        ASSERT_NO_FATAL_FAILURE(CreateFromWaiting());
+    }
+    void CreateFromWaiting() {
+        ASSERT_TRUE(ClickWhenTouchable("btn_start"));
+        ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::CREATE); }, 2000), 0)
+            << "no save must lead to CREATE";
+        ASSERT_NO_FATAL_FAILURE(TypeNameAndCreate(kNickname));
+        ASSERT_GE(
+            RunUntil([] { return SceneIs(VxSceneType::STANDBY) || SceneIs(VxSceneType::MASTER); }, 2000), 0)
+            << "the creation did not lead on to STANDBY";
+    }
+
+    // The standby knock and the stage entry answered: the main scene runs the stage.
+    static VxStageMode* Stage() {
+        return VxGameModeManager::Exists() ? VxGameModeManager::Instance()->StageMode() : nullptr;
+    }
+    void EnterStageToPlay() {
+        ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::MASTER); }, 3000), 0)
+            << "the stage was never entered";
+        ASSERT_GE(RunUntil([] { return Stage() && Stage()->CurrentState() == VxGameModeState::PLAY; }, 3000),
+                  0)
+            << "the ready answer did not start the run";
+    }
+
+    static std::int32_t GoldCode() {
+        const VxItemData* row = VxDataManager::Instance()->GetItemDataByString(VxMy::GOODS_GOLD);
+        return row ? row->Code : 0;
+    }
+    static double OwnedGold() {
+        VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
+        const auto gold = character ? character->GetItemByCode(GoldCode()) : nullptr;
+        return gold ? static_cast<double>(gold->GetConfirmedAmount()) : -1;
+    }
+
+    // The run ends in victory with 250 gold in the drop list, as the stage mode reports it.
+    void WinARunWith250Gold() {
+        VxGameInfo* game = VxGameInfo::Instance();
+        const VxItemData* gold = VxDataManager::Instance()->GetItemDataByString(VxMy::GOODS_GOLD);
+        ASSERT_NE(gold, nullptr);
+        game->ClearDropInfo();
+        game->AddDropInfo(gold, 250);
+        VxStageMode::Requests().leave(VxBattleResult::VICTORY, Stage()->CurrentStage());
+        Step(1);
+    }
+};
+
+TEST_F(OfflinePlayTest, WithoutASaveTheTitleGoesThroughCreationToStandbyWithoutAServer) {
+    ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::NONE));
+    // The offline server list: one server, selected, so the start button shows at once.
+    EXPECT_EQ(VxGameInfo::Instance()->GetSelectedServerID(), 1);
+    EXPECT_FALSE(engine::Prefs::HasKey(VxIOSystem::KEY_SINGLE_GAME_DATA));
+    ASSERT_NO_FATAL_FAILURE(CreateFromWaiting());
+
+    // The starting player: account 1, character 1 selected, level 1, the typed nickname, the goods
+    // held at 0; and the save is written.
+    VxMy* my = VxMy::Instance();
+    EXPECT_EQ(my->m_myInfo.m_accountId, 1u);
+    EXPECT_EQ(my->m_myInfo.m_selectedCharacterId, 1u);
+    ASSERT_EQ(my->GetCharacterCount(), 1);
+    VxCharacterInfo* character = my->CharacterInfo();
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->m_characterId, 1u);
+    EXPECT_EQ(character->m_nickname, kNickname);
+    EXPECT_EQ(character->GetLevel(), 1);
+    EXPECT_EQ(OwnedGold(), 0);
+    EXPECT_TRUE(engine::Prefs::HasKey(VxIOSystem::KEY_SINGLE_GAME_DATA));
+    const auto& history = VxSceneManager::Instance()->History();
+    EXPECT_NE(std::find(history.begin(), history.end(), VxSceneType::STANDBY), history.end());
+    ASSERT_NO_FATAL_FAILURE(ExpectNoConnection());
+    EXPECT_TRUE(LoggedErrors().empty());
+}
+
+TEST_F(OfflinePlayTest, TheStageIsEnteredAndAStageRewardIsGrantedSavedAndMovesTheStageOn) {
+    ASSERT_NO_FATAL_FAILURE(CreatePlayerToStandby());
+    ASSERT_NO_FATAL_FAILURE(EnterStageToPlay());
+    // A new player names no stage: the entry answer enters stage 1.
+    EXPECT_EQ(VxMy::Instance()->CharacterInfo()->m_dungeonInfo.m_stage, 1u);
+    EXPECT_EQ(VxMy::Instance()->CharacterInfo()->m_dungeonInfo.m_currentDungeon, VxDungeonType::STAGE);
+
+    ASSERT_NO_FATAL_FAILURE(WinARunWith250Gold());
+    // The reward packet ran on the imitation's tick: the gold from 0 to 250, the drop list emptied,
+    // the stage mode on to TRANSITION (VICTORY), and the save holds the new amount.
+    EXPECT_EQ(OwnedGold(), 250);
+    EXPECT_EQ(VxGameInfo::Instance()->DropInfoCount(), 0);
+    EXPECT_TRUE(Stage()->NextState() == VxGameModeState::TRANSITION ||
+                Stage()->CurrentState() == VxGameModeState::TRANSITION)
+        << ToString(Stage()->CurrentState());
+    std::string why;
+    const auto saved =
+        VxIOSystem::AccountFromText(engine::Prefs::GetString(VxIOSystem::KEY_SINGLE_GAME_DATA), why);
+    ASSERT_TRUE(saved) << why;
+    ASSERT_EQ(saved->m_characterInfos.size(), 1u);
+    const auto savedGold = saved->m_characterInfos[0]->GetItemByCode(GoldCode());
+    ASSERT_NE(savedGold, nullptr);
+    EXPECT_EQ(static_cast<double>(savedGold->GetConfirmedAmount()), 250);
+
+    // The transition's entry is answered in place: the next run starts in the same main scene.
+    const std::size_t scenes = VxSceneManager::Instance()->History().size();
+    ASSERT_GE(RunUntil([] { return Stage()->CurrentState() == VxGameModeState::PLAY; }, 3000), 0)
+        << "the next run did not start";
+    EXPECT_EQ(VxSceneManager::Instance()->History().size(), scenes) << "no second scene change";
+    ASSERT_NO_FATAL_FAILURE(ExpectNoConnection());
+    EXPECT_TRUE(LoggedErrors().empty());
+}
+
+TEST_F(OfflinePlayTest, ASecondStartFindsTheSaveAndGoesToStandby) {
+    ASSERT_NO_FATAL_FAILURE(CreatePlayerToStandby());
+    ASSERT_NO_FATAL_FAILURE(EnterStageToPlay());
+    ASSERT_NO_FATAL_FAILURE(WinARunWith250Gold());
+    ASSERT_EQ(OwnedGold(), 250);
+
+    // The save is in the preference file at once, not only when the client quits.
+    std::ifstream file(dataFolder() / "prefs.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find(VxIOSystem::KEY_SINGLE_GAME_DATA), std::string::npos)
+        << "the save was not written";
+
+    RestartEngine();
+    ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::GUEST));
+    ASSERT_TRUE(ClickWhenTouchable("btn_start"));
+    ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::STANDBY) || SceneIs(VxSceneType::MASTER); }, 2000),
+              0);
+    const auto& history = VxSceneManager::Instance()->History();
+    EXPECT_EQ(std::find(history.begin(), history.end(), VxSceneType::CREATE), history.end())
+        << "a saved player is not created again";
+    VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->m_nickname, kNickname);
+    EXPECT_EQ(OwnedGold(), 250) << "the stage reward of the first start";
+    ASSERT_NO_FATAL_FAILURE(ExpectNoConnection());
+}
+
+class OfflineStartingPlayerTest : public OfflinePlayTest {
+protected:
+    OfflineStartingPlayerTest() { startingPlayer = "Runner"; }
+
+    // A guest start: the starting player created, the stage entered and played.
+    void StartToPlay() {
+        ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::GUEST));
+        ASSERT_TRUE(ClickWhenTouchable("btn_start"));
+        ASSERT_NO_FATAL_FAILURE(EnterStageToPlay());
+        ASSERT_NE(VxMy::Instance()->CharacterInfo(), nullptr);
+    }
+};
+
+TEST_F(OfflineStartingPlayerTest, AStartWithoutASaveCreatesThePlayerWithoutTheCreationScene) {
+    ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::GUEST));
+    ASSERT_TRUE(ClickWhenTouchable("btn_start"));
+    ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::STANDBY) || SceneIs(VxSceneType::MASTER); }, 2000),
+              0);
+    const auto& history = VxSceneManager::Instance()->History();
+    EXPECT_EQ(std::find(history.begin(), history.end(), VxSceneType::CREATE), history.end());
+    VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->m_characterId, 1u);
+    EXPECT_EQ(character->m_nickname, "Runner");
+    EXPECT_EQ(character->GetLevel(), 1);
+    ASSERT_NO_FATAL_FAILURE(EnterStageToPlay());
+    ASSERT_NO_FATAL_FAILURE(ExpectNoConnection());
+}
+
+TEST_F(OfflineStartingPlayerTest, AStartWithASaveKeepsTheSavedPlayer) {
+    ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::GUEST));
+    ASSERT_TRUE(ClickWhenTouchable("btn_start"));
+    ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::STANDBY) || SceneIs(VxSceneType::MASTER); }, 2000),
+              0);
+    RestartEngine();
+    ASSERT_NO_FATAL_FAILURE(StartToWaiting(VxLoginMethod::GUEST));
+    ASSERT_TRUE(ClickWhenTouchable("btn_start"));
+    ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::STANDBY) || SceneIs(VxSceneType::MASTER); }, 2000),
+              0);
+    ASSERT_EQ(VxMy::Instance()->GetCharacterCount(), 1) << "the saved player, not a second one";
+    EXPECT_EQ(VxMy::Instance()->CharacterInfo()->m_nickname, "Runner");
+}
+
+// The requests of the main window and its windows, sent as their buttons send them, land in their
+// packets.
+TEST_F(OfflineStartingPlayerTest, EquipmentGrowthDrawPresentAndWorldBossRequestsAreAnsweredByTheirPackets) {
+    ASSERT_NO_FATAL_FAILURE(StartToPlay());
+    VxNet* net = VxNet::Instance();
+    VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
+    const auto preset = character->GetEquipPreset(1);
+    ASSERT_NE(preset, nullptr);
+    const std::uint64_t weapon = preset->GetUid(0);
+    ASSERT_NE(weapon, 0u) << "the starting weapon is worn in entry 0";
+
+    net->REQ_UNEQUIP_ITEM(weapon, 1);
+    Step(1);
+    EXPECT_EQ(preset->GetUid(0), 0u) << "the unequip packet emptied the weapon's entry";
+    net->REQ_EQUIP_ITEM(weapon, 1);
+    Step(1);
+    EXPECT_EQ(preset->GetUid(0), weapon) << "the equip packet put it back";
+
+    net->REQ_HUNTER_GROW(3, 5);
+    Step(1);
+    EXPECT_EQ(character->GetPassiveLevel(3), 5) << "the item level packet set slot 3";
+
+    VxGameInfo::Instance()->ClearGambleGetItem();
+    net->REQ_GAMBLE(0, 3);
+    Step(1);
+    EXPECT_EQ(VxGameInfo::Instance()->GambleGetItems().size(), 3u) << "the draw packet picked three";
+
+    // The seven-day present: its daily-active record of kind 2 gets the third field 1.
+    net->REQ_EVENT_WEEK_REWARD(1, false);
+    Step(1);
+    const VxDailyActiveInfo* week =
+        VxMy::Instance()->m_myInfo.GetDailyActiveInfo(static_cast<VxEventRewardKind>(2));
+    ASSERT_NE(week, nullptr);
+    EXPECT_EQ(week->m_value, 1);
+
+    // The world-boss knock opens the world boss window.
+    net->REQ_KNOCK_DUNGEON(VxDungeonType::WORLD_BOSS);
+    Step(1);
+    EXPECT_NE(VxGui::Instance()->WorldBossWindow(), nullptr);
+
+    // A request the imitation has no answer for is dropped, with a warning, and changes nothing.
+    net->REQ_REVIEW();
+    Step(1);
+    EXPECT_EQ(VxTransactionQueue::Instance().Count(), 0);
+    ASSERT_NO_FATAL_FAILURE(ExpectNoConnection());
+}
+
+// A skill item's unmount clears its skill entry (the skill clear packet), where any other item's empties
+// its equipment entry; a gateway victory raises the gateway step and shows the contents result, a
+// gateway entry goes to the gateway scene; a leave of a kind the imitation does not play is not
+// answered.
+TEST_F(OfflineStartingPlayerTest, SkillUnmountsGatewayLeavesAndEntriesAreAnsweredByTheirPackets) {
+    ASSERT_NO_FATAL_FAILURE(StartToPlay());
+    VxNet* net = VxNet::Instance();
+    VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
+
+    std::int32_t skillCode = 0;
+    for (const auto& [code, row] : VxDataManager::Instance()->ItemTables().m_itemDataTable)
+        if (row && row->Kind == VxItemKind::SKILL) {
+            skillCode = row->Code;
+            break;
+        }
+    ASSERT_NE(skillCode, 0) << "the item table holds a SKILL row";
+    const VxItemNetInfo skill =
+        VxTestManager::GenerateTestItem(static_cast<std::uint32_t>(skillCode), 0, 0, false, 1.0);
+    character->AddItemInfo(skill);
+    const std::uint64_t uid = skill.m_key.m_uniqueId;
+    const auto skills = character->GetSelectedSkillPreset();
+    ASSERT_NE(skills, nullptr);
+    net->REQ_EQUIP_SKILL(uid, 0, 2);
+    Step(1);
+    EXPECT_EQ(skills->GetUid(2), uid) << "the skill slot packet filled entry 2";
+    net->REQ_UNEQUIP_SKILL(uid, skills->m_index);
+    Step(1);
+    EXPECT_EQ(skills->GetUid(2), 0u) << "the skill clear packet emptied it";
+
+    const std::int32_t step = character->m_promotionLevel;
+    net->REQ_DUNGEON_LEAVE(VxDungeonType::GATEWAY, VxBattleResult::VICTORY, 1, 0);
+    Step(1);
+    EXPECT_EQ(character->m_promotionLevel, step + 1);
+    EXPECT_NE(VxGui::Instance()->ContentsResultWindow(), nullptr);
+
+    // A gateway entry: the entry packet stores the step and goes to the gateway scene.
+    ASSERT_NE(character->m_dungeonInfo.m_gatewayStage, 1u);
+    net->REQ_ENTER_DUNGEON(VxDungeonType::GATEWAY, 1);
+    Step(1);
+    EXPECT_EQ(character->m_dungeonInfo.m_gatewayStage, 1u);
+    ASSERT_GE(RunUntil([] { return SceneIs(VxSceneType::GATEWAY); }, 3000), 0);
+
+    EXPECT_FALSE(VxOfflinePlay::Answer(std::make_shared<VxTxnDungeonLeave>(
+        VxNet::MakeResultInfo(VxDungeonType::TREASURE, VxBattleResult::VICTORY, 1, 0))));
+    ASSERT_NO_FATAL_FAILURE(ExpectNoConnection());
+}
+
+TEST(OfflineOptionTest, ADevelopmentBuildTakesTheOptionAndAStartingPlayerOfTheCreationWindowsLength) {
+    EXPECT_EQ(VxOfflineOptionRefusal(), nullptr);
+    EXPECT_STREQ(VxOfflinePlay::OPTION, "--offline");
+    EXPECT_STREQ(VxOfflinePlay::PLAYER_OPTION, "--offline-player");
+    const struct {
+        const char* name;
+        bool valid;
+    } cases[] = {{"", false},
+                 {"R", false},
+                 {"Ru", true},
+                 {"Runner123456", true},
+                 {"Runner1234567", false},
+                 {"\xed\x97\x8c\xed\x84\xb0", true}};  // two Hangul syllables: two characters
+    for (const auto& c : cases) EXPECT_EQ(VxOfflinePlay::IsValidStartingPlayer(c.name), c.valid) << c.name;
+}
+
+}  // namespace
+#endif

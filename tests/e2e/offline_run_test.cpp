@@ -1,0 +1,133 @@
+// vxclient --offline as a person runs it, in a child process, with its data folder in a temporary
+// folder of the test: no server is started, and the client plays against the offline imitation. A
+// first run creates the player and plays the stage, a second run finds the save; without a starting
+// player a first run waits in the creation scene. The test reads the client's event lines.
+#include "app/core/build_config.h"
+#if VX_DEVELOPMENT_TOOLS
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct OfflineRun {
+    int exitCode = -1;
+    std::string out;  // stdout and stderr
+    std::vector<std::string> events;
+};
+
+class OfflineRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("vx_offline_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir / "data");
+        // English and a guest before: the title signs in at once; the start button is clicked.
+        std::ofstream(m_dir / "data" / "prefs.json")
+            << R"({"entries":[{"key":"KEY_LANGUAGE_IDX","type":"int","value":1},)"
+            << R"({"key":"KEY_LOGIN_METHOD","type":"int","value":4}],"format":1})";
+        std::ofstream(m_dir / "input.txt") << "frame 2-100000: click btn_start\n";
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    static std::string Quoted(const std::string& text) {
+        std::string out = "'";
+        for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return out + "'";
+    }
+
+    // vxclient with the data folder, the input and the given options, for that many fixed frames.
+    OfflineRun Run(const std::vector<std::string>& options, int frames) {
+        std::string command = "timeout -s KILL 120 " + Quoted(VX_CLIENT_PATH) + " --resources " +
+                              Quoted(VX_RESOURCES_DIR) + " --data-dir " + Quoted((m_dir / "data").string()) +
+                              " --input " + Quoted((m_dir / "input.txt").string()) + " --fast --frames " +
+                              std::to_string(frames) + " --seed 7 --events";
+        for (const std::string& o : options) command += " " + Quoted(o);
+        command += " 2>&1";
+        OfflineRun run;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) {
+            ADD_FAILURE() << "cannot start " << command;
+            return run;
+        }
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+        const int status = ::pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::size_t at = 0;
+        while (at < run.out.size()) {
+            std::size_t end = run.out.find('\n', at);
+            if (end == std::string::npos) end = run.out.size();
+            const std::string line = run.out.substr(at, end - at);
+            if (line.rfind("event: ", 0) == 0) run.events.push_back(line.substr(7));
+            at = end + 1;
+        }
+        return run;
+    }
+
+    static bool Has(const OfflineRun& run, const std::string& event) {
+        for (const std::string& e : run.events)
+            if (e == event) return true;
+        return false;
+    }
+    // The events in this order (others may come between).
+    static void ExpectInOrder(const OfflineRun& run, const std::vector<std::string>& expected) {
+        std::size_t at = 0;
+        for (const std::string& line : expected) {
+            while (at < run.events.size() && run.events[at] != line) ++at;
+            ASSERT_LT(at, run.events.size()) << "no event line '" << line << "' in order:\n" << run.out;
+            ++at;
+        }
+    }
+
+    std::filesystem::path m_dir;
+};
+
+TEST_F(OfflineRunTest, AFirstRunCreatesThePlayerAndPlaysTheStageAndASecondRunFindsTheSave) {
+    const OfflineRun first = Run({"--offline-player", "Runner"}, 2400);
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    ASSERT_NO_FATAL_FAILURE(ExpectInOrder(first, {"scene TITLE", "hunter Runner level 1", "scene STANDBY",
+                                                  "scene MASTER", "stage 1 entered", "stage 1 cleared"}));
+    EXPECT_FALSE(Has(first, "scene CREATE")) << first.out;
+
+    const OfflineRun second = Run({"--offline"}, 900);
+    ASSERT_EQ(second.exitCode, 0) << second.out;
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectInOrder(second, {"scene TITLE", "hunter Runner level 1", "scene STANDBY", "scene MASTER"}));
+    EXPECT_FALSE(Has(second, "scene CREATE")) << second.out;
+}
+
+TEST_F(OfflineRunTest, WithoutASaveOrAStartingPlayerTheRunWaitsInTheCreationScene) {
+    const OfflineRun run = Run({"--offline"}, 900);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    ASSERT_NO_FATAL_FAILURE(ExpectInOrder(run, {"scene TITLE", "scene CREATE"}));
+    EXPECT_FALSE(Has(run, "scene STANDBY")) << run.out;
+}
+
+TEST_F(OfflineRunTest, BadOfflineOptionsAreRefusedWithExitCode2) {
+    const struct {
+        std::vector<std::string> options;
+        const char* message;
+    } cases[] = {
+        {{"--offline", "--server", "127.0.0.1:9"}, "does not go with --server"},
+        {{"--offline-player", "R"}, "--offline-player wants a NAME of 2 to 12 characters"},
+        {{"--offline-player"}, "--offline-player wants a NAME of 2 to 12 characters"},
+    };
+    for (const auto& c : cases) {
+        const OfflineRun run = Run(c.options, 10);
+        EXPECT_EQ(run.exitCode, 2) << run.out;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+    }
+}
+
+}  // namespace
+#endif

@@ -27,6 +27,10 @@ public:
     void Close() override;
     void SetArenaCategory(VxDuelCategory category);
     VxDuelCategory Category() const { return m_category; }
+    // ---- h40 ----
+    // "rtt_dual_info" shows the duel model view's texture.
+    void UpdateRtt();
+    // ---- end h40 ----
 
 private:
     void OnClickPage();

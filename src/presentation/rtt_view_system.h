@@ -100,6 +100,9 @@ public:
     static constexpr std::string_view RTT_LAYER = "RTT";
     static constexpr std::string_view MODEL_LAYER = "RTT_MODEL";
     static constexpr std::string_view MODEL_NAME = "rtt_model";
+    // ---- h40 ----
+    static constexpr std::array<std::string_view, 2> RESOURCES = {CAMERA_TEMPLATE, SCENE_TEMPLATE};
+    // ---- end h40 ----
     static constexpr float CAMERA_X = 0, CAMERA_Y = 1, CAMERA_Z = -10;
     // Texture width and height by kind.
     static constexpr std::array<std::array<int, 2>, 4> TEXTURE_SIZES = {{{350, 450}, {687, 510}, {512, 512}, {2048, 1024}}};

@@ -159,6 +159,16 @@ TEST_F(RttViewsTest, EverySceneTheViewsLoadHoldsItsAnchorsAndACameraOfItsOwnLaye
     }
 }
 
+TEST_F(RttViewsTest, TheViewSystemsCameraAndBackgroundLoad) {
+    for (std::string_view path : VxRttViewSystem::RESOURCES) {
+        SCOPED_TRACE(std::string(path));
+        EXPECT_NE(VxResourceManager::Instance()->GetClone(path), nullptr);
+    }
+    engine::GameObject* camera = VxResourceManager::Instance()->GetClone(VxRttViewSystem::CAMERA_TEMPLATE);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NE(camera->GetComponentInChildren<engine::Camera>(true), nullptr);
+}
+
 TEST_F(RttViewsTest, TheSceneViewsRenderTheirSceneIntoTheirTextureAndBuildItAgainAfterAClear) {
     VxRttViewDuelInfo* duel = VxRttViewDuelInfo::Instance();
     VxRttViewTown* town = VxRttViewTown::Instance();

@@ -26,9 +26,8 @@ public:
 
     const std::shared_ptr<engine::RenderTexture>& RTT() const { return m_rig.RTT(); }
     engine::GameObject* Mannequin() const { return m_rig.Mannequin(); }
-    engine::GameObject* Scene() const { return m_rig.Scene(); }
-    engine::GameObject* CameraObject() const { return m_rig.CameraObject(); }
-    engine::Camera* Camera() const { return m_rig.Camera(); }
+    // The scene, the camera and its object.
+    const vx_rtt::ModelRig& Rig() const { return m_rig; }
 
 private:
     static vx_rtt::ModelRig::Setup Setup();

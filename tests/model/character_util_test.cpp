@@ -43,18 +43,23 @@ protected:
         return hunter;
     }
 
+    // Uid 1 a weapon (100), 2 a wear (101), 3 a costume (102), all worn in preset 0.
+    void WearThreeKinds() {
+        ItemRow(100, "w", VxItemKind::WEAPON);
+        ItemRow(101, "a", VxItemKind::WEAR);
+        ItemRow(102, "c", VxItemKind::COSTUME);
+        Own(ch, 1, 100, 1);
+        Own(ch, 2, 101, 1);
+        Own(ch, 3, 102, 1);
+        ch.SetEquipPresetInfo(PresetRecord(0, {{1, 100}, {2, 101}, {0, 0}, {3, 102}, {0, 0}, {0, 0}}));
+    }
+
     VxActorManager* actors = nullptr;
     VxCharacterInfo ch;
 };
 
 TEST_F(CharacterUtilTest, EquipChangesDressTheHunterForWornLooksAndAlwaysRebuildItsStats) {
-    ItemRow(100, "w", VxItemKind::WEAPON);
-    ItemRow(101, "a", VxItemKind::WEAR);
-    ItemRow(102, "c", VxItemKind::COSTUME);
-    Own(ch, 1, 100, 1);
-    Own(ch, 2, 101, 1);
-    Own(ch, 3, 102, 1);
-    ch.SetEquipPresetInfo(PresetRecord(0, {{1, 100}, {2, 101}, {0, 0}, {3, 102}, {0, 0}, {0, 0}}));
+    WearThreeKinds();
     ch.SetLevel(7);
     VxHunterActor* hunter = MakeHunter();
 
@@ -74,13 +79,7 @@ TEST_F(CharacterUtilTest, EquipChangesDressTheHunterForWornLooksAndAlwaysRebuild
 
 // The character and avatar model views are dressed again for the looks a change of equipment shows.
 TEST_F(CharacterUtilTest, AChangedLookDressesTheCharacterAndAvatarViewsAgain) {
-    ItemRow(100, "w", VxItemKind::WEAPON);
-    ItemRow(101, "a", VxItemKind::WEAR);
-    ItemRow(102, "c", VxItemKind::COSTUME);
-    Own(ch, 1, 100, 1);
-    Own(ch, 2, 101, 1);
-    Own(ch, 3, 102, 1);
-    ch.SetEquipPresetInfo(PresetRecord(0, {{1, 100}, {2, 101}, {0, 0}, {3, 102}, {0, 0}, {0, 0}}));
+    WearThreeKinds();
     std::vector<std::string> dressed;
     VxRttViewSystem::Links().createMannequin = [](const VxCharacterInfo&) -> engine::GameObject* {
         return engine::GameObject::Create("figure").get();

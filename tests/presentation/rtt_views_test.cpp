@@ -345,13 +345,13 @@ TEST_F(RttViewsTest, TheTwinRenderTexturesBuildOnlyWhatIsMissingWithTheirOwnCame
     const int rtt = 1 << LayerOf("RTT"), model = 1 << LayerOf("RTT_MODEL");
     const Twin twins[] = {
         {"render texture manager", [&](int w, int h, bool s) { manager->CreateRttModel(w, h, s); },
-         [&] { manager->ChangeMannequin(); }, [&] { manager->Clear(); }, [&] { return manager->Scene(); },
-         [&] { return manager->CameraObject(); }, [&] { return manager->Mannequin(); },
-         [&] { return manager->Camera(); }, [&] { return manager->RTT(); }, nullptr, 0.75f, 3.5f, rtt, "RTT"},
+         [&] { manager->ChangeMannequin(); }, [&] { manager->Clear(); }, [&] { return manager->Rig().Scene(); },
+         [&] { return manager->Rig().CameraObject(); }, [&] { return manager->Mannequin(); },
+         [&] { return manager->Rig().Camera(); }, [&] { return manager->RTT(); }, nullptr, 0.75f, 3.5f, rtt, "RTT"},
         {"rtt system", [&](int w, int h, bool s) { system->CreateRttModel(w, h, s, 2.0f); },
-         [&] { system->ChangeMannequin(); }, [&] { system->Clear(); }, [&] { return system->Scene(); },
-         [&] { return system->CameraObject(); }, [&] { return system->Mannequin(); },
-         [&] { return system->Camera(); }, [&] { return system->RTT(); }, &system->gameObject(), 2.0f, 1.5f,
+         [&] { system->ChangeMannequin(); }, [&] { system->Clear(); }, [&] { return system->Rig().Scene(); },
+         [&] { return system->Rig().CameraObject(); }, [&] { return system->Mannequin(); },
+         [&] { return system->Rig().Camera(); }, [&] { return system->RTT(); }, &system->gameObject(), 2.0f, 1.5f,
          rtt | model, "RTT_MODEL"},
     };
     for (const Twin& t : twins) {

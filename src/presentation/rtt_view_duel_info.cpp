@@ -10,6 +10,8 @@
 #include "presentation/rtt_view_system.h"
 
 void VxRttViewDuelInfo::Create() {
+    // A second copy would leave the first one rendering, holding the models.
+    if (m_scene) Clear();
     vx_rtt::SceneView view;
     if (!vx_rtt::LoadSceneView(SCENE, TEXTURE_WIDTH, TEXTURE_HEIGHT, gameObject(), view)) return;
     m_scene = view.scene;

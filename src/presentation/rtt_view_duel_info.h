@@ -8,6 +8,7 @@
 // - A mannequin for a slot without its anchor (no scene yet) builds the scene first; a slot other than
 //   1 or 2, or a scene without the slot's anchor, is logged and gets no model.
 // - A duel side whose hunter record is missing keeps its old model (logged); the other side is built.
+// - Create while a scene exists replaces it: the old scene and its models are destroyed first.
 #include <array>
 #include <cstdint>
 #include <map>

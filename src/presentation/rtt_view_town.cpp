@@ -9,6 +9,13 @@
 #include "presentation/rtt_view_system.h"
 
 void VxRttViewTown::Create() {
+    // A second copy would leave the first one rendering, holding the model.
+    if (m_scene) {
+        VxUtil::SafeDestroy(m_scene.get());
+        m_scene = m_rankAnchor = m_mannequin = nullptr;
+        m_camera = nullptr;
+        m_renderTexture.reset();
+    }
     vx_rtt::SceneView view;
     if (!vx_rtt::LoadSceneView(SCENE, TEXTURE_WIDTH, TEXTURE_HEIGHT, gameObject(), view)) return;
     m_scene = view.scene;

@@ -8,6 +8,8 @@
 // - Without a current character (or the link that reads its codes) the model is neither built nor
 //   dressed; the failure is logged.
 // - A mannequin without its anchor (no scene yet) builds the scene first.
+// - Create while a scene exists replaces it: the old scene and its model are destroyed first, and the
+//   next CreateMyMannequin builds the model on the new anchor.
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -284,6 +284,16 @@ TEST_F(RttViewsTest, TheDuellistsStandOnTheirSlotsFromEachSidesKeyFourRecordAndA
     EXPECT_EQ(asked.size(), 4u);
     EXPECT_TRUE(opponent);
     EXPECT_EQ(duel->GetMannequin(2), opponent.get());
+
+    // A second Create replaces the scene and its models.
+    engine::Ref<engine::GameObject> scene(duel->Scene());
+    duel->Create();
+    Step();
+    EXPECT_FALSE(scene);
+    EXPECT_FALSE(opponent);
+    EXPECT_EQ(duel->GetMannequin(1), nullptr);
+    ASSERT_NE(duel->Scene(), nullptr);
+    EXPECT_EQ(Children(&duel->gameObject()), 1u);
 }
 
 TEST_F(RttViewsTest, TheTownModelIsDressedAgainOnlyWhenTheEquippedCodesChanged) {
@@ -322,6 +332,19 @@ TEST_F(RttViewsTest, TheTownModelIsDressedAgainOnlyWhenTheEquippedCodesChanged) 
     EXPECT_EQ(town->CostumeCodes(), (std::vector<std::int32_t>{LONGBOW, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(body->IsEqualCostumeIndex(0, LONGBOW));
     EXPECT_TRUE(AllOnLayer(model.get(), "RTT_TOWN")) << "the new parts too";
+
+    // A second Create replaces the scene; the next call stands a model on the new anchor.
+    engine::Ref<engine::GameObject> scene(town->Scene());
+    town->Create();
+    Step();
+    EXPECT_FALSE(scene);
+    EXPECT_FALSE(model);
+    EXPECT_EQ(town->Mannequin(), nullptr);
+    town->CreateMyMannequin();
+    ASSERT_NE(town->Mannequin(), nullptr);
+    ASSERT_NE(town->RankAnchor(), nullptr);
+    EXPECT_EQ(town->Mannequin()->transform().parent(), &town->RankAnchor()->transform());
+    EXPECT_EQ(Children(&town->gameObject()), 1u);
 }
 
 TEST_F(RttViewsTest, TheTwinRenderTexturesBuildOnlyWhatIsMissingWithTheirOwnCameraAndLayers) {
@@ -422,6 +445,22 @@ TEST_F(RttViewsTest, TheTwinRenderTexturesBuildOnlyWhatIsMissingWithTheirOwnCame
         EXPECT_NE(t.model(), nullptr);
         t.clear();
     }
+}
+
+TEST_F(RttViewsTest, TheInstalledLinkMakesTheCurrentCharactersFigureForTheSingleModelTextures) {
+    const auto& create = VxRttViewSystem::Links().createCurrentMannequin;
+    ASSERT_TRUE(create);
+    EXPECT_EQ(create(), nullptr) << "no current character";
+    ASSERT_NE(Wear(KATANA), nullptr);
+    VxRttSystem* system = VxRttSystem::Instance();
+    ASSERT_NE(system, nullptr);
+    system->CreateRttModel(256, 256, false, 1.0f);
+    engine::GameObject* figure = system->Mannequin();
+    ASSERT_NE(figure, nullptr);
+    VxModel* body = figure->GetComponentInChildren<VxModel>(true);
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->IsEqualCostumeIndex(0, KATANA));
+    EXPECT_TRUE(AllOnLayer(figure, "RTT_MODEL"));
 }
 
 }  // namespace

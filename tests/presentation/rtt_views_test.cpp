@@ -463,4 +463,36 @@ TEST_F(RttViewsTest, TheInstalledLinkMakesTheCurrentCharactersFigureForTheSingle
     EXPECT_TRUE(AllOnLayer(figure, "RTT_MODEL"));
 }
 
+TEST_F(RttViewsTest, TheWeaponViewShowsTheLeftHandModelElseTheRightHandOneElseNothing) {
+    VxRttViewSystem* views = VxRttViewSystem::Instance();
+    ASSERT_NE(views, nullptr);
+    struct Case {
+        const char* left;
+        const char* right;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"katana", "pistol_myth", {"katana(Clone)"}},
+        {"", "pistol_myth", {"pistol_myth(Clone)"}},
+        {"", "", {}},
+    };
+    std::int32_t code = 5001;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.left) + "/" + c.right);
+        VxItemData* row = vx_test::AddItemRow(*dm, code, "weapon " + std::to_string(code));
+        ++code;
+        row->ModelName = c.left;
+        row->SubModelName = c.right;
+        views->CreateEquipmentWeapon(*row);
+        Step();
+        auto* view = dynamic_cast<VxRttViewItem*>(views->GetRttView(VxRttViewKind::EQUIPMENT_WEAPON));
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->ItemAvatar(), nullptr);
+        std::vector<std::string> names;
+        engine::Transform& root = view->ItemAvatar()->transform();
+        for (std::size_t i = 0; i < root.childCount(); ++i) names.push_back(root.GetChild(i)->gameObject().name());
+        EXPECT_EQ(names, c.shown);
+    }
+}
+
 }  // namespace

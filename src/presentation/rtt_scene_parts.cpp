@@ -33,7 +33,8 @@ void PlaceModel(engine::GameObject& model, std::string_view layer, engine::GameO
 engine::GameObject* MannequinFromCodes(const std::vector<std::int32_t>& codes, std::string_view owner) {
     const auto& create = VxRttViewSystem::Links().createMannequinFromCodes;
     if (!create) {
-        engine::Log::Error(std::string(owner) + ": the mannequin link createMannequinFromCodes is not installed");
+        engine::Log::Error(std::string(owner) +
+                           ": the mannequin link createMannequinFromCodes is not installed");
         return nullptr;
     }
     return create(codes);
@@ -54,7 +55,8 @@ bool LoadSceneView(std::string_view path, int width, int height, engine::GameObj
         camera->gameObject().SetActive(true);
         camera->targetTexture = out.texture;
     } else {
-        engine::Log::Error("model view: \"" + std::string(path) + "\" has no camera \"" + std::string(SCENE_CAMERA) + "\"");
+        engine::Log::Error("model view: \"" + std::string(path) + "\" has no camera \"" +
+                           std::string(SCENE_CAMERA) + "\"");
     }
     VxUtil::AttachChild(&owner, scene);
     return true;
@@ -63,7 +65,8 @@ bool LoadSceneView(std::string_view path, int width, int height, engine::GameObj
 engine::GameObject* ModelRig::NewMannequin(const Setup& setup, engine::GameObject* parent) {
     const auto& create = VxRttViewSystem::Links().createCurrentMannequin;
     if (!create) {
-        engine::Log::Error("model render texture: the mannequin link createCurrentMannequin is not installed");
+        engine::Log::Error(
+            "model render texture: the mannequin link createCurrentMannequin is not installed");
         return nullptr;
     }
     engine::GameObject* model = create();
@@ -76,7 +79,8 @@ engine::GameObject* ModelRig::NewMannequin(const Setup& setup, engine::GameObjec
     return model;
 }
 
-void ModelRig::CreateRttModel(engine::GameObject& owner, int width, int height, bool withScene, const Setup& setup) {
+void ModelRig::CreateRttModel(engine::GameObject& owner, int width, int height, bool withScene,
+                              const Setup& setup) {
     if (withScene && !m_scene) {
         VxResourceManager* resources = VxResourceManager::Instance();
         if (engine::GameObject* scene = resources ? resources->GetClone(SCENE) : nullptr) {
@@ -88,7 +92,8 @@ void ModelRig::CreateRttModel(engine::GameObject& owner, int width, int height, 
         }
     }
     if (!m_renderTexture)
-        m_renderTexture = std::make_shared<engine::RenderTexture>(width, height, 16, engine::RenderTextureFormat::ARGB32);
+        m_renderTexture =
+            std::make_shared<engine::RenderTexture>(width, height, 16, engine::RenderTextureFormat::ARGB32);
     if (!m_camera) {
         engine::Ref<engine::GameObject> obj = engine::GameObject::Create(std::string(CAMERA_OBJECT));
         obj->transform().SetPositionAndRotation(engine::Vector3(CAMERA_X, setup.cameraY, CAMERA_Z),

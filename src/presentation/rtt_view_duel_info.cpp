@@ -15,7 +15,8 @@ void VxRttViewDuelInfo::Create() {
     vx_rtt::SceneView view;
     if (!vx_rtt::LoadSceneView(SCENE, TEXTURE_WIDTH, TEXTURE_HEIGHT, gameObject(), view)) return;
     m_scene = view.scene;
-    for (std::size_t i = 0; i < m_slots.size(); ++i) m_slots[i] = VxUtil::FindChild(m_scene.get(), SLOT_ANCHORS[i], true);
+    for (std::size_t i = 0; i < m_slots.size(); ++i)
+        m_slots[i] = VxUtil::FindChild(m_scene.get(), SLOT_ANCHORS[i], true);
     m_camera = view.camera;
     m_renderTexture = view.texture;
 }

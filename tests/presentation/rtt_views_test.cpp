@@ -12,7 +12,6 @@
 
 #include "../app/core/app_fixture.h"
 #include "../model/item_rows.h"
-#include "vector_expect.h"
 #include "app/core/config.h"
 #include "app/core/resource_manager.h"
 #include "app/managers/arena_manager.h"
@@ -33,6 +32,7 @@
 #include "presentation/rtt_view_duel_info.h"
 #include "presentation/rtt_view_system.h"
 #include "presentation/rtt_view_town.h"
+#include "vector_expect.h"
 
 namespace {
 
@@ -58,7 +58,8 @@ int LayerOf(const char* name) {
         engine::GameObject* obj = stack.back();
         stack.pop_back();
         if (obj->layer() != want)
-            return ::testing::AssertionFailure() << obj->name() << " is on layer " << obj->layer() << ", not " << layer;
+            return ::testing::AssertionFailure()
+                   << obj->name() << " is on layer " << obj->layer() << ", not " << layer;
         for (std::size_t i = 0; i < obj->transform().childCount(); ++i)
             stack.push_back(&obj->transform().GetChild(i)->gameObject());
     }
@@ -151,7 +152,8 @@ TEST_F(RttViewsTest, EverySceneTheViewsLoadHoldsItsAnchorsAndACameraOfItsOwnLaye
         engine::GameObject* scene = VxResourceManager::Instance()->GetClone(c.path);
         ASSERT_NE(scene, nullptr);
         EXPECT_TRUE(AllOnLayer(scene, c.layer)) << "only the view's own camera may see its scene";
-        for (std::string_view anchor : c.anchors) EXPECT_NE(VxUtil::FindChild(scene, anchor, true), nullptr) << anchor;
+        for (std::string_view anchor : c.anchors)
+            EXPECT_NE(VxUtil::FindChild(scene, anchor, true), nullptr) << anchor;
         if (c.anchors.empty()) continue;
         auto* camera = VxUtil::FindChildComponent<engine::Camera>(scene, "rtt_camera");
         ASSERT_NE(camera, nullptr);
@@ -368,14 +370,15 @@ TEST_F(RttViewsTest, TheTwinRenderTexturesBuildOnlyWhatIsMissingWithTheirOwnCame
     const int rtt = 1 << LayerOf("RTT"), model = 1 << LayerOf("RTT_MODEL");
     const Twin twins[] = {
         {"render texture manager", [&](int w, int h, bool s) { manager->CreateRttModel(w, h, s); },
-         [&] { manager->ChangeMannequin(); }, [&] { manager->Clear(); }, [&] { return manager->Rig().Scene(); },
-         [&] { return manager->Rig().CameraObject(); }, [&] { return manager->Mannequin(); },
-         [&] { return manager->Rig().Camera(); }, [&] { return manager->RTT(); }, nullptr, 0.75f, 3.5f, rtt, "RTT"},
+         [&] { manager->ChangeMannequin(); }, [&] { manager->Clear(); },
+         [&] { return manager->Rig().Scene(); }, [&] { return manager->Rig().CameraObject(); },
+         [&] { return manager->Mannequin(); }, [&] { return manager->Rig().Camera(); },
+         [&] { return manager->RTT(); }, nullptr, 0.75f, 3.5f, rtt, "RTT"},
         {"rtt system", [&](int w, int h, bool s) { system->CreateRttModel(w, h, s, 2.0f); },
          [&] { system->ChangeMannequin(); }, [&] { system->Clear(); }, [&] { return system->Rig().Scene(); },
          [&] { return system->Rig().CameraObject(); }, [&] { return system->Mannequin(); },
-         [&] { return system->Rig().Camera(); }, [&] { return system->RTT(); }, &system->gameObject(), 2.0f, 1.5f,
-         rtt | model, "RTT_MODEL"},
+         [&] { return system->Rig().Camera(); }, [&] { return system->RTT(); }, &system->gameObject(), 2.0f,
+         1.5f, rtt | model, "RTT_MODEL"},
     };
     for (const Twin& t : twins) {
         SCOPED_TRACE(t.name);
@@ -490,7 +493,8 @@ TEST_F(RttViewsTest, TheWeaponViewShowsTheLeftHandModelElseTheRightHandOneElseNo
         ASSERT_NE(view->ItemAvatar(), nullptr);
         std::vector<std::string> names;
         engine::Transform& root = view->ItemAvatar()->transform();
-        for (std::size_t i = 0; i < root.childCount(); ++i) names.push_back(root.GetChild(i)->gameObject().name());
+        for (std::size_t i = 0; i < root.childCount(); ++i)
+            names.push_back(root.GetChild(i)->gameObject().name());
         EXPECT_EQ(names, c.shown);
     }
 }

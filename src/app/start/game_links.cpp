@@ -704,7 +704,8 @@ void VxInstallGameLinks() {
         if (VxMannequin* mannequin = model.GetComponent<VxMannequin>()) mannequin->UpdateCostume();
     };
     // ---- h40 ----
-    VxRttViewSystem::Links().createMannequinFromCodes = [](const std::vector<std::int32_t>& codes) -> engine::GameObject* {
+    VxRttViewSystem::Links().createMannequinFromCodes =
+        [](const std::vector<std::int32_t>& codes) -> engine::GameObject* {
         VxActorManager* actors = VxActorManager::Instance();
         VxMannequin* mannequin = actors ? actors->CreateMannequin(codes) : nullptr;
         return mannequin ? &mannequin->gameObject() : nullptr;

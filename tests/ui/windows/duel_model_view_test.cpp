@@ -2,12 +2,12 @@
 // texture, and takes it again once the view was cleared and built anew.
 #include <gtest/gtest.h>
 
+#include "contest_test_support.h"
 #include "engine/present/texture.h"
 #include "engine/ui/sprite.h"
 #include "presentation/rtt_view_duel_info.h"
 #include "ui/windows/pvp_window.h"
 #include "window_test_support.h"
-#include "contest_test_support.h"
 
 namespace vx_test {
 namespace {
@@ -24,7 +24,8 @@ TEST_F(DuelModelViewTest, TheDuelWindowShowsTheDuelViewsTexture) {
     gui->CreatePvpWindow();
     VxPvpWindow* window = gui->PvpWindow();
     ASSERT_NE(window, nullptr);
-    auto* widget = VxUtil::FindChildComponent<engine::ui::Texture>(Child(window, "rtt_dual_info"), "rtt_dual_info");
+    auto* widget =
+        VxUtil::FindChildComponent<engine::ui::Texture>(Child(window, "rtt_dual_info"), "rtt_dual_info");
     ASSERT_NE(widget, nullptr) << "the panel's view is a texture widget";
     VxRttViewDuelInfo* view = VxRttViewDuelInfo::Instance();
     ASSERT_NE(view, nullptr);

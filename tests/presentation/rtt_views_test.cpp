@@ -499,4 +499,62 @@ TEST_F(RttViewsTest, TheWeaponViewShowsTheLeftHandModelElseTheRightHandOneElseNo
     }
 }
 
+TEST_F(RttViewsTest, TheViewCameraStartsAtItsConstantsAndAKindWithoutAViewRendersTheLastTextureAgain) {
+    VxRttViewSystem* views = VxRttViewSystem::Instance();
+    ASSERT_NE(views, nullptr);
+    views->Init();
+    engine::Camera* camera = views->ViewCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->gameObject().name(), "rtt_view_camera");
+    vxtest::ExpectNear(camera->transform().position(), engine::Vector3(0, 1, -10));
+    vxtest::ExpectNear(camera->transform().forward(), engine::Vector3(0, 0, 1));
+    EXPECT_TRUE(camera->orthographic);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 1.5f);
+    EXPECT_EQ(camera->clearFlags, engine::CameraClearFlags::SolidColor);
+    EXPECT_EQ(camera->backgroundColor, engine::Color(0, 0, 0, 1));
+    EXPECT_EQ(camera->targetTexture, nullptr);
+    EXPECT_FALSE(camera->enabled());
+    ASSERT_NE(views->Background(), nullptr);
+    EXPECT_EQ(views->Background()->name(), "rtt_view_scene");
+    EXPECT_TRUE(AllOnLayer(views->Background(), "RTT"));
+    views->Init();
+    EXPECT_EQ(views->ViewCamera(), camera);
+    EXPECT_EQ(Children(&views->gameObject()), 2u) << "a second Init makes nothing";
+
+    views->SetCameraY(2, 2.5f);  // the costume tab's framing
+    vxtest::ExpectNear(camera->transform().position(), engine::Vector3(0, 2, -10));
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 2.5f);
+
+    int made = 0;
+    VxRttViewSystem::Links().createMannequin = [&](const VxCharacterInfo&) -> engine::GameObject* {
+        ++made;
+        return FakeFigure({});
+    };
+    VxCharacterInfo first, second;
+    views->CreateAvatar(first);
+    views->CreateAvatar(second);
+    EXPECT_EQ(made, 1) << "the first character's mannequin stays";
+    auto* avatar = dynamic_cast<VxRttViewCharacter*>(views->GetRttView(VxRttViewKind::AVATAR));
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(avatar->Mannequin(), nullptr);
+    EXPECT_EQ(avatar->Mannequin()->name(), "rtt_model");
+    vxtest::ExpectNear(avatar->Mannequin()->transform().forward(),
+                       engine::Vector3(0, 0, -1));  // faces the camera
+    EXPECT_TRUE(AllOnLayer(avatar->Mannequin(), "RTT_MODEL"));
+
+    views->SetActiveRttViwe(true);
+    EXPECT_TRUE(camera->gameObject().activeSelf());
+    EXPECT_TRUE(views->Background()->activeSelf());
+    views->SetRttType(VxRttViewKind::AVATAR);
+    EXPECT_TRUE(camera->enabled());
+    EXPECT_EQ(camera->targetTexture, avatar->RTT());
+    const int renders = camera->renderCount();
+    EXPECT_GE(renders, 1);
+    // No CAHRACTER view: every view hidden, one more render into the avatar's texture.
+    views->SetRttType(VxRttViewKind::CAHRACTER);
+    EXPECT_FALSE(avatar->gameObject().activeSelf());
+    EXPECT_EQ(camera->targetTexture, avatar->RTT());
+    EXPECT_EQ(camera->renderCount(), renders + 1);
+}
+
 }  // namespace

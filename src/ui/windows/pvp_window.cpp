@@ -176,14 +176,6 @@ void VxPvpWindow::OnClickPage() {
     }
 }
 
-void VxPvpWindow::OnClickRewardList() {
-    if (VxGui* gui = VxGui::Instance()) gui->CreateArenaRankRewardInfoWindow();
-}
-
-void VxPvpWindow::OnClickChangeMent() {
-    if (VxGui* gui = VxGui::Instance()) gui->CreatePvpMentWindow();
-}
-
 // ---- h40 ----
 void VxPvpWindow::UpdateRtt() {
     engine::ui::Texture* texture = FindChildComponent<engine::ui::Texture>("rtt_dual_info");
@@ -191,3 +183,11 @@ void VxPvpWindow::UpdateRtt() {
     if (texture && view) texture->mainTexture = view->RTT();
 }
 // ---- end h40 ----
+
+void VxPvpWindow::OnClickRewardList() {
+    if (VxGui* gui = VxGui::Instance()) gui->CreateArenaRankRewardInfoWindow();
+}
+
+void VxPvpWindow::OnClickChangeMent() {
+    if (VxGui* gui = VxGui::Instance()) gui->CreatePvpMentWindow();
+}

@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "actors/actor_manager.h"
+// ---- h40 ----
+#include "app/managers/arena_manager.h"
+// ---- end h40 ----
 #include "actors/hunter_actor.h"
 #include "actors/item_actor.h"
 #include "actors/missile.h"
@@ -91,9 +94,6 @@
 #include "ui/windows/gamble_fifty_result_window.h"
 #include "actors/mannequin.h"
 #include "presentation/rtt_view_system.h"
-// ---- h40 ----
-#include "app/managers/arena_manager.h"
-// ---- end h40 ----
 
 namespace {
 
@@ -695,14 +695,6 @@ void VxInstallGameLinks() {
         if (VxGui* gui = VxGui::IfExists())
             if (VxGambleFiftyResultWindow* window = gui->GambleFiftyResultWindow()) window->SetVisibleGambleButton(false);
     };
-    VxRttViewSystem::Links().createMannequin = [](const VxCharacterInfo& character) -> engine::GameObject* {
-        VxActorManager* actors = VxActorManager::Instance();
-        VxMannequin* mannequin = actors ? actors->CreateMannequin(character) : nullptr;
-        return mannequin ? &mannequin->gameObject() : nullptr;
-    };
-    VxRttViewSystem::Links().updateCostume = [](engine::GameObject& model) {
-        if (VxMannequin* mannequin = model.GetComponent<VxMannequin>()) mannequin->UpdateCostume();
-    };
     // ---- h40 ----
     VxRttViewSystem::Links().createMannequinFromCodes =
         [](const std::vector<std::int32_t>& codes) -> engine::GameObject* {
@@ -733,4 +725,12 @@ void VxInstallGameLinks() {
         return true;
     };
     // ---- end h40 ----
+    VxRttViewSystem::Links().createMannequin = [](const VxCharacterInfo& character) -> engine::GameObject* {
+        VxActorManager* actors = VxActorManager::Instance();
+        VxMannequin* mannequin = actors ? actors->CreateMannequin(character) : nullptr;
+        return mannequin ? &mannequin->gameObject() : nullptr;
+    };
+    VxRttViewSystem::Links().updateCostume = [](engine::GameObject& model) {
+        if (VxMannequin* mannequin = model.GetComponent<VxMannequin>()) mannequin->UpdateCostume();
+    };
 }

@@ -67,7 +67,8 @@ void VxRttViewItem::CreateItemAvatar(const VxItemData& item) {
         m_itemAvatar = root;
     }
     VxUtil::DestroyChildren(m_itemAvatar.get());
-    const std::string& name = !item.SubModelName.empty() ? item.SubModelName : item.ModelName;
+    // The left-hand model, else the right-hand one.
+    const std::string& name = !item.ModelName.empty() ? item.ModelName : item.SubModelName;
     VxResourceManager* resources = VxResourceManager::Instance();
     if (engine::GameObject* model = resources ? resources->GetClone(VxStringFormat::Format(WEAPON_TEMPLATE, name)) : nullptr) {
         VxUtil::AttachChild(m_itemAvatar.get(), model);

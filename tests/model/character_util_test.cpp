@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "actors/actor_manager.h"
@@ -16,6 +17,7 @@
 #include "model/character_util.h"
 #include "model/my.h"
 #include "model_fixture.h"
+#include "presentation/rtt_view_system.h"
 
 namespace {
 
@@ -41,18 +43,23 @@ protected:
         return hunter;
     }
 
+    // Uid 1 a weapon (100), 2 a wear (101), 3 a costume (102), all worn in preset 0.
+    void WearThreeKinds() {
+        ItemRow(100, "w", VxItemKind::WEAPON);
+        ItemRow(101, "a", VxItemKind::WEAR);
+        ItemRow(102, "c", VxItemKind::COSTUME);
+        Own(ch, 1, 100, 1);
+        Own(ch, 2, 101, 1);
+        Own(ch, 3, 102, 1);
+        ch.SetEquipPresetInfo(PresetRecord(0, {{1, 100}, {2, 101}, {0, 0}, {3, 102}, {0, 0}, {0, 0}}));
+    }
+
     VxActorManager* actors = nullptr;
     VxCharacterInfo ch;
 };
 
 TEST_F(CharacterUtilTest, EquipChangesDressTheHunterForWornLooksAndAlwaysRebuildItsStats) {
-    ItemRow(100, "w", VxItemKind::WEAPON);
-    ItemRow(101, "a", VxItemKind::WEAR);
-    ItemRow(102, "c", VxItemKind::COSTUME);
-    Own(ch, 1, 100, 1);
-    Own(ch, 2, 101, 1);
-    Own(ch, 3, 102, 1);
-    ch.SetEquipPresetInfo(PresetRecord(0, {{1, 100}, {2, 101}, {0, 0}, {3, 102}, {0, 0}, {0, 0}}));
+    WearThreeKinds();
     ch.SetLevel(7);
     VxHunterActor* hunter = MakeHunter();
 
@@ -68,6 +75,32 @@ TEST_F(CharacterUtilTest, EquipChangesDressTheHunterForWornLooksAndAlwaysRebuild
     // A preset index without a preset keeps the worn look.
     EXPECT_TRUE(VxCharacterUtil::OnEquipChanged(ch, 3, 5));
     EXPECT_EQ(hunter->CostumeCodes().size(), 6u);
+}
+
+// The character and avatar model views are dressed again for the looks a change of equipment shows.
+TEST_F(CharacterUtilTest, AChangedLookDressesTheCharacterAndAvatarViewsAgain) {
+    WearThreeKinds();
+    std::vector<std::string> dressed;
+    VxRttViewSystem::Links().createMannequin = [](const VxCharacterInfo&) -> engine::GameObject* {
+        return engine::GameObject::Create("figure").get();
+    };
+    VxRttViewSystem::Links().updateCostume = [&dressed](engine::GameObject& figure) {
+        dressed.push_back(figure.transform().parent()->gameObject().name());
+    };
+    VxRttViewSystem* views = VxRttViewSystem::Instance();
+    ASSERT_NE(views, nullptr);
+    views->CreateAvatar(ch);
+    views->CreateCharacterInfo(ch);
+    views->CreateEquipmentArmor(ch);
+
+    EXPECT_FALSE(VxCharacterUtil::OnEquipChanged(ch, 2, 0));  // WEAR: no new look
+    EXPECT_TRUE(dressed.empty());
+    EXPECT_TRUE(VxCharacterUtil::OnEquipChanged(ch, 1, 0));  // WEAPON
+    EXPECT_EQ(dressed, (std::vector<std::string>{"CAHRACTER", "AVATAR"}));
+    dressed.clear();
+    EXPECT_TRUE(VxCharacterUtil::OnEquipChanged(ch, 3, 0));  // COSTUME
+    EXPECT_EQ(dressed, (std::vector<std::string>{"CAHRACTER", "AVATAR"}));
+    VxRttViewSystem::Links() = {};
 }
 
 TEST_F(CharacterUtilTest, WithoutAHunterOnlyTheWindowStepsRun) {

@@ -164,6 +164,12 @@
 #include "presentation/loot_drop_fx.h"
 #include "presentation/flip_card.h"
 #include "presentation/rtt_view_system.h"
+// ---- h40 ----
+#include "presentation/render_texture_manager.h"
+#include "presentation/rtt_system.h"
+#include "presentation/rtt_view_duel_info.h"
+#include "presentation/rtt_view_town.h"
+// ---- end h40 ----
 #include "presentation/ui_fx_capture.h"
 #include "presentation/star_cluster_controller.h"
 
@@ -403,6 +409,12 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxRttViewCharacter>();
     registry.Register<VxRttViewItem>();
     registry.Register<VxRttViewSystem>();
+    // ---- h40 ----
+    registry.Register<VxRttViewDuelInfo>();
+    registry.Register<VxRttViewTown>();
+    registry.Register<VxRenderTextureManager>();
+    registry.Register<VxRttSystem>();
+    // ---- end h40 ----
     registry.Register<VxUiFxCaptureImage>();
     registry.Register<VxUiFxCaptureDissolve>();
     registry.Register<VxStarClusterController>();

@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "actors/actor_manager.h"
+// ---- h40 ----
+#include "app/managers/arena_manager.h"
+// ---- end h40 ----
 #include "actors/hunter_actor.h"
 #include "actors/item_actor.h"
 #include "actors/missile.h"
@@ -692,6 +695,36 @@ void VxInstallGameLinks() {
         if (VxGui* gui = VxGui::IfExists())
             if (VxGambleFiftyResultWindow* window = gui->GambleFiftyResultWindow()) window->SetVisibleGambleButton(false);
     };
+    // ---- h40 ----
+    VxRttViewSystem::Links().createMannequinFromCodes =
+        [](const std::vector<std::int32_t>& codes) -> engine::GameObject* {
+        VxActorManager* actors = VxActorManager::Instance();
+        VxMannequin* mannequin = actors ? actors->CreateMannequin(codes) : nullptr;
+        return mannequin ? &mannequin->gameObject() : nullptr;
+    };
+    VxRttViewSystem::Links().createCurrentMannequin = []() -> engine::GameObject* {
+        VxMy* my = VxMy::IfExists();
+        const VxCharacterInfo* character = my ? my->GetCurrentCharacter() : nullptr;
+        VxActorManager* actors = character ? VxActorManager::Instance() : nullptr;
+        VxMannequin* mannequin = actors ? actors->CreateMannequin(*character) : nullptr;
+        return mannequin ? &mannequin->gameObject() : nullptr;
+    };
+    VxRttViewSystem::Links().currentEquippedCodes = [](std::vector<std::int32_t>& codes) {
+        VxMy* my = VxMy::IfExists();
+        const VxCharacterInfo* character = my ? my->GetCurrentCharacter() : nullptr;
+        if (!character) return false;
+        character->GetEquippedCodes(codes);
+        return true;
+    };
+    VxRttViewSystem::Links().duelCostumeCodes = [](bool opponent, int key, std::vector<std::int32_t>& codes) {
+        const VxArenaManager* arena = VxArenaManager::IfExists();
+        const VxArenaHunterInfo* info =
+            !arena ? nullptr : opponent ? arena->GetBattleHunterInfo(key) : arena->GetMyArenaHunterInfo(key);
+        if (!info) return false;
+        codes.assign(info->m_appearanceCodes.begin(), info->m_appearanceCodes.end());
+        return true;
+    };
+    // ---- end h40 ----
     VxRttViewSystem::Links().createMannequin = [](const VxCharacterInfo& character) -> engine::GameObject* {
         VxActorManager* actors = VxActorManager::Instance();
         VxMannequin* mannequin = actors ? actors->CreateMannequin(character) : nullptr;

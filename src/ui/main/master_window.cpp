@@ -448,6 +448,7 @@ void VxMasterWindow::UpdateLanguage() {
     UpdateLanguageNoti();
     UpdateBuffs();
     BuildCostumeCategories();
+    UpdateShopCategoryLabels();  // ---- h40 ----
 }
 
 // ---- one-line chat and notice line -------------------------------------------------------------------

@@ -604,6 +604,8 @@ public:
     VxShopCategory ShopCategory() const { return m_shopTab.page; }
     // The stored page again, scroll kept.
     void UpdateShop();
+    // The page toggles' titles again in the current language (after a language change).
+    void UpdateShopCategoryLabels();
     // Fills the draw page for WEAPON, RING or SKILL: its three draw buttons and the level progress.
     void SetShopGambleCategory(VxMountSlotKind category);
     VxMountSlotKind ShopGambleCategory() const { return m_shopTab.category; }

@@ -34,6 +34,11 @@ void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
     VxUtil::SetActive(obj.get(), shown);
 }
 
+// The title a page toggle shows.
+std::string PageLabel(VxShopCategory type) {
+    return Text(type == VxShopCategory::UNKNWON ? VxMasterShopTab::TEXT_DRAW_PAGE : VxMasterShopTab::PageTitle(type));
+}
+
 void Reposition(engine::GameObject* grid) {
     if (!grid) return;
     if (auto* g = grid->GetComponent<engine::ui::Grid>()) g->Reposition();
@@ -78,7 +83,7 @@ void VxMasterWindow::InitShopTab() {
             cell->SetName(ToString(type));
             const bool draw = type == VxShopCategory::UNKNWON;
             if (auto* label = VxUtil::FindChildComponent<engine::ui::Label>(cell, "lab_name")) {
-                label->text = Text(draw ? VxMasterShopTab::TEXT_DRAW_PAGE : VxMasterShopTab::PageTitle(type));
+                label->text = PageLabel(type);
                 if (!draw) label->width = 120;
             }
             if (auto* toggle = cell->GetComponent<engine::ui::Toggle>()) {
@@ -116,6 +121,13 @@ void VxMasterWindow::InitShopTab() {
     VxBindClick(this, FindChild(t.posLevelReward.get(), "btn_gamble_level_reward"),
                 &VxMasterWindow::OnClickGambleLevelReward);
     VxBindClick(this, FindChild(t.gamble.get(), "btn_chance_info"), &VxMasterWindow::OnClickGambleChanceInfo);
+}
+
+void VxMasterWindow::UpdateShopCategoryLabels() {
+    for (auto& [type, toggle] : m_shopTab.pageToggles)
+        if (engine::ui::Toggle* tg = toggle.get())
+            if (auto* label = VxUtil::FindChildComponent<engine::ui::Label>(&tg->gameObject(), "lab_name"))
+                label->text = PageLabel(type);
 }
 
 void VxMasterWindow::UpdateShop() {

@@ -25,6 +25,10 @@
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/contest_lobby_window.h"
 #include "ui/windows/window_clicks.h"
+// ---- h40 ----
+#include "engine/ui/sprite.h"
+#include "presentation/rtt_view_duel_info.h"
+// ---- end h40 ----
 
 namespace {
 
@@ -172,6 +176,14 @@ void VxPvpWindow::OnClickPage() {
             break;
     }
 }
+
+// ---- h40 ----
+void VxPvpWindow::UpdateRtt() {
+    engine::ui::Texture* texture = FindChildComponent<engine::ui::Texture>("rtt_dual_info");
+    VxRttViewDuelInfo* view = VxRttViewDuelInfo::Instance();
+    if (texture && view) texture->mainTexture = view->RTT();
+}
+// ---- end h40 ----
 
 void VxPvpWindow::OnClickRewardList() {
     if (VxGui* gui = VxGui::Instance()) gui->CreateArenaRankRewardInfoWindow();

@@ -31,6 +31,10 @@ public:
     static constexpr const char* TICKET_ITEM_FREE = "결투장 입장 티켓 (충전)";
 
     bool Init() override;
+    // ---- h40 ----
+    // "rtt_dual_info" shows the duel model view's texture.
+    void UpdateRtt();
+    // ---- end h40 ----
     void UpdateWindow() override;
     void Close() override;
     void SetArenaCategory(VxDuelCategory category);

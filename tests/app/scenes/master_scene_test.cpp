@@ -37,6 +37,8 @@
 #include "net/client/host_transactions.h"
 #include "net/client/transaction_queue.h"
 #include "presentation/sound_manager.h"
+#include "presentation/rtt_view_system.h"
+#include "engine/present/camera.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
 #include "engine/ui/label.h"
@@ -251,6 +253,31 @@ TEST_F(MasterSceneTest, EveryResourceTheSceneNamesLoads) {
         ASSERT_NE(clone, nullptr);
         EXPECT_NE(clone->transform().Find("pos_summon"), nullptr);
     }
+}
+
+// The entry sets up the model views' camera and background, switched off until a window shows a
+// view; a second entry keeps them.
+TEST_F(MasterSceneTest, TheEntrySetsUpTheModelViewsCameraAndBackgroundOnce) {
+    const VxRttViewSystem* before = VxRttViewSystem::IfExists();
+    EXPECT_TRUE(!before || !before->ViewCamera());
+    ASSERT_TRUE(ChangeTo(VxSceneType::MASTER));
+    Step(3);
+    VxRttViewSystem* views = VxRttViewSystem::IfExists();
+    ASSERT_NE(views, nullptr);
+    ASSERT_NE(views->ViewCamera(), nullptr);
+    ASSERT_NE(views->Background(), nullptr);
+    EXPECT_FALSE(views->ViewCamera()->enabled());
+    EXPECT_FALSE(views->ViewCamera()->gameObject().activeSelf());
+    EXPECT_FALSE(views->Background()->activeSelf());
+    engine::Ref<engine::Camera> camera(views->ViewCamera());
+    engine::Ref<engine::GameObject> background(views->Background());
+
+    ASSERT_TRUE(ChangeTo(VxSceneType::STANDBY));
+    ASSERT_TRUE(ChangeTo(VxSceneType::MASTER));
+    Step(3);
+    EXPECT_EQ(views->ViewCamera(), camera.get());
+    EXPECT_EQ(views->Background(), background.get());
+    EXPECT_EQ(views->transform().childCount(), 2u) << "one camera and one background";
 }
 
 }  // namespace

@@ -329,5 +329,27 @@ TEST_F(ShopTabTest, TheChanceAndLevelRewardButtonsOpenTheirWindowsForTheCategory
     EXPECT_TRUE(Children(Child(rewards, "grid_reward")).empty()) << "skill books list nothing";
 }
 
+TEST_F(ShopTabTest, ALanguageChangeRetitlesThePageTogglesAndKeepsThePageShown) {
+    struct Title {
+        const char* cell;
+        int text;
+    };
+    // The draw page's title and each product page's title by shop type.
+    const Title titles[] = {{"UNKNWON", 255}, {"GEM", 250},     {"PACKAGE", 252},
+                            {"CONSUMABLE", 251}, {"ROTATION", 249}, {"MILEAGE", 216}};
+    master->OpenMenu(VxMenuCategory::MENU_SHOP, false);
+    master->SetShopCategory(VxShopCategory::GEM, true);
+    // The window was built before the language had these texts.
+    for (const Title& t : titles) EXPECT_EQ(Label(Find(t.cell), "lab_name"), "") << t.cell;
+    engine::Ref<engine::GameObject> gemCell(Find("GEM"));
+
+    for (const Title& t : titles) SetText(t.text, std::string("new ") + t.cell);
+    master->UpdateLanguage();
+    for (const Title& t : titles) EXPECT_EQ(Label(Find(t.cell), "lab_name"), std::string("new ") + t.cell) << t.cell;
+    EXPECT_EQ(Find("GEM"), gemCell.get()) << "the toggles stay; only their titles change";
+    EXPECT_EQ(master->ShopCategory(), VxShopCategory::GEM);
+    EXPECT_TRUE(master->ShopTab().pageToggles.at(VxShopCategory::GEM)->value());
+}
+
 }  // namespace
 }  // namespace vx_test

@@ -20,6 +20,7 @@
 #include "item_peer.h"
 #include "shop_peer.h"
 #include "mail_peer.h"
+#include "event_peer.h"  // ---- h45a ----
 #include "equipment_peer.h"
 #include "growth_peer.h"
 #include "gamble_peer.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
             script = VxEquipmentScript({}, std::move(script));
             script = VxGrowthScript({}, std::move(script));  // passive, holy and awakening growth
             script = VxGambleScript({}, std::move(script));  // the draws: no goods held, so each is refused
+            script = VxEventScript(VxTestEvents(), nullptr, std::move(script));  // ---- h45a ---- achievements, passes
             return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
         }
         if (server == "front") return Logged<VxFrontMsgId>(server, std::move(script), args.quiet);

@@ -15,7 +15,9 @@
 #include "data/tables/battle_pass_tables.h"
 #include "engine/ui/controls.h"
 #include "guide/required_system.h"
+#include "model/game_info.h"
 #include "model/my.h"
+#include "ui/windows/achievement_window.h"
 #include "net/client/host_transactions.h"
 #include "ui/cells/cell_item_reward.h"
 #include "ui/framework/pass_reward_button.h"
@@ -313,6 +315,23 @@ TEST_F(BattlePassWindowTest, OtherKindsShowTheirTimeOnlyWithAPeriodText) {
     window->SelectKind(K::BATTLE_PASS_TOP_STAGE_LV1);
     EXPECT_EQ(Label(window, "lab_remain"), "left 00:30") << "no period text: the time is left as it was";
     EXPECT_EQ(Label(window, "lab_premium"), "pass open") << "any package of another kind reads as open";
+}
+
+TEST_F(BattlePassWindowTest, TheFrameRefreshCountsDownTheOpenPassAndAchievementWindows) {
+    Pass(K::BATTLE_PASS_DAILY, 0, 0, 0, 0, kUid, 125);
+    VxBattlePassWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    gui->CreateAchievementWindow();
+    VxAchievementWindow* achievements = gui->AchievementWindow();
+    ASSERT_NE(achievements, nullptr);
+    engine::GameObject* eventTab = achievements->GetCategoryButton(VxAchievementTab::EVENT);
+    ASSERT_NE(eventTab, nullptr);
+    character->GetBattlePassInfo(K::BATTLE_PASS_DAILY, kUid)->m_remainTime = 3600 + 60;
+    const auto& refresh = VxGameInfo::Instance()->Links().refreshRemainTimeWindows;
+    ASSERT_TRUE(refresh) << "the game's links install the windows' countdown";
+    refresh();
+    EXPECT_EQ(Label(window, "lab_remain"), "left 01:01");
+    EXPECT_EQ(Label(eventTab, "lab_remain"), "left 00:00") << "no achievement event: zero";
 }
 
 // ---- categories -----------------------------------------------------------------------------------

@@ -3,21 +3,15 @@
 // in the language table in both languages with exactly its placeholders.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
-#include "../framework/general_texts.h"
+#include "../framework/content_resources.h"
 #include "../framework/gui_fixture.h"
-#include "app/core/resource_manager.h"
-#include "app/util/string_format.h"
-#include "engine/audio/audio.h"
-#include "engine/resources.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "ui/cells/cell_item_reward.h"
 #include "ui/framework/pass_reward_button.h"
-#include "presentation/sound_manager.h"
 #include "ui/windows/pass_achievement_resources.h"
 
 namespace vx_test {
@@ -26,17 +20,7 @@ namespace {
 class PassAchievementResourcesTest : public GuiFixture {};
 
 TEST_F(PassAchievementResourcesTest, EveryNamedResourceLoadsFromTheContent) {
-    for (const VxPassAchievementResource& resource : VX_PASS_ACHIEVEMENT_RESOURCES) {
-        const std::string name(resource.name);
-        if (resource.kind == VxPassAchievementResource::Kind::TEMPLATE) {
-            EXPECT_NE(VxResourceManager::Instance()->GetClone(name), nullptr) << name;
-        } else {
-            auto clip = engine::Resources::Load<engine::audio::AudioClip>(
-                VxStringFormat::Format(VxSoundManager::FX_FORMAT, name));
-            ASSERT_NE(clip, nullptr) << name;
-            EXPECT_GT(clip->length, 0.0f) << name;
-        }
-    }
+    ExpectResourcesLoad(VX_PASS_ACHIEVEMENT_RESOURCES);
 }
 
 TEST_F(PassAchievementResourcesTest, BothWindowsFindEveryChildTheyNeedInTheirTemplates) {
@@ -70,16 +54,7 @@ TEST_F(PassAchievementResourcesTest, BothWindowsFindEveryChildTheyNeedInTheirTem
 }
 
 TEST_F(PassAchievementResourcesTest, EveryShownTextIsInTheLanguageTableWithItsPlaceholders) {
-    std::map<int, std::vector<std::string>> texts = ReadGeneralTexts();
-    for (const VxPassAchievementText& t : VX_PASS_ACHIEVEMENT_TEXTS) {
-        ASSERT_EQ(texts.count(t.id), 1u) << t.id;
-        ASSERT_EQ(texts[t.id].size(), 2u) << t.id;
-        for (const std::string& text : texts[t.id]) {
-            for (int k = 0; k < t.arguments; ++k)
-                EXPECT_NE(text.find("{" + std::to_string(k) + "}"), std::string::npos) << t.id << ": " << text;
-            EXPECT_EQ(text.find("{" + std::to_string(t.arguments) + "}"), std::string::npos) << t.id << ": " << text;
-        }
-    }
+    ExpectGeneralTexts(VX_PASS_ACHIEVEMENT_TEXTS);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "character_window_fixture.h"
 #include "data/tables/battle_pass_tables.h"
 #include "engine/ui/controls.h"
+#include "guide/ads_system.h"
 #include "guide/required_system.h"
 #include "model/game_info.h"
 #include "model/my.h"
@@ -262,6 +263,23 @@ TEST_F(BattlePassWindowTest, EachCellButtonSendsItsTierOnlyWhileItsCounterIsBelo
     EXPECT_EQ(sent[0].m_track, 0);
     EXPECT_EQ(sent[1].m_track, 0);
     EXPECT_EQ(sent[2].m_track, 1);
+}
+
+TEST_F(BattlePassWindowTest, WithoutTheSkipGoodsTheAdvertTierIsSentFromTheAdvertisementsReward) {
+    Pass(K::BATTLE_PASS_DAILY, 10, 1, 0, 0);
+    VxBattlePassWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    const auto cells = Cells(window);
+    ASSERT_FALSE(cells.empty());
+    ASSERT_TRUE(VxAdsSystem::Instance()->Init("unit"));
+    Step(2);
+    cells[0]->OnClickAd();
+    EXPECT_TRUE(Sent().empty()) << "nothing before the reward";
+    Step(3);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].m_track, 1);
+    EXPECT_EQ(sent[0].m_passId, kUid);
 }
 
 TEST_F(BattlePassWindowTest, GetAllSendsOneRequestForEverythingAndHidesItsButton) {

@@ -13,7 +13,9 @@
 #include "app/managers/achievement_manager.h"
 #include "model/character_info.h"
 #include "model/my.h"
+#include "guide/required_system.h"
 #include "ui/framework/gui.h"
+#include "ui/main/master_window.h"
 #include "ui/framework/pass_reward_button.h"
 #include "ui/windows/achievement_window.h"
 #include "ui/windows/battle_pass_window.h"
@@ -47,6 +49,13 @@ protected:
         const auto timed = character ? character->GetBattlePassInfo(VxBattlePassKind::BATTLE_PASS_DAILY, kDailyPass)
                                      : nullptr;
         return timed ? timed->m_info : nullptr;
+    }
+
+    static bool PassMarked() {
+        VxMasterWindow* master = Gui()->MasterWindow();
+        engine::GameObject* button = master ? master->BattlePassButton() : nullptr;
+        engine::GameObject* mark = button ? VxUtil::FindChild(button, VxRequiredSystem::MARK_NAME, true) : nullptr;
+        return mark && mark->activeSelf();
     }
 
     std::shared_ptr<VxEventPeerLog> m_log = std::make_shared<VxEventPeerLog>();
@@ -83,6 +92,11 @@ TEST_F(EventFlowTest, ASeasonPassTierIsCollectedFromTheSeasonPassButtonsWindow) 
 
     ASSERT_TRUE(ClickWhenTouchable("btn_battle_pass"));
     ASSERT_TRUE(Pump([] { return Gui()->BattlePassWindow() != nullptr; })) << "the season pass button opened nothing";
+    Gui()->BattlePassWindow()->Close();
+    ASSERT_TRUE(Pump([] { return Gui()->BattlePassWindow() == nullptr; }));
+    EXPECT_TRUE(PassMarked()) << "closing recomputes the main window's mark: a tier is claimable";
+    ASSERT_TRUE(ClickWhenTouchable("btn_battle_pass"));
+    ASSERT_TRUE(Pump([] { return Gui()->BattlePassWindow() != nullptr; }));
     VxBattlePassWindow* window = Gui()->BattlePassWindow();
     EXPECT_EQ(window->Kind(), VxBattlePassKind::BATTLE_PASS_DAILY);
     ASSERT_TRUE(window->HasClaimableReward()) << "steps 1 and 2 are reached and nothing received";
@@ -106,6 +120,10 @@ TEST_F(EventFlowTest, ASeasonPassTierIsCollectedFromTheSeasonPassButtonsWindow) 
     bool active = true;
     ASSERT_NE(engine::test::FindUiObject("btn_get_all", &active), nullptr);
     EXPECT_FALSE(active) << "nothing is left to collect";
+
+    window->Close();
+    ASSERT_TRUE(Pump([] { return Gui()->BattlePassWindow() == nullptr; }));
+    EXPECT_FALSE(PassMarked()) << "closing recomputes the mark: nothing is left";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/windows/achievement_window.h"
 
+#include <limits>
 #include <string>
 
 #include "app/util/string_format.h"
@@ -60,8 +61,7 @@ bool Rewarded(const VxAchieveCellData& cell) {
 std::int64_t VxAchieveCellData::Progress() const {
     if (!m_info) return 0;
     if (!m_repeatable) return m_info->m_value4;
-    // A consumed part above the count (a server slip) reads as no progress rather than a wrapped one.
-    return m_info->m_value4 >= m_info->m_value6 ? m_info->m_value4 - m_info->m_value6 : 0;
+    return VxAchievementData::RepeatProgress(m_info->m_value4, m_info->m_value6);
 }
 
 // ---- cell -------------------------------------------------------------------------------------------
@@ -102,7 +102,12 @@ void VxAchieveCell::UpdateData(engine::ui::RowData& data) {
         }
         cell->gameObject().SetActive(true);
         cell->SetRewardItemData(reward);
-        if (times >= 2) cell->SetItemCount(times * reward.amount);
+        if (times >= 2) {
+            std::int64_t count = 0;
+            if (__builtin_mul_overflow(times, static_cast<std::int64_t>(reward.amount), &count))
+                count = std::numeric_limits<std::int64_t>::max();
+            cell->SetItemCount(count);
+        }
     }
     if (engine::GameObject* button = m_goRewardButton.get()) {
         button->SetActive(bar >= 1.0);

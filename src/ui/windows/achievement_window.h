@@ -11,6 +11,8 @@
 //   records an info push overwrites.
 // - A row is repeatable because the REPEAT tab lists it, not by its category field: event rows carry
 //   category 0 as well, and their progress is the plain count.
+// - Counts come from the server as 64-bit values: a repeatable row's progress and its multiplied
+//   amounts saturate at the 64-bit limits instead of wrapping.
 // - A row with target 0 is complete at once with a full bar, and a repeatable one multiplies no
 //   amounts (there is no quotient); the server decides the claim.
 #include <cstdint>

@@ -300,4 +300,21 @@ TEST_F(AchievementWindowTest, ATargetOfZeroIsCompleteWithoutMultiplying) {
     EXPECT_EQ(Counts(cells[0]), (std::vector<std::string>{"10", "500"}));
 }
 
+TEST_F(AchievementWindowTest, ServerCountsBeyondTheRangeSaturateInsteadOfWrapping) {
+    Row(Cat::AC_INFINITY, Kind::HUNTER_LEVEL, 1, 10);
+    Row(Cat::AC_INFINITY, Kind::SHOP_GAMBLE_SKILL, 1, 10);
+    Progress(Kind::HUNTER_LEVEL, INT64_MAX, 0, -1);  // the difference passes the 64-bit range
+    Progress(Kind::SHOP_GAMBLE_SKILL, 3, 0, 8);      // more consumed than counted
+    VxAchievementWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->SelectTab(Tab::REPEAT);
+    const auto cells = Cells(window);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0]->m_labProgress->text, "9,223,372,036,854,775,807 / 1");
+    EXPECT_EQ(Counts(cells[0]),
+              (std::vector<std::string>{"9,223,372,036,854,775,807", "9,223,372,036,854,775,807"}));
+    EXPECT_EQ(cells[1]->m_labProgress->text, "0 / 1");
+    EXPECT_FALSE(cells[1]->m_goRewardButton->activeSelf());
+}
+
 }  // namespace

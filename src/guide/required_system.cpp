@@ -143,7 +143,11 @@ bool VxRequiredSystem::HasMainWindow() {
 
 engine::GameObject* VxRequiredSystem::MainControl(std::string_view name) {
     engine::GameObject* main = Links().mainWindow ? Links().mainWindow() : nullptr;
-    return main ? VxUtil::FindChild(main, name, true) : nullptr;
+    if (!main) return nullptr;
+    // The main window holds some controls twice (the top menu of each language layout): the shown one
+    // carries the mark.
+    if (engine::GameObject* shown = VxUtil::FindChild(main, name, false)) return shown;
+    return VxUtil::FindChild(main, name, true);
 }
 
 void VxRequiredSystem::MarkMain(std::string_view name, bool show) {

@@ -9,7 +9,8 @@
 // Decisions:
 // - The main window lives in the UI layer: its object is reached through Links().mainWindow, and its
 //   controls are found there by name (the tab buttons carry their tab's member name). A control that
-//   is not there is skipped; the rest of the recomputation goes on.
+//   is not there is skipped; the rest of the recomputation goes on. A name the window holds twice
+//   (each language layout's top menu) is the shown control, so the mark is where the player looks.
 // - The season pass mark compares the received steps with the reached row's step number, as the
 //   season pass window does.
 // - The record fields the checks read are the wire records' own: the daily active record's claimable

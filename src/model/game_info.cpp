@@ -858,7 +858,11 @@ bool VxGameInfo::RequestNextAchieveReward(VxAchievementCategory category) {
         const VxAchieveNetInfo* progress = m_links.achieveProgress(row->m_kind);
         if (!progress) continue;
         std::int64_t count = progress->m_value4;
-        if (category == VxAchievementCategory::AC_INFINITY) count -= progress->m_value6;
+        if (category == VxAchievementCategory::AC_INFINITY) {
+            // Server counts: a consumed part above the count is no progress, and nothing wraps.
+            if (progress->m_value4 < progress->m_value6) continue;
+            count = VxAchievementData::RepeatProgress(count, progress->m_value6);
+        }
         if (category == VxAchievementCategory::AC_STEP && !(progress->m_value5 < row->m_rewardIndex))
             continue;
         if (category == VxAchievementCategory::AC_DAILY && progress->m_value5 == 1) continue;

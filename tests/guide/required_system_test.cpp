@@ -509,3 +509,32 @@ TEST_F(RequiredSystemTest, HeldMailMarksTheMailButtonUntilTheLastMailIsRead) {
 }
 
 }  // namespace
+
+// ---- h45a ----
+namespace {
+
+TEST_F(RequiredSystemTest, AControlTheMainWindowHoldsTwiceIsMarkedWhereItIsShown) {
+    // Each language layout of the top menu has its own mail button; the hidden layout comes first.
+    engine::GameObject* hiddenLayout = Control("pos_top_menu");
+    engine::GameObject* shownLayout = Control("pos_top_menu_global");
+    engine::GameObject* hidden = Control("btn_mail", hiddenLayout);
+    engine::GameObject* shown = Control("btn_mail", shownLayout);
+    hiddenLayout->SetActive(false);
+    auto* mails = VxMailManager::Instance();
+    ASSERT_NE(mails, nullptr);
+    VxMailNetInfo mail;
+    mail.m_mailId = 1;
+    mails->AddMailInfo(mail);
+    marks->ConfirmMail();
+    EXPECT_TRUE(Shown(shown)) << "the mark is on the button the player sees";
+    EXPECT_EQ(Mark(hidden), nullptr);
+
+    // After a language change the other layout is shown, and the next recomputation marks it.
+    hiddenLayout->SetActive(true);
+    shownLayout->SetActive(false);
+    marks->ConfirmMail();
+    EXPECT_TRUE(Shown(hidden));
+}
+
+}  // namespace
+// ---- end h45a ----

@@ -994,3 +994,21 @@ TEST_F(GameInfoTest, TheDefaultLinksReachTheRunningManagers) {
 }
 
 }  // namespace
+
+// ---- h45a ----
+namespace {
+
+TEST_F(ChainTest, ARepeatableCountBeyondTheRangeIsClaimedAndAnOverConsumedOneIsNot) {
+    Row(VxAchievementCategory::AC_INFINITY, 1, 10);
+    Row(VxAchievementCategory::AC_INFINITY, 2, 0);
+    Progress(1, INT64_MIN, 0, 1);  // count - consumed passes the range downwards
+    Progress(2, 3, 0, 8);          // more consumed than counted, against a target of 0
+    game->ActionAchieveRewardGetAll(VxAchievementCategory::AC_INFINITY);
+    EXPECT_TRUE(requests.empty());
+    Progress(1, INT64_MAX, 0, -1);  // and upwards: the most progress there is
+    game->ActionAchieveRewardGetAll(VxAchievementCategory::AC_INFINITY);
+    EXPECT_EQ(requests, std::vector<std::string>{"reward 1"});
+}
+
+}  // namespace
+// ---- end h45a ----

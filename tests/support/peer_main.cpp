@@ -20,6 +20,7 @@
 #include "item_peer.h"
 #include "shop_peer.h"
 #include "mail_peer.h"
+#include "event_peer.h"  // ---- h45a ----
 #include "equipment_peer.h"
 #include "growth_peer.h"
 #include "gamble_peer.h"
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
             script = VxEquipmentScript({}, std::move(script));
             script = VxGrowthScript({}, std::move(script));  // passive, holy and awakening growth
             script = VxGambleScript(gambleOptions, std::move(script));
+            script = VxEventScript(VxTestEvents(), nullptr, std::move(script));  // achievements and season passes
             return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
         }
         if (server == "front") return Logged<VxFrontMsgId>(server, std::move(script), args.quiet);

@@ -172,6 +172,10 @@
 // ---- end h40 ----
 #include "presentation/ui_fx_capture.h"
 #include "presentation/star_cluster_controller.h"
+// ---- h45a ----
+#include "ui/windows/achievement_window.h"
+#include "ui/windows/battle_pass_window.h"
+// ---- end h45a ----
 
 void VxRegisterPresentationComponents(engine::Registry& registry) {
     registry.Register<VxShaderCtroller>();
@@ -418,6 +422,10 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxUiFxCaptureImage>();
     registry.Register<VxUiFxCaptureDissolve>();
     registry.Register<VxStarClusterController>();
+    // ---- h45a ----
+    registry.Register<VxBattlePassCell>();
+    registry.Register<VxAchieveCell>();
+    // ---- end h45a ----
 }
 
 void VxRegisterGameComponents(engine::Registry& registry) {

@@ -94,6 +94,9 @@
 #include "ui/windows/gamble_fifty_result_window.h"
 #include "actors/mannequin.h"
 #include "presentation/rtt_view_system.h"
+// ---- h45a ----
+#include "ui/windows/battle_pass_window.h"
+// ---- end h45a ----
 
 namespace {
 
@@ -197,6 +200,16 @@ VxGameInfoLinks GameInfoLinks() {
         // The stop window opens as a base window.
         if (VxOptionAutoChangeStopWindow* window = gui->OptionAutoChangeStopWindow()) gui->RemoveWindow(window);
     };
+    // ---- h45a ----
+    // The open season pass and achievement windows' remaining times, after any other window's.
+    links.refreshRemainTimeWindows = [previous = links.refreshRemainTimeWindows] {
+        if (previous) previous();
+        VxGui* gui = VxGui::IfExists();
+        if (!gui) return;
+        if (VxBattlePassWindow* pass = gui->BattlePassWindow()) pass->UpdateRemainTime();
+        if (VxAchievementWindow* achievement = gui->AchievementWindow()) achievement->UpdateRemainTime();
+    };
+    // ---- end h45a ----
     return links;
 }
 

@@ -12,6 +12,12 @@ bool VxAchievementData::HasReward() const {
     return false;
 }
 
+std::int64_t VxAchievementData::RepeatProgress(std::int64_t count, std::int64_t consumed) {
+    std::int64_t left = 0;
+    if (__builtin_sub_overflow(count, consumed, &left)) return consumed < 0 ? INT64_MAX : 0;
+    return left > 0 ? left : 0;
+}
+
 // ---- layouts ------------------------------------------------------------------------------------
 
 #define VX_ACHIEVEMENT_BODY                                                                                \

@@ -57,6 +57,9 @@ public:
 
     // Whether an entry has an amount above 0.
     bool HasReward() const;
+    // The part of a repeatable achievement's server count that rewards have not consumed yet: 0 when
+    // the consumed part is larger, the largest value when the difference passes the 64-bit range.
+    static std::int64_t RepeatProgress(std::int64_t count, std::int64_t consumed);
 
     // ACHIEVEMENT_DAILY, ACHIEVEMENT_INFINITY and ACHIEVEMENT_STEP.
     static const VxLayout<VxAchievementData>& Layout();

@@ -206,3 +206,23 @@ TEST_F(AchievementManagerTest, StepTestLooksAtTheNextStepAndStopsWhereNoneFollow
 }
 
 }  // namespace
+
+// ---- h45a ----
+namespace {
+
+TEST_F(AchievementManagerTest, ARepeatableCountBeyondTheRangeIsReadyWithoutWrapping) {
+    Row(Cat::AC_INFINITY, Kind::SHOP_GAMBLE_WEAPON, 10);
+    VxAchievementManager& m = Manager();
+    // count - consumed passes the 64-bit range: the most progress there is, not a negative one.
+    m.AddAchieve(Record(Kind::SHOP_GAMBLE_WEAPON, INT64_MAX, 0, -1));
+    EXPECT_TRUE(m.IsRequiredRewardAchievementInfinity());
+    m.AddAchieve(Record(Kind::SHOP_GAMBLE_WEAPON, INT64_MIN, 0, 1));
+    EXPECT_FALSE(m.IsRequiredRewardAchievementInfinity());
+    EXPECT_EQ(VxAchievementData::RepeatProgress(35, 5), 30);
+    EXPECT_EQ(VxAchievementData::RepeatProgress(3, 8), 0);
+    EXPECT_EQ(VxAchievementData::RepeatProgress(INT64_MAX, -1), INT64_MAX);
+    EXPECT_EQ(VxAchievementData::RepeatProgress(INT64_MIN, 1), 0);
+}
+
+}  // namespace
+// ---- end h45a ----

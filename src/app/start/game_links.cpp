@@ -29,6 +29,9 @@
 #include "app/scenes/world_boss_scene.h"
 #include "app/start/game_app_links.h"
 #include "guide/ads_system.h"
+// ---- h45b ----
+#include "ui/windows/event_shop_window.h"
+// ---- end h45b ----
 #include "ui/cells/cell_gamble_button.h"
 #include "ui/cells/cell_product.h"
 #include "ui/main/master_shop_tab.h"
@@ -194,6 +197,14 @@ VxGameInfoLinks GameInfoLinks() {
         // The stop window opens as a base window.
         if (VxOptionAutoChangeStopWindow* window = gui->OptionAutoChangeStopWindow()) gui->RemoveWindow(window);
     };
+    // ---- h45b ----
+    // Composed with any window countdown installed before: each open window ticks its own labels.
+    links.refreshRemainTimeWindows = [previous = links.refreshRemainTimeWindows] {
+        if (previous) previous();
+        VxGui* gui = VxGui::IfExists();
+        if (VxEventShopWindow* shop = gui ? gui->EventShopWindow() : nullptr) shop->UpdateRemainTimes();
+    };
+    // ---- end h45b ----
     return links;
 }
 

@@ -25,6 +25,7 @@
 #include "gamble_peer.h"
 #include "local_peers.h"
 #include "peer_keys.h"
+#include "present_peer.h"
 #include "skill_peer.h"
 #include "net/client/agent_protocol.h"
 #include "net/client/front_protocol.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
             script = VxEquipmentScript({}, std::move(script));
             script = VxGrowthScript({}, std::move(script));  // passive, holy and awakening growth
             script = VxGambleScript({}, std::move(script));  // the draws: no goods held, so each is refused
+            script = VxPresentScript(VxTestPresents(), nullptr, std::move(script));  // event presents, coupons
             return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
         }
         if (server == "front") return Logged<VxFrontMsgId>(server, std::move(script), args.quiet);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,7 +30,9 @@
 #include "ui/cells/cell_event_present.h"
 #include "ui/cells/cell_event_starter.h"
 #include "ui/cells/cell_event_week.h"
+#include "ui/main/master_window.h"
 #include "ui/windows/event_resources.h"
+#include "ui/windows/lobby_window.h"
 
 namespace vx_test {
 namespace {
@@ -492,6 +495,41 @@ TEST_F(EventWindowsTest, TheSeasonRewardWindowListsTheGroupsAndClaimsTheRecord) 
     EXPECT_EQ(Children(Child(lines[2], "grid_items")).size(), 2u);
     SendClick(Child(window, "btn_use"));
     EXPECT_EQ(Rewards(), (std::vector<std::string>{"4 4242 0"}));
+}
+
+// ---- where the game opens them ----
+
+TEST_F(EventWindowsTest, TheMainWindowsMenuAndTheLobbyOpenTheEventWindows) {
+    gui->CreateMasterWindow();
+    VxMasterWindow* master = gui->MasterWindow();
+    ASSERT_NE(master, nullptr);
+    master->SetVisibleTopExpensionMenu(true);
+    engine::GameObject* menu = &master->TopMenuButton()->transform().parent()->gameObject();
+    struct Case {
+        const char* button;
+        std::function<VxWindow*()> opened;
+    };
+    const Case cases[] = {
+        {"btn_event", [&] { return static_cast<VxWindow*>(gui->EventWindow()); }},
+        {"btn_attendance", [&] { return static_cast<VxWindow*>(gui->EventWeekWindow()); }},
+        {"btn_event_shop", [&] { return static_cast<VxWindow*>(gui->EventShopWindow()); }},
+    };
+    VxEventSpecialInfo special;
+    special.m_eventId = 77;
+    Character().SetEventSpecialInfo(special);  // the shop opens only while a special event runs
+    for (const Case& c : cases) {
+        engine::GameObject* button = VxUtil::FindChild(menu, c.button, true);
+        ASSERT_NE(button, nullptr) << c.button;
+        SendClick(button);
+        EXPECT_NE(c.opened(), nullptr) << c.button;
+        while (!gui->PushWindows().empty()) gui->PopWindow();
+    }
+
+    gui->CreateLobbyWindow();
+    auto* lobby = dynamic_cast<VxLobbyWindow*>(gui->BaseWindows().back());
+    ASSERT_NE(lobby, nullptr);
+    SendClick(lobby->EventButton());
+    EXPECT_NE(gui->EventStarterWindow(), nullptr);
 }
 
 // ---- resources ----

@@ -47,7 +47,7 @@ struct VxEventText {
     int id;
     int arguments;
 };
-inline constexpr std::array<VxEventText, 17> VX_EVENT_TEXTS = {{
+inline constexpr std::array<VxEventText, 18> VX_EVENT_TEXTS = {{
     {kVxBoxCaptionText, 0},
     {VxCellEventPresent::TEXT_DAY, 1},
     {VxCellEventPresent::TEXT_NOTHING_TO_CLAIM, 0},
@@ -65,6 +65,7 @@ inline constexpr std::array<VxEventText, 17> VX_EVENT_TEXTS = {{
     {VxCellSeasonReward::TEXT_FIRST_KIND + 5, 0},
     {VxCellSeasonReward::TEXT_FIRST_KIND + 6, 0},
     {VxCellEventWeek::TEXT_DAY, 1},
+    {VxEventStarterWindow::TEXT_PACKAGE_LEVEL, 1},
 }};
 // The event texts of the event shop.
 inline constexpr std::array<int, 3> VX_EVENT_SHOP_TEXTS = {

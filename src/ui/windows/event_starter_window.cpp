@@ -3,15 +3,20 @@
 #include <utility>
 
 #include "app/util/util.h"
+#include "data/reader/data_manager.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/package_tables.h"
 #include "engine/text/datetime.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
+#include "engine/ui/recycle.h"
 #include "engine/ui/scroll.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/net.h"
 #include "presentation/sound_manager.h"
 #include "ui/cells/cell_event_present.h"
+#include "ui/cells/package_achieve_cell.h"
 #include "ui/cells/reward_grid.h"
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/window_clicks.h"
@@ -46,6 +51,8 @@ bool VxEventStarterWindow::Init() {
     m_posPackageDaily = FindChild("pos_package_daliy");
     m_posPackageAchieve = FindChild("pos_package_achieve");
     m_receiveAll = FindChild(m_posPackageDaily.get(), "btn_receive_all");
+    m_svAchieve = FindChildComponent<engine::ui::ScrollView>(m_posPackageAchieve.get(), "sv_reward");
+    m_achieveList = FindChildComponent<engine::ui::RecycleGrid>(m_posPackageAchieve.get(), "grid_reward");
     VxBindClick(this, m_receiveAll.get(), &VxEventStarterWindow::OnClickReceiveAll);
     VxBindClick(this, FindChild("btn_coupon_reward"), &VxEventStarterWindow::OnClickCoupon);
     return true;
@@ -125,10 +132,35 @@ void VxEventStarterWindow::ShowPackagePage(std::uint64_t id) {
         Show(m_posPackageDaily, true);
         Show(m_posPackageAchieve, false);
         Show(m_receiveAll, daily->m_value5 > 0);  // m_value5: the presents that can be claimed now
-    } else if (character->GetPackageAchieveInfo(id)) {
+    } else if (const auto achieve = character->GetPackageAchieveInfo(id)) {
         Show(m_posPackageDaily, false);
         Show(m_posPackageAchieve, true);
+        ShowAchievePackage(*achieve, true);
     }
+}
+
+void VxEventStarterWindow::ShowAchievePackage(const VxPackageAchieveInfo& record, bool reset) {
+    engine::ui::RecycleGrid* list = m_achieveList.get();
+    if (!list) return;
+    list->ClearItem();
+    const VxDataManager* data = VxDataManager::Instance();
+    const VxItemData* item = data ? data->GetItemData(record.m_value2) : nullptr;
+    VxRowWidgets::SetText(m_posPackageAchieve.get(), "lab_pak_name", item ? item->Name : std::string());
+    const VxCharacterInfo* character = Character();
+    const std::int32_t level = character ? character->GetLevel() : 0;
+    if (const VxPackageAchievementGroup* group = data ? data->GetPackageAchivementGroupData(record.m_value2) : nullptr) {
+        for (const auto& row : group->m_rows) {
+            if (!row) continue;
+            const bool hasLevel = row->m_needLevel >= 1;
+            auto cell = std::make_shared<VxPackageAchieveCellData>();
+            cell->Set(record.m_packageId, row.get(), hasLevel ? VxWindowText(TEXT_PACKAGE_LEVEL, row->m_needLevel) : "",
+                      record.m_value3 >= row->m_idx, hasLevel && level >= row->m_needLevel);
+            list->AddItem(std::move(cell));
+        }
+    }
+    if (reset)
+        if (engine::ui::ScrollView* scroll = m_svAchieve.get()) scroll->ResetPosition();
+    list->UpdateAllCellData();
 }
 
 void VxEventStarterWindow::ShowEventPresents() {

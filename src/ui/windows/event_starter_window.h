@@ -6,7 +6,9 @@
 //
 // Decisions:
 // - An event's start or end text that does not read as a date and time shows as it came.
-// - The achievement package page is left empty: nothing adds a PACKAGE entry yet.
+// - Of the achievement package record, m_value2 is the package item's index and m_value3 the steps
+//   received; of the daily present record, m_value2 is the package's number and m_value5 the presents
+//   that can be claimed now.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,9 +20,11 @@
 #include "engine/ref.h"
 #include "ui/framework/window.h"
 
+struct VxPackageAchieveInfo;
 namespace engine::ui {
+class RecycleGrid;
 class ScrollView;
-}
+}  // namespace engine::ui
 
 #define VX_STARTER_CATEGORY_KINDS(X) X(NEWVI, 0) X(COUPON, 1) X(PACKAGE, 2) X(EVENT, 3)
 ENGINE_ENUM(VxStarterCategoryKind, std::int32_t, VX_STARTER_CATEGORY_KINDS)
@@ -41,6 +45,7 @@ public:
     static constexpr std::string_view SOUND_CATEGORY = "ui_popup_1";
     static constexpr int TEXT_STARTER_TITLE = 122;
     static constexpr int TEXT_NOTHING_TO_CLAIM = 56;
+    static constexpr int TEXT_PACKAGE_LEVEL = 126;
     using Handler = void (VxEventStarterWindow::*)(engine::Ref<engine::GameObject>);
 
     bool Init() override;
@@ -57,12 +62,14 @@ public:
     std::int32_t Selected() const { return m_selected; }
     const std::vector<VxStarterCategory>& Categories() const { return m_categories; }
     engine::GameObject* PresentGrid() const { return m_gridItems.get(); }
+    engine::ui::RecycleGrid* AchieveList() const { return m_achieveList.get(); }
 
 private:
     void ShowPages(bool starter, bool coupon);
     void ShowStarterPage();
     void ShowPackagePage(std::uint64_t id);
     void ShowEventPresents();
+    void ShowAchievePackage(const VxPackageAchieveInfo& record, bool reset);
     void SetTitle(std::string text);
 
     std::vector<VxStarterCategory> m_categories;
@@ -77,4 +84,6 @@ private:
     engine::Ref<engine::GameObject> m_posPackageDaily;
     engine::Ref<engine::GameObject> m_posPackageAchieve;
     engine::Ref<engine::GameObject> m_receiveAll;
+    engine::Ref<engine::ui::ScrollView> m_svAchieve;
+    engine::Ref<engine::ui::RecycleGrid> m_achieveList;
 };

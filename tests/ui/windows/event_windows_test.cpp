@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "../framework/general_texts.h"
@@ -20,9 +21,11 @@
 #include "app/util/string_format.h"
 #include "data/reader/lang_tables.h"
 #include "data/tables/event_tables.h"
+#include "data/tables/package_tables.h"
 #include "engine/audio/audio.h"
 #include "engine/resources.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/recycle.h"
 #include "guide/required_system.h"
 #include "net/client/host_transactions.h"
 #include "ui/cells/cell_event_category.h"
@@ -30,6 +33,7 @@
 #include "ui/cells/cell_event_present.h"
 #include "ui/cells/cell_event_starter.h"
 #include "ui/cells/cell_event_week.h"
+#include "ui/cells/package_achieve_cell.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/event_resources.h"
 #include "ui/windows/lobby_window.h"
@@ -416,6 +420,46 @@ TEST_F(EventWindowsTest, TheStarterWindowShowsTheCategoryItIsGivenAndSendsTheCou
     auto coupons = Queued<VxTxnCuponReward>();
     ASSERT_EQ(coupons.size(), 1u);
     EXPECT_EQ(coupons[0]->RequestFor(coupons[0]->Id()).m_couponCode, " AB-12 ") << "sent unchanged";
+}
+
+TEST_F(EventWindowsTest, AnAchievementPackageListsItsStepsWithTheLevelEachNeeds) {
+    SetText(126, "Level {0}");
+    ItemRow(900, "starter pack");
+    VxPackageAchievementGroup& group = dm->PackageTables().m_packageAchievementGroupTable.GetOrAdd(900);
+    group.m_rows.clear();
+    for (const auto& [step, level] : {std::pair{1, 0}, std::pair{2, 10}, std::pair{3, 30}}) {
+        auto row = std::make_shared<VxPackageAchievementData>();
+        row->m_idx = step;
+        row->m_packageId = 900;
+        row->m_needLevel = level;
+        row->m_presents = {{"골드", 100}};
+        group.m_rows.push_back(row);
+    }
+    VxPackageAchieveInfo record;
+    record.m_packageId = 55;
+    record.m_value2 = 900;  // the package item
+    record.m_value3 = 2;    // steps received
+    Character().SetPackageAchieveInfo(record);
+    Character().m_level = 20;
+
+    gui->CreateEventStarterWindow();
+    VxEventStarterWindow* window = gui->EventStarterWindow();
+    ASSERT_NE(window, nullptr);
+    window->AddCategory(VxStarterCategoryKind::PACKAGE, "Pack", &VxEventStarterWindow::OnClickCategoryEntry, false, 55);
+    window->SelectCategory(0, true);
+    EXPECT_TRUE(Shown(Child(window, "pos_package_achieve")));
+    EXPECT_FALSE(Shown(Child(window, "pos_package_daliy")));
+    EXPECT_FALSE(Shown(Child(window, "pos_starter")));
+    EXPECT_EQ(Label(Child(window, "pos_package_achieve"), "lab_pak_name"), "starter pack");
+    ASSERT_NE(window->AchieveList(), nullptr);
+    std::vector<std::string> steps;
+    for (const auto& item : window->AchieveList()->items()) {
+        const auto* data = dynamic_cast<const VxPackageAchieveCellData*>(item.get());
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->m_uid, 55u);
+        steps.push_back(data->m_condition + (data->m_received ? " got" : " open") + (data->m_enabled ? " on" : " off"));
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{" got off", "Level 10 got on", "Level 30 open off"}));
 }
 
 // ---- the event shop and the season reward window ----

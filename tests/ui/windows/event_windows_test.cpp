@@ -27,6 +27,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/recycle.h"
 #include "guide/required_system.h"
+#include "model/game_info.h"
 #include "net/client/host_transactions.h"
 #include "ui/cells/cell_event_category.h"
 #include "ui/cells/cell_event_day_present.h"
@@ -504,9 +505,9 @@ TEST_F(EventWindowsTest, TheEventShopListsTheSpecialEventsWithTheirRemainingTime
     EXPECT_EQ(Label(window, "lab_event_title"), "Title");
     EXPECT_EQ(Playing(VxEventShopWindow::SOUND_CATEGORY), 1u);
 
-    // The countdown follows the character's timer; an event that ended leaves the labels.
-    Character().GetEventSpecialInfo(32)->m_remainTime = 61 * 60;
-    window->UpdateRemainTimes();
+    // The game state's frame update ticks the open shop's labels; an event that ended leaves them.
+    Character().GetEventSpecialInfo(32)->m_remainTime = 61 * 60 + 30;
+    VxGameInfo::Instance()->Update();
     EXPECT_EQ(Label(window, "lab_schedule"), "Event Left 01:01");
     Character().RemoveEventSpecialInfo(32);
     window->UpdateRemainTimes();

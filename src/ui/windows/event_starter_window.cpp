@@ -66,7 +66,10 @@ void VxEventStarterWindow::AddCategory(VxStarterCategoryKind kind, const std::st
     if (auto* drag = button->GetComponent<engine::ui::DragScroll>()) drag->scrollView = m_svType;
     button->SetName(std::to_string(m_nextIndex));
     for (auto* label : button->GetComponentsInChildren<engine::ui::Label>(true)) label->text = title;
-    if (auto* toggle = button->GetComponent<engine::ui::Toggle>()) toggle->startsActive = startsActive;
+    if (auto* toggle = button->GetComponent<engine::ui::Toggle>()) {
+        toggle->group = CATEGORY_GROUP;
+        toggle->startsActive = startsActive;
+    }
     if (handler) VxBindClick(this, button, handler);
     ++m_nextIndex;
     VxRewardGrid::Relayout(m_gridType.get());

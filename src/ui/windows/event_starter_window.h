@@ -5,6 +5,7 @@
 // work from the moment the window opens.
 //
 // Decisions:
+// - The category toggles form one group (CATEGORY_GROUP), so exactly the selected one is on.
 // - An event's start or end text that does not read as a date and time shows as it came.
 // - Of the achievement package record, m_value2 is the package item's index and m_value3 the steps
 //   received; of the daily present record, m_value2 is the package's number and m_value5 the presents
@@ -43,6 +44,7 @@ public:
     static constexpr std::string_view CATEGORY_TEMPLATE = "gui/cell_reward_category";
     static constexpr std::string_view PRESENT_TEMPLATE = "gui/cell_login_reward";
     static constexpr std::string_view SOUND_CATEGORY = "ui_popup_1";
+    static constexpr int CATEGORY_GROUP = 100019;
     static constexpr int TEXT_STARTER_TITLE = 122;
     static constexpr int TEXT_NOTHING_TO_CLAIM = 56;
     static constexpr int TEXT_PACKAGE_LEVEL = 126;

@@ -1,7 +1,8 @@
 // Event presents against the test peer on 127.0.0.1: the events the server pushes on entry are listed by
 // the event window, opened from the main window's expansion menu; a press on a received day claims the
 // next day, the server's receive record and answer mark it received, and a further press finds nothing
-// to claim. The weekly present's day is claimed from its window the same way.
+// to claim. The weekly present's day is claimed from its window the same way; the season reward is
+// claimed once, its window closing on success and staying with the ended-event box.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -119,6 +120,44 @@ TEST_F(EventFlowTest, TheWeeklyPresentIsClaimedFromItsWindow) {
     ASSERT_TRUE(Pump([&] { return !window->GetRewardButton()->activeSelf(); })) << "the button stays after the claim";
     EXPECT_TRUE(VxUtil::FindChild(&window->RewardGrid()->transform().GetChild(0)->gameObject(), "spr_complete", true)
                     ->activeSelf());
+    for (const std::string& error : LoggedErrors()) ADD_FAILURE() << "logged: " << error;
+}
+
+TEST_F(EventFlowTest, TheSeasonRewardIsClaimedOnceAndItsWindowClosesOnlyOnSuccess) {
+    VxPresentScriptOptions presents = VxTestPresents(kEvent, 7, 2, 1);
+    VxEventSeasonRewardInfo season;
+    season.m_eventId = 9001;
+    VxSeasonRewardGroup group;
+    group.m_value1 = 0;
+    VxItemCountInfo gold;
+    gold.m_itemCode = 4;
+    gold.m_count = 3000;
+    group.m_items = {gold};
+    season.m_groups = {group};
+    presents.seasonReward = {season};
+    ASSERT_NO_FATAL_FAILURE(LogInWithPresents(presents));
+    ASSERT_TRUE(Pump([] { return VxMy::Instance()->CharacterInfo()->m_eventSeasonRewardInfo != nullptr; }));
+
+    Gui()->CreateEventSeasonWindow();
+    ASSERT_NE(Gui()->EventSeasonRewardInfoWindow(), nullptr);
+    ASSERT_TRUE(ClickWhenTouchable("btn_use"));
+    ASSERT_TRUE(Pump([] { return Gui()->EventSeasonRewardInfoWindow() == nullptr; }))
+        << "a successful claim closes the window";
+    ASSERT_EQ(m_log->Claims().size(), 1u);
+    EXPECT_EQ(m_log->Claims()[0].m_rewardKind, 4);
+    EXPECT_EQ(m_log->Claims()[0].m_eventId, 9001u);
+
+    // The server ended the season meanwhile: text 340, and the window stays.
+    VxMy::Instance()->CharacterInfo()->m_eventSeasonRewardInfo->m_eventId = 9002;
+    Gui()->CreateEventSeasonWindow();
+    ASSERT_TRUE(ClickWhenTouchable("btn_use"));
+    ASSERT_TRUE(Pump([&] {
+        const std::string shown = TopBoxMessage();
+        return shown.find("The event has ended.") != std::string::npos ||
+               shown.find("이벤트가 종료되었습니다.") != std::string::npos;
+    })) << "no box for an ended event";
+    EXPECT_NE(Gui()->EventSeasonRewardInfoWindow(), nullptr);
+    EXPECT_EQ(m_log->Claims().size(), 2u);
     for (const std::string& error : LoggedErrors()) ADD_FAILURE() << "logged: " << error;
 }
 

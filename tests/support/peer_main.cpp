@@ -26,6 +26,7 @@
 #include "gamble_peer.h"
 #include "local_peers.h"
 #include "peer_keys.h"
+#include "present_peer.h"
 #include "skill_peer.h"
 #include "data/reader/constants.h"
 #include "net/client/agent_protocol.h"
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
             script = VxGrowthScript({}, std::move(script));  // passive, holy and awakening growth
             script = VxGambleScript(gambleOptions, std::move(script));
             script = VxEventScript(VxTestEvents(), nullptr, std::move(script));  // achievements and season passes
+            script = VxPresentScript(VxTestPresents(), nullptr, std::move(script));  // event presents, coupons
             return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
         }
         if (server == "front") return Logged<VxFrontMsgId>(server, std::move(script), args.quiet);

@@ -36,6 +36,15 @@
 #include "app/managers/recommend_manager.h"
 #include "app/managers/shop_manager.h"
 #include "app/managers/mail_manager.h"
+// ---- h45b ----
+#include "ui/cells/cell_event_category.h"
+#include "ui/cells/cell_event_day_present.h"
+#include "ui/cells/cell_event_present.h"
+#include "ui/cells/cell_event_starter.h"
+#include "ui/cells/cell_event_week.h"
+#include "ui/cells/cell_season_reward.h"
+#include "ui/framework/event_goods_element.h"
+// ---- end h45b ----
 #include "ui/framework/chat_element.h"
 #include "ui/windows/cell_item_mail.h"
 #include "ui/windows/cell_mail.h"
@@ -441,6 +450,16 @@ void VxRegisterGameComponents(engine::Registry& registry) {
     registry.Register<VxCellOptionSelect>();
     registry.Register<VxCellRuneSlot>();
     registry.Register<VxItemCollectionCell>();
+    // ---- h45b ----
+    registry.Register<VxCellEventCategory>();
+    registry.Register<VxCellEventDayPresent>();
+    registry.Register<VxCellEventPresent>();
+    registry.Register<VxCellEventWeek>();
+    registry.Register<VxCellEventStarter>();
+    registry.Register<VxCellSeasonReward>();
+    registry.Register<VxEventGoodsScrollWrapper>();
+    registry.Register<VxEventGoodsElement>();
+    // ---- end h45b ----
     VxInstallGameLinks();
 }
 

@@ -32,6 +32,9 @@
 #include "app/scenes/world_boss_scene.h"
 #include "app/start/game_app_links.h"
 #include "guide/ads_system.h"
+// ---- h45b ----
+#include "ui/windows/event_shop_window.h"
+// ---- end h45b ----
 #include "ui/cells/cell_gamble_button.h"
 #include "ui/cells/cell_product.h"
 #include "ui/main/master_shop_tab.h"
@@ -210,6 +213,10 @@ VxGameInfoLinks GameInfoLinks() {
         if (VxAchievementWindow* achievement = gui->AchievementWindow()) achievement->UpdateRemainTime();
     };
     // ---- end h45a ----
+    // ---- h45b ----
+    // Composed with any window countdown installed before: each open window ticks its own labels.
+        if (VxEventShopWindow* shop = gui ? gui->EventShopWindow() : nullptr) shop->UpdateRemainTimes();
+    // ---- end h45b ----
     return links;
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the include direction of the layers, builds the test configuration (warnings as errors,
-# AddressSanitizer and UndefinedBehaviorSanitizer, shared game and engine libraries) and runs every test.
+# AddressSanitizer and UndefinedBehaviorSanitizer, shared game and engine libraries), runs every test,
+# then builds the release client.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -11,3 +12,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG
   -DVX_SANITIZE=ON -DVX_WERROR=ON -DVX_TESTS=ON -DVX_SHARED_LIBS=ON
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+# The shipped client: a release build, with the development tools compiled out, must build too.
+release=build/release
+cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVX_TESTS=OFF -DVX_WERROR=ON >/dev/null
+cmake --build "$release" --target vxclient

@@ -203,20 +203,16 @@ VxGameInfoLinks GameInfoLinks() {
         // The stop window opens as a base window.
         if (VxOptionAutoChangeStopWindow* window = gui->OptionAutoChangeStopWindow()) gui->RemoveWindow(window);
     };
-    // ---- h45a ----
-    // The open season pass and achievement windows' remaining times, after any other window's.
+    // The open season pass, achievement and event shop windows' remaining times, after any other
+    // window's.
     links.refreshRemainTimeWindows = [previous = links.refreshRemainTimeWindows] {
         if (previous) previous();
         VxGui* gui = VxGui::IfExists();
         if (!gui) return;
         if (VxBattlePassWindow* pass = gui->BattlePassWindow()) pass->UpdateRemainTime();
         if (VxAchievementWindow* achievement = gui->AchievementWindow()) achievement->UpdateRemainTime();
+        if (VxEventShopWindow* shop = gui->EventShopWindow()) shop->UpdateRemainTimes();
     };
-    // ---- end h45a ----
-    // ---- h45b ----
-    // Composed with any window countdown installed before: each open window ticks its own labels.
-        if (VxEventShopWindow* shop = gui ? gui->EventShopWindow() : nullptr) shop->UpdateRemainTimes();
-    // ---- end h45b ----
     return links;
 }
 

@@ -390,6 +390,8 @@ void VxGuardianBridgePlayWindow::OnClickAttackToggle() {
         if (const engine::ui::Toggle* toggle = m_noAttackToggles[k].get()) *flags[k] = toggle->value();
 }
 
+// The damage read-outs exist in development builds only; a release build shows nothing.
+#if VX_DEVELOPMENT_TOOLS
 void VxGuardianBridgePlayWindow::ClearAllDamagePrint() {
     for (VxDevDamagePrint* print : {m_devDamage1.get(), m_devDamage2.get()})
         if (print) print->ClearDamageList();
@@ -412,6 +414,13 @@ void VxGuardianBridgePlayWindow::SetLastDamage1(double damage) {
 void VxGuardianBridgePlayWindow::SetLastDamage2(double damage) {
     if (VxDevDamagePrint* print = m_devDamage2.get()) print->AddDamage(damage);
 }
+#else
+void VxGuardianBridgePlayWindow::ClearAllDamagePrint() {}
+void VxGuardianBridgePlayWindow::SetMyStats(const std::string&) {}
+void VxGuardianBridgePlayWindow::SetEnemyStats(const std::string&) {}
+void VxGuardianBridgePlayWindow::SetLastDamage1(double) {}
+void VxGuardianBridgePlayWindow::SetLastDamage2(double) {}
+#endif
 
 void VxGuardianBridgePlayWindow::SetTargetMonsterStats(double attack, double hp) {
     if (engine::ui::Label* label = m_labEnemyHp.get())

@@ -149,6 +149,8 @@ private:
     engine::Ref<VxGuardianBridgeMode> m_mode;
     engine::Ref<engine::GameObject> m_posDevBalance;
     engine::Ref<engine::ui::Label> m_labEnemyHp, m_labEnemyDamage;
+#if VX_DEVELOPMENT_TOOLS
     engine::Ref<VxDevDamagePrint> m_devDamage1, m_devDamage2, m_devMyStats, m_devEnemyStats;
+#endif
     std::vector<engine::Ref<engine::ui::Toggle>> m_noAttackToggles;
 };

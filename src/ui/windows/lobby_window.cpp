@@ -1,10 +1,33 @@
 #include "ui/windows/lobby_window.h"
 
 #include "app/util/util.h"
+#include "data/lang/lang_mgr.h"
 #include "engine/ui/events.h"
 #include "net/client/net.h"
 #include "net/messages/dungeon_type.h"
 #include "ui/framework/gui.h"
+#include "ui/windows/event_starter_window.h"
+#include "ui/windows/window_texts.h"
+
+namespace {
+
+constexpr int kTextStarterPresents = 122;  // general text
+constexpr int kUiTextCoupon = 27;
+
+// The starter window offers the starter presents, then the coupon entry; the first is shown.
+void OpenStarterWindow(VxGui& gui) {
+    gui.CreateEventStarterWindow();
+    VxEventStarterWindow* window = gui.EventStarterWindow();
+    if (!window || !window->Categories().empty()) return;
+    VxLangMgr* lang = VxLangMgr::Instance();
+    window->AddCategory(VxStarterCategoryKind::NEWVI, VxWindowText(kTextStarterPresents),
+                        &VxEventStarterWindow::OnClickCategoryEntry, true, 0);
+    window->AddCategory(VxStarterCategoryKind::COUPON, lang ? lang->GetUiText(kUiTextCoupon) : std::string(),
+                        &VxEventStarterWindow::OnClickCategoryEntry, false, 0);
+    window->SelectCategory(window->Categories().front().m_index, true);
+}
+
+}  // namespace
 
 bool VxLobbyWindow::Init() {
     VxWindow::Init();
@@ -42,7 +65,7 @@ void VxLobbyWindow::OnClick(Button button) {
             if (gui) gui->CreatePackageWindow();
             break;
         case EVENT_STARTER:
-            if (gui) gui->CreateEventStarterWindow();
+            if (gui) OpenStarterWindow(*gui);
             break;
         case NOTI:
             if (gui) gui->CreateNotiWindow();

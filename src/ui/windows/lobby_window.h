@@ -5,6 +5,8 @@
 // its new-mark and the item book button are hidden at start and the window never shows them again.
 //
 // Decisions:
+// - The starter event button opens the starter window with two categories, the starter presents
+//   (shown first) and the coupon entry: the window adds none itself and would open empty.
 // - A missing button binds nothing and is not logged: the window also stands in for bare trees (the
 //   content test checks that the lobby template holds every button the guide scripts point at).
 #include <array>

@@ -21,6 +21,7 @@
 #include "ui/cells/cell_month_package.h"
 #include "data/reader/constants.h"
 #include "data/reader/lang_tables.h"
+#include "data/tables/event_tables.h"
 #include "data/tables/forge_tables.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/layout.h"
@@ -31,6 +32,7 @@
 #include "ui/cells/cell_product.h"
 #include "ui/cells/cell_product_item.h"
 #include "ui/framework/toggle.h"
+#include "ui/windows/multi_buy_event_window.h"
 #include "ui/windows/multi_buy_window.h"
 #include "ui/windows/shop_window.h"
 
@@ -376,7 +378,7 @@ protected:
         Step(1);  // the slider starts and reports its value
         return window;
     }
-    static void Slide(VxMultiBuyWindow* window, float value) {
+    static void Slide(VxMultiBuyWindowBase* window, float value) {
         VxUtil::FindChildComponent<engine::ui::Slider>(&window->gameObject(), "sld_use")->SetValue(value);
     }
 };
@@ -440,6 +442,68 @@ TEST_F(MultiBuyTest, APurchaseRecordLeavesTheRestAndARefusalClosesTheWindowUnsol
     Open(*row);
     Step(1);
     EXPECT_EQ(gui->MultiBuyWindow(), nullptr) << "the cool-down refuses silently";
+}
+
+// The event special shop's twin: one purchase is the first goods entry for the first cost entry; the
+// purchases left are the limit less the character's purchases of the product; the request buys from the
+// repeatable event shop.
+TEST_F(MultiBuyTest, TheEventTwinCountsTheCharactersPurchasesAndBuysFromTheRepeatShop) {
+    VxItemData* coin = ItemRow(60, "이벤트 코인");
+    coin->IconName = "icon_coin";
+    Own(coin, 250);
+    VxEventSpecialShopData row;
+    row.m_idx = 12;
+    row.m_buyLimit = 5;
+    row.m_goods = {{"다이아몬드", 10}};
+    row.m_costs = {{"이벤트 코인", 100}};
+    const auto bought = [this](std::int32_t count) {
+        VxBuyRecordEventInfo record;
+        record.m_secondId = 0;  // the row's event id
+        record.m_value3 = 12;
+        record.m_value4 = count;
+        Character().SetBuyRecordEventInfos(std::vector<VxBuyRecordEventInfo>{record});
+    };
+    bought(2);
+    gui->CreateMultiBuyEventWindow();
+    VxMultiBuyEventWindow* window = gui->MultiBuyEventWindow();
+    ASSERT_NE(window, nullptr);
+    window->SetShopData(row);
+    Step(1);
+    const struct {
+        float value;
+        const char* count;
+        const char* price;
+        bool red;
+    } cases[] = {{0.0f, "1 / 3", "100", false}, {0.5f, "2 / 3", "200", false}, {1.0f, "3 / 3", "300", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        Slide(window, c.value);
+        EXPECT_EQ(Label(window, "labUseCount"), c.count);
+        EXPECT_EQ(Label(window, "lab_price"), c.price);
+        EXPECT_EQ(ColorOf(window, "lab_price"), c.red ? engine::Color(1, 0, 0, 1) : engine::Color(1, 1, 1, 1));
+    }
+    EXPECT_EQ(Label(window, "lab_have_count"), "250");
+    auto* have = VxUtil::FindChildComponent<engine::ui::Sprite>(&window->gameObject(), "tex_have_icon");
+    ASSERT_NE(have, nullptr);
+    EXPECT_EQ(have->spriteName, "icon_coin") << "the paying goods";
+
+    VxTransactionQueue::Instance().ResetState();
+    window->OnClickBuy({});  // 3 x 100 against 250 held
+    EXPECT_EQ(BoxText(), "not enough");
+    EXPECT_EQ(Sent(), "");
+    Slide(window, 0.5f);
+    window->OnClickBuy({});
+    EXPECT_EQ(Sent(), "buy 13 12 2") << "EVENT_REPEAT, the product, the count";
+    Step(1);
+    EXPECT_EQ(gui->MultiBuyEventWindow(), nullptr) << "closed after the purchase";
+
+    bought(5);
+    gui->CreateMultiBuyEventWindow();
+    ASSERT_NE(gui->MultiBuyEventWindow(), nullptr);
+    gui->MultiBuyEventWindow()->SetShopData(row);
+    EXPECT_EQ(BoxText(), "sold out");
+    Step(1);
+    EXPECT_EQ(gui->MultiBuyEventWindow(), nullptr) << "no purchase left closes the window";
 }
 
 }  // namespace

@@ -574,7 +574,14 @@ TEST_F(EventWindowsTest, TheMainWindowsMenuAndTheLobbyOpenTheEventWindows) {
     auto* lobby = dynamic_cast<VxLobbyWindow*>(gui->BaseWindows().back());
     ASSERT_NE(lobby, nullptr);
     SendClick(lobby->EventButton());
-    EXPECT_NE(gui->EventStarterWindow(), nullptr);
+    VxEventStarterWindow* starter = gui->EventStarterWindow();
+    ASSERT_NE(starter, nullptr);
+    ASSERT_EQ(starter->Categories().size(), 2u) << "the starter presents and the coupon entry";
+    EXPECT_EQ(starter->Categories()[0].m_kind, VxStarterCategoryKind::NEWVI);
+    EXPECT_EQ(starter->Categories()[1].m_kind, VxStarterCategoryKind::COUPON);
+    EXPECT_EQ(starter->Selected(), starter->Categories()[0].m_index) << "the starter presents first";
+    SendClick(lobby->EventButton());
+    EXPECT_EQ(gui->EventStarterWindow()->Categories().size(), 2u) << "an open window keeps its list";
 }
 
 // ---- resources ----

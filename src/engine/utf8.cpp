@@ -358,6 +358,21 @@ ENGINE_UTF8_SHUFFLE_TARGET inline __m128i ShiftDown(const unsigned char* p, size
                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(kShiftDown + by)));
 }
 
+// The n (< 16) bytes at p in the low lanes, zeros above: loaded whole words at a time, never past the
+// text, and put together in registers (a copy through memory would be read back before it is stored).
+inline __m128i LoadShort(const unsigned char* p, size_t n) {
+    std::uint64_t lo = 0, hi = 0;
+    if (n >= 8) {
+        lo = Load8(p);
+        if (n > 8) hi = Load8(p + n - 8) >> (8 * (16 - n));
+    } else if (n >= 4) {
+        lo = Load4(p) | (std::uint64_t{Load4(p + n - 4)} << (8 * (n - 4)));  // the overlap ORs equal bytes
+    } else {
+        for (size_t k = 0; k < n; ++k) lo |= std::uint64_t{p[k]} << (8 * k);
+    }
+    return _mm_set_epi64x(static_cast<long long>(hi), static_cast<long long>(lo));
+}
+
 // n bytes (n >= 8) from `from` to `to`, sixteen at a time, the last block overlapping the one before.
 inline void CopyOverlapping(const char* from, size_t n, char* to) {
     if (n < 16) {
@@ -562,12 +577,22 @@ void PutNextUtf16LE(std::string_view s, size_t& pos, unsigned char*& out) {
 }
 
 #if ENGINE_UTF8_ONE_PASS
-// out has room for 2 x s.size() bytes: every window starts at most twice its offset into the text out,
-// so its 32-byte stores stay inside; the last bytes go through a padded copy.
-ENGINE_UTF8_SHUFFLE_TARGET size_t Utf8ToUtf16LEWindows(std::string_view s, unsigned char* out) {
+// out has room for `room` bytes, at least 2 x s.size(): every window starts at most twice its offset
+// into the text out, so its 32-byte stores stay inside; the last bytes (a short text's all of them) are
+// loaded zero-padded and converted straight into the room when 32 bytes of it are left, else through a
+// copy.
+ENGINE_UTF8_SHUFFLE_TARGET size_t Utf8ToUtf16LEWindows(std::string_view s, unsigned char* out, size_t room) {
     unsigned char* const begin = out;
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const size_t n = s.size();
+    if (n < 16) {
+        if (room >= 32 && n > 0) {
+            unsigned char* u = out;
+            // A window that takes them all gives one zero unit per padding byte, at the end.
+            if (PutUtf16Window(LoadShort(p, n), u) == 16) return static_cast<size_t>(u - out) - 2 * (16 - n);
+        }
+        return Utf8ToUtf16LE(s, out);
+    }
     size_t pos = 0;
     while (n - pos >= 16) {
         if (const size_t taken = PutUtf16Window(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + pos)), out)) {
@@ -577,13 +602,12 @@ ENGINE_UTF8_SHUFFLE_TARGET size_t Utf8ToUtf16LEWindows(std::string_view s, unsig
         for (const size_t stop = pos + 16; pos < stop;) PutNextUtf16LE(s, pos, out);
     }
     if (pos < n) {
-        if (n < 16) return Utf8ToUtf16LE(s, out);
         // The last bytes, zero-padded (zeros are ASCII): a window that takes them all gives one zero
         // unit per padding byte, at the end.
         // Straight into the room when its 32-byte stores fit (letters of three bytes take two), else
         // through a copy.
         const size_t left = n - pos;
-        const bool fits = begin + 2 * n - out >= 32;
+        const bool fits = begin + room - out >= 32;
         unsigned char units[32];
         unsigned char* u = fits ? out : units;
         if (PutUtf16Window(ShiftDown(p + n - 16, 16 - left), u) == 16) {
@@ -834,9 +858,14 @@ size_t Utf8ToUtf16LE(std::string_view s, unsigned char* out) {
 }
 
 size_t Utf8ToUtf16LEInRoom(std::string_view s, unsigned char* out) {
+    return Utf8ToUtf16LEInRoom(s, out, 2 * s.size());
+}
+
+size_t Utf8ToUtf16LEInRoom(std::string_view s, unsigned char* out, size_t room) {
 #if ENGINE_UTF8_ONE_PASS
-    if (HasShuffle()) return Utf8ToUtf16LEWindows(s, out);
+    if (HasShuffle()) return Utf8ToUtf16LEWindows(s, out, std::max(room, 2 * s.size()));
 #endif
+    (void)room;
     return Utf8ToUtf16LE(s, out);
 }
 

@@ -304,6 +304,53 @@ TEST(Utf8, PiecesAtEveryOffsetOfTheWindows) {
     }
 }
 
+// With room past the text (a packet buffer's free bytes): the text from an exact-size buffer, so a
+// read past it is caught, and guard bytes right after the room given.
+std::string ToLeWithRoom(std::string_view utf8, size_t extra) {
+    const std::vector<char> text(utf8.begin(), utf8.end());
+    const size_t room = 2 * utf8.size() + extra;
+    std::vector<unsigned char> out(room + 4, 0x55);
+    const size_t n = Utf8ToUtf16LEInRoom(std::string_view(text.data(), text.size()), out.data(), room);
+    EXPECT_LE(n, 2 * utf8.size());
+    for (size_t k = room; k < out.size(); ++k) EXPECT_EQ(out[k], 0x55) << "stored past the room";
+    return std::string(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+TEST(Utf8, ShortTextsAndLastBytesWithRoomAfterThem) {
+    struct Piece {
+        const char* name;
+        std::string utf8;
+        std::string utf16le;  // written by hand
+    } pieces[] = {
+        {"ascii", "q", Le({'q'})},
+        {"hangul", "\xEA\xB0\x80", Le({0xAC00})},
+        {"ideographic space", "\xE3\x80\x80", Le({0x3000})},
+        {"two-byte", "\xC3\xA9", Le({0xE9})},
+        {"surrogate pair", "\xF0\x9F\x98\x80", Le({0xD83D, 0xDE00})},
+        {"cut letter", "\xEA\xB0", Le({0xFFFD})},
+        {"overlong three-byte", "\xE0\x9F\xBF", Le({0xFFFD, 0xFFFD, 0xFFFD})},
+    };
+    for (const Piece& piece : pieces) {
+        for (size_t before = 0; before <= 20; ++before) {
+            for (size_t after : {0u, 1u, 4u, 9u}) {
+                const std::string text = std::string(before, 'a') + piece.utf8 + std::string(after, 'z');
+                std::string expected;
+                for (size_t k = 0; k < before; ++k) expected += Le({'a'});
+                expected += piece.utf16le;
+                for (size_t k = 0; k < after; ++k) expected += Le({'z'});
+                for (size_t extra : {0u, 1u, 31u, 32u, 64u})
+                    EXPECT_EQ(ToLeWithRoom(text, extra), expected)
+                        << piece.name << " after " << before << ", " << after << " behind, room +" << extra;
+            }
+        }
+    }
+    EXPECT_EQ(ToLeWithRoom("", 64), "");
+    // Less room than twice the text is read as twice the text.
+    std::vector<unsigned char> out(2 * 3, 0);
+    EXPECT_EQ(Utf8ToUtf16LEInRoom("abc", out.data(), 1), 6u);
+    EXPECT_EQ(std::string(out.begin(), out.end()), Le({'a', 'b', 'c'}));
+}
+
 TEST(Utf8, IllFormedBytesInsideTheWindows) {
     struct Case {
         const char* name;

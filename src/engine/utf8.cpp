@@ -325,6 +325,61 @@ constexpr ShuffleTables kShuffleTables = MakeShuffleTables();
     return o;
 }
 
+#if defined(__x86_64__)
+// Per pattern of four lanes of one or three bytes (bit k: lane k is ASCII): where each output byte
+// comes from in a half's source of lead bytes 0-3, third bytes 4-7 and second bytes 8-11; and the
+// half's length.
+struct ShortShuffleTables {
+    std::uint8_t from[16][16];
+    std::uint8_t length[16];
+};
+
+constexpr ShortShuffleTables MakeShortShuffleTables() {
+    ShortShuffleTables t{};
+    for (int ascii = 0; ascii < 16; ++ascii) {
+        int o = 0;
+        for (int k = 0; k < 4; ++k) {
+            t.from[ascii][o++] = static_cast<std::uint8_t>(k);
+            if (ascii & (1 << k)) continue;
+            t.from[ascii][o++] = static_cast<std::uint8_t>(8 + k);
+            t.from[ascii][o++] = static_cast<std::uint8_t>(4 + k);
+        }
+        t.length[ascii] = static_cast<std::uint8_t>(o);
+        while (o < 16) t.from[ascii][o++] = 0x80;
+    }
+    return t;
+}
+
+constexpr ShortShuffleTables kShortShuffleTables = MakeShortShuffleTables();
+
+// Eight units as PutUtf8Block takes them. Blocks of ASCII and three-byte letters only (Hangul, kana,
+// CJK and their spaces and stops) take one byte shuffle per half; a block with a two-byte unit goes
+// through PutUtf8Block.
+[[gnu::always_inline]] ENGINE_UTF8_SHUFFLE_TARGET inline char* PutUtf8BlockOf(U16x8 v, char* o) {
+    const auto one = reinterpret_cast<U16x8>(v < 0x80u);
+    const auto belowThree = reinterpret_cast<U16x8>(v < 0x800u);
+    if (AnyLane(belowThree & ~one)) return PutUtf8Block(v, o);
+    const U16x8 lead = (one & v) | (~one & (0xE0u | (v >> 12)));
+    const U16x8 second = 0x80u | ((v >> 6) & 0x3Fu);
+    const U16x8 third = 0x80u | (v & 0x3Fu);
+    const __m128i ls = _mm_packus_epi16(reinterpret_cast<__m128i>(lead), reinterpret_cast<__m128i>(second));
+    const __m128i tt = _mm_packus_epi16(reinterpret_cast<__m128i>(third), reinterpret_cast<__m128i>(third));
+    const __m128i a = _mm_unpacklo_epi32(ls, tt);  // lead 0-3, third 0-3, lead 4-7, third 4-7
+    const __m128i b = _mm_unpackhi_epi32(ls, tt);  // second 0-3, third 0-3, second 4-7, third 4-7
+    const auto bits = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_packs_epi16(reinterpret_cast<__m128i>(one), reinterpret_cast<__m128i>(one))));
+    const unsigned low = bits & 0xF, high = (bits >> 4) & 0xF;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
+                     _mm_shuffle_epi8(_mm_unpacklo_epi64(a, b),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(kShortShuffleTables.from[low]))));
+    o += kShortShuffleTables.length[low];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
+                     _mm_shuffle_epi8(_mm_unpackhi_epi64(a, b),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(kShortShuffleTables.from[high]))));
+    return o + kShortShuffleTables.length[high];
+}
+#endif
+
 // Whole blocks of eight units, none a surrogate, from p to UTF-8 at o while 32 bytes of room are left
 // before end; returns the units done.
 ENGINE_UTF8_SHUFFLE_TARGET size_t PutUtf8Shuffled(const unsigned char* p, size_t blocks, char*& o,
@@ -407,7 +462,7 @@ ENGINE_UTF8_SHUFFLE_TARGET char* PutUtf8OnePass(const unsigned char* p, size_t u
         } else if (AnyLane((v & 0xF800u) == 0xD800u)) {
             for (const size_t stop = i + 8; i < stop;) o = PutUtf8(o, NextUtf16LE(p, units, i));
         } else {
-            o = PutUtf8Block(v, o);
+            o = PutUtf8BlockOf(v, o);
             i += 8;
         }
     }
@@ -429,7 +484,7 @@ ENGINE_UTF8_SHUFFLE_TARGET char* PutUtf8OnePass(const unsigned char* p, size_t u
         std::memcpy(o, &narrow, 8);
         return o + left;
     }
-    return PutUtf8Block(v, o) - (8 - left);
+    return PutUtf8BlockOf(v, o) - (8 - left);
 }
 
 // For each mask of eight lanes, the byte shuffle that moves the marked 16-bit lanes to the front.

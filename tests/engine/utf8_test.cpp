@@ -347,6 +347,39 @@ TEST(Utf8, IllFormedBytesInsideTheWindows) {
     }
 }
 
+TEST(Utf8, EveryMixOfAsciiAndThreeByteLettersInABlock) {
+    // Eight units, each ASCII or a three-byte letter by the bits of mask, behind 0 to 8 units and before
+    // 0 to 9 more, so each mix lands in whole blocks and in the last one of a text.
+    struct Letter {
+        unsigned unit;
+        const char* utf8;  // written by hand
+    };
+    const Letter letters[] = {{0xAC00, "\xEA\xB0\x80"}, {0xD7A3, "\xED\x9E\xA3"}, {0x3000, "\xE3\x80\x80"},
+                              {0x0800, "\xE0\xA0\x80"}, {0xFFFD, "\xEF\xBF\xBD"}};
+    for (unsigned mask = 0; mask < 256; ++mask) {
+        for (size_t before : {0u, 1u, 3u, 8u}) {
+            for (size_t after : {0u, 2u, 7u, 9u}) {
+                std::string units(2 * before, '\0');
+                std::string expected(before, 'b');
+                for (size_t k = 0; k < before; ++k) units[2 * k] = 'b';
+                for (unsigned k = 0; k < 8; ++k) {
+                    if (mask & (1u << k)) {
+                        units += Le({'a' + k});
+                        expected += static_cast<char>('a' + k);
+                    } else {
+                        const Letter& letter = letters[(k + mask) % 5];
+                        units += Le({letter.unit});
+                        expected += letter.utf8;
+                    }
+                }
+                for (size_t k = 0; k < after; ++k) units += Le({'c'});
+                expected += std::string(after, 'c');
+                ASSERT_EQ(FromLeExact(units), expected) << "mask " << mask << " after " << before << ", " << after;
+            }
+        }
+    }
+}
+
 TEST(Utf8, RoomBelowTwiceTheTextIsReadAsTwiceTheText) {
     EXPECT_EQ(ToLeInRoom("", 64), "");
     std::vector<unsigned char> out(2 * 3, 0);

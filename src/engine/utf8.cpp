@@ -325,6 +325,61 @@ constexpr ShuffleTables kShuffleTables = MakeShuffleTables();
     return o;
 }
 
+#if defined(__x86_64__)
+// Per pattern of four lanes of one or three bytes (bit k: lane k is ASCII): where each output byte
+// comes from in a half's source of lead bytes 0-3, third bytes 4-7 and second bytes 8-11; and the
+// half's length.
+struct ShortShuffleTables {
+    std::uint8_t from[16][16];
+    std::uint8_t length[16];
+};
+
+constexpr ShortShuffleTables MakeShortShuffleTables() {
+    ShortShuffleTables t{};
+    for (int ascii = 0; ascii < 16; ++ascii) {
+        int o = 0;
+        for (int k = 0; k < 4; ++k) {
+            t.from[ascii][o++] = static_cast<std::uint8_t>(k);
+            if (ascii & (1 << k)) continue;
+            t.from[ascii][o++] = static_cast<std::uint8_t>(8 + k);
+            t.from[ascii][o++] = static_cast<std::uint8_t>(4 + k);
+        }
+        t.length[ascii] = static_cast<std::uint8_t>(o);
+        while (o < 16) t.from[ascii][o++] = 0x80;
+    }
+    return t;
+}
+
+constexpr ShortShuffleTables kShortShuffleTables = MakeShortShuffleTables();
+
+// Eight units as PutUtf8Block takes them. Blocks of ASCII and three-byte letters only (Hangul, kana,
+// CJK and their spaces and stops) take one byte shuffle per half; a block with a two-byte unit goes
+// through PutUtf8Block.
+[[gnu::always_inline]] ENGINE_UTF8_SHUFFLE_TARGET inline char* PutUtf8BlockOf(U16x8 v, char* o) {
+    const auto one = reinterpret_cast<U16x8>(v < 0x80u);
+    const auto belowThree = reinterpret_cast<U16x8>(v < 0x800u);
+    if (AnyLane(belowThree & ~one)) return PutUtf8Block(v, o);
+    const U16x8 lead = (one & v) | (~one & (0xE0u | (v >> 12)));
+    const U16x8 second = 0x80u | ((v >> 6) & 0x3Fu);
+    const U16x8 third = 0x80u | (v & 0x3Fu);
+    const __m128i ls = _mm_packus_epi16(reinterpret_cast<__m128i>(lead), reinterpret_cast<__m128i>(second));
+    const __m128i tt = _mm_packus_epi16(reinterpret_cast<__m128i>(third), reinterpret_cast<__m128i>(third));
+    const __m128i a = _mm_unpacklo_epi32(ls, tt);  // lead 0-3, third 0-3, lead 4-7, third 4-7
+    const __m128i b = _mm_unpackhi_epi32(ls, tt);  // second 0-3, third 0-3, second 4-7, third 4-7
+    const auto bits = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_packs_epi16(reinterpret_cast<__m128i>(one), reinterpret_cast<__m128i>(one))));
+    const unsigned low = bits & 0xF, high = (bits >> 4) & 0xF;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
+                     _mm_shuffle_epi8(_mm_unpacklo_epi64(a, b),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(kShortShuffleTables.from[low]))));
+    o += kShortShuffleTables.length[low];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
+                     _mm_shuffle_epi8(_mm_unpackhi_epi64(a, b),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(kShortShuffleTables.from[high]))));
+    return o + kShortShuffleTables.length[high];
+}
+#endif
+
 // Whole blocks of eight units, none a surrogate, from p to UTF-8 at o while 32 bytes of room are left
 // before end; returns the units done.
 ENGINE_UTF8_SHUFFLE_TARGET size_t PutUtf8Shuffled(const unsigned char* p, size_t blocks, char*& o,
@@ -356,6 +411,21 @@ constexpr std::uint8_t kShiftDown[32] = {0,    1,    2,    3,    4,    5,    6, 
 ENGINE_UTF8_SHUFFLE_TARGET inline __m128i ShiftDown(const unsigned char* p, size_t by) {
     return _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(kShiftDown + by)));
+}
+
+// The n (< 16) bytes at p in the low lanes, zeros above: loaded whole words at a time, never past the
+// text, and put together in registers (a copy through memory would be read back before it is stored).
+inline __m128i LoadShort(const unsigned char* p, size_t n) {
+    std::uint64_t lo = 0, hi = 0;
+    if (n >= 8) {
+        lo = Load8(p);
+        if (n > 8) hi = Load8(p + n - 8) >> (8 * (16 - n));
+    } else if (n >= 4) {
+        lo = Load4(p) | (std::uint64_t{Load4(p + n - 4)} << (8 * (n - 4)));  // the overlap ORs equal bytes
+    } else {
+        for (size_t k = 0; k < n; ++k) lo |= std::uint64_t{p[k]} << (8 * k);
+    }
+    return _mm_set_epi64x(static_cast<long long>(hi), static_cast<long long>(lo));
 }
 
 // n bytes (n >= 8) from `from` to `to`, sixteen at a time, the last block overlapping the one before.
@@ -392,7 +462,7 @@ ENGINE_UTF8_SHUFFLE_TARGET char* PutUtf8OnePass(const unsigned char* p, size_t u
         } else if (AnyLane((v & 0xF800u) == 0xD800u)) {
             for (const size_t stop = i + 8; i < stop;) o = PutUtf8(o, NextUtf16LE(p, units, i));
         } else {
-            o = PutUtf8Block(v, o);
+            o = PutUtf8BlockOf(v, o);
             i += 8;
         }
     }
@@ -414,7 +484,7 @@ ENGINE_UTF8_SHUFFLE_TARGET char* PutUtf8OnePass(const unsigned char* p, size_t u
         std::memcpy(o, &narrow, 8);
         return o + left;
     }
-    return PutUtf8Block(v, o) - (8 - left);
+    return PutUtf8BlockOf(v, o) - (8 - left);
 }
 
 // For each mask of eight lanes, the byte shuffle that moves the marked 16-bit lanes to the front.
@@ -562,12 +632,22 @@ void PutNextUtf16LE(std::string_view s, size_t& pos, unsigned char*& out) {
 }
 
 #if ENGINE_UTF8_ONE_PASS
-// out has room for 2 x s.size() bytes: every window starts at most twice its offset into the text out,
-// so its 32-byte stores stay inside; the last bytes go through a padded copy.
-ENGINE_UTF8_SHUFFLE_TARGET size_t Utf8ToUtf16LEWindows(std::string_view s, unsigned char* out) {
+// out has room for `room` bytes, at least 2 x s.size(): every window starts at most twice its offset
+// into the text out, so its 32-byte stores stay inside; the last bytes (a short text's all of them) are
+// loaded zero-padded and converted straight into the room when 32 bytes of it are left, else through a
+// copy.
+ENGINE_UTF8_SHUFFLE_TARGET size_t Utf8ToUtf16LEWindows(std::string_view s, unsigned char* out, size_t room) {
     unsigned char* const begin = out;
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const size_t n = s.size();
+    if (n < 16) {
+        if (room >= 32 && n > 0) {
+            unsigned char* u = out;
+            // A window that takes them all gives one zero unit per padding byte, at the end.
+            if (PutUtf16Window(LoadShort(p, n), u) == 16) return static_cast<size_t>(u - out) - 2 * (16 - n);
+        }
+        return Utf8ToUtf16LE(s, out);
+    }
     size_t pos = 0;
     while (n - pos >= 16) {
         if (const size_t taken = PutUtf16Window(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + pos)), out)) {
@@ -577,13 +657,12 @@ ENGINE_UTF8_SHUFFLE_TARGET size_t Utf8ToUtf16LEWindows(std::string_view s, unsig
         for (const size_t stop = pos + 16; pos < stop;) PutNextUtf16LE(s, pos, out);
     }
     if (pos < n) {
-        if (n < 16) return Utf8ToUtf16LE(s, out);
         // The last bytes, zero-padded (zeros are ASCII): a window that takes them all gives one zero
         // unit per padding byte, at the end.
         // Straight into the room when its 32-byte stores fit (letters of three bytes take two), else
         // through a copy.
         const size_t left = n - pos;
-        const bool fits = begin + 2 * n - out >= 32;
+        const bool fits = begin + room - out >= 32;
         unsigned char units[32];
         unsigned char* u = fits ? out : units;
         if (PutUtf16Window(ShiftDown(p + n - 16, 16 - left), u) == 16) {
@@ -834,9 +913,14 @@ size_t Utf8ToUtf16LE(std::string_view s, unsigned char* out) {
 }
 
 size_t Utf8ToUtf16LEInRoom(std::string_view s, unsigned char* out) {
+    return Utf8ToUtf16LEInRoom(s, out, 2 * s.size());
+}
+
+size_t Utf8ToUtf16LEInRoom(std::string_view s, unsigned char* out, size_t room) {
 #if ENGINE_UTF8_ONE_PASS
-    if (HasShuffle()) return Utf8ToUtf16LEWindows(s, out);
+    if (HasShuffle()) return Utf8ToUtf16LEWindows(s, out, std::max(room, 2 * s.size()));
 #endif
+    (void)room;
     return Utf8ToUtf16LE(s, out);
 }
 

@@ -49,6 +49,9 @@ size_t Utf8ToUtf16LE(std::string_view utf8, unsigned char* out);
 // As Utf8ToUtf16LE, for `out` with room for 2 x utf8.size() bytes (never fewer than the result needs):
 // it converts sixteen bytes at a time and may store past its result, inside that room.
 size_t Utf8ToUtf16LEInRoom(std::string_view utf8, unsigned char* out);
+// The same with `room` bytes at out (read as 2 x utf8.size() when fewer): the more room past the
+// text, the fewer of its last bytes go through a copy.
+size_t Utf8ToUtf16LEInRoom(std::string_view utf8, unsigned char* out, size_t room);
 
 // Code units <-> little-endian bytes. An odd final byte is read as the low half of one more unit.
 std::string ToUtf16LE(std::u16string_view units);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -263,13 +264,18 @@ std::string FromLeExact(const std::string& bytes) {
     return out;
 }
 
-std::string ToLeInRoom(std::string_view utf8) {
+// The text from an exact-size buffer, so a read past it is caught; guard bytes right after the room.
+// Without `extra` the room is the two-argument form's (2 x the text); with it, that much more is given
+// (a packet buffer's free bytes past the text).
+std::string ToLeInRoom(std::string_view utf8, std::optional<size_t> extra = std::nullopt) {
     const std::vector<char> text(utf8.begin(), utf8.end());
-    std::vector<unsigned char> room(2 * utf8.size() + 4, 0x55);  // four guard bytes past the room
-    const size_t n = Utf8ToUtf16LEInRoom(std::string_view(text.data(), text.size()), room.data());
+    const std::string_view view(text.data(), text.size());
+    const size_t room = 2 * utf8.size() + extra.value_or(0);
+    std::vector<unsigned char> out(room + 4, 0x55);  // four guard bytes past the room
+    const size_t n = extra ? Utf8ToUtf16LEInRoom(view, out.data(), room) : Utf8ToUtf16LEInRoom(view, out.data());
     EXPECT_LE(n, 2 * utf8.size());
-    for (size_t k = 2 * utf8.size(); k < room.size(); ++k) EXPECT_EQ(room[k], 0x55) << "stored past the room";
-    return std::string(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(n));
+    for (size_t k = room; k < out.size(); ++k) EXPECT_EQ(out[k], 0x55) << "stored past the room";
+    return std::string(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 TEST(Utf8, PiecesAtEveryOffsetOfTheWindows) {
@@ -283,10 +289,12 @@ TEST(Utf8, PiecesAtEveryOffsetOfTheWindows) {
         {"first three-byte", "\xE0\xA0\x80", Le({0x800})},
         {"two-byte", "\xC3\xA9", Le({0xE9})},
         {"surrogate pair", "\xF0\x9F\x98\x80", Le({0xD83D, 0xDE00})},
+        {"ascii", "q", Le({'q'})},
+        {"ideographic space", "\xE3\x80\x80", Le({0x3000})},
     };
     for (const Piece& piece : pieces) {
         for (size_t before = 0; before <= 20; ++before) {
-            for (size_t after : {0u, 1u, 5u, 15u}) {
+            for (size_t after : {0u, 1u, 4u, 5u, 9u, 15u}) {
                 const std::string text = std::string(before, 'a') + piece.utf8 + std::string(after, 'z');
                 std::string expected;
                 for (size_t k = 0; k < before; ++k) expected += Le({'a'});
@@ -295,6 +303,10 @@ TEST(Utf8, PiecesAtEveryOffsetOfTheWindows) {
                 EXPECT_TRUE(IsValidUtf8(text)) << piece.name << " after " << before;
                 EXPECT_FALSE(IsValidUtf8(text + "\xEA\xB0")) << piece.name << " after " << before;
                 EXPECT_EQ(ToLeInRoom(text), expected) << piece.name << " after " << before;
+                // With room past the text: a short text and the last bytes in one window, in place.
+                for (size_t extra : {1u, 31u, 32u, 64u})
+                    EXPECT_EQ(ToLeInRoom(text, extra), expected)
+                        << piece.name << " after " << before << ", " << after << " behind, room +" << extra;
                 EXPECT_EQ(ToLe(text), expected) << piece.name << " after " << before;
                 EXPECT_EQ(FromLeExact(expected), text) << piece.name << " after " << before;
                 // An odd final byte: one more U+FFFD.
@@ -326,8 +338,53 @@ TEST(Utf8, IllFormedBytesInsideTheWindows) {
             EXPECT_EQ(ToLeInRoom(text), expected) << c.name << " after " << before;
             EXPECT_EQ(ToLe(text), expected) << c.name << " after " << before;
             EXPECT_FALSE(IsValidUtf8(text)) << c.name << " after " << before;
+            // Ending there, with room past it (short texts among them).
+            std::string expectedEnd;
+            for (size_t k = 0; k < before; ++k) expectedEnd += Le({'a'});
+            expectedEnd += c.utf16le;
+            EXPECT_EQ(ToLeInRoom(std::string(before, 'a') + c.bad, 32), expectedEnd) << c.name << " after " << before;
         }
     }
+}
+
+TEST(Utf8, EveryMixOfAsciiAndThreeByteLettersInABlock) {
+    // Eight units, each ASCII or a three-byte letter by the bits of mask, behind 0 to 8 units and before
+    // 0 to 9 more, so each mix lands in whole blocks and in the last one of a text.
+    struct Letter {
+        unsigned unit;
+        const char* utf8;  // written by hand
+    };
+    const Letter letters[] = {{0xAC00, "\xEA\xB0\x80"}, {0xD7A3, "\xED\x9E\xA3"}, {0x3000, "\xE3\x80\x80"},
+                              {0x0800, "\xE0\xA0\x80"}, {0xFFFD, "\xEF\xBF\xBD"}};
+    for (unsigned mask = 0; mask < 256; ++mask) {
+        for (size_t before : {0u, 1u, 3u, 8u}) {
+            for (size_t after : {0u, 2u, 7u, 9u}) {
+                std::string units(2 * before, '\0');
+                std::string expected(before, 'b');
+                for (size_t k = 0; k < before; ++k) units[2 * k] = 'b';
+                for (unsigned k = 0; k < 8; ++k) {
+                    if (mask & (1u << k)) {
+                        units += Le({'a' + k});
+                        expected += static_cast<char>('a' + k);
+                    } else {
+                        const Letter& letter = letters[(k + mask) % 5];
+                        units += Le({letter.unit});
+                        expected += letter.utf8;
+                    }
+                }
+                for (size_t k = 0; k < after; ++k) units += Le({'c'});
+                expected += std::string(after, 'c');
+                ASSERT_EQ(FromLeExact(units), expected) << "mask " << mask << " after " << before << ", " << after;
+            }
+        }
+    }
+}
+
+TEST(Utf8, RoomBelowTwiceTheTextIsReadAsTwiceTheText) {
+    EXPECT_EQ(ToLeInRoom("", 64), "");
+    std::vector<unsigned char> out(2 * 3, 0);
+    EXPECT_EQ(Utf8ToUtf16LEInRoom("abc", out.data(), 1), 6u);
+    EXPECT_EQ(std::string(out.begin(), out.end()), Le({'a', 'b', 'c'}));
 }
 
 TEST(Utf8, SurrogatesAcrossTheBlocks) {

@@ -199,7 +199,8 @@ inline std::uint8_t* VxPacketWriter::EncodeString(std::uint8_t* at, std::uint8_t
     // pass and its count written after it.
     if (!at || utf8.size() > 0x7fff || end - at < 2 + 2 * static_cast<std::ptrdiff_t>(utf8.size()))
         return nullptr;
-    const std::size_t byteCount = engine::text::Utf8ToUtf16LEInRoom(utf8, at + 2);
+    const std::size_t byteCount =
+        engine::text::Utf8ToUtf16LEInRoom(utf8, at + 2, static_cast<std::size_t>(end - at - 2));
     VxLittleEndian::Store(static_cast<std::uint16_t>(byteCount), at);
     return at + 2 + byteCount;
 }

@@ -299,8 +299,17 @@ engine::GameObject* VxMasterWindow::GetMenuButton(VxMenuCategory tab) const {
 
 // ---- top bar -----------------------------------------------------------------------------------------
 
+// ---- h39 ----
+void VxMasterWindow::OnClickMyInfo() {
+    if (VxGui* gui = VxGui::IfExists()) gui->CreateAccountWindow();
+}
+// ---- end h39 ----
+
 void VxMasterWindow::InitTopBar() {
     m_userIcon = FindChildComponent<VxUserSpriteIcon>("my_icon");
+    // ---- h39 ----
+    if (VxUserSpriteIcon* icon = m_userIcon.get()) VxBindClick(this, &icon->gameObject(), &VxMasterWindow::OnClickMyInfo);
+    // ---- end h39 ----
     m_labNick = FindChildComponent<engine::ui::Label>("lab_my_nick");
     m_labLevel = FindChildComponent<engine::ui::Label>("lab_my_level");
     m_labCp = FindChildComponent<engine::ui::Label>("lab_cp");

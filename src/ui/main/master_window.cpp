@@ -47,6 +47,9 @@
 #include "ui/windows/button_skill.h"
 #include "ui/windows/cell_active_skill.h"
 #include "ui/windows/user_icon.h"
+// ---- h39 ----
+#include "ui/windows/avatar_model_view.h"
+// ---- end h39 ----
 #include "ui/windows/chatting_window.h"
 #include "ui/windows/chicken_world_window.h"
 #include "ui/windows/dungeon_treasure_window.h"
@@ -173,6 +176,7 @@ bool VxMasterWindow::Init() {
 
 void VxMasterWindow::Release() {
     VxWindow::Release();
+    VxAvatarModelView::Hide();  // ---- h39 ---- the costume tab's preview
 }
 
 void VxMasterWindow::UpdateWindow() {

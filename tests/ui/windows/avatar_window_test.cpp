@@ -20,8 +20,11 @@
 #include "net/client/host_transactions.h"
 #include "app/util/behaviour.h"
 #include "engine/present/camera.h"
+#include "engine/layers.h"
 #include "engine/transform.h"
 #include "engine/ui/sprite.h"
+#include "actors/mannequin.h"
+#include "presentation/model.h"
 #include "presentation/rtt_view_system.h"
 #include "ui/windows/avatar_model_view.h"
 #include "ui/windows/avatar_window.h"
@@ -127,7 +130,9 @@ float Yaw(const engine::GameObject& obj) {
 TEST_F(AvatarWindowTest, TheModelViewShowsTheHunterAndADragTurnsItByTheFrameTime) {
     VxRttViewLinks saved = VxRttViewSystem::Links();
     VxRttViewSystem::Links().createMannequin = [](const VxCharacterInfo&) {
-        return engine::GameObject::Create("mannequin").get();
+        engine::GameObject* obj = engine::GameObject::Create("mannequin").get();
+        obj->AddComponent<VxMannequin>()->SetModel(obj->AddComponent<VxModel>());
+        return obj;
     };
     VxAvatarWindow* window = Open();
     VxRttViewSystem::Links() = saved;
@@ -169,6 +174,15 @@ TEST_F(AvatarWindowTest, TheModelViewShowsTheHunterAndADragTurnsItByTheFrameTime
     ASSERT_TRUE(Drag("spr_avatar_rot", {60.0f, 0.0f}));
     EXPECT_LT(Yaw(*model), 180.0f - 1e-3f);
     EXPECT_GT(Yaw(*model), 0.0f);
+
+    // The model wears the tried-on set, without a request.
+    VxModel* worn = model->GetComponent<VxModel>();
+    ASSERT_NE(worn, nullptr);
+    SendClick(Child(Child(window, "grid_product"), "902"));
+    ASSERT_EQ(worn->CostumeIndexes().size(), 6u);
+    EXPECT_EQ(worn->CostumeIndexes()[3], 902);
+    EXPECT_EQ(model->layer(), engine::LayerMask::NameToLayer(VxRttViewSystem::MODEL_LAYER));
+    EXPECT_TRUE(VxTransactionQueue::Instance().Transactions().empty());
 
     // Closing the window hides the view.
     gui->PopWindow(window, false);

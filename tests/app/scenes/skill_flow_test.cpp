@@ -40,6 +40,16 @@ protected:
         engine::GameObject* obj = engine::test::FindUiObject(name);
         return obj && obj->activeInHierarchy();
     }
+    // A new player named so, from the log-in to the main scene with its main window.
+    void NewPlayerToMaster(const VxHostScriptOptions& host, const char* name) {
+        StartPeers(host, {}, VxDungeonScriptOptions{});
+        ASSERT_NO_FATAL_FAILURE(StartClientToLoginMethod(VxLoginMethod::NONE));
+        ASSERT_NO_FATAL_FAILURE(GuestLogInAndStart());
+        ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::CREATE); }));
+        ASSERT_NO_FATAL_FAILURE(TypeNameAndCreate(name));
+        ASSERT_TRUE(ClickWhenTouchable("btn_skip"));
+        ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::MASTER) && Master() != nullptr; }));
+    }
     static std::int32_t CurrentQuest() { return VxTutorialSystem::Instance()->Info().m_questId; }
     static std::shared_ptr<VxSlotPreset> SelectedPreset() {
         VxCharacterInfo* character = VxMy::Instance() ? VxMy::Instance()->CharacterInfo() : nullptr;
@@ -77,13 +87,7 @@ TEST_F(SkillFlowTest, TheSkillQuestIsDoneByEquippingABookFromTheSkillTab) {
     m_hostPart = [tutorial, skills](VxTestPeer::Script next) {
         return VxTutorialScript(tutorial, VxSkillScript(skills, std::move(next)));
     };
-    StartPeers(host, {}, VxDungeonScriptOptions{});
-    ASSERT_NO_FATAL_FAILURE(StartClientToLoginMethod(VxLoginMethod::NONE));
-    ASSERT_NO_FATAL_FAILURE(GuestLogInAndStart());
-    ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::CREATE); }));
-    ASSERT_NO_FATAL_FAILURE(TypeNameAndCreate("Novice"));
-    ASSERT_TRUE(ClickWhenTouchable("btn_skip"));
-    ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::MASTER) && Master() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(NewPlayerToMaster(host, "Novice"));
     ASSERT_TRUE(Pump([] { return CurrentQuest() == 2 && SelectedPreset() != nullptr; }))
         << "the skill quest and the skill presets come with the selection";
 
@@ -150,13 +154,7 @@ TEST_F(SkillFlowTest, FiveBooksOfATierAreMixedIntoABookOfTheNextTierAndItsResear
     skills.mixResultCode = kFireArrowBook;  // tier 3
     skills.record = skillRecord;
     m_hostPart = [skills](VxTestPeer::Script next) { return VxSkillScript(skills, std::move(next)); };
-    StartPeers(host, {}, VxDungeonScriptOptions{});
-    ASSERT_NO_FATAL_FAILURE(StartClientToLoginMethod(VxLoginMethod::NONE));
-    ASSERT_NO_FATAL_FAILURE(GuestLogInAndStart());
-    ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::CREATE); }));
-    ASSERT_NO_FATAL_FAILURE(TypeNameAndCreate("Mixer"));
-    ASSERT_TRUE(ClickWhenTouchable("btn_skip"));
-    ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::MASTER) && Master() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(NewPlayerToMaster(host, "Mixer"));
     // The rows of the five books, once the log-in has loaded the tables; the held books take them.
     VxDataManager* dm = VxDataManager::Instance();
     VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();

@@ -81,17 +81,11 @@ public:
         preset.m_slots[0].m_value2 = static_cast<std::uint32_t>(code);
         character->SetEquipPresetInfo(preset);
     }
-    std::vector<std::string> CompareRows() {
+    std::vector<std::string> CompareRows() { return Rows("grid_compare"); }
+    // The first label of each row of that grid.
+    std::vector<std::string> Rows(const char* grid = "grid_option") {
         std::vector<std::string> out;
-        for (engine::GameObject* row : Children(Child(window, "grid_compare"))) {
-            auto* label = row->GetComponentInChildren<engine::ui::Label>(true);
-            out.push_back(label ? label->text : std::string("-"));
-        }
-        return out;
-    }
-    std::vector<std::string> Rows() {
-        std::vector<std::string> out;
-        for (engine::GameObject* row : Children(Child(window, "grid_option"))) {
+        for (engine::GameObject* row : Children(Child(window, grid))) {
             auto* label = row->GetComponentInChildren<engine::ui::Label>(true);
             out.push_back(label ? label->text : std::string("-"));
         }

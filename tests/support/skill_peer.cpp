@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "item_peer.h"
 #include "net/messages/bodies.h"
 #include "net/messages/msg_ids.h"
 
@@ -18,10 +19,14 @@ constexpr std::int32_t kSkillKind = 10;  // VxItemKind SKILL on the unmount answ
 constexpr std::uint16_t kMountSuccess = 0;
 constexpr std::uint16_t kMountDuplicate = 1;
 constexpr std::uint16_t kMountFullSlot = 2;
+constexpr std::size_t kMixBooks = 5;
+constexpr std::uint16_t kResearchSuccess = 0;
+constexpr std::uint16_t kResearchFailCost = 1;
 
 struct SkillState {
     std::mutex mutex;
     std::vector<VxPresetNetInfo> presets;
+    VxPeerItemHolding holding;  // what a mix spends and gives
 
     VxPresetNetInfo* Find(std::uint16_t index) {
         for (VxPresetNetInfo& preset : presets)
@@ -102,6 +107,56 @@ bool PlayUnmount(VxTestPeer& peer, const VxSkillScriptOptions& o, SkillState& st
     return true;
 }
 
+// Five different held items, one of each spent; anything else is refused as short of materials.
+void PlayResearch(VxTestPeer& peer, const VxSkillScriptOptions& o, SkillState& state,
+                  const VxPkt_C2HS_ITEM_COMBINATION_RESEARCH& request, std::int32_t txn) {
+    std::uint16_t result = kResearchSuccess;
+    std::vector<VxGainedItemInfo> gains;
+    std::vector<VxItemNetInfo> changed;
+    std::vector<std::uint64_t> removed;
+    {
+        std::lock_guard lock(state.mutex);
+        std::vector<std::uint64_t> seen;
+        for (const VxItemUseAmount& use : request.m_useAmounts) {
+            const auto held = std::find_if(state.holding.items.begin(), state.holding.items.end(),
+                                           [&](const VxItemNetInfo& item) { return item.m_key.m_uniqueId == use.m_uniqueId; });
+            if (use.m_amount != 1 || held == state.holding.items.end() || held->m_key.m_amount < 1 ||
+                std::find(seen.begin(), seen.end(), use.m_uniqueId) != seen.end())
+                result = kResearchFailCost;
+            seen.push_back(use.m_uniqueId);
+        }
+        if (o.mixResultCode == 0 || request.m_useAmounts.size() != kMixBooks) result = kResearchFailCost;
+        if (result == kResearchSuccess) {
+            for (const VxItemUseAmount& use : request.m_useAmounts)
+                for (VxItemNetInfo& item : state.holding.items)
+                    if (item.m_key.m_uniqueId == use.m_uniqueId) {
+                        item.m_key.m_amount -= 1;
+                        if (item.m_key.m_amount == 0)
+                            removed.push_back(item.m_key.m_uniqueId);
+                        else
+                            changed.push_back(item);
+                    }
+            std::erase_if(state.holding.items, [&](const VxItemNetInfo& item) {
+                return std::find(removed.begin(), removed.end(), item.m_key.m_uniqueId) != removed.end();
+            });
+            gains.push_back(state.holding.Gain(o.mixResultCode, 1, changed));
+        }
+    }
+    if (o.record) {
+        std::lock_guard lock(o.record->mutex);
+        VxSkillPeerRecord::Research research;
+        research.itemKind = request.m_itemKind;
+        for (const VxItemUseAmount& use : request.m_useAmounts) research.uses.emplace_back(use.m_uniqueId, use.m_amount);
+        research.result = result;
+        o.record->researches.push_back(std::move(research));
+    }
+    VxPushItemRecords(peer, changed);
+    if (!removed.empty())
+        peer.Push(Id(M::HS2C_ITEM_REMOVE_INFOS), VxBodyBytes(VxPkt_HS2C_ITEM_REMOVE_INFOS(removed)));
+    peer.Answer(Id(M::HS2C_ITEM_COMBINATION_RESEARCH), txn,
+                VxBodyBytes(VxPkt_HS2C_ITEM_COMBINATION_RESEARCH(result, request.m_itemKind, gains)));
+}
+
 }  // namespace
 
 VxPresetNetInfo VxTestSkillPreset(std::uint64_t hunterId, std::uint8_t index,
@@ -126,6 +181,8 @@ VxSkillScriptOptions VxTestSkillOptions() {
 VxTestPeer::Script VxSkillScript(VxSkillScriptOptions o, VxTestPeer::Script next) {
     auto state = std::make_shared<SkillState>();
     state->presets = o.presets;
+    state->holding.items = o.items;
+    state->holding.nextUniqueId = o.nextUniqueId;
     return [o, state, next](VxTestPeer& peer, const VxPeerFrame& frame) {
         const auto id = static_cast<M>(frame.id);
         const std::int32_t txn =
@@ -140,6 +197,11 @@ VxTestPeer::Script VxSkillScript(VxSkillScriptOptions o, VxTestPeer::Script next
                 VxPkt_C2HS_ITEM_UNMOUNT request;
                 if (VxReadRequest(frame, request) && PlayUnmount(peer, o, *state, request, txn)) return;
                 break;
+            }
+            case M::C2HS_ITEM_COMBINATION_RESEARCH: {
+                VxPkt_C2HS_ITEM_COMBINATION_RESEARCH request;
+                if (VxReadRequest(frame, request)) PlayResearch(peer, o, *state, request, txn);
+                return;
             }
             case M::C2HS_PRESET_SELECT: {
                 VxPkt_C2HS_PRESET_SELECT request;

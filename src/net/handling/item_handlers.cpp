@@ -48,6 +48,9 @@
 #include "ui/windows/item_use_window.h"
 #include "ui/windows/material_window.h"
 #include "ui/windows/rune_window.h"
+// ---- h39 ----
+#include "ui/windows/research_result_window.h"
+// ---- end h39 ----
 #include "ui/windows/skill_book_mix_window.h"
 
 namespace {
@@ -106,6 +109,24 @@ VxGetItemWindow* GetItemWindow() {
 void ShowGainedItems(const std::vector<VxGainedItemInfo>& items) {
     if (VxGetItemWindow* window = GetItemWindow()) window->AddGetItems(items);
 }
+
+// ---- h39 ----
+// A successful research is a whole one: the first gained item is the researched one, the books the
+// mix window had placed are the books it concerns, and the bar fills (four successes).
+void ShowResearchResult(const std::vector<VxGainedItemInfo>& items) {
+    VxGui* gui = Gui();
+    const VxDataManager* dm = VxDataManager::IfExists();
+    const VxItemData* row = gui && dm && !items.empty() ? dm->GetItemData(items.front().m_itemCode) : nullptr;
+    if (!row) return;
+    std::vector<std::int32_t> books;
+    if (VxSkillBookMixWindow* mix = gui->SkillBookMixWindow())
+        for (const auto& item : mix->Selection())
+            if (item) books.push_back(item->m_code);
+    gui->CreateResearchResultWindow();
+    if (VxResearchResultWindow* window = gui->ResearchResultWindow())
+        window->SetResearchResultData(row, books, VxResearchResultWindow::FULL_SUCCESSES);
+}
+// ---- end h39 ----
 
 std::shared_ptr<VxItemInfo> OwnedItem(std::uint64_t uniqueId) {
     VxCharacterInfo* character = CurrentCharacter();
@@ -323,6 +344,9 @@ void VxHostHandlers::OnHS2C_ITEM_COMBINATION_RESEARCH(const VxPkt_HS2C_ITEM_COMB
     if (body.Is(R::SUCCESS)) {
         Chime();
         ShowGainedItems(body.m_getItems);
+        // ---- h39 ----
+        ShowResearchResult(body.m_getItems);
+        // ---- end h39 ----
         if (VxGui* gui = Gui())
             if (VxSkillBookMixWindow* mix = gui->SkillBookMixWindow()) mix->Refresh();
     } else if (body.Is(R::FAIL_COST)) {

@@ -19,6 +19,9 @@
 #include "ui/cells/cell_item_reward.h"
 #include "ui/cells/cell_item_simple.h"
 #include "ui/cells/cell_itemp_popup_info.h"
+// ---- h39 ----
+#include "ui/cells/cell_armor_tab.h"
+// ---- end h39 ----
 #include "ui/cells/cell_material_item.h"
 #include "ui/cells/cell_mix_item.h"
 #include "ui/cells/cell_new_enchant_material.h"
@@ -143,6 +146,9 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellGambleBox>();
     registry.Register<VxCellGambleCard>();
     registry.Register<VxCellGambleInfo>();
+    // ---- h39 ----
+    registry.Register<VxCellArmorTab>();
+    // ---- end h39 ----
 }
 
 namespace {

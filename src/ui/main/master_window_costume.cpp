@@ -3,7 +3,8 @@
 // is the one the avatar window uses (VxCostumePreview).
 //
 // Decisions:
-// - The turning 3D preview comes with the render views; the tab previews the set on "costume_my_info".
+// - The preview set is shown on "costume_my_info" and worn by the AVATAR render view's model, which the
+//   drag over "spr_avatar_rot" turns (VxAvatarModelView, shared with the avatar window).
 // - The item table has no acquisition key column, so "pos_require_get" stays hidden.
 #include <string>
 
@@ -29,6 +30,7 @@
 #include "ui/framework/row_widgets.h"
 #include "ui/framework/ui_sound.h"
 #include "ui/main/master_window.h"
+#include "ui/windows/avatar_model_view.h"
 #include "ui/windows/costume_list.h"
 #include "ui/windows/user_icon.h"
 #include "ui/windows/window_clicks.h"
@@ -74,6 +76,7 @@ void VxMasterWindow::InitCostumeTab() {
     VxUtil::SetActive(t.wearButton.get(), false);
     BuildCostumeCategories();
     t.preview.Init();
+    VxAvatarModelView::TurnOnBackground();
 }
 
 void VxMasterWindow::BuildCostumeCategories() {
@@ -89,6 +92,9 @@ void VxMasterWindow::BuildCostumeCategories() {
 }
 
 void VxMasterWindow::UpdateCostume() {
+    engine::GameObject* panel = m_costumeTab.panel.get();
+    VxAvatarModelView::SetUp(panel ? FindChild(panel, "rtt_avatar") : nullptr,
+                             panel ? FindChild(panel, "spr_avatar_rot") : nullptr, VxAvatarModelView::TAB_CAMERA_Y);
     SelectCostumeCategory(m_costumeTab.preview.Category());
     ShowSelectedCostume();
 }
@@ -102,6 +108,7 @@ void VxMasterWindow::UpdateAll() {
 void VxMasterWindow::UpdatePreviewAvatar() {
     if (engine::GameObject* icon = m_costumeTab.userIcon.get())
         if (auto* user = icon->GetComponent<VxUserSpriteIcon>()) user->SetUserData(m_costumeTab.preview.Preview());
+    VxAvatarModelView::Dress(m_costumeTab.preview.Preview());
 }
 
 void VxMasterWindow::SelectCostumeCategory(VxEquipSlot category) {

@@ -16,6 +16,7 @@
 #include "ui/framework/gui.h"
 #include "ui/framework/row_widgets.h"
 #include "ui/framework/ui_sound.h"
+#include "ui/windows/avatar_model_view.h"
 #include "ui/windows/costume_list.h"
 #include "ui/windows/user_icon.h"
 #include "ui/windows/window_clicks.h"
@@ -53,7 +54,13 @@ bool VxAvatarWindow::Init() {
     VxUtil::SetActive(m_buyButton.get(), true);
     VxUtil::SetActive(m_wearButton.get(), false);
     m_preview.Init();
+    VxAvatarModelView::TurnOnBackground();
     return true;
+}
+
+void VxAvatarWindow::Release() {
+    VxWindow::Release();
+    VxAvatarModelView::Hide();
 }
 
 void VxAvatarWindow::UpdateWindow() {
@@ -63,6 +70,7 @@ void VxAvatarWindow::UpdateWindow() {
         VxRowWidgets::SetText(&gameObject(), "lab_gem",
                               VxFormatOrAsIs("{0:n0}", static_cast<std::int64_t>(character->GetDiamond())));
     }
+    VxAvatarModelView::SetUp(TryFindChild("rtt_avatar"), TryFindChild("spr_avatar_rot"), VxAvatarModelView::AVATAR_CAMERA_Y);
     SelectCategory(m_preview.Category());
     ShowSelected();
 }
@@ -75,6 +83,7 @@ void VxAvatarWindow::UpdateAll() {
 
 void VxAvatarWindow::UpdatePreviewAvatar() {
     if (auto* icon = TryFindChildComponent<VxUserIcon>("user_icon")) icon->SetUserData(m_preview.Preview());
+    VxAvatarModelView::Dress(m_preview.Preview());
 }
 
 void VxAvatarWindow::SelectCategory(VxEquipSlot category) {

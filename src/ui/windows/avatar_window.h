@@ -4,7 +4,8 @@
 // costume tab uses (VxCostumePreview, VxCostumeList).
 //
 // Decisions:
-// - The turning 3D preview comes with the render views; the window previews the set on "user_icon".
+// - The preview set is shown on "user_icon" and worn by the AVATAR render view's model, which the
+//   drag over "spr_avatar_rot" turns (VxAvatarModelView).
 // - A costume shop row's extra value is the hunter level an ARMOR costume needs.
 // - The item table has no acquisition text column, so "pos_require_level" stays hidden.
 #include <array>
@@ -28,6 +29,8 @@ public:
     bool Init() override;
     // The goods, the category with the current one and the costume on show.
     void UpdateWindow() override;
+    // Also hides the AVATAR render view.
+    void Release() override;
     // After an equip answer: the worn set becomes the preview again.
     void UpdateAll();
     void UpdatePreviewAvatar();

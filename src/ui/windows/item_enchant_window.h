@@ -28,6 +28,7 @@ public:
     bool Init() override;
     // Keeps the item and, below its maximum, the stat row of the next level.
     void SetEnchantItem(std::shared_ptr<VxItemInfo> item);
+    const std::shared_ptr<VxItemInfo>& Item() const { return m_item; }
     void UpdateWindow() override;
     void UpdateEnchantItemInfo();
     void UpdateCompare();

@@ -12,6 +12,7 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/option_tables.h"
 #include "data/tables/skill_data.h"
+#include "data/tables/stat_tables.h"
 #include "engine/log.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
@@ -25,6 +26,10 @@
 #include "ui/cells/cell_look.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/row_widgets.h"
+#include "model/slot_preset.h"
+#include "ui/windows/item_enchant_window.h"
+#include "ui/windows/popup_info_window.h"
+#include "ui/windows/window_clicks.h"
 #include "ui/windows/window_texts.h"
 
 namespace {
@@ -37,11 +42,62 @@ constexpr const char* kRandomRange = "무작위 옵션 + {0} ~ {1}";
 constexpr const char* kSetMissing = "세트 아이템 데이터가 없습니다. set index = [00ff00]{0}";
 constexpr int kSetMissingCaption = 1;
 
+bool IsMountKind(VxItemKind kind) {
+    return kind == VxItemKind::WEAPON || kind == VxItemKind::WEAR || kind == VxItemKind::ACCESSORY;
+}
+
+// The stat the main stat line names, by kind.
+const char* MainStatLabel(VxItemKind kind) {
+    switch (kind) {
+        case VxItemKind::WEAPON: return "무기 공격력";
+        case VxItemKind::WEAR: return "물리 방어력";
+        case VxItemKind::ACCESSORY: return "마법 방어력";
+        default: return "";
+    }
+}
+
+// The current character when it holds the item (a row preview is held by nobody).
+const VxCharacterInfo* Holder(const VxItemInfo* item) {
+    VxMy* my = VxMy::IfExists();
+    const VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr;
+    if (!item || !character || item->m_uniqueId == 0) return nullptr;
+    return character->GetItemByUid(item->m_uniqueId).get() == item ? character : nullptr;
+}
+
+// The option's name without the blanks its value left around it.
+std::string OptionLabel(const VxOptionData& option) {
+    std::string name = option.GetPlainName();
+    const auto first = name.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+double MainStatValue(const VxItemInfo& item) {
+    return item.m_statData && !item.m_statData->stats.empty() ? static_cast<double>(item.m_statData->stats.front()) : 0.0;
+}
+
 void SetFirstLabel(engine::GameObject* row, const std::string& text) {
     if (auto* label = row ? row->GetComponentInChildren<engine::ui::Label>(true) : nullptr) label->text = text;
 }
 
 }  // namespace
+
+VxItemWindow* VxItemWindow::Open() {
+    VxGui* gui = VxGui::IfExists();
+    if (!gui) return nullptr;
+    if (VxItemWindow* open = gui->ItemWindow()) return open;
+    engine::GameObject* root = gui->GuiRoot();
+    VxResourceManager* resources = VxResourceManager::Instance();
+    engine::GameObject* obj = root && resources ? resources->GetResourceGui(TEMPLATE) : nullptr;
+    if (!obj) {
+        engine::Log::Error(std::string("VxItemWindow: the template \"") + TEMPLATE + "\" cannot be opened");
+        return nullptr;
+    }
+    VxUtil::AttachChild(root, obj);
+    VxItemWindow* window = gui->PushWindow<VxItemWindow>(obj, true);
+    gui->SetItemWindow(window);
+    return window;
+}
 
 bool VxItemWindow::Init() {
     VxWindow::Init();
@@ -52,8 +108,11 @@ bool VxItemWindow::Init() {
     if (engine::ui::Label* grade = m_grade.get()) VxUtil::SetActive(&grade->gameObject(), false);
     VxCellLook::SetIconMaterial(m_posItem.get(), "tex_icon");
     m_grid = FindChild("grid_option");
+    m_comparePos = TryFindChild("pos_compare");
+    m_compareGrid = m_comparePos ? VxUtil::FindChild(m_comparePos.get(), "grid_compare", true) : nullptr;
     for (const char* name : {"btn_register", "btn_release", "pos_compare", "bottom", "btn_boast"})
         VxUtil::SetActive(TryFindChild(name), false);
+    VxBindClick(this, m_posItem.get(), &VxItemWindow::OnClickItem);
     return true;
 }
 
@@ -113,10 +172,65 @@ void VxItemWindow::AddSkillRow(engine::GameObject* grid, const std::string& skil
     if (engine::GameObject* button = VxRowWidgets::Find(row, "btn_skill")) button->SetName(skill->m_name);
     if (row->transform().childCount() > 0) {
         engine::GameObject& first = row->transform().GetChild(0)->gameObject();
-        engine::ui::EventListener::Get(first)->onClick.Add([](engine::Ref<engine::GameObject>) {
-            if (VxGui* gui = VxGui::IfExists()) gui->CreatePopupInfoWindow();
-        });
+        engine::ui::EventListener::Get(first)->onClick.Add(
+            [](engine::Ref<engine::GameObject> clicked) { OpenSkillInfo(clicked.get()); });
     }
+}
+
+void VxItemWindow::OpenSkillInfo(engine::GameObject* clicked) {
+    const VxDataManager* dm = VxDataManager::IfExists();
+    const VxSkillData* skill = clicked && dm ? dm->GetHunterSkillDataByName(clicked->name()) : nullptr;
+    VxGui* gui = VxGui::IfExists();
+    if (!skill || !gui) return;
+    gui->CreatePopupInfoWindow();
+    VxPopupInfoWindow* popup = gui->PopupInfoWindow();
+    if (!popup) return;
+    const engine::Vector3 at = clicked->transform().position();
+    popup->SetInfo(at, skill->m_name, skill->GetDescText(), at.x > 0);
+}
+
+void VxItemWindow::OnClickItem() {
+    VxItemInfo* item = m_item.get();
+    if (!item || !Holder(item) || !IsMountKind(item->GetKind())) return;
+    VxGui* gui = VxGui::IfExists();
+    if (!gui) return;
+    gui->CreateItemEnchantWindow();
+    if (VxItemEnchantWindow* enchant = gui->ItemEnchantWindow()) enchant->SetEnchantItem(m_item);
+}
+
+void VxItemWindow::AddCompareLine(const std::string& label, double before, double after) {
+    if (before == 0.0) return;
+    const double rate = VxUtil::GetGrowthRate(before, after);
+    if (rate == 0.0) return;
+    m_compareLines.push_back(VxFormatOrAsIs(rate > 0 ? COMPARE_UP : COMPARE_DOWN, rate, label));
+}
+
+void VxItemWindow::BuildCompare() {
+    m_compareLines.clear();
+    const VxItemInfo* shown = m_item.get();
+    const VxCharacterInfo* owner = Holder(shown);
+    const auto preset = owner ? owner->GetCurrentEquipPreset() : nullptr;
+    if (preset && shown->m_serverMark != 0 && IsMountKind(shown->GetKind())) {
+        const std::uint64_t wornUid = preset->GetUidAt(shown->GetEquipSlot());
+        const auto worn = wornUid != 0 && wornUid != shown->m_uniqueId ? owner->GetItemByUid(wornUid) : nullptr;
+        if (worn) {
+            AddCompareLine(MainStatLabel(shown->GetKind()), MainStatValue(*worn), MainStatValue(*shown));
+            for (const auto& option : shown->m_options) {
+                if (!option || !option->m_optionData) continue;
+                for (const auto& before : worn->m_options)
+                    if (before && before->m_optionId == option->m_optionId) {
+                        AddCompareLine(OptionLabel(*option->m_optionData), before->FirstValue(), option->FirstValue());
+                        break;
+                    }
+            }
+        }
+    }
+    engine::GameObject* grid = m_compareGrid.get();
+    VxUtil::DestroyChildren(grid);
+    if (grid)
+        for (const std::string& line : m_compareLines) SetFirstLabel(AddRow(DESC_ROW, grid), line);
+    if (auto* layout = grid ? grid->GetComponent<engine::ui::Grid>() : nullptr) layout->Reposition();
+    VxUtil::SetActive(m_comparePos.get(), grid && !m_compareLines.empty());
 }
 
 void VxItemWindow::AddWeaponRows(const VxItemData& row) {
@@ -182,6 +296,7 @@ void VxItemWindow::SetItem(std::shared_ptr<VxItemInfo> item) {
     if (!identified) {
         AddDesc(kUnidentified);
         LayOut();
+        BuildCompare();
         return;
     }
     AddDesc(m_item->GetMainStatText(false));
@@ -200,6 +315,7 @@ void VxItemWindow::SetItem(std::shared_ptr<VxItemInfo> item) {
         if (m_item->m_options[i]) AddOption(m_item->GetOptionValueText(static_cast<int>(i), false), true);
     if (link && !link->SetName.empty()) AddSetRows(link->SetName);
     LayOut();
+    BuildCompare();
 }
 
 void VxItemWindow::SetItemData(const VxItemData* row, int level) {
@@ -259,4 +375,5 @@ void VxItemWindow::SetItemData(const VxItemData* row, int level) {
                       true);
     }
     LayOut();
+    BuildCompare();
 }

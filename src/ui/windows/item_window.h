@@ -5,13 +5,18 @@
 // row at a level.
 //
 // Decisions:
-// - The window's template is "root_item"; the window manager keeps it as its cached ItemWindow and
-//   nothing in the client opens it yet.
+// - The window's template is "root_item"; Open pushes it and keeps it as the window manager's cached
+//   ItemWindow. A tap on the equipment popup's item header opens it on that item.
+// - A tap on the icon block of an owned weapon, armour or accessory opens the item enchant window on
+//   that item.
 // - The random-option count subtracts the link's option names as the table keeps them (empty columns
 //   are dropped when the table is read).
-// - The weapon skill's information popup opens with the popup information window; what it shows comes
-//   with that window.
-// - The comparison area is never filled (no caller builds comparison lines).
+// - The comparison area compares an owned weapon, armour or accessory with the item worn at its slot
+//   in the current equipment preset (nothing when it is the worn one or the slot is empty): the main
+//   stat, then each option the worn item has too, by its first value. One line per figure that
+//   changed; the area is shown only with a line.
+// - A comparison line whose figure before is 0 is left out: the rate divides by it.
+// - A skill row whose clicked object names no skill opens nothing.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -44,7 +49,13 @@ public:
     static constexpr std::array<const char*, 6> RESOURCES = {DESC_ROW,     SEPARATOR_ROW,  OPTION_ROW,
                                                              CATEGORY_ROW, SKILL_GRID_ROW, SKILL_ROW};
     static constexpr int MAX_SET_PIECES = 8;
+    static constexpr const char* COMPARE_UP = "[00ff00]+{0:F2}% [ffffff]{1}";
+    static constexpr const char* COMPARE_DOWN = "[ff5555]{0:F2}% [ffffff]{1}";
     static constexpr int TEXT_GRADE = 54;
+
+    // The window pushed from its template and cached as the window manager's ItemWindow, or the open
+    // one; null without a window manager or a template.
+    static VxItemWindow* Open();
 
     bool Init() override;
     // The kept item laid out again as an owned item.
@@ -54,6 +65,15 @@ public:
     void SetItemData(const VxItemData* row, int level);
     void ToggleSilhouette();
     const std::shared_ptr<VxItemInfo>& Item() const { return m_item; }
+    // One comparison line from a figure before and after; nothing without a change or with the figure
+    // before at 0.
+    void AddCompareLine(const std::string& label, double before, double after);
+    const std::vector<std::string>& CompareLines() const { return m_compareLines; }
+    // The skill row's tap: the information popup of the skill named like the clicked object, on its
+    // right side when the object sits right of the centre.
+    static void OpenSkillInfo(engine::GameObject* clicked);
+    // The icon block's tap: the enchant window on an owned weapon, armour or accessory.
+    void OnClickItem();
 
     // The set bonus line for entry index (index + 2 pieces) with that many pieces worn: grey below,
     // green from there; each comma-separated part of the option text formatted with the option's first
@@ -71,9 +91,12 @@ private:
     void AddSetRows(const std::string& setName);
     void ShowCaption(const VxItemData& row);
     void LayOut();
+    // The comparison with the worn item of the shown item's slot, into "grid_compare".
+    void BuildCompare();
 
     std::shared_ptr<VxItemInfo> m_item;
     bool m_silhouette = false;
+    std::vector<std::string> m_compareLines;
     engine::Ref<engine::ui::Label> m_caption, m_level, m_grade;
-    engine::Ref<engine::GameObject> m_posItem, m_grid, m_levelFrame;
+    engine::Ref<engine::GameObject> m_posItem, m_grid, m_levelFrame, m_comparePos, m_compareGrid;
 };

@@ -4,7 +4,9 @@
 // failed.
 //
 // Decisions:
-// - No flow of the client opens the window yet; SetResearchResultData is what such a flow calls.
+// - A successful skill book mix answer opens the window: its first gained item is the researched
+//   one, the books placed in the mix window the books it concerns, with FULL_SUCCESSES (a success
+//   answer is a whole research).
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -28,6 +30,7 @@ class VxResearchResultWindow : public VxWindow {
 public:
     static constexpr float SUCCESS_RATE_STEP = 0.25f;
     static constexpr float FILL_SECONDS = 1.0f;
+    static constexpr int FULL_SUCCESSES = 4;
     static constexpr const char* TEXT_ACQUIRED = "조합식 획득";
     static constexpr const char* TEXT_FAILED = "연구 실패";
     static constexpr std::array<const char*, 1> RESOURCES = {"gui/cell_book_item"};

@@ -31,6 +31,12 @@
 #include "ui/main/master_window.h"
 #include "ui/windows/get_item_window.h"
 #include "ui/windows/item_use_window.h"
+#include "app/util/util.h"
+#include "engine/transform.h"
+#include "engine/ui/label.h"
+#include "ui/windows/cell_book_item.h"
+#include "ui/windows/research_result_window.h"
+#include "ui/windows/skill_book_mix_window.h"
 
 namespace {
 
@@ -639,6 +645,52 @@ TEST_F(ItemHandlersTest, GainedItemsWindowsOpenWithTheAnswersList) {
     EXPECT_EQ(VxGui::Instance()->GetItemWindow(), window);
     ASSERT_EQ(window->GetItems().size(), 1u);
     EXPECT_EQ(window->GetItems()[0].m_itemCode, kStone);
+}
+
+TEST_F(ItemHandlersTest, ASuccessfulMixShowsTheResearchResultOfTheNewBookFromThePlacedBooks) {
+    constexpr std::int32_t kNewBook = 251;
+    Row(kNewBook, "thunder book", VxItemKind::CONSUMABLE).SubKind = VxItemSubKind::SKILL_BOOK;
+    VxGui* gui = VxGui::Instance();
+    gui->CreateSkillBookMixWindow();
+    VxSkillBookMixWindow* mix = gui->SkillBookMixWindow();
+    ASSERT_NE(mix, nullptr);
+    const auto book = Own(61, kSkillBook, 2);
+    const auto potion = Own(62, kPotion, 1);
+    auto place = [&] {
+        mix->AddSelection(book);
+        mix->AddSelection(potion);
+        ASSERT_EQ(mix->Selection().size(), 2u);
+    };
+    ASSERT_NO_FATAL_FAILURE(place());
+
+    // A refusal opens nothing.
+    host->OnHS2C_ITEM_COMBINATION_RESEARCH(VxPkt_HS2C_ITEM_COMBINATION_RESEARCH(1, 10, {}));
+    EXPECT_EQ(gui->ResearchResultWindow(), nullptr);
+    // A success without an item the tables know opens nothing either.
+    host->OnHS2C_ITEM_COMBINATION_RESEARCH(VxPkt_HS2C_ITEM_COMBINATION_RESEARCH(0, 10, {VxTestGain(70, 99999, 1)}));
+    EXPECT_EQ(gui->ResearchResultWindow(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(place());
+
+    host->OnHS2C_ITEM_COMBINATION_RESEARCH(VxPkt_HS2C_ITEM_COMBINATION_RESEARCH(0, 10, {VxTestGain(71, kNewBook, 1)}));
+    VxResearchResultWindow* research = gui->ResearchResultWindow();
+    ASSERT_NE(research, nullptr) << "the success answer opened no research result";
+    EXPECT_FLOAT_EQ(research->ResultRate(), 1.0f) << "a success is a whole research: four successes";
+    engine::GameObject* caption = VxUtil::FindChild(&research->gameObject(), "lab_caption", true);
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(caption->GetComponent<engine::ui::Label>(), nullptr);
+    EXPECT_EQ(caption->GetComponent<engine::ui::Label>()->text, "thunder book");
+    engine::GameObject* grid = VxUtil::FindChild(&research->gameObject(), "grid_material", true);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->transform().childCount(), 2u) << "one book cell per placed book";
+    std::vector<std::int32_t> books;
+    for (std::size_t i = 0; i < grid->transform().childCount(); ++i) {
+        const auto* cell = grid->transform().GetChild(i)->gameObject().GetComponent<VxCellBookItem>();
+        ASSERT_TRUE(cell && cell->m_data);
+        books.push_back(cell->m_data->Code);
+    }
+    EXPECT_EQ(books, (std::vector<std::int32_t>{kSkillBook, kPotion}));
+    EXPECT_TRUE(mix->Selection().empty()) << "the mix window was refreshed after the result took its books";
+    EXPECT_NE(gui->GetItemWindow(), nullptr) << "the gained items are shown as well";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The costume tab of the main window on its real template: the preview follows the worn set and the
 // tapped costumes without a request, the restore click's four branches, and buying from the costume
 // shop (short of the price: 32 at once; else a confirmation whose OK buys and whose cancel sends
-// nothing).
+// nothing); the tab's model view from camera height 2 and size 2.5, turned by a drag over
+// "spr_avatar_rot" and hidden with the window.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,7 +15,14 @@
 #include "master_window_fixture.h"
 #include "model/slot_preset.h"
 #include "net/client/host_transactions.h"
+#include "app/util/behaviour.h"
+#include "engine/present/camera.h"
+#include "engine/transform.h"
+#include "engine/ui/sprite.h"
+#include "presentation/rtt_view_system.h"
+#include "ui/windows/avatar_model_view.h"
 #include "ui/windows/costume_list.h"
+#include "ui/windows/create_window.h"
 
 namespace {
 
@@ -185,6 +193,41 @@ TEST_F(MasterCostumeTabTest, BuyingNeedsThePriceThenAsksAndBuysOnlyOnOk) {
     EXPECT_EQ(body.m_shopType, 7);
     EXPECT_EQ(body.m_shopIndex, 12u);
     EXPECT_EQ(body.m_count, 1);
+}
+
+TEST_F(MasterCostumeTabTest, TheTabsModelViewShowsTheHunterAndADragTurnsIt) {
+    VxRttViewLinks saved = VxRttViewSystem::Links();
+    VxRttViewSystem::Links().createMannequin = [](const VxCharacterInfo&) {
+        return engine::GameObject::Create("mannequin").get();
+    };
+    OpenTab();
+    VxRttViewSystem::Links() = saved;
+    VxRttViewSystem* views = VxRttViewSystem::IfExists();
+    ASSERT_NE(views, nullptr) << "showing the tab set up no render view";
+    auto* view = dynamic_cast<VxRttViewCharacter*>(views->GetRttView(VxRttViewKind::AVATAR));
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* model = view->Mannequin();
+    ASSERT_NE(model, nullptr);
+    engine::GameObject* panel = Find("menu_costume");
+    auto* texture = Child(panel, "rtt_avatar")->GetComponent<engine::ui::Texture>();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->mainTexture, view->RTT());
+    ASSERT_NE(views->ViewCamera(), nullptr);
+    EXPECT_FLOAT_EQ(views->ViewCamera()->transform().position().y, 2.0f);
+    EXPECT_FLOAT_EQ(views->ViewCamera()->orthographicSize, 2.5f);
+    VxDragRotation* drag = Child(panel, "spr_avatar_rot")->GetComponent<VxDragRotation>();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(drag->m_goTarget.get(), model);
+    const float before = model->transform().eulerAngles().y;
+    Step();
+    drag->OnDrag({-20.0f, 0.0f});
+    float turned = model->transform().eulerAngles().y - before;
+    while (turned > 180.0f) turned -= 360.0f;
+    while (turned <= -180.0f) turned += 360.0f;
+    EXPECT_NEAR(turned, 15.0f * 20.0f * VxTime::deltaTime(), 1e-3f) << "a drag to the left turns it to the right";
+    // Leaving the main window hides the view.
+    master->Release();
+    EXPECT_FALSE(view->gameObject().activeSelf());
 }
 
 TEST_F(MasterCostumeTabTest, TheCategoryCellsAreRebuiltWithTheLanguageAndTheCellsLoad) {

@@ -20,6 +20,8 @@
 #include "model/slot_preset.h"
 #include "net/client/host_transactions.h"
 #include "ui/framework/button_ex.h"
+#include "ui/framework/gui.h"
+#include "ui/windows/item_window.h"
 
 namespace vx_test {
 namespace {
@@ -412,6 +414,25 @@ TEST_F(EquipmentTabTest, ThePageTogglesAreNamedAfterTheirPagesAndSwitchThePage) 
     EXPECT_FALSE(master->IsEqualSelectedItem(kBlade));
     master->SetVisibleItempPopup(blade);
     EXPECT_EQ(master->ItemPopupMode(), VxItemPopupMode::MIX) << "the page is kept across openings";
+}
+
+TEST_F(EquipmentTabTest, ThePopupsItemHeaderOpensTheItemDetailOnTheOwnedItemOrTheRow) {
+    ASSERT_NO_FATAL_FAILURE(Open(VxItemPopupMode::ENCHANT));
+    auto header = VxUtil::FindChild(Find("spr_mount_item"), "cell_item_popup_info", true);
+    ASSERT_NE(header, nullptr);
+    // Not owned: the row previewed at level 1.
+    ASSERT_TRUE(SendClick(header));
+    VxItemWindow* detail = gui->ItemWindow();
+    ASSERT_NE(detail, nullptr) << "the header opened nothing";
+    ASSERT_NE(detail->Item(), nullptr);
+    EXPECT_EQ(detail->Item()->m_code, kBlade);
+    EXPECT_EQ(detail->Item()->m_enchantLevel, 1);
+    EXPECT_EQ(detail->Item()->m_uniqueId, 0u);
+    // Owned: that very item, in the same window.
+    auto owned = OwnBlade();
+    ASSERT_TRUE(SendClick(header));
+    EXPECT_EQ(gui->ItemWindow(), detail);
+    EXPECT_EQ(detail->Item(), owned);
 }
 
 TEST_F(EquipmentTabTest, EveryResourceTheTabNamesLoads) {

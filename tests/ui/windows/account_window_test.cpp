@@ -1,6 +1,6 @@
 // The account level reward window: pages from the account's level, left stops at 1 (its button stays
 // shown there), right stops at the last level (its button hidden there), and a page lists the reward
-// lines with an amount and a text.
+// lines with an amount and a text; the main window's own icon in the top bar opens it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "model/my.h"
 #include "ui/windows/account_window.h"
 #include "window_test_support.h"
+#include "../main/master_window_fixture.h"
 
 namespace {
 
@@ -58,6 +59,21 @@ TEST_F(AccountWindowTest, PagesStopAtTheFirstAndTheLastLevel) {
     EXPECT_EQ(window->Page(), 3);
     EXPECT_FALSE(Shown(window, "btn_right")) << "the last page hides the right button";
     ASSERT_NE(VxResourceManager::Instance()->GetClone(VxAccountWindow::RESOURCES[0]), nullptr);
+}
+
+class AccountOpenerTest : public vx_test::MasterWindowTest {};
+
+TEST_F(AccountOpenerTest, TheTopBarsOwnIconOpensTheWindowOnTheAccountsLevel) {
+    VxMy::Instance()->m_myInfo.m_vipValue = 1;
+    EXPECT_EQ(gui->AccountWindow(), nullptr);
+    engine::GameObject* icon = Find("my_icon");
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(SendClick(icon));
+    VxAccountWindow* window = gui->AccountWindow();
+    ASSERT_NE(window, nullptr) << "the icon opened nothing";
+    EXPECT_EQ(window->Page(), 1);
+    ASSERT_TRUE(SendClick(icon));
+    EXPECT_EQ(gui->AccountWindow(), window) << "a second tap keeps the open window";
 }
 
 }  // namespace

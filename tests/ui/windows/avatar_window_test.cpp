@@ -1,6 +1,9 @@
 // The avatar window: it opens on the skins with the worn skin on show, a tapped costume is tried on
 // without a request, the wear button is hidden for the worn one, and buying from the costume shop
-// needs the price (32) and, for an armour costume, the hunter level, then sends the buy request.
+// needs the price (32) and, for an armour costume, the hunter level, then sends the buy request. The
+// preview model is the AVATAR render view's, shown on "rtt_avatar" from camera height 1.5 and size
+// 2.5; a drag over "spr_avatar_rot" turns it about the vertical axis by -(15 x dx x frame time)
+// degrees, and closing the window hides the view.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,7 +18,17 @@
 #include "model/my.h"
 #include "model/slot_preset.h"
 #include "net/client/host_transactions.h"
+#include "app/util/behaviour.h"
+#include "engine/present/camera.h"
+#include "engine/layers.h"
+#include "engine/transform.h"
+#include "engine/ui/sprite.h"
+#include "actors/mannequin.h"
+#include "presentation/model.h"
+#include "presentation/rtt_view_system.h"
+#include "ui/windows/avatar_model_view.h"
 #include "ui/windows/avatar_window.h"
+#include "ui/windows/create_window.h"
 #include "character_window_fixture.h"
 
 namespace {
@@ -104,6 +117,76 @@ TEST_F(AvatarWindowTest, BuyingNeedsThePriceAndForArmourTheLevel) {
     EXPECT_EQ(body.m_shopType, 7);
     EXPECT_EQ(body.m_shopIndex, 22u);
     EXPECT_EQ(body.m_count, 1);
+}
+
+// The model's turn about the vertical axis, in (-180, 180].
+float Yaw(const engine::GameObject& obj) {
+    float yaw = obj.transform().eulerAngles().y;
+    while (yaw > 180.0f) yaw -= 360.0f;
+    while (yaw <= -180.0f) yaw += 360.0f;
+    return yaw;
+}
+
+TEST_F(AvatarWindowTest, TheModelViewShowsTheHunterAndADragTurnsItByTheFrameTime) {
+    VxRttViewLinks saved = VxRttViewSystem::Links();
+    VxRttViewSystem::Links().createMannequin = [](const VxCharacterInfo&) {
+        engine::GameObject* obj = engine::GameObject::Create("mannequin").get();
+        obj->AddComponent<VxMannequin>()->SetModel(obj->AddComponent<VxModel>());
+        return obj;
+    };
+    VxAvatarWindow* window = Open();
+    VxRttViewSystem::Links() = saved;
+    ASSERT_NE(window, nullptr);
+    VxRttViewSystem* views = VxRttViewSystem::IfExists();
+    ASSERT_NE(views, nullptr) << "the window set up no render view";
+    auto* view = dynamic_cast<VxRttViewCharacter*>(views->GetRttView(VxRttViewKind::AVATAR));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->gameObject().activeSelf());
+    engine::GameObject* model = VxAvatarModelView::Model();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model, view->Mannequin());
+    auto* texture = Child(window, "rtt_avatar")->GetComponent<engine::ui::Texture>();
+    ASSERT_NE(texture, nullptr);
+    ASSERT_NE(view->RTT(), nullptr);
+    EXPECT_EQ(texture->mainTexture, view->RTT());
+    ASSERT_NE(views->ViewCamera(), nullptr);
+    EXPECT_FLOAT_EQ(views->ViewCamera()->transform().position().y, 1.5f);
+    EXPECT_FLOAT_EQ(views->ViewCamera()->orthographicSize, 2.5f);
+    EXPECT_TRUE(views->Background() && views->Background()->activeSelf()) << "the background is on";
+
+    VxDragRotation* drag = Child(window, "spr_avatar_rot")->GetComponent<VxDragRotation>();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(drag->m_goTarget.get(), model);
+    EXPECT_FLOAT_EQ(drag->m_rotateSpeed, 15.0f);
+    EXPECT_NEAR(Yaw(*model), 180.0f, 1e-3f) << "the model faces the camera";
+    Step();
+    const float dt = VxTime::deltaTime();
+    ASSERT_GT(dt, 0.0f);
+    drag->OnDrag({10.0f, 4.0f});  // the vertical part turns nothing
+    EXPECT_NEAR(Yaw(*model), 180.0f - 15.0f * 10.0f * dt, 1e-3f);
+    drag->OnDrag({-10.0f, 0.0f});
+    EXPECT_NEAR(Yaw(*model), 180.0f, 1e-3f) << "dragging back turns it back";
+    float pitch = model->transform().eulerAngles().x;
+    if (pitch > 180.0f) pitch -= 360.0f;
+    EXPECT_NEAR(pitch, 0.0f, 1e-3f);
+
+    // A drag of a finger over the control turns it to the left.
+    ASSERT_TRUE(Drag("spr_avatar_rot", {60.0f, 0.0f}));
+    EXPECT_LT(Yaw(*model), 180.0f - 1e-3f);
+    EXPECT_GT(Yaw(*model), 0.0f);
+
+    // The model wears the tried-on set, without a request.
+    VxModel* worn = model->GetComponent<VxModel>();
+    ASSERT_NE(worn, nullptr);
+    SendClick(Child(Child(window, "grid_product"), "902"));
+    ASSERT_EQ(worn->CostumeIndexes().size(), 6u);
+    EXPECT_EQ(worn->CostumeIndexes()[3], 902);
+    EXPECT_EQ(model->layer(), engine::LayerMask::NameToLayer(VxRttViewSystem::MODEL_LAYER));
+    EXPECT_TRUE(VxTransactionQueue::Instance().Transactions().empty());
+
+    // Closing the window hides the view.
+    gui->PopWindow(window, false);
+    EXPECT_FALSE(view->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -124,6 +124,16 @@ TEST_F(SkillBookMixWindowTest, AutoSelectTakesTheCandidatesInOrderAndThreeAreToo
     EXPECT_TRUE(Queued<VxTxnItemCombinationResearch>().empty());
 }
 
+TEST_F(SkillBookMixWindowTest, AFingerOnAutoSelectPicksTheBooks) {
+    for (std::int32_t code : {11, 12, 13}) Book(code, 2, 1);
+    VxSkillBookMixWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    Step(2);
+    const auto touched = Click("btn_auto_select");
+    ASSERT_TRUE(touched) << touched.message;
+    EXPECT_EQ(Codes(window->Selection()), (std::vector<std::int32_t>{11, 12, 13}));
+}
+
 TEST_F(SkillBookMixWindowTest, TheTierTogglesAreNamedAfterTheirTiers) {
     VxSkillBookMixWindow* window = Open();
     ASSERT_NE(window, nullptr);

@@ -19,13 +19,11 @@
 #include "engine/enum_names.h"
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "engine/ui/recycle.h"
+#include "engine/ui/scroll.h"
 #include "ui/framework/window.h"
 
 struct VxPackageAchieveInfo;
-namespace engine::ui {
-class RecycleGrid;
-class ScrollView;
-}  // namespace engine::ui
 
 #define VX_STARTER_CATEGORY_KINDS(X) X(NEWVI, 0) X(COUPON, 1) X(PACKAGE, 2) X(EVENT, 3)
 ENGINE_ENUM(VxStarterCategoryKind, std::int32_t, VX_STARTER_CATEGORY_KINDS)

@@ -4,18 +4,16 @@
 // accept and reject; and every resource and text these cells and windows name.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/managers/recommend_manager.h"
-#include "app/util/string_format.h"
+#include "../framework/content_resources.h"
 #include "cell_fixture.h"
 #include "data/tables/reward_tables.h"
 #include "data/tables/slot_tables.h"
-#include "engine/audio/audio.h"
-#include "engine/resources.h"
 #include "net/client/host_transactions.h"
 #include "ui/cells/arena_rank_cell.h"
 #include "ui/cells/cell_rank_reward.h"
@@ -210,32 +208,12 @@ TEST_F(ContestCellsTest, ARequestCellAcceptsIntoAFreeSlotAndRejectsByTheRequeste
 }
 
 TEST_F(ContestCellsTest, EveryNamedResourceAndTextIsInTheContent) {
-    for (const VxCellResource& resource : VX_CONTEST_RESOURCES) {
-        const std::string name(resource.name);
-        if (resource.kind == VxCellResource::Kind::TEMPLATE) {
-            EXPECT_NE(VxResourceManager::Instance()->GetClone(name), nullptr) << name;
-        } else {
-            auto clip = engine::Resources::Load<engine::audio::AudioClip>(
-                VxStringFormat::Format(VxSoundManager::FX_FORMAT, name));
-            ASSERT_NE(clip, nullptr) << name;
-            EXPECT_GT(clip->length, 0.0f) << name;
-        }
+    ExpectResourcesLoad(VX_CONTEST_RESOURCES);
+    std::map<int, std::vector<std::string>> texts = ReadGeneralTexts();
+    for (int text : VX_CONTEST_TEXTS) {
+        ASSERT_EQ(texts[text].size(), 2u) << "text " << text << " in both languages";
+        for (const std::string& written : texts[text]) EXPECT_FALSE(written.empty()) << "text " << text;
     }
-    std::ifstream in(std::string(VX_SOURCE_DIR) + "/content/lang/05_LANG_NOTICE_V01.tsv");
-    ASSERT_TRUE(in.good());
-    std::map<int, int> columns;
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string key, text;
-        if (!std::getline(fields, key, '\t')) continue;
-        int n = 0;
-        while (std::getline(fields, text, '\t'))
-            if (!text.empty()) ++n;
-        columns[std::stoi(key)] = n;
-    }
-    for (int text : VX_CONTEST_TEXTS) EXPECT_EQ(columns[text], 2) << "text " << text << " in both languages";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "data/tables/slot_tables.h"
 #include "guide/order_popup_system.h"
 #include "master_window_fixture.h"
+#include "ui/cells/cell_itemp_popup_info.h"
 #include "model/game_info.h"
 #include "model/option_effect.h"
 #include "model/slot_preset.h"
@@ -418,8 +419,11 @@ TEST_F(EquipmentTabTest, ThePageTogglesAreNamedAfterTheirPagesAndSwitchThePage) 
 
 TEST_F(EquipmentTabTest, ThePopupsItemHeaderOpensTheItemDetailOnTheOwnedItemOrTheRow) {
     ASSERT_NO_FATAL_FAILURE(Open(VxItemPopupMode::ENCHANT));
-    auto header = VxUtil::FindChild(Find("spr_mount_item"), "cell_item_popup_info", true);
-    ASSERT_NE(header, nullptr);
+    engine::GameObject* holder = Find("spr_mount_item");
+    ASSERT_NE(holder, nullptr);
+    auto* cell = holder->GetComponentInChildren<VxCellItempPopupInfo>(true);
+    ASSERT_NE(cell, nullptr);
+    engine::GameObject* header = &cell->gameObject();
     // Not owned: the row previewed at level 1.
     ASSERT_TRUE(SendClick(header));
     VxItemWindow* detail = gui->ItemWindow();

@@ -28,7 +28,6 @@ build=build/run
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-DVX_DEVELOPMENT=1 \
     -DVX_TESTS=OFF >/dev/null
 
-# ---- h46 ----
 # Offline: the client alone, in the development build above (the option exists in no other). A first
 # run creates the player VX_RUN_HUNTER; later runs find its save and go on from there.
 run_offline() {
@@ -58,11 +57,10 @@ EOF
     set -e
     exit "$status"
 }
-# ---- end h46 ----
 
 for arg in "$@"; do
     case "$arg" in
-        --offline) run_offline "$@" ;;  # h46
+        --offline) run_offline "$@" ;;
         --server | --help | -h)
             cmake --build "$build" --target vxclient
             exec "$build/src/vxclient" --resources "$build/resources" \

@@ -49,14 +49,12 @@ constexpr const char* kGameUsage =
     "  --server HOST:PORT   the agent server to connect to (default: the build's configuration)\n"
     "  --events             an event line per scene, stage, boss, clear or fail, level and rewards\n"
     "                       (\"event: stage 12 cleared\")\n"
-    // ---- h46 ----
 #if VX_DEVELOPMENT_TOOLS
     "  --offline            plays against the offline imitation (no server; the player is kept in the\n"
     "                       preferences of --data-dir)\n"
     "  --offline-player NAME  the same; a start without a save creates the player NAME (2 to 12\n"
     "                       characters) instead of waiting in the creation scene for a typed name\n"
 #endif
-    // ---- end h46 ----
     ;
 
 }  // namespace
@@ -66,8 +64,8 @@ int main(int argc, char** argv) {
     std::optional<Endpoint> server;
     bool events = false;
     bool help = false;
-    bool offline = false;     // h46
-    std::string offlinePlayer;  // h46
+    bool offline = false;
+    std::string offlinePlayer;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--server") {
@@ -78,7 +76,6 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--events") {
             events = true;
-            // ---- h46 ----
         } else if (arg == "--offline" || arg == "--offline-player") {
             if (const char* refusal = VxOfflineOptionRefusal()) {
                 std::cerr << refusal << "\n" << kGameUsage;
@@ -95,24 +92,20 @@ int main(int argc, char** argv) {
                 }
             }
 #endif
-            // ---- end h46 ----
         } else {
             if (arg == "--help" || arg == "-h") help = true;
             rest.push_back(argv[i]);
         }
     }
 
-    // ---- h46 ----
     if (offline && server) {
         std::cerr << "vxclient: --offline plays without a server; it does not go with --server\n"
                   << kGameUsage;
         return 2;
     }
-    // ---- end h46 ----
 
     engine::host::Hooks hooks;
     VxSetClientHooks(hooks);
-    // ---- h46 ----
 #if VX_DEVELOPMENT_TOOLS
     if (offline) {
         // The offline links replace the game's, which its component list installs.
@@ -123,9 +116,8 @@ int main(int argc, char** argv) {
         };
     }
 #endif
-    // ---- end h46 ----
     VxEventPrinter printer(std::cout);
-    bool serverSet = !server || offline;  // h46: offline, no endpoint is used
+    bool serverSet = !server || offline;  // offline, no endpoint is used
     hooks.afterFrame = [&](engine::Engine&, std::int64_t) {
         if (!serverSet) {
             VxConfig* config = VxConfig::IfExists();

@@ -314,10 +314,8 @@ public:
     std::shared_ptr<VxEventSeasonRewardInfo> m_eventSeasonRewardInfo;
     std::map<VxHunterRecordKind, std::shared_ptr<VxHunterRecordInfo>> m_recordInfos;
     std::array<bool, 6> m_flags{};
-    // ---- h45b ----
     // 1 while the new-season-member presents show nothing new (no server message sets it yet).
     std::int32_t m_newSeasonMemberState = 0;
-    // ---- end h45b ----
 
 private:
     ItemPtr FindOrAddItem(std::uint64_t uniqueId);

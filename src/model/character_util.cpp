@@ -9,9 +9,7 @@
 #include "model/my.h"
 #include "model/model_links.h"
 #include "presentation/sound_manager.h"
-// ---- h40 ----
 #include "presentation/rtt_view_system.h"
-// ---- end h40 ----
 
 namespace {
 
@@ -47,10 +45,8 @@ bool VxCharacterUtil::OnEquipChanged(VxCharacterInfo& character, std::uint64_t i
     if (refreshLook) {
         VxHunterActor* hunter = MyHunter();
         if (hunter && preset) hunter->ChangeCostume(preset->GetItemCodes());
-        // ---- h40 ----
         // The character and avatar model views wear the new look too.
         if (VxRttViewSystem* views = VxRttViewSystem::IfExists()) views->UpdateParts();
-        // ---- end h40 ----
     }
     // Only managers that are running: the offline tools call this without windows or sound.
     const VxModelLinks& links = VxModelLinks::Installed();

@@ -37,7 +37,6 @@ struct VxRttViewLinks {
     std::function<engine::GameObject*(const VxCharacterInfo&)> createMannequin;
     // Re-dresses a mannequin in the current character's costume.
     std::function<void(engine::GameObject& mannequin)> updateCostume;
-    // ---- h40 ----
     // A display-only figure dressed in the costume codes (equipment slot order); none when it cannot be made.
     std::function<engine::GameObject*(const std::vector<std::int32_t>& codes)> createMannequinFromCodes;
     // A display-only copy of the current character; none without one.
@@ -48,7 +47,6 @@ struct VxRttViewLinks {
     // The costume codes of a duel side's hunter record under key: the player's own arena hunter, or the
     // opponent's battle hunter; false when the record is missing.
     std::function<bool(bool opponent, int key, std::vector<std::int32_t>& codes)> duelCostumeCodes;
-    // ---- end h40 ----
 };
 
 class VxRttView : public engine::MonoBehaviour {
@@ -100,9 +98,7 @@ public:
     static constexpr std::string_view RTT_LAYER = "RTT";
     static constexpr std::string_view MODEL_LAYER = "RTT_MODEL";
     static constexpr std::string_view MODEL_NAME = "rtt_model";
-    // ---- h40 ----
     static constexpr std::array<std::string_view, 2> RESOURCES = {CAMERA_TEMPLATE, SCENE_TEMPLATE};
-    // ---- end h40 ----
     static constexpr float CAMERA_X = 0, CAMERA_Y = 1, CAMERA_Z = -10;
     // Texture width and height by kind.
     static constexpr std::array<std::array<int, 2>, 4> TEXTURE_SIZES = {{{350, 450}, {687, 510}, {512, 512}, {2048, 1024}}};

@@ -510,7 +510,6 @@ TEST_F(RequiredSystemTest, HeldMailMarksTheMailButtonUntilTheLastMailIsRead) {
 
 }  // namespace
 
-// ---- h45a ----
 namespace {
 
 TEST_F(RequiredSystemTest, AControlTheMainWindowHoldsTwiceIsMarkedWhereItIsShown) {
@@ -537,4 +536,3 @@ TEST_F(RequiredSystemTest, AControlTheMainWindowHoldsTwiceIsMarkedWhereItIsShown
 }
 
 }  // namespace
-// ---- end h45a ----

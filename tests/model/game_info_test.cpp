@@ -995,7 +995,6 @@ TEST_F(GameInfoTest, TheDefaultLinksReachTheRunningManagers) {
 
 }  // namespace
 
-// ---- h45a ----
 namespace {
 
 TEST_F(ChainTest, ARepeatableCountBeyondTheRangeIsClaimedAndAnOverConsumedOneIsNot) {
@@ -1011,4 +1010,3 @@ TEST_F(ChainTest, ARepeatableCountBeyondTheRangeIsClaimedAndAnOverConsumedOneIsN
 }
 
 }  // namespace
-// ---- end h45a ----

@@ -20,7 +20,7 @@
 #include "item_peer.h"
 #include "shop_peer.h"
 #include "mail_peer.h"
-#include "event_peer.h"  // ---- h45a ----
+#include "event_peer.h"
 #include "equipment_peer.h"
 #include "growth_peer.h"
 #include "gamble_peer.h"

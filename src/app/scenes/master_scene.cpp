@@ -17,9 +17,7 @@
 #include "modes/stage_mode.h"
 #include "net/client/net.h"
 #include "presentation/camera_manager.h"
-// ---- h40 ----
 #include "presentation/rtt_view_system.h"
-// ---- end h40 ----
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
@@ -54,10 +52,8 @@ engine::Routine VxMasterScene::OnEnter() {
     co_await CoReclaimMemory();
 
     // 7. Music out, the camera on the stage, then the stage mode entered.
-    // ---- h40 ----
     // First the model views' camera and background.
     if (VxRttViewSystem* views = VxRttViewSystem::Instance()) views->Init();
-    // ---- end h40 ----
     if (VxSoundManager* sound = VxSoundManager::IfExists()) sound->StopBGM(ENTER_MUSIC_FADE);
     if (VxCameraManager* cameras = VxCameraManager::IfExists()) {
         cameras->SetActiveCamera(true);

@@ -36,7 +36,6 @@
 #include "app/managers/recommend_manager.h"
 #include "app/managers/shop_manager.h"
 #include "app/managers/mail_manager.h"
-// ---- h45b ----
 #include "ui/cells/cell_event_category.h"
 #include "ui/cells/cell_event_day_present.h"
 #include "ui/cells/cell_event_present.h"
@@ -44,7 +43,6 @@
 #include "ui/cells/cell_event_week.h"
 #include "ui/cells/cell_season_reward.h"
 #include "ui/framework/event_goods_element.h"
-// ---- end h45b ----
 #include "ui/framework/chat_element.h"
 #include "ui/windows/cell_item_mail.h"
 #include "ui/windows/cell_mail.h"
@@ -173,18 +171,14 @@
 #include "presentation/loot_drop_fx.h"
 #include "presentation/flip_card.h"
 #include "presentation/rtt_view_system.h"
-// ---- h40 ----
 #include "presentation/render_texture_manager.h"
 #include "presentation/rtt_system.h"
 #include "presentation/rtt_view_duel_info.h"
 #include "presentation/rtt_view_town.h"
-// ---- end h40 ----
 #include "presentation/ui_fx_capture.h"
 #include "presentation/star_cluster_controller.h"
-// ---- h45a ----
 #include "ui/windows/achievement_window.h"
 #include "ui/windows/battle_pass_window.h"
-// ---- end h45a ----
 
 void VxRegisterPresentationComponents(engine::Registry& registry) {
     registry.Register<VxShaderCtroller>();
@@ -422,19 +416,15 @@ void VxRegisterAppComponents(engine::Registry& registry) {
     registry.Register<VxRttViewCharacter>();
     registry.Register<VxRttViewItem>();
     registry.Register<VxRttViewSystem>();
-    // ---- h40 ----
     registry.Register<VxRttViewDuelInfo>();
     registry.Register<VxRttViewTown>();
     registry.Register<VxRenderTextureManager>();
     registry.Register<VxRttSystem>();
-    // ---- end h40 ----
     registry.Register<VxUiFxCaptureImage>();
     registry.Register<VxUiFxCaptureDissolve>();
     registry.Register<VxStarClusterController>();
-    // ---- h45a ----
     registry.Register<VxBattlePassCell>();
     registry.Register<VxAchieveCell>();
-    // ---- end h45a ----
 }
 
 void VxRegisterGameComponents(engine::Registry& registry) {
@@ -450,7 +440,6 @@ void VxRegisterGameComponents(engine::Registry& registry) {
     registry.Register<VxCellOptionSelect>();
     registry.Register<VxCellRuneSlot>();
     registry.Register<VxItemCollectionCell>();
-    // ---- h45b ----
     registry.Register<VxCellEventCategory>();
     registry.Register<VxCellEventDayPresent>();
     registry.Register<VxCellEventPresent>();
@@ -459,7 +448,6 @@ void VxRegisterGameComponents(engine::Registry& registry) {
     registry.Register<VxCellSeasonReward>();
     registry.Register<VxEventGoodsScrollWrapper>();
     registry.Register<VxEventGoodsElement>();
-    // ---- end h45b ----
     VxInstallGameLinks();
 }
 

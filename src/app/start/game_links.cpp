@@ -7,9 +7,7 @@
 #include <utility>
 
 #include "actors/actor_manager.h"
-// ---- h40 ----
 #include "app/managers/arena_manager.h"
-// ---- end h40 ----
 #include "actors/hunter_actor.h"
 #include "actors/item_actor.h"
 #include "actors/missile.h"
@@ -32,9 +30,7 @@
 #include "app/scenes/world_boss_scene.h"
 #include "app/start/game_app_links.h"
 #include "guide/ads_system.h"
-// ---- h45b ----
 #include "ui/windows/event_shop_window.h"
-// ---- end h45b ----
 #include "ui/cells/cell_gamble_button.h"
 #include "ui/cells/cell_product.h"
 #include "ui/main/master_shop_tab.h"
@@ -97,9 +93,7 @@
 #include "ui/windows/gamble_fifty_result_window.h"
 #include "actors/mannequin.h"
 #include "presentation/rtt_view_system.h"
-// ---- h45a ----
 #include "ui/windows/battle_pass_window.h"
-// ---- end h45a ----
 
 namespace {
 
@@ -711,7 +705,6 @@ void VxInstallGameLinks() {
         if (VxGui* gui = VxGui::IfExists())
             if (VxGambleFiftyResultWindow* window = gui->GambleFiftyResultWindow()) window->SetVisibleGambleButton(false);
     };
-    // ---- h40 ----
     VxRttViewSystem::Links().createMannequinFromCodes =
         [](const std::vector<std::int32_t>& codes) -> engine::GameObject* {
         VxActorManager* actors = VxActorManager::Instance();
@@ -740,7 +733,6 @@ void VxInstallGameLinks() {
         codes.assign(info->m_appearanceCodes.begin(), info->m_appearanceCodes.end());
         return true;
     };
-    // ---- end h40 ----
     VxRttViewSystem::Links().createMannequin = [](const VxCharacterInfo& character) -> engine::GameObject* {
         VxActorManager* actors = VxActorManager::Instance();
         VxMannequin* mannequin = actors ? actors->CreateMannequin(character) : nullptr;

@@ -8,12 +8,10 @@
 void VxTransactionQueue::Register(std::shared_ptr<VxTransaction> transaction) {
     if (m_isStopped || !transaction) return;
     transaction->m_id = ++m_idCounter;
-    // ---- h46 ----
     if (m_divert) {
         m_divert(std::move(transaction));
         return;
     }
-    // ---- end h46 ----
     m_transactions.push_back(std::move(transaction));
 }
 
@@ -92,5 +90,5 @@ void VxTransactionQueue::ResetState() {
     m_startToken = kStartToken;
     m_isStopped = false;
     m_isError = false;
-    m_divert = nullptr;  // h46
+    m_divert = nullptr;
 }

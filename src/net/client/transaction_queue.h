@@ -53,13 +53,11 @@ public:
 
     void ResetState();
 
-    // ---- h46 ----
     // Where registered transactions go instead of the list: the offline play answers them on the
     // client, so none is listed or sent. None (the default, and after ResetState): the list.
     using Divert = std::function<void(std::shared_ptr<VxTransaction>)>;
     void SetDivert(Divert divert) { m_divert = std::move(divert); }
     bool IsDiverted() const { return static_cast<bool>(m_divert); }
-    // ---- end h46 ----
 
 private:
     std::shared_ptr<VxTransaction> m_current;
@@ -68,5 +66,5 @@ private:
     std::int32_t m_startToken = kStartToken;
     bool m_isStopped = false;
     bool m_isError = false;
-    Divert m_divert;  // h46
+    Divert m_divert;
 };

@@ -453,11 +453,9 @@ void VxHostHandlers::OnHS2C_DUNGEON_LEAVE(const VxPkt_HS2C_DUNGEON_LEAVE& body) 
             OpenContentsResult(body.m_getItems, victory);
             if (gui) RefreshIfOpen(gui->GuardianBridgeWindow());
             break;
-        // ---- h42 ----
         case Kind::FLASH:
             ShowFlashResult(body.m_getItems);
             break;
-        // ---- end h42 ----
         default:
             break;
     }

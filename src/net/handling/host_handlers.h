@@ -297,7 +297,6 @@ public:
     void OnHS2C_DUNGEON_REWARD(const VxPkt_HS2C_DUNGEON_REWARD& body) override;
     // The duel record arrived: the duel window shows its record page.
     void OnHS2C_DUNGEON_ARENA_RESULT_GET(const VxPkt_HS2C_DUNGEON_ARENA_RESULT_GET& body) override;
-    // ---- h42 ----
     // The stage rank reward record kept; the rank reward marks and an open ranking window follow it.
     void OnHS2C_DUNGEON_STAGE_REWARD_INFOS(const VxPkt_HS2C_DUNGEON_STAGE_REWARD_INFOS& body) override;
     // A duel's end: its figures and items into the duel manager, then the duel result window.
@@ -305,7 +304,6 @@ public:
     // A flash run's end (its leave answer): the gained items into the flash manager, then the flash
     // result window (rank_handlers.cpp).
     static void ShowFlashResult(const std::vector<VxGainedItemInfo>& items);
-    // ---- end h42 ----
     // ---- ability awakening (awakening_handlers.cpp) ----
     // The entries (by unique index) and the level records (by group) of the current character.
     void OnHS2C_ABILITY_AWAKENING_INFOS(const VxPkt_HS2C_ABILITY_AWAKENING_INFOS& body) override;

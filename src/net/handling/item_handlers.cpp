@@ -48,9 +48,7 @@
 #include "ui/windows/item_use_window.h"
 #include "ui/windows/material_window.h"
 #include "ui/windows/rune_window.h"
-// ---- h39 ----
 #include "ui/windows/research_result_window.h"
-// ---- end h39 ----
 #include "ui/windows/skill_book_mix_window.h"
 
 namespace {
@@ -110,7 +108,6 @@ void ShowGainedItems(const std::vector<VxGainedItemInfo>& items) {
     if (VxGetItemWindow* window = GetItemWindow()) window->AddGetItems(items);
 }
 
-// ---- h39 ----
 // A successful research is a whole one: the first gained item is the researched one, the books the
 // mix window had placed are the books it concerns, and the bar fills (four successes).
 void ShowResearchResult(const std::vector<VxGainedItemInfo>& items) {
@@ -126,7 +123,6 @@ void ShowResearchResult(const std::vector<VxGainedItemInfo>& items) {
     if (VxResearchResultWindow* window = gui->ResearchResultWindow())
         window->SetResearchResultData(row, books, VxResearchResultWindow::FULL_SUCCESSES);
 }
-// ---- end h39 ----
 
 std::shared_ptr<VxItemInfo> OwnedItem(std::uint64_t uniqueId) {
     VxCharacterInfo* character = CurrentCharacter();
@@ -344,9 +340,7 @@ void VxHostHandlers::OnHS2C_ITEM_COMBINATION_RESEARCH(const VxPkt_HS2C_ITEM_COMB
     if (body.Is(R::SUCCESS)) {
         Chime();
         ShowGainedItems(body.m_getItems);
-        // ---- h39 ----
         ShowResearchResult(body.m_getItems);
-        // ---- end h39 ----
         if (VxGui* gui = Gui())
             if (VxSkillBookMixWindow* mix = gui->SkillBookMixWindow()) mix->Refresh();
     } else if (body.Is(R::FAIL_COST)) {

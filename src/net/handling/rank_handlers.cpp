@@ -142,7 +142,6 @@ void VxHostHandlers::OnHS2C_DUNGEON_ARENA_RESULT_GET(const VxPkt_HS2C_DUNGEON_AR
     if (VxPvpWindow* window = gui ? gui->PvpWindow() : nullptr) window->SetArenaCategory(VxDuelCategory::DUEL_RECORD);
 }
 
-// ---- h42 ----
 
 void VxHostHandlers::OnHS2C_DUNGEON_STAGE_REWARD_INFOS(const VxPkt_HS2C_DUNGEON_STAGE_REWARD_INFOS& body) {
     if (VxGameInfo* game = VxGameInfo::Instance())
@@ -167,7 +166,6 @@ void VxHostHandlers::ShowFlashResult(const std::vector<VxGainedItemInfo>& items)
         RedrawOrOpen(gui->ContentsFlashResultWindow(), [gui] { gui->CreateContentsFlashResultWindow(); });
 }
 
-// ---- end h42 ----
 
 // ---- rankings ----
 

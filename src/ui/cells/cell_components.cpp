@@ -19,9 +19,7 @@
 #include "ui/cells/cell_item_reward.h"
 #include "ui/cells/cell_item_simple.h"
 #include "ui/cells/cell_itemp_popup_info.h"
-// ---- h39 ----
 #include "ui/cells/cell_armor_tab.h"
-// ---- end h39 ----
 #include "ui/cells/cell_material_item.h"
 #include "ui/cells/cell_mix_item.h"
 #include "ui/cells/cell_new_enchant_material.h"
@@ -119,7 +117,6 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellRecommend>();
     registry.Register<VxCellRecommendQuest>();
     registry.Register<VxCellRecommendRequest>();
-    // ---- h42 ----
     registry.Register<VxRankCell>();
     registry.Register<VxRankCellList>();
     registry.Register<VxCellMyRank>();
@@ -128,7 +125,6 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellGuardianInfo>();
     registry.Register<VxCellGuardianItemInfo>();
     registry.Register<VxDungeonGuardianCell>();
-    // ---- end h42 ----
     // The ranking list rows of the competition windows.
     registry.Register<VxRankElement>();
     registry.Register<VxRankScrollWrapper>();
@@ -146,9 +142,7 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellGambleBox>();
     registry.Register<VxCellGambleCard>();
     registry.Register<VxCellGambleInfo>();
-    // ---- h39 ----
     registry.Register<VxCellArmorTab>();
-    // ---- end h39 ----
 }
 
 namespace {

@@ -47,9 +47,7 @@
 #include "ui/windows/button_skill.h"
 #include "ui/windows/cell_active_skill.h"
 #include "ui/windows/user_icon.h"
-// ---- h39 ----
 #include "ui/windows/avatar_model_view.h"
-// ---- end h39 ----
 #include "ui/windows/chatting_window.h"
 #include "ui/windows/chicken_world_window.h"
 #include "ui/windows/dungeon_treasure_window.h"
@@ -176,7 +174,7 @@ bool VxMasterWindow::Init() {
 
 void VxMasterWindow::Release() {
     VxWindow::Release();
-    VxAvatarModelView::Hide();  // ---- h39 ---- the costume tab's preview
+    VxAvatarModelView::Hide();  // the costume tab's preview
 }
 
 void VxMasterWindow::UpdateWindow() {
@@ -303,17 +301,13 @@ engine::GameObject* VxMasterWindow::GetMenuButton(VxMenuCategory tab) const {
 
 // ---- top bar -----------------------------------------------------------------------------------------
 
-// ---- h39 ----
 void VxMasterWindow::OnClickMyInfo() {
     if (VxGui* gui = VxGui::IfExists()) gui->CreateAccountWindow();
 }
-// ---- end h39 ----
 
 void VxMasterWindow::InitTopBar() {
     m_userIcon = FindChildComponent<VxUserSpriteIcon>("my_icon");
-    // ---- h39 ----
     if (VxUserSpriteIcon* icon = m_userIcon.get()) VxBindClick(this, &icon->gameObject(), &VxMasterWindow::OnClickMyInfo);
-    // ---- end h39 ----
     m_labNick = FindChildComponent<engine::ui::Label>("lab_my_nick");
     m_labLevel = FindChildComponent<engine::ui::Label>("lab_my_level");
     m_labCp = FindChildComponent<engine::ui::Label>("lab_cp");
@@ -461,7 +455,7 @@ void VxMasterWindow::UpdateLanguage() {
     UpdateLanguageNoti();
     UpdateBuffs();
     BuildCostumeCategories();
-    UpdateShopCategoryLabels();  // ---- h40 ----
+    UpdateShopCategoryLabels();
 }
 
 // ---- one-line chat and notice line -------------------------------------------------------------------

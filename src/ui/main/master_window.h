@@ -679,13 +679,11 @@ public:
     void OnClickCostumeWear();
     // 32 when the price item is short; else asks with 77 and buys from the costume shop on OK.
     void OnClickCostumeBuy();
-    // ---- h39 ----
     // The top bar's own icon ("my_icon") opens the account level rewards.
     void OnClickMyInfo();
     // The equipment popup's item header opens the item detail window on the owned item, or on the
     // row at level 1 when none is owned.
     void OnClickItemPopupHeader();
-    // ---- end h39 ----
 
 private:
     void SelectCostumeCategory(VxEquipSlot category);

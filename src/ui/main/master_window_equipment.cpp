@@ -55,9 +55,7 @@
 #include "ui/framework/row_widgets.h"
 #include "ui/framework/ui_sound.h"
 #include "ui/main/master_window.h"
-// ---- h39 ----
 #include "ui/windows/item_window.h"
-// ---- end h39 ----
 #include "ui/windows/option_auto_change_window.h"
 #include "ui/windows/option_chance_info_window.h"
 #include "ui/windows/window_clicks.h"
@@ -333,10 +331,8 @@ void VxMasterWindow::InitEquipmentTab() {
                 &VxMasterWindow::OnClickOptionChanceInfo);
     tab.statGrid = find("grid_item_stat");
     tab.headerCell = CellIn<VxCellItempPopupInfo>(VxUtil::FindChild(root, "spr_mount_item", true));
-    // ---- h39 ----
     if (VxCellItempPopupInfo* header = tab.headerCell.get())
         VxBindClick(this, &header->gameObject(), &VxMasterWindow::OnClickItemPopupHeader);
-    // ---- end h39 ----
     tab.labEnchantHave = label("lab_enchantPayHave");
     tab.labEnchantNeed = label("lab_enchantNeedCnt");
     tab.labOptionHave = label("lab_optionPayHave");
@@ -895,7 +891,6 @@ void VxMasterWindow::OnClickTranscend() {
     if (VxNet* net = Net()) net->REQ_TRANCEND_ITEM(item.m_uniqueId);
 }
 
-// ---- h39 ----
 void VxMasterWindow::OnClickItemPopupHeader() {
     const VxItemData* row = m_selectedItemData;
     if (!row) return;
@@ -908,4 +903,3 @@ void VxMasterWindow::OnClickItemPopupHeader() {
     else
         window->SetItemData(row, 1);
 }
-// ---- end h39 ----

@@ -25,10 +25,8 @@
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/contest_lobby_window.h"
 #include "ui/windows/window_clicks.h"
-// ---- h40 ----
 #include "engine/ui/sprite.h"
 #include "presentation/rtt_view_duel_info.h"
-// ---- end h40 ----
 
 namespace {
 
@@ -177,13 +175,11 @@ void VxPvpWindow::OnClickPage() {
     }
 }
 
-// ---- h40 ----
 void VxPvpWindow::UpdateRtt() {
     engine::ui::Texture* texture = FindChildComponent<engine::ui::Texture>("rtt_dual_info");
     VxRttViewDuelInfo* view = VxRttViewDuelInfo::Instance();
     if (texture && view) texture->mainTexture = view->RTT();
 }
-// ---- end h40 ----
 
 void VxPvpWindow::OnClickRewardList() {
     if (VxGui* gui = VxGui::Instance()) gui->CreateArenaRankRewardInfoWindow();
@@ -193,7 +189,6 @@ void VxPvpWindow::OnClickChangeMent() {
     if (VxGui* gui = VxGui::Instance()) gui->CreatePvpMentWindow();
 }
 
-// ---- h42 ----
 
 void VxPvpWindow::SetVisibleDuelInfo(bool visible) {
     engine::GameObject* self = &gameObject();
@@ -234,4 +229,3 @@ void VxPvpWindow::SetSpeech(const std::string& first, const std::string& second)
     bubble("speech_bubble_2p", second);
 }
 
-// ---- end h42 ----

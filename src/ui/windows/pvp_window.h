@@ -31,16 +31,13 @@ public:
     static constexpr const char* TICKET_ITEM_FREE = "결투장 입장 티켓 (충전)";
 
     bool Init() override;
-    // ---- h40 ----
     // "rtt_dual_info" shows the duel model view's texture.
     void UpdateRtt();
-    // ---- end h40 ----
     void UpdateWindow() override;
     void Close() override;
     void SetArenaCategory(VxDuelCategory category);
     VxDuelCategory Category() const { return m_category; }
 
-    // ---- h42 ----
     // The duel presentation panel: true shows it over the pages, false the pages again.
     void SetVisibleDuelInfo(bool visible);
     // The two duellists: name (as typed), "Lv. {0}" and the avatar ring of costume entry 4.
@@ -51,7 +48,6 @@ public:
     void SetSpeech(const std::string& first, const std::string& second);
     static constexpr std::size_t RING_COSTUME_INDEX = 4;
     static constexpr const char* SPEECH_FORMAT = "[E3D3B4]{0}";
-    // ---- end h42 ----
 
 private:
     void OnClickPage();

@@ -207,7 +207,6 @@ TEST_F(AchievementManagerTest, StepTestLooksAtTheNextStepAndStopsWhereNoneFollow
 
 }  // namespace
 
-// ---- h45a ----
 namespace {
 
 TEST_F(AchievementManagerTest, ARepeatableCountBeyondTheRangeIsReadyWithoutWrapping) {
@@ -225,4 +224,3 @@ TEST_F(AchievementManagerTest, ARepeatableCountBeyondTheRangeIsReadyWithoutWrapp
 }
 
 }  // namespace
-// ---- end h45a ----

@@ -255,8 +255,8 @@ TEST_F(MasterSceneTest, EveryResourceTheSceneNamesLoads) {
     }
 }
 
-// The entry sets up the model views' camera and background, switched off until a window shows a
-// view; a second entry keeps them.
+// The entry sets up the model views' camera and background; the main window's costume tab turns them
+// on at its set-up, and the camera draws nothing until a view kind is chosen; a second entry keeps them.
 TEST_F(MasterSceneTest, TheEntrySetsUpTheModelViewsCameraAndBackgroundOnce) {
     const VxRttViewSystem* before = VxRttViewSystem::IfExists();
     EXPECT_TRUE(!before || !before->ViewCamera());
@@ -267,8 +267,8 @@ TEST_F(MasterSceneTest, TheEntrySetsUpTheModelViewsCameraAndBackgroundOnce) {
     ASSERT_NE(views->ViewCamera(), nullptr);
     ASSERT_NE(views->Background(), nullptr);
     EXPECT_FALSE(views->ViewCamera()->enabled());
-    EXPECT_FALSE(views->ViewCamera()->gameObject().activeSelf());
-    EXPECT_FALSE(views->Background()->activeSelf());
+    EXPECT_TRUE(views->ViewCamera()->gameObject().activeSelf());
+    EXPECT_TRUE(views->Background()->activeSelf());
     engine::Ref<engine::Camera> camera(views->ViewCamera());
     engine::Ref<engine::GameObject> background(views->Background());
 

@@ -170,14 +170,14 @@ TEST_F(SkillFlowTest, FiveBooksOfATierAreMixedIntoABookOfTheNextTierAndItsResear
     }
 
     Master()->OpenMenu(VxMenuCategory::MENU_SKILL, false);
-    ASSERT_TRUE(ClickWhenTouchable("btn_skill_mix"));
+    ASSERT_TRUE(engine::test::SendClick(VxUtil::FindChild(&Master()->gameObject(), "btn_skill_mix", true)));
     VxSkillBookMixWindow* mix = VxGui::Instance()->SkillBookMixWindow();
     ASSERT_NE(mix, nullptr);
     EXPECT_EQ(mix->Tier(), 2);
     ASSERT_EQ(mix->Candidates().size(), 5u) << "the five held tier-2 books are offered";
-    ASSERT_TRUE(ClickWhenTouchable("btn_auto_select"));
+    ASSERT_TRUE(engine::test::SendClick(VxUtil::FindChild(&mix->gameObject(), "btn_auto_select", true)));
     ASSERT_EQ(mix->Selection().size(), 5u);
-    ASSERT_TRUE(ClickWhenTouchable("btn_mix_skillbook"));
+    ASSERT_TRUE(engine::test::SendClick(VxUtil::FindChild(&mix->gameObject(), "btn_mix_skillbook", true)));
     ASSERT_TRUE(Pump([this] { return !HostFrames(VxHostMsgId::C2HS_ITEM_COMBINATION_RESEARCH).empty(); }))
         << "the mix request never reached the server";
     ASSERT_TRUE(Pump([] { return VxGui::Instance()->ResearchResultWindow() != nullptr; }))

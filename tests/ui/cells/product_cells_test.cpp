@@ -381,6 +381,23 @@ protected:
     static void Slide(VxMultiBuyWindowBase* window, float value) {
         VxUtil::FindChildComponent<engine::ui::Slider>(&window->gameObject(), "sld_use")->SetValue(value);
     }
+    // A slider position, the count label it gives, the total price and whether that is red.
+    struct SliderCase {
+        float value;
+        const char* count;
+        const char* price;
+        bool red;
+    };
+    template <std::size_t N>
+    void ExpectSlider(VxMultiBuyWindowBase* window, const SliderCase (&cases)[N]) {
+        for (const SliderCase& c : cases) {
+            SCOPED_TRACE(c.value);
+            Slide(window, c.value);
+            EXPECT_EQ(Label(window, "labUseCount"), c.count);
+            EXPECT_EQ(Label(window, "lab_price"), c.price);
+            EXPECT_EQ(ColorOf(window, "lab_price"), c.red ? engine::Color(1, 0, 0, 1) : engine::Color(1, 1, 1, 1));
+        }
+    }
 };
 
 TEST_F(MultiBuyTest, TheSliderSpansOneToThePurchasesLeftAndThePriceTurnsRedPastTheHoldings) {
@@ -389,24 +406,13 @@ TEST_F(MultiBuyTest, TheSliderSpansOneToThePurchasesLeftAndThePriceTurnsRedPastT
     row->m_goods = {{"다이아몬드", "", 10}};
     VxMultiBuyWindow* window = Open(*row);
     ASSERT_NE(window, nullptr);
-    const struct {
-        float value;
-        const char* count;
-        const char* price;
-        bool red;
-    } cases[] = {{0.0f, "1 / 5", "300", false},
+    const SliderCase cases[] = {{0.0f, "1 / 5", "300", false},
                  {0.5f, "3 / 5", "900", false},
                  {0.74f, "3 / 5", "900", false},
                  {0.75f, "4 / 5", "1,200", true},
                  {0.99f, "4 / 5", "1,200", true},
                  {1.0f, "5 / 5", "1,500", true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.value);
-        Slide(window, c.value);
-        EXPECT_EQ(Label(window, "labUseCount"), c.count);
-        EXPECT_EQ(Label(window, "lab_price"), c.price);
-        EXPECT_EQ(ColorOf(window, "lab_price"), c.red ? engine::Color(1, 0, 0, 1) : engine::Color(1, 1, 1, 1));
-    }
+    ExpectSlider(window, cases);
     EXPECT_EQ(Label(window, "lab_have_count"), "1,000");
 
     VxTransactionQueue::Instance().ResetState();
@@ -469,19 +475,8 @@ TEST_F(MultiBuyTest, TheEventTwinCountsTheCharactersPurchasesAndBuysFromTheRepea
     ASSERT_NE(window, nullptr);
     window->SetShopData(row);
     Step(1);
-    const struct {
-        float value;
-        const char* count;
-        const char* price;
-        bool red;
-    } cases[] = {{0.0f, "1 / 3", "100", false}, {0.5f, "2 / 3", "200", false}, {1.0f, "3 / 3", "300", true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.value);
-        Slide(window, c.value);
-        EXPECT_EQ(Label(window, "labUseCount"), c.count);
-        EXPECT_EQ(Label(window, "lab_price"), c.price);
-        EXPECT_EQ(ColorOf(window, "lab_price"), c.red ? engine::Color(1, 0, 0, 1) : engine::Color(1, 1, 1, 1));
-    }
+    const SliderCase cases[] = {{0.0f, "1 / 3", "100", false}, {0.5f, "2 / 3", "200", false}, {1.0f, "3 / 3", "300", true}};
+    ExpectSlider(window, cases);
     EXPECT_EQ(Label(window, "lab_have_count"), "250");
     auto* have = VxUtil::FindChildComponent<engine::ui::Sprite>(&window->gameObject(), "tex_have_icon");
     ASSERT_NE(have, nullptr);

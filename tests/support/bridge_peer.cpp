@@ -12,8 +12,6 @@ using M = VxHostMsgId;
 constexpr std::uint16_t kBridge = static_cast<std::uint16_t>(VxDungeonType::GURDIAN_BRIDGE);
 constexpr std::uint16_t kRefused = 1;
 
-std::uint16_t Id(M id) { return static_cast<std::uint16_t>(id); }
-
 }  // namespace
 
 std::vector<VxDungeonResultInfo> VxBridgePeerLog::Leaves() const {
@@ -79,7 +77,7 @@ VxTestPeer::Script VxBridgeScript(std::shared_ptr<VxBridgePeerLog> log, VxTestPe
                     }
                 }
                 if (why.empty()) return forward();
-                peer.Answer(Id(M::HS2C_DUNGEON_LEAVE), txn,
+                peer.Answer(VxWireId(M::HS2C_DUNGEON_LEAVE), txn,
                             VxBodyBytes(VxPkt_HS2C_DUNGEON_LEAVE(kRefused, info, std::vector<VxGainedItemInfo>{})));
                 return;
             }

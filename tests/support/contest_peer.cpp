@@ -10,8 +10,6 @@ namespace {
 
 using M = VxHostMsgId;
 
-std::uint16_t Id(M id) { return static_cast<std::uint16_t>(id); }
-
 constexpr std::int32_t kWorldBossCurr = 8;
 constexpr std::int32_t kStage = 0;
 constexpr std::int32_t kStageFirstGrade = 12;
@@ -44,14 +42,14 @@ VxTestPeer::Script VxContestScript(VxContestOptions o, std::shared_ptr<VxContest
             VxSeasonRewardInfo reward;
             reward.m_rewardKind = static_cast<std::int32_t>(VxDungeonType::WORLD_BOSS);
             reward.m_received = received;
-            peer.Push(Id(M::HS2C_DUNGEON_WORLD_BOSS_REWARD_INFOS),
+            peer.Push(VxWireId(M::HS2C_DUNGEON_WORLD_BOSS_REWARD_INFOS),
                       VxBodyBytes(VxPkt_HS2C_DUNGEON_WORLD_BOSS_REWARD_INFOS(reward)));
         };
         const auto pushStageReward = [&](std::int32_t received) {
             VxStageRankRewardInfo reward;
             reward.m_rewardKind = static_cast<std::int32_t>(VxDungeonType::STAGE);
             reward.m_received = received;
-            peer.Push(Id(M::HS2C_DUNGEON_STAGE_REWARD_INFOS), VxBodyBytes(VxPkt_HS2C_DUNGEON_STAGE_REWARD_INFOS(reward)));
+            peer.Push(VxWireId(M::HS2C_DUNGEON_STAGE_REWARD_INFOS), VxBodyBytes(VxPkt_HS2C_DUNGEON_STAGE_REWARD_INFOS(reward)));
         };
         switch (static_cast<M>(frame.id)) {
             case M::C2HS_RANK_GET: {
@@ -65,13 +63,13 @@ VxTestPeer::Script VxContestScript(VxContestOptions o, std::shared_ptr<VxContest
                     VxMyRankNetInfo own;
                     own.m_rankKey = request.m_rankType;
                     own.m_score = mine->second;
-                    peer.Push(Id(M::HS2C_RANKING_MY), VxBodyBytes(VxPkt_HS2C_RANKING_MY(own)));
+                    peer.Push(VxWireId(M::HS2C_RANKING_MY), VxBodyBytes(VxPkt_HS2C_RANKING_MY(own)));
                 }
                 if (auto list = o.rankLists.find(request.m_rankType); list != o.rankLists.end()) {
                     VxRankListInfo entries;
                     entries.m_rankKey = request.m_rankType;
                     entries.m_entries = list->second;
-                    peer.Push(Id(M::HS2C_RANKING_LIST), VxBodyBytes(VxPkt_HS2C_RANKING_LIST(entries)));
+                    peer.Push(VxWireId(M::HS2C_RANKING_LIST), VxBodyBytes(VxPkt_HS2C_RANKING_LIST(entries)));
                 }
                 const bool stageKind = request.m_rankType == kStage ||
                                        (request.m_rankType >= kStageFirstGrade && request.m_rankType <= kStageLastGrade);
@@ -81,7 +79,7 @@ VxTestPeer::Script VxContestScript(VxContestOptions o, std::shared_ptr<VxContest
                     stageHeld = o.stageRewardHeld && !log->m_stageRewardTaken;
                 }
                 if (stageHeld) pushStageReward(0);
-                peer.Answer(Id(M::HS2C_RANK_GET), txn,
+                peer.Answer(VxWireId(M::HS2C_RANK_GET), txn,
                             VxBodyBytes(VxPkt_HS2C_RANK_GET(std::uint16_t{0}, request.m_rankType)));
                 return;
             }
@@ -100,7 +98,7 @@ VxTestPeer::Script VxContestScript(VxContestOptions o, std::shared_ptr<VxContest
                 if (o.worldBossChange) {
                     VxRankChangeInfo change = *o.worldBossChange;
                     change.m_value1 = kWorldBossCurr;
-                    peer.Push(Id(M::HS2C_RANKING_CHANGE_INFO), VxBodyBytes(VxPkt_HS2C_RANKING_CHANGE_INFO(change)));
+                    peer.Push(VxWireId(M::HS2C_RANKING_CHANGE_INFO), VxBodyBytes(VxPkt_HS2C_RANKING_CHANGE_INFO(change)));
                 }
                 return forward();
             case M::C2HS_DUNGEON_REWARD: {
@@ -119,7 +117,7 @@ VxTestPeer::Script VxContestScript(VxContestOptions o, std::shared_ptr<VxContest
                 std::vector<VxGainedItemInfo> items;
                 if (worldBoss) items = o.worldBossRewardItems;
                 if (stage) items = o.stageRewardItems;
-                peer.Answer(Id(M::HS2C_DUNGEON_REWARD), txn,
+                peer.Answer(VxWireId(M::HS2C_DUNGEON_REWARD), txn,
                             VxBodyBytes(VxPkt_HS2C_DUNGEON_REWARD(std::uint16_t{0}, request.m_dungeonType,
                                                                   request.m_dungeonId, items)));
                 return;
@@ -131,9 +129,9 @@ VxTestPeer::Script VxContestScript(VxContestOptions o, std::shared_ptr<VxContest
                     std::lock_guard<std::mutex> lock(log->m_mutex);
                     log->m_recordRequests.push_back(request.m_dungeonType);
                 }
-                peer.Push(Id(M::HS2C_DUNGEON_ARENA_RESULT_INFOS),
+                peer.Push(VxWireId(M::HS2C_DUNGEON_ARENA_RESULT_INFOS),
                           VxBodyBytes(VxPkt_HS2C_DUNGEON_ARENA_RESULT_INFOS(o.duelRecords)));
-                peer.Answer(Id(M::HS2C_DUNGEON_ARENA_RESULT_GET), txn,
+                peer.Answer(VxWireId(M::HS2C_DUNGEON_ARENA_RESULT_GET), txn,
                             VxBodyBytes(VxPkt_HS2C_DUNGEON_ARENA_RESULT_GET(std::uint16_t{0}, 0)));
                 return;
             }

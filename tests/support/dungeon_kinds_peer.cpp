@@ -14,8 +14,6 @@ using Kind = VxDungeonType;
 
 constexpr std::uint16_t kRefused = 1;
 
-std::uint16_t Id(M id) { return static_cast<std::uint16_t>(id); }
-
 bool IsContent(std::uint16_t kind) {
     switch (static_cast<Kind>(kind)) {
         case Kind::GATEWAY:
@@ -109,7 +107,7 @@ VxTestPeer::Script VxDungeonKindsScript(VxDungeonKindsOptions o, std::shared_ptr
                 }
             }
             if (why.empty()) return forward();
-            peer.Answer(Id(M::HS2C_DUNGEON_LEAVE), txn,
+            peer.Answer(VxWireId(M::HS2C_DUNGEON_LEAVE), txn,
                         VxBodyBytes(VxPkt_HS2C_DUNGEON_LEAVE(kRefused, info, std::vector<VxGainedItemInfo>{})));
         };
         const auto head = [](const VxDungeonResultInfo& info) {
@@ -135,7 +133,7 @@ VxTestPeer::Script VxDungeonKindsScript(VxDungeonKindsOptions o, std::shared_ptr
                     season.m_baseValue2 = o.worldBossRow;
                     season.m_seasonValue1 = o.worldBossRow;  // the map reads the row from here
                     season.m_remainMinutes = 60;
-                    peer.Push(Id(M::HS2C_DUNGEON_WORLD_BOSS_SEASON_INFOS),
+                    peer.Push(VxWireId(M::HS2C_DUNGEON_WORLD_BOSS_SEASON_INFOS),
                               VxBodyBytes(VxPkt_HS2C_DUNGEON_WORLD_BOSS_SEASON_INFOS(season)));
                 }
                 return forward();
@@ -147,9 +145,9 @@ VxTestPeer::Script VxDungeonKindsScript(VxDungeonKindsOptions o, std::shared_ptr
                     log->m_openKind = request.m_dungeonType;
                     log->m_openId = request.m_dungeonId;
                 } else if (request.m_dungeonType == static_cast<std::uint16_t>(Kind::SUPPLY_DEPOT)) {
-                    peer.Push(Id(M::HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME),
+                    peer.Push(VxWireId(M::HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME),
                               VxBodyBytes(VxPkt_HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME(o.supplyDepotSeconds)));
-                    peer.Push(Id(M::HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS),
+                    peer.Push(VxWireId(M::HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS),
                               VxBodyBytes(VxPkt_HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS(o.supplyDepotItems)));
                 }
                 return forward();
@@ -167,7 +165,7 @@ VxTestPeer::Script VxDungeonKindsScript(VxDungeonKindsOptions o, std::shared_ptr
                 info.m_key.m_battleResult = static_cast<std::uint16_t>(VxBattleResult::VICTORY);
                 const std::vector<VxGainedItemInfo> gains =
                     o.quickClearResult == 0 ? o.quickClearGains : std::vector<VxGainedItemInfo>{};
-                peer.Answer(Id(M::HS2C_DUNGEON_QUICK_CLEAR), txn,
+                peer.Answer(VxWireId(M::HS2C_DUNGEON_QUICK_CLEAR), txn,
                             VxBodyBytes(VxPkt_HS2C_DUNGEON_QUICK_CLEAR(o.quickClearResult, info, gains)));
                 return;
             }
@@ -175,7 +173,7 @@ VxTestPeer::Script VxDungeonKindsScript(VxDungeonKindsOptions o, std::shared_ptr
                 VxPkt_C2HS_DUNGEON_READY request;
                 if (!VxReadRequest(frame, request) || o.refuseReadies.count(request.m_dungeonType) == 0)
                     return forward();
-                peer.Answer(Id(M::HS2C_DUNGEON_READY), txn,
+                peer.Answer(VxWireId(M::HS2C_DUNGEON_READY), txn,
                             VxBodyBytes(VxPkt_HS2C_DUNGEON_READY(kRefused, request.m_dungeonType)));
                 return;
             }

@@ -15,10 +15,6 @@ namespace {
 
 using M = VxHostMsgId;
 
-std::uint16_t Id(M id) {
-    return static_cast<std::uint16_t>(id);
-}
-
 struct DungeonState {
     std::mutex mutex;
     std::uint64_t topStage = 1;
@@ -68,24 +64,24 @@ void PlayEnter(VxTestPeer& peer, const VxDungeonScriptOptions& o, DungeonState& 
                 run.entered = request.m_dungeonId;
                 o.record->runs.push_back(run);
             }
-            peer.Push(Id(M::HS2C_DUNGEON_STAGE_INFO),
+            peer.Push(VxWireId(M::HS2C_DUNGEON_STAGE_INFO),
                       VxBodyBytes(VxPkt_HS2C_DUNGEON_STAGE_INFO(request.m_dungeonId, top)));
-            peer.Push(Id(M::HS2C_DUNGEON_MONSTER_STAGE_INFOS_CLEAR),
+            peer.Push(VxWireId(M::HS2C_DUNGEON_MONSTER_STAGE_INFOS_CLEAR),
                       VxBodyBytes(VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS_CLEAR(std::int32_t{0})));
             if (o.sendMonsterLists)
-                peer.Push(Id(M::HS2C_DUNGEON_MONSTER_STAGE_INFOS),
+                peer.Push(VxWireId(M::HS2C_DUNGEON_MONSTER_STAGE_INFOS),
                           VxBodyBytes(VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS(
                               Monsters(o.stageMonsterCount, o.monsterCode, deadly ? o.deadlyLevel : 1))));
         } else if (request.m_dungeonType != static_cast<std::uint16_t>(VxDungeonType::SUPPLY_DEPOT)) {
-            peer.Push(Id(M::HS2C_DUNGEON_MONSTER_INFOS_CLEAR),
+            peer.Push(VxWireId(M::HS2C_DUNGEON_MONSTER_INFOS_CLEAR),
                       VxBodyBytes(VxPkt_HS2C_DUNGEON_MONSTER_INFOS_CLEAR(std::int32_t{0})));
             if (o.sendMonsterLists)
-                peer.Push(Id(M::HS2C_DUNGEON_MONSTER_INFOS),
+                peer.Push(VxWireId(M::HS2C_DUNGEON_MONSTER_INFOS),
                           VxBodyBytes(VxPkt_HS2C_DUNGEON_MONSTER_INFOS(
                               Monsters(o.dungeonMonsterCount, o.monsterCode))));
         }
     }
-    peer.Answer(Id(M::HS2C_DUNGEON_ENTER), txn,
+    peer.Answer(VxWireId(M::HS2C_DUNGEON_ENTER), txn,
                 VxBodyBytes(VxPkt_HS2C_DUNGEON_ENTER(result, request.m_dungeonType, request.m_dungeonId,
                                                      std::int32_t{0})));
 }
@@ -135,7 +131,7 @@ void PlayLeave(VxTestPeer& peer, const VxDungeonScriptOptions& o, DungeonState& 
                 state.topStage = std::max(state.topStage, info.m_key.m_dungeonId);
                 top = state.topStage;
             }
-            peer.Push(Id(M::HS2C_DUNGEON_STAGE_INFO),
+            peer.Push(VxWireId(M::HS2C_DUNGEON_STAGE_INFO),
                       VxBodyBytes(VxPkt_HS2C_DUNGEON_STAGE_INFO(info.m_key.m_dungeonId, top)));
         }
     }
@@ -151,10 +147,10 @@ void PlayLeave(VxTestPeer& peer, const VxDungeonScriptOptions& o, DungeonState& 
         if (risen > 0) {
             VxUserProfileInfo profile;
             profile.m_level = risen;
-            peer.Push(Id(M::HS2C_HUNTER_SIMPLE_INFO), VxBodyBytes(VxPkt_HS2C_HUNTER_SIMPLE_INFO(profile)));
+            peer.Push(VxWireId(M::HS2C_HUNTER_SIMPLE_INFO), VxBodyBytes(VxPkt_HS2C_HUNTER_SIMPLE_INFO(profile)));
         }
     }
-    peer.Answer(Id(M::HS2C_DUNGEON_LEAVE), txn, VxBodyBytes(VxPkt_HS2C_DUNGEON_LEAVE(o.leaveResult, info, rewards)));
+    peer.Answer(VxWireId(M::HS2C_DUNGEON_LEAVE), txn, VxBodyBytes(VxPkt_HS2C_DUNGEON_LEAVE(o.leaveResult, info, rewards)));
 }
 
 }  // namespace
@@ -171,9 +167,9 @@ VxTestPeer::Script VxDungeonScript(VxDungeonScriptOptions o, VxTestPeer::Script 
                 VxPkt_C2HS_DUNGEON_KNOCK request;
                 if (o.answerKnock && VxReadRequest(frame, request)) {
                     if (!o.passiveLevels.empty())
-                        peer.Push(Id(M::HS2C_HUNTER_PASSIVE_LEVEL),
+                        peer.Push(VxWireId(M::HS2C_HUNTER_PASSIVE_LEVEL),
                                   VxBodyBytes(VxPkt_HS2C_HUNTER_PASSIVE_LEVEL(o.passiveLevels)));
-                    peer.Answer(Id(M::HS2C_DUNGEON_KNOCK), txn,
+                    peer.Answer(VxWireId(M::HS2C_DUNGEON_KNOCK), txn,
                                 VxBodyBytes(VxPkt_HS2C_DUNGEON_KNOCK(o.knockResult, request.m_dungeonType)));
                 }
                 return;
@@ -186,7 +182,7 @@ VxTestPeer::Script VxDungeonScript(VxDungeonScriptOptions o, VxTestPeer::Script 
             case M::C2HS_DUNGEON_READY: {
                 VxPkt_C2HS_DUNGEON_READY request;
                 if (o.answerReady && VxReadRequest(frame, request))
-                    peer.Answer(Id(M::HS2C_DUNGEON_READY), txn,
+                    peer.Answer(VxWireId(M::HS2C_DUNGEON_READY), txn,
                                 VxBodyBytes(VxPkt_HS2C_DUNGEON_READY(o.readyResult, request.m_dungeonType)));
                 return;
             }
@@ -226,7 +222,7 @@ VxTestPeer::Script VxDungeonScript(VxDungeonScriptOptions o, VxTestPeer::Script 
                         o.record->killedIds.push_back(kill.m_monsterId);
                     }
                 }
-                peer.Answer(Id(M::HS2C_DUNGEON_MONSTER_KILL_UPDATE), txn,
+                peer.Answer(VxWireId(M::HS2C_DUNGEON_MONSTER_KILL_UPDATE), txn,
                             VxBodyBytes(VxPkt_HS2C_DUNGEON_MONSTER_KILL_UPDATE(std::uint16_t{0}, std::int32_t{0})));
                 return;
             }

@@ -11,10 +11,6 @@ namespace {
 
 using M = VxHostMsgId;
 
-std::uint16_t Id(M id) {
-    return static_cast<std::uint16_t>(id);
-}
-
 constexpr std::uint16_t kMountRefused = 1;
 constexpr std::size_t kPresetSlots = 6;
 
@@ -42,8 +38,8 @@ void PlayMount(VxTestPeer& peer, const VxEquipmentScriptOptions& o, EquipmentSta
         result = 0;
     }
     if (result == 0)
-        peer.Push(Id(M::HS2C_PRESET_INFOS), VxBodyBytes(VxPkt_HS2C_PRESET_INFOS(std::vector<VxPresetNetInfo>{preset})));
-    peer.Answer(Id(M::HS2C_ITEM_MOUNT), txn,
+        peer.Push(VxWireId(M::HS2C_PRESET_INFOS), VxBodyBytes(VxPkt_HS2C_PRESET_INFOS(std::vector<VxPresetNetInfo>{preset})));
+    peer.Answer(VxWireId(M::HS2C_ITEM_MOUNT), txn,
                 VxBodyBytes(VxPkt_HS2C_ITEM_MOUNT(result, request.m_uniqueId, request.m_presetIndex)));
 }
 
@@ -64,7 +60,7 @@ VxTestPeer::Script VxEquipmentScript(VxEquipmentScriptOptions o, VxTestPeer::Scr
             case M::C2HS_ITEM_COMBINATION_MULTI: {
                 VxPkt_C2HS_ITEM_COMBINATION_MULTI request;
                 if (VxReadRequest(frame, request))
-                    peer.Answer(Id(M::HS2C_ITEM_COMBINATION_MULTI), txn,
+                    peer.Answer(VxWireId(M::HS2C_ITEM_COMBINATION_MULTI), txn,
                                 VxBodyBytes(VxPkt_HS2C_ITEM_COMBINATION_MULTI(o.batchMixResult, request.m_itemKind,
                                                                               std::vector<VxGainedItemInfo>{})));
                 return;
@@ -72,7 +68,7 @@ VxTestPeer::Script VxEquipmentScript(VxEquipmentScriptOptions o, VxTestPeer::Scr
             case M::C2HS_ITEM_IDENTIFY: {
                 VxPkt_C2HS_ITEM_IDENTIFY request;
                 if (VxReadRequest(frame, request))
-                    peer.Answer(Id(M::HS2C_ITEM_IDENTIFY), txn,
+                    peer.Answer(VxWireId(M::HS2C_ITEM_IDENTIFY), txn,
                                 VxBodyBytes(VxPkt_HS2C_ITEM_IDENTIFY(o.identifyResult, request.m_uniqueId,
                                                                      std::vector<VxGainedItemInfo>{})));
                 return;

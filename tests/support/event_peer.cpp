@@ -20,10 +20,6 @@ constexpr std::int32_t kTierAd = 1;
 constexpr std::int32_t kTierPass = 2;
 constexpr std::int32_t kTierAll = 3;
 
-std::uint16_t Id(M id) {
-    return static_cast<std::uint16_t>(id);
-}
-
 struct EventState {
     std::mutex mutex;
     std::vector<VxPeerAchievement> achievements;
@@ -132,7 +128,7 @@ VxTestPeer::Script VxEventScript(VxEventScriptOptions o, std::shared_ptr<VxEvent
                     std::lock_guard lock(log->m_mutex);
                     ++log->m_knocks;
                 }
-                peer.Answer(Id(M::HS2C_ACHIEVEMENT_KNOCK), txn,
+                peer.Answer(VxWireId(M::HS2C_ACHIEVEMENT_KNOCK), txn,
                             VxBodyBytes(VxPkt_HS2C_ACHIEVEMENT_KNOCK(std::uint16_t{0}, o.banTypes)));
                 return;
             }
@@ -156,8 +152,8 @@ VxTestPeer::Script VxEventScript(VxEventScriptOptions o, std::shared_ptr<VxEvent
                     }
                 }
                 if (result == 0)
-                    peer.Push(Id(M::HS2C_ACHIEVEMENT_INFOS), VxBodyBytes(VxPkt_HS2C_ACHIEVEMENT_INFOS({changed})));
-                peer.Answer(Id(M::HS2C_ACHIEVEMENT_REWARD), txn,
+                    peer.Push(VxWireId(M::HS2C_ACHIEVEMENT_INFOS), VxBodyBytes(VxPkt_HS2C_ACHIEVEMENT_INFOS({changed})));
+                peer.Answer(VxWireId(M::HS2C_ACHIEVEMENT_REWARD), txn,
                             VxBodyBytes(VxPkt_HS2C_ACHIEVEMENT_REWARD(result, 0, paid)));
                 return;
             }
@@ -183,8 +179,8 @@ VxTestPeer::Script VxEventScript(VxEventScriptOptions o, std::shared_ptr<VxEvent
                     }
                 }
                 if (result == 0)
-                    peer.Push(Id(M::HS2C_BATTLE_PASS_INFOS), VxBodyBytes(VxPkt_HS2C_BATTLE_PASS_INFOS({changed})));
-                peer.Answer(Id(M::HS2C_BATTLE_PASS_REWARD), txn,
+                    peer.Push(VxWireId(M::HS2C_BATTLE_PASS_INFOS), VxBodyBytes(VxPkt_HS2C_BATTLE_PASS_INFOS({changed})));
+                peer.Answer(VxWireId(M::HS2C_BATTLE_PASS_REWARD), txn,
                             VxBodyBytes(VxPkt_HS2C_BATTLE_PASS_REWARD(result, key.m_kind, paid)));
                 return;
             }
@@ -209,10 +205,10 @@ VxTestPeer::Script VxEventScript(VxEventScriptOptions o, std::shared_ptr<VxEvent
                 packages.push_back(package);
             }
         }
-        if (!progress.empty()) peer.Push(Id(M::HS2C_ACHIEVEMENT_INFOS), VxBodyBytes(VxPkt_HS2C_ACHIEVEMENT_INFOS(progress)));
-        if (!passes.empty()) peer.Push(Id(M::HS2C_BATTLE_PASS_INFOS), VxBodyBytes(VxPkt_HS2C_BATTLE_PASS_INFOS(passes)));
+        if (!progress.empty()) peer.Push(VxWireId(M::HS2C_ACHIEVEMENT_INFOS), VxBodyBytes(VxPkt_HS2C_ACHIEVEMENT_INFOS(progress)));
+        if (!passes.empty()) peer.Push(VxWireId(M::HS2C_BATTLE_PASS_INFOS), VxBodyBytes(VxPkt_HS2C_BATTLE_PASS_INFOS(passes)));
         if (!packages.empty())
-            peer.Push(Id(M::HS2C_PACKAGE_BATTLE_PASS_INFOS),
+            peer.Push(VxWireId(M::HS2C_PACKAGE_BATTLE_PASS_INFOS),
                       VxBodyBytes(VxPkt_HS2C_PACKAGE_BATTLE_PASS_INFOS(packages)));
     };
 }

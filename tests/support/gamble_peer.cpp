@@ -5,16 +5,13 @@
 #include <memory>
 #include <mutex>
 
+#include "item_peer.h"
 #include "net/messages/bodies.h"
 #include "net/messages/msg_ids.h"
 
 namespace {
 
 using M = VxHostMsgId;
-
-std::uint16_t Id(M id) {
-    return static_cast<std::uint16_t>(id);
-}
 
 constexpr std::uint16_t kDrawFailCost = 1;
 
@@ -64,8 +61,8 @@ void PlayDraw(VxTestPeer& peer, const VxGambleScriptOptions& o, GambleState& sta
             }
         }
     }
-    if (!changed.empty()) peer.Push(Id(M::HS2C_ITEM_INFOS), VxBodyBytes(VxPkt_HS2C_ITEM_INFOS(changed)));
-    peer.Answer(Id(M::HS2C_GAMBLE_ITEM), txn,
+    VxPushItemRecords(peer, changed);
+    peer.Answer(VxWireId(M::HS2C_GAMBLE_ITEM), txn,
                 VxBodyBytes(VxPkt_HS2C_GAMBLE_ITEM(result, request.m_gambleKind, request.m_count, gains)));
 }
 
@@ -88,7 +85,7 @@ VxTestPeer::Script VxGambleScript(VxGambleScriptOptions o, VxTestPeer::Script ne
             case M::C2HS_GAMBLE_REWARD: {
                 VxPkt_C2HS_GAMBLE_REWARD request;
                 if (VxReadRequest(frame, request))
-                    peer.Answer(Id(M::HS2C_GAMBLE_REWARD), txn,
+                    peer.Answer(VxWireId(M::HS2C_GAMBLE_REWARD), txn,
                                 VxBodyBytes(VxPkt_HS2C_GAMBLE_REWARD(
                                     o.rewardResult, request.m_gambleKind,
                                     o.rewardResult == 0 ? o.rewardGains : std::vector<VxGainedItemInfo>{})));

@@ -11,10 +11,6 @@ namespace {
 
 using M = VxHostMsgId;
 
-std::uint16_t Id(M id) {
-    return static_cast<std::uint16_t>(id);
-}
-
 constexpr std::uint16_t kPassiveFailCost = 1;
 constexpr std::uint16_t kPassiveFailMax = 3;
 constexpr std::int32_t kTranscendRecordKind = 20;  // SHOP_GAMBLE_HOLY_TRANSCEND_LEVEL
@@ -57,7 +53,7 @@ void PlayPassive(VxTestPeer& peer, const VxGrowthScriptOptions& o, GrowthState& 
         level = held;
     }
     VxPushItemRecords(peer, changed);
-    peer.Answer(Id(M::HS2C_HUNTER_PASSIVE_LEVEL_UPDATE), txn,
+    peer.Answer(VxWireId(M::HS2C_HUNTER_PASSIVE_LEVEL_UPDATE), txn,
                 VxBodyBytes(VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_UPDATE(result, request.m_passiveId, level)));
 }
 
@@ -72,9 +68,9 @@ void PlayReset(VxTestPeer& peer, const VxGrowthScriptOptions& o, GrowthState& st
             info.m_level = 0;
             levels.push_back(info);
         }
-        peer.Push(Id(M::HS2C_HUNTER_PASSIVE_LEVEL), VxBodyBytes(VxPkt_HS2C_HUNTER_PASSIVE_LEVEL(levels)));
+        peer.Push(VxWireId(M::HS2C_HUNTER_PASSIVE_LEVEL), VxBodyBytes(VxPkt_HS2C_HUNTER_PASSIVE_LEVEL(levels)));
     }
-    peer.Answer(Id(M::HS2C_HUNTER_PASSIVE_LEVEL_RESET), txn,
+    peer.Answer(VxWireId(M::HS2C_HUNTER_PASSIVE_LEVEL_RESET), txn,
                 VxBodyBytes(VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_RESET(o.resetResult, std::vector<VxGainedItemInfo>{})));
 }
 
@@ -104,7 +100,7 @@ void PlayHolyDraw(VxTestPeer& peer, const VxGrowthScriptOptions& o, GrowthState&
         }
     }
     VxPushItemRecords(peer, changed);
-    peer.Answer(Id(M::HS2C_GAMBLE_ITEM), txn,
+    peer.Answer(VxWireId(M::HS2C_GAMBLE_ITEM), txn,
                 VxBodyBytes(VxPkt_HS2C_GAMBLE_ITEM(std::uint16_t{0}, request.m_gambleKind, std::int32_t{0}, gains)));
 }
 
@@ -116,10 +112,10 @@ void PlayTranscend(VxTestPeer& peer, const VxGrowthScriptOptions& o, GrowthState
             record.m_kind = kTranscendRecordKind;
             record.m_value = ++state.transcendLevel;
         }
-        peer.Push(Id(M::HS2C_HUNTER_RECORD_INFOS),
+        peer.Push(VxWireId(M::HS2C_HUNTER_RECORD_INFOS),
                   VxBodyBytes(VxPkt_HS2C_HUNTER_RECORD_INFOS(std::vector<VxHunterRecordInfo>{record})));
     }
-    peer.Answer(Id(M::HS2C_ITEM_TRANSCEND_HOLY), txn, VxBodyBytes(VxPkt_HS2C_ITEM_TRANSCEND_HOLY(o.transcendResult)));
+    peer.Answer(VxWireId(M::HS2C_ITEM_TRANSCEND_HOLY), txn, VxBodyBytes(VxPkt_HS2C_ITEM_TRANSCEND_HOLY(o.transcendResult)));
 }
 
 // The entry of the slot after the attempt (points up by 1, grade 1, one more attempt) or the reset.
@@ -142,14 +138,14 @@ void PlayAwakening(VxTestPeer& peer, const VxGrowthScriptOptions& o, GrowthState
                 }
                 entry = held;
             }
-            peer.Push(Id(M::HS2C_ABILITY_AWAKENING_INFOS),
+            peer.Push(VxWireId(M::HS2C_ABILITY_AWAKENING_INFOS),
                       VxBodyBytes(VxPkt_HS2C_ABILITY_AWAKENING_INFOS(std::vector<VxAwakeningNetInfo>{entry})));
         }
     }
     if (answer == M::HS2C_ABILITY_AWAKENING_EXCUTE)
-        peer.Answer(Id(answer), txn, VxBodyBytes(VxPkt_HS2C_ABILITY_AWAKENING_EXCUTE(o.awakeningResult, group, slot)));
+        peer.Answer(VxWireId(answer), txn, VxBodyBytes(VxPkt_HS2C_ABILITY_AWAKENING_EXCUTE(o.awakeningResult, group, slot)));
     else
-        peer.Answer(Id(answer), txn, VxBodyBytes(VxPkt_HS2C_ABILITY_AWAKENING_RESET(o.awakeningResult, group, slot)));
+        peer.Answer(VxWireId(answer), txn, VxBodyBytes(VxPkt_HS2C_ABILITY_AWAKENING_RESET(o.awakeningResult, group, slot)));
 }
 
 }  // namespace
@@ -185,7 +181,7 @@ VxTestPeer::Script VxGrowthScript(VxGrowthScriptOptions o, VxTestPeer::Script ne
             case M::C2HS_ABILITY_AWAKENING_OPEN: {
                 VxPkt_C2HS_ABILITY_AWAKENING_OPEN request;
                 if (VxReadRequest(frame, request))
-                    peer.Answer(Id(M::HS2C_ABILITY_AWAKENING_OPEN), txn,
+                    peer.Answer(VxWireId(M::HS2C_ABILITY_AWAKENING_OPEN), txn,
                                 VxBodyBytes(VxPkt_HS2C_ABILITY_AWAKENING_OPEN(o.awakeningResult, request.m_group)));
                 return;
             }

@@ -11,10 +11,6 @@ namespace {
 
 using M = VxHostMsgId;
 
-std::uint16_t Id(M id) {
-    return static_cast<std::uint16_t>(id);
-}
-
 // The answers' cost failures.
 constexpr std::uint16_t kUseFailCost = 1;
 constexpr std::uint16_t kEnchantFailCost = 2;
@@ -60,8 +56,8 @@ void PlayUse(VxTestPeer& peer, const VxItemScriptOptions& o, ItemState& state, c
     }
     VxPushItemRecords(peer, changed);
     if (!removed.empty())
-        peer.Push(Id(M::HS2C_ITEM_REMOVE_INFOS), VxBodyBytes(VxPkt_HS2C_ITEM_REMOVE_INFOS(removed)));
-    peer.Answer(Id(M::HS2C_ITEM_USE), txn,
+        peer.Push(VxWireId(M::HS2C_ITEM_REMOVE_INFOS), VxBodyBytes(VxPkt_HS2C_ITEM_REMOVE_INFOS(removed)));
+    peer.Answer(VxWireId(M::HS2C_ITEM_USE), txn,
                 VxBodyBytes(VxPkt_HS2C_ITEM_USE(result, request.m_uniqueId, request.m_count, gains)));
 }
 
@@ -83,7 +79,7 @@ void PlayEnchant(VxTestPeer& peer, const VxItemScriptOptions& o, ItemState& stat
         }
     }
     VxPushItemRecords(peer, changed);
-    peer.Answer(Id(M::HS2C_ITEM_ENCHANT), txn,
+    peer.Answer(VxWireId(M::HS2C_ITEM_ENCHANT), txn,
                 VxBodyBytes(VxPkt_HS2C_ITEM_ENCHANT(result, request.m_uniqueId, std::int32_t{0})));
 }
 
@@ -98,7 +94,7 @@ void PlayMix(VxTestPeer& peer, const VxItemScriptOptions& o, ItemState& state,
         gains.push_back(state.Gain(request.m_itemCode, request.m_count, changed));
     }
     VxPushItemRecords(peer, changed);
-    peer.Answer(Id(M::HS2C_ITEM_COMBINATION), txn,
+    peer.Answer(VxWireId(M::HS2C_ITEM_COMBINATION), txn,
                 VxBodyBytes(VxPkt_HS2C_ITEM_COMBINATION(result, request.m_itemCode, request.m_count, gains)));
 }
 
@@ -118,7 +114,7 @@ void PlayOptionChange(VxTestPeer& peer, const VxItemScriptOptions& o, ItemState&
         }
     }
     VxPushItemRecords(peer, changed);
-    peer.Answer(Id(M::HS2C_ITEM_OPTION_ALLOC), txn,
+    peer.Answer(VxWireId(M::HS2C_ITEM_OPTION_ALLOC), txn,
                 VxBodyBytes(VxPkt_HS2C_ITEM_OPTION_ALLOC(result, request.m_uniqueId)));
 }
 
@@ -135,7 +131,7 @@ void PlayOptionLock(VxTestPeer& peer, const VxItemScriptOptions& o, ItemState& s
         }
     }
     VxPushItemRecords(peer, changed);
-    peer.Answer(Id(M::HS2C_ITEM_OPTION_LOCK), txn,
+    peer.Answer(VxWireId(M::HS2C_ITEM_OPTION_LOCK), txn,
                 VxBodyBytes(VxPkt_HS2C_ITEM_OPTION_LOCK(o.optionLockResult, request.m_uniqueId)));
 }
 
@@ -176,7 +172,7 @@ VxGainedItemInfo VxPeerItemHolding::Gain(std::uint32_t code, std::int64_t amount
 }
 
 void VxPushItemRecords(VxTestPeer& peer, const std::vector<VxItemNetInfo>& changed) {
-    if (!changed.empty()) peer.Push(Id(M::HS2C_ITEM_INFOS), VxBodyBytes(VxPkt_HS2C_ITEM_INFOS(changed)));
+    if (!changed.empty()) peer.Push(VxWireId(M::HS2C_ITEM_INFOS), VxBodyBytes(VxPkt_HS2C_ITEM_INFOS(changed)));
 }
 
 VxTestPeer::Script VxItemScript(VxItemScriptOptions o, VxTestPeer::Script next) {
@@ -211,7 +207,7 @@ VxTestPeer::Script VxItemScript(VxItemScriptOptions o, VxTestPeer::Script next) 
             case M::C2HS_ITEM_LOCK: {
                 VxPkt_C2HS_ITEM_LOCK request;
                 if (VxReadRequest(frame, request))
-                    peer.Answer(Id(M::HS2C_ITEM_LOCK), txn, VxBodyBytes(VxPkt_HS2C_ITEM_LOCK(o.lockResult)));
+                    peer.Answer(VxWireId(M::HS2C_ITEM_LOCK), txn, VxBodyBytes(VxPkt_HS2C_ITEM_LOCK(o.lockResult)));
                 return;
             }
             case M::C2HS_ITEM_OPTION_LOCK: {

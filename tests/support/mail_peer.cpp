@@ -10,10 +10,6 @@ namespace {
 
 using M = VxHostMsgId;
 
-std::uint16_t Id(M id) {
-    return static_cast<std::uint16_t>(id);
-}
-
 struct MailState {
     std::mutex mutex;
     std::vector<VxMailNetInfo> mails;
@@ -33,7 +29,7 @@ void PushLine(VxTestPeer& peer, const VxChatSenderInfo& sender, const std::strin
     VxChatBodyInfo body;
     body.m_value4 = userCount;
     body.m_message = text;
-    peer.Push(Id(M::HS2C_COMMUNITY_CHAT_MSG), VxBodyBytes(VxPkt_HS2C_COMMUNITY_CHAT_MSG(sender, 0, body)));
+    peer.Push(VxWireId(M::HS2C_COMMUNITY_CHAT_MSG), VxBodyBytes(VxPkt_HS2C_COMMUNITY_CHAT_MSG(sender, 0, body)));
 }
 
 void PlayRead(VxTestPeer& peer, const VxMailScriptOptions& o, MailState& state, const VxPkt_C2HS_MAIL_READ& request,
@@ -51,7 +47,7 @@ void PlayRead(VxTestPeer& peer, const VxMailScriptOptions& o, MailState& state, 
             }
         }
     }
-    peer.Answer(Id(M::HS2C_MAIL_READ), txn, VxBodyBytes(VxPkt_HS2C_MAIL_READ(o.readResult, read)));
+    peer.Answer(VxWireId(M::HS2C_MAIL_READ), txn, VxBodyBytes(VxPkt_HS2C_MAIL_READ(o.readResult, read)));
 }
 
 }  // namespace
@@ -132,7 +128,7 @@ VxTestPeer::Script VxMailScript(VxMailScriptOptions o, std::shared_ptr<VxMailPee
                     std::lock_guard lock(state->mutex);
                     state->channel = channel;
                 }
-                peer.Answer(Id(M::HS2C_COMMUNITY_SELECT), txn,
+                peer.Answer(VxWireId(M::HS2C_COMMUNITY_SELECT), txn,
                             VxBodyBytes(VxPkt_HS2C_COMMUNITY_SELECT(o.selectResult, o.userCount, channel)));
                 return;
             }
@@ -144,9 +140,9 @@ VxTestPeer::Script VxMailScript(VxMailScriptOptions o, std::shared_ptr<VxMailPee
                     VxBlockUserInfo user;
                     user.m_userId = request.m_userId;
                     user.m_name = request.m_userId == o.replyUserId ? o.replyName : std::string();
-                    peer.Push(Id(M::HS2C_COMMUNITY_BLOCK_INFOS), VxBodyBytes(VxPkt_HS2C_COMMUNITY_BLOCK_INFOS({user})));
+                    peer.Push(VxWireId(M::HS2C_COMMUNITY_BLOCK_INFOS), VxBodyBytes(VxPkt_HS2C_COMMUNITY_BLOCK_INFOS({user})));
                 }
-                peer.Answer(Id(M::HS2C_COMMUNITY_BLOCK_INSERT), txn,
+                peer.Answer(VxWireId(M::HS2C_COMMUNITY_BLOCK_INSERT), txn,
                             VxBodyBytes(VxPkt_HS2C_COMMUNITY_BLOCK_INSERT(o.blockResult, request.m_userId)));
                 return;
             }
@@ -163,12 +159,12 @@ VxTestPeer::Script VxMailScript(VxMailScriptOptions o, std::shared_ptr<VxMailPee
             mails = state->mails;
             channel = state->channel;
         }
-        if (!mails.empty()) peer.Push(Id(M::HS2C_MAIL_INFOS), VxBodyBytes(VxPkt_HS2C_MAIL_INFOS(mails)));
-        if (!o.notices.empty()) peer.Push(Id(M::HS2C_NOTICE), VxBodyBytes(VxPkt_HS2C_NOTICE(o.notices)));
+        if (!mails.empty()) peer.Push(VxWireId(M::HS2C_MAIL_INFOS), VxBodyBytes(VxPkt_HS2C_MAIL_INFOS(mails)));
+        if (!o.notices.empty()) peer.Push(VxWireId(M::HS2C_NOTICE), VxBodyBytes(VxPkt_HS2C_NOTICE(o.notices)));
         if (!o.simpleNotices.empty())
-            peer.Push(Id(M::HS2C_NOTICE_SIMPLE), VxBodyBytes(VxPkt_HS2C_NOTICE_SIMPLE(o.simpleNotices)));
+            peer.Push(VxWireId(M::HS2C_NOTICE_SIMPLE), VxBodyBytes(VxPkt_HS2C_NOTICE_SIMPLE(o.simpleNotices)));
         if (o.channel != 0)
-            peer.Push(Id(M::HS2C_COMMUNITY_ENTER),
+            peer.Push(VxWireId(M::HS2C_COMMUNITY_ENTER),
                       VxBodyBytes(VxPkt_HS2C_COMMUNITY_ENTER(std::uint16_t{0}, o.userCount, channel)));
     };
 }

@@ -15,10 +15,6 @@ using R = VxPkt_HS2C_EVENT_REWARD::Result;
 
 constexpr std::uint32_t kGold = 4;
 
-std::uint16_t Id(M id) {
-    return static_cast<std::uint16_t>(id);
-}
-
 struct PresentState {
     std::mutex mutex;
     std::vector<VxEventRecvInfo> received;
@@ -193,8 +189,8 @@ VxTestPeer::Script VxPresentScript(VxPresentScriptOptions o, std::shared_ptr<VxP
                 log->m_claims.push_back(request.m_rewardKey);
             }
             const Claim claim = ClaimOf(o, *state, request.m_rewardKey);
-            for (const auto& [pushId, body] : claim.pushes) peer.Push(Id(pushId), body);
-            peer.Answer(Id(M::HS2C_EVENT_REWARD), txn,
+            for (const auto& [pushId, body] : claim.pushes) peer.Push(VxWireId(pushId), body);
+            peer.Answer(VxWireId(M::HS2C_EVENT_REWARD), txn,
                         VxBodyBytes(VxPkt_HS2C_EVENT_REWARD(static_cast<std::uint16_t>(claim.result),
                                                             request.m_rewardKey, Gained(claim.items))));
             return;
@@ -221,7 +217,7 @@ VxTestPeer::Script VxPresentScript(VxPresentScriptOptions o, std::shared_ptr<VxP
                     state->usedCoupons.push_back(request.m_couponCode);
                 }
             }
-            peer.Answer(Id(M::HS2C_CUPON_REWARD), txn,
+            peer.Answer(VxWireId(M::HS2C_CUPON_REWARD), txn,
                         VxBodyBytes(VxPkt_HS2C_CUPON_REWARD(static_cast<std::uint16_t>(result), Gained(items))));
             return;
         }
@@ -235,20 +231,20 @@ VxTestPeer::Script VxPresentScript(VxPresentScriptOptions o, std::shared_ptr<VxP
             received = state->received;
             daily = state->dailyActive;
         }
-        if (!o.events.empty()) peer.Push(Id(M::HS2C_EVENT_INFOS), VxBodyBytes(VxPkt_HS2C_EVENT_INFOS(o.events)));
+        if (!o.events.empty()) peer.Push(VxWireId(M::HS2C_EVENT_INFOS), VxBodyBytes(VxPkt_HS2C_EVENT_INFOS(o.events)));
         if (!o.presents.empty())
-            peer.Push(Id(M::HS2C_EVENT_PRESENT_INFOS), VxBodyBytes(VxPkt_HS2C_EVENT_PRESENT_INFOS(o.presents)));
+            peer.Push(VxWireId(M::HS2C_EVENT_PRESENT_INFOS), VxBodyBytes(VxPkt_HS2C_EVENT_PRESENT_INFOS(o.presents)));
         if (!received.empty())
-            peer.Push(Id(M::HS2C_EVENT_RECV_INFOS), VxBodyBytes(VxPkt_HS2C_EVENT_RECV_INFOS(received)));
+            peer.Push(VxWireId(M::HS2C_EVENT_RECV_INFOS), VxBodyBytes(VxPkt_HS2C_EVENT_RECV_INFOS(received)));
         if (!o.dayEvents.empty())
-            peer.Push(Id(M::HS2C_EVENT_DAY_OF_THE_WEEK_INFOS),
+            peer.Push(VxWireId(M::HS2C_EVENT_DAY_OF_THE_WEEK_INFOS),
                       VxBodyBytes(VxPkt_HS2C_EVENT_DAY_OF_THE_WEEK_INFOS(o.dayEvents)));
         if (!o.specialEvents.empty())
-            peer.Push(Id(M::HS2C_EVENT_SPECIAL_INFOS), VxBodyBytes(VxPkt_HS2C_EVENT_SPECIAL_INFOS(o.specialEvents)));
+            peer.Push(VxWireId(M::HS2C_EVENT_SPECIAL_INFOS), VxBodyBytes(VxPkt_HS2C_EVENT_SPECIAL_INFOS(o.specialEvents)));
         if (!daily.empty())
-            peer.Push(Id(M::HS2C_EVENT_DAILY_ACTIVE_INFOS), VxBodyBytes(VxPkt_HS2C_EVENT_DAILY_ACTIVE_INFOS(daily)));
+            peer.Push(VxWireId(M::HS2C_EVENT_DAILY_ACTIVE_INFOS), VxBodyBytes(VxPkt_HS2C_EVENT_DAILY_ACTIVE_INFOS(daily)));
         if (!o.seasonReward.empty())
-            peer.Push(Id(M::HS2C_EVENT_SEASON_REWARD_INFOS),
+            peer.Push(VxWireId(M::HS2C_EVENT_SEASON_REWARD_INFOS),
                       VxBodyBytes(VxPkt_HS2C_EVENT_SEASON_REWARD_INFOS(o.seasonReward.front())));
     };
 }

@@ -10,10 +10,6 @@ namespace {
 
 using M = VxHostMsgId;
 
-std::uint16_t Id(M id) {
-    return static_cast<std::uint16_t>(id);
-}
-
 constexpr std::uint16_t kBuyFailCost = 2;
 constexpr std::uint16_t kBuyFailCondition = 5;
 constexpr std::uint16_t kBuyFailLimit = 6;
@@ -58,9 +54,9 @@ void PlayEnter(VxTestPeer& peer, const VxShopScriptOptions& o, ShopState& state,
         std::lock_guard<std::mutex> lock(o.record->mutex);
         o.record->entered.push_back(request.m_shopType);
     }
-    peer.Push(Id(M::HS2C_SHOP_SELLING_ITEM_INFOS), VxBodyBytes(VxPkt_HS2C_SHOP_SELLING_ITEM_INFOS(selling)));
-    peer.Push(Id(M::HS2C_SHOP_RECORD_INFOS), VxBodyBytes(VxPkt_HS2C_SHOP_RECORD_INFOS(request.m_shopType, records)));
-    peer.Answer(Id(M::HS2C_SHOP_ENTER), txn, VxBodyBytes(VxPkt_HS2C_SHOP_ENTER(0, request.m_shopType)));
+    peer.Push(VxWireId(M::HS2C_SHOP_SELLING_ITEM_INFOS), VxBodyBytes(VxPkt_HS2C_SHOP_SELLING_ITEM_INFOS(selling)));
+    peer.Push(VxWireId(M::HS2C_SHOP_RECORD_INFOS), VxBodyBytes(VxPkt_HS2C_SHOP_RECORD_INFOS(request.m_shopType, records)));
+    peer.Answer(VxWireId(M::HS2C_SHOP_ENTER), txn, VxBodyBytes(VxPkt_HS2C_SHOP_ENTER(0, request.m_shopType)));
 }
 
 void PlayBuy(VxTestPeer& peer, const VxShopScriptOptions& o, ShopState& state, const VxPkt_C2HS_SHOP_BUY& request,
@@ -99,11 +95,11 @@ void PlayBuy(VxTestPeer& peer, const VxShopScriptOptions& o, ShopState& state, c
             std::lock_guard<std::mutex> lock(o.record->mutex);
             o.record->buys.push_back({request.m_shopType, index, request.m_count});
         }
-        if (!changed.empty()) peer.Push(Id(M::HS2C_ITEM_INFOS), VxBodyBytes(VxPkt_HS2C_ITEM_INFOS(changed)));
-        peer.Push(Id(M::HS2C_SHOP_RECORD_INFOS),
+        VxPushItemRecords(peer, changed);
+        peer.Push(VxWireId(M::HS2C_SHOP_RECORD_INFOS),
                   VxBodyBytes(VxPkt_HS2C_SHOP_RECORD_INFOS(request.m_shopType, records)));
     }
-    peer.Answer(Id(M::HS2C_SHOP_BUY), txn,
+    peer.Answer(VxWireId(M::HS2C_SHOP_BUY), txn,
                 VxBodyBytes(VxPkt_HS2C_SHOP_BUY(result, request.m_shopType, request.m_shopIndex, gains)));
 }
 
@@ -113,7 +109,7 @@ void PlayAd(VxTestPeer& peer, const VxShopScriptOptions& o, const VxPkt_C2HS_SHO
         std::lock_guard<std::mutex> lock(o.record->mutex);
         o.record->adRequests.push_back(static_cast<std::int32_t>(request.m_shopIndex));
     }
-    peer.Answer(Id(M::HS2C_SHOP_REQUEST_AD), txn,
+    peer.Answer(VxWireId(M::HS2C_SHOP_REQUEST_AD), txn,
                 VxBodyBytes(VxPkt_HS2C_SHOP_REQUEST_AD(o.adSkip ? kAdSkip : kAdSuccess, request.m_shopType,
                                                        request.m_shopIndex)));
 }

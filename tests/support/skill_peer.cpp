@@ -10,10 +10,6 @@ namespace {
 
 using M = VxHostMsgId;
 
-std::uint16_t Id(M id) {
-    return static_cast<std::uint16_t>(id);
-}
-
 constexpr std::size_t kSlots = 10;
 constexpr std::int32_t kSkillKind = 10;  // VxItemKind SKILL on the unmount answer
 constexpr std::uint16_t kMountSuccess = 0;
@@ -37,7 +33,7 @@ struct SkillState {
 
 void PushPresets(VxTestPeer& peer, const std::vector<VxPresetNetInfo>& presets) {
     if (!presets.empty())
-        peer.Push(Id(M::HS2C_PRESET_SKILL_INFOS), VxBodyBytes(VxPkt_HS2C_PRESET_SKILL_INFOS(presets)));
+        peer.Push(VxWireId(M::HS2C_PRESET_SKILL_INFOS), VxBodyBytes(VxPkt_HS2C_PRESET_SKILL_INFOS(presets)));
 }
 
 void PlayMount(VxTestPeer& peer, const VxSkillScriptOptions& o, SkillState& state,
@@ -74,7 +70,7 @@ void PlayMount(VxTestPeer& peer, const VxSkillScriptOptions& o, SkillState& stat
         o.record->mountResults.push_back(result);
     }
     PushPresets(peer, changed);
-    peer.Answer(Id(M::HS2C_ITEM_MOUNT_SKILL), txn,
+    peer.Answer(VxWireId(M::HS2C_ITEM_MOUNT_SKILL), txn,
                 VxBodyBytes(VxPkt_HS2C_ITEM_MOUNT_SKILL(result, request.m_uniqueId, request.m_presetIndex,
                                                          request.m_slotIndex)));
 }
@@ -101,7 +97,7 @@ bool PlayUnmount(VxTestPeer& peer, const VxSkillScriptOptions& o, SkillState& st
         o.record->unmounted.push_back(request.m_uniqueId);
     }
     PushPresets(peer, changed);
-    peer.Answer(Id(M::HS2C_ITEM_UNMOUNT), txn,
+    peer.Answer(VxWireId(M::HS2C_ITEM_UNMOUNT), txn,
                 VxBodyBytes(VxPkt_HS2C_ITEM_UNMOUNT(std::uint16_t{0}, kSkillKind, request.m_uniqueId,
                                                     request.m_presetIndex, slotIndex)));
     return true;
@@ -152,8 +148,8 @@ void PlayResearch(VxTestPeer& peer, const VxSkillScriptOptions& o, SkillState& s
     }
     VxPushItemRecords(peer, changed);
     if (!removed.empty())
-        peer.Push(Id(M::HS2C_ITEM_REMOVE_INFOS), VxBodyBytes(VxPkt_HS2C_ITEM_REMOVE_INFOS(removed)));
-    peer.Answer(Id(M::HS2C_ITEM_COMBINATION_RESEARCH), txn,
+        peer.Push(VxWireId(M::HS2C_ITEM_REMOVE_INFOS), VxBodyBytes(VxPkt_HS2C_ITEM_REMOVE_INFOS(removed)));
+    peer.Answer(VxWireId(M::HS2C_ITEM_COMBINATION_RESEARCH), txn,
                 VxBodyBytes(VxPkt_HS2C_ITEM_COMBINATION_RESEARCH(result, request.m_itemKind, gains)));
 }
 
@@ -206,7 +202,7 @@ VxTestPeer::Script VxSkillScript(VxSkillScriptOptions o, VxTestPeer::Script next
             case M::C2HS_PRESET_SELECT: {
                 VxPkt_C2HS_PRESET_SELECT request;
                 if (VxReadRequest(frame, request))
-                    peer.Answer(Id(M::HS2C_PRESET_SELECT), txn,
+                    peer.Answer(VxWireId(M::HS2C_PRESET_SELECT), txn,
                                 VxBodyBytes(VxPkt_HS2C_PRESET_SELECT(o.selectResult, request.m_presetKind,
                                                                      request.m_presetIndex)));
                 return;
@@ -214,7 +210,7 @@ VxTestPeer::Script VxSkillScript(VxSkillScriptOptions o, VxTestPeer::Script next
             case M::C2HS_PRESET_EXPANSION_SLOT: {
                 VxPkt_C2HS_PRESET_EXPANSION_SLOT request;
                 if (VxReadRequest(frame, request))
-                    peer.Answer(Id(M::HS2C_PRESET_EXPANSION_SLOT), txn,
+                    peer.Answer(VxWireId(M::HS2C_PRESET_EXPANSION_SLOT), txn,
                                 VxBodyBytes(VxPkt_HS2C_PRESET_EXPANSION_SLOT(o.expansionResult, request.m_presetKind,
                                                                              request.m_step)));
                 return;

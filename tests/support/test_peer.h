@@ -50,6 +50,12 @@ struct VxPeerFrame {
     std::uint32_t TransactionId() const;
 };
 
+// The wire value of a message id of any server's id enumeration.
+template <class Id>
+constexpr std::uint16_t VxWireId(Id id) {
+    return static_cast<std::uint16_t>(id);
+}
+
 // The transaction id a client request names; 0 for a body too short to hold one.
 inline std::int32_t VxRequestTxn(const VxPeerFrame& frame) {
     return frame.BodyBytes().size() >= 4 ? static_cast<std::int32_t>(frame.TransactionId()) : 0;

@@ -6,10 +6,6 @@ namespace {
 
 using M = VxHostMsgId;
 
-std::uint16_t Id(M id) {
-    return static_cast<std::uint16_t>(id);
-}
-
 constexpr std::uint16_t kRewardSuccess = 0;
 constexpr std::uint16_t kRewardDuplicate = 1;
 
@@ -38,7 +34,7 @@ void PushInfo(VxTestPeer& peer, const VxTutorialScriptOptions& o, const VxTutori
         std::lock_guard lock(o.record->mutex);
         o.record->pushes.push_back(info);
     }
-    peer.Push(Id(M::HS2C_HUNTER_TUTORIAL_INFO), VxBodyBytes(VxPkt_HS2C_HUNTER_TUTORIAL_INFO(info)));
+    peer.Push(VxWireId(M::HS2C_HUNTER_TUTORIAL_INFO), VxBodyBytes(VxPkt_HS2C_HUNTER_TUTORIAL_INFO(info)));
 }
 
 void PlayReward(VxTestPeer& peer, const VxTutorialScriptOptions& o, TutorialState& state, std::int32_t questId,
@@ -62,7 +58,7 @@ void PlayReward(VxTestPeer& peer, const VxTutorialScriptOptions& o, TutorialStat
         o.record->rewardRequests.push_back(questId);
         if (result == kRewardSuccess) o.record->rewarded.push_back(questId);
     }
-    peer.Answer(Id(M::HS2C_HUNTER_TUTORIAL_REWARD), txn,
+    peer.Answer(VxWireId(M::HS2C_HUNTER_TUTORIAL_REWARD), txn,
                 VxBodyBytes(VxPkt_HS2C_HUNTER_TUTORIAL_REWARD(result, questId, rewards)));
     // The next quest follows the granted reward.
     if (result == kRewardSuccess) PushInfo(peer, o, next);

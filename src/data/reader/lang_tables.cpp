@@ -1,12 +1,16 @@
 #include "data/reader/lang_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "app/util/little_endian.h"
 #include "data/reader/data_manager.h"
 #include "data/reader/table_layout.h"
 #include "data/reader/table_lines.h"
@@ -113,77 +117,139 @@ struct LangCell {
 // cell differs gets its own copy first (holding the rows before this one); at row 0 a language without
 // a dictionary whose cell equals an earlier language's, that one still empty, starts sharing it. Each
 // dictionary is then filed once, through its first language.
+// The dictionary the reader files into for language, as Find gives it; null when it has none.
+template <class Dict>
+Dict* FindFiled(VxLangHolding<Dict>& holding, int language) {
+    return const_cast<Dict*>(std::as_const(holding).Find(language));  // the holding is the reader's to fill
+}
+
 template <class Dict, class File>
 void FileLangRow(VxLangHolding<Dict>& holding, const std::vector<LangCell>& cells, int rowIndex,
                  std::size_t reserve, const File& file) {
     const int n = static_cast<int>(cells.size());
-    thread_local std::vector<const Dict*> dicts;
-    thread_local std::vector<int> sources;  // per language: the earlier one whose dictionary it reads, or -1
-    dicts.assign(cells.size(), nullptr);
-    sources.assign(cells.size(), -1);
+    // Per language: the dictionary it reads, and the earlier language whose dictionary it reads, or -1.
+    // On the stack for the usual number of languages.
+    constexpr std::size_t kOnStack = 16;
+    std::array<Dict*, kOnStack> dictsOnStack;  // each set before it is read
+    std::array<int, kOnStack> sourcesOnStack;
+    thread_local std::vector<Dict*> dictsOnHeap;
+    thread_local std::vector<int> sourcesOnHeap;
+    Dict** dicts = dictsOnStack.data();
+    int* sources = sourcesOnStack.data();
+    if (cells.size() > kOnStack) {
+        dictsOnHeap.assign(cells.size(), nullptr);
+        sourcesOnHeap.assign(cells.size(), -1);
+        dicts = dictsOnHeap.data();
+        sources = sourcesOnHeap.data();
+    } else {
+        std::fill_n(sources, cells.size(), -1);
+    }
     const auto isEmpty = [](const Dict* d) { return !d || d->empty(); };
     // Final once found: a later language only ever gives an earlier one a dictionary it did not have.
     const auto sourceOf = [&](int j) {
         for (int k = 0; k < j; ++k)
-            if (dicts[static_cast<std::size_t>(k)] &&
-                dicts[static_cast<std::size_t>(k)] == dicts[static_cast<std::size_t>(j)])
-                return k;
+            if (dicts[k] && dicts[k] == dicts[j]) return k;
         return -1;
     };
     for (int j = 0; j < n; ++j) {
         const auto uj = static_cast<std::size_t>(j);
-        dicts[uj] = holding.Find(j);
+        dicts[j] = FindFiled(holding, j);
         const int source = sourceOf(j);
         if (source >= 0) {
             if (cells[uj] == cells[static_cast<std::size_t>(source)])
-                sources[uj] = source;
+                sources[j] = source;
             else
-                dicts[uj] = &holding.GetOrAdd(j);
+                dicts[j] = &holding.GetOrAdd(j);
             continue;
         }
         // Only a language without a dictionary yet: one that exists may have been handed out.
-        if (rowIndex != 0 || j == 0 || dicts[uj]) continue;
+        if (rowIndex != 0 || j == 0 || dicts[j]) continue;
         for (int k = 0; k < j; ++k) {
             const auto uk = static_cast<std::size_t>(k);
-            if (cells[uk] == cells[uj] && isEmpty(dicts[uk])) {
+            if (cells[uk] == cells[uj] && isEmpty(dicts[k])) {
                 holding.Share(j, k);
-                dicts[uk] = holding.Find(k);
-                dicts[uj] = dicts[uk];
-                sources[uj] = sourceOf(j);
+                dicts[k] = FindFiled(holding, k);
+                dicts[j] = dicts[k];
+                sources[j] = sourceOf(j);
                 break;
             }
         }
     }
-    for (int j = 0; j < n; ++j)
-        if (sources[static_cast<std::size_t>(j)] < 0)
-            file(LanguageHolding(holding, j, reserve), j, cells[static_cast<std::size_t>(j)]);
+    for (int j = 0; j < n; ++j) {
+        if (sources[j] >= 0) continue;
+        Dict& dict = dicts[j] && reserve == 0 ? *dicts[j] : LanguageHolding(holding, j, reserve);
+        file(dict, j, cells[static_cast<std::size_t>(j)]);
+    }
 }
 
-// Rows are read into one object per shape and thread, so their lists of texts keep their storage.
-template <class Row>
-Row& ScratchRow() {
-    thread_local Row row;
-    return row;
+// Whether two cells hold the same bytes; inline, as most cells are a few dozen bytes.
+bool SameBytes(VxRawText a, VxRawText b) {
+    if (a.size != b.size) return false;
+    if (a.data == b.data || a.size == 0) return true;
+    const std::size_t n = a.size;
+    if (n < 8) {
+        unsigned diff = 0;
+        for (std::size_t i = 0; i < n; ++i) diff |= static_cast<unsigned>(a.data[i] ^ b.data[i]);
+        return diff == 0;
+    }
+    std::uint64_t x = 0, y = 0;
+    for (std::size_t i = 0; i + 8 <= n; i += 8) {
+        std::memcpy(&x, a.data + i, 8);
+        std::memcpy(&y, b.data + i, 8);
+        if (x != y) return false;
+    }
+    std::memcpy(&x, a.data + n - 8, 8);  // the tail, overlapping the last whole word
+    std::memcpy(&y, b.data + n - 8, 8);
+    return x == y;
 }
 
-// The decoded, trimmed cells of a row's texts, one per language; with firstTextKeys each is keyed by
-// the first non-empty text up to its language. The views stay valid until the next row.
-const std::vector<LangCell>& Cells(const std::vector<VxRawText>& texts, bool firstTextKeys) {
+// A column's read, its error named after the column as the layout's own read names it.
+template <class Read>
+auto InColumn(const VxLayoutInfo& layout, std::size_t column, const Read& read) {
+    try {
+        return read();
+    } catch (const VxTableParseError& e) {
+        throw VxTableParseError("column '" + layout.columns()[column].name + "': " + e.what());
+    }
+}
+
+// The row's per-language cells at readPos (the manager's read position), read in one pass with the
+// position kept local: each str cell bounds-checked as VxRowReads::RawStr checks it (a count outside
+// the file fails; a negative count or one past the end gives the empty text, the position moving by
+// 2 + N anyway), then decoded and trimmed as VxRowReads::Text does; with firstTextKeys each is keyed by
+// the first non-empty text up to its language. Cells stand in the order of the layout's text column
+// (column 1). The views stay valid until the next row.
+const std::vector<LangCell>& ReadCells(const VxDataManager& dm, const VxDataManager::Bytes& bytes, int& readPos,
+                                       const VxLayoutInfo& layout, bool firstTextKeys) {
     thread_local std::vector<LangCell> cells;
     thread_local std::vector<std::string> repaired;  // per language: a malformed text's decoded form
-    cells.resize(texts.size());
-    if (repaired.size() < texts.size()) repaired.resize(texts.size());
+    const auto n = static_cast<std::size_t>(std::max(dm.LangCount(), 0));
+    cells.resize(n);
+    if (repaired.size() < n) repaired.resize(n);
+    const std::uint8_t* const data = bytes.data();
+    const auto size = static_cast<std::int64_t>(bytes.size());
+    std::int64_t pos = readPos;
+    VxRawText previous;
     std::string_view key;
-    for (std::size_t j = 0; j < texts.size(); ++j) {
+    for (std::size_t j = 0; j < n; ++j) {
+        if (pos < 0 || pos > size - 2) [[unlikely]] {
+            readPos = static_cast<int>(pos);
+            InColumn(layout, 1, [&] { return dm.ShortAtOffset(readPos); });  // fails as the reader does
+        }
+        const auto count = VxLittleEndian::Load<std::int16_t>(data + pos);
+        const std::int64_t next = pos + 2 + count;
+        VxRawText raw;
+        if (count >= 0 && next <= size) raw = {data + pos + 2, static_cast<std::size_t>(count)};
+        pos = std::clamp<std::int64_t>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         // A cell with the bytes of the one before it (a language without texts of its own) reads as
-        // that one did.
-        const bool same =
-            j > 0 && texts[j].size == texts[j - 1].size &&
-            (texts[j].size == 0 || std::memcmp(texts[j].data, texts[j - 1].data, texts[j].size) == 0);
-        const std::string_view text = same ? cells[j - 1].text : VxRowReads::Text(texts[j], repaired[j]);
+        // that one did, its views shared.
+        const std::string_view text =
+            j > 0 && SameBytes(raw, previous) ? cells[j - 1].text : VxRowReads::Text(raw, repaired[j]);
         if (firstTextKeys && key.empty()) key = text;
         cells[j] = {key, text};
+        previous = raw;
     }
+    readPos = static_cast<int>(pos);
     return cells;
 }
 
@@ -220,39 +286,41 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
             return;
         }
         case VxLangShape::INT_KEY: {
-            auto& row = ScratchRow<VxLangIntRow>();
-            VxLangIntRow::Layout().Read(*this, row);
+            const auto& layout = VxLangIntRow::Layout();
+            const std::int32_t key = InColumn(layout, 0, [&] { return VxRowReads::I32(*this); });
+            const auto& cells = ReadCells(*this, *m_bytes, m_readPos, layout, false);
             const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
-            const auto& cells = Cells(row.m_texts, false);
             auto& holding = StoreFor(this->*table.intHolding, rowIndex, m_bytes->size());
             FileLangRow(holding, cells, rowIndex, reserve,
                         [&](VxLangIntDict& dict, int language, const LangCell& cell) {
-                            if (!dict.TryAdd(row.m_key, Filed(holding, table, cell.text)))
-                                Repeated(std::to_string(row.m_key), language);
+                            if (!dict.TryAdd(key, Filed(holding, table, cell.text)))
+                                Repeated(std::to_string(key), language);
                         });
             return;
         }
         case VxLangShape::TEXT_KEY: {
-            auto& row = ScratchRow<VxLangTextRow>();
-            VxLangTextRow::Layout().Read(*this, row);
+            const auto& layout = VxLangTextRow::Layout();
+            thread_local std::string repairedKey;
+            const std::string_view keyRead =
+                InColumn(layout, 0, [&] { return VxRowReads::Text(*this, repairedKey); });
+            const auto& cells = ReadCells(*this, *m_bytes, m_readPos, layout, false);
             const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
-            const auto& cells = Cells(row.m_texts, false);
             auto& holding = StoreFor(this->*table.textHolding, rowIndex, m_bytes->size());
-            const VxLangText key = VxLangText::Stored(holding.Texts().Add(row.m_key));  // one for all
+            const VxLangText key = VxLangText::Stored(holding.Texts().Add(keyRead));  // one for all
             FileLangRow(holding, cells, rowIndex, reserve,
                         [&](VxLangTextDict& dict, int language, const LangCell& cell) {
                             if (!dict.TryAdd(key, Filed(holding, table, cell.text)))
-                                Repeated(row.m_key, language);
+                                Repeated(std::string(keyRead), language);
                         });
             return;
         }
         case VxLangShape::FIRST_TEXT_KEY: {
-            auto& row = ScratchRow<VxLangNumberedRow>();
-            VxLangNumberedRow::Layout().Read(*this, row);
-            const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
+            const auto& layout = VxLangNumberedRow::Layout();
+            InColumn(layout, 0, [&] { return VxRowReads::I32(*this); });  // the row number, unused
             // Filed under the first non-empty text met so far, as read (before the line-break
             // conversion); the texts before it go under the empty key.
-            const auto& cells = Cells(row.m_texts, true);
+            const auto& cells = ReadCells(*this, *m_bytes, m_readPos, layout, true);
+            const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
             auto& holding = StoreFor(this->*table.textHolding, rowIndex, m_bytes->size());
             std::string_view keyRead;
             VxLangText key = VxLangText::Stored({});
@@ -269,10 +337,10 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
             return;
         }
         case VxLangShape::LIST: {
-            auto& row = ScratchRow<VxLangNumberedRow>();
-            VxLangNumberedRow::Layout().Read(*this, row);
+            const auto& layout = VxLangNumberedRow::Layout();
+            InColumn(layout, 0, [&] { return VxRowReads::I32(*this); });  // the row number, unused
+            const auto& cells = ReadCells(*this, *m_bytes, m_readPos, layout, false);
             const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
-            const auto& cells = Cells(row.m_texts, false);
             FileLangRow(this->*table.listHolding, cells, rowIndex, reserve,
                         [&](VxLangList& list, int, const LangCell& cell) {
                             list.push_back(Prepared(table, cell.text));

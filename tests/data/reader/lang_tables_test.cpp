@@ -183,6 +183,71 @@ TEST_F(LangTablesTest, ARowCutShortFilesNoneOfItsTexts) {
     EXPECT_EQ(dm().m_langTable.Find(1)->size(), 1u);
 }
 
+TEST_F(LangTablesTest, ARowCutShortInItsTextsNamesTheColumnInEveryShape) {
+    LoadLanguages({"ko", "en", "ja"});
+    // Row 1 of each file ends after its Korean text: the error names the text column and the offset of
+    // the missing count, and row 0 stays filed in every language.
+    struct Case {
+        const char* asset;
+        ByteBuilder bytes;
+        const char* error;
+    };
+    const std::vector<Case> cases{
+        {"05_LANG_NOTICE_V01",
+         ByteBuilder().I32(2).Prefix().I32(1).Str("가").Str("a").Str("a").Prefix().I32(2).Str("나"),
+         "table 05_LANG_NOTICE_V01: parse stopped: row 1 of 2: column 'text': a read of 2 bytes at offset 32"},
+        {"11_LANG_SHOP_V01",
+         ByteBuilder().I32(2).Prefix().Str("k").Str("가").Str("a").Str("a").Prefix().Str("m").Str("나"),
+         "table 11_LANG_SHOP_V01: parse stopped: row 1 of 2: column 'text': a read of 2 bytes at offset 30"},
+        {"06_LANG_OPTION_V01",
+         ByteBuilder().I32(2).Prefix().I32(1).Str("가").Str("a").Str("a").Prefix().I32(2).Str("나"),
+         "table 06_LANG_OPTION_V01: parse stopped: row 1 of 2: column 'text': a read of 2 bytes at offset 32"},
+    };
+    for (const auto& c : cases) {
+        ExpectError(c.error);
+        EXPECT_FALSE(ParseAs(c.asset, c.bytes)) << c.asset;
+    }
+    for (int language = 0; language < 3; ++language) {
+        EXPECT_EQ(Found(dm().m_langTable.Find(language)).size(), 1u) << language;
+        EXPECT_EQ(Found(dm().m_langShopTable.Find(language)).size(), 1u) << language;
+        EXPECT_EQ(Found(dm().m_langOptionTable.Find(language)).size(), 1u) << language;
+    }
+    EXPECT_EQ(Found(Found(dm().m_langTable.Find(2)).Find(1)), "a");
+    EXPECT_EQ(Found(Found(dm().m_langShopTable.Find(0)).Find("k")), "가");
+    EXPECT_EQ(Found(Found(dm().m_langOptionTable.Find(1)).Find("가")), "a");
+}
+
+TEST_F(LangTablesTest, NeighbouringTextsThatDifferInOneByteStayApart) {
+    LoadLanguages({"ko", "en", "ja"});
+    // Each row's en and ja texts have one length and differ only in their first, a middle or their
+    // last byte: ja must keep its own text whatever the length (short, one word, words and a tail).
+    struct Case {
+        std::int32_t key;
+        std::string en;
+        std::string ja;
+    };
+    const std::vector<Case> cases{
+        {1, "a", "b"},
+        {2, "abcdefg", "abcdefh"},
+        {3, "abcdefgh", "abcdefgi"},
+        {4, "abcdefghi", "abcdefghj"},
+        {5, "abcdefghijklmnop", "abcdefghijklmnoq"},
+        {6, "abcdefghijklmnopq", "abcdefghijklmnopr"},
+        {7, "abcdefghijklmnopq", "xbcdefghijklmnopq"},
+        {8, "abcdefghijklmnopq", "abcdefghiXklmnopq"},
+        {9, "abcdefghijklmnopq", "abcdefghijklmnopq"},
+    };
+    std::vector<std::pair<std::int32_t, std::vector<std::string>>> rows;
+    for (const auto& c : cases) rows.push_back({c.key, {"가", c.en, c.ja}});
+    ASSERT_TRUE(ParseAs("05_LANG_NOTICE_V01", File<std::int32_t>(rows)));
+    const auto& english = Found(dm().m_langTable.Find(1));
+    const auto& japanese = Found(dm().m_langTable.Find(2));
+    for (const auto& c : cases) {
+        EXPECT_EQ(Found(english.Find(c.key)), c.en) << c.key;
+        EXPECT_EQ(Found(japanese.Find(c.key)), c.ja) << c.key;
+    }
+}
+
 TEST_F(LangTablesTest, AHugeRowCountReservesOnlyWhatTheFileCanHold) {
     LoadLanguages(kNine);
     // 2^31 - 1 rows announced, one there: the holdings are sized for what the file can hold, the row

@@ -270,7 +270,9 @@ void VxDataManager::ParseFrame(const RowReader& DoLoop, const EndCallback& DoEnd
         const int rowStart = m_readPos;
         t_rowsLeft = static_cast<std::size_t>(
             std::min<std::int64_t>(rowCount - i, 1 + std::max<std::int64_t>(size - rowStart, 0) / 3));
-        Need(m_readPos, 2);  // the row prefix, skipped unread
+        // The row prefix, skipped unread; Need names the read that fails (checked inline first, as every
+        // row passes it).
+        if (m_readPos < 0 || m_readPos > size - 2) Need(m_readPos, 2);
         m_readPos += 2;
         DoLoop(i, rowCount);
         if (m_readPos <= rowStart)

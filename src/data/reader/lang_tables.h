@@ -6,8 +6,8 @@
 // that language's dictionary (or list), both in row order. The filing rules (which key, which texts
 // get their backslash-n turned into a line break) are the readers' in lang_tables.cpp.
 //
-// A row's texts are read undecoded (VxRawText), every one bounds-checked before any is filed, then
-// each is decoded, trimmed and converted once, straight into its holding's text store: a dictionary
+// A row's texts are read in one pass over the row, every one bounds-checked, decoded and trimmed
+// before any is filed, then converted once, straight into its holding's text store: a dictionary
 // keeps views into the store (VxLangText), keys and texts alike, so filing a text allocates nothing of
 // its own.
 //

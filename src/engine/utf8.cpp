@@ -353,6 +353,25 @@ constexpr ShortShuffleTables MakeShortShuffleTables() {
 
 constexpr ShortShuffleTables kShortShuffleTables = MakeShortShuffleTables();
 
+// The bytes of v picked by the sixteen indices at `from` (an index with its top bit set picks zero).
+[[gnu::always_inline]] ENGINE_UTF8_SHUFFLE_TARGET inline __m128i Shuffle(__m128i v,
+                                                                     const std::uint8_t* from) {
+    return _mm_shuffle_epi8(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+}
+
+// Each half's source for the byte shuffles, from the lead, second and third bytes of eight lanes: of its
+// four lanes, lead bytes 0-3, third bytes 4-7 and second bytes 8-11.
+[[gnu::always_inline]] ENGINE_UTF8_SHUFFLE_TARGET inline void HalfSources(U16x8 lead, U16x8 second,
+                                                                         U16x8 third, __m128i& low,
+                                                                         __m128i& high) {
+    const __m128i ls = _mm_packus_epi16(reinterpret_cast<__m128i>(lead), reinterpret_cast<__m128i>(second));
+    const __m128i tt = _mm_packus_epi16(reinterpret_cast<__m128i>(third), reinterpret_cast<__m128i>(third));
+    const __m128i a = _mm_unpacklo_epi32(ls, tt);  // lead 0-3, third 0-3, lead 4-7, third 4-7
+    const __m128i b = _mm_unpackhi_epi32(ls, tt);  // second 0-3, third 0-3, second 4-7, third 4-7
+    low = _mm_unpacklo_epi64(a, b);
+    high = _mm_unpackhi_epi64(a, b);
+}
+
 // Eight units as PutUtf8Block takes them. Blocks of ASCII and three-byte letters only (Hangul, kana,
 // CJK and their spaces and stops) take one byte shuffle per half; a block with a two-byte unit goes
 // through PutUtf8Block.
@@ -363,21 +382,15 @@ constexpr ShortShuffleTables kShortShuffleTables = MakeShortShuffleTables();
     const U16x8 lead = (one & v) | (~one & (0xE0u | (v >> 12)));
     const U16x8 second = 0x80u | ((v >> 6) & 0x3Fu);
     const U16x8 third = 0x80u | (v & 0x3Fu);
-    const __m128i ls = _mm_packus_epi16(reinterpret_cast<__m128i>(lead), reinterpret_cast<__m128i>(second));
-    const __m128i tt = _mm_packus_epi16(reinterpret_cast<__m128i>(third), reinterpret_cast<__m128i>(third));
-    const __m128i a = _mm_unpacklo_epi32(ls, tt);  // lead 0-3, third 0-3, lead 4-7, third 4-7
-    const __m128i b = _mm_unpackhi_epi32(ls, tt);  // second 0-3, third 0-3, second 4-7, third 4-7
+    __m128i low, high;
+    HalfSources(lead, second, third, low, high);
     const auto bits = static_cast<unsigned>(_mm_movemask_epi8(
         _mm_packs_epi16(reinterpret_cast<__m128i>(one), reinterpret_cast<__m128i>(one))));
-    const unsigned low = bits & 0xF, high = (bits >> 4) & 0xF;
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
-                     _mm_shuffle_epi8(_mm_unpacklo_epi64(a, b),
-                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(kShortShuffleTables.from[low]))));
-    o += kShortShuffleTables.length[low];
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
-                     _mm_shuffle_epi8(_mm_unpackhi_epi64(a, b),
-                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(kShortShuffleTables.from[high]))));
-    return o + kShortShuffleTables.length[high];
+    const unsigned lowPattern = bits & 0xF, highPattern = (bits >> 4) & 0xF;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), Shuffle(low, kShortShuffleTables.from[lowPattern]));
+    o += kShortShuffleTables.length[lowPattern];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), Shuffle(high, kShortShuffleTables.from[highPattern]));
+    return o + kShortShuffleTables.length[highPattern];
 }
 #endif
 
@@ -532,22 +545,18 @@ ENGINE_UTF8_SHUFFLE_TARGET inline Utf8Halves ToUtf8Halves(__m128i units) {
         second = 0x80u | ((v >> 6) & 0x3Fu);
     }
     const U16x8 third = 0x80u | (v & 0x3Fu);
-    const __m128i ls = _mm_packus_epi16(reinterpret_cast<__m128i>(lead), reinterpret_cast<__m128i>(second));
-    const __m128i tt = _mm_packus_epi16(reinterpret_cast<__m128i>(third), reinterpret_cast<__m128i>(third));
-    const __m128i a = _mm_unpacklo_epi32(ls, tt);  // lead 0-3, third 0-3, lead 4-7, third 4-7
-    const __m128i b = _mm_unpackhi_epi32(ls, tt);  // second 0-3, third 0-3, second 4-7, third 4-7
+    __m128i low, high;
+    HalfSources(lead, second, third, low, high);
     // Bits 0-7: the lanes of two bytes or more; bits 8-15: those of three.
     const auto bits = static_cast<unsigned>(_mm_movemask_epi8(
         _mm_packs_epi16(reinterpret_cast<__m128i>(~one), reinterpret_cast<__m128i>(~belowThree))));
-    const unsigned low = kShuffleTables.pattern[(bits & 0xF) | ((bits >> 4) & 0xF0)];
-    const unsigned high = kShuffleTables.pattern[((bits >> 4) & 0xF) | ((bits >> 8) & 0xF0)];
+    const unsigned lowPattern = kShuffleTables.pattern[(bits & 0xF) | ((bits >> 4) & 0xF0)];
+    const unsigned highPattern = kShuffleTables.pattern[((bits >> 4) & 0xF) | ((bits >> 8) & 0xF0)];
     Utf8Halves h;
-    h.bytes[0] = _mm_shuffle_epi8(_mm_unpacklo_epi64(a, b),
-                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(kHalfShuffleTables.from[low])));
-    h.bytes[1] = _mm_shuffle_epi8(_mm_unpackhi_epi64(a, b),
-                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(kHalfShuffleTables.from[high])));
-    h.length[0] = kShuffleTables.length[low];
-    h.length[1] = kShuffleTables.length[high];
+    h.bytes[0] = Shuffle(low, kHalfShuffleTables.from[lowPattern]);
+    h.bytes[1] = Shuffle(high, kHalfShuffleTables.from[highPattern]);
+    h.length[0] = kShuffleTables.length[lowPattern];
+    h.length[1] = kShuffleTables.length[highPattern];
     return h;
 }
 
@@ -560,8 +569,7 @@ constexpr std::uint8_t kWindow[48] = {
 // Bytes s..s+15 (s <= 8) of the two halves one after the other, zeros past them.
 ENGINE_UTF8_SHUFFLE_TARGET inline __m128i Utf8Window(const Utf8Halves& h, size_t s) {
     const std::uint8_t* at = kWindow + 16 + s;
-    return _mm_or_si128(_mm_shuffle_epi8(h.bytes[0], _mm_loadu_si128(reinterpret_cast<const __m128i*>(at))),
-                        _mm_shuffle_epi8(h.bytes[1], _mm_loadu_si128(reinterpret_cast<const __m128i*>(at - h.length[0]))));
+    return _mm_or_si128(Shuffle(h.bytes[0], at), Shuffle(h.bytes[1], at - h.length[0]));
 }
 
 // The first n (at most the halves' length) bytes of the halves at o, nothing stored past them: two
@@ -595,7 +603,9 @@ bool AnySurrogate(__m128i units) {
 // changes), the odd final byte as U+FFFD: one load (zeros past the text) both measures and converts,
 // the padding lanes coming out as one zero byte each at the end, left off. False, out untouched, when
 // a surrogate is met.
-ENGINE_UTF8_SHUFFLE_TARGET bool PutUtf8Short(const unsigned char* p, size_t units, bool odd, std::string& out) {
+[[gnu::always_inline]] ENGINE_UTF8_SHUFFLE_TARGET inline bool PutUtf8Short(const unsigned char* p,
+                                                                          size_t units, bool odd,
+                                                                          std::string& out) {
     const __m128i v = LoadShort(p, 2 * units);
     if (AnySurrogate(v)) return false;
     const Utf8Halves h = ToUtf8Halves(v);
@@ -606,6 +616,29 @@ ENGINE_UTF8_SHUFFLE_TARGET bool PutUtf8Short(const unsigned char* p, size_t unit
     PutUtf8Exactly(h, length, o);
     if (odd) PutUtf8(o + length, kReplacementChar);
     return true;
+}
+
+// Eight units to a few kilobytes: one pass into a scratch buffer, then one copy into the string. Its
+// own function, so that shorter texts do not pay for the scratch buffer's frame.
+constexpr size_t kScratchUnits = 1024;
+
+[[gnu::noinline]] ENGINE_UTF8_SHUFFLE_TARGET void PutUtf8ThroughScratch(const unsigned char* p, size_t units,
+                                                                       bool odd, std::string& out) {
+    char scratch[3 * kScratchUnits + 32];
+    char* o = PutUtf8OnePass(p, units, scratch);
+    if (odd) o = PutUtf8(o, kReplacementChar);
+    // The size is set only when it changes (a string read again at its length keeps it), and the
+    // bytes go over sixteen at a time, the last sixteen overlapping.
+    const size_t length = static_cast<size_t>(o - scratch);
+    if (out.size() != length) out.resize(length);
+    CopyOverlapping(scratch, length, out.data());
+}
+
+void Utf16LEToUtf8Portable(const unsigned char* p, size_t count, std::string& out, bool shuffle);
+
+// A text of fewer than eight units; by the portable path when it holds a surrogate.
+ENGINE_UTF8_SHUFFLE_TARGET void PutUtf8ShortText(const unsigned char* p, size_t count, std::string& out) {
+    if (!PutUtf8Short(p, count / 2, count % 2 != 0, out)) Utf16LEToUtf8Portable(p, count, out, true);
 }
 
 // For each mask of eight lanes, the byte shuffle that moves the marked 16-bit lanes to the front.
@@ -840,13 +873,20 @@ int BestUtf16ToUtf8Level() {
 #endif
 }
 
-int Utf16ToUtf8Level() {
-    const int level = g_utf16ToUtf8Level.load(std::memory_order_relaxed);
-    if (level >= 0) [[likely]]
-        return level;
+#if !ENGINE_UTF8_ONE_PASS
+void Utf16LEToUtf8Portable(const unsigned char* p, size_t count, std::string& out, bool shuffle);
+#endif
+
+// Out of line, so that the conversions' dispatch keeps no registers for it.
+[[gnu::noinline, gnu::cold]] int SetBestUtf16ToUtf8Level() {
     const int best = BestUtf16ToUtf8Level();
     g_utf16ToUtf8Level.store(best, std::memory_order_relaxed);
     return best;
+}
+
+int Utf16ToUtf8Level() {
+    const int level = g_utf16ToUtf8Level.load(std::memory_order_relaxed);
+    return level >= 0 ? level : SetBestUtf16ToUtf8Level();
 }
 
 }  // namespace
@@ -1072,25 +1112,25 @@ void ForceUtf16ToUtf8Path(Utf16ToUtf8Path path) {
 }
 
 void Utf16LEToUtf8(const unsigned char* p, size_t count, std::string& out) {
-    const size_t units = count / 2;
-    const size_t odd = count % 2 != 0 ? 3 : 0;  // the final byte as U+FFFD
-    const int level = Utf16ToUtf8Level();
+    const bool shuffle = Utf16ToUtf8Level() >= 1;
 #if ENGINE_UTF8_ONE_PASS
-    if (units < 8 && level >= 1 && PutUtf8Short(p, units, odd != 0, out)) return;
-    // Eight units to a few kilobytes: one pass into a scratch buffer, then one copy into the string.
-    constexpr size_t kScratchUnits = 1024;
-    if (units >= 8 && units <= kScratchUnits && level >= 1) {
-        char scratch[3 * kScratchUnits + 32];
-        char* o = PutUtf8OnePass(p, units, scratch);
-        if (odd) o = PutUtf8(o, kReplacementChar);
-        // The size is set only when it changes (a string read again at its length keeps it), and the
-        // bytes go over sixteen at a time, the last sixteen overlapping.
-        const size_t length = static_cast<size_t>(o - scratch);
-        if (out.size() != length) out.resize(length);
-        CopyOverlapping(scratch, length, out.data());
-        return;
+    // Short texts in registers, texts up to a few kilobytes through the scratch buffer, each by a tail
+    // call (this dispatch keeps no registers of its own); longer ones by the portable path.
+    if (shuffle) {
+        const size_t units = count / 2;
+        if (units < 8) return PutUtf8ShortText(p, count, out);
+        if (units <= kScratchUnits) return PutUtf8ThroughScratch(p, units, count % 2 != 0, out);
     }
 #endif
+    Utf16LEToUtf8Portable(p, count, out, shuffle);
+}
+
+namespace {
+
+// The conversion without the paths of the SSSE3 check; `shuffle`: long texts may take byte shuffles.
+void Utf16LEToUtf8Portable(const unsigned char* p, size_t count, std::string& out, bool shuffle) {
+    const size_t units = count / 2;
+    const size_t odd = count % 2 != 0 ? 3 : 0;  // the final byte as U+FFFD
     // All ASCII (four units at a time): narrowed, eight units at a time.
     std::uint64_t seen = 0;
     unsigned tail = 0;
@@ -1127,7 +1167,7 @@ void Utf16LEToUtf8(const unsigned char* p, size_t count, std::string& out) {
             if (units >= 8) {
                 size_t block = 0;
 #if ENGINE_UTF8_SHUFFLE
-                if (level >= 1) block = PutUtf8Shuffled(p, (units - 1) / 8, o, end);
+                if (shuffle) block = PutUtf8Shuffled(p, (units - 1) / 8, o, end);
 #endif
                 for (; block + 8 < units; block += 8) o = PutUtf8x8Within(p + 2 * block, o, end, 0);
                 // The last one to eight units: the last eight loaded, those already written skipped.
@@ -1180,6 +1220,8 @@ void Utf16LEToUtf8(const unsigned char* p, size_t count, std::string& out) {
     if (odd) PutUtf8(o, kReplacementChar);
     out.resize(length);
 }
+
+}  // namespace
 
 std::string ToUtf16LE(std::u16string_view units) {
     std::string out;

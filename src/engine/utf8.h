@@ -7,8 +7,9 @@
 // so lone surrogates survive a round trip.
 // The conversions and checks step over runs of ASCII eight bytes (four UTF-16 units) at a time;
 // Utf16LEToUtf8 converts eight units at a time in the compiler's vector types where it has them. On
-// x86-64 (with SSSE3, checked once) texts convert in one pass each way, and UTF-8 of ASCII
-// and three-byte letters is checked and converted sixteen bytes at a time.
+// x86-64 (with SSSE3, checked once) texts convert in one pass each way (a text under eight units in
+// registers, stored straight into the string), and UTF-8 of ASCII and three-byte letters is checked and
+// converted sixteen bytes at a time.
 #pragma once
 
 #include <cstddef>

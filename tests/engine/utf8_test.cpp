@@ -182,13 +182,16 @@ std::string ToLe(std::string_view utf8) {
     return out;
 }
 
+// UTF-16LE bytes and the UTF-8 they read as.
+struct Utf16LECase {
+    const char* name;
+    std::string bytes;
+    std::string utf8;
+};
+
 TEST(Utf8, Utf16LittleEndianBytesToUtf8) {
     const std::string ascii9 = Le({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'});
-    struct Case {
-        const char* name;
-        std::string bytes;
-        std::string utf8;
-    } cases[] = {
+    const Utf16LECase cases[] = {
         {"empty", "", ""},
         {"one unit", Le({'A'}), "A"},
         {"nine ascii units", ascii9, "abcdefghi"},
@@ -206,7 +209,7 @@ TEST(Utf8, Utf16LittleEndianBytesToUtf8) {
         {"odd byte after ascii run", ascii9 + "z", "abcdefghi\xEF\xBF\xBD"},
         {"one odd byte alone", "z", "\xEF\xBF\xBD"},
     };
-    for (const Case& c : cases) EXPECT_EQ(FromLe(c.bytes), c.utf8) << c.name;
+    for (const Utf16LECase& c : cases) EXPECT_EQ(FromLe(c.bytes), c.utf8) << c.name;
 
     // Longer texts of every mix agree with the unit-by-unit conversion.
     for (const std::string& text : std::vector<std::string>{
@@ -422,18 +425,26 @@ void ConvertAt(const std::string& bytes, size_t offset, std::string& out) {
     Utf16LEToUtf8(buffer.data() + offset, bytes.size(), out);
 }
 
-// What a kept string holds before it is read over: nothing, more, less, or as much as the result.
-std::vector<std::string> KeptStrings(size_t resultSize) {
-    return {std::string(), std::string(resultSize + 9, '#'), std::string(resultSize / 2, '#'),
-            std::string(resultSize, '#')};
+// The bytes converted at each of `offsets` alignments into each kind of kept string: nothing, more,
+// less, or as much as the result. The path is the caller's.
+::testing::AssertionResult ConvertsEveryWay(const std::string& bytes, const std::string& expected,
+                                            size_t offsets) {
+    const size_t size = expected.size();
+    for (size_t offset = 0; offset < offsets; ++offset) {
+        for (std::string out : {std::string(), std::string(size + 9, '#'), std::string(size / 2, '#'),
+                                std::string(size, '#')}) {
+            const size_t before = out.size();
+            ConvertAt(bytes, offset, out);
+            if (out != expected)
+                return ::testing::AssertionFailure() << "offset " << offset << ", kept string of " << before
+                                                     << " bytes: got " << ::testing::PrintToString(out);
+        }
+    }
+    return ::testing::AssertionSuccess();
 }
 
 TEST(Utf8, ShortUtf16TextsIntoKeptStrings) {
-    struct Case {
-        const char* name;
-        std::string bytes;
-        std::string utf8;
-    } cases[] = {
+    const Utf16LECase cases[] = {
         {"empty", "", ""},
         {"a three-letter hangul name", Le({0xC6B4, 0xC601, 0xD300}), "\xEC\x9A\xB4\xEC\x98\x81\xED\x8C\x80"},
         {"seven units of every width", Le({0xAC00, ' ', 0xAC01, 'a', 0x3B1, 0xD7A3, 'z'}),
@@ -453,15 +464,8 @@ TEST(Utf8, ShortUtf16TextsIntoKeptStrings) {
     };
     for (Utf16ToUtf8Path path : kUtf16ToUtf8Paths) {
         const ForcedUtf16ToUtf8Path forced(path);
-        for (const Case& c : cases) {
-            for (size_t offset = 0; offset < 4; ++offset) {
-                for (std::string out : KeptStrings(c.utf8.size())) {
-                    ConvertAt(c.bytes, offset, out);
-                    EXPECT_EQ(out, c.utf8) << c.name << ", path " << static_cast<int>(path) << ", offset "
-                                           << offset;
-                }
-            }
-        }
+        for (const Utf16LECase& c : cases)
+            EXPECT_TRUE(ConvertsEveryWay(c.bytes, c.utf8, 4)) << c.name << ", path " << static_cast<int>(path);
     }
 }
 
@@ -487,14 +491,8 @@ TEST(Utf8, Utf16TextsOfEveryLengthAndAlignmentIntoKeptStrings) {
                 for (bool odd : {false, true}) {
                     const std::string bytes = ToUtf16LE(units) + (odd ? "z" : "");
                     const std::string expected = FromUtf16(units) + (odd ? "\xEF\xBF\xBD" : "");
-                    for (size_t offset = 0; offset < 16; ++offset) {
-                        for (std::string out : KeptStrings(expected.size())) {
-                            ConvertAt(bytes, offset, out);
-                            ASSERT_EQ(out, expected) << kind.name << ", " << n << " units, odd " << odd
-                                                     << ", path " << static_cast<int>(path) << ", offset "
-                                                     << offset;
-                        }
-                    }
+                    ASSERT_TRUE(ConvertsEveryWay(bytes, expected, 16))
+                        << kind.name << ", " << n << " units, odd " << odd << ", path " << static_cast<int>(path);
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include "engine/utf8.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -352,6 +353,25 @@ constexpr ShortShuffleTables MakeShortShuffleTables() {
 
 constexpr ShortShuffleTables kShortShuffleTables = MakeShortShuffleTables();
 
+// The bytes of v picked by the sixteen indices at `from` (an index with its top bit set picks zero).
+[[gnu::always_inline]] ENGINE_UTF8_SHUFFLE_TARGET inline __m128i Shuffle(__m128i v,
+                                                                     const std::uint8_t* from) {
+    return _mm_shuffle_epi8(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+}
+
+// Each half's source for the byte shuffles, from the lead, second and third bytes of eight lanes: of its
+// four lanes, lead bytes 0-3, third bytes 4-7 and second bytes 8-11.
+[[gnu::always_inline]] ENGINE_UTF8_SHUFFLE_TARGET inline void HalfSources(U16x8 lead, U16x8 second,
+                                                                         U16x8 third, __m128i& low,
+                                                                         __m128i& high) {
+    const __m128i ls = _mm_packus_epi16(reinterpret_cast<__m128i>(lead), reinterpret_cast<__m128i>(second));
+    const __m128i tt = _mm_packus_epi16(reinterpret_cast<__m128i>(third), reinterpret_cast<__m128i>(third));
+    const __m128i a = _mm_unpacklo_epi32(ls, tt);  // lead 0-3, third 0-3, lead 4-7, third 4-7
+    const __m128i b = _mm_unpackhi_epi32(ls, tt);  // second 0-3, third 0-3, second 4-7, third 4-7
+    low = _mm_unpacklo_epi64(a, b);
+    high = _mm_unpackhi_epi64(a, b);
+}
+
 // Eight units as PutUtf8Block takes them. Blocks of ASCII and three-byte letters only (Hangul, kana,
 // CJK and their spaces and stops) take one byte shuffle per half; a block with a two-byte unit goes
 // through PutUtf8Block.
@@ -362,21 +382,15 @@ constexpr ShortShuffleTables kShortShuffleTables = MakeShortShuffleTables();
     const U16x8 lead = (one & v) | (~one & (0xE0u | (v >> 12)));
     const U16x8 second = 0x80u | ((v >> 6) & 0x3Fu);
     const U16x8 third = 0x80u | (v & 0x3Fu);
-    const __m128i ls = _mm_packus_epi16(reinterpret_cast<__m128i>(lead), reinterpret_cast<__m128i>(second));
-    const __m128i tt = _mm_packus_epi16(reinterpret_cast<__m128i>(third), reinterpret_cast<__m128i>(third));
-    const __m128i a = _mm_unpacklo_epi32(ls, tt);  // lead 0-3, third 0-3, lead 4-7, third 4-7
-    const __m128i b = _mm_unpackhi_epi32(ls, tt);  // second 0-3, third 0-3, second 4-7, third 4-7
+    __m128i low, high;
+    HalfSources(lead, second, third, low, high);
     const auto bits = static_cast<unsigned>(_mm_movemask_epi8(
         _mm_packs_epi16(reinterpret_cast<__m128i>(one), reinterpret_cast<__m128i>(one))));
-    const unsigned low = bits & 0xF, high = (bits >> 4) & 0xF;
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
-                     _mm_shuffle_epi8(_mm_unpacklo_epi64(a, b),
-                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(kShortShuffleTables.from[low]))));
-    o += kShortShuffleTables.length[low];
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
-                     _mm_shuffle_epi8(_mm_unpackhi_epi64(a, b),
-                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(kShortShuffleTables.from[high]))));
-    return o + kShortShuffleTables.length[high];
+    const unsigned lowPattern = bits & 0xF, highPattern = (bits >> 4) & 0xF;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), Shuffle(low, kShortShuffleTables.from[lowPattern]));
+    o += kShortShuffleTables.length[lowPattern];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), Shuffle(high, kShortShuffleTables.from[highPattern]));
+    return o + kShortShuffleTables.length[highPattern];
 }
 #endif
 
@@ -485,6 +499,146 @@ ENGINE_UTF8_SHUFFLE_TARGET char* PutUtf8OnePass(const unsigned char* p, size_t u
         return o + left;
     }
     return PutUtf8BlockOf(v, o) - (8 - left);
+}
+
+// Per pattern of four lanes of one, two or three bytes (numbered as in kShuffleTables): where each
+// output byte comes from in a half's source of lead bytes 0-3, third bytes 4-7 and second bytes 8-11,
+// zero past the half's length.
+struct HalfShuffleTables {
+    std::uint8_t from[81][16];
+};
+
+constexpr HalfShuffleTables MakeHalfShuffleTables() {
+    HalfShuffleTables t{};
+    for (int pattern = 0; pattern < 81; ++pattern) {
+        int o = 0;
+        for (int k = 0, rest = pattern; k < 4; ++k, rest /= 3) {
+            const int length = rest % 3 + 1;
+            t.from[pattern][o++] = static_cast<std::uint8_t>(k);
+            if (length >= 2) t.from[pattern][o++] = static_cast<std::uint8_t>(8 + k);
+            if (length == 3) t.from[pattern][o++] = static_cast<std::uint8_t>(4 + k);
+        }
+        while (o < 16) t.from[pattern][o++] = 0x80;
+    }
+    return t;
+}
+
+constexpr HalfShuffleTables kHalfShuffleTables = MakeHalfShuffleTables();
+
+// The UTF-8 of eight units, none a surrogate, as two halves of four units, each in the low bytes of
+// its register with zeros above.
+struct Utf8Halves {
+    __m128i bytes[2];
+    unsigned length[2];
+};
+
+ENGINE_UTF8_SHUFFLE_TARGET inline Utf8Halves ToUtf8Halves(__m128i units) {
+    const auto v = reinterpret_cast<U16x8>(units);
+    const auto one = reinterpret_cast<U16x8>(v < 0x80u);
+    const auto belowThree = reinterpret_cast<U16x8>(v < 0x800u);
+    U16x8 lead, second;
+    if (AnyLane(belowThree & ~one)) {
+        lead = (one & v) | (belowThree & ~one & (0xC0u | (v >> 6))) | (~belowThree & (0xE0u | (v >> 12)));
+        second = 0x80u | (belowThree & (v & 0x3Fu)) | (~belowThree & ((v >> 6) & 0x3Fu));
+    } else {  // ASCII and three-byte letters only (Hangul, kana, CJK): fewer steps
+        lead = (one & v) | (~one & (0xE0u | (v >> 12)));
+        second = 0x80u | ((v >> 6) & 0x3Fu);
+    }
+    const U16x8 third = 0x80u | (v & 0x3Fu);
+    __m128i low, high;
+    HalfSources(lead, second, third, low, high);
+    // Bits 0-7: the lanes of two bytes or more; bits 8-15: those of three.
+    const auto bits = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_packs_epi16(reinterpret_cast<__m128i>(~one), reinterpret_cast<__m128i>(~belowThree))));
+    const unsigned lowPattern = kShuffleTables.pattern[(bits & 0xF) | ((bits >> 4) & 0xF0)];
+    const unsigned highPattern = kShuffleTables.pattern[((bits >> 4) & 0xF) | ((bits >> 8) & 0xF0)];
+    Utf8Halves h;
+    h.bytes[0] = Shuffle(low, kHalfShuffleTables.from[lowPattern]);
+    h.bytes[1] = Shuffle(high, kHalfShuffleTables.from[highPattern]);
+    h.length[0] = kShuffleTables.length[lowPattern];
+    h.length[1] = kShuffleTables.length[highPattern];
+    return h;
+}
+
+// Loaded at 16 + s: the byte shuffle that takes bytes s..s+15 of a register, zeros outside it.
+constexpr std::uint8_t kWindow[48] = {
+    0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
+    0,    1,    2,    3,    4,    5,    6,    7,    8,    9,    10,   11,   12,   13,   14,   15,
+    0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80};
+
+// Bytes s..s+15 (s <= 8) of the two halves one after the other, zeros past them.
+ENGINE_UTF8_SHUFFLE_TARGET inline __m128i Utf8Window(const Utf8Halves& h, size_t s) {
+    const std::uint8_t* at = kWindow + 16 + s;
+    return _mm_or_si128(Shuffle(h.bytes[0], at), Shuffle(h.bytes[1], at - h.length[0]));
+}
+
+// The first n (at most the halves' length) bytes of the halves at o, nothing stored past them: two
+// overlapping stores straight from registers, so nothing just stored is read back.
+ENGINE_UTF8_SHUFFLE_TARGET inline void PutUtf8Exactly(const Utf8Halves& h, size_t n, char* o) {
+    const __m128i first = Utf8Window(h, 0);
+    if (n >= 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), first);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + n - 16), Utf8Window(h, n - 16));
+    } else if (n >= 8) {
+        const auto a = static_cast<std::uint64_t>(_mm_cvtsi128_si64(first));
+        const auto b = static_cast<std::uint64_t>(_mm_cvtsi128_si64(Utf8Window(h, n - 8)));
+        std::memcpy(o, &a, 8);
+        std::memcpy(o + n - 8, &b, 8);
+    } else if (n >= 4) {
+        const auto a = static_cast<std::uint32_t>(_mm_cvtsi128_si32(first));
+        const auto b = static_cast<std::uint32_t>(_mm_cvtsi128_si32(Utf8Window(h, n - 4)));
+        std::memcpy(o, &a, 4);
+        std::memcpy(o + n - 4, &b, 4);
+    } else {
+        const auto a = static_cast<std::uint32_t>(_mm_cvtsi128_si32(first));
+        for (size_t k = 0; k < n; ++k) o[k] = static_cast<char>(a >> (8 * k));
+    }
+}
+
+bool AnySurrogate(__m128i units) {
+    return AnyLane(reinterpret_cast<U16x8>((reinterpret_cast<U16x8>(units) & 0xF800u) == 0xD800u));
+}
+
+// Fewer than eight units without a surrogate to UTF-8 straight into out (resized only when its length
+// changes), the odd final byte as U+FFFD: one load (zeros past the text) both measures and converts,
+// the padding lanes coming out as one zero byte each at the end, left off. False, out untouched, when
+// a surrogate is met.
+[[gnu::always_inline]] ENGINE_UTF8_SHUFFLE_TARGET inline bool PutUtf8Short(const unsigned char* p,
+                                                                          size_t units, bool odd,
+                                                                          std::string& out) {
+    const __m128i v = LoadShort(p, 2 * units);
+    if (AnySurrogate(v)) return false;
+    const Utf8Halves h = ToUtf8Halves(v);
+    const size_t length = h.length[0] + h.length[1] - (8 - units);
+    const size_t size = length + (odd ? 3 : 0);
+    if (out.size() != size) out.resize(size);
+    char* o = out.data();
+    PutUtf8Exactly(h, length, o);
+    if (odd) PutUtf8(o + length, kReplacementChar);
+    return true;
+}
+
+// Eight units to a few kilobytes: one pass into a scratch buffer, then one copy into the string. Its
+// own function, so that shorter texts do not pay for the scratch buffer's frame.
+constexpr size_t kScratchUnits = 1024;
+
+[[gnu::noinline]] ENGINE_UTF8_SHUFFLE_TARGET void PutUtf8ThroughScratch(const unsigned char* p, size_t units,
+                                                                       bool odd, std::string& out) {
+    char scratch[3 * kScratchUnits + 32];
+    char* o = PutUtf8OnePass(p, units, scratch);
+    if (odd) o = PutUtf8(o, kReplacementChar);
+    // The size is set only when it changes (a string read again at its length keeps it), and the
+    // bytes go over sixteen at a time, the last sixteen overlapping.
+    const size_t length = static_cast<size_t>(o - scratch);
+    if (out.size() != length) out.resize(length);
+    CopyOverlapping(scratch, length, out.data());
+}
+
+void Utf16LEToUtf8Portable(const unsigned char* p, size_t count, std::string& out, bool shuffle);
+
+// A text of fewer than eight units; by the portable path when it holds a surrogate.
+ENGINE_UTF8_SHUFFLE_TARGET void PutUtf8ShortText(const unsigned char* p, size_t count, std::string& out) {
+    if (!PutUtf8Short(p, count / 2, count % 2 != 0, out)) Utf16LEToUtf8Portable(p, count, out, true);
 }
 
 // For each mask of eight lanes, the byte shuffle that moves the marked 16-bit lanes to the front.
@@ -707,6 +861,34 @@ bool ValidSequenceAt(const unsigned char* s, size_t n, size_t& pos) {
     return true;
 }
 
+// The UTF-16 -> UTF-8 path taken: 0 portable, 1 byte shuffles; -1 until first asked (the CPU's best),
+// or as a test forced it.
+std::atomic<int> g_utf16ToUtf8Level{-1};
+
+int BestUtf16ToUtf8Level() {
+#if ENGINE_UTF8_SHUFFLE
+    return HasShuffle() ? 1 : 0;
+#else
+    return 0;
+#endif
+}
+
+#if !ENGINE_UTF8_ONE_PASS
+void Utf16LEToUtf8Portable(const unsigned char* p, size_t count, std::string& out, bool shuffle);
+#endif
+
+// Out of line, so that the conversions' dispatch keeps no registers for it.
+[[gnu::noinline, gnu::cold]] int SetBestUtf16ToUtf8Level() {
+    const int best = BestUtf16ToUtf8Level();
+    g_utf16ToUtf8Level.store(best, std::memory_order_relaxed);
+    return best;
+}
+
+int Utf16ToUtf8Level() {
+    const int level = g_utf16ToUtf8Level.load(std::memory_order_relaxed);
+    return level >= 0 ? level : SetBestUtf16ToUtf8Level();
+}
+
 }  // namespace
 
 char32_t DecodeNextUtf8(std::string_view s, size_t& pos) {
@@ -924,24 +1106,31 @@ size_t Utf8ToUtf16LEInRoom(std::string_view s, unsigned char* out, size_t room) 
     return Utf8ToUtf16LE(s, out);
 }
 
+void ForceUtf16ToUtf8Path(Utf16ToUtf8Path path) {
+    const int best = BestUtf16ToUtf8Level();
+    g_utf16ToUtf8Level.store(path == Utf16ToUtf8Path::kPortable ? 0 : best, std::memory_order_relaxed);
+}
+
 void Utf16LEToUtf8(const unsigned char* p, size_t count, std::string& out) {
-    const size_t units = count / 2;
-    const size_t odd = count % 2 != 0 ? 3 : 0;  // the final byte as U+FFFD
+    const bool shuffle = Utf16ToUtf8Level() >= 1;
 #if ENGINE_UTF8_ONE_PASS
-    // Eight units to a few kilobytes: one pass into a scratch buffer, then one copy into the string.
-    constexpr size_t kScratchUnits = 1024;
-    if (units >= 8 && units <= kScratchUnits && HasShuffle()) {
-        char scratch[3 * kScratchUnits + 32];
-        char* o = PutUtf8OnePass(p, units, scratch);
-        if (odd) o = PutUtf8(o, kReplacementChar);
-        // The size is set only when it changes (a string read again at its length keeps it), and the
-        // bytes go over sixteen at a time, the last sixteen overlapping.
-        const size_t length = static_cast<size_t>(o - scratch);
-        if (out.size() != length) out.resize(length);
-        CopyOverlapping(scratch, length, out.data());
-        return;
+    // Short texts in registers, texts up to a few kilobytes through the scratch buffer, each by a tail
+    // call (this dispatch keeps no registers of its own); longer ones by the portable path.
+    if (shuffle) {
+        const size_t units = count / 2;
+        if (units < 8) return PutUtf8ShortText(p, count, out);
+        if (units <= kScratchUnits) return PutUtf8ThroughScratch(p, units, count % 2 != 0, out);
     }
 #endif
+    Utf16LEToUtf8Portable(p, count, out, shuffle);
+}
+
+namespace {
+
+// The conversion without the paths of the SSSE3 check; `shuffle`: long texts may take byte shuffles.
+void Utf16LEToUtf8Portable(const unsigned char* p, size_t count, std::string& out, bool shuffle) {
+    const size_t units = count / 2;
+    const size_t odd = count % 2 != 0 ? 3 : 0;  // the final byte as U+FFFD
     // All ASCII (four units at a time): narrowed, eight units at a time.
     std::uint64_t seen = 0;
     unsigned tail = 0;
@@ -978,7 +1167,7 @@ void Utf16LEToUtf8(const unsigned char* p, size_t count, std::string& out) {
             if (units >= 8) {
                 size_t block = 0;
 #if ENGINE_UTF8_SHUFFLE
-                if (HasShuffle()) block = PutUtf8Shuffled(p, (units - 1) / 8, o, end);
+                if (shuffle) block = PutUtf8Shuffled(p, (units - 1) / 8, o, end);
 #endif
                 for (; block + 8 < units; block += 8) o = PutUtf8x8Within(p + 2 * block, o, end, 0);
                 // The last one to eight units: the last eight loaded, those already written skipped.
@@ -1031,6 +1220,8 @@ void Utf16LEToUtf8(const unsigned char* p, size_t count, std::string& out) {
     if (odd) PutUtf8(o, kReplacementChar);
     out.resize(length);
 }
+
+}  // namespace
 
 std::string ToUtf16LE(std::u16string_view units) {
     std::string out;

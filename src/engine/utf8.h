@@ -7,8 +7,9 @@
 // so lone surrogates survive a round trip.
 // The conversions and checks step over runs of ASCII eight bytes (four UTF-16 units) at a time;
 // Utf16LEToUtf8 converts eight units at a time in the compiler's vector types where it has them. On
-// x86-64 (with SSSE3, checked once) texts convert in one pass each way, and UTF-8 of ASCII
-// and three-byte letters is checked and converted sixteen bytes at a time.
+// x86-64 (with SSSE3, checked once) texts convert in one pass each way (a text under eight units in
+// registers, stored straight into the string), and UTF-8 of ASCII and three-byte letters is checked and
+// converted sixteen bytes at a time.
 #pragma once
 
 #include <cstddef>
@@ -43,6 +44,10 @@ size_t Utf16Length(std::string_view utf8);
 // UTF-16LE bytes -> UTF-8, as FromUtf16 over their code units with an odd final byte read as one
 // U+FFFD; replaces the contents of `out` (its storage is reused).
 void Utf16LEToUtf8(const unsigned char* bytes, size_t count, std::string& out);
+// The way Utf16LEToUtf8 converts: the best this CPU has (the default), or the portable one, forced so
+// that tests reach each. Not to be changed while another thread converts.
+enum class Utf16ToUtf8Path { kBest, kPortable };
+void ForceUtf16ToUtf8Path(Utf16ToUtf8Path path);
 // UTF-8 -> UTF-16LE bytes at `out`, which has room for Utf16Length(utf8) * 2 bytes (ill-formed input
 // as U+FFFD, as ToUtf16 gives). Returns the number of bytes written.
 size_t Utf8ToUtf16LE(std::string_view utf8, unsigned char* out);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -180,13 +182,16 @@ std::string ToLe(std::string_view utf8) {
     return out;
 }
 
+// UTF-16LE bytes and the UTF-8 they read as.
+struct Utf16LECase {
+    const char* name;
+    std::string bytes;
+    std::string utf8;
+};
+
 TEST(Utf8, Utf16LittleEndianBytesToUtf8) {
     const std::string ascii9 = Le({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'});
-    struct Case {
-        const char* name;
-        std::string bytes;
-        std::string utf8;
-    } cases[] = {
+    const Utf16LECase cases[] = {
         {"empty", "", ""},
         {"one unit", Le({'A'}), "A"},
         {"nine ascii units", ascii9, "abcdefghi"},
@@ -204,7 +209,7 @@ TEST(Utf8, Utf16LittleEndianBytesToUtf8) {
         {"odd byte after ascii run", ascii9 + "z", "abcdefghi\xEF\xBF\xBD"},
         {"one odd byte alone", "z", "\xEF\xBF\xBD"},
     };
-    for (const Case& c : cases) EXPECT_EQ(FromLe(c.bytes), c.utf8) << c.name;
+    for (const Utf16LECase& c : cases) EXPECT_EQ(FromLe(c.bytes), c.utf8) << c.name;
 
     // Longer texts of every mix agree with the unit-by-unit conversion.
     for (const std::string& text : std::vector<std::string>{
@@ -397,6 +402,100 @@ TEST(Utf8, SurrogatesAcrossTheBlocks) {
         EXPECT_EQ(FromLeExact(units + Le({0xD83D})), ascii + "\xEF\xBF\xBD") << before;
         EXPECT_EQ(FromLeExact(units + Le({0xDE00, 0xAC00})), ascii + "\xEF\xBF\xBD\xEA\xB0\x80") << before;
         EXPECT_EQ(FromLeExact(units + Le({0xD83D}) + "x"), ascii + "\xEF\xBF\xBD\xEF\xBF\xBD") << before;
+    }
+}
+
+// ---- UTF-16LE bytes to UTF-8 into a kept string, by each path ------------------------------------
+
+// Forces a conversion path while alive, then gives back the best one.
+class ForcedUtf16ToUtf8Path {
+public:
+    explicit ForcedUtf16ToUtf8Path(Utf16ToUtf8Path path) { ForceUtf16ToUtf8Path(path); }
+    ~ForcedUtf16ToUtf8Path() { ForceUtf16ToUtf8Path(Utf16ToUtf8Path::kBest); }
+    ForcedUtf16ToUtf8Path(const ForcedUtf16ToUtf8Path&) = delete;
+    ForcedUtf16ToUtf8Path& operator=(const ForcedUtf16ToUtf8Path&) = delete;
+};
+
+constexpr Utf16ToUtf8Path kUtf16ToUtf8Paths[] = {Utf16ToUtf8Path::kBest, Utf16ToUtf8Path::kPortable};
+
+// The bytes `offset` bytes into a buffer that ends right after them (a read past them is caught).
+void ConvertAt(const std::string& bytes, size_t offset, std::string& out) {
+    std::vector<unsigned char> buffer(offset + bytes.size());
+    std::copy(bytes.begin(), bytes.end(), buffer.begin() + static_cast<std::ptrdiff_t>(offset));
+    Utf16LEToUtf8(buffer.data() + offset, bytes.size(), out);
+}
+
+// The bytes converted at each of `offsets` alignments into each kind of kept string: nothing, more,
+// less, or as much as the result. The path is the caller's.
+::testing::AssertionResult ConvertsEveryWay(const std::string& bytes, const std::string& expected,
+                                            size_t offsets) {
+    const size_t size = expected.size();
+    for (size_t offset = 0; offset < offsets; ++offset) {
+        for (std::string out : {std::string(), std::string(size + 9, '#'), std::string(size / 2, '#'),
+                                std::string(size, '#')}) {
+            const size_t before = out.size();
+            ConvertAt(bytes, offset, out);
+            if (out != expected)
+                return ::testing::AssertionFailure() << "offset " << offset << ", kept string of " << before
+                                                     << " bytes: got " << ::testing::PrintToString(out);
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(Utf8, ShortUtf16TextsIntoKeptStrings) {
+    const Utf16LECase cases[] = {
+        {"empty", "", ""},
+        {"a three-letter hangul name", Le({0xC6B4, 0xC601, 0xD300}), "\xEC\x9A\xB4\xEC\x98\x81\xED\x8C\x80"},
+        {"seven units of every width", Le({0xAC00, ' ', 0xAC01, 'a', 0x3B1, 0xD7A3, 'z'}),
+         "\xEA\xB0\x80 \xEA\xB0\x81"
+         "a\xCE\xB1\xED\x9E\xA3z"},
+        {"two-byte edges", Le({0x80, 0x7FF, 0x100}), "\xC2\x80\xDF\xBF\xC4\x80"},
+        {"seven ascii units", Le({'a', 'b', 'c', 'd', 'e', 'f', 'g'}), "abcdefg"},
+        {"a zero unit kept among the letters", Le({0x800, 0, 0xFFFF}), std::string("\xE0\xA0\x80\0\xEF\xBF\xBF", 7)},
+        {"a zero unit last", Le({'a', 0}), std::string("a\0", 2)},
+        {"a two-byte letter and an odd byte", Le({0xE9}) + "x", "\xC3\xA9\xEF\xBF\xBD"},
+        {"an odd byte after seven hangul", Le({0xAC00, 0xAC00, 0xAC00, 0xAC00, 0xAC00, 0xAC00, 0xAC00}) + "x",
+         "\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEF\xBF\xBD"},
+        {"a surrogate pair", Le({'a', 0xD83D, 0xDE00}), "a\xF0\x9F\x98\x80"},
+        {"a lone low surrogate", Le({0xDC00, 'b'}), "\xEF\xBF\xBD"
+                                                    "b"},
+        {"a lone high surrogate last", Le({0xAC00, 0xD800}), "\xEA\xB0\x80\xEF\xBF\xBD"},
+    };
+    for (Utf16ToUtf8Path path : kUtf16ToUtf8Paths) {
+        const ForcedUtf16ToUtf8Path forced(path);
+        for (const Utf16LECase& c : cases)
+            EXPECT_TRUE(ConvertsEveryWay(c.bytes, c.utf8, 4)) << c.name << ", path " << static_cast<int>(path);
+    }
+}
+
+TEST(Utf8, Utf16TextsOfEveryLengthAndAlignmentIntoKeptStrings) {
+    // The k-th unit of each kind of text.
+    struct Kind {
+        const char* name;
+        char16_t (*unit)(size_t k);
+    } kinds[] = {
+        {"ascii", [](size_t k) { return static_cast<char16_t>('a' + k % 26); }},
+        {"hangul", [](size_t k) { return static_cast<char16_t>(0xAC00 + 37 * k); }},
+        {"two-byte letters", [](size_t k) { return static_cast<char16_t>(0x391 + k % 40); }},
+        {"mixed widths", [](size_t k) { return static_cast<char16_t>(k % 3 == 0 ? 'x' : k % 3 == 1 ? 0xB098 : 0x4E2); }},
+        {"surrogate pairs", [](size_t k) { return static_cast<char16_t>(k % 2 == 0 ? 0xD83D : 0xDE00 + k); }},
+        {"lone surrogates", [](size_t k) { return static_cast<char16_t>(k % 5 == 2 ? 0xDC00 + k : k % 7 == 3 ? 0xD800 : 'q'); }},
+    };
+    for (Utf16ToUtf8Path path : kUtf16ToUtf8Paths) {
+        const ForcedUtf16ToUtf8Path forced(path);
+        for (const Kind& kind : kinds) {
+            for (size_t n = 0; n <= 40; ++n) {
+                std::u16string units;
+                for (size_t k = 0; k < n; ++k) units.push_back(kind.unit(k));
+                for (bool odd : {false, true}) {
+                    const std::string bytes = ToUtf16LE(units) + (odd ? "z" : "");
+                    const std::string expected = FromUtf16(units) + (odd ? "\xEF\xBF\xBD" : "");
+                    ASSERT_TRUE(ConvertsEveryWay(bytes, expected, 16))
+                        << kind.name << ", " << n << " units, odd " << odd << ", path " << static_cast<int>(path);
+                }
+            }
+        }
     }
 }
 

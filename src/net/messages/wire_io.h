@@ -128,15 +128,30 @@ struct VxWireOut {
     std::uint8_t* end;
 };
 
+// A value of fixed size whose bytes at `at` are known to be there (a list's count check covered them);
+// `at` moves past it.
+template <class T>
+requires std::is_arithmetic_v<T>
+[[gnu::always_inline]] inline void VxWireReadInChecked(const std::uint8_t*& at, T& v) {
+    if constexpr (std::is_same_v<T, bool>)
+        v = *at != 0;
+    else
+        v = VxLittleEndian::Load<T>(at);
+    at += sizeof(T);
+}
+
+template <std::derived_from<VxWireRecord> T>
+[[gnu::always_inline]] inline void VxWireReadInChecked(const std::uint8_t*& at, T& v) {
+    v.ForEachField([&at](std::string_view, auto& field) __attribute__((always_inline)) {
+        VxWireReadInChecked(at, field);
+    });
+}
+
 template <class T>
 requires std::is_arithmetic_v<T>
 [[gnu::always_inline]] inline void VxWireReadIn(VxWireIn& in, T& v) {
     if (in.end - in.at >= static_cast<std::ptrdiff_t>(sizeof(T))) [[likely]] {
-        if constexpr (std::is_same_v<T, bool>)
-            v = *in.at != 0;
-        else
-            v = VxLittleEndian::Load<T>(in.at);
-        in.at += sizeof(T);
+        VxWireReadInChecked(in.at, v);
         return;
     }
     in.Sync();
@@ -174,7 +189,12 @@ template <class T>
     }
     // The elements already there are read over in place, keeping their strings' and lists' storage.
     v.resize(count);
-    for (T& e : v) VxWireReadIn(in, e);
+    if constexpr (VxWireFixedSize<T>()) {
+        // The count check covers every byte of these elements: their values need no check of their own.
+        for (T& e : v) VxWireReadInChecked(in.at, e);
+    } else {
+        for (T& e : v) VxWireReadIn(in, e);
+    }
 }
 
 template <class T>

@@ -226,6 +226,41 @@ TEST(WireRecords, ListCountThatExactlyFitsIsRead) {
     EXPECT_THROW(cut.Read(reader), VxPacketError);
 }
 
+TEST(WireRecords, FixedSizeListElementsAreCoveredByTheCountCheck) {
+    // A mail with two attachments of eight bytes each, read over a kept mail of three.
+    const auto bytes = Hex(
+        "07 00 00 00 00 00 00 00  fe ff ff ff  02 01 00 00 00 00 00 00  02 00 41 00  00 00"
+        "  02 00  04 87 01 00 2c 01 00 00  01 00 00 00 ff ff ff ff");
+    VxMailNetInfo mail;
+    mail.m_items.resize(3);
+    mail.m_items[2].m_count = 9;
+    VxPacketReader reader = ReaderOf(bytes);
+    mail.Read(reader);
+    EXPECT_EQ(reader.Remaining(), 0);
+    EXPECT_EQ(mail.m_mailId, 7u);
+    EXPECT_EQ(mail.m_value2, -2);
+    EXPECT_EQ(mail.m_value3, 0x0102u);
+    EXPECT_EQ(mail.m_text1, "A");
+    EXPECT_EQ(mail.m_text2, "");
+    ASSERT_EQ(mail.m_items.size(), 2u);
+    EXPECT_EQ(mail.m_items[0].m_itemCode, 100100u);
+    EXPECT_EQ(mail.m_items[0].m_count, 300);
+    EXPECT_EQ(mail.m_items[1].m_itemCode, 1u);
+    EXPECT_EQ(mail.m_items[1].m_count, -1);
+
+    // One byte short of the second attachment: refused before any of them is read, the list cleared.
+    const std::vector<std::uint8_t> cut(bytes.begin(), bytes.end() - 1);
+    VxPacketReader cutReader = ReaderOf(cut);
+    VxMailNetInfo kept = mail;
+    try {
+        kept.Read(cutReader);
+        ADD_FAILURE() << "read two attachments from fifteen bytes";
+    } catch (const VxPacketError& e) {
+        EXPECT_STREQ(e.what(), VxPacketReader::kOutOfBounds);
+    }
+    EXPECT_TRUE(kept.m_items.empty());
+}
+
 TEST(WireRecords, ReadingTwiceReplacesNestedLists) {
     VxEventSeasonRewardInfo many;
     many.m_eventId = 1;

@@ -1,0 +1,238 @@
+// The main window's tab panels on the portrait screen, each shown as the player shows it (its tab
+// button pressed, then a page toggle where the tab has pages): every button of the shown panel takes
+// a touch at its centre and at each corner, and neither it nor any list of the panel overlaps another
+// control of the window (the tab bar below, the skill strip above, the panel's own buttons).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/present/camera.h"
+#include "engine/present/physics.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/events.h"
+#include "engine/ui/widget.h"
+#include "master_window_fixture.h"
+
+namespace {
+
+struct ScreenRect {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    // Shared area, not a shared edge.
+    bool Overlaps(const ScreenRect& o) const {
+        constexpr float kEdge = 0.5f;
+        return left < o.right - kEdge && o.left < right - kEdge && bottom < o.top - kEdge && o.bottom < top - kEdge;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const ScreenRect& r) {
+    return os << "(" << r.left << ", " << r.bottom << ")-(" << r.right << ", " << r.top << ")";
+}
+
+bool IsAncestor(const engine::GameObject& a, const engine::GameObject& b) {
+    for (const engine::Transform* t = b.transform().parent(); t; t = t->parent())
+        if (&t->gameObject() == &a) return true;
+    return false;
+}
+
+bool Related(const engine::GameObject& a, const engine::GameObject& b) {
+    return &a == &b || IsAncestor(a, b) || IsAncestor(b, a);
+}
+
+// The clipping panel on obj or above it, below `top`; nullptr when none.
+const engine::ui::Panel* ClipAbove(const engine::GameObject& obj, const engine::GameObject& top) {
+    for (const engine::Transform* t = &obj.transform(); t && &t->gameObject() != &top; t = t->parent())
+        if (const auto* p = t->gameObject().GetComponent<engine::ui::Panel>(); p && p->clips()) return p;
+    return nullptr;
+}
+
+bool HasClickHandler(engine::GameObject& obj) {
+    for (std::size_t i = 0; i < obj.componentCount(); ++i) {
+        engine::Component* c = obj.GetComponentAt(i);
+        if (c && dynamic_cast<engine::ui::IClickHandler*>(c) && engine::ui::detail::HandlerEnabled(*c)) return true;
+    }
+    return false;
+}
+
+const engine::BoxCollider* EnabledBox(const engine::GameObject& obj) {
+    const auto* box = obj.GetComponent<engine::BoxCollider>();
+    return box && box->enabled() ? box : nullptr;
+}
+
+// Where `path` (a name, or names joined by "/") names the end of `relative`.
+bool EndsWithPath(const std::string& relative, const std::string& path) {
+    if (relative == path) return true;
+    return relative.size() > path.size() && relative.compare(relative.size() - path.size(), path.size(), path) == 0 &&
+           relative[relative.size() - path.size() - 1] == '/';
+}
+
+class MasterWindowLayoutTest : public vx_test::MasterWindowTest {
+public:
+    // The full path from the scene root, which names one object even where names repeat.
+    static std::string PathOf(const engine::GameObject& obj) {
+        std::string path = obj.name();
+        for (const engine::Transform* t = obj.transform().parent(); t; t = t->parent())
+            path = t->gameObject().name() + "/" + path;
+        return path;
+    }
+    static std::string PathBelow(const engine::GameObject& obj, const engine::GameObject& top) {
+        std::string path = obj.name();
+        for (const engine::Transform* t = obj.transform().parent(); t && &t->gameObject() != &top; t = t->parent())
+            path = t->gameObject().name() + "/" + path;
+        return path;
+    }
+    engine::Vector2 Screen(engine::Vector3 world) const {
+        const engine::Vector3 s = gui->GuiCamera()->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    ScreenRect RectOf(const std::array<engine::Vector3, 4>& corners) const {
+        ScreenRect r{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const engine::Vector3& c : corners) {
+            const engine::Vector2 s = Screen(c);
+            r.left = std::min(r.left, s.x), r.right = std::max(r.right, s.x);
+            r.bottom = std::min(r.bottom, s.y), r.top = std::max(r.top, s.y);
+        }
+        return r;
+    }
+    ScreenRect BoxRect(const engine::BoxCollider& box) const {
+        const engine::Transform& t = box.transform();
+        const engine::Vector3 h = box.size * 0.5f;
+        const engine::Vector3 c = box.center;
+        return RectOf({t.TransformPoint(c + engine::Vector3(-h.x, -h.y, 0)),
+                       t.TransformPoint(c + engine::Vector3(-h.x, h.y, 0)),
+                       t.TransformPoint(c + engine::Vector3(h.x, h.y, 0)),
+                       t.TransformPoint(c + engine::Vector3(h.x, -h.y, 0))});
+    }
+    void PressTab(VxMenuCategory tab) {
+        engine::GameObject* button = master->GetMenuButton(tab);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(Click(PathOf(*button))) << ToString(tab);
+        Step(2);  // the lists build their rows in Start and LateUpdate
+    }
+    void PressPage(const char* under, const char* page) {
+        engine::GameObject* grid = Find(under);
+        ASSERT_NE(grid, nullptr);
+        engine::GameObject* toggle = VxUtil::FindChild(grid, page, false);
+        ASSERT_NE(toggle, nullptr) << page;
+        ASSERT_TRUE(Click(PathOf(*toggle))) << page;
+        Step(2);
+    }
+    // The state a selection gives where the fixture holds no data for it.
+    void Show(const char* name, bool shown) {
+        engine::GameObject* obj = Find(name);
+        ASSERT_NE(obj, nullptr);
+        obj->SetActive(shown);
+    }
+
+    // Checks the shown panel: the expected buttons are among its buttons, and every one of them can be
+    // touched whole and overlaps no other control; its lists overlap no control outside them.
+    void CheckPanel(const char* panelName, const std::vector<std::string>& expected) {
+        engine::GameObject* panel = Find(panelName);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->activeInHierarchy()) << panelName << " is not shown";
+        std::vector<engine::GameObject*> all;
+        master->gameObject().CollectSubtree(all, false);
+        std::vector<engine::GameObject*> buttons, controls;
+        std::vector<const engine::ui::Panel*> lists;
+        for (engine::GameObject* obj : all) {
+            if (!obj->activeInHierarchy()) continue;
+            if (const auto* p = obj->GetComponent<engine::ui::Panel>(); p && p->clips()) {
+                if (IsAncestor(*panel, *obj)) lists.push_back(p);
+                continue;
+            }
+            if (!EnabledBox(*obj) || ClipAbove(*obj, master->gameObject())) continue;
+            controls.push_back(obj);
+            if (IsAncestor(*panel, *obj) && HasClickHandler(*obj)) buttons.push_back(obj);
+        }
+        std::string shown;
+        for (engine::GameObject* b : buttons) shown += " " + PathBelow(*b, *panel);
+        for (const std::string& name : expected) {
+            const bool found = std::any_of(buttons.begin(), buttons.end(), [&](engine::GameObject* b) {
+                return EndsWithPath(PathBelow(*b, *panel), name);
+            });
+            EXPECT_TRUE(found) << panelName << ": no shown button " << name << "; shown:" << shown;
+        }
+        for (engine::GameObject* button : buttons) {
+            const std::string name = PathBelow(*button, *panel);
+            const engine::test::UiResult touch = engine::test::CheckTouchable(PathOf(*button));
+            EXPECT_TRUE(touch.ok()) << panelName << ": " << touch;
+            const ScreenRect r = BoxRect(*EnabledBox(*button));
+            // Just inside each corner: the whole button is on the screen and nothing lies over it.
+            const float dx = (r.right - r.left) * 0.05f, dy = (r.top - r.bottom) * 0.05f;
+            for (const engine::Vector2 p : {engine::Vector2(r.left + dx, r.bottom + dy), engine::Vector2(r.left + dx, r.top - dy),
+                                             engine::Vector2(r.right - dx, r.top - dy), engine::Vector2(r.right - dx, r.bottom + dy)}) {
+                engine::GameObject* hit = engine::ui::EventSystem::Raycast(p);
+                EXPECT_EQ(hit, button) << panelName << ": " << name << " at (" << p.x << ", " << p.y << ") hits "
+                                       << (hit ? PathOf(*hit) : std::string("nothing"));
+            }
+            for (engine::GameObject* other : controls) {
+                if (Related(*button, *other)) continue;
+                EXPECT_FALSE(r.Overlaps(BoxRect(*EnabledBox(*other))))
+                    << panelName << ": " << name << " " << r << " overlaps " << PathOf(*other);
+            }
+        }
+        for (const engine::ui::Panel* list : lists) {
+            const ScreenRect r = RectOf(list->worldCorners());
+            for (engine::GameObject* other : controls) {
+                if (Related(list->gameObject(), *other)) continue;
+                EXPECT_FALSE(r.Overlaps(BoxRect(*EnabledBox(*other))))
+                    << panelName << ": the list " << list->gameObject().name() << " " << r << " overlaps "
+                    << PathOf(*other);
+            }
+        }
+    }
+};
+
+TEST_F(MasterWindowLayoutTest, EveryShownPanelButtonCanBeTouchedAndOverlapsNothing) {
+    struct Case {
+        const char* what;
+        std::function<void()> show;
+        const char* panel;
+        std::vector<std::string> buttons;
+    };
+    const Case cases[] = {
+        {"play panel", [] {}, "menu_play", {}},
+        {"character", [&] { PressTab(VxMenuCategory::MENU_CHARACTER); }, "menu_character",
+         {"ENCHANT", "STATS", "SPECIAL", "HOLY", "INFO", "btn_awakening", "btn_gateway", "grid_enchant_count/0",
+          "grid_enchant_count/5"}},
+        {"character stats", [&] { PressPage("grid_char_category", "STATS"); }, "menu_character",
+         {"btn_stat_reset", "grid_enchant_stat_count/0", "grid_enchant_stat_count/5", "btn_awakening", "btn_gateway"}},
+        {"holy", [&] { PressPage("grid_char_category", "HOLY"); }, "menu_character",
+         {"btn_open_holyoption", "btn_summon_holy", "btn_summon_holy_max", "btn_awakening", "btn_gateway"}},
+        // A full tier offers the transcend in place of the summons.
+        {"holy transcend",
+         [&] {
+             Show("pos_summon_holy", false);
+             Show("pos_transcend_holy", true);
+         },
+         "menu_character", {"btn_open_holyoption", "btn_transcend_holy", "btn_awakening", "btn_gateway"}},
+        {"equipment", [&] { PressTab(VxMenuCategory::MENU_EQUIPMENT); }, "memu_equipment",
+         {"WEAPON", "ACCESSORY", "btn_recommend_equip", "btn_batch_mix"}},
+        {"skill", [&] { PressTab(VxMenuCategory::MENU_SKILL); }, "menu_skill",
+         {"grid_skill_preset/1", "grid_skill_preset/2", "grid_skill_preset/3", "ENCHANT", "TRANSCEND", "btn_skill_mix"}},
+        // A skin on sale that is not worn offers both the buy and the wear.
+        {"costume",
+         [&] {
+             PressTab(VxMenuCategory::MENU_COSTUME);
+             Show("btn_buy_product", true);
+             Show("btn_avatar_equip", true);
+         },
+         "menu_costume", {"COSTUME", "AVATAR_RING", "AVATAR_ICON", "btn_buy_product", "btn_avatar_equip"}},
+        {"contents", [&] { PressTab(VxMenuCategory::MENU_CONTENTS); }, "menu_contents",
+         {"contents_treasure/btn_enter", "contents_element/btn_enter", "contents_worldboss/btn_enter",
+          "contents_chickenworld/btn_enter", "contents_guardianbridge/btn_enter"}},
+        {"shop draw page", [&] { PressTab(VxMenuCategory::MENU_SHOP); }, "menu_shop",
+         {"UNKNWON", "GEM", "MILEAGE", "grid_gamble_category/WEAPON", "grid_gamble_category/SKILL", "btn_gamble_level_reward", "btn_chance_info", "btn_gamble_ad",
+          "btn_gamble_small", "btn_gamble_big"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.show();
+        CheckPanel(c.panel, c.buttons);
+    }
+}
+
+}  // namespace

@@ -172,20 +172,20 @@ TEST_F(MasterCostumeTabTest, BuyingNeedsThePriceThenAsksAndBuysOnlyOnOk) {
     SendClick(Cell(kShopSkin));
     ASSERT_TRUE(Shown("btn_buy_product"));
 
-    SendClick(Find("btn_buy_product"));
+    Touch("btn_buy_product");
     EXPECT_NE(TopBoxMessage().find("short"), std::string::npos) << "999 of 1,000: text 32 at once";
     EXPECT_TRUE(Queued<VxTxnShopBuy>().empty());
     gui->PopWindow();
 
     gems->SetAmount(1000);
-    SendClick(Find("btn_buy_product"));
+    Touch("btn_buy_product");
     ASSERT_NE(TopBoxMessage().find("buy"), std::string::npos) << TopBoxMessage();
     std::vector<VxWindow*> pushed = gui->PushWindows();
     ASSERT_FALSE(pushed.empty());
     SendClick(Child(Child(&pushed.back()->gameObject(), "pos_ok_cancel"), "btn_cancel"));
     EXPECT_TRUE(Queued<VxTxnShopBuy>().empty()) << "cancel sends nothing";
 
-    SendClick(Find("btn_buy_product"));
+    Touch("btn_buy_product");
     ClickBoxOk();
     auto sent = Queued<VxTxnShopBuy>();
     ASSERT_EQ(sent.size(), 1u);

@@ -55,6 +55,13 @@ public:
         return obj && obj->activeSelf();
     }
     std::string Text(const char* name) const { return Label(&master->gameObject(), name); }
+    // A touch on the named control as the player makes it, after a frame that takes away the windows
+    // closed before it; fails when the control cannot be hit there.
+    void Touch(const char* name) {
+        Step();
+        const engine::test::UiResult touched = Click(name);
+        EXPECT_TRUE(touched.ok()) << touched;
+    }
 
     VxDataManager* dm = nullptr;
     VxCharacterInfo* character = nullptr;

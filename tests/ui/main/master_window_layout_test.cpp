@@ -1,7 +1,8 @@
 // The main window's tab panels on the portrait screen, each shown as the player shows it (its tab
-// button pressed, then a page toggle where the tab has pages): every button of the shown panel takes
-// a touch at its centre and at each corner, and neither it nor any list of the panel overlaps another
-// control of the window (the tab bar below, the skill strip above, the panel's own buttons).
+// button pressed, then a page toggle or a list cell where the panel's buttons follow a choice): every
+// button of the shown panel takes a touch at its centre and at each corner, neither it nor any list of
+// the panel overlaps another control (the panel's own buttons, the tab bar below, the skill strip
+// above), and what it draws meets nothing the controls outside the panel draw.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/enchant_tables.h"
+#include "data/tables/item_tables.h"
 #include "engine/present/camera.h"
 #include "engine/present/physics.h"
 #include "engine/ui/controls.h"
@@ -24,7 +27,8 @@ struct ScreenRect {
     // Shared area, not a shared edge.
     bool Overlaps(const ScreenRect& o) const {
         constexpr float kEdge = 0.5f;
-        return left < o.right - kEdge && o.left < right - kEdge && bottom < o.top - kEdge && o.bottom < top - kEdge;
+        return left < o.right - kEdge && o.left < right - kEdge && bottom < o.top - kEdge &&
+               o.bottom < top - kEdge;
     }
 };
 
@@ -52,7 +56,8 @@ const engine::ui::Panel* ClipAbove(const engine::GameObject& obj, const engine::
 bool HasClickHandler(engine::GameObject& obj) {
     for (std::size_t i = 0; i < obj.componentCount(); ++i) {
         engine::Component* c = obj.GetComponentAt(i);
-        if (c && dynamic_cast<engine::ui::IClickHandler*>(c) && engine::ui::detail::HandlerEnabled(*c)) return true;
+        if (c && dynamic_cast<engine::ui::IClickHandler*>(c) && engine::ui::detail::HandlerEnabled(*c))
+            return true;
     }
     return false;
 }
@@ -65,7 +70,8 @@ const engine::BoxCollider* EnabledBox(const engine::GameObject& obj) {
 // Where `path` (a name, or names joined by "/") names the end of `relative`.
 bool EndsWithPath(const std::string& relative, const std::string& path) {
     if (relative == path) return true;
-    return relative.size() > path.size() && relative.compare(relative.size() - path.size(), path.size(), path) == 0 &&
+    return relative.size() > path.size() &&
+           relative.compare(relative.size() - path.size(), path.size(), path) == 0 &&
            relative[relative.size() - path.size() - 1] == '/';
 }
 
@@ -80,7 +86,8 @@ public:
     }
     static std::string PathBelow(const engine::GameObject& obj, const engine::GameObject& top) {
         std::string path = obj.name();
-        for (const engine::Transform* t = obj.transform().parent(); t && &t->gameObject() != &top; t = t->parent())
+        for (const engine::Transform* t = obj.transform().parent(); t && &t->gameObject() != &top;
+             t = t->parent())
             path = t->gameObject().name() + "/" + path;
         return path;
     }
@@ -106,33 +113,79 @@ public:
                        t.TransformPoint(c + engine::Vector3(h.x, h.y, 0)),
                        t.TransformPoint(c + engine::Vector3(h.x, -h.y, 0))});
     }
+    // What a control draws: its collider and every shown widget of it and its children.
+    ScreenRect DrawnRect(engine::GameObject& obj) const {
+        ScreenRect r = BoxRect(*EnabledBox(obj));
+        for (engine::ui::Widget* w : obj.GetComponentsInChildren<engine::ui::Widget>()) {
+            if (!w->gameObject().activeInHierarchy()) continue;
+            const ScreenRect d = RectOf(w->worldCorners());
+            r.left = std::min(r.left, d.left), r.right = std::max(r.right, d.right);
+            r.bottom = std::min(r.bottom, d.bottom), r.top = std::max(r.top, d.top);
+        }
+        return r;
+    }
     void PressTab(VxMenuCategory tab) {
         engine::GameObject* button = master->GetMenuButton(tab);
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(Click(PathOf(*button))) << ToString(tab);
         Step(2);  // the lists build their rows in Start and LateUpdate
     }
-    void PressPage(const char* under, const char* page) {
+    // A click on the named child of a shown object (a page toggle, a list cell), as the player taps it.
+    void Tap(const char* under, const char* child) {
         engine::GameObject* grid = Find(under);
         ASSERT_NE(grid, nullptr);
-        engine::GameObject* toggle = VxUtil::FindChild(grid, page, false);
-        ASSERT_NE(toggle, nullptr) << page;
-        ASSERT_TRUE(Click(PathOf(*toggle))) << page;
+        engine::GameObject* obj = VxUtil::FindChild(grid, child, false);
+        ASSERT_NE(obj, nullptr) << child;
+        ASSERT_TRUE(Click(PathOf(*obj))) << child;
         Step(2);
     }
-    // The state a selection gives where the fixture holds no data for it.
-    void Show(const char* name, bool shown) {
-        engine::GameObject* obj = Find(name);
-        ASSERT_NE(obj, nullptr);
-        obj->SetActive(shown);
+    // Two skins, one held and not worn, the other on sale for diamonds.
+    void Skins() {
+        for (const auto& [code, name] :
+             {std::pair{kHeldSkin, "held skin"}, std::pair{kSaleSkin, "sale skin"}}) {
+            VxItemData* row = vx_test::AddItemRow(*dm, code, name);
+            row->Kind = VxItemKind::COSTUME;
+            row->EquipSlot = VxEquipSlot::COSTUME;
+        }
+        Own(dm->GetItemData(kHeldSkin), 1, 61);
+        Row(3, "다이아");
+        AddCostumeProduct(12, "sale skin", "다이아", 1000);
     }
+    // A holy tier of two items, each held once of its five; the tier's transcend costs gold.
+    void HolyTier() {
+        auto& holy = dm->ItemTables().m_holyItemDataTable;
+        holy.clear();
+        for (std::int32_t code : {4100, 4101}) {
+            auto row = std::make_shared<VxItemData>();
+            row->Code = code;
+            row->Name = "holy " + std::to_string(code);
+            row->SubKind = VxItemSubKind::HOLY_LV_1;
+            row->MaxCount = 5;
+            dm->ItemTables().m_itemDataTable.TryAdd(code, row);
+            holy.push_back(row);
+            holyItems.push_back(Own(row.get(), 1));
+        }
+        auto transcend = std::make_shared<VxItemTranscendHolyData>();
+        transcend->SubKind = VxItemSubKind::HOLY_LV_1;
+        transcend->Materials = {{"골드", 50}};
+        dm->EnchantTables().m_itemTranscendHolyTable.TryAdd(VxItemSubKind::HOLY_LV_1, transcend);
+    }
+
+    static constexpr std::int32_t kHeldSkin = 901;
+    static constexpr std::int32_t kSaleSkin = 902;
+    std::vector<std::shared_ptr<VxItemInfo>> holyItems;
 
     // Checks the shown panel: the expected buttons are among its buttons, and every one of them can be
     // touched whole and overlaps no other control; its lists overlap no control outside them.
-    void CheckPanel(const char* panelName, const std::vector<std::string>& expected) {
+    // With an overlay (a popup of the panel) only the overlay's buttons are checked, and the panel's
+    // controls it lies over are not counted against them.
+    void CheckPanel(const char* panelName, const std::vector<std::string>& expected, const char* overlay) {
         engine::GameObject* panel = Find(panelName);
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(panel->activeInHierarchy()) << panelName << " is not shown";
+        engine::GameObject* scope = overlay ? Find(overlay) : panel;
+        ASSERT_NE(scope, nullptr);
+        ASSERT_TRUE(scope->activeInHierarchy()) << overlay << " is not shown";
         std::vector<engine::GameObject*> all;
         master->gameObject().CollectSubtree(all, false);
         std::vector<engine::GameObject*> buttons, controls;
@@ -140,12 +193,13 @@ public:
         for (engine::GameObject* obj : all) {
             if (!obj->activeInHierarchy()) continue;
             if (const auto* p = obj->GetComponent<engine::ui::Panel>(); p && p->clips()) {
-                if (IsAncestor(*panel, *obj)) lists.push_back(p);
+                if (IsAncestor(*scope, *obj)) lists.push_back(p);
                 continue;
             }
             if (!EnabledBox(*obj) || ClipAbove(*obj, master->gameObject())) continue;
+            if (IsAncestor(*panel, *obj) && !Related(*scope, *obj)) continue;
             controls.push_back(obj);
-            if (IsAncestor(*panel, *obj) && HasClickHandler(*obj)) buttons.push_back(obj);
+            if (IsAncestor(*scope, *obj) && HasClickHandler(*obj)) buttons.push_back(obj);
         }
         std::string shown;
         for (engine::GameObject* b : buttons) shown += " " + PathBelow(*b, *panel);
@@ -162,16 +216,23 @@ public:
             const ScreenRect r = BoxRect(*EnabledBox(*button));
             // Just inside each corner: the whole button is on the screen and nothing lies over it.
             const float dx = (r.right - r.left) * 0.05f, dy = (r.top - r.bottom) * 0.05f;
-            for (const engine::Vector2 p : {engine::Vector2(r.left + dx, r.bottom + dy), engine::Vector2(r.left + dx, r.top - dy),
-                                             engine::Vector2(r.right - dx, r.top - dy), engine::Vector2(r.right - dx, r.bottom + dy)}) {
+            for (const engine::Vector2 p :
+                 {engine::Vector2(r.left + dx, r.bottom + dy), engine::Vector2(r.left + dx, r.top - dy),
+                  engine::Vector2(r.right - dx, r.top - dy), engine::Vector2(r.right - dx, r.bottom + dy)}) {
                 engine::GameObject* hit = engine::ui::EventSystem::Raycast(p);
-                EXPECT_EQ(hit, button) << panelName << ": " << name << " at (" << p.x << ", " << p.y << ") hits "
-                                       << (hit ? PathOf(*hit) : std::string("nothing"));
+                EXPECT_EQ(hit, button) << panelName << ": " << name << " at (" << p.x << ", " << p.y
+                                       << ") hits " << (hit ? PathOf(*hit) : std::string("nothing"));
             }
+            const ScreenRect drawn = DrawnRect(*button);
             for (engine::GameObject* other : controls) {
                 if (Related(*button, *other)) continue;
                 EXPECT_FALSE(r.Overlaps(BoxRect(*EnabledBox(*other))))
                     << panelName << ": " << name << " " << r << " overlaps " << PathOf(*other);
+                // Outside the panel (the tab bar, the skill strip) not even the drawings may meet.
+                if (IsAncestor(*panel, *other)) continue;
+                EXPECT_FALSE(drawn.Overlaps(DrawnRect(*other)))
+                    << panelName << ": " << name << " drawn " << drawn << " meets " << PathOf(*other)
+                    << " drawn " << DrawnRect(*other);
             }
         }
         for (const engine::ui::Panel* list : lists) {
@@ -192,46 +253,79 @@ TEST_F(MasterWindowLayoutTest, EveryShownPanelButtonCanBeTouchedAndOverlapsNothi
         std::function<void()> show;
         const char* panel;
         std::vector<std::string> buttons;
+        const char* overlay = nullptr;
     };
     const Case cases[] = {
         {"play panel", [] {}, "menu_play", {}},
-        {"character", [&] { PressTab(VxMenuCategory::MENU_CHARACTER); }, "menu_character",
-         {"ENCHANT", "STATS", "SPECIAL", "HOLY", "INFO", "btn_awakening", "btn_gateway", "grid_enchant_count/0",
-          "grid_enchant_count/5"}},
-        {"character stats", [&] { PressPage("grid_char_category", "STATS"); }, "menu_character",
-         {"btn_stat_reset", "grid_enchant_stat_count/0", "grid_enchant_stat_count/5", "btn_awakening", "btn_gateway"}},
-        {"holy", [&] { PressPage("grid_char_category", "HOLY"); }, "menu_character",
+        {"character",
+         [&] { PressTab(VxMenuCategory::MENU_CHARACTER); },
+         "menu_character",
+         {"ENCHANT", "STATS", "SPECIAL", "HOLY", "INFO", "btn_awakening", "btn_gateway",
+          "grid_enchant_count/0", "grid_enchant_count/5"}},
+        {"character stats",
+         [&] { Tap("grid_char_category", "STATS"); },
+         "menu_character",
+         {"btn_stat_reset", "grid_enchant_stat_count/0", "grid_enchant_stat_count/5", "btn_awakening",
+          "btn_gateway"}},
+        {"holy",
+         [&] { Tap("grid_char_category", "HOLY"); },
+         "menu_character",
          {"btn_open_holyoption", "btn_summon_holy", "btn_summon_holy_max", "btn_awakening", "btn_gateway"}},
-        // A full tier offers the transcend in place of the summons.
+        {"character info",
+         [&] { Tap("grid_char_category", "INFO"); },
+         "menu_character",
+         {"ENCHANT", "STATS", "SPECIAL", "HOLY", "INFO", "btn_awakening", "btn_gateway"}},
+        // Every item of the tier at its maximum: the transcend takes the summons' place.
         {"holy transcend",
          [&] {
-             Show("pos_summon_holy", false);
-             Show("pos_transcend_holy", true);
+             for (const auto& item : holyItems) item->SetAmount(5);
+             Tap("grid_char_category", "HOLY");
          },
-         "menu_character", {"btn_open_holyoption", "btn_transcend_holy", "btn_awakening", "btn_gateway"}},
-        {"equipment", [&] { PressTab(VxMenuCategory::MENU_EQUIPMENT); }, "memu_equipment",
+         "menu_character",
+         {"btn_open_holyoption", "btn_transcend_holy", "btn_awakening", "btn_gateway"}},
+        {"holy options",
+         [&] { Tap("pos_root_holy", "btn_open_holyoption"); },
+         "menu_character",
+         {"btn_close_holyoption_popup"},
+         "pos_holy_option_popup"},
+        {"equipment",
+         [&] { PressTab(VxMenuCategory::MENU_EQUIPMENT); },
+         "memu_equipment",
          {"WEAPON", "ACCESSORY", "btn_recommend_equip", "btn_batch_mix"}},
-        {"skill", [&] { PressTab(VxMenuCategory::MENU_SKILL); }, "menu_skill",
-         {"grid_skill_preset/1", "grid_skill_preset/2", "grid_skill_preset/3", "ENCHANT", "TRANSCEND", "btn_skill_mix"}},
-        // A skin on sale that is not worn offers both the buy and the wear.
-        {"costume",
+        {"skill",
+         [&] { PressTab(VxMenuCategory::MENU_SKILL); },
+         "menu_skill",
+         {"grid_skill_preset/1", "grid_skill_preset/2", "grid_skill_preset/3", "ENCHANT", "TRANSCEND",
+          "btn_skill_mix"}},
+        {"costume on sale",
          [&] {
              PressTab(VxMenuCategory::MENU_COSTUME);
-             Show("btn_buy_product", true);
-             Show("btn_avatar_equip", true);
+             Tap("grid_product", "902");
          },
-         "menu_costume", {"COSTUME", "AVATAR_RING", "AVATAR_ICON", "btn_buy_product", "btn_avatar_equip"}},
-        {"contents", [&] { PressTab(VxMenuCategory::MENU_CONTENTS); }, "menu_contents",
+         "menu_costume",
+         {"COSTUME", "AVATAR_RING", "AVATAR_ICON", "btn_buy_product"}},
+        {"costume held",
+         [&] { Tap("grid_product", "901"); },
+         "menu_costume",
+         {"COSTUME", "AVATAR_RING", "AVATAR_ICON", "btn_avatar_equip"}},
+        {"contents",
+         [&] { PressTab(VxMenuCategory::MENU_CONTENTS); },
+         "menu_contents",
          {"contents_treasure/btn_enter", "contents_element/btn_enter", "contents_worldboss/btn_enter",
           "contents_chickenworld/btn_enter", "contents_guardianbridge/btn_enter"}},
-        {"shop draw page", [&] { PressTab(VxMenuCategory::MENU_SHOP); }, "menu_shop",
-         {"UNKNWON", "GEM", "MILEAGE", "grid_gamble_category/WEAPON", "grid_gamble_category/SKILL", "btn_gamble_level_reward", "btn_chance_info", "btn_gamble_ad",
-          "btn_gamble_small", "btn_gamble_big"}},
+        {"shop draw page",
+         [&] { PressTab(VxMenuCategory::MENU_SHOP); },
+         "menu_shop",
+         {"UNKNWON", "GEM", "MILEAGE", "grid_gamble_category/WEAPON", "grid_gamble_category/SKILL",
+          "btn_gamble_level_reward", "btn_chance_info", "btn_gamble_ad", "btn_gamble_small",
+          "btn_gamble_big"}},
     };
+    Skins();
+    HolyTier();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.show();
-        CheckPanel(c.panel, c.buttons);
+        CheckPanel(c.panel, c.buttons, c.overlay);
     }
 }
 

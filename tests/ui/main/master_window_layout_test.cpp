@@ -235,6 +235,17 @@ public:
                     << " drawn " << DrawnRect(*other);
             }
         }
+        // The scope's other controls (the play panel's strip cells) stay clear of the ones outside it.
+        for (engine::GameObject* control : controls) {
+            if (!IsAncestor(*scope, *control) || HasClickHandler(*control)) continue;
+            const ScreenRect drawn = DrawnRect(*control);
+            for (engine::GameObject* other : controls) {
+                if (IsAncestor(*panel, *other)) continue;
+                EXPECT_FALSE(drawn.Overlaps(DrawnRect(*other)))
+                    << panelName << ": " << PathBelow(*control, *panel) << " drawn " << drawn << " meets "
+                    << PathOf(*other) << " drawn " << DrawnRect(*other);
+            }
+        }
         for (const engine::ui::Panel* list : lists) {
             const ScreenRect r = RectOf(list->worldCorners());
             for (engine::GameObject* other : controls) {

@@ -108,6 +108,19 @@ protected:
     // An active object of the open windows by its name, below the named ancestors ("a/b/c"), clicked as
     // its handler receives it.
     bool ClickIn(const std::string& path) {
+        engine::GameObject* obj = FindIn(path);
+        return obj && static_cast<bool>(engine::test::SendClick(obj));
+    }
+    // The same object touched as a person touches it, once it can be hit.
+    bool TouchIn(const std::string& path) {
+        const engine::GameObject* obj = FindIn(path);
+        if (!obj) return false;
+        std::string full = obj->name();
+        for (const engine::Transform* up = obj->transform().parent(); up; up = up->parent())
+            full = up->gameObject().name() + "/" + full;
+        return ClickWhenTouchable(full);
+    }
+    engine::GameObject* FindIn(const std::string& path) {
         std::vector<std::string> names;
         for (std::size_t from = 0;;) {
             const std::size_t slash = path.find('/', from);
@@ -134,9 +147,9 @@ protected:
         };
         if (!Pump(find)) {
             ADD_FAILURE() << "no active " << path;
-            return false;
+            return nullptr;
         }
-        return static_cast<bool>(engine::test::SendClick(obj));
+        return obj;
     }
     // The items the server holds for the hunter (none: the starter goods only), and its top stage.
     std::optional<VxItemScriptOptions> m_items;
@@ -335,7 +348,7 @@ TEST_F(DungeonFlowTest, ATreasureQuickClearAndTheSupplyDepotAreCollectedWhereThe
     // The treasure stage the server sent; 0 would be refused by the lobby itself (text 107).
     VxMy::Instance()->CharacterInfo()->m_dungeonInfo.m_treasureValue = 3;
     ASSERT_TRUE(ClickIn("grid_menu/MENU_CONTENTS"));
-    ASSERT_TRUE(ClickIn("contents_treasure/btn_enter"));
+    ASSERT_TRUE(TouchIn("contents_treasure/btn_enter"));
     ASSERT_TRUE(ClickIn("root_treasure_dungeon/btn_quick_clear"));
     ASSERT_TRUE(Pump([] { return VxGui::Instance()->ContentsResultWindow() != nullptr; }));
     const std::vector<VxDungeonKindsLog::QuickClear> clears = m_log->QuickClears();

@@ -18,6 +18,7 @@
 #include "model/character_info.h"
 #include "model/my.h"
 #include "model/slot_preset.h"
+#include "net/client/transaction_queue.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/item_element.h"
 #include "ui/main/master_window.h"
@@ -170,7 +171,9 @@ TEST_F(SkillFlowTest, FiveBooksOfATierAreMixedIntoABookOfTheNextTierAndItsResear
     }
 
     Master()->OpenMenu(VxMenuCategory::MENU_SKILL, false);
-    ASSERT_TRUE(engine::test::SendClick(VxUtil::FindChild(&Master()->gameObject(), "btn_skill_mix", true)));
+    // While a request waits for its answer the waiting screen takes every touch.
+    ASSERT_TRUE(Pump([] { return VxTransactionQueue::Instance().Count() == 0; })) << "an answer never came";
+    ASSERT_TRUE(ClickWhenTouchable("btn_skill_mix"));
     VxSkillBookMixWindow* mix = VxGui::Instance()->SkillBookMixWindow();
     ASSERT_NE(mix, nullptr);
     EXPECT_EQ(mix->Tier(), 2);

@@ -352,12 +352,13 @@ TEST_F(HolyPageTest, AFullTierOffersTheTranscendWhichChecksItsMaterials) {
     EXPECT_TRUE(Shown("pos_transcend_holy"));
     EXPECT_FALSE(Shown("pos_summon_holy"));
     EXPECT_EQ(Children(Find("grid_recipe_holy")).size(), 2u);
-    SendClick(Find("btn_transcend_holy"));
+    TouchNamed("btn_transcend_holy");
     EXPECT_NE(TopBoxMessage().find("short"), std::string::npos);
     EXPECT_TRUE(Queued<VxTxnItemTranscendHoly>().empty());
+    gui->PopWindow();
     stone->SetAmount(200);
     gold->SetAmount(50);
-    SendClick(Find("btn_transcend_holy"));
+    TouchNamed("btn_transcend_holy");
     auto sent = Queued<VxTxnItemTranscendHoly>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->RequestFor(sent[0]->Id()).m_subKind, 16) << "HOLY_LV_1 at transcend level 0";

@@ -54,16 +54,7 @@ public:
         gui->CreateMasterWindow();
         master = gui->MasterWindow();
         ASSERT_NE(master, nullptr);
-        auto product = std::make_shared<VxShopData>();
-        product->m_idx = 12;
-        product->m_category = VxShopCategory::COSTUME;
-        product->m_costKind = "다이아";
-        product->m_costAmount = 1000;
-        VxShopPrice goods;
-        goods.m_itemName = "shop skin";
-        goods.m_amount = 1;
-        product->m_goods = {goods};
-        dm->ShopTables().m_shopDataTable_New.GetOrAdd(VxShopCategory::COSTUME).push_back(product);
+        AddCostumeProduct(12, "shop skin", "다이아", 1000);
     }
     void Costume(std::int32_t code, const std::string& name, VxEquipSlot slot) {
         VxItemData* row = vx_test::AddItemRow(*dm, code, name);
@@ -172,20 +163,20 @@ TEST_F(MasterCostumeTabTest, BuyingNeedsThePriceThenAsksAndBuysOnlyOnOk) {
     SendClick(Cell(kShopSkin));
     ASSERT_TRUE(Shown("btn_buy_product"));
 
-    SendClick(Find("btn_buy_product"));
+    TouchNamed("btn_buy_product");
     EXPECT_NE(TopBoxMessage().find("short"), std::string::npos) << "999 of 1,000: text 32 at once";
     EXPECT_TRUE(Queued<VxTxnShopBuy>().empty());
     gui->PopWindow();
 
     gems->SetAmount(1000);
-    SendClick(Find("btn_buy_product"));
+    TouchNamed("btn_buy_product");
     ASSERT_NE(TopBoxMessage().find("buy"), std::string::npos) << TopBoxMessage();
     std::vector<VxWindow*> pushed = gui->PushWindows();
     ASSERT_FALSE(pushed.empty());
     SendClick(Child(Child(&pushed.back()->gameObject(), "pos_ok_cancel"), "btn_cancel"));
     EXPECT_TRUE(Queued<VxTxnShopBuy>().empty()) << "cancel sends nothing";
 
-    SendClick(Find("btn_buy_product"));
+    TouchNamed("btn_buy_product");
     ClickBoxOk();
     auto sent = Queued<VxTxnShopBuy>();
     ASSERT_EQ(sent.size(), 1u);

@@ -10,6 +10,7 @@
 #include "../windows/window_test_support.h"
 #include "data/reader/constants.h"
 #include "data/tables/item_tables.h"
+#include "data/tables/shop_tables.h"
 #include "model/character_info.h"
 #include "model/item_info.h"
 #include "model/my.h"
@@ -42,6 +43,19 @@ public:
         row->IconName = icon;
         return row;
     }
+    // A product of the shop's costume page: one of the named item for `cost` of the item `costKind`.
+    void AddCostumeProduct(std::int32_t idx, const std::string& item, const std::string& costKind, std::int32_t cost) {
+        auto product = std::make_shared<VxShopData>();
+        product->m_idx = idx;
+        product->m_category = VxShopCategory::COSTUME;
+        product->m_costKind = costKind;
+        product->m_costAmount = cost;
+        VxShopPrice goods;
+        goods.m_itemName = item;
+        goods.m_amount = 1;
+        product->m_goods = {goods};
+        dm->ShopTables().m_shopDataTable_New.GetOrAdd(VxShopCategory::COSTUME).push_back(product);
+    }
     std::shared_ptr<VxItemInfo> Own(const VxItemData* row, double amount, std::uint64_t uid = 0) {
         return vx_test::OwnItem(*character, row, amount, uid);
     }
@@ -55,6 +69,13 @@ public:
         return obj && obj->activeSelf();
     }
     std::string Text(const char* name) const { return Label(&master->gameObject(), name); }
+    // A touch on the named control as the player makes it, after a frame that takes away the windows
+    // closed before it; fails when the control cannot be hit there.
+    void TouchNamed(const char* name) {
+        Step();
+        const engine::test::UiResult touched = Click(name);
+        EXPECT_TRUE(touched.ok()) << touched;
+    }
 
     VxDataManager* dm = nullptr;
     VxCharacterInfo* character = nullptr;

@@ -17,7 +17,7 @@ namespace {
 void ReadLinkOption(VxDataManager& dm, VxItemRow& r) {
     std::string repaired;
     const std::string_view name = VxRowReads::Text(dm, repaired);
-    if (!name.empty()) r.link.OptionNames.emplace_back(name);
+    if (!name.empty()) vxcol::detail::Growing(r.link.OptionNames).emplace_back(name);
 }
 }  // namespace
 

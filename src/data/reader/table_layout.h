@@ -293,11 +293,12 @@ void ReadSkip(VxDataManager& dm, R&) {
     VxRowReads::Skip(dm, W);
 }
 
-// The first entry a list column appends makes room for a few: a row's list of pairs or values is
-// short, and growing it one entry at a time would allocate at every doubling.
+// The first entry a list column appends makes room for eight: a row's list of pairs or values is
+// short (an option's six values, an item's six option names), and growing it one entry at a time
+// would allocate at every doubling.
 template <class List>
 List& Growing(List& list) {
-    if (list.capacity() == 0) list.reserve(4);
+    if (list.capacity() == 0) list.reserve(8);
     return list;
 }
 

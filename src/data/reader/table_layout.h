@@ -35,11 +35,13 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "app/util/little_endian.h"
 #include "data/reader/data_manager.h"
 #include "data/reader/table_types.h"
+#include "engine/enum_names.h"
 
 // The reads a column makes at VxDataManager's read position, with the rules of its position readers
 // (ByteAtOffset .. StringAtOffset): a read inside the file is done here, inline; a read outside it
@@ -205,10 +207,72 @@ void ReadStr(VxDataManager& dm, RecordOf<M>& r) {
     VxRowReads::AssignStr(r.*M, dm);
 }
 
+// The member names of an ENGINE_ENUM type in an open-addressed index, built on first use: a cell of a
+// long enumeration (hundreds of buff effects) is found in one probe or two instead of a comparison with
+// each name in turn. A member's first name only; a text the index lacks (an alias, a miss) is left to
+// TryParse, so the answers are TryParse's.
+template <class E>
+class VxEnumIndex {
+public:
+    static const VxEnumIndex& Get() {
+        static const VxEnumIndex index;
+        return index;
+    }
+
+    bool Find(std::string_view text, E& value) const {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = Hash(text) & mask;; i = (i + 1) & mask) {
+            const std::int32_t at = m_slots[i];
+            if (at < 0) return false;
+            const auto& entry = m_entries[static_cast<std::size_t>(at)];
+            if (entry.first == text) {
+                value = entry.second;
+                return true;
+            }
+        }
+    }
+
+private:
+    VxEnumIndex() {
+        const auto& values = engine::EnumValues<E>();
+        m_entries.reserve(values.size());
+        std::size_t size = 8;
+        while (size < 2 * values.size()) size *= 2;  // at most half full: every probe meets an empty slot
+        m_slots.assign(size, -1);
+        for (const E v : values) {
+            std::string name = ToString(v);
+            E found{};
+            if (Find(name, found)) continue;  // an alias lists its value twice
+            std::size_t i = Hash(name) & (size - 1);
+            while (m_slots[i] >= 0) i = (i + 1) & (size - 1);
+            m_slots[i] = static_cast<std::int32_t>(m_entries.size());
+            m_entries.emplace_back(std::move(name), v);
+        }
+    }
+
+    // The length and up to sixteen bytes, the first and last eight.
+    static std::size_t Hash(std::string_view s) {
+        std::uint64_t head = 0, tail = 0;
+        if (s.size() >= 8) {
+            std::memcpy(&head, s.data(), 8);
+            std::memcpy(&tail, s.data() + s.size() - 8, 8);
+        } else {
+            for (const char c : s) head = (head << 8) | static_cast<unsigned char>(c);
+        }
+        const std::uint64_t h = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ s.size();
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+
+    std::vector<std::pair<std::string, E>> m_entries;
+    std::vector<std::int32_t> m_slots;  // index into m_entries; -1: empty
+};
+
 // The member an enumeration text names; any other text fails the parse.
 template <class E>
 E EnumOf(std::string_view text) {
     E value{};
+    if constexpr (engine::NamedEnum<E>)
+        if (VxEnumIndex<E>::Get().Find(text, value)) return value;
     if (!TryParse(text, value)) throw VxTableParseError("'" + std::string(text) + "' names no member");
     return value;
 }
@@ -229,11 +293,12 @@ void ReadSkip(VxDataManager& dm, R&) {
     VxRowReads::Skip(dm, W);
 }
 
-// The first entry a list column appends makes room for a few: a row's list of pairs or values is
-// short, and growing it one entry at a time would allocate at every doubling.
+// The first entry a list column appends makes room for eight: a row's list of pairs or values is
+// short (an option's six values, an item's six option names), and growing it one entry at a time
+// would allocate at every doubling.
 template <class List>
 List& Growing(List& list) {
-    if (list.capacity() == 0) list.reserve(4);
+    if (list.capacity() == 0) list.reserve(8);
     return list;
 }
 

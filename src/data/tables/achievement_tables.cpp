@@ -78,7 +78,7 @@ void VxAchievementTables::ReadAchievementStepRow(VxDataManager& dm) {
 void VxAchievementTables::ReadAchievementEventRow(VxDataManager& dm) {
     auto row = VxNewRecord<VxAchievementData>(dm);
     VxAchievementEventLayout::Layout().Read(dm, *row);
-    m_achievementEventTable.push_back(std::move(row));
+    VxAppendRow(m_achievementEventTable, std::move(row));
 }
 
 // ---- queries ------------------------------------------------------------------------------------

@@ -48,7 +48,7 @@ void VxBuffTables::ReadBuffManagerRow(VxDataManager& dm) {
     auto row = VxNewRecord<VxBuffProductData>(dm);
     VxBuffProductData::Layout().Read(dm, *row);
     VxAddRow(m_buffProductTable, row->m_itemName, row, "buff product");
-    m_buffProducts.push_back(std::move(row));
+    VxAppendRow(m_buffProducts, std::move(row));
 }
 
 const VxBuffData* VxBuffTables::GetAssistBuffData(int id) const {

@@ -222,7 +222,7 @@ void VxDungeonTables::ReadDungeonGuardianBridgeRow(VxDataManager& dm) {
     auto row = VxNewRecord<VxDungeonGuardianBridgeData>(dm);
     VxDungeonGuardianBridgeData::Layout().Read(dm, *row);
     VxAddRow(m_dungeonGuardianBridgeTable, row->id, row, "bridge stage");
-    m_dungeonGuardianBridgeListTable.push_back(std::move(row));
+    VxAppendRow(m_dungeonGuardianBridgeListTable, std::move(row));
 }
 
 void VxDungeonTables::ReadDungeonWorldBossRow(VxDataManager& dm) {

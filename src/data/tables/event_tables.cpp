@@ -80,7 +80,7 @@ void VxEventTables::ReadEventSpecialRepeatRow(VxDataManager& dm) {
 void VxEventTables::ReadEventSpecialRepeatShopRow(VxDataManager& dm) {
     auto row = VxNewRecord<VxEventSpecialShopData>(dm);
     VxEventSpecialShopData::Layout().Read(dm, *row);
-    m_eventSpecialShopDataTable.push_back(row);
+    VxAppendRow(m_eventSpecialShopDataTable, row);
     if (row->m_costs.empty() || row->m_costs.front().itemName != VxMiscConstants::CASH_COST_KIND) return;
     // A cash offer answers product-id look-ups with a record that holds only its two ids.
     auto ids = VxNewRecord<VxShopData>(dm);
@@ -98,11 +98,11 @@ std::shared_ptr<VxEventDayRewardData> ReadDay(VxDataManager& dm) {
 }  // namespace
 
 void VxEventTables::ReadEventStarterRow(VxDataManager& dm) {
-    m_evnetStarterDataTable.push_back(ReadDay(dm));
+    VxAppendRow(m_evnetStarterDataTable, ReadDay(dm));
 }
 
 void VxEventTables::ReadEventNewSeasonMemberRow(VxDataManager& dm) {
-    m_evnetNewSeasonMemberDataTable.push_back(ReadDay(dm));
+    VxAppendRow(m_evnetNewSeasonMemberDataTable, ReadDay(dm));
 }
 
 void VxEventTables::ReadEventDay7PresentRow(VxDataManager& dm) {
@@ -111,7 +111,7 @@ void VxEventTables::ReadEventDay7PresentRow(VxDataManager& dm) {
     presents.erase(std::remove_if(presents.begin(), presents.end(),
                                   [](const VxPresentItem& p) { return p.amount <= 0; }),
                    presents.end());
-    m_evnetWeekDataTable.push_back(std::move(row));
+    VxAppendRow(m_evnetWeekDataTable, std::move(row));
 }
 
 // ---- queries ------------------------------------------------------------------------------------

@@ -65,6 +65,7 @@ void VxHunterTables::AddZeroLevelExp() {
 void VxHunterTables::ReadExpRow(VxDataManager& dm) {
     auto row = VxNewRecord<VxExpData>(dm);
     VxExpData::Layout().Read(dm, *row);
+    VxReserveRows(m_expTable);
     AddExpData(std::move(row));
 }
 

@@ -17,7 +17,7 @@ namespace {
 void ReadLinkOption(VxDataManager& dm, VxItemRow& r) {
     std::string repaired;
     const std::string_view name = VxRowReads::Text(dm, repaired);
-    if (!name.empty()) r.link.OptionNames.emplace_back(name);
+    if (!name.empty()) vxcol::detail::Growing(r.link->OptionNames).emplace_back(name);
 }
 }  // namespace
 
@@ -100,33 +100,36 @@ const VxLayout<VxItemSetData>& VxItemSetData::Layout() {
 
 // ---- row readers --------------------------------------------------------------------------------
 
+// Both records are made before the row is read, so its columns are read where they are kept.
 void VxItemTables::ReadItemRow(VxDataManager& dm) {
-    VxItemRow row;
+    auto item = VxNewRecord<VxItemData>(dm);
+    auto link = VxNewRecord<VxItemOptionLinkData>(dm);
+    VxItemRow row{item.get(), link.get()};
     VxItemRow::Layout().Read(dm, row);
-    row.link.Code = row.item.Code;
+    link->Code = item->Code;
 
-    auto item = VxNewRecord<VxItemData>(dm, std::move(row.item));
     const bool registered = row.registerFlag == 1;
     if (registered) {
-        vxrow::AddUnique(m_itemOptionLinkTable, item->Code,
-                         VxNewRecord<VxItemOptionLinkData>(dm, std::move(row.link)), "item code");
+        vxrow::AddUnique(m_itemOptionLinkTable, item->Code, std::move(link), "item code");
         vxrow::AddUnique(m_itemDataTable, item->Code, item, "item code");
         if (item->Kind == VxItemKind::HOLY)
             m_holyItemDataTable.push_back(item);
         else if (item->Kind == VxItemKind::WEAR && item->SubKind == VxItemSubKind::ARMOR)
             m_armorItemTable.push_back(item);
+    } else {
+        *link = {};  // an unregistered item keeps no link: its texts are released
     }
     vxrow::AddUnique(m_itemDataNameTable, item->Name, item, "item name");
     if (!registered) return;
     switch (item->Kind) {
         case VxItemKind::SKILL:
-            m_skillItemTable.push_back(item);
+            m_skillItemTable.push_back(std::move(item));
             break;
         case VxItemKind::RUNE:
-            m_runeItemDataTable.push_back(item);
+            m_runeItemDataTable.push_back(std::move(item));
             break;
         case VxItemKind::CONSUMABLE:
-            m_materialItemTable.push_back(item);
+            m_materialItemTable.push_back(std::move(item));
             break;
         default:
             break;

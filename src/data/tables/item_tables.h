@@ -123,10 +123,11 @@ public:
     std::string SetName;                   // OPTION_SET name; empty when the item belongs to no set
 };
 
-// What one ITEM row holds: the item, its option link and the register flag, which neither keeps.
+// What one ITEM row fills: the item and its option link, read straight into the records that keep
+// them, and the register flag, which neither keeps.
 struct VxItemRow {
-    VxItemData item;
-    VxItemOptionLinkData link;
+    VxItemData* item = nullptr;
+    VxItemOptionLinkData* link = nullptr;
     std::int32_t registerFlag = 0;
 
     static const VxLayout<VxItemRow>& Layout();

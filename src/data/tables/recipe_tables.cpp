@@ -80,7 +80,7 @@ void VxRecipeTables::ReadItemRecipeRow(VxDataManager& dm) {
     recipe->Number3 = row.number3;
     recipe->Materials = std::move(materials);
     vxrow::AddUnique(m_itemRecipeTable, recipe->Code, recipe, "recipe result code");
-    m_itemRecipes.push_back(std::move(recipe));
+    VxAppendRow(m_itemRecipes, std::move(recipe));
 }
 
 void VxRecipeTables::ReadItemDecompositionRow(VxDataManager& dm) {

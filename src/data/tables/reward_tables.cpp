@@ -83,7 +83,7 @@ const VxLayout<VxChallengeTowerRewardData>& VxChallengeTowerRewardData::Layout()
 void VxRewardTables::ReadChallengeTowerRewardRow(VxDataManager& dm) {
     auto row = VxNewRecord<VxChallengeTowerRewardData>(dm);
     VxChallengeTowerRewardData::Layout().Read(dm, *row);
-    m_challengeTowerRewardTable.push_back(std::move(row));
+    VxAppendRow(m_challengeTowerRewardTable, std::move(row));
 }
 
 void VxRewardTables::ReadStageRewardRow(VxDataManager& dm) {

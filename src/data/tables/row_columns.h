@@ -3,8 +3,9 @@
 // table_layout.h, and the filing helper their row readers share.
 //
 // vxcol fills fields of the layout's record directly and entries named itemName/amount. These fill:
-//   vxrow::In...<&Row::part, &Part::field>      a field of a member record (a row that fills two records,
-//                                              a price entry held by value)
+//   vxrow::In...<&Row::part, &Part::field>      a field of a member record, or of the record a pointer
+//                                              member points to (a row that fills two records, a price
+//                                              entry held by value)
 //   vxrow::Append...<&Row::list, &Entry::field> a new entry at the end of a list, this column its field
 //   vxrow::Last...<&Row::list, &Entry::field>   the same field of the list's last entry
 //   vxrow::AppendValue<W, &Row::numbers>        one number appended to a list of numbers
@@ -70,9 +71,18 @@ constexpr VxTypeWord WordOf() {
         return VxTypeWord::I32;
 }
 
+// The member record itself, or the record a pointer member points to.
+template <class P>
+auto& PartOf(P& part) {
+    if constexpr (std::is_pointer_v<P>)
+        return *part;
+    else
+        return part;
+}
+
 template <VxTypeWord W, auto Part, auto M>
 void ReadIn(VxDataManager& dm, RecordOf<Part>& r) {
-    Assign((r.*Part).*M, dm, W);
+    Assign(PartOf(r.*Part).*M, dm, W);
 }
 
 template <VxTypeWord W, auto List, auto M>

@@ -5,6 +5,7 @@
 // above 0. Each returns a vxcol::Custom column, so the column still has one name and one type word
 // and the table writer sees nothing special.
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "app/util/parse.h"
@@ -21,8 +22,9 @@ void AppendText(VxDataManager& dm, RecordOf<M>& r) {
 
 template <auto M>
 void AppendNonEmptyText(VxDataManager& dm, RecordOf<M>& r) {
-    std::string text = VxRowReads::Str(dm);
-    if (!text.empty()) Growing(r.*M).push_back(std::move(text));
+    std::string repaired;
+    const std::string_view text = VxRowReads::Text(dm, repaired);
+    if (!text.empty()) Growing(r.*M).emplace_back(text);
 }
 
 template <auto M>
@@ -56,9 +58,10 @@ void ReadI32AsDouble(VxDataManager& dm, RecordOf<M>& r) {
 
 template <auto M>
 void ReadDecimalText(VxDataManager& dm, RecordOf<M>& r) {
-    const std::string text = VxRowReads::Str(dm);
+    std::string repaired;
+    const std::string_view text = VxRowReads::Text(dm, repaired);
     const auto value = VxParse::TryDoubleParse(text);
-    if (!value) throw VxTableParseError("'" + text + "' is not a decimal number");
+    if (!value) throw VxTableParseError("'" + std::string(text) + "' is not a decimal number");
     r.*M = *value;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/utf8.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -631,6 +632,17 @@ void PutNextUtf16LE(std::string_view s, size_t& pos, unsigned char*& out) {
     PutUnit(out, cp);
 }
 
+// The code points from pos until stop (or past it, to the end of the last one) to out; returns where
+// they end in the text and in out. Both live here, so the callers' stay in registers.
+struct Utf16LEAt {
+    size_t pos;
+    unsigned char* out;
+};
+Utf16LEAt PutUtf16LEUpTo(std::string_view s, size_t pos, size_t stop, unsigned char* out) {
+    while (pos < stop) PutNextUtf16LE(s, pos, out);
+    return {pos, out};
+}
+
 #if ENGINE_UTF8_ONE_PASS
 // out has room for `room` bytes, at least 2 x s.size(): every window starts at most twice its offset
 // into the text out, so its 32-byte stores stay inside; the last bytes (a short text's all of them) are
@@ -675,6 +687,183 @@ ENGINE_UTF8_SHUFFLE_TARGET size_t Utf8ToUtf16LEWindows(std::string_view s, unsig
         }
     }
     return static_cast<size_t>(out - begin);
+}
+#endif
+
+#if ENGINE_UTF8_ONE_PASS
+// UTF-8 of ASCII and three-byte letters thirty-two bytes at a time with AVX2 (checked once, beside the
+// sixteen-byte windows above): one check over the window with the two bytes after it in view, so a
+// letter cut by the window's end is taken whole, and the units of sixteen positions per step.
+#define ENGINE_UTF8_WIDE_TARGET __attribute__((target("avx2,popcnt")))
+
+bool HasWide() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0 && __builtin_cpu_supports("popcnt") != 0;
+    }();
+    return has;
+}
+
+ENGINE_UTF8_WIDE_TARGET inline __m256i Load32(const unsigned char* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// The 32 bytes moved down by one, a zero shifted in at the top.
+ENGINE_UTF8_WIDE_TARGET inline __m256i ShiftDown1(__m256i b) {
+    return _mm256_alignr_epi8(_mm256_permute2x128_si256(b, b, 0x81), b, 1);
+}
+
+// The n (< 32) bytes at p in the low lanes, zeros above, never read past the text.
+ENGINE_UTF8_WIDE_TARGET inline __m256i LoadShort32(const unsigned char* p, size_t n) {
+    if (n < 16) return _mm256_zextsi128_si256(LoadShort(p, n));
+    const __m128i hi = n > 16 ? ShiftDown(p + n - 16, 32 - n) : _mm_setzero_si128();
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
+                                   hi, 1);
+}
+
+// The continuation bytes' lanes.
+[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline __m256i IsCont32(__m256i b) {
+    return _mm256_cmpeq_epi8(_mm256_and_si256(b, _mm256_set1_epi8(static_cast<char>(0xC0))),
+                             _mm256_set1_epi8(static_cast<char>(0x80)));
+}
+
+// Thirty-two bytes of UTF-8 (b0) with the same moved down by one and two (b1, b2: the two bytes
+// after the window in their top lanes, zero past the text), of which the positions in `keep` count,
+// the first of them at a letter's start: when the kept bytes are ASCII and well-formed three-byte
+// letters only, their units go to out (which moves past them) and the result is 32 plus the bytes of
+// a letter cut by the window's end (taken whole); 0 when anything else is among them. Stores up to
+// 64 bytes at out.
+[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline size_t PutUtf16Window32(__m256i b0, __m256i b1, __m256i b2,
+                                                                             std::uint32_t keep,
+                                                                             unsigned char*& out) {
+    const __m256i mark = _mm256_set1_epi8(static_cast<char>(0x80));
+    const __m256i lead = _mm256_cmpeq_epi8(_mm256_and_si256(b0, _mm256_set1_epi8(static_cast<char>(0xF0))),
+                                           _mm256_set1_epi8(static_cast<char>(0xE0)));
+    const auto high = static_cast<std::uint32_t>(_mm256_movemask_epi8(b0)) & keep;
+    const auto leads = static_cast<std::uint32_t>(_mm256_movemask_epi8(lead)) & keep;
+    const auto conts = static_cast<std::uint32_t>(_mm256_movemask_epi8(IsCont32(b0))) & keep;
+    // Every high byte a lead or a continuation, and the continuations exactly the two after each lead
+    // (those past the window: its two bytes after, in the top lanes of b1 and b2).
+    const auto after = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_and_si256(IsCont32(b1), IsCont32(b2))));
+    const std::uint32_t needed = leads & 0xC0000000u;  // a lead at 30 or 31
+    // No overlong forms (E0 then below A0) and no surrogates (ED then above 9F).
+    const __m256i flipped = _mm256_xor_si256(b1, mark);
+    const __m256i overlong = _mm256_and_si256(_mm256_cmpeq_epi8(b0, _mm256_set1_epi8(static_cast<char>(0xE0))),
+                                              _mm256_cmpgt_epi8(_mm256_set1_epi8(0x20), flipped));
+    const __m256i surrogate = _mm256_and_si256(_mm256_cmpeq_epi8(b0, _mm256_set1_epi8(static_cast<char>(0xED))),
+                                               _mm256_cmpgt_epi8(flipped, _mm256_set1_epi8(0x1F)));
+    const auto wrong = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(overlong, surrogate))) & keep;
+    if ((leads | conts) != high || ((leads << 1) | (leads << 2)) != conts || (after & needed) != needed || wrong)
+        return 0;
+    // Each position's unit as its two bytes, a lead giving its letter's (the byte shifts are of 16-bit
+    // lanes, masked to stay inside each byte): high 0000xxxx from the lead, xxxx from the second byte's
+    // top; low xx from the second byte's bottom, xxxxxx from the third.
+    const __m256i nibble = _mm256_set1_epi8(0x0F);
+    const __m256i unitHigh = _mm256_and_si256(
+        lead, _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(b0, 4), _mm256_set1_epi8(static_cast<char>(0xF0))),
+                              _mm256_and_si256(_mm256_srli_epi16(b1, 2), nibble)));
+    const __m256i threeLow =
+        _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(b1, 6), _mm256_set1_epi8(static_cast<char>(0xC0))),
+                        _mm256_and_si256(b2, _mm256_set1_epi8(0x3F)));
+    const __m256i unitLow = _mm256_blendv_epi8(b0, threeLow, lead);
+    // Units of positions 0-7 and 16-23, then 8-15 and 24-31; the starts of each eight compressed in turn,
+    // where they go found by counting bits rather than loading the counts (the strings of a packet follow
+    // one another, so each step on out waits for the one before).
+    const __m256i firsts = _mm256_unpacklo_epi8(unitLow, unitHigh), seconds = _mm256_unpackhi_epi8(unitLow, unitHigh);
+    const std::uint32_t starts = ~conts & keep;
+    const auto row = [](std::uint32_t bits) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kCompressTable.from[bits & 0xFF]));
+    };
+    const __m256i a = _mm256_shuffle_epi8(
+        firsts, _mm256_inserti128_si256(_mm256_castsi128_si256(row(starts)), row(starts >> 16), 1));
+    const __m256i b = _mm256_shuffle_epi8(
+        seconds, _mm256_inserti128_si256(_mm256_castsi128_si256(row(starts >> 8)), row(starts >> 24), 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(a));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * std::popcount(starts & 0xFFu)), _mm256_castsi256_si128(b));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * std::popcount(starts & 0xFFFFu)),
+                     _mm256_extracti128_si256(a, 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * std::popcount(starts & 0xFFFFFFu)),
+                     _mm256_extracti128_si256(b, 1));
+    out += 2 * std::popcount(starts);
+    return 32 + (needed >> 30);  // one byte past the window for a lead at 30, two for one at 31
+}
+
+// Thirty-two ASCII bytes to their 64 bytes of units at out.
+[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline void PutAscii32(__m256i b, unsigned char* out) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_cvtepu8_epi16(_mm256_castsi256_si128(b)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32), _mm256_cvtepu8_epi16(_mm256_extracti128_si256(b, 1)));
+}
+
+// The windows from pos while whole ones are left (32 bytes and the one after) and each takes its
+// bytes; returns where they stop. Each starts at most twice its offset into the text out and ends 33
+// bytes or more before the text's end, so its 64-byte stores stay inside a room of twice the text.
+[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline Utf16LEAt PutUtf16LEWindows32(const unsigned char* p, size_t n,
+                                                                                  Utf16LEAt at) {
+    while (n - at.pos > 32) {
+        const __m256i b0 = Load32(p + at.pos);
+        if (_mm256_movemask_epi8(b0) == 0) {
+            PutAscii32(b0, at.out);
+            at.out += 64;
+            at.pos += 32;
+            continue;
+        }
+        const __m256i b1 = Load32(p + at.pos + 1);
+        const __m256i b2 = n - at.pos >= 34 ? Load32(p + at.pos + 2) : ShiftDown1(b1);
+        const size_t taken = PutUtf16Window32(b0, b1, b2, ~0u, at.out);
+        if (taken == 0) break;
+        at.pos += taken;
+    }
+    return at;
+}
+
+// The rest of the text through the portable loop; returns the bytes written from begin.
+[[gnu::noinline]] size_t FinishUtf16LE(std::string_view rest, const unsigned char* begin, unsigned char* out) {
+    return static_cast<size_t>(out - begin) + Utf8ToUtf16LE(rest, out);
+}
+
+// The last 1-32 bytes from at.pos in one window, straight into the room when 64 bytes of it are left
+// (else through the portable loop): the text's last 32 bytes with those already done left out (all
+// ASCII: their units written again over the same units), or a short text zero-padded. Returns the
+// bytes written from begin.
+[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline size_t PutUtf16LELast32(std::string_view s, Utf16LEAt at,
+                                                                             const unsigned char* begin,
+                                                                             size_t room) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size(), left = n - at.pos;
+    if (left == 0) return static_cast<size_t>(at.out - begin);
+    const std::string_view rest(s.data() + at.pos, left);
+    if (begin + room - at.out < 64) return FinishUtf16LE(rest, begin, at.out);
+    const size_t skip = n >= 32 ? 32 - left : 0;  // the window's positions already done
+    const __m256i b0 = n >= 32 ? Load32(p + n - 32) : LoadShort32(p, n);
+    if (_mm256_movemask_epi8(b0) == 0) {
+        PutAscii32(b0, at.out - 2 * skip);
+        return static_cast<size_t>(at.out - begin) + 2 * left;
+    }
+    const std::uint32_t keep = n >= 32 ? ~0u << skip : (1u << n) - 1;
+    const __m256i b1 = ShiftDown1(b0);
+    unsigned char* out = at.out;
+    if (PutUtf16Window32(b0, b1, ShiftDown1(b1), keep, out)) return static_cast<size_t>(out - begin);
+    return FinishUtf16LE(rest, begin, at.out);
+}
+
+// A text with other letters among its windows: sixteen bytes at a time through the portable loop where
+// a window does not take them.
+[[gnu::noinline]] ENGINE_UTF8_WIDE_TARGET size_t Utf8ToUtf16LEWideMixed(std::string_view s, Utf16LEAt at,
+                                                                      const unsigned char* begin, size_t room) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size();
+    while (n - at.pos > 32) {
+        at = PutUtf16LEUpTo(s, at.pos, at.pos + 16, at.out);
+        at = PutUtf16LEWindows32(p, n, at);
+    }
+    return PutUtf16LELast32(s, at, begin, room);
+}
+
+// As Utf8ToUtf16LEWindows, 32 bytes at a time (room at least twice the text).
+ENGINE_UTF8_WIDE_TARGET size_t Utf8ToUtf16LEWide(std::string_view s, unsigned char* out, size_t room) {
+    const Utf16LEAt at = PutUtf16LEWindows32(reinterpret_cast<const unsigned char*>(s.data()), s.size(), {0, out});
+    if (s.size() - at.pos > 32) return Utf8ToUtf16LEWideMixed(s, at, out, room);
+    return PutUtf16LELast32(s, at, out, room);
 }
 #endif
 
@@ -912,16 +1101,57 @@ size_t Utf8ToUtf16LE(std::string_view s, unsigned char* out) {
     return static_cast<size_t>(out - begin);
 }
 
-size_t Utf8ToUtf16LEInRoom(std::string_view s, unsigned char* out) {
-    return Utf8ToUtf16LEInRoom(s, out, 2 * s.size());
+
+namespace {
+
+// The fastest way the CPU has, and the cap a test set (none: kWide).
+Utf8ToUtf16Path FastestUtf8ToUtf16Path() {
+#if ENGINE_UTF8_ONE_PASS
+    if (HasWide()) return Utf8ToUtf16Path::kWide;
+    if (HasShuffle()) return Utf8ToUtf16Path::kShuffle;
+#endif
+    return Utf8ToUtf16Path::kPortable;
 }
 
-size_t Utf8ToUtf16LEInRoom(std::string_view s, unsigned char* out, size_t room) {
-#if ENGINE_UTF8_ONE_PASS
-    if (HasShuffle()) return Utf8ToUtf16LEWindows(s, out, std::max(room, 2 * s.size()));
-#endif
-    (void)room;
+std::atomic<Utf8ToUtf16Path> g_utf8ToUtf16Cap{Utf8ToUtf16Path::kWide};
+
+size_t Utf8ToUtf16LEPortable(std::string_view s, unsigned char* out, size_t) {
     return Utf8ToUtf16LE(s, out);
+}
+
+detail::Utf8ToUtf16LEInRoomFunction Utf8ToUtf16LEFunction(Utf8ToUtf16Path path) {
+    switch (path) {
+#if ENGINE_UTF8_ONE_PASS
+    case Utf8ToUtf16Path::kWide:
+        return Utf8ToUtf16LEWide;
+    case Utf8ToUtf16Path::kShuffle:
+        return Utf8ToUtf16LEWindows;
+#endif
+    default:
+        return Utf8ToUtf16LEPortable;
+    }
+}
+
+// The first call chooses the way, then goes on through it.
+size_t ChooseUtf8ToUtf16LE(std::string_view s, unsigned char* out, size_t room) {
+    const auto chosen = Utf8ToUtf16LEFunction(Utf8ToUtf16PathInUse());
+    detail::g_utf8ToUtf16LEInRoom.store(chosen, std::memory_order_relaxed);
+    return chosen(s, out, room);
+}
+
+}  // namespace
+
+std::atomic<detail::Utf8ToUtf16LEInRoomFunction> detail::g_utf8ToUtf16LEInRoom{ChooseUtf8ToUtf16LE};
+
+Utf8ToUtf16Path CapUtf8ToUtf16Path(Utf8ToUtf16Path cap) {
+    const Utf8ToUtf16Path before = g_utf8ToUtf16Cap.exchange(cap);
+    detail::g_utf8ToUtf16LEInRoom.store(Utf8ToUtf16LEFunction(Utf8ToUtf16PathInUse()));
+    return before;
+}
+
+Utf8ToUtf16Path Utf8ToUtf16PathInUse() {
+    static const Utf8ToUtf16Path fastest = FastestUtf8ToUtf16Path();
+    return std::max(fastest, g_utf8ToUtf16Cap.load(std::memory_order_relaxed));
 }
 
 void Utf16LEToUtf8(const unsigned char* p, size_t count, std::string& out) {

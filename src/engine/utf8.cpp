@@ -721,11 +721,17 @@ ENGINE_UTF8_WIDE_TARGET inline __m256i LoadShort32(const unsigned char* p, size_
                                    hi, 1);
 }
 
-// The continuation bytes' lanes.
-[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline __m256i IsCont32(__m256i b) {
-    return _mm256_cmpeq_epi8(_mm256_and_si256(b, _mm256_set1_epi8(static_cast<char>(0xC0))),
-                             _mm256_set1_epi8(static_cast<char>(0x80)));
+// Byte constants of the windows, read from memory (as operands) rather than built in registers.
+constexpr long long EachByte(std::uint64_t b) {
+    return static_cast<long long>(0x0101010101010101ull * b);
 }
+constexpr __m256i kBytesF0 = {EachByte(0xF0), EachByte(0xF0), EachByte(0xF0), EachByte(0xF0)};
+constexpr __m256i kBytesE0 = {EachByte(0xE0), EachByte(0xE0), EachByte(0xE0), EachByte(0xE0)};
+constexpr __m256i kBytesC0 = {EachByte(0xC0), EachByte(0xC0), EachByte(0xC0), EachByte(0xC0)};
+constexpr __m256i kBytesF8 = {EachByte(0xF8), EachByte(0xF8), EachByte(0xF8), EachByte(0xF8)};
+constexpr __m256i kBytesD8 = {EachByte(0xD8), EachByte(0xD8), EachByte(0xD8), EachByte(0xD8)};
+constexpr __m256i kBytes3F = {EachByte(0x3F), EachByte(0x3F), EachByte(0x3F), EachByte(0x3F)};
+constexpr __m256i kBytes0F = {EachByte(0x0F), EachByte(0x0F), EachByte(0x0F), EachByte(0x0F)};
 
 // Thirty-two bytes of UTF-8 (b0) with the same moved down by one and two (b1, b2: the two bytes
 // after the window in their top lanes, zero past the text), of which the positions in `keep` count,
@@ -736,36 +742,32 @@ ENGINE_UTF8_WIDE_TARGET inline __m256i LoadShort32(const unsigned char* p, size_
 [[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline size_t PutUtf16Window32(__m256i b0, __m256i b1, __m256i b2,
                                                                              std::uint32_t keep,
                                                                              unsigned char*& out) {
-    const __m256i mark = _mm256_set1_epi8(static_cast<char>(0x80));
-    const __m256i lead = _mm256_cmpeq_epi8(_mm256_and_si256(b0, _mm256_set1_epi8(static_cast<char>(0xF0))),
-                                           _mm256_set1_epi8(static_cast<char>(0xE0)));
-    const auto high = static_cast<std::uint32_t>(_mm256_movemask_epi8(b0)) & keep;
-    const auto leads = static_cast<std::uint32_t>(_mm256_movemask_epi8(lead)) & keep;
-    const auto conts = static_cast<std::uint32_t>(_mm256_movemask_epi8(IsCont32(b0))) & keep;
-    // Every high byte a lead or a continuation, and the continuations exactly the two after each lead
-    // (those past the window: its two bytes after, in the top lanes of b1 and b2).
-    const auto after = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_and_si256(IsCont32(b1), IsCont32(b2))));
-    const std::uint32_t needed = leads & 0xC0000000u;  // a lead at 30 or 31
-    // No overlong forms (E0 then below A0) and no surrogates (ED then above 9F).
-    const __m256i flipped = _mm256_xor_si256(b1, mark);
-    const __m256i overlong = _mm256_and_si256(_mm256_cmpeq_epi8(b0, _mm256_set1_epi8(static_cast<char>(0xE0))),
-                                              _mm256_cmpgt_epi8(_mm256_set1_epi8(0x20), flipped));
-    const __m256i surrogate = _mm256_and_si256(_mm256_cmpeq_epi8(b0, _mm256_set1_epi8(static_cast<char>(0xED))),
-                                               _mm256_cmpgt_epi8(flipped, _mm256_set1_epi8(0x1F)));
-    const auto wrong = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(overlong, surrogate))) & keep;
-    if ((leads | conts) != high || ((leads << 1) | (leads << 2)) != conts || (after & needed) != needed || wrong)
-        return 0;
+    const __m256i lead = _mm256_cmpeq_epi8(_mm256_and_si256(b0, kBytesF0), kBytesE0);
     // Each position's unit as its two bytes, a lead giving its letter's (the byte shifts are of 16-bit
     // lanes, masked to stay inside each byte): high 0000xxxx from the lead, xxxx from the second byte's
     // top; low xx from the second byte's bottom, xxxxxx from the third.
-    const __m256i nibble = _mm256_set1_epi8(0x0F);
     const __m256i unitHigh = _mm256_and_si256(
-        lead, _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(b0, 4), _mm256_set1_epi8(static_cast<char>(0xF0))),
-                              _mm256_and_si256(_mm256_srli_epi16(b1, 2), nibble)));
-    const __m256i threeLow =
-        _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(b1, 6), _mm256_set1_epi8(static_cast<char>(0xC0))),
-                        _mm256_and_si256(b2, _mm256_set1_epi8(0x3F)));
+        lead, _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(b0, 4), kBytesF0),
+                              _mm256_and_si256(_mm256_srli_epi16(b1, 2), kBytes0F)));
+    const __m256i threeLow = _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(b1, 6), kBytesC0),
+                                             _mm256_and_si256(b2, kBytes3F));
     const __m256i unitLow = _mm256_blendv_epi8(b0, threeLow, lead);
+    // Continuations are the bytes below C0 as signed bytes (80-BF).
+    const auto high = static_cast<std::uint32_t>(_mm256_movemask_epi8(b0)) & keep;
+    const auto leads = static_cast<std::uint32_t>(_mm256_movemask_epi8(lead)) & keep;
+    const auto conts = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(kBytesC0, b0))) & keep;
+    // Every high byte a lead or a continuation, and the continuations exactly the two after each lead;
+    // a lead at 30 needs the byte after the window to be one, a lead at 31 the two after (bits 30 and
+    // 31 of b2's continuations).
+    const auto after = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(kBytesC0, b2)));
+    const std::uint32_t needed = (leads & 0x80000000u) | ((leads | (leads >> 1)) & 0x40000000u);
+    // No overlong forms (units below 0800) and no surrogates (D800-DFFF): the unit's high byte.
+    const __m256i top5 = _mm256_and_si256(unitHigh, kBytesF8);
+    const auto belowThree = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(top5, _mm256_setzero_si256())));
+    const auto surrogate = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(top5, kBytesD8)));
+    if ((leads | conts) != high || ((leads << 1) | (leads << 2)) != conts || (after & needed) != needed ||
+        ((belowThree | surrogate) & leads) != 0)
+        return 0;
     // Units of positions 0-7 and 16-23, then 8-15 and 24-31; the starts of each eight compressed in turn,
     // where they go found by counting bits rather than loading the counts (the strings of a packet follow
     // one another, so each step on out waits for the one before).
@@ -785,7 +787,7 @@ ENGINE_UTF8_WIDE_TARGET inline __m256i LoadShort32(const unsigned char* p, size_
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * std::popcount(starts & 0xFFFFFFu)),
                      _mm256_extracti128_si256(b, 1));
     out += 2 * std::popcount(starts);
-    return 32 + (needed >> 30);  // one byte past the window for a lead at 30, two for one at 31
+    return 32 + (leads >> 30);  // one byte past the window for a lead at 30, two for one at 31
 }
 
 // Thirty-two ASCII bytes to their 64 bytes of units at out.

@@ -790,6 +790,43 @@ constexpr __m256i kBytes0F = {EachByte(0x0F), EachByte(0x0F), EachByte(0x0F), Ea
     return 32 + (leads >> 30);  // one byte past the window for a lead at 30, two for one at 31
 }
 
+// The last sixteen bytes of a text (b0; the positions in `keep` count, the first of them at a letter's
+// start) as PutUtf16Window32 takes thirty-two, nothing after them: their units to out (which moves past
+// them) when the kept bytes are ASCII and well-formed three-byte letters only; false, nothing written,
+// when anything else is among them or a letter is cut by the text's end. Stores up to 32 bytes at out.
+[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline bool PutUtf16Last16(__m128i b0, std::uint32_t keep,
+                                                                         unsigned char*& out) {
+    const __m128i b1 = _mm_srli_si128(b0, 1), b2 = _mm_srli_si128(b0, 2);
+    const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(b0, _mm256_castsi256_si128(kBytesF0)),
+                                        _mm256_castsi256_si128(kBytesE0));
+    const __m128i unitHigh = _mm_and_si128(
+        lead, _mm_or_si128(_mm_and_si128(_mm_slli_epi16(b0, 4), _mm256_castsi256_si128(kBytesF0)),
+                           _mm_and_si128(_mm_srli_epi16(b1, 2), _mm256_castsi256_si128(kBytes0F))));
+    const __m128i threeLow = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(b1, 6), _mm256_castsi256_si128(kBytesC0)),
+                                          _mm_and_si128(b2, _mm256_castsi256_si128(kBytes3F)));
+    const __m128i unitLow = _mm_blendv_epi8(b0, threeLow, lead);
+    const auto high = static_cast<std::uint32_t>(_mm_movemask_epi8(b0)) & keep;
+    const auto leads = static_cast<std::uint32_t>(_mm_movemask_epi8(lead)) & keep;
+    const auto conts =
+        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(_mm256_castsi256_si128(kBytesC0), b0))) & keep;
+    // As in the wider window; a lead at 14 or 15 wants continuations at 16 or 17, which are not there.
+    const __m128i top5 = _mm_and_si128(unitHigh, _mm256_castsi256_si128(kBytesF8));
+    const __m128i wrong = _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(top5, _mm_setzero_si128()), lead),
+                                       _mm_cmpeq_epi8(top5, _mm256_castsi256_si128(kBytesD8)));
+    if ((leads | conts) != high || ((leads << 1) | (leads << 2)) != conts ||
+        (static_cast<std::uint32_t>(_mm_movemask_epi8(wrong)) & keep) != 0)
+        return false;
+    const std::uint32_t starts = ~conts & keep;
+    const auto row = [](std::uint32_t bits) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kCompressTable.from[bits & 0xFF]));
+    };
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(_mm_unpacklo_epi8(unitLow, unitHigh), row(starts)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * static_cast<unsigned>(std::popcount(starts & 0xFFu))),
+                     _mm_shuffle_epi8(_mm_unpackhi_epi8(unitLow, unitHigh), row(starts >> 8)));
+    out += 2 * static_cast<unsigned>(std::popcount(starts));
+    return true;
+}
+
 // Thirty-two ASCII bytes to their 64 bytes of units at out.
 [[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline void PutAscii32(__m256i b, unsigned char* out) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_cvtepu8_epi16(_mm256_castsi256_si128(b)));
@@ -823,6 +860,24 @@ constexpr __m256i kBytes0F = {EachByte(0x0F), EachByte(0x0F), EachByte(0x0F), Ea
     return static_cast<size_t>(out - begin) + Utf8ToUtf16LE(rest, out);
 }
 
+// The last 1-16 bytes from at.pos in one window (room for 64 bytes at at.out): the text's last sixteen
+// with those already done left out, or a short text zero-padded. Returns the bytes written from begin.
+[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline size_t PutUtf16LELast16(std::string_view s, Utf16LEAt at,
+                                                                             const unsigned char* begin) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size(), left = n - at.pos;
+    const size_t skip = n >= 16 ? 16 - left : 0;  // the window's positions already done
+    const __m128i b0 = n >= 16 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16)) : LoadShort(p, n);
+    if (_mm_movemask_epi8(b0) == 0) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(at.out - 2 * skip), _mm256_cvtepu8_epi16(b0));
+        return static_cast<size_t>(at.out - begin) + 2 * left;
+    }
+    unsigned char* out = at.out;
+    if (PutUtf16Last16(b0, n >= 16 ? 0xFFFFu << skip & 0xFFFFu : (1u << n) - 1, out))
+        return static_cast<size_t>(out - begin);
+    return FinishUtf16LE(std::string_view(s.data() + at.pos, left), begin, at.out);
+}
+
 // The last 1-32 bytes from at.pos in one window, straight into the room when 64 bytes of it are left
 // (else through the portable loop): the text's last 32 bytes with those already done left out (all
 // ASCII: their units written again over the same units), or a short text zero-padded. Returns the
@@ -835,6 +890,8 @@ constexpr __m256i kBytes0F = {EachByte(0x0F), EachByte(0x0F), EachByte(0x0F), Ea
     if (left == 0) return static_cast<size_t>(at.out - begin);
     const std::string_view rest(s.data() + at.pos, left);
     if (begin + room - at.out < 64) return FinishUtf16LE(rest, begin, at.out);
+    unsigned char* out = at.out;
+    if (left <= 16) return PutUtf16LELast16(s, at, begin);
     const size_t skip = n >= 32 ? 32 - left : 0;  // the window's positions already done
     const __m256i b0 = n >= 32 ? Load32(p + n - 32) : LoadShort32(p, n);
     if (_mm256_movemask_epi8(b0) == 0) {
@@ -843,7 +900,6 @@ constexpr __m256i kBytes0F = {EachByte(0x0F), EachByte(0x0F), EachByte(0x0F), Ea
     }
     const std::uint32_t keep = n >= 32 ? ~0u << skip : (1u << n) - 1;
     const __m256i b1 = ShiftDown1(b0);
-    unsigned char* out = at.out;
     if (PutUtf16Window32(b0, b1, ShiftDown1(b1), keep, out)) return static_cast<size_t>(out - begin);
     return FinishUtf16LE(rest, begin, at.out);
 }
@@ -861,11 +917,22 @@ constexpr __m256i kBytes0F = {EachByte(0x0F), EachByte(0x0F), EachByte(0x0F), Ea
     return PutUtf16LELast32(s, at, begin, room);
 }
 
-// As Utf8ToUtf16LEWindows, 32 bytes at a time (room at least twice the text).
-ENGINE_UTF8_WIDE_TARGET size_t Utf8ToUtf16LEWide(std::string_view s, unsigned char* out, size_t room) {
+// Texts of more than sixteen bytes.
+[[gnu::noinline]] ENGINE_UTF8_WIDE_TARGET size_t Utf8ToUtf16LEWideLong(std::string_view s, unsigned char* out,
+                                                                     size_t room) {
     const Utf16LEAt at = PutUtf16LEWindows32(reinterpret_cast<const unsigned char*>(s.data()), s.size(), {0, out});
     if (s.size() - at.pos > 32) return Utf8ToUtf16LEWideMixed(s, at, out, room);
     return PutUtf16LELast32(s, at, out, room);
+}
+
+// As Utf8ToUtf16LEWindows, 32 bytes at a time (room at least twice the text). A short text (names,
+// titles) is one window here, the rest goes on in a function of its own, so this one saves few
+// registers.
+ENGINE_UTF8_WIDE_TARGET size_t Utf8ToUtf16LEWide(std::string_view s, unsigned char* out, size_t room) {
+    if (s.size() > 16) return Utf8ToUtf16LEWideLong(s, out, room);
+    if (s.empty()) return 0;
+    if (room < 64) return FinishUtf16LE(s, out, out);
+    return PutUtf16LELast16(s, {0, out}, out);
 }
 #endif
 

@@ -721,17 +721,29 @@ ENGINE_UTF8_WIDE_TARGET inline __m256i LoadShort32(const unsigned char* p, size_
                                    hi, 1);
 }
 
-// Byte constants of the windows, read from memory (as operands) rather than built in registers.
+// Byte constants of the windows.
 constexpr long long EachByte(std::uint64_t b) {
     return static_cast<long long>(0x0101010101010101ull * b);
 }
-constexpr __m256i kBytesF0 = {EachByte(0xF0), EachByte(0xF0), EachByte(0xF0), EachByte(0xF0)};
-constexpr __m256i kBytesE0 = {EachByte(0xE0), EachByte(0xE0), EachByte(0xE0), EachByte(0xE0)};
-constexpr __m256i kBytesC0 = {EachByte(0xC0), EachByte(0xC0), EachByte(0xC0), EachByte(0xC0)};
-constexpr __m256i kBytesF8 = {EachByte(0xF8), EachByte(0xF8), EachByte(0xF8), EachByte(0xF8)};
-constexpr __m256i kBytesD8 = {EachByte(0xD8), EachByte(0xD8), EachByte(0xD8), EachByte(0xD8)};
-constexpr __m256i kBytes3F = {EachByte(0x3F), EachByte(0x3F), EachByte(0x3F), EachByte(0x3F)};
-constexpr __m256i kBytes0F = {EachByte(0x0F), EachByte(0x0F), EachByte(0x0F), EachByte(0x0F)};
+struct WideBytes {
+    __m256i f0, e0, c0, f8, d8, low6, low4;
+};
+constexpr WideBytes kWideBytes = {
+    {EachByte(0xF0), EachByte(0xF0), EachByte(0xF0), EachByte(0xF0)},
+    {EachByte(0xE0), EachByte(0xE0), EachByte(0xE0), EachByte(0xE0)},
+    {EachByte(0xC0), EachByte(0xC0), EachByte(0xC0), EachByte(0xC0)},
+    {EachByte(0xF8), EachByte(0xF8), EachByte(0xF8), EachByte(0xF8)},
+    {EachByte(0xD8), EachByte(0xD8), EachByte(0xD8), EachByte(0xD8)},
+    {EachByte(0x3F), EachByte(0x3F), EachByte(0x3F), EachByte(0x3F)},
+    {EachByte(0x0F), EachByte(0x0F), EachByte(0x0F), EachByte(0x0F)},
+};
+// The constants through a pointer the compiler cannot see into, so they are read as operands instead
+// of each being built from an immediate in every window.
+[[gnu::always_inline]] inline const WideBytes& WideConstants() {
+    const WideBytes* k = &kWideBytes;
+    asm("" : "+r"(k));
+    return *k;
+}
 
 // Thirty-two bytes of UTF-8 (b0) with the same moved down by one and two (b1, b2: the two bytes
 // after the window in their top lanes, zero past the text), of which the positions in `keep` count,
@@ -742,51 +754,50 @@ constexpr __m256i kBytes0F = {EachByte(0x0F), EachByte(0x0F), EachByte(0x0F), Ea
 [[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline size_t PutUtf16Window32(__m256i b0, __m256i b1, __m256i b2,
                                                                              std::uint32_t keep,
                                                                              unsigned char*& out) {
-    const __m256i lead = _mm256_cmpeq_epi8(_mm256_and_si256(b0, kBytesF0), kBytesE0);
+    const WideBytes& k = WideConstants();
+    const __m256i lead = _mm256_cmpeq_epi8(_mm256_and_si256(b0, k.f0), k.e0);
     // Each position's unit as its two bytes, a lead giving its letter's (the byte shifts are of 16-bit
     // lanes, masked to stay inside each byte): high 0000xxxx from the lead, xxxx from the second byte's
     // top; low xx from the second byte's bottom, xxxxxx from the third.
     const __m256i unitHigh = _mm256_and_si256(
-        lead, _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(b0, 4), kBytesF0),
-                              _mm256_and_si256(_mm256_srli_epi16(b1, 2), kBytes0F)));
-    const __m256i threeLow = _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(b1, 6), kBytesC0),
-                                             _mm256_and_si256(b2, kBytes3F));
+        lead, _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(b0, 4), k.f0),
+                              _mm256_and_si256(_mm256_srli_epi16(b1, 2), k.low4)));
+    const __m256i threeLow = _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(b1, 6), k.c0),
+                                             _mm256_and_si256(b2, k.low6));
     const __m256i unitLow = _mm256_blendv_epi8(b0, threeLow, lead);
     // Continuations are the bytes below C0 as signed bytes (80-BF).
     const auto high = static_cast<std::uint32_t>(_mm256_movemask_epi8(b0)) & keep;
     const auto leads = static_cast<std::uint32_t>(_mm256_movemask_epi8(lead)) & keep;
-    const auto conts = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(kBytesC0, b0))) & keep;
+    const auto conts = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(k.c0, b0))) & keep;
     // Every high byte a lead or a continuation, and the continuations exactly the two after each lead;
     // a lead at 30 needs the byte after the window to be one, a lead at 31 the two after (bits 30 and
     // 31 of b2's continuations).
-    const auto after = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(kBytesC0, b2)));
+    const auto after = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(k.c0, b2)));
     const std::uint32_t needed = (leads & 0x80000000u) | ((leads | (leads >> 1)) & 0x40000000u);
     // No overlong forms (units below 0800) and no surrogates (D800-DFFF): the unit's high byte.
-    const __m256i top5 = _mm256_and_si256(unitHigh, kBytesF8);
-    const auto belowThree = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(top5, _mm256_setzero_si256())));
-    const auto surrogate = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(top5, kBytesD8)));
+    const __m256i top5 = _mm256_and_si256(unitHigh, k.f8);
+    const __m256i wrong = _mm256_or_si256(_mm256_and_si256(_mm256_cmpeq_epi8(top5, _mm256_setzero_si256()), lead),
+                                          _mm256_cmpeq_epi8(top5, k.d8));
     if ((leads | conts) != high || ((leads << 1) | (leads << 2)) != conts || (after & needed) != needed ||
-        ((belowThree | surrogate) & leads) != 0)
+        (static_cast<std::uint32_t>(_mm256_movemask_epi8(wrong)) & keep) != 0)
         return 0;
-    // Units of positions 0-7 and 16-23, then 8-15 and 24-31; the starts of each eight compressed in turn,
-    // where they go found by counting bits rather than loading the counts (the strings of a packet follow
-    // one another, so each step on out waits for the one before).
+    // Units of positions 0-7 and 16-23, then 8-15 and 24-31; the starts of each eight compressed in turn.
+    // Where they go is found from the counts of the rows; the total by counting bits, so that the next
+    // window's stores (and the next string's, which follow in the packet) wait on nothing loaded.
     const __m256i firsts = _mm256_unpacklo_epi8(unitLow, unitHigh), seconds = _mm256_unpackhi_epi8(unitLow, unitHigh);
     const std::uint32_t starts = ~conts & keep;
-    const auto row = [](std::uint32_t bits) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kCompressTable.from[bits & 0xFF]));
+    const unsigned s0 = starts & 0xFF, s1 = (starts >> 8) & 0xFF, s2 = (starts >> 16) & 0xFF, s3 = starts >> 24;
+    const auto row = [](unsigned bits) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kCompressTable.from[bits]));
     };
-    const __m256i a = _mm256_shuffle_epi8(
-        firsts, _mm256_inserti128_si256(_mm256_castsi128_si256(row(starts)), row(starts >> 16), 1));
-    const __m256i b = _mm256_shuffle_epi8(
-        seconds, _mm256_inserti128_si256(_mm256_castsi128_si256(row(starts >> 8)), row(starts >> 24), 1));
+    const __m256i a = _mm256_shuffle_epi8(firsts, _mm256_inserti128_si256(_mm256_castsi128_si256(row(s0)), row(s2), 1));
+    const __m256i b = _mm256_shuffle_epi8(seconds, _mm256_inserti128_si256(_mm256_castsi128_si256(row(s1)), row(s3), 1));
+    const unsigned at1 = kCompressTable.bytes[s0], at2 = at1 + kCompressTable.bytes[s1];
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(a));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * std::popcount(starts & 0xFFu)), _mm256_castsi256_si128(b));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * std::popcount(starts & 0xFFFFu)),
-                     _mm256_extracti128_si256(a, 1));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * std::popcount(starts & 0xFFFFFFu)),
-                     _mm256_extracti128_si256(b, 1));
-    out += 2 * std::popcount(starts);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at1), _mm256_castsi256_si128(b));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at2), _mm256_extracti128_si256(a, 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at2 + kCompressTable.bytes[s2]), _mm256_extracti128_si256(b, 1));
+    out += 2 * static_cast<unsigned>(std::popcount(starts));
     return 32 + (leads >> 30);  // one byte past the window for a lead at 30, two for one at 31
 }
 
@@ -796,23 +807,24 @@ constexpr __m256i kBytes0F = {EachByte(0x0F), EachByte(0x0F), EachByte(0x0F), Ea
 // when anything else is among them or a letter is cut by the text's end. Stores up to 32 bytes at out.
 [[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline bool PutUtf16Last16(__m128i b0, std::uint32_t keep,
                                                                          unsigned char*& out) {
+    const WideBytes& k = WideConstants();
     const __m128i b1 = _mm_srli_si128(b0, 1), b2 = _mm_srli_si128(b0, 2);
-    const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(b0, _mm256_castsi256_si128(kBytesF0)),
-                                        _mm256_castsi256_si128(kBytesE0));
+    const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(b0, _mm256_castsi256_si128(k.f0)),
+                                        _mm256_castsi256_si128(k.e0));
     const __m128i unitHigh = _mm_and_si128(
-        lead, _mm_or_si128(_mm_and_si128(_mm_slli_epi16(b0, 4), _mm256_castsi256_si128(kBytesF0)),
-                           _mm_and_si128(_mm_srli_epi16(b1, 2), _mm256_castsi256_si128(kBytes0F))));
-    const __m128i threeLow = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(b1, 6), _mm256_castsi256_si128(kBytesC0)),
-                                          _mm_and_si128(b2, _mm256_castsi256_si128(kBytes3F)));
+        lead, _mm_or_si128(_mm_and_si128(_mm_slli_epi16(b0, 4), _mm256_castsi256_si128(k.f0)),
+                           _mm_and_si128(_mm_srli_epi16(b1, 2), _mm256_castsi256_si128(k.low4))));
+    const __m128i threeLow = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(b1, 6), _mm256_castsi256_si128(k.c0)),
+                                          _mm_and_si128(b2, _mm256_castsi256_si128(k.low6)));
     const __m128i unitLow = _mm_blendv_epi8(b0, threeLow, lead);
     const auto high = static_cast<std::uint32_t>(_mm_movemask_epi8(b0)) & keep;
     const auto leads = static_cast<std::uint32_t>(_mm_movemask_epi8(lead)) & keep;
     const auto conts =
-        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(_mm256_castsi256_si128(kBytesC0), b0))) & keep;
+        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(_mm256_castsi256_si128(k.c0), b0))) & keep;
     // As in the wider window; a lead at 14 or 15 wants continuations at 16 or 17, which are not there.
-    const __m128i top5 = _mm_and_si128(unitHigh, _mm256_castsi256_si128(kBytesF8));
+    const __m128i top5 = _mm_and_si128(unitHigh, _mm256_castsi256_si128(k.f8));
     const __m128i wrong = _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(top5, _mm_setzero_si128()), lead),
-                                       _mm_cmpeq_epi8(top5, _mm256_castsi256_si128(kBytesD8)));
+                                       _mm_cmpeq_epi8(top5, _mm256_castsi256_si128(k.d8)));
     if ((leads | conts) != high || ((leads << 1) | (leads << 2)) != conts ||
         (static_cast<std::uint32_t>(_mm_movemask_epi8(wrong)) & keep) != 0)
         return false;

@@ -751,6 +751,8 @@ constexpr WideBytes kWideBytes = {
 // letters only, their units go to out (which moves past them) and the result is 32 plus the bytes of
 // a letter cut by the window's end (taken whole); 0 when anything else is among them. Stores up to
 // 64 bytes at out.
+// Last: the window's end is the text's (nothing after it to look at).
+template <bool Last = false>
 [[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline size_t PutUtf16Window32(__m256i b0, __m256i b1, __m256i b2,
                                                                              std::uint32_t keep,
                                                                              unsigned char*& out) {
@@ -772,7 +774,8 @@ constexpr WideBytes kWideBytes = {
     // Every high byte a lead or a continuation, and the continuations exactly the two after each lead;
     // a lead at 30 needs the byte after the window to be one, a lead at 31 the two after (bits 30 and
     // 31 of b2's continuations).
-    const auto after = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(k.c0, b2)));
+    const auto after =
+        Last ? 0u : static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(k.c0, b2)));
     const std::uint32_t needed = (leads & 0x80000000u) | ((leads | (leads >> 1)) & 0x40000000u);
     // No overlong forms (units below 0800) and no surrogates (D800-DFFF): the unit's high byte.
     const __m256i top5 = _mm256_and_si256(unitHigh, k.f8);
@@ -912,7 +915,7 @@ constexpr WideBytes kWideBytes = {
     }
     const std::uint32_t keep = n >= 32 ? ~0u << skip : (1u << n) - 1;
     const __m256i b1 = ShiftDown1(b0);
-    if (PutUtf16Window32(b0, b1, ShiftDown1(b1), keep, out)) return static_cast<size_t>(out - begin);
+    if (PutUtf16Window32<true>(b0, b1, ShiftDown1(b1), keep, out)) return static_cast<size_t>(out - begin);
     return FinishUtf16LE(rest, begin, at.out);
 }
 

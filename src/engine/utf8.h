@@ -8,7 +8,7 @@
 // The conversions and checks step over runs of ASCII eight bytes (four UTF-16 units) at a time;
 // Utf16LEToUtf8 converts eight units at a time in the compiler's vector types where it has them. On
 // x86-64 (with SSSE3, checked once) texts convert in one pass each way, and UTF-8 of ASCII
-// and three-byte letters is checked and converted sixteen bytes at a time (thirty-two with AVX2).
+// and three-byte letters is checked and converted sixteen bytes at a time.
 #pragma once
 
 #include <atomic>
@@ -62,7 +62,7 @@ extern std::atomic<Utf8ToUtf16LEInRoomFunction> g_utf8ToUtf16LEInRoom;
 
 // As Utf8ToUtf16LE, for `out` with room for `room` bytes (read as 2 x utf8.size() when fewer): it
 // converts sixteen or thirty-two bytes at a time and may store past its result, inside that room; the
-// more room past the text, the fewer of its last bytes go through a copy.
+// last bytes of a text go through the portable loop unless some room (64 bytes) is left past them.
 inline size_t Utf8ToUtf16LEInRoom(std::string_view utf8, unsigned char* out, size_t room) {
     const size_t least = 2 * utf8.size();
     return detail::g_utf8ToUtf16LEInRoom.load(std::memory_order_relaxed)(utf8, out, room < least ? least : room);

@@ -1,4 +1,5 @@
 #include "engine/utf8.h"
+#include "engine/test/utf8_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -403,31 +404,11 @@ TEST(Utf8, SurrogatesAcrossTheBlocks) {
 }
 
 // ---- UTF-8 -> UTF-16LE on each of its ways ----------------------------------------------------------
-// Each way the conversion can take on this CPU (the portable loop always), the cap put back after.
-class EveryUtf8ToUtf16Path : public ::testing::Test {
-protected:
-    void TearDown() override { CapUtf8ToUtf16Path(Utf8ToUtf16Path::kWide); }
-
-    // Calls check once per way this CPU has, with the way as its argument.
-    template <class Check>
-    void ForEachPath(const Check& check) {
-        int taken = 0;
-        for (Utf8ToUtf16Path path : {Utf8ToUtf16Path::kWide, Utf8ToUtf16Path::kShuffle, Utf8ToUtf16Path::kPortable}) {
-            CapUtf8ToUtf16Path(path);
-            if (Utf8ToUtf16PathInUse() != path) continue;  // not on this CPU
-            ++taken;
-            SCOPED_TRACE(static_cast<int>(path));
-            check(path);
-        }
-        CapUtf8ToUtf16Path(Utf8ToUtf16Path::kWide);
-        EXPECT_GE(taken, 1);
-    }
-};
-
-TEST_F(EveryUtf8ToUtf16Path, TheCapChoosesTheWay) {
+TEST(Utf8ToUtf16Paths, TheCapChoosesTheWay) {
     CapUtf8ToUtf16Path(Utf8ToUtf16Path::kPortable);
     EXPECT_EQ(Utf8ToUtf16PathInUse(), Utf8ToUtf16Path::kPortable);
     EXPECT_EQ(CapUtf8ToUtf16Path(Utf8ToUtf16Path::kWide), Utf8ToUtf16Path::kPortable);
+    // Uncapped, the fastest way the CPU has.
 #if defined(__x86_64__) && !defined(__clang__)
     __builtin_cpu_init();
     const bool wide = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
@@ -440,7 +421,7 @@ TEST_F(EveryUtf8ToUtf16Path, TheCapChoosesTheWay) {
 
 // Letters (and the bytes around the windows' edges) with their units written by hand, on every way,
 // in the exact room and with more.
-TEST_F(EveryUtf8ToUtf16Path, WindowEdgesByHand) {
+TEST(Utf8ToUtf16Paths, WindowEdgesByHand) {
     const std::string a30(30, 'a'), a31(31, 'a'), a32(32, 'a');
     std::string ua30, ua31, ua32;
     for (int k = 0; k < 30; ++k) ua30 += Le({'a'});
@@ -471,7 +452,7 @@ TEST_F(EveryUtf8ToUtf16Path, WindowEdgesByHand) {
         {"stray continuation at a window's start", a32 + "\x80" "b", ua32 + Le({0xFFFD, 'b'})},
         {"three continuations after a lead", "\xEA\xB0\x80\x80", Le({0xAC00, 0xFFFD})},
     };
-    ForEachPath([&](Utf8ToUtf16Path) {
+    test::ForEachUtf8ToUtf16Path([&](Utf8ToUtf16Path) {
         for (const Case& c : cases) {
             EXPECT_EQ(ToLeInRoom(c.utf8), c.utf16le) << c.name;
             for (size_t extra : {1u, 63u, 64u, 200u}) EXPECT_EQ(ToLeInRoom(c.utf8, extra), c.utf16le) << c.name << " +" << extra;
@@ -482,11 +463,11 @@ TEST_F(EveryUtf8ToUtf16Path, WindowEdgesByHand) {
 // Runs of each kind of letter, 0 to 80 bytes behind 0 to 31 ASCII bytes, and each kind of ill-formed
 // input at every position of them: every way gives the scalar decoding's units, in the exact room and
 // with more.
-TEST_F(EveryUtf8ToUtf16Path, EveryLengthAtEveryOffset) {
+TEST(Utf8ToUtf16Paths, EveryLengthAtEveryOffset) {
     const char* const letters[] = {"q", "\xEA\xB0\x80", "\xC3\xA9", "\xF0\x9F\x98\x80"};
     const char* const bad[] = {"\x80", "\xEA\xB0", "\xE0\x9F\xBF", "\xED\xA0\x80", "\xF5"};
     const auto expected = [](const std::string& text) { return ToUtf16LE(ToUtf16(text)); };
-    ForEachPath([&](Utf8ToUtf16Path) {
+    test::ForEachUtf8ToUtf16Path([&](Utf8ToUtf16Path) {
         for (const char* letter : letters) {
             for (size_t offset = 0; offset < 32; ++offset) {
                 for (size_t length = 0; length <= 80; ++length) {

@@ -632,6 +632,7 @@ void PutNextUtf16LE(std::string_view s, size_t& pos, unsigned char*& out) {
     PutUnit(out, cp);
 }
 
+#if ENGINE_UTF8_ONE_PASS
 // The code points from pos until stop (or past it, to the end of the last one) to out; returns where
 // they end in the text and in out. Both live here, so the callers' stay in registers.
 struct Utf16LEAt {
@@ -643,7 +644,6 @@ Utf16LEAt PutUtf16LEUpTo(std::string_view s, size_t pos, size_t stop, unsigned c
     return {pos, out};
 }
 
-#if ENGINE_UTF8_ONE_PASS
 // out has room for `room` bytes, at least 2 x s.size(): every window starts at most twice its offset
 // into the text out, so its 32-byte stores stay inside; the last bytes (a short text's all of them) are
 // loaded zero-padded and converted straight into the room when 32 bytes of it are left, else through a

@@ -944,10 +944,11 @@ template <bool Last = false>
 // titles) is one window here, the rest goes on in a function of its own, so this one saves few
 // registers.
 ENGINE_UTF8_WIDE_TARGET size_t Utf8ToUtf16LEWide(std::string_view s, unsigned char* out, size_t room) {
-    if (s.size() > 16) return Utf8ToUtf16LEWideLong(s, out, room);
+    if (s.size() > 32) return Utf8ToUtf16LEWideLong(s, out, room);
     if (s.empty()) return 0;
     if (room < 64) return FinishUtf16LE(s, out, out);
-    return PutUtf16LELast16(s, {0, out}, out);
+    if (s.size() <= 16) return PutUtf16LELast16(s, {0, out}, out);
+    return PutUtf16LELast32(s, {0, out}, out, room);
 }
 #endif
 

@@ -944,11 +944,35 @@ template <bool Last = false>
 // titles) is one window here, the rest goes on in a function of its own, so this one saves few
 // registers.
 ENGINE_UTF8_WIDE_TARGET size_t Utf8ToUtf16LEWide(std::string_view s, unsigned char* out, size_t room) {
-    if (s.size() > 32) return Utf8ToUtf16LEWideLong(s, out, room);
-    if (s.empty()) return 0;
-    if (room < 64) return FinishUtf16LE(s, out, out);
-    if (s.size() <= 16) return PutUtf16LELast16(s, {0, out}, out);
-    return PutUtf16LELast32(s, {0, out}, out, room);
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size();
+    if (n <= 16) {
+        if (n == 0) return 0;
+        if (room < 64) return FinishUtf16LE(s, out, out);
+        return PutUtf16LELast16(s, {0, out}, out);
+    }
+    // ASCII of 17 to 64 bytes: its first and last 16 (or 32) bytes, their units stored overlapping (the
+    // same units twice), the last ones ending at the text's: no room past it is needed.
+    if (n <= 32) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16));
+        if ((_mm_movemask_epi8(first) | _mm_movemask_epi8(last)) == 0) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_cvtepu8_epi16(first));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 2 * (n - 16)), _mm256_cvtepu8_epi16(last));
+            return 2 * n;
+        }
+        if (room < 64) return FinishUtf16LE(s, out, out);
+        return PutUtf16LELast32(s, {0, out}, out, room);
+    }
+    if (n <= 64) {
+        const __m256i first = Load32(p), last = Load32(p + n - 32);
+        if ((_mm256_movemask_epi8(first) | _mm256_movemask_epi8(last)) == 0) {
+            PutAscii32(first, out);
+            PutAscii32(last, out + 2 * (n - 32));
+            return 2 * n;
+        }
+    }
+    return Utf8ToUtf16LEWideLong(s, out, room);
 }
 #endif
 

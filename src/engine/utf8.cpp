@@ -786,6 +786,17 @@ void PutNextUtf16LE(std::string_view s, size_t& pos, unsigned char*& out) {
 }
 
 #if ENGINE_UTF8_ONE_PASS
+// The code points from pos until stop (or past it, to the end of the last one) to out; returns where
+// they end in the text and in out. Both live here, so the callers' stay in registers.
+struct Utf16LEAt {
+    size_t pos;
+    unsigned char* out;
+};
+Utf16LEAt PutUtf16LEUpTo(std::string_view s, size_t pos, size_t stop, unsigned char* out) {
+    while (pos < stop) PutNextUtf16LE(s, pos, out);
+    return {pos, out};
+}
+
 // out has room for `room` bytes, at least 2 x s.size(): every window starts at most twice its offset
 // into the text out, so its 32-byte stores stay inside; the last bytes (a short text's all of them) are
 // loaded zero-padded and converted straight into the room when 32 bytes of it are left, else through a
@@ -829,6 +840,292 @@ ENGINE_UTF8_SHUFFLE_TARGET size_t Utf8ToUtf16LEWindows(std::string_view s, unsig
         }
     }
     return static_cast<size_t>(out - begin);
+}
+#endif
+
+#if ENGINE_UTF8_ONE_PASS
+// UTF-8 of ASCII and three-byte letters thirty-two bytes at a time with AVX2 (checked once, beside the
+// sixteen-byte windows above): one check over the window with the two bytes after it in view, so a
+// letter cut by the window's end is taken whole, and the units of sixteen positions per step.
+#define ENGINE_UTF8_WIDE_TARGET __attribute__((target("avx2,popcnt")))
+
+bool HasWide() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0 && __builtin_cpu_supports("popcnt") != 0;
+    }();
+    return has;
+}
+
+ENGINE_UTF8_WIDE_TARGET inline __m256i Load32(const unsigned char* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// The 32 bytes moved down by one, a zero shifted in at the top.
+ENGINE_UTF8_WIDE_TARGET inline __m256i ShiftDown1(__m256i b) {
+    return _mm256_alignr_epi8(_mm256_permute2x128_si256(b, b, 0x81), b, 1);
+}
+
+// The n (< 32) bytes at p in the low lanes, zeros above, never read past the text.
+ENGINE_UTF8_WIDE_TARGET inline __m256i LoadShort32(const unsigned char* p, size_t n) {
+    if (n < 16) return _mm256_zextsi128_si256(LoadShort(p, n));
+    const __m128i hi = n > 16 ? ShiftDown(p + n - 16, 32 - n) : _mm_setzero_si128();
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
+                                   hi, 1);
+}
+
+// Byte constants of the windows.
+constexpr long long EachByte(std::uint64_t b) {
+    return static_cast<long long>(0x0101010101010101ull * b);
+}
+struct WideBytes {
+    __m256i f0, e0, c0, f8, d8, low6, low4;
+};
+constexpr WideBytes kWideBytes = {
+    {EachByte(0xF0), EachByte(0xF0), EachByte(0xF0), EachByte(0xF0)},
+    {EachByte(0xE0), EachByte(0xE0), EachByte(0xE0), EachByte(0xE0)},
+    {EachByte(0xC0), EachByte(0xC0), EachByte(0xC0), EachByte(0xC0)},
+    {EachByte(0xF8), EachByte(0xF8), EachByte(0xF8), EachByte(0xF8)},
+    {EachByte(0xD8), EachByte(0xD8), EachByte(0xD8), EachByte(0xD8)},
+    {EachByte(0x3F), EachByte(0x3F), EachByte(0x3F), EachByte(0x3F)},
+    {EachByte(0x0F), EachByte(0x0F), EachByte(0x0F), EachByte(0x0F)},
+};
+// The constants through a pointer the compiler cannot see into, so they are read as operands instead
+// of each being built from an immediate in every window.
+[[gnu::always_inline]] inline const WideBytes& WideConstants() {
+    const WideBytes* k = &kWideBytes;
+    asm("" : "+r"(k));
+    return *k;
+}
+
+// Thirty-two bytes of UTF-8 (b0) with the same moved down by one and two (b1, b2: the two bytes
+// after the window in their top lanes, zero past the text), of which the positions in `keep` count,
+// the first of them at a letter's start: when the kept bytes are ASCII and well-formed three-byte
+// letters only, their units go to out (which moves past them) and the result is 32 plus the bytes of
+// a letter cut by the window's end (taken whole); 0 when anything else is among them. Stores up to
+// 64 bytes at out.
+// Last: the window's end is the text's (nothing after it to look at).
+template <bool Last = false>
+[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline size_t PutUtf16Window32(__m256i b0, __m256i b1, __m256i b2,
+                                                                             std::uint32_t keep,
+                                                                             unsigned char*& out) {
+    const WideBytes& k = WideConstants();
+    const __m256i lead = _mm256_cmpeq_epi8(_mm256_and_si256(b0, k.f0), k.e0);
+    // Each position's unit as its two bytes, a lead giving its letter's (the byte shifts are of 16-bit
+    // lanes, masked to stay inside each byte): high 0000xxxx from the lead, xxxx from the second byte's
+    // top; low xx from the second byte's bottom, xxxxxx from the third.
+    const __m256i unitHigh = _mm256_and_si256(
+        lead, _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(b0, 4), k.f0),
+                              _mm256_and_si256(_mm256_srli_epi16(b1, 2), k.low4)));
+    const __m256i threeLow = _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(b1, 6), k.c0),
+                                             _mm256_and_si256(b2, k.low6));
+    const __m256i unitLow = _mm256_blendv_epi8(b0, threeLow, lead);
+    // Continuations are the bytes below C0 as signed bytes (80-BF).
+    const auto high = static_cast<std::uint32_t>(_mm256_movemask_epi8(b0)) & keep;
+    const auto leads = static_cast<std::uint32_t>(_mm256_movemask_epi8(lead)) & keep;
+    const auto conts = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(k.c0, b0))) & keep;
+    // Every high byte a lead or a continuation, and the continuations exactly the two after each lead;
+    // a lead at 30 needs the byte after the window to be one, a lead at 31 the two after (bits 30 and
+    // 31 of b2's continuations).
+    const auto after =
+        Last ? 0u : static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(k.c0, b2)));
+    const std::uint32_t needed = (leads & 0x80000000u) | ((leads | (leads >> 1)) & 0x40000000u);
+    // No overlong forms (units below 0800) and no surrogates (D800-DFFF): the unit's high byte.
+    const __m256i top5 = _mm256_and_si256(unitHigh, k.f8);
+    const __m256i wrong = _mm256_or_si256(_mm256_and_si256(_mm256_cmpeq_epi8(top5, _mm256_setzero_si256()), lead),
+                                          _mm256_cmpeq_epi8(top5, k.d8));
+    if ((leads | conts) != high || ((leads << 1) | (leads << 2)) != conts || (after & needed) != needed ||
+        (static_cast<std::uint32_t>(_mm256_movemask_epi8(wrong)) & keep) != 0)
+        return 0;
+    // Units of positions 0-7 and 16-23, then 8-15 and 24-31; the starts of each eight compressed in turn.
+    // Where they go is found from the counts of the rows; the total by counting bits, so that the next
+    // window's stores (and the next string's, which follow in the packet) wait on nothing loaded.
+    const __m256i firsts = _mm256_unpacklo_epi8(unitLow, unitHigh), seconds = _mm256_unpackhi_epi8(unitLow, unitHigh);
+    const std::uint32_t starts = ~conts & keep;
+    const unsigned s0 = starts & 0xFF, s1 = (starts >> 8) & 0xFF, s2 = (starts >> 16) & 0xFF, s3 = starts >> 24;
+    const auto row = [](unsigned bits) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kCompressTable.from[bits]));
+    };
+    const __m256i a = _mm256_shuffle_epi8(firsts, _mm256_inserti128_si256(_mm256_castsi128_si256(row(s0)), row(s2), 1));
+    const __m256i b = _mm256_shuffle_epi8(seconds, _mm256_inserti128_si256(_mm256_castsi128_si256(row(s1)), row(s3), 1));
+    const unsigned at1 = kCompressTable.bytes[s0], at2 = at1 + kCompressTable.bytes[s1];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(a));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at1), _mm256_castsi256_si128(b));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at2), _mm256_extracti128_si256(a, 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at2 + kCompressTable.bytes[s2]), _mm256_extracti128_si256(b, 1));
+    out += 2 * static_cast<unsigned>(std::popcount(starts));
+    return 32 + (leads >> 30);  // one byte past the window for a lead at 30, two for one at 31
+}
+
+// The last sixteen bytes of a text (b0; the positions in `keep` count, the first of them at a letter's
+// start) as PutUtf16Window32 takes thirty-two, nothing after them: their units to out (which moves past
+// them) when the kept bytes are ASCII and well-formed three-byte letters only; false, nothing written,
+// when anything else is among them or a letter is cut by the text's end. Stores up to 32 bytes at out.
+[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline bool PutUtf16Last16(__m128i b0, std::uint32_t keep,
+                                                                         unsigned char*& out) {
+    const WideBytes& k = WideConstants();
+    const __m128i b1 = _mm_srli_si128(b0, 1), b2 = _mm_srli_si128(b0, 2);
+    const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(b0, _mm256_castsi256_si128(k.f0)),
+                                        _mm256_castsi256_si128(k.e0));
+    const __m128i unitHigh = _mm_and_si128(
+        lead, _mm_or_si128(_mm_and_si128(_mm_slli_epi16(b0, 4), _mm256_castsi256_si128(k.f0)),
+                           _mm_and_si128(_mm_srli_epi16(b1, 2), _mm256_castsi256_si128(k.low4))));
+    const __m128i threeLow = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(b1, 6), _mm256_castsi256_si128(k.c0)),
+                                          _mm_and_si128(b2, _mm256_castsi256_si128(k.low6)));
+    const __m128i unitLow = _mm_blendv_epi8(b0, threeLow, lead);
+    const auto high = static_cast<std::uint32_t>(_mm_movemask_epi8(b0)) & keep;
+    const auto leads = static_cast<std::uint32_t>(_mm_movemask_epi8(lead)) & keep;
+    const auto conts =
+        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(_mm256_castsi256_si128(k.c0), b0))) & keep;
+    // As in the wider window; a lead at 14 or 15 wants continuations at 16 or 17, which are not there.
+    const __m128i top5 = _mm_and_si128(unitHigh, _mm256_castsi256_si128(k.f8));
+    const __m128i wrong = _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(top5, _mm_setzero_si128()), lead),
+                                       _mm_cmpeq_epi8(top5, _mm256_castsi256_si128(k.d8)));
+    if ((leads | conts) != high || ((leads << 1) | (leads << 2)) != conts ||
+        (static_cast<std::uint32_t>(_mm_movemask_epi8(wrong)) & keep) != 0)
+        return false;
+    const std::uint32_t starts = ~conts & keep;
+    const auto row = [](std::uint32_t bits) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kCompressTable.from[bits & 0xFF]));
+    };
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(_mm_unpacklo_epi8(unitLow, unitHigh), row(starts)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * static_cast<unsigned>(std::popcount(starts & 0xFFu))),
+                     _mm_shuffle_epi8(_mm_unpackhi_epi8(unitLow, unitHigh), row(starts >> 8)));
+    out += 2 * static_cast<unsigned>(std::popcount(starts));
+    return true;
+}
+
+// Thirty-two ASCII bytes to their 64 bytes of units at out.
+[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline void PutAscii32(__m256i b, unsigned char* out) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_cvtepu8_epi16(_mm256_castsi256_si128(b)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32), _mm256_cvtepu8_epi16(_mm256_extracti128_si256(b, 1)));
+}
+
+// The windows from pos while whole ones are left (32 bytes and the one after) and each takes its
+// bytes; returns where they stop. Each starts at most twice its offset into the text out and ends 33
+// bytes or more before the text's end, so its 64-byte stores stay inside a room of twice the text.
+[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline Utf16LEAt PutUtf16LEWindows32(const unsigned char* p, size_t n,
+                                                                                  Utf16LEAt at) {
+    while (n - at.pos > 32) {
+        const __m256i b0 = Load32(p + at.pos);
+        if (_mm256_movemask_epi8(b0) == 0) {
+            PutAscii32(b0, at.out);
+            at.out += 64;
+            at.pos += 32;
+            continue;
+        }
+        const __m256i b1 = Load32(p + at.pos + 1);
+        const __m256i b2 = n - at.pos >= 34 ? Load32(p + at.pos + 2) : ShiftDown1(b1);
+        const size_t taken = PutUtf16Window32(b0, b1, b2, ~0u, at.out);
+        if (taken == 0) break;
+        at.pos += taken;
+    }
+    return at;
+}
+
+// The rest of the text through the portable loop; returns the bytes written from begin.
+[[gnu::noinline]] size_t FinishUtf16LE(std::string_view rest, const unsigned char* begin, unsigned char* out) {
+    return static_cast<size_t>(out - begin) + Utf8ToUtf16LE(rest, out);
+}
+
+// The last 1-16 bytes from at.pos in one window (room for 64 bytes at at.out): the text's last sixteen
+// with those already done left out, or a short text zero-padded. Returns the bytes written from begin.
+[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline size_t PutUtf16LELast16(std::string_view s, Utf16LEAt at,
+                                                                             const unsigned char* begin) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size(), left = n - at.pos;
+    const size_t skip = n >= 16 ? 16 - left : 0;  // the window's positions already done
+    const __m128i b0 = n >= 16 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16)) : LoadShort(p, n);
+    if (_mm_movemask_epi8(b0) == 0) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(at.out - 2 * skip), _mm256_cvtepu8_epi16(b0));
+        return static_cast<size_t>(at.out - begin) + 2 * left;
+    }
+    unsigned char* out = at.out;
+    if (PutUtf16Last16(b0, n >= 16 ? 0xFFFFu << skip & 0xFFFFu : (1u << n) - 1, out))
+        return static_cast<size_t>(out - begin);
+    return FinishUtf16LE(std::string_view(s.data() + at.pos, left), begin, at.out);
+}
+
+// The last 1-32 bytes from at.pos in one window, straight into the room when 64 bytes of it are left
+// (else through the portable loop): the text's last 32 bytes with those already done left out (all
+// ASCII: their units written again over the same units), or a short text zero-padded. Returns the
+// bytes written from begin.
+[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline size_t PutUtf16LELast32(std::string_view s, Utf16LEAt at,
+                                                                             const unsigned char* begin,
+                                                                             size_t room) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size(), left = n - at.pos;
+    if (left == 0) return static_cast<size_t>(at.out - begin);
+    const std::string_view rest(s.data() + at.pos, left);
+    if (begin + room - at.out < 64) return FinishUtf16LE(rest, begin, at.out);
+    unsigned char* out = at.out;
+    if (left <= 16) return PutUtf16LELast16(s, at, begin);
+    const size_t skip = n >= 32 ? 32 - left : 0;  // the window's positions already done
+    const __m256i b0 = n >= 32 ? Load32(p + n - 32) : LoadShort32(p, n);
+    if (_mm256_movemask_epi8(b0) == 0) {
+        PutAscii32(b0, at.out - 2 * skip);
+        return static_cast<size_t>(at.out - begin) + 2 * left;
+    }
+    const std::uint32_t keep = n >= 32 ? ~0u << skip : (1u << n) - 1;
+    const __m256i b1 = ShiftDown1(b0);
+    if (PutUtf16Window32<true>(b0, b1, ShiftDown1(b1), keep, out)) return static_cast<size_t>(out - begin);
+    return FinishUtf16LE(rest, begin, at.out);
+}
+
+// A text with other letters among its windows: sixteen bytes at a time through the portable loop where
+// a window does not take them.
+[[gnu::noinline]] ENGINE_UTF8_WIDE_TARGET size_t Utf8ToUtf16LEWideMixed(std::string_view s, Utf16LEAt at,
+                                                                      const unsigned char* begin, size_t room) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size();
+    while (n - at.pos > 32) {
+        at = PutUtf16LEUpTo(s, at.pos, at.pos + 16, at.out);
+        at = PutUtf16LEWindows32(p, n, at);
+    }
+    return PutUtf16LELast32(s, at, begin, room);
+}
+
+// Texts of more than sixteen bytes.
+[[gnu::noinline]] ENGINE_UTF8_WIDE_TARGET size_t Utf8ToUtf16LEWideLong(std::string_view s, unsigned char* out,
+                                                                     size_t room) {
+    const Utf16LEAt at = PutUtf16LEWindows32(reinterpret_cast<const unsigned char*>(s.data()), s.size(), {0, out});
+    if (s.size() - at.pos > 32) return Utf8ToUtf16LEWideMixed(s, at, out, room);
+    return PutUtf16LELast32(s, at, out, room);
+}
+
+// As Utf8ToUtf16LEWindows, 32 bytes at a time (room at least twice the text). A short text (names,
+// titles) is one window here, the rest goes on in a function of its own, so this one saves few
+// registers.
+ENGINE_UTF8_WIDE_TARGET size_t Utf8ToUtf16LEWide(std::string_view s, unsigned char* out, size_t room) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size();
+    if (n <= 16) {
+        if (n == 0) return 0;
+        if (room < 64) return FinishUtf16LE(s, out, out);
+        return PutUtf16LELast16(s, {0, out}, out);
+    }
+    // ASCII of 17 to 64 bytes: its first and last 16 (or 32) bytes, their units stored overlapping (the
+    // same units twice), the last ones ending at the text's: no room past it is needed.
+    if (n <= 32) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16));
+        if ((_mm_movemask_epi8(first) | _mm_movemask_epi8(last)) == 0) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_cvtepu8_epi16(first));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 2 * (n - 16)), _mm256_cvtepu8_epi16(last));
+            return 2 * n;
+        }
+        if (room < 64) return FinishUtf16LE(s, out, out);
+        return PutUtf16LELast32(s, {0, out}, out, room);
+    }
+    if (n <= 64) {
+        const __m256i first = Load32(p), last = Load32(p + n - 32);
+        if ((_mm256_movemask_epi8(first) | _mm256_movemask_epi8(last)) == 0) {
+            PutAscii32(first, out);
+            PutAscii32(last, out + 2 * (n - 32));
+            return 2 * n;
+        }
+    }
+    return Utf8ToUtf16LEWideLong(s, out, room);
 }
 #endif
 
@@ -1094,16 +1391,57 @@ size_t Utf8ToUtf16LE(std::string_view s, unsigned char* out) {
     return static_cast<size_t>(out - begin);
 }
 
-size_t Utf8ToUtf16LEInRoom(std::string_view s, unsigned char* out) {
-    return Utf8ToUtf16LEInRoom(s, out, 2 * s.size());
+
+namespace {
+
+// The fastest way the CPU has, and the cap a test set (none: kWide).
+Utf8ToUtf16Path FastestUtf8ToUtf16Path() {
+#if ENGINE_UTF8_ONE_PASS
+    if (HasWide()) return Utf8ToUtf16Path::kWide;
+    if (HasShuffle()) return Utf8ToUtf16Path::kShuffle;
+#endif
+    return Utf8ToUtf16Path::kPortable;
 }
 
-size_t Utf8ToUtf16LEInRoom(std::string_view s, unsigned char* out, size_t room) {
-#if ENGINE_UTF8_ONE_PASS
-    if (HasShuffle()) return Utf8ToUtf16LEWindows(s, out, std::max(room, 2 * s.size()));
-#endif
-    (void)room;
+std::atomic<Utf8ToUtf16Path> g_utf8ToUtf16Cap{Utf8ToUtf16Path::kWide};
+
+size_t Utf8ToUtf16LEPortable(std::string_view s, unsigned char* out, size_t) {
     return Utf8ToUtf16LE(s, out);
+}
+
+detail::Utf8ToUtf16LEInRoomFunction Utf8ToUtf16LEFunction(Utf8ToUtf16Path path) {
+    switch (path) {
+#if ENGINE_UTF8_ONE_PASS
+    case Utf8ToUtf16Path::kWide:
+        return Utf8ToUtf16LEWide;
+    case Utf8ToUtf16Path::kShuffle:
+        return Utf8ToUtf16LEWindows;
+#endif
+    default:
+        return Utf8ToUtf16LEPortable;
+    }
+}
+
+// The first call chooses the way, then goes on through it.
+size_t ChooseUtf8ToUtf16LE(std::string_view s, unsigned char* out, size_t room) {
+    const auto chosen = Utf8ToUtf16LEFunction(Utf8ToUtf16PathInUse());
+    detail::g_utf8ToUtf16LEInRoom.store(chosen, std::memory_order_relaxed);
+    return chosen(s, out, room);
+}
+
+}  // namespace
+
+std::atomic<detail::Utf8ToUtf16LEInRoomFunction> detail::g_utf8ToUtf16LEInRoom{ChooseUtf8ToUtf16LE};
+
+Utf8ToUtf16Path CapUtf8ToUtf16Path(Utf8ToUtf16Path cap) {
+    const Utf8ToUtf16Path before = g_utf8ToUtf16Cap.exchange(cap);
+    detail::g_utf8ToUtf16LEInRoom.store(Utf8ToUtf16LEFunction(Utf8ToUtf16PathInUse()));
+    return before;
+}
+
+Utf8ToUtf16Path Utf8ToUtf16PathInUse() {
+    static const Utf8ToUtf16Path fastest = FastestUtf8ToUtf16Path();
+    return std::max(fastest, g_utf8ToUtf16Cap.load(std::memory_order_relaxed));
 }
 
 void ForceUtf16ToUtf8Path(Utf16ToUtf8Path path) {

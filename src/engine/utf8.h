@@ -12,6 +12,7 @@
 // converted sixteen bytes at a time.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -51,12 +52,29 @@ void ForceUtf16ToUtf8Path(Utf16ToUtf8Path path);
 // UTF-8 -> UTF-16LE bytes at `out`, which has room for Utf16Length(utf8) * 2 bytes (ill-formed input
 // as U+FFFD, as ToUtf16 gives). Returns the number of bytes written.
 size_t Utf8ToUtf16LE(std::string_view utf8, unsigned char* out);
-// As Utf8ToUtf16LE, for `out` with room for 2 x utf8.size() bytes (never fewer than the result needs):
-// it converts sixteen bytes at a time and may store past its result, inside that room.
-size_t Utf8ToUtf16LEInRoom(std::string_view utf8, unsigned char* out);
-// The same with `room` bytes at out (read as 2 x utf8.size() when fewer): the more room past the
-// text, the fewer of its last bytes go through a copy.
-size_t Utf8ToUtf16LEInRoom(std::string_view utf8, unsigned char* out, size_t room);
+// The ways Utf8ToUtf16LEInRoom converts, fastest first: 32 bytes of UTF-8 at a time (AVX2), 16 at a
+// time (SSSE3), or the portable loop. It takes the fastest the CPU has, no faster than a cap tests set
+// to reach each one (CapUtf8ToUtf16Path returns the cap before; kWide caps nothing).
+enum class Utf8ToUtf16Path { kWide, kShuffle, kPortable };
+Utf8ToUtf16Path CapUtf8ToUtf16Path(Utf8ToUtf16Path cap);
+Utf8ToUtf16Path Utf8ToUtf16PathInUse();
+
+namespace detail {
+// The way chosen, called inline: one indirect call per text (the first call chooses it).
+using Utf8ToUtf16LEInRoomFunction = size_t (*)(std::string_view, unsigned char*, size_t);
+extern std::atomic<Utf8ToUtf16LEInRoomFunction> g_utf8ToUtf16LEInRoom;
+}  // namespace detail
+
+// As Utf8ToUtf16LE, for `out` with room for `room` bytes (read as 2 x utf8.size() when fewer): it
+// converts sixteen or thirty-two bytes at a time and may store past its result, inside that room; the
+// last bytes of a text go through the portable loop unless some room (64 bytes) is left past them.
+inline size_t Utf8ToUtf16LEInRoom(std::string_view utf8, unsigned char* out, size_t room) {
+    const size_t least = 2 * utf8.size();
+    return detail::g_utf8ToUtf16LEInRoom.load(std::memory_order_relaxed)(utf8, out, room < least ? least : room);
+}
+inline size_t Utf8ToUtf16LEInRoom(std::string_view utf8, unsigned char* out) {
+    return Utf8ToUtf16LEInRoom(utf8, out, 0);
+}
 
 // Code units <-> little-endian bytes. An odd final byte is read as the low half of one more unit.
 std::string ToUtf16LE(std::u16string_view units);

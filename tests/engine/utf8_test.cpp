@@ -1,9 +1,11 @@
 #include "engine/utf8.h"
+#include "engine/test/utf8_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -497,6 +499,96 @@ TEST(Utf8, Utf16TextsOfEveryLengthAndAlignmentIntoKeptStrings) {
             }
         }
     }
+}
+
+// ---- UTF-8 -> UTF-16LE on each of its ways ----------------------------------------------------------
+TEST(Utf8ToUtf16Paths, TheCapChoosesTheWay) {
+    CapUtf8ToUtf16Path(Utf8ToUtf16Path::kPortable);
+    EXPECT_EQ(Utf8ToUtf16PathInUse(), Utf8ToUtf16Path::kPortable);
+    EXPECT_EQ(CapUtf8ToUtf16Path(Utf8ToUtf16Path::kWide), Utf8ToUtf16Path::kPortable);
+    // Uncapped, the fastest way the CPU has.
+#if defined(__x86_64__) && !defined(__clang__)
+    __builtin_cpu_init();
+    const bool wide = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+    const bool shuffle = __builtin_cpu_supports("ssse3");
+    EXPECT_EQ(Utf8ToUtf16PathInUse(), wide      ? Utf8ToUtf16Path::kWide
+                                      : shuffle ? Utf8ToUtf16Path::kShuffle
+                                                : Utf8ToUtf16Path::kPortable);
+#endif
+}
+
+// Letters (and the bytes around the windows' edges) with their units written by hand, on every way,
+// in the exact room and with more.
+TEST(Utf8ToUtf16Paths, WindowEdgesByHand) {
+    const std::string a30(30, 'a'), a31(31, 'a'), a32(32, 'a');
+    std::string ua30, ua31, ua32;
+    for (int k = 0; k < 30; ++k) ua30 += Le({'a'});
+    ua31 = ua30 + Le({'a'});
+    ua32 = ua31 + Le({'a'});
+    struct Case {
+        const char* name;
+        std::string utf8;
+        std::string utf16le;
+    } cases[] = {
+        {"empty", "", ""},
+        {"one ascii", "a", Le({'a'})},
+        {"hangul alone", "\xEA\xB0\x80", Le({0xAC00})},
+        {"hangul and space", "\xED\x95\x9C \xEA\xB8\x80", Le({0xD55C, ' ', 0xAE00})},
+        {"letter from the window's last two bytes on", a30 + "\xEA\xB0\x80" "b", ua30 + Le({0xAC00, 'b'})},
+        {"letter from the window's last byte on", a31 + "\xEA\xB0\x80" "b", ua31 + Le({0xAC00, 'b'})},
+        {"letter right after the window", a32 + "\xEA\xB0\x80" "b", ua32 + Le({0xAC00, 'b'})},
+        {"last before surrogates across the edge", a31 + "\xED\x9F\xBF", ua31 + Le({0xD7FF})},
+        {"first three-byte across the edge", a30 + "\xE0\xA0\x80" "cd", ua30 + Le({0x0800, 'c', 'd'})},
+        {"surrogate across the edge", a31 + "\xED\xA0\x80" "b", ua31 + Le({0xFFFD, 0xFFFD, 0xFFFD, 'b'})},
+        {"overlong across the edge", a30 + "\xE0\x9F\xBF" "b", ua30 + Le({0xFFFD, 0xFFFD, 0xFFFD, 'b'})},
+        {"letter cut at the window's end", a31 + "\xEA\xB0" "b", ua31 + Le({0xFFFD, 'b'})},
+        {"letter cut at the text's end", a31 + "\xEA\xB0", ua31 + Le({0xFFFD})},
+        {"lead at the text's last byte", a32 + "\xEA", ua32 + Le({0xFFFD})},
+        {"two-byte after a window", a32 + "\xC3\xA9", ua32 + Le({0xE9})},
+        {"four-byte in a window", "a\xF0\x9F\x98\x80" "b", Le({'a', 0xD83D, 0xDE00, 'b'})},
+        {"byte above F4", a30 + "\xF5" "b", ua30 + Le({0xFFFD, 'b'})},
+        {"stray continuation at a window's start", a32 + "\x80" "b", ua32 + Le({0xFFFD, 'b'})},
+        {"three continuations after a lead", "\xEA\xB0\x80\x80", Le({0xAC00, 0xFFFD})},
+    };
+    test::ForEachUtf8ToUtf16Path([&](Utf8ToUtf16Path) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(ToLeInRoom(c.utf8), c.utf16le) << c.name;
+            for (size_t extra : {1u, 63u, 64u, 200u}) EXPECT_EQ(ToLeInRoom(c.utf8, extra), c.utf16le) << c.name << " +" << extra;
+        }
+    });
+}
+
+// Runs of each kind of letter, 0 to 80 bytes behind 0 to 31 ASCII bytes, and each kind of ill-formed
+// input at every position of them: every way gives the scalar decoding's units, in the exact room and
+// with more.
+TEST(Utf8ToUtf16Paths, EveryLengthAtEveryOffset) {
+    const char* const letters[] = {"q", "\xEA\xB0\x80", "\xC3\xA9", "\xF0\x9F\x98\x80"};
+    const char* const bad[] = {"\x80", "\xEA\xB0", "\xE0\x9F\xBF", "\xED\xA0\x80", "\xF5"};
+    const auto expected = [](const std::string& text) { return ToUtf16LE(ToUtf16(text)); };
+    test::ForEachUtf8ToUtf16Path([&](Utf8ToUtf16Path) {
+        for (const char* letter : letters) {
+            for (size_t offset = 0; offset < 32; ++offset) {
+                for (size_t length = 0; length <= 80; ++length) {
+                    std::string text(std::min(offset, length), 'x');
+                    while (text.size() + std::strlen(letter) <= length) text += letter;
+                    text.resize(length, 'y');
+                    ASSERT_EQ(ToLeInRoom(text), expected(text)) << letter << " " << offset << " " << length;
+                    ASSERT_EQ(ToLeInRoom(text, 64), expected(text)) << letter << " " << offset << " " << length;
+                    if (length % 8 != 0 || offset % 4 != 0) continue;
+                    for (const char* b : bad) {
+                        for (size_t at = 0; at <= text.size(); ++at) {
+                            // Inside the run (cutting a letter too), and as the text's end.
+                            const std::string inside = text.substr(0, at) + b + text.substr(at);
+                            ASSERT_EQ(ToLeInRoom(inside), expected(inside)) << letter << " " << offset << " at " << at;
+                            ASSERT_EQ(ToLeInRoom(inside, 64), expected(inside)) << letter << " " << offset << " at " << at;
+                        }
+                        const std::string end = text + b;
+                        ASSERT_EQ(ToLeInRoom(end, 1), expected(end)) << letter << " " << offset << " " << length;
+                    }
+                }
+            }
+        }
+    });
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// UTF-8 and UTF-16 conversions. Thread-safe (no state).
+// UTF-8 and UTF-16 conversions. Thread-safe: the only state is the way each of the two packet
+// conversions takes, chosen once for this CPU (atomically) and changed only by tests.
 //
 // Decoding never fails: each maximal ill-formed subpart (the Unicode standard's recommended
 // practice) becomes one U+FFFD, so "\xE2\x82" gives one replacement and "\xC0\xAF" gives two.

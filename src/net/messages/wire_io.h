@@ -12,9 +12,11 @@
 //   instead of sending its count modulo 65,536 and a body the peer would misread.
 // The scalar forms are forced inline: the generated definitions are one large unit, past the point
 // where the compiler inlines on its own.
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -104,7 +106,8 @@ void VxWireWrite(VxPacketWriter& w, const T& v) {
 // every value. Each scalar is bounds-checked on the cursor; one that does not fit goes through the
 // reader's or writer's own checked call, which fails with its text. The reader or writer is brought up
 // to the cursor (Sync) before anything else uses it, a failure included, so positions, the written
-// length and the failures are those of value-by-value calls.
+// length and the failures are those of value-by-value calls. Written, a list of fixed-size elements and
+// the leading fixed-size values of a record take one check each.
 struct VxWireIn {
     [[gnu::always_inline]] explicit VxWireIn(VxPacketReader& r) : reader(r), at(r.Cursor()), end(r.End()) {}
     [[gnu::always_inline]] void Sync() { reader.MoveTo(at); }
@@ -197,15 +200,33 @@ template <class T>
     }
 }
 
+// A value of fixed size whose bytes at `at` are known to be free (one check of the cursor covered a
+// list's elements or a record's leading values); `at` moves past it. One copy of the value's bytes where they are already in wire order: the byte-wise
+// store is not always merged into one inside a loop.
+template <class T>
+requires std::is_arithmetic_v<T>
+[[gnu::always_inline]] inline void VxWireWriteInChecked(std::uint8_t*& at, T v) {
+    if constexpr (std::is_same_v<T, bool>)
+        *at = v ? 1 : 0;
+    else if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(at, &v, sizeof(T));
+    else
+        VxLittleEndian::Store(v, at);
+    at += sizeof(T);
+}
+
+template <std::derived_from<VxWireRecord> T>
+[[gnu::always_inline]] inline void VxWireWriteInChecked(std::uint8_t*& at, const T& v) {
+    v.ForEachField([&at](std::string_view, const auto& field) __attribute__((always_inline)) {
+        VxWireWriteInChecked(at, field);
+    });
+}
+
 template <class T>
 requires std::is_arithmetic_v<T>
 [[gnu::always_inline]] inline void VxWireWriteIn(VxWireOut& out, T v) {
     if (out.end - out.at >= static_cast<std::ptrdiff_t>(sizeof(T))) [[likely]] {
-        if constexpr (std::is_same_v<T, bool>)
-            *out.at = v ? 1 : 0;
-        else
-            VxLittleEndian::Store(v, out.at);
-        out.at += sizeof(T);
+        VxWireWriteInChecked(out.at, v);
         return;
     }
     out.Sync();
@@ -223,9 +244,45 @@ requires std::is_arithmetic_v<T>
     out.Reload();
 }
 
+template <class T>
+[[gnu::always_inline]] inline void VxWireWriteIn(VxWireOut& out, const std::vector<T>& v);
+
+// The fields of a record or body in one cursor. Its leading fixed-size values take one bounds check
+// together; when they do not all fit they go value by value, failing at the first that does not, as
+// the checked writes do. (The counts are constants once the visits are inlined; only the leading
+// values are emitted twice.)
+template <class T>
+[[gnu::always_inline]] inline void VxWireWriteFieldsIn(VxWireOut& out, const T& object) {
+    std::size_t leading = 0, leadingBytes = 0;
+    bool open = true;
+    object.ForEachField([&](std::string_view, const auto& field) __attribute__((always_inline)) {
+        using F = std::remove_cvref_t<decltype(field)>;
+        open = open && VxWireFixedSize<F>();
+        if (open) {
+            ++leading;
+            leadingBytes += VxWireMinSize<F>();
+        }
+    });
+    std::size_t done = 0;  // the leading values written under the one check
+    if (leading > 1 && static_cast<std::size_t>(out.end - out.at) >= leadingBytes) [[likely]] {
+        std::size_t index = 0;
+        object.ForEachField([&](std::string_view, const auto& field) __attribute__((always_inline)) {
+            if constexpr (VxWireFixedSize<std::remove_cvref_t<decltype(field)>>()) {
+                if (index < leading) VxWireWriteInChecked(out.at, field);
+            }
+            ++index;
+        });
+        done = leading;
+    }
+    std::size_t index = 0;
+    object.ForEachField([&](std::string_view, const auto& field) __attribute__((always_inline)) {
+        if (index++ >= done) VxWireWriteIn(out, field);
+    });
+}
+
 template <std::derived_from<VxWireRecord> T>
 [[gnu::always_inline]] inline void VxWireWriteIn(VxWireOut& out, const T& v) {
-    v.ForEachField([&out](std::string_view, const auto& field) __attribute__((always_inline)) { VxWireWriteIn(out, field); });
+    VxWireWriteFieldsIn(out, v);
 }
 
 template <class T>
@@ -233,6 +290,16 @@ template <class T>
     if (v.size() > kVxWireMaxListCount) {
         out.Sync();
         throw VxPacketError(kVxWriteListTooLong);
+    }
+    if constexpr (VxWireFixedSize<T>()) {
+        // The count and every element in one check; a list that does not fit goes value by value, so
+        // it fails at the first value that does not, as the checked writes do.
+        constexpr std::size_t elementSize = VxWireMinSize<T>();
+        if (static_cast<std::size_t>(out.end - out.at) >= 2 + v.size() * elementSize) [[likely]] {
+            VxWireWriteInChecked(out.at, static_cast<std::uint16_t>(v.size()));
+            for (const T& e : v) VxWireWriteInChecked(out.at, e);
+            return;
+        }
     }
     VxWireWriteIn(out, static_cast<std::uint16_t>(v.size()));
     for (const T& e : v) VxWireWriteIn(out, e);
@@ -263,6 +330,6 @@ void VxWireReadFields(VxPacketReader& r, T& object) {
 template <class T>
 void VxWireWriteFields(VxPacketWriter& w, const T& object) {
     VxWireOut out(w);
-    object.ForEachField([&out](std::string_view, const auto& field) __attribute__((always_inline)) { VxWireWriteIn(out, field); });
+    VxWireWriteFieldsIn(out, object);
     out.Sync();
 }

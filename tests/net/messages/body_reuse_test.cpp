@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/messages/bodies.h"
@@ -217,6 +218,82 @@ TEST(BodyReuse, AWriteCutAtEveryByteStopsAfterTheLastValueThatFitted) {
     EXPECT_EQ(writer.Index(), 44);
     EXPECT_EQ(writer.Buffer()->Length(), 44);
     EXPECT_EQ(writer.Buffer()->Data(), kOneMail);
+}
+
+// Two mails, the first with three items, written out by hand: the leading fixed-size values of a
+// mail and a list of fixed-size items each go in one bounds check, so a cut inside them is where
+// value-by-value writes stop. Value boundaries: 0, 2, then 10, 14, 22, 24, 28, 30, 34, ..., 54 for the
+// first mail and 62, 66, 74, 76, 78, 80 for the second.
+const Bytes kTwoMails{
+    0x02, 0x00,                                      // two mails
+    0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // id 1
+    0x02, 0x00, 0x00, 0x00,                          // 2
+    0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // 3
+    0x00, 0x00,                                      // ""
+    0x02, 0x00, 0x41, 0x00,                          // "A"
+    0x03, 0x00,                                      // three items
+    0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00,  // 1 x2
+    0x03, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00,  // 3 x4
+    0x05, 0x00, 0x00, 0x00, 0xFC, 0xFF, 0xFF, 0xFF,  // 5 x-4
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,  // id 2^64-1
+    0xFF, 0xFF, 0xFF, 0x7F,                          // 2^31-1
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80,  // 2^63
+    0x00, 0x00,                                      // ""
+    0x00, 0x00,                                      // ""
+    0x00, 0x00,                                      // no items
+};
+
+MailList TwoMails() {
+    VxMailNetInfo first;
+    first.m_mailId = 1;
+    first.m_value2 = 2;
+    first.m_value3 = 3;
+    first.m_text2 = "A";
+    for (auto [code, count] : {std::pair{1u, 2}, {3u, 4}, {5u, -4}}) {
+        VxItemCountInfo item;
+        item.m_itemCode = code;
+        item.m_count = count;
+        first.m_items.push_back(item);
+    }
+    VxMailNetInfo second;
+    second.m_mailId = ~0ull;
+    second.m_value2 = 0x7FFFFFFF;
+    second.m_value3 = 1ull << 63;
+    MailList body;
+    body.m_mailInfos = {first, second};
+    return body;
+}
+
+TEST(BodyReuse, AWriteCutInsideFixedValuesAndItemListsStopsAfterTheLastValueThatFitted) {
+    const std::vector<std::int32_t> boundaries{0,  2,  10, 14, 22, 24, 28, 30, 34, 38, 42,
+                                               46, 50, 54, 62, 66, 74, 76, 78, 80};
+    const MailList body = TwoMails();
+    ASSERT_EQ(kTwoMails.size(), 80u);
+    for (std::int32_t capacity = 0; capacity < 80; ++capacity) {
+        SCOPED_TRACE(capacity);
+        std::int32_t index = 0;
+        for (std::int32_t boundary : boundaries)
+            if (boundary <= capacity) index = boundary;
+        VxPacketWriter writer(std::make_unique<VxPacketBuffer>(Bytes(84, 0xEE), 3, capacity));
+        try {
+            body.Write(writer);
+            ADD_FAILURE() << "written past the capacity";
+        } catch (const VxPacketError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Write Packet: Out Of Bounds.", 0), 0u) << e.what();
+        }
+        EXPECT_EQ(writer.Index(), index);
+        EXPECT_EQ(writer.Buffer()->Length(), index);
+        const Bytes& data = writer.Buffer()->Data();
+        EXPECT_EQ(Bytes(data.begin() + 3, data.begin() + 3 + index), Bytes(kTwoMails.begin(), kTwoMails.begin() + index));
+        EXPECT_EQ(Bytes(data.begin() + 3 + capacity, data.end()), Bytes(static_cast<std::size_t>(81 - capacity), 0xEE))
+            << "written past the capacity";
+    }
+    VxPacketWriter writer(std::make_unique<VxPacketBuffer>(Bytes(80, 0xEE), 0, 80));
+    body.Write(writer);
+    EXPECT_EQ(writer.Index(), 80);
+    EXPECT_EQ(writer.Buffer()->Data(), kTwoMails);
+    VxPacketReader reader(kTwoMails);
+    EXPECT_EQ(MailList(reader), body);
 }
 
 TEST(BodyReuse, AWriterWithoutFreeBytesFailsAsBefore) {

@@ -214,9 +214,8 @@ auto InColumn(const VxLayoutInfo& layout, std::size_t column, const Read& read) 
 }
 
 // The row's per-language cells at readPos (the manager's read position), read in one pass with the
-// position kept local: each str cell bounds-checked as VxRowReads::RawStr checks it (a count outside
-// the file fails; a negative count or one past the end gives the empty text, the position moving by
-// 2 + N anyway), then decoded and trimmed as VxRowReads::Text does; with firstTextKeys each is keyed by
+// position kept local: each str cell read by VxRowReads::StrAt after its count's bounds check (a count
+// outside the file fails), then decoded and trimmed as VxRowReads::Text does; with firstTextKeys each is keyed by
 // the first non-empty text up to its language. Cells stand in the order of the layout's text column
 // (column 1). The views stay valid until the next row.
 const std::vector<LangCell>& ReadCells(const VxDataManager& dm, const VxDataManager::Bytes& bytes, int& readPos,
@@ -236,11 +235,7 @@ const std::vector<LangCell>& ReadCells(const VxDataManager& dm, const VxDataMana
             readPos = static_cast<int>(pos);
             InColumn(layout, 1, [&] { return dm.ShortAtOffset(readPos); });  // fails as the reader does
         }
-        const auto count = VxLittleEndian::Load<std::int16_t>(data + pos);
-        const std::int64_t next = pos + 2 + count;
-        VxRawText raw;
-        if (count >= 0 && next <= size) raw = {data + pos + 2, static_cast<std::size_t>(count)};
-        pos = std::clamp<std::int64_t>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        const VxRawText raw = VxRowReads::StrAt(data, size, pos);
         // A cell with the bytes of the one before it (a language without texts of its own) reads as
         // that one did, its views shared.
         const std::string_view text =

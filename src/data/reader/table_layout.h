@@ -62,13 +62,21 @@ struct VxRowReads {
     static float F32(VxDataManager& dm) { return Fixed<float, &VxDataManager::FloatAtOffset>(dm); }
     // The i16 count and the bytes of a str, undecoded; the position moves by 2 + N as StringAtOffset's.
     static VxRawText RawStr(VxDataManager& dm) {
-        const std::int64_t start = dm.m_readPos;
-        const std::int16_t count = I16(dm);
-        const std::int64_t next = start + 2 + count;
-        dm.m_readPos = static_cast<int>(
-            std::clamp<std::int64_t>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-        if (count < 0 || next > static_cast<std::int64_t>(dm.m_bytes->size())) return {};
-        return {dm.m_bytes->data() + start + 2, static_cast<std::size_t>(count)};
+        std::int64_t pos = dm.m_readPos;
+        I16(dm);  // the count's bounds check, failing as every i16 read does
+        const VxRawText raw = StrAt(dm.m_bytes->data(), static_cast<std::int64_t>(dm.m_bytes->size()), pos);
+        dm.m_readPos = static_cast<int>(pos);
+        return raw;
+    }
+    // The rule of a str whose i16 count lies inside the file at data + pos: the empty text for a
+    // negative count or one past the end; pos moves by 2 + N anyway (clamped to an int).
+    static VxRawText StrAt(const std::uint8_t* data, std::int64_t size, std::int64_t& pos) {
+        const auto count = VxLittleEndian::Load<std::int16_t>(data + pos);
+        const std::int64_t next = pos + 2 + count;
+        VxRawText raw;
+        if (count >= 0 && next <= size) raw = {data + pos + 2, static_cast<std::size_t>(count)};
+        pos = std::clamp<std::int64_t>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        return raw;
     }
     // The text of a str cell as StringAtOffset gives it, checked and trimmed once: a view into the file
     // bytes, or into `repaired` when malformed UTF-8 had to be replaced. Most cells are ASCII: those

@@ -8,9 +8,12 @@
 // message bytes).
 // The read goes through a body store as the host dispatcher does (the kept body of the kind read over
 // in place); the fresh read builds a new body each time (its strings and lists allocated, then freed).
+// A read keeps each text's wire bytes and converts a text when it is first used: MailListTexts/used
+// (no floor) is the read with every text of the message then used, the cost when all are shown.
 // The write encodes into one reused buffer, as a writer over a pooled buffer does.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -100,6 +103,21 @@ void BM_Message_MailList_Read(benchmark::State& state) {
     Count(state, m);
 }
 BENCHMARK(BM_Message_MailList_Read)->Name("MailListRead/read");
+
+void BM_Message_MailList_ReadTextsUsed(benchmark::State& state) {
+    const Message& m = TheMessage();
+    VxBodyStore bodies;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        VxPacketReader reader(m.bytes);
+        bodies.ReadAndUse<MailList>(reader, [&](const MailList& body) {
+            for (const VxMailNetInfo& mail : body.m_mailInfos) bytes += mail.m_text1.size() + mail.m_text2.size();
+        });
+    }
+    benchmark::DoNotOptimize(bytes);
+    Count(state, m);
+}
+BENCHMARK(BM_Message_MailList_ReadTextsUsed)->Name("MailListTexts/used");
 
 void BM_Message_MailList_ReadFresh(benchmark::State& state) {
     const Message& m = TheMessage();

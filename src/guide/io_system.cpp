@@ -44,6 +44,8 @@ Value Write(const T& value) {
         Value array = Value::array();
         for (const auto& element : value) array.push_back(Write(element));
         return array;
+    } else if constexpr (std::is_same_v<T, VxWireText>) {
+        return engine::json::ToValue(value.str());
     } else {
         return engine::json::ToValue(value);
     }
@@ -66,6 +68,10 @@ void Read(const Value& v, T& out) {
             list.push_back(std::move(item));
         }
         out = std::move(list);
+    } else if constexpr (std::is_same_v<T, VxWireText>) {
+        std::string text;
+        Read(v, text);
+        out = std::move(text);
     } else {
         auto read = engine::json::FromValue<T>(v);
         if (!read) throw ReadError("a value of the wrong kind: " + v.dump().substr(0, 40));

@@ -59,9 +59,9 @@ protected:
         std::vector<std::string> out;
         for (const auto& txn : VxTransactionQueue::Instance().Transactions()) {
             if (auto* tolva = dynamic_cast<VxTxnCuponRewardTolva*>(txn.get()))
-                out.push_back("TOLVA:" + tolva->RequestFor(1).m_couponCode);
+                out.push_back("TOLVA:" + tolva->RequestFor(1).m_couponCode.str());
             else if (auto* host = dynamic_cast<VxTxnCuponReward*>(txn.get()))
-                out.push_back("HOST:" + host->RequestFor(1).m_couponCode);
+                out.push_back("HOST:" + host->RequestFor(1).m_couponCode.str());
         }
         return out;
     }

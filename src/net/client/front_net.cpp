@@ -159,7 +159,7 @@ void VxFrontNet::OnFR2C_KNOCK_FRONT(const VxPkt_FR2C_KNOCK_FRONT& body) {
         VxNetNotice::SetTitleState(VxTitleState::WAITING);
     } else if (body.Is(R::NOT_READY_OPEN)) {
         VxNetNotice::ShowQuitBox(
-            FormatTimeText(318, m_serverStatus ? m_serverStatus->m_text : std::string(), false));
+            FormatTimeText(318, m_serverStatus ? m_serverStatus->m_text.str() : std::string(), false));
     } else if (body.Is(R::LOW_VERSION)) {
         VxNetNotice::ShowEndingBox(VxNetNotice::KickcodeText(104), &VxNetNotice::AppUpdate);
     }

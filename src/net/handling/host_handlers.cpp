@@ -41,7 +41,7 @@ std::string ProfileText(int textId) {
     const std::string format = VxNetNotice::Text(textId);
     VxGameInfo* game = VxGameInfo::Instance();
     const VxUserProfileInfo* profile = game ? game->m_authChangeUserInfo.get() : nullptr;
-    std::string name = profile ? profile->m_name : std::string();
+    std::string name = profile ? profile->m_name.str() : std::string();
     if (name.empty()) name = VxNetNotice::Text(414);
     const std::int64_t level = profile ? profile->m_level : 0;
     try {

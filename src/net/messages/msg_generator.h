@@ -39,7 +39,7 @@
 //
 // FIELD is (TYPE, m_name), in wire order. TYPE is one of
 //   u8 bool i16 u16 i32 u32 i64 u64 f64   the scalars of the protocol, little-endian
-//   str                                   u16 byte count, then UTF-16LE; held as UTF-8 std::string
+//   str                                   u16 byte count, then UTF-16LE; held as VxWireText (UTF-8 to the code)
 //   VxRecordName                          a record, inline (defined in a records_*.def)
 //   list<T>                               u16 count, then the elements; T is a scalar or a record
 // Member names: m_ plus camel case; requests begin with (u32, m_transactionId) except the six sent
@@ -74,6 +74,7 @@
 #include "engine/enum_names.h"
 #include "engine/pp.h"
 #include "net/messages/msg_ids.h"
+#include "net/transport/wire_text.h"
 
 class VxPacketReader;
 class VxPacketWriter;
@@ -88,7 +89,7 @@ struct VxWireTypes {
     using i64 = std::int64_t;
     using u64 = std::uint64_t;
     using f64 = double;
-    using str = std::string;
+    using str = VxWireText;
     template <class T>
     using list = std::vector<T>;
 
@@ -126,7 +127,7 @@ struct VxIsWireList<std::vector<T>> : std::true_type {};
 // The fewest bytes a value of T takes on the wire.
 template <class T>
 constexpr std::size_t VxWireMinSize() {
-    if constexpr (std::is_same_v<T, std::string> || VxIsWireList<T>::value)
+    if constexpr (std::is_same_v<T, VxWireText> || VxIsWireList<T>::value)
         return 2;
     else if constexpr (std::is_arithmetic_v<T>)
         return sizeof(T);
@@ -137,7 +138,7 @@ constexpr std::size_t VxWireMinSize() {
 // Whether every value of T takes the same number of bytes (no string or list inside).
 template <class T>
 constexpr bool VxWireFixedSize() {
-    if constexpr (std::is_same_v<T, std::string> || VxIsWireList<T>::value)
+    if constexpr (std::is_same_v<T, VxWireText> || VxIsWireList<T>::value)
         return false;
     else if constexpr (std::is_arithmetic_v<T>)
         return true;

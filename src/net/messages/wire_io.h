@@ -59,6 +59,9 @@ inline constexpr std::size_t kVxWireMaxListCount = 65535;
 inline void VxWireRead(VxPacketReader& r, std::string& v) {
     r.ReadString(v);
 }
+inline void VxWireRead(VxPacketReader& r, VxWireText& v) {
+    r.ReadString(v);
+}
 // A field or list element holds exactly its record type, so the call needs no virtual dispatch.
 template <std::derived_from<VxWireRecord> T>
 void VxWireRead(VxPacketReader& r, T& v) {
@@ -94,6 +97,9 @@ void VxWireRead(VxPacketReader& r, T& v) {
 }
 inline void VxWireWrite(VxPacketWriter& w, const std::string& v) {
     w.WriteString(std::string_view(v));
+}
+inline void VxWireWrite(VxPacketWriter& w, const VxWireText& v) {
+    w.WriteString(std::string_view(v.str()));
 }
 template <std::derived_from<VxWireRecord> T>
 void VxWireWrite(VxPacketWriter& w, const T& v) {
@@ -172,6 +178,21 @@ requires std::is_arithmetic_v<T>
     in.Reload();
 }
 
+// A text keeps the wire's bytes (VxWireText converts them when it is first used).
+[[gnu::always_inline]] inline void VxWireReadIn(VxWireIn& in, VxWireText& v) {
+    if (in.end - in.at >= 2) [[likely]] {
+        const std::uint16_t count = VxLittleEndian::Load<std::uint16_t>(in.at);
+        if (in.end - in.at - 2 >= count) [[likely]] {
+            v.AssignWire(in.at + 2, count);
+            in.at += 2 + count;
+            return;
+        }
+    }
+    in.Sync();
+    in.reader.ReadString(v);  // fails, the position at the string
+    in.Reload();
+}
+
 // A record field or list element is read inline, in its container's cursor (a call per record cost
 // more than the fields of a small one).
 template <std::derived_from<VxWireRecord> T>
@@ -242,6 +263,10 @@ requires std::is_arithmetic_v<T>
     out.Sync();
     out.writer.WriteString(std::string_view(v));  // the checked encoding, or its failure
     out.Reload();
+}
+
+[[gnu::always_inline]] inline void VxWireWriteIn(VxWireOut& out, const VxWireText& v) {
+    VxWireWriteIn(out, v.str());
 }
 
 template <class T>

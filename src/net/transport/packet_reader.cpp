@@ -65,6 +65,12 @@ void VxPacketReader::ReadString(std::string& out) {
     OutOfBounds();
 }
 
+void VxPacketReader::ReadString(VxWireText& out) {
+    std::uint16_t count = 0;
+    const std::uint8_t* p = TakeString(count);
+    out.AssignWire(p, count);
+}
+
 void VxPacketReader::ReadBytes(std::span<std::uint8_t> destination, std::int32_t n) {
     if (n == 0) throw VxPacketError(kZeroBytes);
     if (n < 0 || static_cast<std::size_t>(n) > destination.size()) throw VxPacketError(kOutOfBounds);

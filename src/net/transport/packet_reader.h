@@ -22,6 +22,7 @@
 
 #include "app/util/little_endian.h"
 #include "engine/utf8.h"
+#include "net/transport/wire_text.h"
 
 // A reader or writer failure; what() is the fixed text.
 class VxPacketError : public std::runtime_error {
@@ -60,6 +61,8 @@ public:
     // Decoded from the packet bytes straight into out (its storage reused).
     void ReadString(std::string& out);
     void ReadString(std::u16string& out);
+    // The wire's bytes kept in out, converted when it is first used.
+    void ReadString(VxWireText& out);
     // Copies the next n bytes to the start of the destination.
     void ReadBytes(std::span<std::uint8_t> destination, std::int32_t n);
 

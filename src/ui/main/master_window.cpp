@@ -493,8 +493,8 @@ void VxMasterWindow::UpdateSimpleChatting() {
                                        nick, engine::ui::EscapeMarkup(message->m_body.m_message)));
     } else {
         // An operator line keeps its markup.
-        SetText(m_labSimpleMsg.get(), VxStringFormat::Format("[E3D3B4]{0} : {1}", message->m_sender.m_text,
-                                                             message->m_body.m_message));
+        SetText(m_labSimpleMsg.get(), VxStringFormat::Format("[E3D3B4]{0} : {1}", message->m_sender.m_text.str(),
+                                                             message->m_body.m_message.str()));
     }
 }
 
@@ -526,7 +526,7 @@ void VxMasterWindow::UpdateLanguageNoti() {
     }
     const VxSimpleNoticeInfo* notice = chat->GetSimpleNotiInfoByLangCode(position, lang);
     SetShown(m_posSimpleNotice, true);
-    SetText(m_labSimpleNotice.get(), notice ? notice->m_text1 : std::string());
+    SetText(m_labSimpleNotice.get(), notice ? notice->m_text1.str() : std::string());
 }
 
 // ---- top menu ----------------------------------------------------------------------------------------

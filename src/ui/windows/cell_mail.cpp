@@ -30,7 +30,7 @@ void VxCellMail::SetMailInfo(const VxMailNetInfo& mail) {
     if (engine::ui::Label* label = m_labDesc.get()) {
         const VxLangMgr* lang = VxLangMgr::Instance();
         std::string text = lang ? lang->GetMailText(mail.m_value2) : std::string();
-        label->text = text.empty() ? mail.m_text1 : text;
+        label->text = text.empty() ? mail.m_text1.str() : text;
     }
     engine::GameObject* grid = m_gridItem.get();
     if (!grid) return;

@@ -60,7 +60,7 @@ void VxNotiWindow::OnClickNotice(engine::Ref<engine::GameObject> cell) {
     VxGameInfo* info = VxGameInfo::Instance();
     const VxNoticeNetInfo* notice = info ? info->GetNotiInfo(id) : nullptr;
     if (!notice) return;
-    m_board.ShowDetail(notice->m_text1, VxFormatOrAsIs(BODY_FORMAT, notice->m_text2));
+    m_board.ShowDetail(notice->m_text1, VxFormatOrAsIs(BODY_FORMAT, notice->m_text2.str()));
     if (VxRequiredSystem* required = VxRequiredSystem::Instance()) {
         required->ReadNotice(id);
         required->ConfirmNoti();

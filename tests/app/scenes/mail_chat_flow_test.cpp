@@ -46,7 +46,7 @@ protected:
         std::vector<std::string> out;
         VxChattingSystem* chat = VxChattingSystem::IfExists();
         for (int i = 0; chat && i < chat->MessageCount(); ++i)
-            out.push_back(chat->GetChatMessage(i)->m_sender.m_text + ": " + chat->GetChatMessage(i)->m_body.m_message);
+            out.push_back(chat->GetChatMessage(i)->m_sender.m_text.str() + ": " + chat->GetChatMessage(i)->m_body.m_message.str());
         return out;
     }
 

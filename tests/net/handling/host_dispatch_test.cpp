@@ -57,7 +57,7 @@ Body Filled() {
             member = true;
         else if constexpr (std::is_arithmetic_v<T>)
             member = static_cast<T>(n++);
-        else if constexpr (std::is_same_v<T, std::string>)
+        else if constexpr (std::is_same_v<T, VxWireText>)
             member = "v" + std::to_string(n++);
     });
     return body;

@@ -141,7 +141,7 @@ WireNode Describe(std::string name) {
         node.kind = WireKind::U64;
     } else if constexpr (std::is_same_v<F, double>) {
         node.kind = WireKind::F64;
-    } else if constexpr (std::is_same_v<F, std::string>) {
+    } else if constexpr (std::is_same_v<F, VxWireText>) {
         node.kind = WireKind::Str;
     } else if constexpr (IsList<F>::value) {
         node.kind = WireKind::List;

@@ -150,8 +150,8 @@ private:
             lines.push_back(head + std::string(WordOf<T>()) + " " + std::to_string(v));
         } else if constexpr (std::is_same_v<T, double>) {
             lines.push_back(head + "f64 " + Real(v));
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            lines.push_back(head + "str " + v);
+        } else if constexpr (std::is_same_v<T, VxWireText>) {
+            lines.push_back(head + "str " + v.str());
         } else if constexpr (VxIsWireList<T>::value) {
             lines.push_back(head + "list " + std::to_string(v.size()));
             for (const auto& e : v) Value("[] ", e);

@@ -138,7 +138,7 @@ private:
                 default:
                     v = std::uniform_real_distribution<double>(-1e12, 1e12)(m_rng);
             }
-        } else if constexpr (std::is_same_v<T, std::string>) {
+        } else if constexpr (std::is_same_v<T, VxWireText>) {
             v = Text(depth);
         } else if constexpr (VxIsWireList<T>::value) {
             std::size_t n = 0;

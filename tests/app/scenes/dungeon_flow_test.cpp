@@ -261,10 +261,10 @@ TEST_F(DungeonFlowTest, AStrayLeaveIsRefusedWhileTheRunPlaysOnToItsOwnLeave) {
     ASSERT_TRUE(Pump([] { return BackOnTheStage(); }));
 }
 
-// Each content as a player reaches it: the contents tab's enter button (the gateway's knock comes from
-// the character tab), the lobby's own buttons (the element line and its floor card's enter, the treasure
-// and chicken-world challenge, the gateway's next step), the run fought to its end, and the result
-// window's close back to the stage. Then a treasure quick clear from its lobby, whose result closes
+// Each content as a player reaches it: the contents tab's enter button, touched once the lobby of the
+// last run is closed (the gateway's knock comes from the character tab), the lobby's own buttons (the
+// element line and its floor card's enter, the treasure and chicken-world challenge, the gateway's next
+// step), the run fought to its end, and the result window's close back to the stage. Then a treasure quick clear from its lobby, whose result closes
 // where the player is, and the supply depot's gathering collected.
 namespace lobby {
 
@@ -305,11 +305,21 @@ TEST_F(DungeonFlowTest, EachContentIsEnteredFromItsLobbyAndItsResultClosesBackTo
         const RunCase& c = *e.run;
         SCOPED_TRACE(c.name);
         if (*e.contentsButton) {
+            // The last run's lobby came back over the list when the run ended, as a lobby does; the
+            // player closes it with a touch of the contents tab, which also closes the tab when it was
+            // open, so a second touch opens it again.
+            ASSERT_TRUE(TouchIn("grid_menu/MENU_CONTENTS"));
+            ASSERT_TRUE(Pump([] {
+                VxGui* gui = VxGui::Instance();
+                return !gui->ElementDungeonWindow() && !gui->DungeonTreasureWindow() && !gui->ChickenWorldWindow();
+            })) << "the tab's touch left a lobby open";
             engine::GameObject* tab = engine::ui::FindUiObject("menu_contents");
             if (!tab || !tab->activeInHierarchy()) {
-                ASSERT_TRUE(ClickIn("grid_menu/MENU_CONTENTS"));
+                ASSERT_TRUE(TouchIn("grid_menu/MENU_CONTENTS"));
             }
-            ASSERT_TRUE(ClickIn(e.contentsButton)) << "the contents tab has no " << e.contentsButton;
+            tab = engine::ui::FindUiObject("menu_contents");
+            ASSERT_TRUE(tab && tab->activeInHierarchy()) << "two touches of the tab did not open it";
+            ASSERT_TRUE(TouchIn(e.contentsButton)) << "the contents tab has no " << e.contentsButton;
         } else {
             VxNet::Instance()->REQ_KNOCK_DUNGEON(c.kind);
         }

@@ -393,8 +393,9 @@ TEST_F(MasterWindowLayoutTest, EveryShownPanelButtonCanBeTouchedAndOverlapsNothi
 
 // More passive rows than a page shows, and the stats page's 25 rows, each page shown by its toggle:
 // every list clips its rows to the area the template gives it between the page's controls and the
-// bottom buttons, what a row shows there meets no control, the rows past the area are not drawn, and
-// the list scrolled to its end shows its last row, the bottom buttons still taking their touches.
+// bottom buttons, what a row shows there meets no control, the rows past the area are not drawn, a
+// drag on a row scrolls the list, and the list scrolled to its end shows its last row, the bottom
+// buttons still taking their touches.
 TEST_F(MasterWindowLayoutTest, CharacterListsClipTheirRowsClearOfEveryControl) {
     dm->PassiveTables().m_passiveTable = {};
     std::int32_t id = 0;
@@ -415,16 +416,17 @@ TEST_F(MasterWindowLayoutTest, CharacterListsClipTheirRowsClearOfEveryControl) {
         const char* category;
         const char* list;
         std::size_t rows;
+        float pitch;  // the grid's row height
         ScreenRect clip;
     };
     // The clip areas on the 1080 x 1920 screen (1.5 a unit, the centre at 540, 960), 680 units wide on
     // the tab at -400: from 4 units over the bottom buttons' top (-70) up to under the count toggles
     // (103), the egg counts (169) or the page toggles (212).
     const Case cases[] = {
-        {"pos_char_enchant", "ENCHANT", "sv_enchant_info", 3, {30, 262.5f, 1050, 508.5f}},
-        {"pos_char_stats", "STATS", "sv_enchant_info", 3, {30, 262.5f, 1050, 508.5f}},
-        {"pos_char_special", "SPECIAL", "sv_enchant_info", 3, {30, 261, 1050, 609}},
-        {"pos_char_info", "INFO", "sv_stat_new", 25, {30, 261, 1050, 672}},
+        {"pos_char_enchant", "ENCHANT", "sv_enchant_info", 3, 124, {30, 262.5f, 1050, 508.5f}},
+        {"pos_char_stats", "STATS", "sv_enchant_info", 3, 124, {30, 262.5f, 1050, 508.5f}},
+        {"pos_char_special", "SPECIAL", "sv_enchant_info", 3, 124, {30, 261, 1050, 609}},
+        {"pos_char_info", "INFO", "sv_stat_new", 25, 46, {30, 261, 1050, 672}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
@@ -453,6 +455,17 @@ TEST_F(MasterWindowLayoutTest, CharacterListsClipTheirRowsClearOfEveryControl) {
         EXPECT_TRUE(Drawn(first)) << "the list does not start at its first row";
         EXPECT_FALSE(Drawn(last));
         CheckPanel("menu_character", {"btn_awakening", "btn_gateway"}, nullptr);
+
+        // The player's drag on the first row, one row up (1.5 pixels a unit), moves the list by as much.
+        ASSERT_NE(EnabledBox(first), nullptr) << "the first row takes no drag";
+        const float before = BoxRect(*EnabledBox(first)).bottom;
+        const engine::test::UiResult dragged = Drag(PathOf(first), engine::Vector2(0, c.pitch * 1.5f));
+        ASSERT_TRUE(dragged.ok()) << dragged;
+        Step(2);
+        EXPECT_NEAR(BoxRect(*EnabledBox(first)).bottom - before, c.pitch * 1.5f, 1.0f);
+        EXPECT_FALSE(Drawn(first)) << "the first row is drawn past the clip area's top";
+        EXPECT_TRUE(Drawn(grid.GetChild(1)->gameObject()));
+        CheckRows(*list, *clip);
 
         scroll->SetDragAmount(0, 1);
         Step(1);

@@ -323,7 +323,7 @@ TEST_F(DungeonFlowTest, EachContentIsEnteredFromItsLobbyAndItsResultClosesBackTo
         } else {
             VxNet::Instance()->REQ_KNOCK_DUNGEON(c.kind);
         }
-        for (const std::string& click : e.lobbyClicks) ASSERT_TRUE(ClickIn(click)) << click;
+        for (const std::string& click : e.lobbyClicks) ASSERT_TRUE(TouchIn(click)) << click;
         ASSERT_TRUE(Pump([&c] { return SceneIs(c.scene); })) << "the lobby's enter moved nowhere";
         ASSERT_TRUE(Pump([&c] { return ModeIn(c.mode, VxGameModeState::PLAY); }));
         ASSERT_NO_FATAL_FAILURE(Fight(c));
@@ -335,7 +335,7 @@ TEST_F(DungeonFlowTest, EachContentIsEnteredFromItsLobbyAndItsResultClosesBackTo
         if (c.kind == VxDungeonType::GATEWAY) {
             ASSERT_TRUE(Pump([] { return VxGui::Instance()->PromotionFxWindow() == nullptr; }));
         }
-        ASSERT_TRUE(ClickIn("root_element_dungeon_result/btn_close"));
+        ASSERT_TRUE(TouchIn("root_element_dungeon_result/btn_close"));
         ASSERT_TRUE(Pump([] { return BackOnTheStage(); })) << "the result did not close back to the stage";
     }
 }
@@ -357,16 +357,16 @@ TEST_F(DungeonFlowTest, ATreasureQuickClearAndTheSupplyDepotAreCollectedWhereThe
 
     // The treasure stage the server sent; 0 would be refused by the lobby itself (text 107).
     VxMy::Instance()->CharacterInfo()->m_dungeonInfo.m_treasureValue = 3;
-    ASSERT_TRUE(ClickIn("grid_menu/MENU_CONTENTS"));
+    ASSERT_TRUE(TouchIn("grid_menu/MENU_CONTENTS"));
     ASSERT_TRUE(TouchIn("contents_treasure/btn_enter"));
-    ASSERT_TRUE(ClickIn("root_treasure_dungeon/btn_quick_clear"));
+    ASSERT_TRUE(TouchIn("root_treasure_dungeon/btn_quick_clear"));
     ASSERT_TRUE(Pump([] { return VxGui::Instance()->ContentsResultWindow() != nullptr; }));
     const std::vector<VxDungeonKindsLog::QuickClear> clears = m_log->QuickClears();
     ASSERT_EQ(clears.size(), 1u);
     EXPECT_EQ(clears[0].kind, static_cast<std::uint16_t>(VxDungeonType::TREASURE));
     EXPECT_EQ(clears[0].step, 3);
     const std::size_t enters = HostFrames(VxHostMsgId::C2HS_DUNGEON_ENTER).size();
-    ASSERT_TRUE(ClickIn("root_element_dungeon_result/btn_close"));
+    ASSERT_TRUE(TouchIn("root_element_dungeon_result/btn_close"));
     ASSERT_TRUE(Pump([] { return VxGui::Instance()->ContentsResultWindow() == nullptr; }));
     EXPECT_EQ(HostFrames(VxHostMsgId::C2HS_DUNGEON_ENTER).size(), enters) << "a quick clear enters nothing";
     EXPECT_TRUE(BackOnTheStage());

@@ -2,7 +2,9 @@
 // button pressed, then a page toggle or a list cell where the panel's buttons follow a choice): every
 // button of the shown panel takes a touch at its centre and at each corner, neither it nor any list of
 // the panel overlaps another control (the panel's own buttons, the tab bar below, the skill strip
-// above), and what it draws meets nothing the controls outside the panel draw.
+// above), and what it draws meets nothing the controls outside the panel draw. Then the character
+// tab's lists with more rows than they show, the two skill strips' cells, and the holy options popup
+// over everything under it.
 #include <gtest/gtest.h>
 
 #include <algorithm>

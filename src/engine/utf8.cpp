@@ -1487,7 +1487,7 @@ Utf16ToUtf8Path Utf16ToUtf8PathInUse() {
 namespace {
 
 // The conversion without the paths of the SSSE3 check; `shuffle`: long texts may take byte shuffles.
-void Utf16LEToUtf8Portable(const unsigned char* p, size_t count, std::string& out, bool shuffle) {
+void Utf16LEToUtf8Portable(const unsigned char* p, size_t count, std::string& out, [[maybe_unused]] bool shuffle) {
     const size_t units = count / 2;
     const size_t odd = count % 2 != 0 ? 3 : 0;  // the final byte as U+FFFD
     // All ASCII (four units at a time): narrowed, eight units at a time.

@@ -1158,33 +1158,9 @@ bool ValidSequenceAt(const unsigned char* s, size_t n, size_t& pos) {
     return true;
 }
 
-// The UTF-16 -> UTF-8 path taken: 0 portable, 1 byte shuffles; -1 until first asked (the CPU's best),
-// or as a test forced it.
-std::atomic<int> g_utf16ToUtf8Level{-1};
-
-int BestUtf16ToUtf8Level() {
-#if ENGINE_UTF8_SHUFFLE
-    return HasShuffle() ? 1 : 0;
-#else
-    return 0;
-#endif
-}
-
 #if !ENGINE_UTF8_ONE_PASS
 void Utf16LEToUtf8Portable(const unsigned char* p, size_t count, std::string& out, bool shuffle);
 #endif
-
-// Out of line, so that the conversions' dispatch keeps no registers for it.
-[[gnu::noinline, gnu::cold]] int SetBestUtf16ToUtf8Level() {
-    const int best = BestUtf16ToUtf8Level();
-    g_utf16ToUtf8Level.store(best, std::memory_order_relaxed);
-    return best;
-}
-
-int Utf16ToUtf8Level() {
-    const int level = g_utf16ToUtf8Level.load(std::memory_order_relaxed);
-    return level >= 0 ? level : SetBestUtf16ToUtf8Level();
-}
 
 }  // namespace
 
@@ -1394,79 +1370,124 @@ size_t Utf8ToUtf16LE(std::string_view s, unsigned char* out) {
 
 namespace {
 
-// The fastest way the CPU has, and the cap a test set (none: kWide).
-Utf8ToUtf16Path FastestUtf8ToUtf16Path() {
-#if ENGINE_UTF8_ONE_PASS
-    if (HasWide()) return Utf8ToUtf16Path::kWide;
-    if (HasShuffle()) return Utf8ToUtf16Path::kShuffle;
-#endif
-    return Utf8ToUtf16Path::kPortable;
-}
+// Each direction's ways, fastest first (the first caps nothing; kPortable, last, is always there): the
+// function of each (null where this build or the CPU lacks it), the cap tests set, and the function
+// the direction's texts go through (one relaxed load a text).
+template <class Path, class Function>
+struct Ways {
+    Function (*of)(Path);
+    std::atomic<Path>& cap;
+    std::atomic<Function>& inUse;
 
-std::atomic<Utf8ToUtf16Path> g_utf8ToUtf16Cap{Utf8ToUtf16Path::kWide};
+    // The fastest way there is, no faster than the cap.
+    Path InUse() const {
+        Path path = cap.load(std::memory_order_relaxed);
+        while (of(path) == nullptr) path = static_cast<Path>(static_cast<int>(path) + 1);
+        return path;
+    }
+    Function Choose() const {
+        const Function chosen = of(InUse());
+        inUse.store(chosen, std::memory_order_relaxed);
+        return chosen;
+    }
+    Path Cap(Path to) const {
+        const Path before = cap.exchange(to);
+        Choose();
+        return before;
+    }
+};
 
 size_t Utf8ToUtf16LEPortable(std::string_view s, unsigned char* out, size_t) {
     return Utf8ToUtf16LE(s, out);
 }
 
-detail::Utf8ToUtf16LEInRoomFunction Utf8ToUtf16LEFunction(Utf8ToUtf16Path path) {
+detail::Utf8ToUtf16LEInRoomFunction Utf8ToUtf16LEOf(Utf8ToUtf16Path path) {
     switch (path) {
 #if ENGINE_UTF8_ONE_PASS
     case Utf8ToUtf16Path::kWide:
-        return Utf8ToUtf16LEWide;
+        return HasWide() ? Utf8ToUtf16LEWide : nullptr;
     case Utf8ToUtf16Path::kShuffle:
-        return Utf8ToUtf16LEWindows;
+        return HasShuffle() ? Utf8ToUtf16LEWindows : nullptr;
 #endif
-    default:
+    case Utf8ToUtf16Path::kPortable:
         return Utf8ToUtf16LEPortable;
+    default:
+        return nullptr;
     }
 }
 
-// The first call chooses the way, then goes on through it.
+#if ENGINE_UTF8_SHUFFLE
+// Short texts in registers, texts up to a few kilobytes through the scratch buffer, each by a tail
+// call (this dispatch keeps no registers of its own); longer ones by the portable path.
+void Utf16LEToUtf8Shuffled(const unsigned char* p, size_t count, std::string& out) {
+#if ENGINE_UTF8_ONE_PASS
+    const size_t units = count / 2;
+    if (units < 8) return PutUtf8ShortText(p, count, out);
+    if (units <= kScratchUnits) return PutUtf8ThroughScratch(p, units, count % 2 != 0, out);
+#endif
+    Utf16LEToUtf8Portable(p, count, out, true);
+}
+#endif
+
+void Utf16LEToUtf8Unshuffled(const unsigned char* p, size_t count, std::string& out) {
+    Utf16LEToUtf8Portable(p, count, out, false);
+}
+
+detail::Utf16LEToUtf8Function Utf16LEToUtf8Of(Utf16ToUtf8Path path) {
+    switch (path) {
+#if ENGINE_UTF8_SHUFFLE
+    case Utf16ToUtf8Path::kShuffle:
+        return HasShuffle() ? Utf16LEToUtf8Shuffled : nullptr;
+#endif
+    case Utf16ToUtf8Path::kPortable:
+        return Utf16LEToUtf8Unshuffled;
+    default:
+        return nullptr;
+    }
+}
+
+std::atomic<Utf8ToUtf16Path> g_utf8ToUtf16Cap{};
+std::atomic<Utf16ToUtf8Path> g_utf16ToUtf8Cap{};
+
+constexpr Ways<Utf8ToUtf16Path, detail::Utf8ToUtf16LEInRoomFunction> kUtf8ToUtf16Ways{
+    Utf8ToUtf16LEOf, g_utf8ToUtf16Cap, detail::g_utf8ToUtf16LEInRoom};
+constexpr Ways<Utf16ToUtf8Path, detail::Utf16LEToUtf8Function> kUtf16ToUtf8Ways{
+    Utf16LEToUtf8Of, g_utf16ToUtf8Cap, detail::g_utf16LEToUtf8};
+
+// The first call of each direction chooses its way, then goes on through it.
 size_t ChooseUtf8ToUtf16LE(std::string_view s, unsigned char* out, size_t room) {
-    const auto chosen = Utf8ToUtf16LEFunction(Utf8ToUtf16PathInUse());
-    detail::g_utf8ToUtf16LEInRoom.store(chosen, std::memory_order_relaxed);
-    return chosen(s, out, room);
+    return kUtf8ToUtf16Ways.Choose()(s, out, room);
+}
+
+void ChooseUtf16LEToUtf8(const unsigned char* p, size_t count, std::string& out) {
+    kUtf16ToUtf8Ways.Choose()(p, count, out);
 }
 
 }  // namespace
 
 std::atomic<detail::Utf8ToUtf16LEInRoomFunction> detail::g_utf8ToUtf16LEInRoom{ChooseUtf8ToUtf16LE};
+std::atomic<detail::Utf16LEToUtf8Function> detail::g_utf16LEToUtf8{ChooseUtf16LEToUtf8};
 
 Utf8ToUtf16Path CapUtf8ToUtf16Path(Utf8ToUtf16Path cap) {
-    const Utf8ToUtf16Path before = g_utf8ToUtf16Cap.exchange(cap);
-    detail::g_utf8ToUtf16LEInRoom.store(Utf8ToUtf16LEFunction(Utf8ToUtf16PathInUse()));
-    return before;
+    return kUtf8ToUtf16Ways.Cap(cap);
 }
 
 Utf8ToUtf16Path Utf8ToUtf16PathInUse() {
-    static const Utf8ToUtf16Path fastest = FastestUtf8ToUtf16Path();
-    return std::max(fastest, g_utf8ToUtf16Cap.load(std::memory_order_relaxed));
+    return kUtf8ToUtf16Ways.InUse();
 }
 
-void ForceUtf16ToUtf8Path(Utf16ToUtf8Path path) {
-    const int best = BestUtf16ToUtf8Level();
-    g_utf16ToUtf8Level.store(path == Utf16ToUtf8Path::kPortable ? 0 : best, std::memory_order_relaxed);
+Utf16ToUtf8Path CapUtf16ToUtf8Path(Utf16ToUtf8Path cap) {
+    return kUtf16ToUtf8Ways.Cap(cap);
 }
 
-void Utf16LEToUtf8(const unsigned char* p, size_t count, std::string& out) {
-    const bool shuffle = Utf16ToUtf8Level() >= 1;
-#if ENGINE_UTF8_ONE_PASS
-    // Short texts in registers, texts up to a few kilobytes through the scratch buffer, each by a tail
-    // call (this dispatch keeps no registers of its own); longer ones by the portable path.
-    if (shuffle) {
-        const size_t units = count / 2;
-        if (units < 8) return PutUtf8ShortText(p, count, out);
-        if (units <= kScratchUnits) return PutUtf8ThroughScratch(p, units, count % 2 != 0, out);
-    }
-#endif
-    Utf16LEToUtf8Portable(p, count, out, shuffle);
+Utf16ToUtf8Path Utf16ToUtf8PathInUse() {
+    return kUtf16ToUtf8Ways.InUse();
 }
 
 namespace {
 
 // The conversion without the paths of the SSSE3 check; `shuffle`: long texts may take byte shuffles.
-void Utf16LEToUtf8Portable(const unsigned char* p, size_t count, std::string& out, bool shuffle) {
+void Utf16LEToUtf8Portable(const unsigned char* p, size_t count, std::string& out, [[maybe_unused]] bool shuffle) {
     const size_t units = count / 2;
     const size_t odd = count % 2 != 0 ? 3 : 0;  // the final byte as U+FFFD
     // All ASCII (four units at a time): narrowed, eight units at a time.

@@ -43,28 +43,35 @@ std::string FromUtf16(std::u16string_view utf16);
 // Number of UTF-16 code units ToUtf16 would give.
 size_t Utf16Length(std::string_view utf8);
 
-// UTF-16LE bytes -> UTF-8, as FromUtf16 over their code units with an odd final byte read as one
-// U+FFFD; replaces the contents of `out` (its storage is reused).
-void Utf16LEToUtf8(const unsigned char* bytes, size_t count, std::string& out);
-// The way Utf16LEToUtf8 converts: the best this CPU has (the default), or the portable one, forced so
-// that tests reach each. Not to be changed while another thread converts.
-enum class Utf16ToUtf8Path { kBest, kPortable };
-void ForceUtf16ToUtf8Path(Utf16ToUtf8Path path);
 // UTF-8 -> UTF-16LE bytes at `out`, which has room for Utf16Length(utf8) * 2 bytes (ill-formed input
 // as U+FFFD, as ToUtf16 gives). Returns the number of bytes written.
 size_t Utf8ToUtf16LE(std::string_view utf8, unsigned char* out);
-// The ways Utf8ToUtf16LEInRoom converts, fastest first: 32 bytes of UTF-8 at a time (AVX2), 16 at a
-// time (SSSE3), or the portable loop. It takes the fastest the CPU has, no faster than a cap tests set
-// to reach each one (CapUtf8ToUtf16Path returns the cap before; kWide caps nothing).
+
+// The ways each packet conversion takes, fastest first. Utf8ToUtf16LEInRoom: 32 bytes of UTF-8 at a
+// time (AVX2), 16 at a time (SSSE3), or the portable loop; Utf16LEToUtf8: byte shuffles (SSSE3 on
+// x86-64), or the portable loop. Each takes the fastest this CPU has, no faster than a cap tests set
+// to reach each way (Cap... returns the cap before; the first way caps nothing). Not to be capped
+// while another thread converts.
 enum class Utf8ToUtf16Path { kWide, kShuffle, kPortable };
 Utf8ToUtf16Path CapUtf8ToUtf16Path(Utf8ToUtf16Path cap);
 Utf8ToUtf16Path Utf8ToUtf16PathInUse();
+enum class Utf16ToUtf8Path { kShuffle, kPortable };
+Utf16ToUtf8Path CapUtf16ToUtf8Path(Utf16ToUtf8Path cap);
+Utf16ToUtf8Path Utf16ToUtf8PathInUse();
 
 namespace detail {
-// The way chosen, called inline: one indirect call per text (the first call chooses it).
+// Each direction's way in use, called inline: one indirect call per text (the first call chooses it).
 using Utf8ToUtf16LEInRoomFunction = size_t (*)(std::string_view, unsigned char*, size_t);
 extern std::atomic<Utf8ToUtf16LEInRoomFunction> g_utf8ToUtf16LEInRoom;
+using Utf16LEToUtf8Function = void (*)(const unsigned char*, size_t, std::string&);
+extern std::atomic<Utf16LEToUtf8Function> g_utf16LEToUtf8;
 }  // namespace detail
+
+// UTF-16LE bytes -> UTF-8, as FromUtf16 over their code units with an odd final byte read as one
+// U+FFFD; replaces the contents of `out` (its storage is reused).
+inline void Utf16LEToUtf8(const unsigned char* bytes, size_t count, std::string& out) {
+    detail::g_utf16LEToUtf8.load(std::memory_order_relaxed)(bytes, count, out);
+}
 
 // As Utf8ToUtf16LE, for `out` with room for `room` bytes (read as 2 x utf8.size() when fewer): it
 // converts sixteen or thirty-two bytes at a time and may store past its result, inside that room; the

@@ -409,17 +409,6 @@ TEST(Utf8, SurrogatesAcrossTheBlocks) {
 
 // ---- UTF-16LE bytes to UTF-8 into a kept string, by each path ------------------------------------
 
-// Forces a conversion path while alive, then gives back the best one.
-class ForcedUtf16ToUtf8Path {
-public:
-    explicit ForcedUtf16ToUtf8Path(Utf16ToUtf8Path path) { ForceUtf16ToUtf8Path(path); }
-    ~ForcedUtf16ToUtf8Path() { ForceUtf16ToUtf8Path(Utf16ToUtf8Path::kBest); }
-    ForcedUtf16ToUtf8Path(const ForcedUtf16ToUtf8Path&) = delete;
-    ForcedUtf16ToUtf8Path& operator=(const ForcedUtf16ToUtf8Path&) = delete;
-};
-
-constexpr Utf16ToUtf8Path kUtf16ToUtf8Paths[] = {Utf16ToUtf8Path::kBest, Utf16ToUtf8Path::kPortable};
-
 // The bytes `offset` bytes into a buffer that ends right after them (a read past them is caught).
 void ConvertAt(const std::string& bytes, size_t offset, std::string& out) {
     std::vector<unsigned char> buffer(offset + bytes.size());
@@ -464,11 +453,10 @@ TEST(Utf8, ShortUtf16TextsIntoKeptStrings) {
                                                     "b"},
         {"a lone high surrogate last", Le({0xAC00, 0xD800}), "\xEA\xB0\x80\xEF\xBF\xBD"},
     };
-    for (Utf16ToUtf8Path path : kUtf16ToUtf8Paths) {
-        const ForcedUtf16ToUtf8Path forced(path);
+    test::ForEachUtf16ToUtf8Path([&](Utf16ToUtf8Path path) {
         for (const Utf16LECase& c : cases)
             EXPECT_TRUE(ConvertsEveryWay(c.bytes, c.utf8, 4)) << c.name << ", path " << static_cast<int>(path);
-    }
+    });
 }
 
 TEST(Utf8, Utf16TextsOfEveryLengthAndAlignmentIntoKeptStrings) {
@@ -484,8 +472,7 @@ TEST(Utf8, Utf16TextsOfEveryLengthAndAlignmentIntoKeptStrings) {
         {"surrogate pairs", [](size_t k) { return static_cast<char16_t>(k % 2 == 0 ? 0xD83D : 0xDE00 + k); }},
         {"lone surrogates", [](size_t k) { return static_cast<char16_t>(k % 5 == 2 ? 0xDC00 + k : k % 7 == 3 ? 0xD800 : 'q'); }},
     };
-    for (Utf16ToUtf8Path path : kUtf16ToUtf8Paths) {
-        const ForcedUtf16ToUtf8Path forced(path);
+    test::ForEachUtf16ToUtf8Path([&](Utf16ToUtf8Path path) {
         for (const Kind& kind : kinds) {
             for (size_t n = 0; n <= 40; ++n) {
                 std::u16string units;
@@ -498,7 +485,55 @@ TEST(Utf8, Utf16TextsOfEveryLengthAndAlignmentIntoKeptStrings) {
                 }
             }
         }
-    }
+    });
+}
+
+// Capped, each direction takes the way asked for (or a slower one) and the other keeps its own; the
+// caps returned are the ones set before; uncapped, each takes the fastest this CPU has.
+TEST(Utf16ToUtf8Paths, EachDirectionHasItsOwnCap) {
+    const Utf8ToUtf16Path writeWay = Utf8ToUtf16PathInUse();
+    const Utf16ToUtf8Path readWay = Utf16ToUtf8PathInUse();
+    EXPECT_EQ(CapUtf16ToUtf8Path(Utf16ToUtf8Path::kPortable), Utf16ToUtf8Path::kShuffle);
+    EXPECT_EQ(Utf16ToUtf8PathInUse(), Utf16ToUtf8Path::kPortable);
+    EXPECT_EQ(Utf8ToUtf16PathInUse(), writeWay);
+    EXPECT_EQ(CapUtf8ToUtf16Path(Utf8ToUtf16Path::kPortable), Utf8ToUtf16Path::kWide);
+    EXPECT_EQ(Utf8ToUtf16PathInUse(), Utf8ToUtf16Path::kPortable);
+    EXPECT_EQ(CapUtf16ToUtf8Path(Utf16ToUtf8Path::kShuffle), Utf16ToUtf8Path::kPortable);
+    EXPECT_EQ(Utf16ToUtf8PathInUse(), readWay);
+    EXPECT_EQ(Utf8ToUtf16PathInUse(), Utf8ToUtf16Path::kPortable);
+    EXPECT_EQ(CapUtf8ToUtf16Path(Utf8ToUtf16Path::kWide), Utf8ToUtf16Path::kPortable);
+    EXPECT_EQ(Utf8ToUtf16PathInUse(), writeWay);
+#if defined(__x86_64__) && !defined(__clang__)
+    __builtin_cpu_init();
+    EXPECT_EQ(readWay, __builtin_cpu_supports("ssse3") ? Utf16ToUtf8Path::kShuffle : Utf16ToUtf8Path::kPortable);
+#elif defined(__aarch64__) && !defined(__clang__)
+    EXPECT_EQ(readWay, Utf16ToUtf8Path::kShuffle);
+#else
+    EXPECT_EQ(readWay, Utf16ToUtf8Path::kPortable);
+#endif
+}
+
+// The cap reaches the texts, not only the way reported: the function each direction's texts go through
+// changes when its way does (after a first text chose it), and comes back uncapped.
+TEST(Utf16ToUtf8Paths, TheCapReachesTheTexts) {
+    std::string utf8;
+    Utf16LEToUtf8(reinterpret_cast<const unsigned char*>("a\0"), 2, utf8);
+    unsigned char units[2];
+    Utf8ToUtf16LEInRoom("a", units);
+    ASSERT_EQ(utf8, "a");
+    const auto read = detail::g_utf16LEToUtf8.load();
+    const auto write = detail::g_utf8ToUtf16LEInRoom.load();
+    const bool readFaster = Utf16ToUtf8PathInUse() != Utf16ToUtf8Path::kPortable;
+    const bool writeFaster = Utf8ToUtf16PathInUse() != Utf8ToUtf16Path::kPortable;
+    CapUtf16ToUtf8Path(Utf16ToUtf8Path::kPortable);
+    EXPECT_EQ(detail::g_utf16LEToUtf8.load() != read, readFaster);
+    EXPECT_EQ(detail::g_utf8ToUtf16LEInRoom.load(), write);
+    CapUtf8ToUtf16Path(Utf8ToUtf16Path::kPortable);
+    EXPECT_EQ(detail::g_utf8ToUtf16LEInRoom.load() != write, writeFaster);
+    CapUtf16ToUtf8Path(Utf16ToUtf8Path::kShuffle);
+    CapUtf8ToUtf16Path(Utf8ToUtf16Path::kWide);
+    EXPECT_EQ(detail::g_utf16LEToUtf8.load(), read);
+    EXPECT_EQ(detail::g_utf8ToUtf16LEInRoom.load(), write);
 }
 
 // ---- UTF-8 -> UTF-16LE on each of its ways ----------------------------------------------------------

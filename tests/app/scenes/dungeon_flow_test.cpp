@@ -261,10 +261,10 @@ TEST_F(DungeonFlowTest, AStrayLeaveIsRefusedWhileTheRunPlaysOnToItsOwnLeave) {
     ASSERT_TRUE(Pump([] { return BackOnTheStage(); }));
 }
 
-// Each content as a player reaches it: the contents tab's enter button (the gateway's knock comes from
-// the character tab), the lobby's own buttons (the element line and its floor card's enter, the treasure
-// and chicken-world challenge, the gateway's next step), the run fought to its end, and the result
-// window's close back to the stage. Then a treasure quick clear from its lobby, whose result closes
+// Each content as a player reaches it: the contents tab's enter button, touched once the lobby of the
+// last run is closed (the gateway's knock comes from the character tab), the lobby's own buttons (the
+// element line and its floor card's enter, the treasure and chicken-world challenge, the gateway's next
+// step), the run fought to its end, and the result window's close back to the stage. Then a treasure quick clear from its lobby, whose result closes
 // where the player is, and the supply depot's gathering collected.
 namespace lobby {
 
@@ -305,15 +305,25 @@ TEST_F(DungeonFlowTest, EachContentIsEnteredFromItsLobbyAndItsResultClosesBackTo
         const RunCase& c = *e.run;
         SCOPED_TRACE(c.name);
         if (*e.contentsButton) {
+            // The last run's lobby came back over the list when the run ended, as a lobby does; the
+            // player closes it with a touch of the contents tab, which also closes the tab when it was
+            // open, so a second touch opens it again.
+            ASSERT_TRUE(TouchIn("grid_menu/MENU_CONTENTS"));
+            ASSERT_TRUE(Pump([] {
+                VxGui* gui = VxGui::Instance();
+                return !gui->ElementDungeonWindow() && !gui->DungeonTreasureWindow() && !gui->ChickenWorldWindow();
+            })) << "the tab's touch left a lobby open";
             engine::GameObject* tab = engine::ui::FindUiObject("menu_contents");
             if (!tab || !tab->activeInHierarchy()) {
-                ASSERT_TRUE(ClickIn("grid_menu/MENU_CONTENTS"));
+                ASSERT_TRUE(TouchIn("grid_menu/MENU_CONTENTS"));
             }
-            ASSERT_TRUE(ClickIn(e.contentsButton)) << "the contents tab has no " << e.contentsButton;
+            tab = engine::ui::FindUiObject("menu_contents");
+            ASSERT_TRUE(tab && tab->activeInHierarchy()) << "two touches of the tab did not open it";
+            ASSERT_TRUE(TouchIn(e.contentsButton)) << "the contents tab has no " << e.contentsButton;
         } else {
             VxNet::Instance()->REQ_KNOCK_DUNGEON(c.kind);
         }
-        for (const std::string& click : e.lobbyClicks) ASSERT_TRUE(ClickIn(click)) << click;
+        for (const std::string& click : e.lobbyClicks) ASSERT_TRUE(TouchIn(click)) << click;
         ASSERT_TRUE(Pump([&c] { return SceneIs(c.scene); })) << "the lobby's enter moved nowhere";
         ASSERT_TRUE(Pump([&c] { return ModeIn(c.mode, VxGameModeState::PLAY); }));
         ASSERT_NO_FATAL_FAILURE(Fight(c));
@@ -325,7 +335,7 @@ TEST_F(DungeonFlowTest, EachContentIsEnteredFromItsLobbyAndItsResultClosesBackTo
         if (c.kind == VxDungeonType::GATEWAY) {
             ASSERT_TRUE(Pump([] { return VxGui::Instance()->PromotionFxWindow() == nullptr; }));
         }
-        ASSERT_TRUE(ClickIn("root_element_dungeon_result/btn_close"));
+        ASSERT_TRUE(TouchIn("root_element_dungeon_result/btn_close"));
         ASSERT_TRUE(Pump([] { return BackOnTheStage(); })) << "the result did not close back to the stage";
     }
 }
@@ -347,16 +357,16 @@ TEST_F(DungeonFlowTest, ATreasureQuickClearAndTheSupplyDepotAreCollectedWhereThe
 
     // The treasure stage the server sent; 0 would be refused by the lobby itself (text 107).
     VxMy::Instance()->CharacterInfo()->m_dungeonInfo.m_treasureValue = 3;
-    ASSERT_TRUE(ClickIn("grid_menu/MENU_CONTENTS"));
+    ASSERT_TRUE(TouchIn("grid_menu/MENU_CONTENTS"));
     ASSERT_TRUE(TouchIn("contents_treasure/btn_enter"));
-    ASSERT_TRUE(ClickIn("root_treasure_dungeon/btn_quick_clear"));
+    ASSERT_TRUE(TouchIn("root_treasure_dungeon/btn_quick_clear"));
     ASSERT_TRUE(Pump([] { return VxGui::Instance()->ContentsResultWindow() != nullptr; }));
     const std::vector<VxDungeonKindsLog::QuickClear> clears = m_log->QuickClears();
     ASSERT_EQ(clears.size(), 1u);
     EXPECT_EQ(clears[0].kind, static_cast<std::uint16_t>(VxDungeonType::TREASURE));
     EXPECT_EQ(clears[0].step, 3);
     const std::size_t enters = HostFrames(VxHostMsgId::C2HS_DUNGEON_ENTER).size();
-    ASSERT_TRUE(ClickIn("root_element_dungeon_result/btn_close"));
+    ASSERT_TRUE(TouchIn("root_element_dungeon_result/btn_close"));
     ASSERT_TRUE(Pump([] { return VxGui::Instance()->ContentsResultWindow() == nullptr; }));
     EXPECT_EQ(HostFrames(VxHostMsgId::C2HS_DUNGEON_ENTER).size(), enters) << "a quick clear enters nothing";
     EXPECT_TRUE(BackOnTheStage());

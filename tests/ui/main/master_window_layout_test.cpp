@@ -2,7 +2,9 @@
 // button pressed, then a page toggle or a list cell where the panel's buttons follow a choice): every
 // button of the shown panel takes a touch at its centre and at each corner, neither it nor any list of
 // the panel overlaps another control (the panel's own buttons, the tab bar below, the skill strip
-// above), and what it draws meets nothing the controls outside the panel draw.
+// above), and what it draws meets nothing the controls outside the panel draw. Then the character
+// tab's lists with more rows than they show, the two skill strips' cells, and the holy options popup
+// over everything under it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,11 +14,13 @@
 
 #include "data/tables/enchant_tables.h"
 #include "data/tables/item_tables.h"
+#include "data/tables/passive_tables.h"
 #include "engine/present/camera.h"
 #include "engine/present/physics.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/events.h"
+#include "engine/ui/scroll.h"
 #include "engine/ui/widget.h"
 #include "master_window_fixture.h"
 
@@ -175,17 +179,60 @@ public:
     static constexpr std::int32_t kSaleSkin = 902;
     std::vector<std::shared_ptr<VxItemInfo>> holyItems;
 
+    // Every shown control of the window outside `except` and outside every clip area.
+    std::vector<engine::GameObject*> ControlsOutside(const engine::GameObject& except) const {
+        std::vector<engine::GameObject*> all, out;
+        master->gameObject().CollectSubtree(all, false);
+        for (engine::GameObject* obj : all)
+            if (obj->activeInHierarchy() && EnabledBox(*obj) && !Related(except, *obj) &&
+                !ClipAbove(*obj, master->gameObject()))
+                out.push_back(obj);
+        return out;
+    }
+    // Whether any shown widget of the row is drawn.
+    static bool Drawn(engine::GameObject& row) {
+        for (engine::ui::Widget* w : row.GetComponentsInChildren<engine::ui::Widget>())
+            if (w->isVisible()) return true;
+        return false;
+    }
+    // What the rows of a clipping list show, each widget cut to the clip area, meets nothing any
+    // control outside the list draws; a widget wholly outside the area is not drawn at all.
+    void CheckRows(engine::GameObject& list, const engine::ui::Panel& clip) const {
+        const ScreenRect area = RectOf(clip.worldCorners());
+        const std::vector<engine::GameObject*> controls = ControlsOutside(list);
+        for (engine::ui::Widget* w : list.GetComponentsInChildren<engine::ui::Widget>()) {
+            if (!w->gameObject().activeInHierarchy()) continue;
+            const ScreenRect r = RectOf(w->worldCorners());
+            const ScreenRect shown{std::max(r.left, area.left), std::max(r.bottom, area.bottom),
+                                   std::min(r.right, area.right), std::min(r.top, area.top)};
+            const std::string name = PathBelow(w->gameObject(), list);
+            if (shown.left >= shown.right || shown.bottom >= shown.top) {
+                EXPECT_FALSE(w->isVisible()) << name << " " << r << " is drawn outside the clip " << area;
+                continue;
+            }
+            for (engine::GameObject* other : controls)
+                EXPECT_FALSE(shown.Overlaps(DrawnRect(*other)))
+                    << name << " shows " << shown << " over " << PathOf(*other) << " drawn " << DrawnRect(*other);
+        }
+    }
+
     // Checks the shown panel: the expected buttons are among its buttons, and every one of them can be
     // touched whole and overlaps no other control; its lists overlap no control outside them.
     // With an overlay (a popup of the panel) only the overlay's buttons are checked, and the panel's
-    // controls it lies over are not counted against them.
-    void CheckPanel(const char* panelName, const std::vector<std::string>& expected, const char* overlay) {
+    // controls it lies over are not counted against them. The overlay's blocker (the background under
+    // its controls that takes every other touch) lies under them by design: BlocksEveryTouch checks it.
+    void CheckPanel(const char* panelName, const std::vector<std::string>& expected, const char* overlay,
+                    const char* blocker = nullptr) {
         engine::GameObject* panel = Find(panelName);
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(panel->activeInHierarchy()) << panelName << " is not shown";
         engine::GameObject* scope = overlay ? Find(overlay) : panel;
         ASSERT_NE(scope, nullptr);
         ASSERT_TRUE(scope->activeInHierarchy()) << overlay << " is not shown";
+        const engine::GameObject* blocking = blocker ? VxUtil::FindChild(scope, blocker, false) : nullptr;
+        if (blocker) {
+            ASSERT_NE(blocking, nullptr) << overlay << " has no " << blocker;
+        }
         std::vector<engine::GameObject*> all;
         master->gameObject().CollectSubtree(all, false);
         std::vector<engine::GameObject*> buttons, controls;
@@ -196,7 +243,7 @@ public:
                 if (IsAncestor(*scope, *obj)) lists.push_back(p);
                 continue;
             }
-            if (!EnabledBox(*obj) || ClipAbove(*obj, master->gameObject())) continue;
+            if (!EnabledBox(*obj) || ClipAbove(*obj, master->gameObject()) || obj == blocking) continue;
             if (IsAncestor(*panel, *obj) && !Related(*scope, *obj)) continue;
             controls.push_back(obj);
             if (IsAncestor(*scope, *obj) && HasClickHandler(*obj)) buttons.push_back(obj);
@@ -265,6 +312,7 @@ TEST_F(MasterWindowLayoutTest, EveryShownPanelButtonCanBeTouchedAndOverlapsNothi
         const char* panel;
         std::vector<std::string> buttons;
         const char* overlay = nullptr;
+        const char* blocker = nullptr;
     };
     const Case cases[] = {
         {"play panel", [] {}, "menu_play", {}},
@@ -298,9 +346,14 @@ TEST_F(MasterWindowLayoutTest, EveryShownPanelButtonCanBeTouchedAndOverlapsNothi
          [&] { Tap("pos_root_holy", "btn_open_holyoption"); },
          "menu_character",
          {"btn_close_holyoption_popup"},
-         "pos_holy_option_popup"},
+         "pos_holy_option_popup",
+         "spr_dim"},
+        // The popup takes every touch but its own: the player closes it before touching a tab.
         {"equipment",
-         [&] { PressTab(VxMenuCategory::MENU_EQUIPMENT); },
+         [&] {
+             Tap("pos_holy_option_popup", "btn_close_holyoption_popup");
+             PressTab(VxMenuCategory::MENU_EQUIPMENT);
+         },
          "memu_equipment",
          {"WEAPON", "ACCESSORY", "btn_recommend_equip", "btn_batch_mix"}},
         {"skill",
@@ -336,8 +389,209 @@ TEST_F(MasterWindowLayoutTest, EveryShownPanelButtonCanBeTouchedAndOverlapsNothi
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.show();
-        CheckPanel(c.panel, c.buttons, c.overlay);
+        CheckPanel(c.panel, c.buttons, c.overlay, c.blocker);
     }
+}
+
+// More passive rows than a page shows, and the stats page's 25 rows, each page shown by its toggle:
+// every list clips its rows to the area the template gives it between the page's controls and the
+// bottom buttons, what a row shows there meets no control, the rows past the area are not drawn, a
+// drag on a row scrolls the list, and the list scrolled to its end shows its last row, the bottom
+// buttons still taking their touches.
+TEST_F(MasterWindowLayoutTest, CharacterListsClipTheirRowsClearOfEveryControl) {
+    dm->PassiveTables().m_passiveTable = {};
+    std::int32_t id = 0;
+    for (VxPassiveType type : {VxPassiveType::GO_ATTACK, VxPassiveType::GO_HP, VxPassiveType::GO_EXP,
+                               VxPassiveType::ST_ATTACK, VxPassiveType::ST_HP, VxPassiveType::ST_EXP,
+                               VxPassiveType::CW_ATTACK, VxPassiveType::CW_HP, VxPassiveType::CW_EXP}) {
+        auto row = std::make_shared<VxPassiveData>();
+        row->id = ++id;
+        row->passiveType = type;
+        row->maxLevel = 10;
+        row->requiredPassive = VxPassiveType::UNKNOWNUNKNOWN;
+        dm->PassiveTables().m_passiveTable.TryAdd(type, row);
+    }
+    for (int g = 0; g < 3; ++g) master->BuildPassives(g);
+    PressTab(VxMenuCategory::MENU_CHARACTER);
+    struct Case {
+        const char* page;
+        const char* category;
+        const char* list;
+        std::size_t rows;
+        float pitch;  // the grid's row height
+        ScreenRect clip;
+    };
+    // The clip areas on the 1080 x 1920 screen (1.5 a unit, the centre at 540, 960), 680 units wide on
+    // the tab at -400: from 4 units over the bottom buttons' top (-70) up to under the count toggles
+    // (103), the egg counts (169) or the page toggles (212).
+    const Case cases[] = {
+        {"pos_char_enchant", "ENCHANT", "sv_enchant_info", 3, 124, {30, 262.5f, 1050, 508.5f}},
+        {"pos_char_stats", "STATS", "sv_enchant_info", 3, 124, {30, 262.5f, 1050, 508.5f}},
+        {"pos_char_special", "SPECIAL", "sv_enchant_info", 3, 124, {30, 261, 1050, 609}},
+        {"pos_char_info", "INFO", "sv_stat_new", 25, 46, {30, 261, 1050, 672}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        Tap("grid_char_category", c.category);
+        engine::GameObject* page = Find(c.page);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->activeInHierarchy());
+        engine::GameObject* list = VxUtil::FindChild(page, c.list, true);
+        ASSERT_NE(list, nullptr);
+        const auto* clip = list->GetComponent<engine::ui::Panel>();
+        ASSERT_TRUE(clip && clip->clips()) << c.list << " has no clip area";
+        auto* scroll = list->GetComponent<engine::ui::ScrollView>();
+        ASSERT_NE(scroll, nullptr);
+        const ScreenRect area = RectOf(clip->worldCorners());
+        EXPECT_NEAR(area.left, c.clip.left, 0.5f) << area;
+        EXPECT_NEAR(area.bottom, c.clip.bottom, 0.5f) << area;
+        EXPECT_NEAR(area.right, c.clip.right, 0.5f) << area;
+        EXPECT_NEAR(area.top, c.clip.top, 0.5f) << area;
+        ASSERT_EQ(list->transform().childCount(), 1u);
+        engine::Transform& grid = *list->transform().GetChild(0);
+        ASSERT_EQ(grid.childCount(), c.rows);
+        engine::GameObject& first = grid.GetChild(0)->gameObject();
+        engine::GameObject& last = grid.GetChild(c.rows - 1)->gameObject();
+
+        CheckRows(*list, *clip);
+        EXPECT_TRUE(Drawn(first)) << "the list does not start at its first row";
+        EXPECT_FALSE(Drawn(last));
+        CheckPanel("menu_character", {"btn_awakening", "btn_gateway"}, nullptr);
+
+        // The player's drag on the first row, one row up (1.5 pixels a unit), moves the list by as much.
+        ASSERT_NE(EnabledBox(first), nullptr) << "the first row takes no drag";
+        const float before = BoxRect(*EnabledBox(first)).bottom;
+        const engine::test::UiResult dragged = Drag(PathOf(first), engine::Vector2(0, c.pitch * 1.5f));
+        ASSERT_TRUE(dragged.ok()) << dragged;
+        Step(2);
+        EXPECT_NEAR(BoxRect(*EnabledBox(first)).bottom - before, c.pitch * 1.5f, 1.0f);
+        EXPECT_FALSE(Drawn(first)) << "the first row is drawn past the clip area's top";
+        EXPECT_TRUE(Drawn(grid.GetChild(1)->gameObject()));
+        CheckRows(*list, *clip);
+
+        scroll->SetDragAmount(0, 1);
+        Step(1);
+        CheckRows(*list, *clip);
+        EXPECT_FALSE(Drawn(first));
+        EXPECT_TRUE(Drawn(last)) << "the last row does not scroll into the clip area";
+        CheckPanel("menu_character", {"btn_awakening", "btn_gateway"}, nullptr);
+    }
+}
+
+// Both strips of ten skill slots as the play panel shows them: each cell lies whole on the screen where
+// the template lays it, takes a touch at its centre and near each corner, and neither its touch area
+// nor what it draws meets its neighbour's.
+TEST_F(MasterWindowLayoutTest, SkillStripCellsLieOnTheScreenApart) {
+    // Cells 96 wide drawn at 0.7 with a pitch of 100: 67.2 units each, 70 apart, centred on the screen;
+    // on the 1080-wide screen 100.8 pixels each, 105 apart, the first centred at 67.5.
+    struct Strip {
+        const char* group;
+        float centreY;  // the play panel's strip at -450 - 20, the top one at -60
+        std::function<void()> show;
+        // Whether every touch on a cell reaches it; else only that none reaches another cell.
+        bool touchesAll;
+    };
+    // The HUD's side column (the month package button) and the chat line's button reach over the top
+    // strip's two right cells while a tab is open: those touches are the HUD's, not the strip's.
+    const Strip strips[] = {{"sv_skill_slot", 255, [&] { Step(1); }, true},
+                            {"main_skill_slot", 870, [&] { PressTab(VxMenuCategory::MENU_SKILL); }, false}};
+    for (const Strip& s : strips) {
+        SCOPED_TRACE(s.group);
+        s.show();
+        engine::GameObject* group = Find(s.group);
+        ASSERT_NE(group, nullptr);
+        ASSERT_TRUE(group->activeInHierarchy());
+        engine::GameObject* grid = VxUtil::FindChild(group, "grid_skill_slot", false);
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->transform().childCount(), 10u);
+        std::vector<engine::GameObject*> cells;
+        for (std::size_t i = 0; i < 10; ++i) {
+            engine::GameObject* cell = &grid->transform().GetChild(i)->gameObject();
+            cells.push_back(cell);
+            ASSERT_NE(EnabledBox(*cell), nullptr) << cell->name();
+            const ScreenRect r = BoxRect(*EnabledBox(*cell));
+            const float x = 67.5f + 105.0f * static_cast<float>(i);
+            EXPECT_NEAR(r.left, x - 50.4f, 0.5f) << cell->name() << " " << r;
+            EXPECT_NEAR(r.right, x + 50.4f, 0.5f) << cell->name() << " " << r;
+            EXPECT_NEAR(r.bottom, s.centreY - 50.4f, 0.5f) << cell->name() << " " << r;
+            EXPECT_NEAR(r.top, s.centreY + 50.4f, 0.5f) << cell->name() << " " << r;
+            const ScreenRect drawn = DrawnRect(*cell);
+            EXPECT_TRUE(drawn.left >= 0 && drawn.right <= 1080 && drawn.bottom >= 0 && drawn.top <= 1920)
+                << cell->name() << " draws " << drawn << " past the screen";
+            const float dx = (r.right - r.left) * 0.05f, dy = (r.top - r.bottom) * 0.05f;
+            for (const engine::Vector2 p :
+                 {engine::Vector2(x, s.centreY), engine::Vector2(r.left + dx, r.bottom + dy),
+                  engine::Vector2(r.left + dx, r.top - dy), engine::Vector2(r.right - dx, r.top - dy),
+                  engine::Vector2(r.right - dx, r.bottom + dy)}) {
+                engine::GameObject* hit = engine::ui::EventSystem::Raycast(p);
+                const bool reached = hit == cell || (!s.touchesAll && hit && !IsAncestor(*grid, *hit));
+                EXPECT_TRUE(reached) << cell->name() << " at (" << p.x << ", " << p.y << ") hits "
+                                     << (hit ? PathOf(*hit) : std::string("nothing"));
+            }
+        }
+        for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
+            EXPECT_FALSE(BoxRect(*EnabledBox(*cells[i])).Overlaps(BoxRect(*EnabledBox(*cells[i + 1]))))
+                << cells[i]->name() << " and " << cells[i + 1]->name() << " share touch area";
+            EXPECT_FALSE(DrawnRect(*cells[i]).Overlaps(DrawnRect(*cells[i + 1])))
+                << cells[i]->name() << " drawn " << DrawnRect(*cells[i]) << " meets " << cells[i + 1]->name()
+                << " drawn " << DrawnRect(*cells[i + 1]);
+        }
+    }
+}
+
+// The holy options popup opened from the holy page: its background covers the screen, so a touch
+// anywhere, on any control of the window under it, lands on the popup; its close button takes the
+// touch and closes it, and the page's controls take touches again.
+TEST_F(MasterWindowLayoutTest, HolyOptionsPopupTakesEveryTouchOfTheScreen) {
+    HolyTier();
+    PressTab(VxMenuCategory::MENU_CHARACTER);
+    Tap("grid_char_category", "HOLY");
+    Tap("pos_root_holy", "btn_open_holyoption");
+    engine::GameObject* popup = Find("pos_holy_option_popup");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->activeInHierarchy());
+    engine::GameObject* dim = VxUtil::FindChild(popup, "spr_dim", false);
+    ASSERT_NE(dim, nullptr);
+    ASSERT_NE(EnabledBox(*dim), nullptr);
+    const ScreenRect r = BoxRect(*EnabledBox(*dim));
+    EXPECT_NEAR(r.left, 0, 0.5f) << r;
+    EXPECT_NEAR(r.bottom, 0, 0.5f) << r;
+    EXPECT_NEAR(r.right, 1080, 0.5f) << r;
+    EXPECT_NEAR(r.top, 1920, 0.5f) << r;
+    for (const engine::Vector2 p : {engine::Vector2(2, 2), engine::Vector2(2, 1918), engine::Vector2(1078, 1918),
+                                    engine::Vector2(1078, 2), engine::Vector2(540, 960)}) {
+        engine::GameObject* hit = engine::ui::EventSystem::Raycast(p);
+        EXPECT_TRUE(hit && (hit == dim || IsAncestor(*popup, *hit)))
+            << "(" << p.x << ", " << p.y << ") hits " << (hit ? PathOf(*hit) : std::string("nothing"));
+    }
+    std::size_t covered = 0;
+    for (engine::GameObject* control : ControlsOutside(*popup)) {
+        engine::Vector2 p;
+        if (!engine::ui::EventSystem::ScreenPointOf(*control, p)) continue;
+        if (p.x < 0 || p.x > 1080 || p.y < 0 || p.y > 1920) continue;
+        engine::GameObject* hit = engine::ui::EventSystem::Raycast(p);
+        EXPECT_TRUE(hit && IsAncestor(*popup, *hit))
+            << PathOf(*control) << " takes a touch under the popup: its centre hits "
+            << (hit ? PathOf(*hit) : std::string("nothing"));
+        ++covered;
+    }
+    EXPECT_GE(covered, 20u) << "the window's controls under the popup are not all counted";
+    engine::GameObject* summon = Find("btn_summon_holy");
+    ASSERT_NE(summon, nullptr);
+    for (engine::GameObject* under : {summon, Find("btn_holy_left"), Find("btn_awakening"),
+                                      master->GetMenuButton(VxMenuCategory::MENU_SKILL)}) {
+        ASSERT_NE(under, nullptr);
+        const engine::test::UiResult touch = engine::test::CheckTouchable(PathOf(*under));
+        EXPECT_FALSE(touch.ok()) << PathOf(*under) << " takes a touch under the popup";
+    }
+
+    engine::GameObject* close = VxUtil::FindChild(popup, "btn_close_holyoption_popup", false);
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(Click(PathOf(*close)));
+    Step(1);
+    EXPECT_FALSE(popup->activeInHierarchy()) << "the close button did not close the popup";
+    const engine::test::UiResult again = engine::test::CheckTouchable(PathOf(*summon));
+    EXPECT_TRUE(again.ok()) << again;
 }
 
 }  // namespace

@@ -116,7 +116,8 @@ TEST_F(GambleFlowTest, AHolySummonShowsItsLevelGainOnTheHolySlotAndOpensNoResult
     ASSERT_TRUE(cell->second);
     engine::GameObject* gain = VxUtil::FindChild(&cell->second->gameObject(), "vfx_levelup", true);
     ASSERT_NE(gain, nullptr);
-    EXPECT_TRUE(gain->activeSelf()) << "the slot shows what the summon added";
+    // The item may arrive a frame before the draw's answer, which shows the gain.
+    ASSERT_TRUE(Pump([gain] { return gain->activeSelf(); })) << "the slot shows what the summon added";
     auto* label = VxUtil::FindChildComponent<engine::ui::Label>(&cell->second->gameObject(), "vfx_levelup");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text, "+ Lv.1");

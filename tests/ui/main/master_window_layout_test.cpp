@@ -555,21 +555,27 @@ TEST_F(MasterWindowLayoutTest, SideButtonsAndTheChatLineLieClearOfTheSkillStrips
         std::string what;
         VxMenuButtonState boss;
         std::function<void()> show;
-        std::vector<Button> buttons;
-        std::size_t cells = 10;  // of the shown strip; the costume tab covers the top one
+        std::vector<Button> buttons;  // the side buttons, then the chat line's
+        std::size_t cells = 10;       // of the shown strip; the costume tab covers the top one
     };
     std::vector<State> states = {
         {"play", VxMenuButtonState::ENABLE, [] {}, {call, portal, month, gift, chat}},
         {"play, the boss out", VxMenuButtonState::APPEAR, [] {}, {portal, month, gift, chat}},
     };
-    for (VxMenuCategory tab : {VxMenuCategory::MENU_CHARACTER, VxMenuCategory::MENU_EQUIPMENT,
-                               VxMenuCategory::MENU_SKILL, VxMenuCategory::MENU_COSTUME,
-                               VxMenuCategory::MENU_CONTENTS, VxMenuCategory::MENU_SHOP}) {
+    for (VxMenuCategory tab :
+         {VxMenuCategory::MENU_CHARACTER, VxMenuCategory::MENU_EQUIPMENT, VxMenuCategory::MENU_SKILL,
+          VxMenuCategory::MENU_COSTUME, VxMenuCategory::MENU_CONTENTS, VxMenuCategory::MENU_SHOP}) {
         const std::size_t cells = tab == VxMenuCategory::MENU_COSTUME ? 0 : 10;
-        states.push_back({ToString(tab), VxMenuButtonState::ENABLE, [this, tab] { PressTab(tab); },
-                          {call, portal, month, gift, chat}, cells});
-        states.push_back({ToString(tab) + ", the boss out", VxMenuButtonState::APPEAR, [] {},
-                          {portal, month, gift, chat}, cells});
+        states.push_back({ToString(tab),
+                          VxMenuButtonState::ENABLE,
+                          [this, tab] { PressTab(tab); },
+                          {call, portal, month, gift, chat},
+                          cells});
+        states.push_back({ToString(tab) + ", the boss out",
+                          VxMenuButtonState::APPEAR,
+                          [] {},
+                          {portal, month, gift, chat},
+                          cells});
     }
     Own(Row(800, VxMasterWindow::ROULETTE_TICKET_NAME), 2, 4242);
     engine::GameObject* side = Find("root_tr");
@@ -613,12 +619,16 @@ TEST_F(MasterWindowLayoutTest, SideButtonsAndTheChatLineLieClearOfTheSkillStrips
             std::vector<engine::GameObject*> under;
             root->CollectSubtree(under, false);
             for (engine::GameObject* obj : under)
-                if (obj->activeInHierarchy() && EnabledBox(*obj) && HasClickHandler(*obj)) shown.push_back(obj);
+                if (obj->activeInHierarchy() && EnabledBox(*obj) && HasClickHandler(*obj))
+                    shown.push_back(obj);
         }
-        EXPECT_EQ(shown.size(), s.buttons.size());
+        std::string names;
+        for (engine::GameObject* b : shown) names += " " + b->name();
+        EXPECT_EQ(shown.size(), s.buttons.size()) << "shown:" << names;
         master->gameObject().CollectSubtree(all, false);
         for (const Button& b : s.buttons) {
-            engine::GameObject* button = VxUtil::FindChild(b.name == chat.name ? chatLine : side, b.name, false);
+            engine::GameObject* button =
+                VxUtil::FindChild(&b == &s.buttons.back() ? chatLine : side, b.name, false);
             ASSERT_NE(button, nullptr) << b.name;
             ASSERT_TRUE(button->activeInHierarchy()) << b.name << " is not shown";
             ASSERT_NE(EnabledBox(*button), nullptr) << b.name;
@@ -648,7 +658,8 @@ TEST_F(MasterWindowLayoutTest, SideButtonsAndTheChatLineLieClearOfTheSkillStrips
             const ScreenRect drawn = DrawnRect(*button);
             for (engine::GameObject* cell : cells) {
                 EXPECT_FALSE(drawn.Overlaps(DrawnRect(*cell)))
-                    << b.name << " drawn " << drawn << " meets " << PathOf(*cell) << " drawn " << DrawnRect(*cell);
+                    << b.name << " drawn " << drawn << " meets " << PathOf(*cell) << " drawn "
+                    << DrawnRect(*cell);
             }
         }
         // The chat line's caption, 530 wide from -290, is drawn clear of every cell as well.

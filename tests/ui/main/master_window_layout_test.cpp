@@ -3,8 +3,8 @@
 // button of the shown panel takes a touch at its centre and at each corner, neither it nor any list of
 // the panel overlaps another control (the panel's own buttons, the tab bar below, the skill strip
 // above), and what it draws meets nothing the controls outside the panel draw. Then the character
-// tab's lists with more rows than they show, the two skill strips' cells, and the holy options popup
-// over everything under it.
+// tab's lists with more rows than they show, the two skill strips' cells, the side buttons and the chat
+// line clear of them in every state, and the holy options popup over everything under it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -478,9 +478,9 @@ TEST_F(MasterWindowLayoutTest, CharacterListsClipTheirRowsClearOfEveryControl) {
     }
 }
 
-// Both strips of ten skill slots as the play panel shows them: each cell lies whole on the screen where
-// the template lays it, takes a touch at its centre and near each corner, and neither its touch area
-// nor what it draws meets its neighbour's.
+// Both strips of ten skill slots, the play panel's and the top one a tab shows: each cell lies whole on
+// the screen where the template lays it, takes every touch at its centre and near each corner (nothing
+// of the HUD over it), and neither its touch area nor what it draws meets its neighbour's.
 TEST_F(MasterWindowLayoutTest, SkillStripCellsLieOnTheScreenApart) {
     // Cells 96 wide drawn at 0.7 with a pitch of 100: 67.2 units each, 70 apart, centred on the screen;
     // on the 1080-wide screen 100.8 pixels each, 105 apart, the first centred at 67.5.
@@ -488,13 +488,9 @@ TEST_F(MasterWindowLayoutTest, SkillStripCellsLieOnTheScreenApart) {
         const char* group;
         float centreY;  // the play panel's strip at -450 - 20, the top one at -60
         std::function<void()> show;
-        // Whether every touch on a cell reaches it; else only that none reaches another cell.
-        bool touchesAll;
     };
-    // The HUD's side column (the month package button) and the chat line's button reach over the top
-    // strip's two right cells while a tab is open: those touches are the HUD's, not the strip's.
-    const Strip strips[] = {{"sv_skill_slot", 255, [&] { Step(1); }, true},
-                            {"main_skill_slot", 870, [&] { PressTab(VxMenuCategory::MENU_SKILL); }, false}};
+    const Strip strips[] = {{"sv_skill_slot", 255, [&] { Step(1); }},
+                            {"main_skill_slot", 870, [&] { PressTab(VxMenuCategory::MENU_SKILL); }}};
     for (const Strip& s : strips) {
         SCOPED_TRACE(s.group);
         s.show();
@@ -524,8 +520,7 @@ TEST_F(MasterWindowLayoutTest, SkillStripCellsLieOnTheScreenApart) {
                   engine::Vector2(r.left + dx, r.top - dy), engine::Vector2(r.right - dx, r.top - dy),
                   engine::Vector2(r.right - dx, r.bottom + dy)}) {
                 engine::GameObject* hit = engine::ui::EventSystem::Raycast(p);
-                const bool reached = hit == cell || (!s.touchesAll && hit && !IsAncestor(*grid, *hit));
-                EXPECT_TRUE(reached) << cell->name() << " at (" << p.x << ", " << p.y << ") hits "
+                EXPECT_EQ(hit, cell) << cell->name() << " at (" << p.x << ", " << p.y << ") hits "
                                      << (hit ? PathOf(*hit) : std::string("nothing"));
             }
         }
@@ -536,6 +531,148 @@ TEST_F(MasterWindowLayoutTest, SkillStripCellsLieOnTheScreenApart) {
                 << cells[i]->name() << " drawn " << DrawnRect(*cells[i]) << " meets " << cells[i + 1]->name()
                 << " drawn " << DrawnRect(*cells[i + 1]);
         }
+    }
+}
+
+// The side buttons and the chat line's button in play and with each tab open, the boss out or not and
+// the gift box shown: each lies where the template lays it, takes every touch at its centre and near
+// each corner, overlaps no other control, and neither it nor the chat line's caption meets a skill
+// cell of the shown strip, a held skill's unequip hint included.
+TEST_F(MasterWindowLayoutTest, SideButtonsAndTheChatLineLieClearOfTheSkillStrips) {
+    // On the 1080 x 1920 screen (1.5 a unit, the centre at 540, 960): the boss call 110 square at
+    // (300, 193), the portal and month package 100 square at (300, 86) and (190, 86), the gift box at
+    // (190, 193), the chat button 70 x 40 at (310, 14).
+    struct Button {
+        const char* name;
+        ScreenRect rect;
+    };
+    const Button call{"btn_boss_call", {907.5f, 1167, 1072.5f, 1332}};
+    const Button portal{"btn_portal", {915, 1014, 1065, 1164}};
+    const Button month{"btn_month_package", {750, 1014, 900, 1164}};
+    const Button gift{"btn_gift_box", {750, 1174.5f, 900, 1324.5f}};
+    const Button chat{"btn_chat_open", {952.5f, 951, 1057.5f, 1011}};
+    struct State {
+        std::string what;
+        VxMenuButtonState boss;
+        std::function<void()> show;
+        std::vector<Button> buttons;  // the side buttons, then the chat line's
+        std::size_t cells = 10;       // of the shown strip; the costume tab covers the top one
+    };
+    std::vector<State> states = {
+        {"play", VxMenuButtonState::ENABLE, [] {}, {call, portal, month, gift, chat}},
+        {"play, the boss out", VxMenuButtonState::APPEAR, [] {}, {portal, month, gift, chat}},
+    };
+    for (VxMenuCategory tab :
+         {VxMenuCategory::MENU_CHARACTER, VxMenuCategory::MENU_EQUIPMENT, VxMenuCategory::MENU_SKILL,
+          VxMenuCategory::MENU_COSTUME, VxMenuCategory::MENU_CONTENTS, VxMenuCategory::MENU_SHOP}) {
+        const std::size_t cells = tab == VxMenuCategory::MENU_COSTUME ? 0 : 10;
+        states.push_back({ToString(tab),
+                          VxMenuButtonState::ENABLE,
+                          [this, tab] { PressTab(tab); },
+                          {call, portal, month, gift, chat},
+                          cells});
+        states.push_back({ToString(tab) + ", the boss out",
+                          VxMenuButtonState::APPEAR,
+                          [] {},
+                          {portal, month, gift, chat},
+                          cells});
+    }
+    Own(Row(800, VxMasterWindow::ROULETTE_TICKET_NAME), 2, 4242);
+    engine::GameObject* side = Find("root_tr");
+    engine::GameObject* chatLine = Find("pos_simple_chat");
+    ASSERT_NE(side, nullptr);
+    ASSERT_NE(chatLine, nullptr);
+    engine::GameObject* caption = VxUtil::FindChild(chatLine, "lab_simple_msg", false);
+    ASSERT_NE(caption, nullptr);
+    for (const State& s : states) {
+        SCOPED_TRACE(s.what);
+        master->SetBossCallButtonState(s.boss);
+        s.show();
+        Step(1);
+        // Every cell of the shown strip, each with the hint a held skill shows in the skill tab.
+        std::vector<engine::GameObject*> cells;
+        for (const char* group : {"main_skill_slot", "sv_skill_slot"}) {
+            engine::GameObject* strip = Find(group);
+            ASSERT_NE(strip, nullptr);
+            if (!strip->activeInHierarchy()) continue;
+            engine::GameObject* grid = VxUtil::FindChild(strip, "grid_skill_slot", false);
+            ASSERT_NE(grid, nullptr);
+            ASSERT_EQ(grid->transform().childCount(), 10u);
+            for (std::size_t i = 0; i < 10; ++i) {
+                engine::GameObject* cell = &grid->transform().GetChild(i)->gameObject();
+                ASSERT_NE(EnabledBox(*cell), nullptr) << cell->name();
+                engine::GameObject* hint = VxUtil::FindChild(cell, "pos_unequip_desc", true);
+                ASSERT_NE(hint, nullptr) << cell->name();
+                hint->SetActive(true);
+                cells.push_back(cell);
+            }
+        }
+        ASSERT_EQ(cells.size(), s.cells) << "the shown strips' cells";
+        if (Find("main_skill_slot")->activeInHierarchy()) {
+            // The top strip's hints rise to -7.5 (the cell at -60, the hint 60 + 15 over it at 0.7).
+            EXPECT_NEAR(DrawnRect(*cells.front()).top, 948.75f, 0.5f) << DrawnRect(*cells.front());
+        }
+
+        // The shown buttons of the side column and the chat line are the expected ones.
+        std::vector<engine::GameObject*> all, shown;
+        for (engine::GameObject* root : {side, chatLine}) {
+            std::vector<engine::GameObject*> under;
+            root->CollectSubtree(under, false);
+            for (engine::GameObject* obj : under)
+                if (obj->activeInHierarchy() && EnabledBox(*obj) && HasClickHandler(*obj))
+                    shown.push_back(obj);
+        }
+        std::string names;
+        for (engine::GameObject* b : shown) names += " " + b->name();
+        EXPECT_EQ(shown.size(), s.buttons.size()) << "shown:" << names;
+        master->gameObject().CollectSubtree(all, false);
+        for (const Button& b : s.buttons) {
+            engine::GameObject* button =
+                VxUtil::FindChild(&b == &s.buttons.back() ? chatLine : side, b.name, false);
+            ASSERT_NE(button, nullptr) << b.name;
+            ASSERT_TRUE(button->activeInHierarchy()) << b.name << " is not shown";
+            ASSERT_NE(EnabledBox(*button), nullptr) << b.name;
+            const ScreenRect r = BoxRect(*EnabledBox(*button));
+            EXPECT_NEAR(r.left, b.rect.left, 0.5f) << b.name << " " << r;
+            EXPECT_NEAR(r.bottom, b.rect.bottom, 0.5f) << b.name << " " << r;
+            EXPECT_NEAR(r.right, b.rect.right, 0.5f) << b.name << " " << r;
+            EXPECT_NEAR(r.top, b.rect.top, 0.5f) << b.name << " " << r;
+            const engine::test::UiResult touch = engine::test::CheckTouchable(PathOf(*button));
+            EXPECT_TRUE(touch.ok()) << b.name << ": " << touch;
+            const float dx = (r.right - r.left) * 0.05f, dy = (r.top - r.bottom) * 0.05f;
+            for (const engine::Vector2 p :
+                 {engine::Vector2((r.left + r.right) / 2, (r.bottom + r.top) / 2),
+                  engine::Vector2(r.left + dx, r.bottom + dy), engine::Vector2(r.left + dx, r.top - dy),
+                  engine::Vector2(r.right - dx, r.top - dy), engine::Vector2(r.right - dx, r.bottom + dy)}) {
+                engine::GameObject* hit = engine::ui::EventSystem::Raycast(p);
+                EXPECT_EQ(hit, button) << b.name << " at (" << p.x << ", " << p.y << ") hits "
+                                       << (hit ? PathOf(*hit) : std::string("nothing"));
+            }
+            for (engine::GameObject* other : all) {
+                if (!other->activeInHierarchy() || !EnabledBox(*other) || Related(*button, *other) ||
+                    ClipAbove(*other, master->gameObject()))
+                    continue;
+                EXPECT_FALSE(r.Overlaps(BoxRect(*EnabledBox(*other))))
+                    << b.name << " " << r << " overlaps " << PathOf(*other);
+            }
+            const ScreenRect drawn = DrawnRect(*button);
+            for (engine::GameObject* cell : cells) {
+                EXPECT_FALSE(drawn.Overlaps(DrawnRect(*cell)))
+                    << b.name << " drawn " << drawn << " meets " << PathOf(*cell) << " drawn "
+                    << DrawnRect(*cell);
+            }
+        }
+        // The chat line's caption, 530 wide from -290, is drawn clear of every cell as well.
+        const auto* label = caption->GetComponent<engine::ui::Widget>();
+        ASSERT_NE(label, nullptr);
+        const ScreenRect text = RectOf(label->worldCorners());
+        EXPECT_NEAR(text.left, 105, 0.5f) << text;
+        EXPECT_NEAR(text.bottom, 958.5f, 0.5f) << text;
+        EXPECT_NEAR(text.right, 900, 0.5f) << text;
+        EXPECT_NEAR(text.top, 1003.5f, 0.5f) << text;
+        for (engine::GameObject* cell : cells)
+            EXPECT_FALSE(text.Overlaps(DrawnRect(*cell)))
+                << "the chat caption " << text << " meets " << PathOf(*cell) << " drawn " << DrawnRect(*cell);
     }
 }
 

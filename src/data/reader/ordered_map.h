@@ -52,8 +52,8 @@ private:
             : m_map(map), m_block(map->BlockAt(block)), m_index(block), m_offset(offset) {}
         // iterator to const_iterator
         template <bool Other>
-        requires(Const && !Other) Iter(const Iter<Other>& other)
-            : m_map(other.m_map), m_block(other.m_block), m_index(other.m_index), m_offset(other.m_offset) {}  // NOLINT
+        requires(Const && !Other) Iter(const Iter<Other>& other)  // NOLINT
+            : m_map(other.m_map), m_block(other.m_block), m_index(other.m_index), m_offset(other.m_offset) {}
 
         reference operator*() const { return m_block->data[m_offset]; }
         pointer operator->() const { return &m_block->data[m_offset]; }

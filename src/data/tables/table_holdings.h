@@ -4,8 +4,9 @@
 // storage rows are made in.
 //
 // Storage: VxNewRecord makes a record in its type's pool of the manager: the manager's slot for the
-// type holds the block being filled (no pool object of its own). Records come from blocks of many; the first block a table needs is sized for the rows still to come
-// (VxDataManager::RowsLeftInParse), so a table's records usually take one allocation, side by side.
+// type holds the block being filled (no pool object of its own). Records come from blocks of many; the
+// first block a table needs is sized for the rows still to come (VxDataManager::RowsLeftInParse), so a
+// table's records usually take one allocation, side by side, with their shared pointers' bookkeeping.
 // Each record's shared pointer shares ownership of its block: a record never moves, and its block lives
 // while the manager holds it or any caller keeps one of its records.
 // Holdings and lists a row reader fills through VxAddRow, vxrow::AddUnique or VxAppendRow are sized
@@ -34,7 +35,8 @@ class VxRecordBlock {
     template <class U>
     struct WithRecords {
         using value_type = U;
-        static constexpr std::size_t kAlign = std::max(alignof(T), std::size_t{__STDCPP_DEFAULT_NEW_ALIGNMENT__});
+        static constexpr std::size_t kAlign =
+            std::max(alignof(T), std::size_t{__STDCPP_DEFAULT_NEW_ALIGNMENT__});
         std::size_t recordCount;
         T** records;
         WithRecords(std::size_t n, T** out) : recordCount(n), records(out) {}
@@ -49,7 +51,9 @@ class VxRecordBlock {
             *records = reinterpret_cast<T*>(raw + RecordsOffset(n));
             return reinterpret_cast<U*>(raw);
         }
-        void deallocate(U* p, std::size_t) { ::operator delete(static_cast<void*>(p), std::align_val_t{kAlign}); }
+        void deallocate(U* p, std::size_t) {
+            ::operator delete(static_cast<void*>(p), std::align_val_t{kAlign});
+        }
         template <class O>
         friend bool operator==(const WithRecords&, const WithRecords<O>&) {
             return true;
@@ -71,7 +75,8 @@ public:
         if (!block || block->m_count == block->m_capacity) {
             const std::size_t n = std::max(VxDataManager::RowsLeftInParse(), kSmallestBlock);
             T* records = nullptr;
-            auto made = std::allocate_shared<VxRecordBlock>(WithRecords<VxRecordBlock>(n, &records), n, &records);
+            auto made =
+                std::allocate_shared<VxRecordBlock>(WithRecords<VxRecordBlock>(n, &records), n, &records);
             block = made.get();
             slot = std::move(made);
         }

@@ -147,7 +147,8 @@ public:
     static std::size_t RowsLeftInParse();
     // A slot no record type has yet (VxNewRecord takes one per type).
     static std::size_t NewRecordPoolSlot();
-    // The record pool of a slot (VxNewRecord keeps one per record type); empty until first used.
+    // The record pool of a slot (VxNewRecord keeps there the block it fills, one per record type);
+    // empty until first used.
     std::shared_ptr<void>& RecordPool(std::size_t slot);
 
     // ---- state ----

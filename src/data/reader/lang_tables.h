@@ -17,6 +17,7 @@
 //   holding lives, a dictionary copied out of the holding included: such a copy must not outlive it.
 // - A text put into a dictionary from outside the reader (tools, tests) keeps a copy of its own.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -75,13 +76,18 @@ private:
     static constexpr std::size_t kSmallestBlock = 1024;
     void AddBlock(std::size_t atLeast) {
         const std::size_t size = std::max({atLeast, m_nextBlock, kSmallestBlock});
-        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
-        m_next = m_blocks.back().get();
+        auto block = std::make_unique_for_overwrite<char[]>(size);
+        m_next = block.get();
+        if (!m_first)
+            m_first = std::move(block);
+        else
+            m_more.push_back(std::move(block));
         m_left = size;
         m_nextBlock = 0;
     }
 
-    std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::unique_ptr<char[]> m_first;  // most stores need this block only
+    std::vector<std::unique_ptr<char[]>> m_more;
     char* m_next = nullptr;
     std::size_t m_left = 0;
     std::size_t m_nextBlock = 0;
@@ -188,7 +194,7 @@ public:
     bool Contains(int language) const { return m_dicts.Contains(language); }
     // The language's own dictionary, added empty when absent, copied first when it was shared.
     Dict& GetOrAdd(int language) {
-        auto& dict = m_dicts.GetOrAdd(language);
+        auto& dict = Dicts().GetOrAdd(language);
         if (!dict)
             dict = std::make_shared<Dict>();
         else if (dict.use_count() > 1)
@@ -199,7 +205,7 @@ public:
     // row too.
     Dict& FileInto(int language) {
         if (Dict* known = Known(language)) return *known;
-        auto& dict = m_dicts.GetOrAdd(language);
+        auto& dict = Dicts().GetOrAdd(language);
         if (!dict) dict = std::make_shared<Dict>();
         return Indexed(language, *dict);
     }
@@ -215,7 +221,7 @@ public:
         FileInto(source);
         auto shared = *m_dicts.Find(source);
         Dict& dict = *shared;
-        m_dicts.GetOrAdd(language) = std::move(shared);
+        Dicts().GetOrAdd(language) = std::move(shared);
         Indexed(language, dict);
     }
 
@@ -228,27 +234,26 @@ public:
     VxTextStore& Texts() { return m_texts; }
 
 private:
-    // Language indices are small and dense: the dictionaries of 0 .. 63 are found by position too.
-    static constexpr std::size_t kIndexed = 64;
+    // Language indices are small and dense: the dictionaries of 0 .. 15 are found by position too.
+    static constexpr std::size_t kIndexed = 16;
     Dict* Known(int language) const {
         if (language < 0 || static_cast<std::size_t>(language) >= m_byIndex.size()) return nullptr;
         return m_byIndex[static_cast<std::size_t>(language)];
     }
     Dict& Indexed(int language, Dict& dict) {
-        if (language >= 0 && static_cast<std::size_t>(language) < kIndexed) {
-            const auto i = static_cast<std::size_t>(language);
-            if (m_byIndex.size() <= i) {
-                m_byIndex.reserve(16);
-                m_byIndex.resize(i + 1, nullptr);
-            }
-            m_byIndex[i] = &dict;
-        }
+        if (language >= 0 && static_cast<std::size_t>(language) < kIndexed)
+            m_byIndex[static_cast<std::size_t>(language)] = &dict;
         return dict;
+    }
+    // The map of dictionaries, its index and entries sized for the usual languages at its first one.
+    VxOrderedMap<int, std::shared_ptr<Dict>>& Dicts() {
+        if (m_dicts.empty()) m_dicts.Reserve(kIndexed);
+        return m_dicts;
     }
 
     VxTextStore m_texts;  // before the dictionaries, so it outlives them
     VxOrderedMap<int, std::shared_ptr<Dict>> m_dicts;
-    std::vector<Dict*> m_byIndex;  // null: no dictionary
+    std::array<Dict*, kIndexed> m_byIndex{};  // null: no dictionary
 };
 
 using VxLangIntTable = VxLangHolding<VxLangIntDict>;    // index -> (int key -> text)

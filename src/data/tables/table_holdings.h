@@ -3,9 +3,10 @@
 // the add a row reader uses, which fails the table's parse for a key the holding already has, and the
 // storage rows are made in.
 //
-// Storage: VxNewRecord makes a record in its type's pool of the manager. A pool hands out records from
-// blocks of many; the first block a table needs is sized for the rows still to come
-// (VxDataManager::RowsLeftInParse), so a table's records usually take one allocation, side by side.
+// Storage: VxNewRecord makes a record in its type's pool of the manager: the manager's slot for the
+// type holds the block being filled (no pool object of its own). Records come from blocks of many; the
+// first block a table needs is sized for the rows still to come (VxDataManager::RowsLeftInParse), so a
+// table's records usually take one allocation, side by side, with their shared pointers' bookkeeping.
 // Each record's shared pointer shares ownership of its block: a record never moves, and its block lives
 // while the manager holds it or any caller keeps one of its records.
 // Holdings and lists a row reader fills through VxAddRow, vxrow::AddUnique or VxAppendRow are sized
@@ -24,36 +25,71 @@
 #include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
 
+// The block of a record pool being filled (VxNewRecord keeps one per record type in the manager): a
+// new block, when one is needed, holds the rows still to come of the table being read. Its records lie
+// after the shared pointer's own bookkeeping, in one allocation.
 template <class T>
-class VxRecordPool {
+class VxRecordBlock {
+    // Allocates what the shared pointer asks for, then room for a block's records after it, and tells
+    // the block where they start (*records, read by the block's constructor, which runs afterwards).
+    template <class U>
+    struct WithRecords {
+        using value_type = U;
+        static constexpr std::size_t kAlign =
+            std::max(alignof(T), std::size_t{__STDCPP_DEFAULT_NEW_ALIGNMENT__});
+        std::size_t recordCount;
+        T** records;
+        WithRecords(std::size_t n, T** out) : recordCount(n), records(out) {}
+        template <class O>
+        WithRecords(const WithRecords<O>& other) : recordCount(other.recordCount), records(other.records) {}
+        static std::size_t RecordsOffset(std::size_t n) {
+            return (n * sizeof(U) + alignof(T) - 1) / alignof(T) * alignof(T);
+        }
+        U* allocate(std::size_t n) {
+            auto* raw = static_cast<std::byte*>(
+                ::operator new(RecordsOffset(n) + recordCount * sizeof(T), std::align_val_t{kAlign}));
+            *records = reinterpret_cast<T*>(raw + RecordsOffset(n));
+            return reinterpret_cast<U*>(raw);
+        }
+        void deallocate(U* p, std::size_t) {
+            ::operator delete(static_cast<void*>(p), std::align_val_t{kAlign});
+        }
+        template <class O>
+        friend bool operator==(const WithRecords&, const WithRecords<O>&) {
+            return true;
+        }
+    };
+
 public:
-    // A new block, when one is needed, holds the rows still to come of the table being read.
+    VxRecordBlock(std::size_t n, T* const* records) : m_data(*records), m_capacity(n) {}
+    VxRecordBlock(const VxRecordBlock&) = delete;
+    VxRecordBlock& operator=(const VxRecordBlock&) = delete;
+    ~VxRecordBlock() {
+        for (std::size_t i = m_count; i > 0; --i) std::destroy_at(m_data + i - 1);
+    }
+
+    // The block in slot (made, or replaced by a new one when full), then a record made in it from args.
     template <class... A>
-    std::shared_ptr<T> Make(A&&... args) {
-        if (!m_block || m_block->count == m_block->capacity)
-            m_block = std::make_shared<Block>(std::max(VxDataManager::RowsLeftInParse(), kSmallestBlock));
-        Block& b = *m_block;
-        T* record = ::new (static_cast<void*>(b.data + b.count)) T(std::forward<A>(args)...);
-        ++b.count;
-        return std::shared_ptr<T>(m_block, record);
+    static std::shared_ptr<T> Make(std::shared_ptr<void>& slot, A&&... args) {
+        auto* block = static_cast<VxRecordBlock*>(slot.get());
+        if (!block || block->m_count == block->m_capacity) {
+            const std::size_t n = std::max(VxDataManager::RowsLeftInParse(), kSmallestBlock);
+            T* records = nullptr;
+            auto made =
+                std::allocate_shared<VxRecordBlock>(WithRecords<VxRecordBlock>(n, &records), n, &records);
+            block = made.get();
+            slot = std::move(made);
+        }
+        T* record = ::new (static_cast<void*>(block->m_data + block->m_count)) T(std::forward<A>(args)...);
+        ++block->m_count;
+        return std::shared_ptr<T>(slot, record);  // shares the block's ownership
     }
 
 private:
     static constexpr std::size_t kSmallestBlock = 8;
-
-    struct Block {
-        explicit Block(std::size_t n) : data(std::allocator<T>().allocate(n)), capacity(n) {}
-        Block(const Block&) = delete;
-        Block& operator=(const Block&) = delete;
-        ~Block() {
-            for (std::size_t i = count; i > 0; --i) std::destroy_at(data + i - 1);
-            std::allocator<T>().deallocate(data, capacity);
-        }
-        T* data;
-        std::size_t capacity;
-        std::size_t count = 0;
-    };
-    std::shared_ptr<Block> m_block;  // the block being filled
+    T* m_data;
+    std::size_t m_capacity;
+    std::size_t m_count = 0;
 };
 
 namespace vxdetail {
@@ -69,9 +105,7 @@ std::size_t RecordPoolSlot() {
 // A new record of the manager's pool for T (see above), made from args.
 template <class T, class... A>
 std::shared_ptr<T> VxNewRecord(VxDataManager& dm, A&&... args) {
-    std::shared_ptr<void>& slot = dm.RecordPool(vxdetail::RecordPoolSlot<T>());
-    if (!slot) slot = std::make_shared<VxRecordPool<T>>();
-    return static_cast<VxRecordPool<T>*>(slot.get())->Make(std::forward<A>(args)...);
+    return VxRecordBlock<T>::Make(dm.RecordPool(vxdetail::RecordPoolSlot<T>()), std::forward<A>(args)...);
 }
 
 // Sizes an empty holding for the rows still to come of the table being read.

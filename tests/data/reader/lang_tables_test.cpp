@@ -337,6 +337,43 @@ TEST(LangTextStoreTest, ALangTextGivenOutsideTheReaderKeepsItsOwnCopy) {
     EXPECT_EQ(viewCopy, "보관");
 }
 
+// Languages 0 to 15 are found by position, the others through the map; both answer alike, and sharing
+// and the writable copy work across the two.
+TEST(LangHoldingTest, LanguagesPastThePositionIndexAnswerAsThoseInsideIt) {
+    VxLangIntTable holding;
+    const int languages[] = {3, 0, 15, 16, 40, -2};
+    for (const int language : languages) {
+        VxLangIntDict& dict = holding.FileInto(language);
+        ASSERT_TRUE(dict.TryAdd(1, "text of " + std::to_string(language)));
+        EXPECT_EQ(&holding.FileInto(language), &dict) << language;
+        EXPECT_EQ(holding.Find(language), &dict) << language;
+        EXPECT_TRUE(holding.Contains(language)) << language;
+    }
+    for (const int absent : {1, 14, 17, 63, 64, -1}) {
+        EXPECT_EQ(holding.Find(absent), nullptr) << absent;
+        EXPECT_FALSE(holding.Contains(absent)) << absent;
+    }
+    ASSERT_EQ(holding.size(), 6u);
+    std::vector<int> order;
+    for (const auto& entry : holding) order.push_back(entry.first);
+    EXPECT_EQ(order, (std::vector<int>{3, 0, 15, 16, 40, -2}));
+
+    // 20 (past the index) reads 3's dictionary (inside it), then gets its own copy when written.
+    holding.Share(20, 3);
+    ASSERT_NE(holding.Find(20), nullptr);
+    EXPECT_EQ(holding.Find(20), holding.Find(3));
+    EXPECT_TRUE(holding.Shares(20, 3));
+    holding.GetOrAdd(20).TryAdd(2, "only in 20");
+    ASSERT_NE(holding.Find(20), holding.Find(3));
+    EXPECT_FALSE(holding.Shares(20, 3));
+    EXPECT_EQ(Found(Found(holding.Find(20)).Find(1)), "text of 3");
+    EXPECT_EQ(Found(holding.Find(3)).Find(2), nullptr);
+    // And the other way: 5 (inside) reads 40's (outside).
+    holding.Share(5, 40);
+    EXPECT_EQ(holding.Find(5), holding.Find(40));
+    EXPECT_EQ(Found(Found(holding.Find(5)).Find(1)), "text of 40");
+}
+
 TEST_F(LangTablesTest, FaqRowsAlternateQuestionAndAnswerPerLanguage) {
     LoadLanguages({"ko", "en"});
     ASSERT_TRUE(

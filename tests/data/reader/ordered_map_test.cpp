@@ -70,6 +70,66 @@ TEST(OrderedMapTest, ReserveFillsOneBlockAndLaterEntriesStillFollow) {
     }
 }
 
+// A Reserve on an empty map makes its index and first block together; filling past the reservation
+// moves the index out and adds blocks, and the entries of the first block stay where they were.
+TEST(OrderedMapTest, ReserveOnAnEmptyMapThenGrowingPastIt) {
+    // Values past the short-text size, so a value released twice or never shows under the sanitizers.
+    const auto Long = [](int i) { return "the value of entry number " + std::to_string(i); };
+    for (const std::size_t reserved : {1, 7, 8, 9, 16, 33}) {
+        SCOPED_TRACE(reserved);
+        VxOrderedMap<std::int32_t, std::string> map;
+        map.Reserve(reserved);
+        EXPECT_TRUE(map.empty());
+        EXPECT_EQ(map.begin(), map.end());
+        EXPECT_EQ(map.Find(0), nullptr);
+        std::vector<const std::string*> addresses;
+        // Keys 64 apart collide in the low bits of the index; 3 x 33 + 1 entries overfill every case.
+        for (int i = 0; i < 100; ++i) {
+            ASSERT_TRUE(map.TryAdd(i * 64, Long(i)));
+            addresses.push_back(map.Find(i * 64));
+            ASSERT_NE(addresses.back(), nullptr);
+        }
+        EXPECT_FALSE(map.TryAdd(64, "again"));
+        ASSERT_EQ(map.size(), 100u);
+        int expected = 0;
+        for (const auto& [key, value] : map) {
+            ASSERT_LT(expected, 100);
+            EXPECT_EQ(key, expected * 64);
+            EXPECT_EQ(value, Long(expected));
+            EXPECT_EQ(&value, addresses[static_cast<std::size_t>(expected)]) << "a value moved";
+            ++expected;
+        }
+        EXPECT_EQ(expected, 100);
+        for (int i = 0; i < 100; ++i) {
+            const std::string* found = map.Find(i * 64);
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found, addresses[static_cast<std::size_t>(i)]);
+        }
+        EXPECT_EQ(map.at(0).second, Long(0));
+        EXPECT_EQ(map.at(99).second, Long(99));
+
+        // Moved and copied, the entries go with the move and the copy is a map of its own.
+        VxOrderedMap<std::int32_t, std::string> moved(std::move(map));
+        EXPECT_EQ(moved.Find(5 * 64), addresses[5]);
+        EXPECT_TRUE(map.empty());  // NOLINT: a moved-from map is empty and usable
+        map.Reserve(4);
+        EXPECT_TRUE(map.TryAdd(1, "one"));
+        EXPECT_EQ(*map.Find(1), "one");
+        VxOrderedMap<std::int32_t, std::string> copy(moved);
+        *copy.Find(0) = "changed";
+        EXPECT_EQ(*moved.Find(0), Long(0));
+        EXPECT_EQ(copy.size(), 100u);
+    }
+    // A Reserve after the first entry keeps the entries apart from the index, as before.
+    VxOrderedMap<std::int32_t, std::int32_t> late;
+    late.TryAdd(1, 10);
+    late.Reserve(20);
+    for (int i = 2; i <= 20; ++i) ASSERT_TRUE(late.TryAdd(i, i * 10));
+    int sum = 0;
+    for (const auto& [key, value] : late) sum += value;
+    EXPECT_EQ(sum, 2100);  // 10 + 20 + ... + 200
+}
+
 TEST(OrderedMapTest, CopiesAndMovesAreDictionariesOfTheirOwn) {
     TextMap original;
     for (int i = 0; i < 20; ++i) original.TryAdd("k" + std::to_string(i), "v" + std::to_string(i));

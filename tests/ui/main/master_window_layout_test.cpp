@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "app/core/setting_manager.h"
 #include "data/tables/enchant_tables.h"
 #include "data/tables/item_tables.h"
+#include "data/tables/option_tables.h"
 #include "data/tables/passive_tables.h"
 #include "engine/present/camera.h"
 #include "engine/present/physics.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/scroll.h"
 #include "engine/ui/widget.h"
 #include "master_window_fixture.h"
+#include "model/game_info.h"
 
 namespace {
 
@@ -127,6 +130,30 @@ public:
             r.bottom = std::min(r.bottom, d.bottom), r.top = std::max(r.top, d.top);
         }
         return r;
+    }
+    // What an object draws when it takes no touch: every shown widget of it and its children.
+    ScreenRect WidgetsRect(engine::GameObject& obj) const {
+        ScreenRect r{1e9f, 1e9f, -1e9f, -1e9f};
+        for (engine::ui::Widget* w : obj.GetComponentsInChildren<engine::ui::Widget>()) {
+            if (!w->gameObject().activeInHierarchy()) continue;
+            const ScreenRect d = RectOf(w->worldCorners());
+            r.left = std::min(r.left, d.left), r.right = std::max(r.right, d.right);
+            r.bottom = std::min(r.bottom, d.bottom), r.top = std::max(r.top, d.top);
+        }
+        return r;
+    }
+    // The cells of the skill strips shown now.
+    std::vector<engine::GameObject*> ShownStripCells() const {
+        std::vector<engine::GameObject*> cells;
+        for (const char* group : {"main_skill_slot", "sv_skill_slot"}) {
+            engine::GameObject* strip = Find(group);
+            if (!strip || !strip->activeInHierarchy()) continue;
+            engine::GameObject* grid = VxUtil::FindChild(strip, "grid_skill_slot", false);
+            if (!grid) continue;
+            for (std::size_t i = 0; i < grid->transform().childCount(); ++i)
+                cells.push_back(&grid->transform().GetChild(i)->gameObject());
+        }
+        return cells;
     }
     void PressTab(VxMenuCategory tab) {
         engine::GameObject* button = master->GetMenuButton(tab);
@@ -729,6 +756,268 @@ TEST_F(MasterWindowLayoutTest, HolyOptionsPopupTakesEveryTouchOfTheScreen) {
     EXPECT_FALSE(popup->activeInHierarchy()) << "the close button did not close the popup";
     const engine::test::UiResult again = engine::test::CheckTouchable(PathOf(*summon));
     EXPECT_TRUE(again.ok()) << again;
+}
+
+// Seven drops, one more than the row has cells, in play and with each tab open: the six cells show,
+// each where the template lays it, and none meets a cell of the shown skill strip (its unequip hint
+// included), a control of the open tab or the HUD, or the chat caption.
+TEST_F(MasterWindowLayoutTest, DropRowLiesClearOfTheStripsAndEveryControl) {
+    VxGameInfo* game = VxGameInfo::Instance();
+    ASSERT_NE(game, nullptr);
+    for (std::int32_t code = 700; code < 707; ++code)
+        game->AddDropInfo(Row(code, "drop " + std::to_string(code)), code - 699);
+    master->UpdateDropItemInfos();
+    Own(Row(800, VxMasterWindow::ROULETTE_TICKET_NAME), 2, 4242);  // the gift box shown as well
+    engine::GameObject* grid = Find("grid_drop_item");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->transform().childCount(), 6u);
+    engine::GameObject* caption = Find("lab_simple_msg");
+    ASSERT_NE(caption, nullptr);
+    const auto* captionLabel = caption->GetComponent<engine::ui::Widget>();
+    ASSERT_NE(captionLabel, nullptr);
+    struct State {
+        std::string what;
+        std::function<void()> show;
+        std::size_t cells = 10;  // of the shown strip; the costume tab covers the top one
+    };
+    std::vector<State> states = {{"play", [] {}}};
+    for (VxMenuCategory tab :
+         {VxMenuCategory::MENU_CHARACTER, VxMenuCategory::MENU_EQUIPMENT, VxMenuCategory::MENU_SKILL,
+          VxMenuCategory::MENU_COSTUME, VxMenuCategory::MENU_CONTENTS, VxMenuCategory::MENU_SHOP})
+        states.push_back({ToString(tab), [this, tab] { PressTab(tab); },
+                          tab == VxMenuCategory::MENU_COSTUME ? std::size_t{0} : std::size_t{10}});
+    for (const State& s : states) {
+        SCOPED_TRACE(s.what);
+        s.show();
+        Step(1);
+        const std::vector<engine::GameObject*> cells = ShownStripCells();
+        ASSERT_EQ(cells.size(), s.cells) << "the shown strip's cells";
+        for (engine::GameObject* cell : cells)
+            if (engine::GameObject* hint = VxUtil::FindChild(cell, "pos_unequip_desc", true)) hint->SetActive(true);
+        const std::vector<engine::GameObject*> controls = ControlsOutside(*grid);
+        const ScreenRect text = RectOf(captionLabel->worldCorners());
+        for (std::size_t i = 0; i < 6; ++i) {
+            engine::GameObject& drop = grid->transform().GetChild(i)->gameObject();
+            ASSERT_TRUE(drop.activeInHierarchy()) << drop.name() << " is not shown";
+            // At (-320 + 60 i, 57) on the 1080 x 1920 screen: the count 60 wide over the icon's foot.
+            const ScreenRect r = WidgetsRect(drop);
+            const float x = 60.0f + 90.0f * static_cast<float>(i);
+            EXPECT_NEAR(r.left, x - 45, 0.5f) << drop.name() << " " << r;
+            EXPECT_NEAR(r.right, x + 45, 0.5f) << drop.name() << " " << r;
+            EXPECT_NEAR(r.bottom, 1003.5f, 0.5f) << drop.name() << " " << r;
+            EXPECT_NEAR(r.top, 1087.5f, 0.5f) << drop.name() << " " << r;
+            for (engine::GameObject* cell : cells)
+                EXPECT_FALSE(r.Overlaps(DrawnRect(*cell)))
+                    << drop.name() << " " << r << " is drawn over " << PathOf(*cell) << " " << DrawnRect(*cell);
+            for (engine::GameObject* other : controls)
+                EXPECT_FALSE(r.Overlaps(DrawnRect(*other)))
+                    << drop.name() << " " << r << " is drawn over " << PathOf(*other) << " " << DrawnRect(*other);
+            EXPECT_FALSE(r.Overlaps(text)) << drop.name() << " " << r << " meets the chat caption " << text;
+        }
+    }
+}
+
+// The top menu's list opened by its button, in the Korean menu (seven buttons) and the other one
+// (six), in play and with the skill tab's strip shown, the boss call, gift box and every drop out:
+// each button lies where the template lays it, takes every touch at its centre and near each corner,
+// and neither it nor what it draws meets another shown control, a skill cell or a drop.
+TEST_F(MasterWindowLayoutTest, TheOpenedTopMenuListLiesClearOfEveryControl) {
+    // Three columns 80 apart at -80, 0 and 80, the rows at 212, 139 and 66: on the 1080 x 1920 screen
+    // 105 square at 420, 540 and 660 across, 1278, 1168.5 and 1059 up.
+    const float columns[] = {420, 540, 660};
+    const float rows[] = {1278, 1168.5f, 1059};
+    struct Button {
+        const char* name;
+        int column, row;
+    };
+    struct Menu {
+        int languageIndex;
+        const char* root;
+        std::vector<Button> buttons;
+    };
+    const Menu menus[] = {
+        {0,
+         "pos_top_menu",
+         {{"btn_achievement", 0, 0}, {"btn_attendance", 1, 0}, {"btn_rank", 2, 0}, {"btn_power_saving", 0, 1},
+          {"btn_noti", 1, 1}, {"btn_event", 2, 1}, {"btn_game_setting", 2, 2}}},
+        {1,
+         "pos_top_menu_global",
+         {{"btn_achievement", 0, 0}, {"btn_attendance", 1, 0}, {"btn_rank", 2, 0}, {"btn_power_saving", 0, 1},
+          {"btn_event", 1, 1}, {"btn_game_setting", 2, 1}}},
+    };
+    VxGameInfo* game = VxGameInfo::Instance();
+    ASSERT_NE(game, nullptr);
+    for (std::int32_t code = 700; code < 706; ++code) game->AddDropInfo(Row(code, "drop"), 1);
+    master->UpdateDropItemInfos();
+    Own(Row(800, VxMasterWindow::ROULETTE_TICKET_NAME), 2, 4242);
+    master->SetBossCallButtonState(VxMenuButtonState::ENABLE);
+    engine::GameObject* drops = Find("grid_drop_item");
+    ASSERT_NE(drops, nullptr);
+    for (const Menu& m : menus) {
+        SCOPED_TRACE(m.root);
+        VxSettingManager::Instance()->SetSelectedLanguageIdx(m.languageIndex);
+        master->RefreshMenu();
+        for (const bool skillTab : {false, true}) {
+            SCOPED_TRACE(skillTab ? "skill tab" : "play");
+            if (skillTab) PressTab(VxMenuCategory::MENU_SKILL);
+            master->SetVisibleTopExpensionMenu(false);
+            engine::GameObject* opener = master->TopMenuButton();
+            ASSERT_NE(opener, nullptr);
+            ASSERT_TRUE(Click(PathOf(*opener)));
+            Step(1);
+            ASSERT_TRUE(master->IsVisibleTopExpensionMenu()) << "the button did not open the list";
+            engine::GameObject* root = Find(m.root);
+            ASSERT_NE(root, nullptr);
+            engine::GameObject* list = VxUtil::FindChild(root, "pos_expention_menu", false);
+            ASSERT_NE(list, nullptr);
+            ASSERT_TRUE(list->activeInHierarchy());
+            std::vector<engine::GameObject*> all, shown;
+            list->CollectSubtree(shown, false);
+            std::size_t buttons = 0;
+            for (engine::GameObject* obj : shown)
+                if (obj->activeInHierarchy() && EnabledBox(*obj) && HasClickHandler(*obj)) ++buttons;
+            EXPECT_EQ(buttons, m.buttons.size()) << "the list's shown buttons";
+            master->gameObject().CollectSubtree(all, false);
+            std::vector<engine::GameObject*> cells = ShownStripCells();
+            for (std::size_t i = 0; i < drops->transform().childCount(); ++i)
+                cells.push_back(&drops->transform().GetChild(i)->gameObject());
+            for (const Button& b : m.buttons) {
+                engine::GameObject* button = VxUtil::FindChild(list, b.name, false);
+                ASSERT_NE(button, nullptr) << b.name;
+                ASSERT_TRUE(button->activeInHierarchy()) << b.name;
+                ASSERT_NE(EnabledBox(*button), nullptr) << b.name;
+                const ScreenRect r = BoxRect(*EnabledBox(*button));
+                EXPECT_NEAR(r.left, columns[b.column] - 52.5f, 0.5f) << b.name << " " << r;
+                EXPECT_NEAR(r.right, columns[b.column] + 52.5f, 0.5f) << b.name << " " << r;
+                EXPECT_NEAR(r.bottom, rows[b.row] - 52.5f, 0.5f) << b.name << " " << r;
+                EXPECT_NEAR(r.top, rows[b.row] + 52.5f, 0.5f) << b.name << " " << r;
+                const engine::test::UiResult touch = engine::test::CheckTouchable(PathOf(*button));
+                EXPECT_TRUE(touch.ok()) << b.name << ": " << touch;
+                const float dx = (r.right - r.left) * 0.05f, dy = (r.top - r.bottom) * 0.05f;
+                for (const engine::Vector2 p :
+                     {engine::Vector2((r.left + r.right) / 2, (r.bottom + r.top) / 2),
+                      engine::Vector2(r.left + dx, r.bottom + dy), engine::Vector2(r.left + dx, r.top - dy),
+                      engine::Vector2(r.right - dx, r.top - dy), engine::Vector2(r.right - dx, r.bottom + dy)}) {
+                    engine::GameObject* hit = engine::ui::EventSystem::Raycast(p);
+                    EXPECT_EQ(hit, button) << b.name << " at (" << p.x << ", " << p.y << ") hits "
+                                           << (hit ? PathOf(*hit) : std::string("nothing"));
+                }
+                const ScreenRect drawn = DrawnRect(*button);
+                for (engine::GameObject* other : all) {
+                    if (!other->activeInHierarchy() || !EnabledBox(*other) || Related(*button, *other) ||
+                        ClipAbove(*other, master->gameObject()))
+                        continue;
+                    EXPECT_FALSE(r.Overlaps(BoxRect(*EnabledBox(*other))))
+                        << b.name << " " << r << " overlaps " << PathOf(*other);
+                    EXPECT_FALSE(drawn.Overlaps(DrawnRect(*other)))
+                        << b.name << " drawn " << drawn << " meets " << PathOf(*other) << " drawn "
+                        << DrawnRect(*other);
+                }
+                for (engine::GameObject* cell : cells) {
+                    const ScreenRect c = EnabledBox(*cell) ? DrawnRect(*cell) : WidgetsRect(*cell);
+                    EXPECT_FALSE(drawn.Overlaps(c))
+                        << b.name << " drawn " << drawn << " meets " << PathOf(*cell) << " drawn " << c;
+                }
+            }
+        }
+    }
+}
+
+// The holy options popup with nine option rows, more than its frame shows: the rows scroll in a clip
+// area inside the frame and under the close button, the rows past it are not drawn, the list scrolled
+// to its end shows its last row, and the close button still takes its touch and closes the popup.
+TEST_F(MasterWindowLayoutTest, HolyOptionsPopupClipsItsRowsUnderTheCloseButton) {
+    auto& holy = dm->ItemTables().m_holyItemDataTable;
+    holy.clear();
+    for (std::int32_t i = 0; i < 9; ++i) {
+        const std::int32_t code = 4200 + i;
+        const std::string name = "HOLY_OPTION_" + std::to_string(i);
+        auto option = std::make_shared<VxOptionData>();
+        option->Code = 300 + i;
+        option->Name = name;
+        option->KindName = "KIND_" + std::to_string(i);
+        option->Values = {1, 1, 0, 0, 0, 0};
+        dm->OptionTables().m_optionDataTable.TryAdd(option->Code, option);
+        dm->OptionTables().m_optionDataNameTable.TryAdd(name, option);
+        auto link = std::make_shared<VxItemOptionLinkData>();
+        link->Code = code;
+        link->OptionNames = {name};
+        dm->ItemTables().m_itemOptionLinkTable.TryAdd(code, link);
+        auto row = std::make_shared<VxItemData>();
+        row->Code = code;
+        row->Name = "holy " + std::to_string(code);
+        row->SubKind = VxItemSubKind::HOLY_LV_1;
+        row->MaxCount = 5;
+        dm->ItemTables().m_itemDataTable.TryAdd(code, row);
+        holy.push_back(row);
+        holyItems.push_back(Own(row.get(), 1));
+    }
+    PressTab(VxMenuCategory::MENU_CHARACTER);
+    Tap("grid_char_category", "HOLY");
+    Tap("pos_root_holy", "btn_open_holyoption");
+    engine::GameObject* popup = Find("pos_holy_option_popup");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->activeInHierarchy());
+    engine::GameObject* list = VxUtil::FindChild(popup, "sv_holy_stats", false);
+    ASSERT_NE(list, nullptr) << "the rows have no clip area";
+    const auto* clip = list->GetComponent<engine::ui::Panel>();
+    ASSERT_TRUE(clip && clip->clips()) << "sv_holy_stats does not clip";
+    auto* scroll = list->GetComponent<engine::ui::ScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    // The popup at -336 (the tab at -400): the area 620 x 310 at -361, on the 1080 x 1920 screen
+    // 75 to 1005 across and 186 to 651 up; the close button 90 square at (990, 703.5) over it, the
+    // frame 990 x 600 from 45 to 1035 across and 156 to 756 up.
+    const ScreenRect area = RectOf(clip->worldCorners());
+    EXPECT_NEAR(area.left, 75, 0.5f) << area;
+    EXPECT_NEAR(area.bottom, 186, 0.5f) << area;
+    EXPECT_NEAR(area.right, 1005, 0.5f) << area;
+    EXPECT_NEAR(area.top, 651, 0.5f) << area;
+    engine::GameObject* close = VxUtil::FindChild(popup, "btn_close_holyoption_popup", false);
+    ASSERT_NE(close, nullptr);
+    ASSERT_NE(EnabledBox(*close), nullptr);
+    const ScreenRect closeRect = DrawnRect(*close);
+    EXPECT_NEAR(closeRect.left, 945, 0.5f) << closeRect;
+    EXPECT_NEAR(closeRect.bottom, 658.5f, 0.5f) << closeRect;
+    const ScreenRect frame{45, 156, 1035, 756};
+    ASSERT_EQ(list->transform().childCount(), 1u);
+    engine::Transform& grid = *list->transform().GetChild(0);
+    ASSERT_EQ(grid.gameObject().name(), "grid_holy_stats");
+    ASSERT_EQ(grid.childCount(), 9u) << "one row an option kind";
+    engine::GameObject& first = grid.GetChild(0)->gameObject();
+    engine::GameObject& last = grid.GetChild(8)->gameObject();
+    // What each widget of the rows shows, cut to the area, lies in the frame clear of the close button.
+    const auto checkRows = [&] {
+        for (engine::ui::Widget* w : list->GetComponentsInChildren<engine::ui::Widget>()) {
+            if (!w->gameObject().activeInHierarchy()) continue;
+            const ScreenRect r = RectOf(w->worldCorners());
+            const ScreenRect shown{std::max(r.left, area.left), std::max(r.bottom, area.bottom),
+                                   std::min(r.right, area.right), std::min(r.top, area.top)};
+            const std::string name = PathBelow(w->gameObject(), *list);
+            if (shown.left >= shown.right || shown.bottom >= shown.top) {
+                EXPECT_FALSE(w->isVisible()) << name << " " << r << " is drawn outside the clip " << area;
+                continue;
+            }
+            EXPECT_TRUE(shown.left >= frame.left && shown.right <= frame.right && shown.bottom >= frame.bottom &&
+                        shown.top <= frame.top)
+                << name << " shows " << shown << " past the frame";
+            EXPECT_FALSE(shown.Overlaps(closeRect)) << name << " shows " << shown << " over the close button";
+        }
+    };
+    checkRows();
+    EXPECT_TRUE(Drawn(first));
+    EXPECT_FALSE(Drawn(last)) << "the ninth row is drawn past the clip area";
+
+    scroll->SetDragAmount(0, 1);
+    Step(1);
+    checkRows();
+    EXPECT_FALSE(Drawn(first)) << "the first row is drawn past the clip area's top";
+    EXPECT_TRUE(Drawn(last)) << "the last row does not scroll into the clip area";
+    engine::GameObject* hit = engine::ui::EventSystem::Raycast(
+        engine::Vector2((closeRect.left + closeRect.right) / 2, (closeRect.bottom + closeRect.top) / 2));
+    EXPECT_EQ(hit, close) << (hit ? PathOf(*hit) : std::string("nothing"));
+    ASSERT_TRUE(Click(PathOf(*close)));
+    Step(1);
+    EXPECT_FALSE(popup->activeInHierarchy()) << "the close button did not close the popup";
 }
 
 }  // namespace

@@ -155,6 +155,35 @@ public:
         }
         return cells;
     }
+    // The button's touch area lies at `expected`, takes every touch at its centre and near each corner,
+    // and overlaps no other shown control of `all` outside the clip areas.
+    void CheckButtonAt(engine::GameObject& button, const ScreenRect& expected,
+                       const std::vector<engine::GameObject*>& all) const {
+        const std::string& name = button.name();
+        const ScreenRect r = BoxRect(*EnabledBox(button));
+        EXPECT_NEAR(r.left, expected.left, 0.5f) << name << " " << r;
+        EXPECT_NEAR(r.bottom, expected.bottom, 0.5f) << name << " " << r;
+        EXPECT_NEAR(r.right, expected.right, 0.5f) << name << " " << r;
+        EXPECT_NEAR(r.top, expected.top, 0.5f) << name << " " << r;
+        const engine::test::UiResult touch = engine::test::CheckTouchable(PathOf(button));
+        EXPECT_TRUE(touch.ok()) << name << ": " << touch;
+        const float dx = (r.right - r.left) * 0.05f, dy = (r.top - r.bottom) * 0.05f;
+        for (const engine::Vector2 p :
+             {engine::Vector2((r.left + r.right) / 2, (r.bottom + r.top) / 2),
+              engine::Vector2(r.left + dx, r.bottom + dy), engine::Vector2(r.left + dx, r.top - dy),
+              engine::Vector2(r.right - dx, r.top - dy), engine::Vector2(r.right - dx, r.bottom + dy)}) {
+            engine::GameObject* hit = engine::ui::EventSystem::Raycast(p);
+            EXPECT_EQ(hit, &button) << name << " at (" << p.x << ", " << p.y << ") hits "
+                                    << (hit ? PathOf(*hit) : std::string("nothing"));
+        }
+        for (engine::GameObject* other : all) {
+            if (!other->activeInHierarchy() || !EnabledBox(*other) || Related(button, *other) ||
+                ClipAbove(*other, master->gameObject()))
+                continue;
+            EXPECT_FALSE(r.Overlaps(BoxRect(*EnabledBox(*other))))
+                << name << " " << r << " overlaps " << PathOf(*other);
+        }
+    }
     void PressTab(VxMenuCategory tab) {
         engine::GameObject* button = master->GetMenuButton(tab);
         ASSERT_NE(button, nullptr);
@@ -659,29 +688,7 @@ TEST_F(MasterWindowLayoutTest, SideButtonsAndTheChatLineLieClearOfTheSkillStrips
             ASSERT_NE(button, nullptr) << b.name;
             ASSERT_TRUE(button->activeInHierarchy()) << b.name << " is not shown";
             ASSERT_NE(EnabledBox(*button), nullptr) << b.name;
-            const ScreenRect r = BoxRect(*EnabledBox(*button));
-            EXPECT_NEAR(r.left, b.rect.left, 0.5f) << b.name << " " << r;
-            EXPECT_NEAR(r.bottom, b.rect.bottom, 0.5f) << b.name << " " << r;
-            EXPECT_NEAR(r.right, b.rect.right, 0.5f) << b.name << " " << r;
-            EXPECT_NEAR(r.top, b.rect.top, 0.5f) << b.name << " " << r;
-            const engine::test::UiResult touch = engine::test::CheckTouchable(PathOf(*button));
-            EXPECT_TRUE(touch.ok()) << b.name << ": " << touch;
-            const float dx = (r.right - r.left) * 0.05f, dy = (r.top - r.bottom) * 0.05f;
-            for (const engine::Vector2 p :
-                 {engine::Vector2((r.left + r.right) / 2, (r.bottom + r.top) / 2),
-                  engine::Vector2(r.left + dx, r.bottom + dy), engine::Vector2(r.left + dx, r.top - dy),
-                  engine::Vector2(r.right - dx, r.top - dy), engine::Vector2(r.right - dx, r.bottom + dy)}) {
-                engine::GameObject* hit = engine::ui::EventSystem::Raycast(p);
-                EXPECT_EQ(hit, button) << b.name << " at (" << p.x << ", " << p.y << ") hits "
-                                       << (hit ? PathOf(*hit) : std::string("nothing"));
-            }
-            for (engine::GameObject* other : all) {
-                if (!other->activeInHierarchy() || !EnabledBox(*other) || Related(*button, *other) ||
-                    ClipAbove(*other, master->gameObject()))
-                    continue;
-                EXPECT_FALSE(r.Overlaps(BoxRect(*EnabledBox(*other))))
-                    << b.name << " " << r << " overlaps " << PathOf(*other);
-            }
+            CheckButtonAt(*button, b.rect, all);
             const ScreenRect drawn = DrawnRect(*button);
             for (engine::GameObject* cell : cells) {
                 EXPECT_FALSE(drawn.Overlaps(DrawnRect(*cell)))
@@ -793,7 +800,8 @@ TEST_F(MasterWindowLayoutTest, DropRowLiesClearOfTheStripsAndEveryControl) {
         const std::vector<engine::GameObject*> cells = ShownStripCells();
         ASSERT_EQ(cells.size(), s.cells) << "the shown strip's cells";
         for (engine::GameObject* cell : cells)
-            if (engine::GameObject* hint = VxUtil::FindChild(cell, "pos_unequip_desc", true)) hint->SetActive(true);
+            if (engine::GameObject* hint = VxUtil::FindChild(cell, "pos_unequip_desc", true))
+                hint->SetActive(true);
         const std::vector<engine::GameObject*> controls = ControlsOutside(*grid);
         const ScreenRect text = RectOf(captionLabel->worldCorners());
         for (std::size_t i = 0; i < 6; ++i) {
@@ -807,11 +815,11 @@ TEST_F(MasterWindowLayoutTest, DropRowLiesClearOfTheStripsAndEveryControl) {
             EXPECT_NEAR(r.bottom, 1003.5f, 0.5f) << drop.name() << " " << r;
             EXPECT_NEAR(r.top, 1087.5f, 0.5f) << drop.name() << " " << r;
             for (engine::GameObject* cell : cells)
-                EXPECT_FALSE(r.Overlaps(DrawnRect(*cell)))
-                    << drop.name() << " " << r << " is drawn over " << PathOf(*cell) << " " << DrawnRect(*cell);
+                EXPECT_FALSE(r.Overlaps(DrawnRect(*cell))) << drop.name() << " " << r << " is drawn over "
+                                                           << PathOf(*cell) << " " << DrawnRect(*cell);
             for (engine::GameObject* other : controls)
-                EXPECT_FALSE(r.Overlaps(DrawnRect(*other)))
-                    << drop.name() << " " << r << " is drawn over " << PathOf(*other) << " " << DrawnRect(*other);
+                EXPECT_FALSE(r.Overlaps(DrawnRect(*other))) << drop.name() << " " << r << " is drawn over "
+                                                            << PathOf(*other) << " " << DrawnRect(*other);
             EXPECT_FALSE(r.Overlaps(text)) << drop.name() << " " << r << " meets the chat caption " << text;
         }
     }
@@ -838,12 +846,21 @@ TEST_F(MasterWindowLayoutTest, TheOpenedTopMenuListLiesClearOfEveryControl) {
     const Menu menus[] = {
         {0,
          "pos_top_menu",
-         {{"btn_achievement", 0, 0}, {"btn_attendance", 1, 0}, {"btn_rank", 2, 0}, {"btn_power_saving", 0, 1},
-          {"btn_noti", 1, 1}, {"btn_event", 2, 1}, {"btn_game_setting", 2, 2}}},
+         {{"btn_achievement", 0, 0},
+          {"btn_attendance", 1, 0},
+          {"btn_rank", 2, 0},
+          {"btn_power_saving", 0, 1},
+          {"btn_noti", 1, 1},
+          {"btn_event", 2, 1},
+          {"btn_game_setting", 2, 2}}},
         {1,
          "pos_top_menu_global",
-         {{"btn_achievement", 0, 0}, {"btn_attendance", 1, 0}, {"btn_rank", 2, 0}, {"btn_power_saving", 0, 1},
-          {"btn_event", 1, 1}, {"btn_game_setting", 2, 1}}},
+         {{"btn_achievement", 0, 0},
+          {"btn_attendance", 1, 0},
+          {"btn_rank", 2, 0},
+          {"btn_power_saving", 0, 1},
+          {"btn_event", 1, 1},
+          {"btn_game_setting", 2, 1}}},
     };
     VxGameInfo* game = VxGameInfo::Instance();
     ASSERT_NE(game, nullptr);
@@ -886,29 +903,13 @@ TEST_F(MasterWindowLayoutTest, TheOpenedTopMenuListLiesClearOfEveryControl) {
                 ASSERT_NE(button, nullptr) << b.name;
                 ASSERT_TRUE(button->activeInHierarchy()) << b.name;
                 ASSERT_NE(EnabledBox(*button), nullptr) << b.name;
-                const ScreenRect r = BoxRect(*EnabledBox(*button));
-                EXPECT_NEAR(r.left, columns[b.column] - 52.5f, 0.5f) << b.name << " " << r;
-                EXPECT_NEAR(r.right, columns[b.column] + 52.5f, 0.5f) << b.name << " " << r;
-                EXPECT_NEAR(r.bottom, rows[b.row] - 52.5f, 0.5f) << b.name << " " << r;
-                EXPECT_NEAR(r.top, rows[b.row] + 52.5f, 0.5f) << b.name << " " << r;
-                const engine::test::UiResult touch = engine::test::CheckTouchable(PathOf(*button));
-                EXPECT_TRUE(touch.ok()) << b.name << ": " << touch;
-                const float dx = (r.right - r.left) * 0.05f, dy = (r.top - r.bottom) * 0.05f;
-                for (const engine::Vector2 p :
-                     {engine::Vector2((r.left + r.right) / 2, (r.bottom + r.top) / 2),
-                      engine::Vector2(r.left + dx, r.bottom + dy), engine::Vector2(r.left + dx, r.top - dy),
-                      engine::Vector2(r.right - dx, r.top - dy), engine::Vector2(r.right - dx, r.bottom + dy)}) {
-                    engine::GameObject* hit = engine::ui::EventSystem::Raycast(p);
-                    EXPECT_EQ(hit, button) << b.name << " at (" << p.x << ", " << p.y << ") hits "
-                                           << (hit ? PathOf(*hit) : std::string("nothing"));
-                }
+                const float x = columns[b.column], y = rows[b.row];
+                CheckButtonAt(*button, {x - 52.5f, y - 52.5f, x + 52.5f, y + 52.5f}, all);
                 const ScreenRect drawn = DrawnRect(*button);
                 for (engine::GameObject* other : all) {
                     if (!other->activeInHierarchy() || !EnabledBox(*other) || Related(*button, *other) ||
                         ClipAbove(*other, master->gameObject()))
                         continue;
-                    EXPECT_FALSE(r.Overlaps(BoxRect(*EnabledBox(*other))))
-                        << b.name << " " << r << " overlaps " << PathOf(*other);
                     EXPECT_FALSE(drawn.Overlaps(DrawnRect(*other)))
                         << b.name << " drawn " << drawn << " meets " << PathOf(*other) << " drawn "
                         << DrawnRect(*other);
@@ -997,8 +998,8 @@ TEST_F(MasterWindowLayoutTest, HolyOptionsPopupClipsItsRowsUnderTheCloseButton) 
                 EXPECT_FALSE(w->isVisible()) << name << " " << r << " is drawn outside the clip " << area;
                 continue;
             }
-            EXPECT_TRUE(shown.left >= frame.left && shown.right <= frame.right && shown.bottom >= frame.bottom &&
-                        shown.top <= frame.top)
+            EXPECT_TRUE(shown.left >= frame.left && shown.right <= frame.right &&
+                        shown.bottom >= frame.bottom && shown.top <= frame.top)
                 << name << " shows " << shown << " past the frame";
             EXPECT_FALSE(shown.Overlaps(closeRect)) << name << " shows " << shown << " over the close button";
         }

@@ -122,18 +122,10 @@ public:
     }
     // What a control draws: its collider and every shown widget of it and its children.
     ScreenRect DrawnRect(engine::GameObject& obj) const {
-        ScreenRect r = BoxRect(*EnabledBox(obj));
-        for (engine::ui::Widget* w : obj.GetComponentsInChildren<engine::ui::Widget>()) {
-            if (!w->gameObject().activeInHierarchy()) continue;
-            const ScreenRect d = RectOf(w->worldCorners());
-            r.left = std::min(r.left, d.left), r.right = std::max(r.right, d.right);
-            r.bottom = std::min(r.bottom, d.bottom), r.top = std::max(r.top, d.top);
-        }
-        return r;
+        return WidgetsRect(obj, BoxRect(*EnabledBox(obj)));
     }
     // What an object draws when it takes no touch: every shown widget of it and its children.
-    ScreenRect WidgetsRect(engine::GameObject& obj) const {
-        ScreenRect r{1e9f, 1e9f, -1e9f, -1e9f};
+    ScreenRect WidgetsRect(engine::GameObject& obj, ScreenRect r = {1e9f, 1e9f, -1e9f, -1e9f}) const {
         for (engine::ui::Widget* w : obj.GetComponentsInChildren<engine::ui::Widget>()) {
             if (!w->gameObject().activeInHierarchy()) continue;
             const ScreenRect d = RectOf(w->worldCorners());
@@ -155,16 +147,20 @@ public:
         }
         return cells;
     }
+    // Each edge of `r` within half a pixel of `expected`'s.
+    static void ExpectEdges(const ScreenRect& r, const ScreenRect& expected, const std::string& what) {
+        EXPECT_NEAR(r.left, expected.left, 0.5f) << what << " " << r;
+        EXPECT_NEAR(r.bottom, expected.bottom, 0.5f) << what << " " << r;
+        EXPECT_NEAR(r.right, expected.right, 0.5f) << what << " " << r;
+        EXPECT_NEAR(r.top, expected.top, 0.5f) << what << " " << r;
+    }
     // The button's touch area lies at `expected`, takes every touch at its centre and near each corner,
     // and overlaps no other shown control of `all` outside the clip areas.
     void CheckButtonAt(engine::GameObject& button, const ScreenRect& expected,
                        const std::vector<engine::GameObject*>& all) const {
         const std::string& name = button.name();
         const ScreenRect r = BoxRect(*EnabledBox(button));
-        EXPECT_NEAR(r.left, expected.left, 0.5f) << name << " " << r;
-        EXPECT_NEAR(r.bottom, expected.bottom, 0.5f) << name << " " << r;
-        EXPECT_NEAR(r.right, expected.right, 0.5f) << name << " " << r;
-        EXPECT_NEAR(r.top, expected.top, 0.5f) << name << " " << r;
+        ExpectEdges(r, expected, name);
         const engine::test::UiResult touch = engine::test::CheckTouchable(PathOf(button));
         EXPECT_TRUE(touch.ok()) << name << ": " << touch;
         const float dx = (r.right - r.left) * 0.05f, dy = (r.top - r.bottom) * 0.05f;
@@ -211,20 +207,22 @@ public:
         Row(3, "다이아");
         AddCostumeProduct(12, "sale skin", "다이아", 1000);
     }
+    // A first-tier holy item held once of its five.
+    void AddHolyItem(std::int32_t code) {
+        auto row = std::make_shared<VxItemData>();
+        row->Code = code;
+        row->Name = "holy " + std::to_string(code);
+        row->SubKind = VxItemSubKind::HOLY_LV_1;
+        row->MaxCount = 5;
+        dm->ItemTables().m_itemDataTable.TryAdd(code, row);
+        dm->ItemTables().m_holyItemDataTable.push_back(row);
+        holyItems.push_back(Own(row.get(), 1));
+    }
     // A holy tier of two items, each held once of its five; the tier's transcend costs gold.
     void HolyTier() {
         auto& holy = dm->ItemTables().m_holyItemDataTable;
         holy.clear();
-        for (std::int32_t code : {4100, 4101}) {
-            auto row = std::make_shared<VxItemData>();
-            row->Code = code;
-            row->Name = "holy " + std::to_string(code);
-            row->SubKind = VxItemSubKind::HOLY_LV_1;
-            row->MaxCount = 5;
-            dm->ItemTables().m_itemDataTable.TryAdd(code, row);
-            holy.push_back(row);
-            holyItems.push_back(Own(row.get(), 1));
-        }
+        for (std::int32_t code : {4100, 4101}) AddHolyItem(code);
         auto transcend = std::make_shared<VxItemTranscendHolyData>();
         transcend->SubKind = VxItemSubKind::HOLY_LV_1;
         transcend->Materials = {{"골드", 50}};
@@ -944,14 +942,7 @@ TEST_F(MasterWindowLayoutTest, HolyOptionsPopupClipsItsRowsUnderTheCloseButton) 
         link->Code = code;
         link->OptionNames = {name};
         dm->ItemTables().m_itemOptionLinkTable.TryAdd(code, link);
-        auto row = std::make_shared<VxItemData>();
-        row->Code = code;
-        row->Name = "holy " + std::to_string(code);
-        row->SubKind = VxItemSubKind::HOLY_LV_1;
-        row->MaxCount = 5;
-        dm->ItemTables().m_itemDataTable.TryAdd(code, row);
-        holy.push_back(row);
-        holyItems.push_back(Own(row.get(), 1));
+        AddHolyItem(code);
     }
     PressTab(VxMenuCategory::MENU_CHARACTER);
     Tap("grid_char_category", "HOLY");
@@ -969,10 +960,7 @@ TEST_F(MasterWindowLayoutTest, HolyOptionsPopupClipsItsRowsUnderTheCloseButton) 
     // 75 to 1005 across and 186 to 651 up; the close button 90 square at (990, 703.5) over it, the
     // frame 990 x 600 from 45 to 1035 across and 156 to 756 up.
     const ScreenRect area = RectOf(clip->worldCorners());
-    EXPECT_NEAR(area.left, 75, 0.5f) << area;
-    EXPECT_NEAR(area.bottom, 186, 0.5f) << area;
-    EXPECT_NEAR(area.right, 1005, 0.5f) << area;
-    EXPECT_NEAR(area.top, 651, 0.5f) << area;
+    ExpectEdges(area, {75, 186, 1005, 651}, "the clip area");
     engine::GameObject* close = VxUtil::FindChild(popup, "btn_close_holyoption_popup", false);
     ASSERT_NE(close, nullptr);
     ASSERT_NE(EnabledBox(*close), nullptr);

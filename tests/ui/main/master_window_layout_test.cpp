@@ -229,6 +229,15 @@ public:
         dm->EnchantTables().m_itemTranscendHolyTable.TryAdd(VxItemSubKind::HOLY_LV_1, transcend);
     }
 
+    // The holy page's options popup, opened as the player opens it; null when it did not open.
+    engine::GameObject* OpenHolyOptions() {
+        PressTab(VxMenuCategory::MENU_CHARACTER);
+        Tap("grid_char_category", "HOLY");
+        Tap("pos_root_holy", "btn_open_holyoption");
+        engine::GameObject* popup = Find("pos_holy_option_popup");
+        return popup && popup->activeInHierarchy() ? popup : nullptr;
+    }
+
     static constexpr std::int32_t kHeldSkin = 901;
     static constexpr std::int32_t kSaleSkin = 902;
     std::vector<std::shared_ptr<VxItemInfo>> holyItems;
@@ -713,12 +722,8 @@ TEST_F(MasterWindowLayoutTest, SideButtonsAndTheChatLineLieClearOfTheSkillStrips
 // touch and closes it, and the page's controls take touches again.
 TEST_F(MasterWindowLayoutTest, HolyOptionsPopupTakesEveryTouchOfTheScreen) {
     HolyTier();
-    PressTab(VxMenuCategory::MENU_CHARACTER);
-    Tap("grid_char_category", "HOLY");
-    Tap("pos_root_holy", "btn_open_holyoption");
-    engine::GameObject* popup = Find("pos_holy_option_popup");
-    ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(popup->activeInHierarchy());
+    engine::GameObject* popup = OpenHolyOptions();
+    ASSERT_NE(popup, nullptr) << "the holy options popup did not open";
     engine::GameObject* dim = VxUtil::FindChild(popup, "spr_dim", false);
     ASSERT_NE(dim, nullptr);
     ASSERT_NE(EnabledBox(*dim), nullptr);
@@ -944,12 +949,8 @@ TEST_F(MasterWindowLayoutTest, HolyOptionsPopupClipsItsRowsUnderTheCloseButton) 
         dm->ItemTables().m_itemOptionLinkTable.TryAdd(code, link);
         AddHolyItem(code);
     }
-    PressTab(VxMenuCategory::MENU_CHARACTER);
-    Tap("grid_char_category", "HOLY");
-    Tap("pos_root_holy", "btn_open_holyoption");
-    engine::GameObject* popup = Find("pos_holy_option_popup");
-    ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(popup->activeInHierarchy());
+    engine::GameObject* popup = OpenHolyOptions();
+    ASSERT_NE(popup, nullptr) << "the holy options popup did not open";
     engine::GameObject* list = VxUtil::FindChild(popup, "sv_holy_stats", false);
     ASSERT_NE(list, nullptr) << "the rows have no clip area";
     const auto* clip = list->GetComponent<engine::ui::Panel>();

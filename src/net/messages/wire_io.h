@@ -56,9 +56,6 @@ inline constexpr std::size_t kVxWireMaxListCount = 65535;
 [[gnu::always_inline]] inline void VxWireRead(VxPacketReader& r, double& v) {
     r.ReadDouble(v);
 }
-inline void VxWireRead(VxPacketReader& r, std::string& v) {
-    r.ReadString(v);
-}
 inline void VxWireRead(VxPacketReader& r, VxWireText& v) {
     r.ReadString(v);
 }
@@ -94,9 +91,6 @@ void VxWireRead(VxPacketReader& r, T& v) {
 }
 [[gnu::always_inline]] inline void VxWireWrite(VxPacketWriter& w, double v) {
     w.WriteDouble(v);
-}
-inline void VxWireWrite(VxPacketWriter& w, const std::string& v) {
-    w.WriteString(std::string_view(v));
 }
 inline void VxWireWrite(VxPacketWriter& w, const VxWireText& v) {
     w.WriteString(std::string_view(v.str()));
@@ -168,25 +162,11 @@ requires std::is_arithmetic_v<T>
     in.Reload();
 }
 
-[[gnu::always_inline]] inline void VxWireReadIn(VxWireIn& in, std::string& v) {
+// A text keeps the wire's bytes (VxWireText converts them when it is first used).
+[[gnu::always_inline]] inline void VxWireReadIn(VxWireIn& in, VxWireText& v) {
     if (const std::uint8_t* next = VxPacketReader::DecodeString(in.at, in.end, v)) [[likely]] {
         in.at = next;
         return;
-    }
-    in.Sync();
-    in.reader.ReadString(v);  // fails, the position at the string
-    in.Reload();
-}
-
-// A text keeps the wire's bytes (VxWireText converts them when it is first used).
-[[gnu::always_inline]] inline void VxWireReadIn(VxWireIn& in, VxWireText& v) {
-    if (in.end - in.at >= 2) [[likely]] {
-        const std::uint16_t count = VxLittleEndian::Load<std::uint16_t>(in.at);
-        if (in.end - in.at - 2 >= count) [[likely]] {
-            v.AssignWire(in.at + 2, count);
-            in.at += 2 + count;
-            return;
-        }
     }
     in.Sync();
     in.reader.ReadString(v);  // fails, the position at the string
@@ -255,7 +235,9 @@ requires std::is_arithmetic_v<T>
     out.Reload();
 }
 
-[[gnu::always_inline]] inline void VxWireWriteIn(VxWireOut& out, const std::string& v) {
+
+[[gnu::always_inline]] inline void VxWireWriteIn(VxWireOut& out, const VxWireText& text) {
+    const std::string& v = text.str();
     if (std::uint8_t* next = VxPacketWriter::EncodeString(out.at, out.end, v)) [[likely]] {
         out.at = next;
         return;
@@ -263,10 +245,6 @@ requires std::is_arithmetic_v<T>
     out.Sync();
     out.writer.WriteString(std::string_view(v));  // the checked encoding, or its failure
     out.Reload();
-}
-
-[[gnu::always_inline]] inline void VxWireWriteIn(VxWireOut& out, const VxWireText& v) {
-    VxWireWriteIn(out, v.str());
 }
 
 template <class T>

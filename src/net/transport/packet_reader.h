@@ -71,6 +71,8 @@ public:
     // returns the point past it, or null (out untouched) when it does not lie before end.
     static const std::uint8_t* DecodeString(const std::uint8_t* at, const std::uint8_t* end,
                                             std::string& out);
+    static const std::uint8_t* DecodeString(const std::uint8_t* at, const std::uint8_t* end,
+                                            VxWireText& out);
     const std::uint8_t* Cursor() const { return m_bytes + m_baseOffset + m_position; }
     const std::uint8_t* End() const { return m_bytes + m_baseOffset + m_length; }
     void MoveTo(const std::uint8_t* at) {
@@ -101,6 +103,8 @@ private:
     [[noreturn]] static void OutOfBounds();
     // The count and the bytes of a string; on failure the position is back at its start.
     const std::uint8_t* TakeString(std::uint16_t& count);
+    // The bytes of the string at `at` (its byte count in count), or null when they do not lie before end.
+    static const std::uint8_t* StringAt(const std::uint8_t* at, const std::uint8_t* end, std::uint16_t& count);
 
     const std::uint8_t* m_bytes = nullptr;
     std::int32_t m_position = 0;
@@ -108,11 +112,27 @@ private:
     std::int32_t m_length = 0;
 };
 
+inline const std::uint8_t* VxPacketReader::StringAt(const std::uint8_t* at, const std::uint8_t* end,
+                                                    std::uint16_t& count) {
+    if (end - at < 2) return nullptr;
+    count = VxLittleEndian::Load<std::uint16_t>(at);
+    return end - at - 2 < count ? nullptr : at + 2;
+}
+
 inline const std::uint8_t* VxPacketReader::DecodeString(const std::uint8_t* at, const std::uint8_t* end,
                                                         std::string& out) {
-    if (end - at < 2) return nullptr;
-    const std::uint16_t count = VxLittleEndian::Load<std::uint16_t>(at);
-    if (end - at - 2 < count) return nullptr;
-    engine::text::Utf16LEToUtf8(at + 2, count, out);
-    return at + 2 + count;
+    std::uint16_t count = 0;
+    const std::uint8_t* text = StringAt(at, end, count);
+    if (!text) return nullptr;
+    engine::text::Utf16LEToUtf8(text, count, out);
+    return text + count;
+}
+
+inline const std::uint8_t* VxPacketReader::DecodeString(const std::uint8_t* at, const std::uint8_t* end,
+                                                        VxWireText& out) {
+    std::uint16_t count = 0;
+    const std::uint8_t* text = StringAt(at, end, count);
+    if (!text) return nullptr;
+    out.AssignWire(text, count);
+    return text + count;
 }

@@ -27,7 +27,7 @@ T ReadAll(const std::vector<std::uint8_t>& bytes) {
 
 std::vector<std::uint8_t> StringBytes(const std::string& text) {
     wiretest::BigWriter writer;
-    VxWireWrite(*writer, text);
+    VxWireWrite(*writer, VxWireText(text));
     auto written = writer->Written();
     return {written.begin(), written.end()};
 }
@@ -48,7 +48,7 @@ TEST(WireRecords, StringsAreCountedUtf16) {
         EXPECT_EQ(ToHex(StringBytes(c.text)), c.hex) << c.text;
         const auto bytes = Hex(c.hex);
         VxPacketReader reader = ReaderOf(bytes);
-        std::string back;
+        VxWireText back;
         VxWireRead(reader, back);
         EXPECT_EQ(back, c.text);
         EXPECT_EQ(reader.Remaining(), 0);

@@ -6,7 +6,7 @@
 // Storage: VxNewRecord makes a record in its type's pool of the manager: the manager's slot for the
 // type holds the block being filled (no pool object of its own). Records come from blocks of many; the
 // first block a table needs is sized for the rows still to come (VxDataManager::RowsLeftInParse), so a
-// table's records usually take one allocation, side by side, with their shared pointers' bookkeeping.
+// table's records usually take one allocation, side by side.
 // Each record's shared pointer shares ownership of its block: a record never moves, and its block lives
 // while the manager holds it or any caller keeps one of its records.
 // Holdings and lists a row reader fills through VxAddRow, vxrow::AddUnique or VxAppendRow are sized
@@ -26,46 +26,16 @@
 #include "data/reader/table_types.h"
 
 // The block of a record pool being filled (VxNewRecord keeps one per record type in the manager): a
-// new block, when one is needed, holds the rows still to come of the table being read. Its records lie
-// after the shared pointer's own bookkeeping, in one allocation.
+// new block, when one is needed, holds the rows still to come of the table being read.
 template <class T>
 class VxRecordBlock {
-    // Allocates what the shared pointer asks for, then room for a block's records after it, and tells
-    // the block where they start (*records, read by the block's constructor, which runs afterwards).
-    template <class U>
-    struct WithRecords {
-        using value_type = U;
-        static constexpr std::size_t kAlign =
-            std::max(alignof(T), std::size_t{__STDCPP_DEFAULT_NEW_ALIGNMENT__});
-        std::size_t recordCount;
-        T** records;
-        WithRecords(std::size_t n, T** out) : recordCount(n), records(out) {}
-        template <class O>
-        WithRecords(const WithRecords<O>& other) : recordCount(other.recordCount), records(other.records) {}
-        static std::size_t RecordsOffset(std::size_t n) {
-            return (n * sizeof(U) + alignof(T) - 1) / alignof(T) * alignof(T);
-        }
-        U* allocate(std::size_t n) {
-            auto* raw = static_cast<std::byte*>(
-                ::operator new(RecordsOffset(n) + recordCount * sizeof(T), std::align_val_t{kAlign}));
-            *records = reinterpret_cast<T*>(raw + RecordsOffset(n));
-            return reinterpret_cast<U*>(raw);
-        }
-        void deallocate(U* p, std::size_t) {
-            ::operator delete(static_cast<void*>(p), std::align_val_t{kAlign});
-        }
-        template <class O>
-        friend bool operator==(const WithRecords&, const WithRecords<O>&) {
-            return true;
-        }
-    };
-
 public:
-    VxRecordBlock(std::size_t n, T* const* records) : m_data(*records), m_capacity(n) {}
+    explicit VxRecordBlock(std::size_t n) : m_data(std::allocator<T>().allocate(n)), m_capacity(n) {}
     VxRecordBlock(const VxRecordBlock&) = delete;
     VxRecordBlock& operator=(const VxRecordBlock&) = delete;
     ~VxRecordBlock() {
         for (std::size_t i = m_count; i > 0; --i) std::destroy_at(m_data + i - 1);
+        std::allocator<T>().deallocate(m_data, m_capacity);
     }
 
     // The block in slot (made, or replaced by a new one when full), then a record made in it from args.
@@ -73,10 +43,7 @@ public:
     static std::shared_ptr<T> Make(std::shared_ptr<void>& slot, A&&... args) {
         auto* block = static_cast<VxRecordBlock*>(slot.get());
         if (!block || block->m_count == block->m_capacity) {
-            const std::size_t n = std::max(VxDataManager::RowsLeftInParse(), kSmallestBlock);
-            T* records = nullptr;
-            auto made =
-                std::allocate_shared<VxRecordBlock>(WithRecords<VxRecordBlock>(n, &records), n, &records);
+            auto made = std::make_shared<VxRecordBlock>(std::max(VxDataManager::RowsLeftInParse(), kSmallestBlock));
             block = made.get();
             slot = std::move(made);
         }

@@ -928,8 +928,9 @@ TEST_F(MasterWindowLayoutTest, TheOpenedTopMenuListLiesClearOfEveryControl) {
 }
 
 // The holy options popup with nine option rows, more than its frame shows: the rows scroll in a clip
-// area inside the frame and under the close button, the rows past it are not drawn, the list scrolled
-// to its end shows its last row, and the close button still takes its touch and closes the popup.
+// area inside the frame and under the close button, the rows past it are not drawn, a drag on a row
+// scrolls the list, the list scrolled to its end shows its last row, and the close button still takes
+// its touch and closes the popup.
 TEST_F(MasterWindowLayoutTest, HolyOptionsPopupClipsItsRowsUnderTheCloseButton) {
     auto& holy = dm->ItemTables().m_holyItemDataTable;
     holy.clear();
@@ -996,6 +997,16 @@ TEST_F(MasterWindowLayoutTest, HolyOptionsPopupClipsItsRowsUnderTheCloseButton) 
     checkRows();
     EXPECT_TRUE(Drawn(first));
     EXPECT_FALSE(Drawn(last)) << "the ninth row is drawn past the clip area";
+
+    // The player's drag on the first row, one row (48) up at 1.5 pixels a unit, moves the list by as much.
+    ASSERT_NE(EnabledBox(first), nullptr) << "the first row takes no drag";
+    const float before = BoxRect(*EnabledBox(first)).bottom;
+    const engine::test::UiResult dragged = Drag(PathOf(first), engine::Vector2(0, 48 * 1.5f));
+    ASSERT_TRUE(dragged.ok()) << dragged;
+    Step(2);
+    EXPECT_NEAR(BoxRect(*EnabledBox(first)).bottom - before, 48 * 1.5f, 1.0f);
+    EXPECT_TRUE(Drawn(grid.GetChild(1)->gameObject()));
+    checkRows();
 
     scroll->SetDragAmount(0, 1);
     Step(1);

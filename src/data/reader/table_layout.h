@@ -19,7 +19,10 @@
 //            return layout;
 //        }
 //      Fields may be wider than their column (an i32 into a 64-bit field, an i64 into an unsigned
-//      one, an f32 into a double); a conversion the helpers lack is a vxcol::Custom column.
+//      one, an f32 into a double); a conversion the helpers lack is a column
+//      `vxcol::Custom<VxFooData, &ReadFoo>("name", VxTypeWord::STR)`, ReadFoo taking the row's
+//      VxRowCursor (or the VxDataManager) and the record. Each column's read is part of its type, so a
+//      row's reads compile to one sequence, called once per row.
 //   2. Write the row reader as a member of VxDataManager: `auto row = std::make_shared<VxFooData>();
 //      VxFooData::Layout().Read(*this, *row);` then file it by the table's own rules (keys,
 //      registrations, drops), throwing VxTableParseError for a key a holding refuses.
@@ -112,7 +115,9 @@ struct VxRowReads {
     static std::int64_t I64(VxDataManager& dm) { return AtManager<std::int64_t, &VxRowReads::I64>(dm); }
     static float F32(VxDataManager& dm) { return AtManager<float, &VxRowReads::F32>(dm); }
     static VxRawText RawStr(VxDataManager& dm) { return AtManager<VxRawText, &VxRowReads::RawStr>(dm); }
-    static std::string_view Text(VxDataManager& dm, std::string& repaired) { return Text(RawStr(dm), repaired); }
+    static std::string_view Text(VxDataManager& dm, std::string& repaired) {
+        return Text(RawStr(dm), repaired);
+    }
     static std::string Str(VxDataManager& dm) { return AtManager<std::string, &VxRowReads::Str>(dm); }
     static void AssignStr(std::string& field, VxDataManager& dm) {
         VxRowCursor c = Open(dm);
@@ -128,7 +133,8 @@ struct VxRowReads {
         const std::int64_t next = pos + 2 + count;
         VxRawText raw;
         if (count >= 0 && next <= size) raw = {data + pos + 2, static_cast<std::size_t>(count)};
-        pos = std::clamp<std::int64_t>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        pos =
+            std::clamp<std::int64_t>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         return raw;
     }
     // The text of a str cell as StringAtOffset gives it, checked and trimmed once: a view into the file
@@ -163,7 +169,7 @@ struct VxRowReads {
 
 private:
     template <class T, T (*Read)(VxRowCursor&)>
-    static T AtManager(VxDataManager& dm) {
+    [[gnu::always_inline]] static T AtManager(VxDataManager& dm) {
         VxRowCursor c = Open(dm);
         auto value = Read(c);
         Store(c);
@@ -496,7 +502,8 @@ auto EntryName(std::string_view name) {
 template <auto M>
 auto EntryAmount(std::string_view name) {
     using Amount = decltype(detail::EntryOf<M>::amount);
-    return detail::Column<&detail::ReadEntryAmount<M>, detail::RecordOf<M>>(name, detail::AmountWord<Amount>());
+    return detail::Column<&detail::ReadEntryAmount<M>, detail::RecordOf<M>>(name,
+                                                                            detail::AmountWord<Amount>());
 }
 
 // One str per language into a list of texts, language index 0 first; into a list of VxRawText the
@@ -508,7 +515,7 @@ auto PerLanguage(std::string_view name) {
                       std::is_same_v<detail::FieldOf<M>, std::vector<VxRawText>>,
                   "a per-language column needs a list of texts");
     return detail::Column<&detail::ReadPerLanguage<M>, detail::RecordOf<M>>(name, VxTypeWord::STR,
-                                                                        VxColumnRepeat::PER_LANGUAGE);
+                                                                            VxColumnRepeat::PER_LANGUAGE);
 }
 
 // A column with a conversion of its own: Read reads one value of the type word through VxRowReads,

@@ -54,7 +54,8 @@ protected:
     // row and the manager's position after the row's read, also when it failed.
     bool Parse(const ByteBuilder& cells) {
         ByteBuilder b;
-        b.I32(1).Prefix().Raw(std::string_view(reinterpret_cast<const char*>(cells.bytes().data()), cells.size()));
+        b.I32(1).Prefix().Raw(
+            std::string_view(reinterpret_cast<const char*>(cells.bytes().data()), cells.size()));
         VxDataManager::RowReader reader = [this](int, int) {
             try {
                 Banded::Layout().Read(dm(), row);
@@ -95,7 +96,8 @@ TEST_F(TableLayoutTest, AnErrorNamesItsColumnAndLeavesThePositionWhereItsReadsSt
         int positionAfter;
     };
     const std::vector<Case> cases{
-        {"the manager's reader refuses", ByteBuilder().I32(1).I16(-1).Str("DARK"), "column 'band': band -1 is refused", 12},
+        {"the manager's reader refuses", ByteBuilder().I32(1).I16(-1).Str("DARK"),
+         "column 'band': band -1 is refused", 12},
         {"the column after it", ByteBuilder().I32(1).I16(3).Str("dark").Str("abc").I32(0),
          "column 'shade': 'dark' names no member", 18},
         {"a cell past the end", ByteBuilder().I32(1).I16(3).Str("PALE").Str("abc").I16(0),

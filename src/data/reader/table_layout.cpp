@@ -82,3 +82,7 @@ void VxRowReads::Skip(VxDataManager& dm, VxTypeWord type) {
             return;
     }
 }
+
+void VxThrowColumnError(const VxColumnInfo& column, const VxTableParseError& error) {
+    throw VxTableParseError("column '" + column.name + "': " + error.what());
+}

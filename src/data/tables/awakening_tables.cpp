@@ -25,13 +25,13 @@ const VxLayout<VxAbilityAwakeningGroupData>& VxAbilityAwakeningGroupData::Layout
 }
 
 namespace {
-void ReadAwakeningOptionNumber(VxDataManager& dm, VxAbilityAwakeningRow& r) {
+void ReadAwakeningOptionNumber(VxRowCursor& c, VxAbilityAwakeningRow& r) {
     r.data.Options.emplace_back();
-    r.data.Options.back().Number = VxRowReads::I32(dm);
+    r.data.Options.back().Number = VxRowReads::I32(c);
 }
-void ReadAwakeningOptionName(VxDataManager& dm, VxAbilityAwakeningRow& r) {
+void ReadAwakeningOptionName(VxRowCursor& c, VxAbilityAwakeningRow& r) {
     if (r.data.Options.empty()) throw VxTableParseError("an option name without its number");
-    VxRowReads::AssignStr(r.data.Options.back().OptionName, dm);
+    VxRowReads::AssignStr(r.data.Options.back().OptionName, c);
 }
 }  // namespace
 
@@ -47,12 +47,12 @@ const VxLayout<VxAbilityAwakeningRow>& VxAbilityAwakeningRow::Layout() {
         vxcol::Skip<R, W::I32>("number_6"),
         vxrow::In<&R::data, &D::Text7>("text_7"),
         vxrow::In<&R::data, &D::OptionName>("main_option"),
-        vxcol::Custom<R>("option_1_number", W::I32, &ReadAwakeningOptionNumber),
-        vxcol::Custom<R>("option_1", W::STR, &ReadAwakeningOptionName),
-        vxcol::Custom<R>("option_2_number", W::I32, &ReadAwakeningOptionNumber),
-        vxcol::Custom<R>("option_2", W::STR, &ReadAwakeningOptionName),
-        vxcol::Custom<R>("option_3_number", W::I32, &ReadAwakeningOptionNumber),
-        vxcol::Custom<R>("option_3", W::STR, &ReadAwakeningOptionName),
+        vxcol::Custom<R, &ReadAwakeningOptionNumber>("option_1_number", W::I32),
+        vxcol::Custom<R, &ReadAwakeningOptionName>("option_1", W::STR),
+        vxcol::Custom<R, &ReadAwakeningOptionNumber>("option_2_number", W::I32),
+        vxcol::Custom<R, &ReadAwakeningOptionName>("option_2", W::STR),
+        vxcol::Custom<R, &ReadAwakeningOptionNumber>("option_3_number", W::I32),
+        vxcol::Custom<R, &ReadAwakeningOptionName>("option_3", W::STR),
     };
     return layout;
 }

@@ -23,13 +23,13 @@ double VxEnchantStatValue::GetCost(std::int64_t level, std::int64_t count) const
 
 #define VX_MATERIAL(N)                               \
     vxcol::EntryName<&R::Materials>("material_" #N), \
-        vxcol::Custom<R>("material_" #N "_amount", W::I32, &ReadMaterialAmount<R>)
+        vxcol::Custom<R, &ReadMaterialAmount<R>>("material_" #N "_amount", W::I32)
 
 namespace {
 // Material amounts are i32 columns kept as 64-bit amounts.
 template <class R>
-void ReadMaterialAmount(VxDataManager& dm, R& r) {
-    const std::int32_t amount = VxRowReads::I32(dm);
+void ReadMaterialAmount(VxRowCursor& c, R& r) {
+    const std::int32_t amount = VxRowReads::I32(c);
     if (r.Materials.empty()) throw VxTableParseError("an entry amount without its item name");
     r.Materials.back().amount = amount;
 }

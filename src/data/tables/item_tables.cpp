@@ -14,9 +14,9 @@ using W = VxTypeWord;
 
 namespace {
 // Empty option-name columns are dropped.
-void ReadLinkOption(VxDataManager& dm, VxItemRow& r) {
+void ReadLinkOption(VxRowCursor& c, VxItemRow& r) {
     std::string repaired;
-    const std::string_view name = VxRowReads::Text(dm, repaired);
+    const std::string_view name = VxRowReads::Text(c, repaired);
     if (!name.empty()) vxcol::detail::Growing(r.link->OptionNames).emplace_back(name);
 }
 }  // namespace
@@ -53,12 +53,12 @@ const VxLayout<VxItemRow>& VxItemRow::Layout() {
         vxrow::InNumber<W::I16, &R::link, &L::Count25>("count_25"),
         vxrow::InNumber<W::I16, &R::link, &L::Count26>("count_26"),
         vxrow::In<&R::link, &L::Text27>("text_27"),
-        vxcol::Custom<R>("option_1", W::STR, &ReadLinkOption),
-        vxcol::Custom<R>("option_2", W::STR, &ReadLinkOption),
-        vxcol::Custom<R>("option_3", W::STR, &ReadLinkOption),
-        vxcol::Custom<R>("option_4", W::STR, &ReadLinkOption),
-        vxcol::Custom<R>("option_5", W::STR, &ReadLinkOption),
-        vxcol::Custom<R>("option_6", W::STR, &ReadLinkOption),
+        vxcol::Custom<R, &ReadLinkOption>("option_1", W::STR),
+        vxcol::Custom<R, &ReadLinkOption>("option_2", W::STR),
+        vxcol::Custom<R, &ReadLinkOption>("option_3", W::STR),
+        vxcol::Custom<R, &ReadLinkOption>("option_4", W::STR),
+        vxcol::Custom<R, &ReadLinkOption>("option_5", W::STR),
+        vxcol::Custom<R, &ReadLinkOption>("option_6", W::STR),
         vxrow::In<&R::link, &L::SetName>("set_name"),
     };
     return layout;
@@ -76,8 +76,8 @@ const VxLayout<VxItemTierData>& VxItemTierData::Layout() {
 
 namespace {
 template <int I>
-void ReadSetOption(VxDataManager& dm, VxItemSetData& r) {
-    VxRowReads::AssignStr(r.OptionNames[I], dm);
+void ReadSetOption(VxRowCursor& c, VxItemSetData& r) {
+    VxRowReads::AssignStr(r.OptionNames[I], c);
 }
 }  // namespace
 
@@ -87,13 +87,13 @@ const VxLayout<VxItemSetData>& VxItemSetData::Layout() {
         vxcol::Str<&R::Name>("name"),
         vxcol::I32<&R::Number2>("number_2"),
         vxcol::I16<&R::Number3>("number_3"),
-        vxcol::Custom<R>("option_2_pieces", W::STR, &ReadSetOption<0>),
-        vxcol::Custom<R>("option_3_pieces", W::STR, &ReadSetOption<1>),
-        vxcol::Custom<R>("option_4_pieces", W::STR, &ReadSetOption<2>),
-        vxcol::Custom<R>("option_5_pieces", W::STR, &ReadSetOption<3>),
-        vxcol::Custom<R>("option_6_pieces", W::STR, &ReadSetOption<4>),
-        vxcol::Custom<R>("option_7_pieces", W::STR, &ReadSetOption<5>),
-        vxcol::Custom<R>("option_8_pieces", W::STR, &ReadSetOption<6>),
+        vxcol::Custom<R, &ReadSetOption<0>>("option_2_pieces", W::STR),
+        vxcol::Custom<R, &ReadSetOption<1>>("option_3_pieces", W::STR),
+        vxcol::Custom<R, &ReadSetOption<2>>("option_4_pieces", W::STR),
+        vxcol::Custom<R, &ReadSetOption<3>>("option_5_pieces", W::STR),
+        vxcol::Custom<R, &ReadSetOption<4>>("option_6_pieces", W::STR),
+        vxcol::Custom<R, &ReadSetOption<5>>("option_7_pieces", W::STR),
+        vxcol::Custom<R, &ReadSetOption<6>>("option_8_pieces", W::STR),
     };
     return layout;
 }

@@ -23,8 +23,8 @@ bool VxItemRecipeData::HasMaterialOfSubKind(VxItemSubKind subKind) const {
 
 namespace {
 // Material amounts are i32 columns kept as 64-bit amounts.
-void ReadRecipeAmount(VxDataManager& dm, VxItemRecipeRow& r) {
-    const std::int32_t amount = VxRowReads::I32(dm);
+void ReadRecipeAmount(VxRowCursor& c, VxItemRecipeRow& r) {
+    const std::int32_t amount = VxRowReads::I32(c);
     if (r.materials.empty()) throw VxTableParseError("an entry amount without its item name");
     r.materials.back().amount = amount;
 }
@@ -32,7 +32,7 @@ void ReadRecipeAmount(VxDataManager& dm, VxItemRecipeRow& r) {
 
 #define VX_RECIPE_MATERIAL(N)                        \
     vxcol::EntryName<&R::materials>("material_" #N), \
-        vxcol::Custom<R>("material_" #N "_amount", W::I32, &ReadRecipeAmount)
+        vxcol::Custom<R, &ReadRecipeAmount>("material_" #N "_amount", W::I32)
 
 const VxLayout<VxItemRecipeRow>& VxItemRecipeRow::Layout() {
     using R = VxItemRecipeRow;

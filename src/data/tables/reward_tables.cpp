@@ -28,17 +28,17 @@ namespace {
 
 // The columns of the stage reward row read into its band.
 template <auto M>
-void ReadBandI32(VxDataManager& dm, VxStageRankRewardRow& row) {
-    (*row.reward).*M = VxRowReads::I32(dm);
+void ReadBandI32(VxRowCursor& c, VxStageRankRewardRow& row) {
+    (*row.reward).*M = VxRowReads::I32(c);
 }
 
-void ReadBandRewardName(VxDataManager& dm, VxStageRankRewardRow& row) {
+void ReadBandRewardName(VxRowCursor& c, VxStageRankRewardRow& row) {
     row.reward->rewards.emplace_back();
-    VxRowReads::AssignStr(row.reward->rewards.back().itemName, dm);
+    VxRowReads::AssignStr(row.reward->rewards.back().itemName, c);
 }
 
-void ReadBandRewardAmount(VxDataManager& dm, VxStageRankRewardRow& row) {
-    row.reward->rewards.back().amount = VxRowReads::I32(dm);
+void ReadBandRewardAmount(VxRowCursor& c, VxStageRankRewardRow& row) {
+    row.reward->rewards.back().amount = VxRowReads::I32(c);
 }
 
 }  // namespace
@@ -47,18 +47,18 @@ const VxLayout<VxStageRankRewardRow>& VxStageRankRewardRow::Layout() {
     using S = VxStageRankRewardRow;
     using T = VxTypeWord;
     static const VxLayout<S> layout{
-        vxcol::Custom<S>("id", T::I32, &ReadBandI32<&VxRankRewardData::id>),
+        vxcol::Custom<S, &ReadBandI32<&VxRankRewardData::id>>("id", T::I32),
         vxcol::I32<&S::group>("group"),
-        vxcol::Custom<S>("rank_from", T::I32, &ReadBandI32<&VxRankRewardData::rankFrom>),
-        vxcol::Custom<S>("rank_to", T::I32, &ReadBandI32<&VxRankRewardData::rankTo>),
-        vxcol::Custom<S>("reward_1", T::STR, &ReadBandRewardName),
-        vxcol::Custom<S>("reward_1_amount", T::I32, &ReadBandRewardAmount),
-        vxcol::Custom<S>("reward_2", T::STR, &ReadBandRewardName),
-        vxcol::Custom<S>("reward_2_amount", T::I32, &ReadBandRewardAmount),
-        vxcol::Custom<S>("reward_3", T::STR, &ReadBandRewardName),
-        vxcol::Custom<S>("reward_3_amount", T::I32, &ReadBandRewardAmount),
-        vxcol::Custom<S>("reward_4", T::STR, &ReadBandRewardName),
-        vxcol::Custom<S>("reward_4_amount", T::I32, &ReadBandRewardAmount),
+        vxcol::Custom<S, &ReadBandI32<&VxRankRewardData::rankFrom>>("rank_from", T::I32),
+        vxcol::Custom<S, &ReadBandI32<&VxRankRewardData::rankTo>>("rank_to", T::I32),
+        vxcol::Custom<S, &ReadBandRewardName>("reward_1", T::STR),
+        vxcol::Custom<S, &ReadBandRewardAmount>("reward_1_amount", T::I32),
+        vxcol::Custom<S, &ReadBandRewardName>("reward_2", T::STR),
+        vxcol::Custom<S, &ReadBandRewardAmount>("reward_2_amount", T::I32),
+        vxcol::Custom<S, &ReadBandRewardName>("reward_3", T::STR),
+        vxcol::Custom<S, &ReadBandRewardAmount>("reward_3_amount", T::I32),
+        vxcol::Custom<S, &ReadBandRewardName>("reward_4", T::STR),
+        vxcol::Custom<S, &ReadBandRewardAmount>("reward_4_amount", T::I32),
     };
     return layout;
 }

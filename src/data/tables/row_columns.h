@@ -29,36 +29,21 @@ using vxcol::detail::Growing;
 using vxcol::detail::ReadWord;
 using vxcol::detail::RecordOf;
 
-template <class T>
-void Assign(T& field, VxDataManager& dm, VxTypeWord word) {
+template <VxTypeWord W, class T>
+void Assign(T& field, VxRowCursor& c) {
     if constexpr (std::is_same_v<T, std::string>) {
-        VxRowReads::AssignStr(field, dm);
+        VxRowReads::AssignStr(field, c);
     } else if constexpr (std::is_same_v<T, bool>) {
-        field = VxRowReads::I32(dm) == 1;
+        field = VxRowReads::I32(c) == 1;
     } else if constexpr (std::is_enum_v<T>) {
         std::string repaired;
-        field = vxcol::detail::EnumOf<T>(VxRowReads::Text(dm, repaired));
+        field = vxcol::detail::EnumOf<T>(VxRowReads::Text(c, repaired));
     } else {
         static_assert(std::is_arithmetic_v<T>, "a number column needs a number field");
-        switch (word) {
-            case VxTypeWord::U8:
-                field = static_cast<T>(VxRowReads::U8(dm));
-                break;
-            case VxTypeWord::I16:
-                field = static_cast<T>(VxRowReads::I16(dm));
-                break;
-            case VxTypeWord::I32:
-                field = static_cast<T>(VxRowReads::I32(dm));
-                break;
-            case VxTypeWord::I64:
-                field = static_cast<T>(VxRowReads::I64(dm));
-                break;
-            case VxTypeWord::F32:
-                field = static_cast<T>(VxRowReads::F32(dm));
-                break;
-            case VxTypeWord::STR:
-                throw VxTableParseError("a number field read as text");
-        }
+        if constexpr (W == VxTypeWord::STR)
+            throw VxTableParseError("a number field read as text");
+        else
+            field = static_cast<T>(ReadWord<W>(c));
     }
 }
 
@@ -81,61 +66,61 @@ auto& PartOf(P& part) {
 }
 
 template <VxTypeWord W, auto Part, auto M>
-void ReadIn(VxDataManager& dm, RecordOf<Part>& r) {
-    Assign(PartOf(r.*Part).*M, dm, W);
+void ReadIn(VxRowCursor& c, RecordOf<Part>& r) {
+    Assign<W>(PartOf(r.*Part).*M, c);
 }
 
 template <VxTypeWord W, auto List, auto M>
-void ReadAppend(VxDataManager& dm, RecordOf<List>& r) {
+void ReadAppend(VxRowCursor& c, RecordOf<List>& r) {
     Growing(r.*List).emplace_back();
-    Assign((r.*List).back().*M, dm, W);
+    Assign<W>((r.*List).back().*M, c);
 }
 
 template <VxTypeWord W, auto List, auto M>
-void ReadLast(VxDataManager& dm, RecordOf<List>& r) {
+void ReadLast(VxRowCursor& c, RecordOf<List>& r) {
     if ((r.*List).empty()) throw VxTableParseError("an entry field without its entry");
-    Assign((r.*List).back().*M, dm, W);
+    Assign<W>((r.*List).back().*M, c);
 }
 
 template <VxTypeWord W, auto List>
-void ReadAppendValue(VxDataManager& dm, RecordOf<List>& r) {
+void ReadAppendValue(VxRowCursor& c, RecordOf<List>& r) {
     using Value = typename FieldOf<List>::value_type;
-    Growing(r.*List).push_back(static_cast<Value>(ReadWord<W>(dm)));
+    Growing(r.*List).push_back(static_cast<Value>(ReadWord<W>(c)));
 }
 }  // namespace detail
 
 // A field of the member record Part: a number read as W.
 template <VxTypeWord W, auto Part, auto M>
-VxColumn<detail::RecordOf<Part>> InNumber(std::string_view name) {
-    return vxcol::Custom<detail::RecordOf<Part>>(name, W, &detail::ReadIn<W, Part, M>);
+auto InNumber(std::string_view name) {
+    return vxcol::Custom<detail::RecordOf<Part>, &detail::ReadIn<W, Part, M>>(name, W);
 }
 // A text, an enumeration member name or an i32 flag (1 = true), by the field's type.
 template <auto Part, auto M>
-VxColumn<detail::RecordOf<Part>> In(std::string_view name) {
+auto In(std::string_view name) {
     return InNumber<detail::WordOf<detail::FieldOf<M>>(), Part, M>(name);
 }
 
 template <VxTypeWord W, auto List, auto M>
-VxColumn<detail::RecordOf<List>> AppendNumber(std::string_view name) {
-    return vxcol::Custom<detail::RecordOf<List>>(name, W, &detail::ReadAppend<W, List, M>);
+auto AppendNumber(std::string_view name) {
+    return vxcol::Custom<detail::RecordOf<List>, &detail::ReadAppend<W, List, M>>(name, W);
 }
 template <auto List, auto M>
-VxColumn<detail::RecordOf<List>> Append(std::string_view name) {
+auto Append(std::string_view name) {
     return AppendNumber<detail::WordOf<detail::FieldOf<M>>(), List, M>(name);
 }
 
 template <VxTypeWord W, auto List, auto M>
-VxColumn<detail::RecordOf<List>> LastNumber(std::string_view name) {
-    return vxcol::Custom<detail::RecordOf<List>>(name, W, &detail::ReadLast<W, List, M>);
+auto LastNumber(std::string_view name) {
+    return vxcol::Custom<detail::RecordOf<List>, &detail::ReadLast<W, List, M>>(name, W);
 }
 template <auto List, auto M>
-VxColumn<detail::RecordOf<List>> Last(std::string_view name) {
+auto Last(std::string_view name) {
     return LastNumber<detail::WordOf<detail::FieldOf<M>>(), List, M>(name);
 }
 
 template <VxTypeWord W, auto List>
-VxColumn<detail::RecordOf<List>> AppendValue(std::string_view name) {
-    return vxcol::Custom<detail::RecordOf<List>>(name, W, &detail::ReadAppendValue<W, List>);
+auto AppendValue(std::string_view name) {
+    return vxcol::Custom<detail::RecordOf<List>, &detail::ReadAppendValue<W, List>>(name, W);
 }
 
 // ---- filing ----

@@ -29,8 +29,8 @@ const VxLayout<VxSlotExpansionData>& VxSlotExpansionData::Layout() {
 }
 
 namespace {
-void ReadCollectionItem(VxDataManager& dm, VxItemCollectionRow& r) {
-    r.data.ItemNames.push_back(VxRowReads::Str(dm));
+void ReadCollectionItem(VxRowCursor& c, VxItemCollectionRow& r) {
+    r.data.ItemNames.push_back(VxRowReads::Str(c));
 }
 }  // namespace
 
@@ -41,11 +41,11 @@ const VxLayout<VxItemCollectionRow>& VxItemCollectionRow::Layout() {
         vxcol::I32<&R::id>("id"),
         vxrow::In<&R::data, &D::Name>("name"),
         vxrow::In<&R::data, &D::Kind>("kind"),
-        vxcol::Custom<R>("item_1", W::STR, &ReadCollectionItem),
-        vxcol::Custom<R>("item_2", W::STR, &ReadCollectionItem),
-        vxcol::Custom<R>("item_3", W::STR, &ReadCollectionItem),
-        vxcol::Custom<R>("item_4", W::STR, &ReadCollectionItem),
-        vxcol::Custom<R>("item_5", W::STR, &ReadCollectionItem),
+        vxcol::Custom<R, &ReadCollectionItem>("item_1", W::STR),
+        vxcol::Custom<R, &ReadCollectionItem>("item_2", W::STR),
+        vxcol::Custom<R, &ReadCollectionItem>("item_3", W::STR),
+        vxcol::Custom<R, &ReadCollectionItem>("item_4", W::STR),
+        vxcol::Custom<R, &ReadCollectionItem>("item_5", W::STR),
         vxrow::InNumber<W::I32, &R::data, &D::Number9>("number_9"),
     };
     return layout;

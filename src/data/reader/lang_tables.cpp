@@ -59,18 +59,25 @@ std::string Prepared(const VxDataManager::LangTableLine& table, std::string_view
     return out;
 }
 
-// The same text filed as a dictionary keeps it: in the holding's store.
+// The same text filed as a dictionary keeps it: viewed where it lies in the file's bytes (which the
+// holding keeps) when it is filed as read, else copied into the holding's store, converted.
 template <class Dict>
-VxLangText Filed(VxLangHolding<Dict>& holding, const VxDataManager::LangTableLine& table,
-                 std::string_view text) {
-    return VxLangText::Stored(holding.Texts().Add(text, table.convertNewlines));
+VxLangText Filed(VxLangHolding<Dict>& holding, const VxDataManager::Bytes& bytes, std::string_view text,
+                 bool convertNewlines) {
+    const auto* begin = reinterpret_cast<const char*>(bytes.data());
+    const std::less<const char*> before;
+    const bool inFile = !text.empty() && !before(text.data(), begin) &&
+                        !before(begin + bytes.size(), text.data() + text.size());
+    if (inFile && (!convertNewlines || text.find("\\n") == std::string_view::npos))
+        return VxLangText::Stored(text);
+    return VxLangText::Stored(holding.Texts().Add(text, convertNewlines));
 }
 
-// The holding, its store sized at row 0 for the file: its texts, as filed, are no longer than the
-// file's bytes unless malformed ones had to be repaired.
+// The holding, keeping from row 0 the file's bytes its texts view.
 template <class Dict>
-VxLangHolding<Dict>& StoreFor(VxLangHolding<Dict>& holding, int rowIndex, std::size_t fileSize) {
-    if (rowIndex == 0) holding.Texts().Reserve(fileSize);
+VxLangHolding<Dict>& HoldingFor(VxLangHolding<Dict>& holding, int rowIndex,
+                                const std::shared_ptr<const VxDataManager::Bytes>& bytes) {
+    if (rowIndex == 0) holding.KeepBytes(bytes);
     return holding;
 }
 
@@ -113,6 +120,13 @@ struct LangCell {
     }
 };
 
+// A row's cells, and the first of its last cells that all hold the same bytes (cells.size() when the
+// row ends in no such run): those share their views.
+struct LangCells {
+    const std::vector<LangCell>& cells;
+    std::size_t runFrom;
+};
+
 // Files one row, a cell per language. A language that shares an earlier one's dictionary and whose
 // cell differs gets its own copy first (holding the rows before this one); at row 0 a language without
 // a dictionary whose cell equals an earlier language's, that one still empty, starts sharing it. Each
@@ -123,9 +137,27 @@ Dict* FindFiled(VxLangHolding<Dict>& holding, int language) {
     return const_cast<Dict*>(std::as_const(holding).Find(language));  // the holding is the reader's to fill
 }
 
+// After row 0 a row whose cells keep every sharing language equal to its source is filed as the row
+// before it was, through the holding's plan.
 template <class Dict, class File>
-void FileLangRow(VxLangHolding<Dict>& holding, const std::vector<LangCell>& cells, int rowIndex,
-                 std::size_t reserve, const File& file) {
+void FileLangRow(VxLangHolding<Dict>& holding, const LangCells& row, int rowIndex, std::size_t reserve,
+                 const File& file) {
+    const std::vector<LangCell>& cells = row.cells;
+    auto& plan = holding.Plan();
+    if (rowIndex != 0 && plan.valid && plan.languages == cells.size()) {
+        bool asBefore = true;
+        const auto runFrom = static_cast<int>(row.runFrom);
+        for (std::size_t j = 0; j < cells.size() && asBefore; ++j) {
+            const int source = plan.source[j];
+            if (source < 0 || source >= runFrom) continue;  // none, or both in the run
+            asBefore = cells[j] == cells[static_cast<std::size_t>(source)];
+        }
+        if (asBefore) {
+            for (std::size_t j = 0; j < cells.size(); ++j)
+                if (plan.source[j] < 0) file(*plan.dict[j], static_cast<int>(j), cells[j]);
+            return;
+        }
+    }
     const int n = static_cast<int>(cells.size());
     // Per language: the dictionary it reads, and the earlier language whose dictionary it reads, or -1.
     // On the stack for the usual number of languages.
@@ -178,8 +210,15 @@ void FileLangRow(VxLangHolding<Dict>& holding, const std::vector<LangCell>& cell
     for (int j = 0; j < n; ++j) {
         if (sources[j] >= 0) continue;
         Dict& dict = dicts[j] && reserve == 0 ? *dicts[j] : LanguageHolding(holding, j, reserve);
+        dicts[j] = &dict;
         file(dict, j, cells[static_cast<std::size_t>(j)]);
     }
+    // The holding now reads as this row left it (a later change of it clears the plan).
+    if (cells.size() > plan.source.size()) return;
+    plan.languages = cells.size();
+    std::copy_n(sources, cells.size(), plan.source.begin());
+    std::copy_n(dicts, cells.size(), plan.dict.begin());
+    plan.valid = true;
 }
 
 // Whether two cells hold the same bytes; inline, as most cells are a few dozen bytes.
@@ -218,8 +257,8 @@ auto InColumn(const VxLayoutInfo& layout, std::size_t column, const Read& read) 
 // outside the file fails), then decoded and trimmed as VxRowReads::Text does; with firstTextKeys each is keyed by
 // the first non-empty text up to its language. Cells stand in the order of the layout's text column
 // (column 1). The views stay valid until the next row.
-const std::vector<LangCell>& ReadCells(const VxDataManager& dm, const VxDataManager::Bytes& bytes, int& readPos,
-                                       const VxLayoutInfo& layout, bool firstTextKeys) {
+LangCells ReadCells(const VxDataManager& dm, const VxDataManager::Bytes& bytes, int& readPos,
+                    const VxLayoutInfo& layout, bool firstTextKeys) {
     thread_local std::vector<LangCell> cells;
     thread_local std::vector<std::string> repaired;  // per language: a malformed text's decoded form
     const auto n = static_cast<std::size_t>(std::max(dm.LangCount(), 0));
@@ -230,11 +269,14 @@ const std::vector<LangCell>& ReadCells(const VxDataManager& dm, const VxDataMana
     std::int64_t pos = readPos;
     VxRawText previous;
     std::string_view key;
+    int runTries = 2;  // bounds the bytes compared on a row whose cells nearly repeat
+    std::size_t runFrom = n;
     for (std::size_t j = 0; j < n; ++j) {
         if (pos < 0 || pos > size - 2) [[unlikely]] {
             readPos = static_cast<int>(pos);
             InColumn(layout, 1, [&] { return dm.ShortAtOffset(readPos); });  // fails as the reader does
         }
+        const std::int64_t start = pos;
         const VxRawText raw = VxRowReads::StrAt(data, size, pos);
         // A cell with the bytes of the one before it (a language without texts of its own) reads as
         // that one did, its views shared.
@@ -243,9 +285,23 @@ const std::vector<LangCell>& ReadCells(const VxDataManager& dm, const VxDataMana
         if (firstTextKeys && key.empty()) key = text;
         cells[j] = {key, text};
         previous = raw;
+        // The cells after it that repeat this one (count and bytes) are one run of equal stretches:
+        // the bytes from here on equal those one cell before, compared at once.
+        const std::int64_t cell = pos - start;
+        const std::int64_t rest = static_cast<std::int64_t>(n - 1 - j) * cell;
+        if (rest > 0 && raw.data && runTries > 0 && rest <= size - pos &&
+            std::memcmp(data + pos, data + start, 2) == 0) {
+            --runTries;
+            if (std::memcmp(data + pos, data + start, static_cast<std::size_t>(rest)) == 0) {
+                std::fill(cells.begin() + static_cast<std::ptrdiff_t>(j) + 1, cells.end(), cells[j]);
+                pos += rest;
+                runFrom = j;
+                break;
+            }
+        }
     }
     readPos = static_cast<int>(pos);
-    return cells;
+    return {cells, runFrom};
 }
 
 // The bracket rule of the two validators, on UTF-16 positions.
@@ -283,12 +339,12 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
         case VxLangShape::INT_KEY: {
             const auto& layout = VxLangIntRow::Layout();
             const std::int32_t key = InColumn(layout, 0, [&] { return VxRowReads::I32(*this); });
-            const auto& cells = ReadCells(*this, *m_bytes, m_readPos, layout, false);
+            const LangCells row = ReadCells(*this, *m_bytes, m_readPos, layout, false);
             const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
-            auto& holding = StoreFor(this->*table.intHolding, rowIndex, m_bytes->size());
-            FileLangRow(holding, cells, rowIndex, reserve,
+            auto& holding = HoldingFor(this->*table.intHolding, rowIndex, m_bytes);
+            FileLangRow(holding, row, rowIndex, reserve,
                         [&](VxLangIntDict& dict, int language, const LangCell& cell) {
-                            if (!dict.TryAdd(key, Filed(holding, table, cell.text)))
+                            if (!dict.TryAdd(key, Filed(holding, *m_bytes, cell.text, table.convertNewlines)))
                                 Repeated(std::to_string(key), language);
                         });
             return;
@@ -298,13 +354,13 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
             thread_local std::string repairedKey;
             const std::string_view keyRead =
                 InColumn(layout, 0, [&] { return VxRowReads::Text(*this, repairedKey); });
-            const auto& cells = ReadCells(*this, *m_bytes, m_readPos, layout, false);
+            const LangCells row = ReadCells(*this, *m_bytes, m_readPos, layout, false);
             const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
-            auto& holding = StoreFor(this->*table.textHolding, rowIndex, m_bytes->size());
-            const VxLangText key = VxLangText::Stored(holding.Texts().Add(keyRead));  // one for all
-            FileLangRow(holding, cells, rowIndex, reserve,
+            auto& holding = HoldingFor(this->*table.textHolding, rowIndex, m_bytes);
+            const VxLangText key = Filed(holding, *m_bytes, keyRead, false);  // one for all
+            FileLangRow(holding, row, rowIndex, reserve,
                         [&](VxLangTextDict& dict, int language, const LangCell& cell) {
-                            if (!dict.TryAdd(key, Filed(holding, table, cell.text)))
+                            if (!dict.TryAdd(key, Filed(holding, *m_bytes, cell.text, table.convertNewlines)))
                                 Repeated(std::string(keyRead), language);
                         });
             return;
@@ -314,19 +370,19 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
             InColumn(layout, 0, [&] { return VxRowReads::I32(*this); });  // the row number, unused
             // Filed under the first non-empty text met so far, as read (before the line-break
             // conversion); the texts before it go under the empty key.
-            const auto& cells = ReadCells(*this, *m_bytes, m_readPos, layout, true);
+            const LangCells row = ReadCells(*this, *m_bytes, m_readPos, layout, true);
             const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
-            auto& holding = StoreFor(this->*table.textHolding, rowIndex, m_bytes->size());
+            auto& holding = HoldingFor(this->*table.textHolding, rowIndex, m_bytes);
             std::string_view keyRead;
             VxLangText key = VxLangText::Stored({});
-            FileLangRow(holding, cells, rowIndex, reserve,
+            FileLangRow(holding, row, rowIndex, reserve,
                         [&](VxLangTextDict& dict, int language, const LangCell& cell) {
                             // Languages keyed by the same text (as read) share its stored copy.
                             if (cell.key.data() != keyRead.data() || cell.key.size() != keyRead.size()) {
                                 keyRead = cell.key;
-                                key = VxLangText::Stored(holding.Texts().Add(cell.key));
+                                key = Filed(holding, *m_bytes, cell.key, false);
                             }
-                            if (!dict.TryAdd(key, Filed(holding, table, cell.text)))
+                            if (!dict.TryAdd(key, Filed(holding, *m_bytes, cell.text, table.convertNewlines)))
                                 Repeated(std::string(cell.key), language);
                         });
             return;
@@ -334,9 +390,9 @@ void VxDataManager::ReadLangRow(const LangTableLine& table, int rowIndex, int ro
         case VxLangShape::LIST: {
             const auto& layout = VxLangNumberedRow::Layout();
             InColumn(layout, 0, [&] { return VxRowReads::I32(*this); });  // the row number, unused
-            const auto& cells = ReadCells(*this, *m_bytes, m_readPos, layout, false);
+            const LangCells row = ReadCells(*this, *m_bytes, m_readPos, layout, false);
             const std::size_t reserve = RowsToReserve(rowIndex, rowCount, bytesLeft(), LangCount());
-            FileLangRow(this->*table.listHolding, cells, rowIndex, reserve,
+            FileLangRow(this->*table.listHolding, row, rowIndex, reserve,
                         [&](VxLangList& list, int, const LangCell& cell) {
                             list.push_back(Prepared(table, cell.text));
                         });

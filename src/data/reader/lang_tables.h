@@ -7,14 +7,15 @@
 // get their backslash-n turned into a line break) are the readers' in lang_tables.cpp.
 //
 // A row's texts are read in one pass over the row, every one bounds-checked, decoded and trimmed
-// before any is filed, then converted once, straight into its holding's text store: a dictionary
-// keeps views into the store (VxLangText), keys and texts alike, so filing a text allocates nothing of
-// its own.
+// before any is filed. A dictionary keeps views (VxLangText), keys and texts alike: a text filed as
+// the file has it is viewed in the file's bytes, which the holding keeps; only a text whose line
+// breaks are converted, or whose malformed UTF-8 was repaired, is copied, once, into the holding's
+// text store. Filing a text allocates nothing of its own.
 //
 // Decisions:
-// - The store is sized at a table's first row for the whole file; texts that grow when malformed
-//   UTF-8 is repaired go to further blocks. Blocks never move, so the views stay valid while the
-//   holding lives, a dictionary copied out of the holding included: such a copy must not outlive it.
+// - The store grows in blocks that never move, each at least as large as all before it, so the views
+//   stay valid while the holding lives, a dictionary copied out of the holding included: such a copy
+//   must not outlive it (it views the bytes and the store the holding keeps).
 // - A text put into a dictionary from outside the reader (tools, tests) keeps a copy of its own.
 #include <algorithm>
 #include <array>
@@ -75,7 +76,9 @@ public:
 private:
     static constexpr std::size_t kSmallestBlock = 1024;
     void AddBlock(std::size_t atLeast) {
-        const std::size_t size = std::max({atLeast, m_nextBlock, kSmallestBlock});
+        // As large as all blocks before it: a store filled text by text makes few blocks.
+        const std::size_t size = std::max({atLeast, m_nextBlock, kSmallestBlock, m_held});
+        m_held += size;
         auto block = std::make_unique_for_overwrite<char[]>(size);
         m_next = block.get();
         if (!m_first)
@@ -91,10 +94,12 @@ private:
     char* m_next = nullptr;
     std::size_t m_left = 0;
     std::size_t m_nextBlock = 0;
+    std::size_t m_held = 0;  // the bytes of every block
 };
 
-// A text of a language dictionary: a view into its holding's text store as the reader files it, or a
-// copy of its own when made from a text given any other way. It reads as a std::string_view.
+// A text of a language dictionary: a view into its holding's kept file bytes or text store as the
+// reader files it, or a copy of its own when made from a text given any other way. It reads as a
+// std::string_view.
 class VxLangText {
 public:
     VxLangText() = default;
@@ -115,7 +120,7 @@ public:
     VxLangText& operator=(VxLangText&&) noexcept = default;
     ~VxLangText() = default;
 
-    // A view of a text that outlives it (a holding's text store).
+    // A view of a text that outlives it (a holding's kept bytes or text store).
     static VxLangText Stored(std::string_view stored) {
         VxLangText text;
         text.m_view = stored;
@@ -194,6 +199,7 @@ public:
     bool Contains(int language) const { return m_dicts.Contains(language); }
     // The language's own dictionary, added empty when absent, copied first when it was shared.
     Dict& GetOrAdd(int language) {
+        m_plan.valid = false;
         auto& dict = Dicts().GetOrAdd(language);
         if (!dict)
             dict = std::make_shared<Dict>();
@@ -205,6 +211,7 @@ public:
     // row too.
     Dict& FileInto(int language) {
         if (Dict* known = Known(language)) return *known;
+        m_plan.valid = false;
         auto& dict = Dicts().GetOrAdd(language);
         if (!dict) dict = std::make_shared<Dict>();
         return Indexed(language, *dict);
@@ -218,6 +225,7 @@ public:
     // Language reads source's dictionary from now on (source is added empty when absent); what
     // language held is dropped.
     void Share(int language, int source) {
+        m_plan.valid = false;
         FileInto(source);
         auto shared = *m_dicts.Find(source);
         Dict& dict = *shared;
@@ -232,6 +240,26 @@ public:
 
     // Where the reader keeps the texts its dictionaries view; it lives as long as the holding.
     VxTextStore& Texts() { return m_texts; }
+    // Bytes the reader's views point into (a file's), kept alive as long as the holding.
+    void KeepBytes(std::shared_ptr<const void> bytes) {
+        if (!bytes || bytes == m_kept || (!m_keptMore.empty() && m_keptMore.back() == bytes)) return;
+        if (!m_kept)
+            m_kept = std::move(bytes);
+        else
+            m_keptMore.push_back(std::move(bytes));
+    }
+
+    // How the reader filed the last row: per language the earlier language whose dictionary it
+    // reads, or -1 for one it filed into, with that dictionary. Any change of which dictionary a
+    // language reads clears valid, so while it is set the plan describes the holding as it is.
+    static constexpr std::size_t kPlanned = 16;
+    struct FilingPlan {
+        bool valid = false;
+        std::size_t languages = 0;
+        std::array<int, kPlanned> source{};
+        std::array<Dict*, kPlanned> dict{};
+    };
+    FilingPlan& Plan() { return m_plan; }
 
 private:
     // Language indices are small and dense: the dictionaries of 0 .. 15 are found by position too.
@@ -251,9 +279,13 @@ private:
         return m_dicts;
     }
 
-    VxTextStore m_texts;  // before the dictionaries, so it outlives them
+    // The store and the kept bytes come before the dictionaries, so they outlive them.
+    VxTextStore m_texts;
+    std::shared_ptr<const void> m_kept;  // the first file's bytes: most holdings read one file
+    std::vector<std::shared_ptr<const void>> m_keptMore;
     VxOrderedMap<int, std::shared_ptr<Dict>> m_dicts;
     std::array<Dict*, kIndexed> m_byIndex{};  // null: no dictionary
+    FilingPlan m_plan;
 };
 
 using VxLangIntTable = VxLangHolding<VxLangIntDict>;    // index -> (int key -> text)

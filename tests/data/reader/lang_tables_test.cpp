@@ -2,7 +2,9 @@
 // the language queries and the two text validators.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -487,3 +489,130 @@ TEST(LangValidatorsTest, BracketSpansDecideBothValidators) {
 }
 
 }  // namespace
+
+// The reader views texts filed as read in the file's bytes: the holding keeps those bytes (once per
+// file, through every file of the table) as long as it lives, and only converted or repaired texts
+// are copied.
+TEST_F(LangTablesTest, DictionariesKeepTheFileBytesTheirTextsView) {
+    VxDataManager manager;
+    VxDataManager::EndCallback none;
+    const auto parse = [&](std::string_view asset, std::shared_ptr<const Bytes> bytes) {
+        return manager.ParseTable(asset, std::move(bytes), manager.MakeRowReader(asset), none);
+    };
+    ASSERT_TRUE(parse("00_LANG_KIND_V01", ByteBuilder()
+                                              .I32(3)
+                                              .Prefix()
+                                              .I32(0)
+                                              .Str("ko")
+                                              .Prefix()
+                                              .I32(1)
+                                              .Str("en")
+                                              .Prefix()
+                                              .I32(2)
+                                              .Str("ja")
+                                              .Shared()));
+    // Japanese repeats English.
+    auto shop = File<std::string>(
+                    {{"gem", {"보석", "gem\\nstone", "gem\\nstone"}}, {"gold ", {"금", "gold", "gold"}}})
+                    .Shared();
+    auto more = File<std::string>({{"ruby", {"루비\xFF", "ruby", "ruby"}}}).Shared();
+    const std::weak_ptr<const Bytes> shopFile = shop, moreFile = more;
+    const std::uint8_t* const shopBytes = shop->data();
+    const std::size_t shopSize = shop->size();
+    ASSERT_TRUE(parse("11_LANG_SHOP_V01", std::move(shop)));
+    ASSERT_TRUE(parse("11_LANG_SHOP_V01", std::move(more)));  // the same table from a second file
+    EXPECT_FALSE(shopFile.expired());
+    EXPECT_FALSE(moreFile.expired());
+    EXPECT_EQ(shopFile.use_count(), 1);  // kept once, by the holding alone
+
+    const auto& korean = Found(manager.m_langShopTable.Find(0));
+    const auto& english = Found(manager.m_langShopTable.Find(1));
+    EXPECT_EQ(Found(korean.Find("gem")), "보석");
+    EXPECT_EQ(Found(english.Find("gem")), "gem\nstone");
+    EXPECT_EQ(Found(korean.Find("gold")), "금");
+    EXPECT_EQ(Found(english.Find("gold")), "gold");
+    EXPECT_EQ(Found(korean.Find("ruby")), "루비\xEF\xBF\xBD");
+    EXPECT_EQ(Found(english.Find("ruby")), "ruby");
+    const auto inShopFile = [&](std::string_view text) {
+        const auto* p = reinterpret_cast<const std::uint8_t*>(text.data());
+        const std::less<const std::uint8_t*> before;
+        return !before(p, shopBytes) && !before(shopBytes + shopSize, p + text.size());
+    };
+    EXPECT_TRUE(inShopFile(Found(english.Find("gold"))));
+    auto gold = korean.begin();
+    ++gold;
+    ASSERT_EQ(gold->first, "gold");
+    EXPECT_TRUE(inShopFile(gold->first)) << "the key, trimmed, is viewed in place too";
+    EXPECT_FALSE(inShopFile(Found(english.Find("gem"))));
+
+    // A language's own copy, made on its first write, views the same kept bytes.
+    ASSERT_EQ(manager.m_langShopTable.Find(2), &english);
+    VxLangTextDict& own = manager.m_langShopTable.GetOrAdd(2);
+    ASSERT_NE(&own, &english);
+    EXPECT_TRUE(own.TryAdd("pearl", "pearl"));
+    EXPECT_EQ(Found(own.Find("gem")), "gem\nstone");
+    EXPECT_EQ(Found(own.Find("gold")), "gold");
+    EXPECT_TRUE(inShopFile(Found(own.Find("gold"))));
+    EXPECT_EQ(english.Find("pearl"), nullptr);
+}
+
+TEST(LangHoldingTest, KeptBytesLiveAsLongAsTheHolding) {
+    auto bytes = vxtest::Share({1, 2, 3});
+    const std::weak_ptr<const Bytes> kept = bytes;
+    {
+        VxLangIntTable holding;
+        holding.KeepBytes(bytes);
+        holding.KeepBytes(bytes);
+        holding.KeepBytes(nullptr);
+        EXPECT_EQ(bytes.use_count(), 2);
+        bytes.reset();
+        VxLangIntTable moved(std::move(holding));
+        EXPECT_FALSE(kept.expired());
+    }
+    EXPECT_TRUE(kept.expired());
+}
+
+// After row 0 a row filed as the one before it takes a shorter way; a row whose languages part takes
+// the long one again, which the rows after it follow.
+TEST_F(LangTablesTest, LanguagesPartAtAnyRowAndStayApart) {
+    LoadLanguages({"ko", "en", "ja", "de"});
+    ASSERT_TRUE(ParseAs("05_LANG_NOTICE_V01", File<std::int32_t>({
+                                                  {1, {"하나", "one", "one", "one"}},
+                                                  {2, {"둘", "two", "two", "two"}},
+                                                  {3, {"셋", "three", "three", "drei"}},
+                                                  {4, {"넷", "four", "four", "four"}},
+                                                  {5, {"다섯", "five", "cinq", "five"}},
+                                                  {6, {"여섯", "six", "six", "six"}},
+                                              })));
+    const auto& notice = dm().m_langTable;
+    const std::vector<std::vector<std::string>> expected{
+        {"하나", "둘", "셋", "넷", "다섯", "여섯"},
+        {"one", "two", "three", "four", "five", "six"},
+        {"one", "two", "three", "four", "cinq", "six"},
+        {"one", "two", "drei", "four", "five", "six"},
+    };
+    for (int language = 0; language < 4; ++language) {
+        const auto& dict = Found(notice.Find(language));
+        ASSERT_EQ(dict.size(), 6u) << language;
+        int key = 1;
+        for (const auto& [k, text] : dict) {
+            EXPECT_EQ(k, key) << language;
+            EXPECT_EQ(text, expected[static_cast<std::size_t>(language)][static_cast<std::size_t>(key - 1)])
+                << language << " " << key;
+            ++key;
+        }
+    }
+    EXPECT_NE(notice.Find(2), notice.Find(1));
+    EXPECT_NE(notice.Find(3), notice.Find(1));
+    EXPECT_NE(notice.Find(3), notice.Find(2));
+
+    // A key repeated on the short way fails as on the long one, naming the first language filed.
+    ExpectError("table 08_LANG_SKILL_V01: parse stopped: row 2 of 3: key '1' repeats in language 0");
+    EXPECT_FALSE(ParseAs("08_LANG_SKILL_V01", File<std::int32_t>({
+                                                  {1, {"가", "a", "a", "a"}},
+                                                  {2, {"나", "b", "b", "b"}},
+                                                  {1, {"다", "c", "c", "c"}},
+                                              })));
+    EXPECT_EQ(Found(dm().m_langSkillTable.Find(3)).size(), 2u);
+    EXPECT_EQ(dm().m_langSkillTable.Find(3), dm().m_langSkillTable.Find(1));
+}

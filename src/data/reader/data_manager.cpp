@@ -186,9 +186,33 @@ std::size_t VxDataManager::NewRecordPoolSlot() {
     return next++;
 }
 
-std::shared_ptr<void>& VxDataManager::RecordPool(std::size_t slot) {
-    if (slot >= m_recordPools.size()) m_recordPools.resize(slot + 1);
-    return m_recordPools[slot];
+VxDataManager::RecordBlock* VxDataManager::RecordPool(std::size_t slot) {
+    return m_recordBlocks.Current(slot);
+}
+
+VxDataManager::RecordBlock& VxDataManager::NewRecordBlock(std::size_t slot) {
+    return m_recordBlocks.Add(slot);
+}
+
+VxDataManager::RecordBlock* VxDataManager::RecordBlocks::Current(std::size_t slot) {
+    return slot < m_current.size() && m_current[slot] != 0 ? &m_blocks[m_current[slot] - 1] : nullptr;
+}
+
+VxDataManager::RecordBlock& VxDataManager::RecordBlocks::Add(std::size_t slot) {
+    constexpr std::size_t kTypes = 128;  // more than the record types of every table together
+    if (m_blocks.empty()) {
+        m_blocks.reserve(kTypes);
+        m_current.reserve(kTypes);
+    }
+    if (slot >= m_current.size()) m_current.resize(slot + 1, 0);
+    m_blocks.emplace_back();
+    m_current[slot] = m_blocks.size();
+    return m_blocks.back();
+}
+
+VxDataManager::RecordBlocks::~RecordBlocks() {
+    for (auto it = m_blocks.rbegin(); it != m_blocks.rend(); ++it)
+        if (it->destroy) it->destroy(*it);
 }
 
 // ---- the frame ----------------------------------------------------------------------------------

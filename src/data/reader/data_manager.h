@@ -18,10 +18,10 @@
 // - A missing file is no error (a warning); a table whose row reader does not exist yet is fetched,
 //   its row count logged, and its rows left unread.
 // - Holdings keep records as shared pointers; queries hand out const pointers, null on a miss. The
-//   records of a table lie side by side in blocks sized from its row count (VxNewRecord,
-//   data/tables/table_holdings.h), each record's pointer sharing its block: a record stays at one
-//   address, valid while the manager lives (its holdings are never emptied) or while a caller keeps its
-//   shared pointer, which keeps its whole block.
+//   records read from a file lie side by side in blocks sized from its row count (VxNewRecord,
+//   data/tables/table_holdings.h) that the manager owns and destroys after its holdings: a record
+//   stays at one address and lives as long as its manager, its shared pointer owning nothing. A record
+//   filed with a shared pointer of its own (std::make_shared) keeps its own ownership.
 // - Holdings are sized from the row count when a table's first row is filed; a damaged count sizes
 //   them for no more rows than the rest of the file can hold.
 // - A language whose texts are those of an earlier language (a table without a column of its own for
@@ -148,9 +148,20 @@ public:
     static std::size_t RowsLeftInParse();
     // A slot no record type has yet (VxNewRecord takes one per type).
     static std::size_t NewRecordPoolSlot();
-    // The record pool of a slot (VxNewRecord keeps there the block it fills, one per record type);
-    // empty until first used.
-    std::shared_ptr<void>& RecordPool(std::size_t slot);
+    // A block of records of one type that the manager owns: room for capacity records, the first count
+    // of them made. destroy, set once data is allocated, destroys those records and frees data.
+    struct RecordBlock {
+        void* data = nullptr;
+        std::size_t capacity = 0;
+        std::size_t count = 0;
+        void (*destroy)(RecordBlock& block) noexcept = nullptr;
+    };
+    // The block VxNewRecord fills for the record type of a slot; null before its first. The pointer
+    // holds until the next NewRecordBlock.
+    RecordBlock* RecordPool(std::size_t slot);
+    // A new empty block, from now on the one the slot's type fills; the manager destroys it with
+    // itself, after its holdings.
+    RecordBlock& NewRecordBlock(std::size_t slot);
 
     // ---- state ----
     bool IsLoaded() const { return m_isLoaded; }
@@ -560,7 +571,23 @@ private:
     bool m_isLoaded = false;
 
     int m_parseRow = -1;  // row being read, for error messages
-    std::vector<std::shared_ptr<void>> m_recordPools;
+
+    // The record blocks the manager owns, destroyed last made first. Declared before the table
+    // families, so it goes after their holdings.
+    class RecordBlocks {
+    public:
+        RecordBlocks() = default;
+        RecordBlocks(const RecordBlocks&) = delete;
+        RecordBlocks& operator=(const RecordBlocks&) = delete;
+        ~RecordBlocks();
+        RecordBlock* Current(std::size_t slot);
+        RecordBlock& Add(std::size_t slot);
+
+    private:
+        std::vector<RecordBlock> m_blocks;
+        std::vector<std::size_t> m_current;  // per slot: 1 + the index of the block it fills, 0 for none
+    };
+    RecordBlocks m_recordBlocks;
     std::vector<VxTableLoadReport> m_loadReports;
 
     // The table families; made with the manager, never null.

@@ -104,12 +104,14 @@ public:
     }
     ~VxOrderedMap() { Clear(); }
 
-    // False (and nothing changes) when the key is present.
-    bool TryAdd(const K& key, V value) {
+    // False (and nothing changes, value included) when the key is present. The entry's key is copied
+    // before its value is made from value, so key may name a field of the value moved in.
+    template <class U = V>
+    bool TryAdd(const K& key, U&& value) {
         const std::uint32_t hash = Hash(key);
         Slot& slot = Probe(key, hash);
         if (slot.entry) return false;
-        Fill(slot, hash, key, std::move(value));
+        Fill(slot, hash, key, std::forward<U>(value));
         return true;
     }
 

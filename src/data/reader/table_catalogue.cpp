@@ -389,39 +389,60 @@ const std::vector<std::string_view>& VxDataManager::GameDataAssets() {
 }
 
 namespace {
-// Asset name -> its line, built once: every table fetched looks its line up.
-template <class Line>
-const Line* FindLine(const std::vector<Line>& lines, std::string_view assetName) {
-    static const VxOrderedMap<std::string_view, const Line*> index = [&] {
-        VxOrderedMap<std::string_view, const Line*> out;
-        out.Reserve(lines.size());
-        for (const auto& line : lines) out.TryAdd(line.asset, &line);
+// An asset's line in either list (null where it has none).
+struct TableLines {
+    const VxDataManager::LangTableLine* lang = nullptr;
+    const VxDataManager::GameTableLine* game = nullptr;
+};
+
+// Asset name -> its lines, built once over both lists: every table fetched looks its line up, once.
+// Within a list the first line of a name wins.
+template <class LangLines, class GameLines>
+const TableLines* FindLines(std::string_view assetName, LangLines langLines, GameLines gameLines) {
+    static const VxOrderedMap<std::string_view, TableLines> index = [&] {
+        const auto& lang = langLines();
+        const auto& game = gameLines();
+        VxOrderedMap<std::string_view, TableLines> out;
+        out.Reserve(lang.size() + game.size());
+        for (const auto& line : lang) {
+            TableLines& found = out.GetOrAdd(line.asset);
+            if (!found.lang) found.lang = &line;
+        }
+        for (const auto& line : game) {
+            TableLines& found = out.GetOrAdd(line.asset);
+            if (!found.game) found.game = &line;
+        }
         return out;
     }();
-    const auto* found = index.Find(assetName);
-    return found ? *found : nullptr;
+    return index.Find(assetName);
 }
 }  // namespace
 
 const VxDataManager::LangTableLine* VxDataManager::FindLangTable(std::string_view assetName) {
-    return FindLine(LangTableLines(), assetName);
+    const TableLines* lines = FindLines(assetName, &LangTableLines, &GameTableLines);
+    return lines ? lines->lang : nullptr;
 }
 
 const VxDataManager::GameTableLine* VxDataManager::FindGameTable(std::string_view assetName) {
-    return FindLine(GameTableLines(), assetName);
+    const TableLines* lines = FindLines(assetName, &LangTableLines, &GameTableLines);
+    return lines ? lines->game : nullptr;
 }
 
 const VxLayoutInfo* VxDataManager::FindTableLayout(std::string_view assetName) {
-    if (const auto* lang = FindLangTable(assetName)) return &lang->layout();
-    if (const auto* game = FindGameTable(assetName)) return game->layout ? &game->layout() : nullptr;
+    const TableLines* lines = FindLines(assetName, &LangTableLines, &GameTableLines);
+    if (!lines) return nullptr;
+    if (lines->lang) return &lines->lang->layout();
+    if (lines->game) return lines->game->layout ? &lines->game->layout() : nullptr;
     return nullptr;
 }
 
 VxDataManager::RowReader VxDataManager::MakeRowReader(std::string_view assetName) {
-    if (const auto* lang = FindLangTable(assetName))
+    const TableLines* lines = FindLines(assetName, &LangTableLines, &GameTableLines);
+    if (!lines) return {};
+    if (const auto* lang = lines->lang)
         return [this, lang](int rowIndex, int rowCount) { ReadLangRow(*lang, rowIndex, rowCount); };
     // Two pointers captured: the reader fits inside the std::function, which then allocates nothing.
-    if (const auto* game = FindGameTable(assetName); game && game->reader)
+    if (const auto* game = lines->game; game && game->reader)
         return [this, game](int rowIndex, int rowCount) { (this->*(game->reader))(rowIndex, rowCount); };
     return {};
 }

@@ -137,11 +137,13 @@ requires std::is_enum_v<K> std::string KeyText(K key) {
     return ToString(key);
 }
 
-// Adds value under key; a key the holding already has fails the table's parse.
-template <class K, class V>
-void AddUnique(VxOrderedMap<K, V>& holding, const K& key, V value, std::string_view what) {
+// Adds value under key; a key the holding already has fails the table's parse. The value is left
+// untouched then, so key may name a field of it (see VxAddRow).
+template <class K, class V, class U>
+void AddUnique(VxOrderedMap<K, V>& holding, const std::type_identity_t<K>& key, U&& value,
+               std::string_view what) {
     VxReserveRows(holding);
-    if (!holding.TryAdd(key, std::move(value)))
+    if (!holding.TryAdd(key, std::forward<U>(value)))
         throw VxTableParseError(std::string(what) + " " + KeyText(key) + " repeats");
 }
 

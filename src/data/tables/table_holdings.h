@@ -4,11 +4,14 @@
 // storage rows are made in.
 //
 // Storage: VxNewRecord makes a record in its type's pool of the manager: the manager's slot for the
-// type holds the block being filled (no pool object of its own). Records come from blocks of many; the
+// type names the block being filled (no pool object of its own). Records come from blocks of many; the
 // first block a table needs is sized for the rows still to come (VxDataManager::RowsLeftInParse), so a
 // table's records usually take one allocation, side by side.
-// Each record's shared pointer shares ownership of its block: a record never moves, and its block lives
-// while the manager holds it or any caller keeps one of its records.
+// The manager owns every block outright and destroys them after its holdings: a record read from a file
+// never moves and lives exactly as long as its manager, as the const pointer every query returns does.
+// Its shared pointer owns nothing (no count to keep, so copying one into a holding costs no atomic
+// operation); a caller that needs a record past its manager copies the record. Records a caller files
+// with shared pointers of their own (std::make_shared) keep their own ownership.
 // Holdings and lists a row reader fills through VxAddRow, vxrow::AddUnique or VxAppendRow are sized
 // from the same count when the first row is filed into them.
 #include <algorithm>
@@ -25,38 +28,36 @@
 #include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
 
-// The block of a record pool being filled (VxNewRecord keeps one per record type in the manager): a
-// new block, when one is needed, holds the rows still to come of the table being read.
+// The records of a type in the manager's blocks (VxNewRecord fills one per record type): a new block,
+// when one is needed, holds the rows still to come of the table being read.
 template <class T>
 class VxRecordBlock {
 public:
-    explicit VxRecordBlock(std::size_t n) : m_data(std::allocator<T>().allocate(n)), m_capacity(n) {}
-    VxRecordBlock(const VxRecordBlock&) = delete;
-    VxRecordBlock& operator=(const VxRecordBlock&) = delete;
-    ~VxRecordBlock() {
-        for (std::size_t i = m_count; i > 0; --i) std::destroy_at(m_data + i - 1);
-        std::allocator<T>().deallocate(m_data, m_capacity);
-    }
-
-    // The block in slot (made, or replaced by a new one when full), then a record made in it from args.
+    // A record made from args in the block the slot's type fills (a new one when it is full).
     template <class... A>
-    static std::shared_ptr<T> Make(std::shared_ptr<void>& slot, A&&... args) {
-        auto* block = static_cast<VxRecordBlock*>(slot.get());
-        if (!block || block->m_count == block->m_capacity) {
-            auto made = std::make_shared<VxRecordBlock>(std::max(VxDataManager::RowsLeftInParse(), kSmallestBlock));
-            block = made.get();
-            slot = std::move(made);
+    static std::shared_ptr<T> Make(VxDataManager& dm, std::size_t slot, A&&... args) {
+        VxDataManager::RecordBlock* block = dm.RecordPool(slot);
+        if (!block || block->count == block->capacity) {
+            block = &dm.NewRecordBlock(slot);
+            const std::size_t n = std::max(VxDataManager::RowsLeftInParse(), kSmallestBlock);
+            block->data = std::allocator<T>().allocate(n);
+            block->capacity = n;
+            block->destroy = &Destroy;
         }
-        T* record = ::new (static_cast<void*>(block->m_data + block->m_count)) T(std::forward<A>(args)...);
-        ++block->m_count;
-        return std::shared_ptr<T>(slot, record);  // shares the block's ownership
+        void* place = static_cast<T*>(block->data) + block->count;
+        T* record = ::new (place) T(std::forward<A>(args)...);
+        ++block->count;
+        return std::shared_ptr<T>(std::shared_ptr<T>(), record);  // owns nothing: the manager owns the block
     }
 
 private:
+    static void Destroy(VxDataManager::RecordBlock& block) noexcept {
+        T* data = static_cast<T*>(block.data);
+        for (std::size_t i = block.count; i > 0; --i) std::destroy_at(data + i - 1);
+        std::allocator<T>().deallocate(data, block.capacity);
+    }
+
     static constexpr std::size_t kSmallestBlock = 8;
-    T* m_data;
-    std::size_t m_capacity;
-    std::size_t m_count = 0;
 };
 
 namespace vxdetail {
@@ -72,7 +73,7 @@ std::size_t RecordPoolSlot() {
 // A new record of the manager's pool for T (see above), made from args.
 template <class T, class... A>
 std::shared_ptr<T> VxNewRecord(VxDataManager& dm, A&&... args) {
-    return VxRecordBlock<T>::Make(dm.RecordPool(vxdetail::RecordPoolSlot<T>()), std::forward<A>(args)...);
+    return VxRecordBlock<T>::Make(dm, vxdetail::RecordPoolSlot<T>(), std::forward<A>(args)...);
 }
 
 // Sizes an empty holding for the rows still to come of the table being read.
@@ -105,18 +106,18 @@ const T* VxRowAt(const std::vector<std::shared_ptr<T>>& list, long long position
     return list[static_cast<std::size_t>(position)].get();
 }
 
-// The value is taken by forwarding reference and the key copied first, so a call may name a field of
-// the row it moves in: VxAddRow(table, row->id, std::move(row), "id").
+// The value is taken by forwarding reference and left untouched when the key repeats, and the entry's
+// key is copied before the value moves in, so a call may name a field of the row it moves in:
+// VxAddRow(table, row->id, std::move(row), "id").
 template <class K, class V, class U>
 void VxAddRow(VxOrderedMap<K, V>& holding, const std::type_identity_t<K>& key, U&& value,
               std::string_view what) {
-    const K copy = key;
     VxReserveRows(holding);
-    if (holding.TryAdd(copy, V(std::forward<U>(value)))) return;
+    if (holding.TryAdd(key, std::forward<U>(value))) return;
     std::ostringstream message;
     if constexpr (std::is_enum_v<K>)
-        message << what << " " << ToString(copy) << " repeats";
+        message << what << " " << ToString(key) << " repeats";
     else
-        message << what << " '" << copy << "' repeats";
+        message << what << " '" << key << "' repeats";
     throw VxTableParseError(message.str());
 }

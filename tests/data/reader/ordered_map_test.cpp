@@ -176,3 +176,35 @@ TEST(OrderedMapTest, CopiesAndMovesAreDictionariesOfTheirOwn) {
 }
 
 }  // namespace
+
+TEST(OrderedMapTest, AnAddTakesItsValueOnlyWhenItFilesIt) {
+    // Refused: the value given stays with the caller, whole.
+    VxOrderedMap<int, std::unique_ptr<std::string>> owners;
+    auto first = std::make_unique<std::string>("first");
+    ASSERT_TRUE(owners.TryAdd(1, std::move(first)));
+    EXPECT_EQ(first, nullptr);  // NOLINT: moved in
+    auto second = std::make_unique<std::string>("second");
+    EXPECT_FALSE(owners.TryAdd(1, std::move(second)));
+    ASSERT_NE(second, nullptr);  // NOLINT: a refused add leaves it
+    EXPECT_EQ(*second, "second");
+    EXPECT_EQ(**owners.Find(1), "first");
+
+    // Filed: the key may be a field of the value moved in, as the entry's key is copied first.
+    struct Named {
+        std::string name;
+        int number = 0;
+    };
+    VxOrderedMap<std::string, Named> named;
+    Named row{"a name longer than a short text buffer", 7};
+    ASSERT_TRUE(named.TryAdd(row.name, std::move(row)));
+    const Named* filed = named.Find("a name longer than a short text buffer");
+    ASSERT_NE(filed, nullptr);
+    EXPECT_EQ(filed->name, "a name longer than a short text buffer");
+    EXPECT_EQ(filed->number, 7);
+    EXPECT_EQ(named.at(0).first, "a name longer than a short text buffer");
+
+    // A braced value still makes the map's own value type.
+    VxOrderedMap<int, std::vector<int>> lists;
+    ASSERT_TRUE(lists.TryAdd(3, {1, 2}));
+    EXPECT_EQ(*lists.Find(3), (std::vector<int>{1, 2}));
+}

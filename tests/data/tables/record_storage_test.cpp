@@ -1,16 +1,20 @@
-// Where the records of a table live: side by side in blocks sized from the row count, each record's
-// shared pointer keeping its block; the count the holdings are sized from, bounded by the file; and the
-// edges of that storage (no rows, a damaged count, a second load, a record kept past its manager).
+// Where the records of a table live: side by side in blocks sized from the row count that the manager
+// owns, records living as long as their manager; the count the holdings are sized from, bounded by the
+// file; and the edges of that storage (no rows, a damaged count, a second load, a record a caller files
+// with its own shared pointer, a repeated key that names a field of the row filed).
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "../reader/table_test_util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
+#include "data/tables/row_columns.h"
+#include "data/tables/table_holdings.h"
 #include "table_rows.h"
 
 namespace {
@@ -29,33 +33,116 @@ protected:
         const auto* row = dm.ItemTables().m_itemDataNameTable.Find(name);
         return row ? *row : nullptr;
     }
-    // The ITEM rows a, b and c, written by the table writer.
-    vxtest::Bytes ThreeItems() {
-        std::vector<std::vector<std::string>> rows{Row("ITEM", {{"code", "1"}, {"name", "a"}}),
-                                                   Row("ITEM", {{"code", "2"}, {"name", "b"}}),
-                                                   Row("ITEM", {{"code", "3"}, {"name", "c"}})};
+    // ITEM rows of codes first .. first + count - 1, named by names (one per row), written by the table
+    // writer.
+    vxtest::Bytes Items(int first, const std::vector<std::string>& names) {
+        std::vector<std::vector<std::string>> rows;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            rows.push_back(
+                Row("ITEM", {{"code", std::to_string(first + static_cast<int>(i))}, {"name", names[i]}}));
         return VxWriteTable(*VxDataManager::FindTableLayout("ITEM"), 0, rows, {false, ""});
     }
-    static bool SameOwner(const std::shared_ptr<VxItemData>& a, const std::shared_ptr<VxItemData>& b) {
-        return !a.owner_before(b) && !b.owner_before(a);
-    }
+    // The ITEM rows a, b and c (codes 1 to 3).
+    vxtest::Bytes ThreeItems() { return Items(1, {"a", "b", "c"}); }
 };
 
-TEST_F(RecordStorageTest, ATablesRecordsShareOneBlockAndOutliveTheirManagerWhileHeld) {
+TEST_F(RecordStorageTest, ATablesRecordsLieSideBySideAndLiveAsLongAsTheirManager) {
     auto other = std::make_optional<VxDataManager>();
     ASSERT_TRUE(other->ParseTable("ITEM", vxtest::Share(ThreeItems()), other->MakeRowReader("ITEM"), {}));
     const auto a = Held(*other, "a");
+    const auto b = Held(*other, "b");
     const auto c = Held(*other, "c");
-    ASSERT_TRUE(a && c);
-    EXPECT_TRUE(SameOwner(a, c));
-    // The holdings hand out the records they hold, at one address.
+    ASSERT_TRUE(a && b && c);
+    // One block, in row order; the holdings hand out the records they hold, at one address.
+    EXPECT_EQ(b.get(), a.get() + 1);
+    EXPECT_EQ(c.get(), a.get() + 2);
     EXPECT_EQ(other->GetItemData(3), c.get());
     EXPECT_EQ(other->ItemTables().GetItemDataByString("c"), c.get());
+    // The manager owns the block: the holdings' pointers keep no count.
+    EXPECT_EQ(a.use_count(), 0);
+    EXPECT_EQ(c.use_count(), 0);
 
-    other.reset();  // the manager and its holdings go; the kept record keeps its block
-    EXPECT_EQ(c->Code, 3);
-    EXPECT_EQ(c->Name, "c");
+    // Twelve more rows of the same record type: the rest of the first block (8 rows at least), then a
+    // block of its own. The first records stay where they were and read the same.
+    std::vector<std::string> more;
+    for (char n = 'd'; n <= 'o'; ++n) more.emplace_back(1, n);
+    ASSERT_TRUE(other->ParseTable("ITEM", vxtest::Share(Items(4, more)), other->MakeRowReader("ITEM"), {}));
+    EXPECT_EQ(other->GetItemData(1), a.get());
+    EXPECT_EQ(a->Code, 1);
     EXPECT_EQ(a->Name, "a");
+    EXPECT_EQ(c->Name, "c");
+    for (int code = 1; code <= 15; ++code) {
+        const VxItemData& item = Found(other->GetItemData(code));
+        EXPECT_EQ(item.Code, code);
+        EXPECT_EQ(item.Name, std::string(1, static_cast<char>('a' + code - 1)));
+    }
+    const VxItemData* last = other->GetItemData(15);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->Name, "o");
+
+    // A record the caller files with its own shared pointer keeps its own ownership: the holding
+    // counts once, and the record outlives the manager with the caller's pointer.
+    auto own = std::make_shared<VxItemData>();
+    own->Code = 99;
+    own->Name = "kept by its caller";
+    vxrow::AddUnique(other->ItemTables().m_itemDataNameTable, own->Name, own, "item name");
+    EXPECT_EQ(own.use_count(), 2);
+    EXPECT_EQ(other->ItemTables().GetItemDataByString("kept by its caller"), own.get());
+
+    // The manager, its holdings and its blocks go (the sanitizers see a block kept or freed twice).
+    other.reset();
+    EXPECT_EQ(own.use_count(), 1);
+    EXPECT_EQ(own->Code, 99);
+    EXPECT_EQ(own->Name, "kept by its caller");
+}
+
+TEST_F(RecordStorageTest, ARepeatedKeyNamingAFieldOfTheRowLeavesTheRowWithItsCaller) {
+    // The key is a field of the record whose only owner is the pointer moved in: a refused add must
+    // not consume it, or the key would name freed memory by the time the error is written.
+    const std::string name = "a name longer than a short text buffer";
+    struct Case {
+        const char* what;
+        void (*add)(VxOrderedMap<std::string, std::shared_ptr<VxItemData>>&, std::shared_ptr<VxItemData>&);
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"AddUnique",
+         [](auto& holding, auto& row) { vxrow::AddUnique(holding, row->Name, std::move(row), "item name"); },
+         "item name 'a name longer than a short text buffer' repeats"},
+        {"VxAddRow",
+         [](auto& holding, auto& row) { VxAddRow(holding, row->Name, std::move(row), "item name"); },
+         "item name 'a name longer than a short text buffer' repeats"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VxOrderedMap<std::string, std::shared_ptr<VxItemData>> holding;
+        auto first = std::make_shared<VxItemData>();
+        first->Name = name;
+        first->Code = 1;
+        const VxItemData* firstAddress = first.get();
+        c.add(holding, first);
+        EXPECT_EQ(first, nullptr);  // moved in
+        ASSERT_NE(holding.Find(name), nullptr);
+        EXPECT_EQ(holding.Find(name)->get(), firstAddress);
+        // The key was copied before the row moved in: the entry is found by the name.
+        EXPECT_EQ(holding.at(0).first, name);
+
+        auto again = std::make_shared<VxItemData>();
+        again->Name = name;
+        again->Code = 2;
+        std::string message;
+        try {
+            c.add(holding, again);
+        } catch (const VxTableParseError& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, c.message);
+        ASSERT_NE(again, nullptr);  // left with its caller
+        EXPECT_EQ(again.use_count(), 1);
+        EXPECT_EQ(again->Code, 2);
+        EXPECT_EQ(holding.size(), 1u);
+        EXPECT_EQ((*holding.Find(name))->Code, 1);
+    }
 }
 
 TEST_F(RecordStorageTest, ASecondLoadOfATableKeepsTheFirstRecordsWhereTheyWere) {
@@ -80,7 +167,7 @@ TEST_F(RecordStorageTest, ASecondLoadOfATableKeepsTheFirstRecordsWhereTheyWere) 
     ASSERT_NE(fresh.GetItemData(2), nullptr);
     EXPECT_NE(fresh.GetItemData(2), first);
     EXPECT_EQ(fresh.GetItemData(2)->Name, "b");
-    EXPECT_FALSE(SameOwner(Held(fresh, "b"), Held(dm(), "b")));
+    EXPECT_NE(Held(fresh, "b").get(), Held(dm(), "b").get());
 }
 
 TEST_F(RecordStorageTest, AKoreanCellEndingInAnIdeographicSpaceIsKeptAndKeyedTrimmed) {

@@ -671,21 +671,28 @@ bool Scheduler::OnlyFramesDue() const {
     return true;
 }
 
-// One entry of the next-frame walk; false when the application quits before it resumes.
-inline bool Scheduler::ResumeFrameWait(Task& t, std::int64_t frame, ActiveStep& pass, const bool& quit) {
+// One entry of the next-frame walk; false when the application quits before it resumes. An entry
+// that stays in the list is written at keep (never past the entry being read).
+inline bool Scheduler::ResumeFrameWait(Task& t, std::int64_t frame, ActiveStep& pass, const bool& quit,
+                                       Task**& keep) {
     if (WaitsForNextFrame(t) && frame > t.waitFrame) [[likely]] {
         if (quit) return false;
-        --t.listRefs;
         ++t.busy;
-        t.flags = std::bit_cast<detail::RoutineFlags>(detail::kFrameStepping);  // one store, no load
+        t.flags = std::bit_cast<detail::RoutineFlags>(detail::kFrameWalking);  // one store, no load
         const Routine::Handle leaf = t.leaf;
         pass.task = &t;
         leaf.resume();  // the promise keeps what the body throws
         if (WaitsForNextFrame(t)) {
+            // It waits for the next frame again, the plain way: its entry stays where it is.
+            *keep++ = &t;
+            t.waitFrame = frame;
             t.activeStamp = stamp_;
             --t.busy;
             return true;
         }
+        --t.listRefs;  // its entry goes
+        // A caller continuing in this step registers its waits the ordinary way.
+        if (t.flags.queue == Queue::Walk) t.flags.queue = Queue::None;
         activeSteps_ = pass.outer;
         ++depth_;
         ContinueStep(t, leaf);
@@ -697,7 +704,7 @@ inline bool Scheduler::ResumeFrameWait(Task& t, std::int64_t frame, ActiveStep& 
         return true;
     }
     if (frame <= t.waitFrame) {
-        AppendFrameWait(t);  // begun this frame: the entry moves over
+        *keep++ = &t;  // begun this frame: next frame's
         return true;
     }
     if (Quitting()) return false;
@@ -712,10 +719,12 @@ inline bool Scheduler::ResumeFrameWait(Task& t, std::int64_t frame, ActiveStep& 
 // order): the same resumes as the general path, without gathering them first. A routine in the plain
 // state (kFrameWaiting: host may run, no foreign owner, no stop) resumes without RunStep's checks,
 // under one running-step record kept for the whole walk; every other state goes through RunStep.
+// Entries for the next frame are kept in place; waits added during the walk by other steps go to an
+// empty list and follow them.
 void Scheduler::ResumeFrameWaits(std::int64_t frame) {
     detail::FrameList waits;
     waits.swap(frame_);
-    frame_.swap(framePool_);  // empty, with room: steps add next frame's waits here
+    frame_.swap(framePool_);  // empty, with room: waits added during the walk go here
     frameUnsorted_ = false;
     lastFrameSerial_ = 0;
     // Names the routine whose step runs; between steps only this walk's own code runs, so it is
@@ -729,6 +738,7 @@ void Scheduler::ResumeFrameWaits(std::int64_t frame) {
     activeSteps_ = &pass;
     const bool& quit = *quitFlag_;  // read per routine: a step may quit (bound: the caller checks)
     const std::size_t n = waits.size();
+    Task** keep = waits.begin();
     std::size_t i = 0;
     // Tasks and frames lie wherever they were allocated: fetch them a few resumes ahead (the frame's
     // header and promise take two lines wherever it starts).
@@ -739,19 +749,27 @@ void Scheduler::ResumeFrameWaits(std::int64_t frame) {
         const auto frameAt = reinterpret_cast<std::uintptr_t>(waits[i + kAhead / 2]->leaf.address());
         __builtin_prefetch(reinterpret_cast<const void*>(frameAt));
         __builtin_prefetch(reinterpret_cast<const void*>(frameAt + 64));
-        if (!ResumeFrameWait(*waits[i], frame, pass, quit)) break;
+        if (!ResumeFrameWait(*waits[i], frame, pass, quit, keep)) break;
     }
     if (i + kAhead >= n)
         for (; i < n; ++i)
-            if (!ResumeFrameWait(*waits[i], frame, pass, quit)) break;
+            if (!ResumeFrameWait(*waits[i], frame, pass, quit, keep)) break;
     // From a quit on no routine resumes: the rest keep their waits.
     for (; i < n; ++i) {
         Task& t = *waits[i];
         if (t.flags.queue == Queue::Frame)
-            AppendFrameWait(t);
+            *keep++ = &t;
         else
             DropListRef(t);
     }
+    waits.Truncate(static_cast<std::size_t>(keep - waits.begin()));
+    // The kept entries are in start order; those added during the walk follow them.
+    if (!frame_.empty()) {
+        if (!waits.empty() && frame_[0]->serial < waits.back()->serial) frameUnsorted_ = true;
+        for (Task* t : frame_) waits.push_back(t);
+    }
+    lastFrameSerial_ = waits.empty() ? 0 : waits.back()->serial;
+    frame_.swap(waits);
     waits.clear();
     framePool_.swap(waits);
 }

@@ -461,7 +461,8 @@ void Scheduler::Finish(Task& t, std::exception_ptr escaped) {
 
 void Scheduler::RequestStop(Task& t) {
     if (t.flags.ended) return;
-    if (t.busy > 0) {
+    // A plain step of the next-frame walk counts as busy by its queue alone.
+    if (t.busy > 0 || t.flags.queue == Queue::Walk) {
         t.flags.stopRequested = true;
         return;
     }
@@ -677,7 +678,7 @@ inline bool Scheduler::ResumeFrameWait(Task& t, std::int64_t frame, ActiveStep& 
                                        Task**& keep) {
     if (WaitsForNextFrame(t) && frame > t.waitFrame) [[likely]] {
         if (quit) return false;
-        ++t.busy;
+        // Busy by its queue (RequestStop) while its wait is untouched: no count to keep.
         t.flags = std::bit_cast<detail::RoutineFlags>(detail::kFrameWalking);  // one store, no load
         const Routine::Handle leaf = t.leaf;
         pass.task = &t;
@@ -687,12 +688,13 @@ inline bool Scheduler::ResumeFrameWait(Task& t, std::int64_t frame, ActiveStep& 
             *keep++ = &t;
             t.waitFrame = frame;
             t.activeStamp = stamp_;
-            --t.busy;
             return true;
         }
         --t.listRefs;  // its entry goes
-        // A caller continuing in this step registers its waits the ordinary way.
+        // A caller continuing in this step registers its waits the ordinary way, and the step counts
+        // as busy by number from here.
         if (t.flags.queue == Queue::Walk) t.flags.queue = Queue::None;
+        ++t.busy;
         activeSteps_ = pass.outer;
         ++depth_;
         ContinueStep(t, leaf);

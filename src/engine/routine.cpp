@@ -684,9 +684,9 @@ inline bool Scheduler::ResumeFrameWait(Task& t, std::int64_t frame, ActiveStep& 
         pass.task = &t;
         leaf.resume();  // the promise keeps what the body throws
         if (WaitsForNextFrame(t)) {
-            // It waits for the next frame again, the plain way: its entry stays where it is.
+            // It waits for the next frame again, the plain way: its entry stays where it is. Its
+            // waitFrame, from an earlier frame, keeps it due in the next phase (one per frame).
             *keep++ = &t;
-            t.waitFrame = frame;
             t.activeStamp = stamp_;
             return true;
         }
@@ -739,26 +739,32 @@ void Scheduler::ResumeFrameWaits(std::int64_t frame) {
     } restore{activeSteps_, pass.outer};
     activeSteps_ = &pass;
     const bool& quit = *quitFlag_;  // read per routine: a step may quit (bound: the caller checks)
-    const std::size_t n = waits.size();
     Task** keep = waits.begin();
-    std::size_t i = 0;
+    Task** at = waits.begin();
+    Task** const end = waits.end();
     // Tasks and frames lie wherever they were allocated: fetch them a few resumes ahead (the frame's
     // header and promise take two lines wherever it starts).
-    constexpr std::size_t kAhead = 16;
-    for (; i + kAhead < n; ++i) {
-        __builtin_prefetch(waits[i + kAhead]);
-        // By number: an ended task's frame is null.
-        const auto frameAt = reinterpret_cast<std::uintptr_t>(waits[i + kAhead / 2]->leaf.address());
-        __builtin_prefetch(reinterpret_cast<const void*>(frameAt));
-        __builtin_prefetch(reinterpret_cast<const void*>(frameAt + 64));
-        if (!ResumeFrameWait(*waits[i], frame, pass, quit, keep)) break;
+    constexpr std::ptrdiff_t kAhead = 16;
+    bool quitted = false;
+    if (end - at > kAhead) {
+        for (Task** const last = end - kAhead; at != last; ++at) {
+            __builtin_prefetch(at[kAhead]);
+            // By number: an ended task's frame is null.
+            const auto frameAt = reinterpret_cast<std::uintptr_t>(at[kAhead / 2]->leaf.address());
+            __builtin_prefetch(reinterpret_cast<const void*>(frameAt));
+            __builtin_prefetch(reinterpret_cast<const void*>(frameAt + 64));
+            if (!ResumeFrameWait(**at, frame, pass, quit, keep)) {
+                quitted = true;
+                break;
+            }
+        }
     }
-    if (i + kAhead >= n)
-        for (; i < n; ++i)
-            if (!ResumeFrameWait(*waits[i], frame, pass, quit, keep)) break;
+    if (!quitted)
+        for (; at != end; ++at)
+            if (!ResumeFrameWait(**at, frame, pass, quit, keep)) break;
     // From a quit on no routine resumes: the rest keep their waits.
-    for (; i < n; ++i) {
-        Task& t = *waits[i];
+    for (; at != end; ++at) {
+        Task& t = **at;
         if (t.flags.queue == Queue::Frame)
             *keep++ = &t;
         else

@@ -405,7 +405,7 @@ struct alignas(64) RoutineTask {
     std::int64_t waitFrame = 0;  // frame count at the await
     std::uint64_t serial = 0;
     std::uint64_t activeStamp = 0;  // scheduler stamp at its last start or suspension
-    int busy = 0;                   // its code, or its predicate, is on the stack
+    int busy = 0;                   // its code, or its predicate, is on the stack (or queue Walk)
     std::uint32_t listRefs = 0;     // entries naming it in the scheduler's wait lists
     RoutineFlags flags;
     const GameObject* hostObject = nullptr;
@@ -607,7 +607,7 @@ private:
     }
     // A next-frame wait, in the routine's own code: no call unless the list is full, the wait has
     // extras to clear or no clock is bound. Stepped by the next-frame walk in the plain state, it
-    // only says so: the walk keeps its entry and notes the frame.
+    // only says so: the walk keeps its entry.
     void SuspendForFrame(Task& task) {
         const std::uint64_t word = detail::Word(task.flags);
         if (word == detail::kFrameWalking) {

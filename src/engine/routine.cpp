@@ -461,7 +461,8 @@ void Scheduler::Finish(Task& t, std::exception_ptr escaped) {
 
 void Scheduler::RequestStop(Task& t) {
     if (t.flags.ended) return;
-    if (t.busy > 0) {
+    // A plain step of the next-frame walk counts as busy by its queue alone.
+    if (t.busy > 0 || t.flags.queue == Queue::Walk) {
         t.flags.stopRequested = true;
         return;
     }
@@ -671,21 +672,29 @@ bool Scheduler::OnlyFramesDue() const {
     return true;
 }
 
-// One entry of the next-frame walk; false when the application quits before it resumes.
-inline bool Scheduler::ResumeFrameWait(Task& t, std::int64_t frame, ActiveStep& pass, const bool& quit) {
+// One entry of the next-frame walk; false when the application quits before it resumes. An entry
+// that stays in the list is written at keep (never past the entry being read).
+inline bool Scheduler::ResumeFrameWait(Task& t, std::int64_t frame, ActiveStep& pass, const bool& quit,
+                                       Task**& keep) {
     if (WaitsForNextFrame(t) && frame > t.waitFrame) [[likely]] {
         if (quit) return false;
-        --t.listRefs;
-        ++t.busy;
-        t.flags = std::bit_cast<detail::RoutineFlags>(detail::kFrameStepping);  // one store, no load
+        // Busy by its queue (RequestStop) while its wait is untouched: no count to keep.
+        t.flags = std::bit_cast<detail::RoutineFlags>(detail::kFrameWalking);  // one store, no load
         const Routine::Handle leaf = t.leaf;
         pass.task = &t;
         leaf.resume();  // the promise keeps what the body throws
         if (WaitsForNextFrame(t)) {
+            // It waits for the next frame again, the plain way: its entry stays where it is. Its
+            // waitFrame, from an earlier frame, keeps it due in the next phase (one per frame).
+            *keep++ = &t;
             t.activeStamp = stamp_;
-            --t.busy;
             return true;
         }
+        --t.listRefs;  // its entry goes
+        // A caller continuing in this step registers its waits the ordinary way, and the step counts
+        // as busy by number from here.
+        if (t.flags.queue == Queue::Walk) t.flags.queue = Queue::None;
+        ++t.busy;
         activeSteps_ = pass.outer;
         ++depth_;
         ContinueStep(t, leaf);
@@ -697,7 +706,7 @@ inline bool Scheduler::ResumeFrameWait(Task& t, std::int64_t frame, ActiveStep& 
         return true;
     }
     if (frame <= t.waitFrame) {
-        AppendFrameWait(t);  // begun this frame: the entry moves over
+        *keep++ = &t;  // begun this frame: next frame's
         return true;
     }
     if (Quitting()) return false;
@@ -712,10 +721,12 @@ inline bool Scheduler::ResumeFrameWait(Task& t, std::int64_t frame, ActiveStep& 
 // order): the same resumes as the general path, without gathering them first. A routine in the plain
 // state (kFrameWaiting: host may run, no foreign owner, no stop) resumes without RunStep's checks,
 // under one running-step record kept for the whole walk; every other state goes through RunStep.
+// Entries for the next frame are kept in place; waits added during the walk by other steps go to an
+// empty list and follow them.
 void Scheduler::ResumeFrameWaits(std::int64_t frame) {
     detail::FrameList waits;
     waits.swap(frame_);
-    frame_.swap(framePool_);  // empty, with room: steps add next frame's waits here
+    frame_.swap(framePool_);  // empty, with room: waits added during the walk go here
     frameUnsorted_ = false;
     lastFrameSerial_ = 0;
     // Names the routine whose step runs; between steps only this walk's own code runs, so it is
@@ -728,30 +739,45 @@ void Scheduler::ResumeFrameWaits(std::int64_t frame) {
     } restore{activeSteps_, pass.outer};
     activeSteps_ = &pass;
     const bool& quit = *quitFlag_;  // read per routine: a step may quit (bound: the caller checks)
-    const std::size_t n = waits.size();
-    std::size_t i = 0;
+    Task** keep = waits.begin();
+    Task** at = waits.begin();
+    Task** const end = waits.end();
     // Tasks and frames lie wherever they were allocated: fetch them a few resumes ahead (the frame's
     // header and promise take two lines wherever it starts).
-    constexpr std::size_t kAhead = 16;
-    for (; i + kAhead < n; ++i) {
-        __builtin_prefetch(waits[i + kAhead]);
-        // By number: an ended task's frame is null.
-        const auto frameAt = reinterpret_cast<std::uintptr_t>(waits[i + kAhead / 2]->leaf.address());
-        __builtin_prefetch(reinterpret_cast<const void*>(frameAt));
-        __builtin_prefetch(reinterpret_cast<const void*>(frameAt + 64));
-        if (!ResumeFrameWait(*waits[i], frame, pass, quit)) break;
+    constexpr std::ptrdiff_t kAhead = 16;
+    bool quitted = false;
+    if (end - at > kAhead) {
+        for (Task** const last = end - kAhead; at != last; ++at) {
+            __builtin_prefetch(at[kAhead]);
+            // By number: an ended task's frame is null.
+            const auto frameAt = reinterpret_cast<std::uintptr_t>(at[kAhead / 2]->leaf.address());
+            __builtin_prefetch(reinterpret_cast<const void*>(frameAt));
+            __builtin_prefetch(reinterpret_cast<const void*>(frameAt + 64));
+            if (!ResumeFrameWait(**at, frame, pass, quit, keep)) {
+                quitted = true;
+                break;
+            }
+        }
     }
-    if (i + kAhead >= n)
-        for (; i < n; ++i)
-            if (!ResumeFrameWait(*waits[i], frame, pass, quit)) break;
+    if (!quitted)
+        for (; at != end; ++at)
+            if (!ResumeFrameWait(**at, frame, pass, quit, keep)) break;
     // From a quit on no routine resumes: the rest keep their waits.
-    for (; i < n; ++i) {
-        Task& t = *waits[i];
+    for (; at != end; ++at) {
+        Task& t = **at;
         if (t.flags.queue == Queue::Frame)
-            AppendFrameWait(t);
+            *keep++ = &t;
         else
             DropListRef(t);
     }
+    waits.Truncate(static_cast<std::size_t>(keep - waits.begin()));
+    // The kept entries are in start order; those added during the walk follow them.
+    if (!frame_.empty()) {
+        if (!waits.empty() && frame_[0]->serial < waits.back()->serial) frameUnsorted_ = true;
+        for (Task* t : frame_) waits.push_back(t);
+    }
+    lastFrameSerial_ = waits.empty() ? 0 : waits.back()->serial;
+    frame_.swap(waits);
     waits.clear();
     framePool_.swap(waits);
 }

@@ -353,7 +353,8 @@ inline const Component* Routine::owner() const {
 namespace detail {
 enum class RoutineWait : std::uint8_t { None, Frame, Seconds, Realtime, EndOfFrame, Until, Async, Routine, AfterPhase };
 // Where the scheduler keeps a routine while it waits.
-enum class RoutineQueue : std::uint8_t { None, Frame, Timed, Realtime, Polled, EndOfFrame, Due };
+// Walk: stepped by the next-frame walk, which holds its entry and keeps it when it waits a frame again.
+enum class RoutineQueue : std::uint8_t { None, Frame, Timed, Realtime, Polled, EndOfFrame, Due, Walk };
 
 // Everything that decides whether a next-frame wait resumes the plain way, in one word: the per-frame
 // pass compares it once before the step and once after.
@@ -373,9 +374,9 @@ constexpr std::uint64_t Word(const RoutineFlags& f) {
 // Waiting for the next frame, nothing else to look at.
 inline constexpr std::uint64_t kFrameWaiting =
     Word(RoutineFlags{RoutineWait::Frame, RoutineQueue::Frame, false, false, false, true, false, false});
-// The same routine once its step begins (its wait cleared).
-inline constexpr std::uint64_t kFrameStepping =
-    Word(RoutineFlags{RoutineWait::None, RoutineQueue::None, false, false, false, true, false, false});
+// The same routine stepped by the next-frame walk (its entry held by the walk).
+inline constexpr std::uint64_t kFrameWalking =
+    Word(RoutineFlags{RoutineWait::None, RoutineQueue::Walk, false, false, false, true, false, false});
 inline constexpr std::uint64_t kExtrasBits =
     Word(RoutineFlags{RoutineWait::None, RoutineQueue::None, false, false, false, false, false, true});
 // The word with another wait and queue (waitInEndOfFrame cleared). The pass, the routine's await and
@@ -404,7 +405,7 @@ struct alignas(64) RoutineTask {
     std::int64_t waitFrame = 0;  // frame count at the await
     std::uint64_t serial = 0;
     std::uint64_t activeStamp = 0;  // scheduler stamp at its last start or suspension
-    int busy = 0;                   // its code, or its predicate, is on the stack
+    int busy = 0;                   // its code, or its predicate, is on the stack (or queue Walk)
     std::uint32_t listRefs = 0;     // entries naming it in the scheduler's wait lists
     RoutineFlags flags;
     const GameObject* hostObject = nullptr;
@@ -576,7 +577,8 @@ private:
     void ContinueStep(Task& task, Routine::Handle resumed);
     bool OnlyFramesDue() const;
     void ResumeFrameWaits(std::int64_t frame);
-    [[gnu::always_inline]] bool ResumeFrameWait(Task& task, std::int64_t frame, ActiveStep& pass, const bool& quit);
+    [[gnu::always_inline]] bool ResumeFrameWait(Task& task, std::int64_t frame, ActiveStep& pass, const bool& quit,
+                                                Task**& keep);
     void ClearWaitSlow(Task& task);
     bool MayRun(const Task& task) const;
     void LinkToHost(Task& task);
@@ -604,9 +606,14 @@ private:
         frame_.push_back(&task);
     }
     // A next-frame wait, in the routine's own code: no call unless the list is full, the wait has
-    // extras to clear or no clock is bound.
+    // extras to clear or no clock is bound. Stepped by the next-frame walk in the plain state, it
+    // only says so: the walk keeps its entry.
     void SuspendForFrame(Task& task) {
         const std::uint64_t word = detail::Word(task.flags);
+        if (word == detail::kFrameWalking) {
+            task.flags = std::bit_cast<detail::RoutineFlags>(detail::kFrameWaiting);
+            return;
+        }
         if ((word & detail::kExtrasBits) || !frameCount_ || frame_.full()) [[unlikely]] {
             SuspendForFrameSlow(task);
             return;

@@ -383,6 +383,15 @@ public:
         Mark("never");
     }
     // Marks tag every frame; in frame `when` runs act right after the mark.
+    // Waits for h, then marks every frame.
+    Routine WaitForThenForever(RoutineHandle h, std::string tag) {
+        Alive alive;
+        co_await h;
+        for (;;) {
+            Mark(tag);
+            co_await NextFrame{};
+        }
+    }
     Routine ActsIn(std::string tag, std::int64_t when, std::function<void()> act) {
         Alive alive;
         for (;;) {
@@ -1283,6 +1292,16 @@ TEST_F(RoutineTest, TheNextFrameWalkKeepsEveryRuleOfTheGeneralPath) {
          },
          {"a@1", "b@1", "a@2", "new@2", "b@2", "a@3", "b@3", "new@3"},
          3},
+        // The woken waiter's next-frame wait joins the list behind the younger routine the walk
+        // kept: the next frame still resumes it first.
+        {"a waiter woken in the walk resumes next frame before a younger routine",
+         [](Actor& a, Actor& b, Actor& c) {
+             RoutineHandle ends = c.StartRoutine(c.Ticks("t", 1));
+             a.StartRoutine(a.WaitForThenForever(ends, "a"));
+             b.StartRoutine(b.Forever("b"));
+         },
+         {"t0@1", "b@1", "t end@2", "a@2", "b@2", "a@3", "b@3"},
+         2},
         {"a routine whose body belongs to another component stops when that one is destroyed",
          [](Actor& a, Actor& b, Actor& c) {
              b.StartRoutine(FreeWithPointer(&c, "owned"));

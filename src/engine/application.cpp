@@ -17,11 +17,12 @@
 
 #include "engine/engine.h"
 #include "engine/file.h"
+#include "engine/hot_path.h"
 #include "engine/log.h"
 
 namespace engine {
 
-void AppState::BeginFrame() {
+ENGINE_HOT_PATH void AppState::BeginFrame() {
     if (!pendingResolution) return;
     width = pendingResolution->width;
     height = pendingResolution->height;
@@ -167,10 +168,10 @@ std::optional<std::string> Application::failure() {
 
 // ---- Screen ---------------------------------------------------------------------------------------
 
-int Screen::width() {
+ENGINE_HOT_PATH int Screen::width() {
     return Read().width;
 }
-int Screen::height() {
+ENGINE_HOT_PATH int Screen::height() {
     return Read().height;
 }
 void Screen::SetSize(int width, int height) {

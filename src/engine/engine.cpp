@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/clock.h"
+#include "engine/hot_path.h"
 #include "engine/layers.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -111,9 +112,11 @@ void Engine::PostToMainThread(std::function<void()> fn) {
     if (!fn) return;
     std::lock_guard<std::mutex> lock(postedMutex_);
     posted_.push_back(std::move(fn));
+    postedAny_.store(true, std::memory_order_release);
 }
 
-void Engine::ForEachSubsystem(const char* what, const std::function<void(Subsystem&)>& fn) {
+template <class Fn>
+ENGINE_HOT_PATH void Engine::ForEachSubsystem(const char* what, Fn&& fn) {
     for (std::size_t i = 0; i < subsystems_.size(); ++i) {
         Subsystem& s = *subsystems_[i];
         try {
@@ -126,18 +129,21 @@ void Engine::ForEachSubsystem(const char* what, const std::function<void(Subsyst
     }
 }
 
-void Engine::RunPhase1() {
-    std::vector<std::function<void()>> tasks;
-    {
-        std::lock_guard<std::mutex> lock(postedMutex_);
-        tasks.swap(posted_);
+ENGINE_HOT_PATH void Engine::RunPhase1() {
+    if (postedAny_.load(std::memory_order_acquire)) {
+        std::vector<std::function<void()>> tasks;
+        {
+            std::lock_guard<std::mutex> lock(postedMutex_);
+            tasks.swap(posted_);
+            postedAny_.store(false, std::memory_order_relaxed);
+        }
+        for (auto& t : tasks) world_->Invoke(nullptr, "posted task", t);
     }
-    for (auto& t : tasks) world_->Invoke(nullptr, "posted task", t);
     input_.ApplyPending(time_.unscaledDeltaTime);
     ForEachSubsystem("OnInput", [](Subsystem& s) { s.OnInput(); });
 }
 
-bool Engine::Step(float unscaledDt) {
+ENGINE_HOT_PATH bool Engine::Step(float unscaledDt) {
     if (quitDone_ || shutDown_) return false;
     ENGINE_ASSERT_MAIN_THREAD();
     try {

@@ -21,6 +21,7 @@
 // Decisions: asynchronous operations complete through their owners' own phase-1 work (scene loads
 // and asset unloads), as no other kind exists in the core; a second Engine while one lives throws
 // std::logic_error; destroying the Engine destroys every object with hooks and saves preferences.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -143,7 +144,8 @@ private:
     void RunPhase1();
     void RunQuit();
     void Shutdown();
-    void ForEachSubsystem(const char* what, const std::function<void(Subsystem&)>& fn);
+    template <class Fn>
+    void ForEachSubsystem(const char* what, Fn&& fn);
     void LoadLayers();
 
     EngineConfig config_;
@@ -161,6 +163,8 @@ private:
 
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    // Set with posted_ under the mutex: a frame with nothing posted takes no lock.
+    std::atomic<bool> postedAny_{false};
 
     bool booted_ = false;
     bool quitDone_ = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/hot_path.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -131,12 +132,16 @@ void InputSystem::ApplyTouch(const Event& e, std::vector<Event>& carry, std::set
     }
 }
 
-void InputSystem::ApplyPending(float unscaledDt) {
+ENGINE_HOT_PATH void InputSystem::ApplyPending(float unscaledDt) {
     frameDt_ = unscaledDt;
-    keysDown_.clear();
-    keysUp_.clear();
+    if (!keysDown_.empty()) keysDown_.clear();  // clearing an empty tree still walks it
+    if (!keysUp_.empty()) keysUp_.clear();
     for (int b = 0; b < 3; ++b) mouseDown_[b] = mouseUp_[b] = false;
     inputString_.clear();
+    if (queue_.empty() && fingers_.empty()) {
+        touches_.clear();  // nothing was injected and no finger is down: a quiet frame
+        return;
+    }
     for (auto it = fingers_.begin(); it != fingers_.end();) {
         if (it->second.endedThisFrame) {
             it = fingers_.erase(it);
@@ -228,17 +233,17 @@ bool InputSystem::anyKeyDown() const {
     return !keysDown_.empty() || mouseDown_[0] || mouseDown_[1] || mouseDown_[2];
 }
 
-bool InputSystem::GetMouseButton(int button) const {
+ENGINE_HOT_PATH bool InputSystem::GetMouseButton(int button) const {
     if (button < 0 || button > 2) return false;
     auto b = static_cast<std::size_t>(button);
     return mouseHeld_[b] || mouseDown_[b];
 }
 
-bool InputSystem::GetMouseButtonDown(int button) const {
+ENGINE_HOT_PATH bool InputSystem::GetMouseButtonDown(int button) const {
     return button >= 0 && button <= 2 && mouseDown_[static_cast<std::size_t>(button)];
 }
 
-bool InputSystem::GetMouseButtonUp(int button) const {
+ENGINE_HOT_PATH bool InputSystem::GetMouseButtonUp(int button) const {
     return button >= 0 && button <= 2 && mouseUp_[static_cast<std::size_t>(button)];
 }
 

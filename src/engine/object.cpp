@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/hot_path.h"
 #include "engine/log.h"
 #include "engine/template.h"
 #include "engine/transform.h"
@@ -33,7 +34,7 @@ SlotTable& Slots() {
 }  // namespace
 
 namespace detail {
-Object* ResolveSlot(std::uint32_t index, std::uint32_t generation) {
+ENGINE_HOT_PATH Object* ResolveSlot(std::uint32_t index, std::uint32_t generation) {
     auto& slots = Slots().slots;
     if (index >= slots.size()) return nullptr;
     const Slot& s = slots[index];
@@ -244,7 +245,7 @@ GameObject& Component::gameObject() const {
     return *gameObject_;
 }
 
-Transform& Component::transform() const {
+ENGINE_HOT_PATH Transform& Component::transform() const {
     return gameObject().transform();
 }
 
@@ -305,7 +306,7 @@ void Behaviour::SetEnabled(bool enabled) {
         gameObject().world().RefreshEnabled(*mb);
 }
 
-bool Behaviour::isActiveAndEnabled() const {
+ENGINE_HOT_PATH bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && attached() && gameObject().activeInHierarchy();
 }
 

@@ -1,12 +1,14 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <iterator>
 #include <string>
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/hot_path.h"
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -47,7 +49,7 @@ World::~World() {
     if (g_current == this) g_current = nullptr;
 }
 
-World* World::Current() {
+ENGINE_HOT_PATH World* World::Current() {
     return g_current;
 }
 
@@ -328,7 +330,7 @@ void World::RefreshHookLists(MonoBehaviour& mb) {
     }
 }
 
-void World::MergeAdded(HookList& list, std::uint8_t bit) {
+ENGINE_HOT_PATH void World::MergeAdded(HookList& list, std::uint8_t bit) {
     if (list.added.empty()) {
         if (list.stale > 0 && list.stale * 2 >= list.items.size()) CompactHookList(list, bit);
         return;
@@ -368,12 +370,22 @@ void World::CompactHookList(HookList& list, std::uint8_t bit) {
     ++list.version;
 }
 
+namespace {
+// The first lines of a behaviour: its class pointer, its hook bits and its own first fields.
+// A hint only: addresses past the object's end are never read.
+inline void PrefetchBehaviour(const MonoBehaviour* mb) {
+    const auto at = reinterpret_cast<std::uintptr_t>(mb);
+    for (std::uintptr_t line = 0; line < 256; line += 64) __builtin_prefetch(reinterpret_cast<const void*>(at + line));
+}
+}  // namespace
+
 // One guarded loop per phase: after a hook throws, the walk goes on after that behaviour. A list that
 // moved under a hook (behaviours joining, a compaction) is found again by creation order, so those that
 // joined after the running one are still called and the ones before it wait for the next frame.
 template <class Call>
-void World::RunHookList(HookListId id, std::string_view what, Call&& call) {
+ENGINE_HOT_PATH void World::RunHookList(HookListId id, std::string_view what, Call&& call) {
     HookList& list = hookLists_[id];
+    if (list.items.empty() && list.added.empty()) return;
     const auto bit = static_cast<std::uint8_t>(1u << id);
     MergeAdded(list, bit);
     std::uint64_t version = list.version;
@@ -395,9 +407,14 @@ void World::RunHookList(HookListId id, std::string_view what, Call&& call) {
                              [](std::uint64_t key, const MonoBehaviour* mb) { return key < mb->creationIndex_; }) -
             list.items.begin());
     };
+    // Between frames the behaviours fall out of the caches; asking for the next few ahead lets their
+    // loads overlap instead of waiting one by one.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t k = 0; k < kAhead && k < list.items.size(); ++k) PrefetchBehaviour(list.items[k]);
     for (;;) {
         try {
             while (i < list.items.size()) {
+                if (i + kAhead < list.items.size()) PrefetchBehaviour(list.items[i + kAhead]);
                 MonoBehaviour* mb = list.items[i++];
                 if (!(mb->hookMember_ & bit)) continue;
                 current = mb;
@@ -421,7 +438,7 @@ void World::RunHookList(HookListId id, std::string_view what, Call&& call) {
 
 // ---- frame phases ---------------------------------------------------------------------------------
 
-void World::RunStartPhase() {
+ENGINE_HOT_PATH void World::RunStartPhase() {
     RunHookList(kStartList, "Start", [this](MonoBehaviour& mb) {
         mb.started_ = true;
         RefreshHookLists(mb);  // from the Start list to its frame hooks' lists
@@ -429,15 +446,15 @@ void World::RunStartPhase() {
     });
 }
 
-void World::RunUpdatePhase() {
+ENGINE_HOT_PATH void World::RunUpdatePhase() {
     RunHookList(kUpdateList, "Update", [](MonoBehaviour& mb) { mb.Update(); });
 }
 
-void World::RunLateUpdatePhase() {
+ENGINE_HOT_PATH void World::RunLateUpdatePhase() {
     RunHookList(kLateUpdateList, "LateUpdate", [](MonoBehaviour& mb) { mb.LateUpdate(); });
 }
 
-void World::RunOverlayPhase(ui::Overlay& overlay) {
+ENGINE_HOT_PATH void World::RunOverlayPhase(ui::Overlay& overlay) {
     RunHookList(kOverlayList, "OnOverlay", [&overlay](MonoBehaviour& mb) { mb.OnOverlay(overlay); });
 }
 
@@ -485,7 +502,7 @@ void World::RefreshLive(Component& c) {
     }
 }
 
-void World::CompactLive(LiveList& list) {
+ENGINE_HOT_PATH void World::CompactLive(LiveList& list) {
     if (!list.needsCompact) return;
     const std::uint32_t bit = list.bit;
     list.items.erase(std::remove_if(list.items.begin(), list.items.end(),
@@ -498,7 +515,7 @@ void World::CompactLive(LiveList& list) {
     list.needsCompact = false;
 }
 
-void World::PrepareLive(LiveList& list) {
+ENGINE_HOT_PATH void World::PrepareLive(LiveList& list) {
     CompactLive(list);
     if (!list.needsSort && list.sortedStamp == orderStamp_) return;
     list.needsSort = false;
@@ -526,11 +543,11 @@ void World::PrepareLive(LiveList& list) {
     list.items.swap(sorted);
 }
 
-const std::vector<Component*>& World::LiveOf(const TypeInfo& type) {
+ENGINE_HOT_PATH const std::vector<Component*>& World::LiveOf(const TypeInfo& type) {
     LiveList* list = nullptr;
-    for (auto& l : liveLists_)
-        if (l->type == &type) {
-            list = l.get();
+    for (std::size_t i = 0; i < liveTypes_.size(); ++i)
+        if (liveTypes_[i] == &type) {
+            list = liveLists_[i].get();
             break;
         }
     if (!list) {
@@ -550,6 +567,7 @@ const std::vector<Component*>& World::LiveOf(const TypeInfo& type) {
         made->bit = 1u << liveLists_.size();
         list = made.get();
         liveLists_.push_back(std::move(made));
+        liveTypes_.push_back(&type);
         // The first query gathers them once.
         for (auto& o : objects_)
             for (auto& c : o->components_) RefreshLive(*c);
@@ -568,7 +586,7 @@ void World::PurgeLists() {
     for (auto& list : liveLists_) CompactLive(*list);
 }
 
-void World::RunCleanupPhase() {
+ENGINE_HOT_PATH void World::RunCleanupPhase() {
     if (!delayed_.empty()) {
         const double now = Time::timeAsDouble();
         std::vector<DelayedDestroy> due;
@@ -586,8 +604,9 @@ void World::RunCleanupPhase() {
     ProcessDestroyQueue();
 }
 
-void World::ReleaseDestroyed() {
+ENGINE_HOT_PATH void World::ReleaseDestroyed() {
     // Never under a running hook loop or routine step: they still hold pointers (the next call frees).
+    if (deadObjects_.empty() && deadComponents_.empty()) return;
     if (hookLoops_ > 0 || (scheduler_ && scheduler_->InStep())) return;
     // Destructors of game classes may touch the engine; take the lists first.
     for (int round = 0; round < 8 && (!deadObjects_.empty() || !deadComponents_.empty()); ++round) {
@@ -683,7 +702,7 @@ void World::DestroyImmediate(Component& c) {
     DestroyComponentNow(c);
 }
 
-void World::ProcessDestroyQueue() {
+ENGINE_HOT_PATH void World::ProcessDestroyQueue() {
     if (processingDestroys_) return;
     processingDestroys_ = true;
     for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {

@@ -239,6 +239,7 @@ private:
     std::vector<GameObject*> keptRoots_;
     HookList hookLists_[kHookListCount];
     std::vector<std::unique_ptr<LiveList>> liveLists_;  // at most 32, one bit each
+    std::vector<const TypeInfo*> liveTypes_;            // liveLists_[i]->type, searched by LiveOf
     std::vector<Component*> liveFallback_;
     std::uint64_t orderStamp_ = 1;
     std::vector<DestroyEntry> destroyQueue_;

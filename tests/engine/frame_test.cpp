@@ -153,6 +153,23 @@ TEST_F(FrameTest, PostedTasksFromOtherThreadsRunInPhaseOneInOrder) {
     for (int i = 0; i < 100; ++i) EXPECT_EQ(seen[static_cast<std::size_t>(i)], i);
 }
 
+TEST_F(FrameTest, ATaskPostedWhileTasksRunWaitsForTheNextFrame) {
+    std::vector<std::string> seen;
+    engine().PostToMainThread([&] {
+        seen.push_back("first");
+        engine().PostToMainThread([&] { seen.push_back("second"); });
+    });
+    Step();
+    EXPECT_THAT(seen, ElementsAre("first"));
+    Step();
+    EXPECT_THAT(seen, ElementsAre("first", "second"));
+    Step();  // nothing left over: neither task runs twice
+    EXPECT_THAT(seen, ElementsAre("first", "second"));
+    engine().PostToMainThread([&] { seen.push_back("third"); });
+    Step();
+    EXPECT_THAT(seen, ElementsAre("first", "second", "third"));
+}
+
 TEST_F(FrameTest, FailuresInTasksAndSubsystemsAreIsolated) {
     struct Thrower : Subsystem {
         void OnAdvance(float, float) override { throw std::runtime_error("advance failed"); }

@@ -189,4 +189,33 @@ TEST_F(InputTest, TypedTextLastsOneFrame) {
     EXPECT_EQ(Input::inputString(), "");
 }
 
+TEST_F(InputTest, AFrameWithoutEventsEndsEveryOneFrameReading) {
+    in().InjectKey(KeyCode::Space, true);
+    in().InjectMouseButton(2, true);
+    in().InjectMousePosition({30, 40});
+    in().InjectText("z");
+    Step();
+    ASSERT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    ASSERT_TRUE(Input::GetMouseButtonDown(2));
+    ASSERT_EQ(Input::inputString(), "z");
+    Step();  // nothing injected
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+    EXPECT_FALSE(Input::GetMouseButtonDown(2));
+    EXPECT_TRUE(Input::GetMouseButton(2));
+    EXPECT_EQ(Input::inputString(), "");
+    EXPECT_EQ(Input::mousePosition(), Vector3(30, 40, 0));  // the pointer stays where it was
+    EXPECT_EQ(Input::touchCount(), 0);
+    in().InjectKey(KeyCode::Space, false);
+    in().InjectMouseButton(2, false);
+    Step();
+    ASSERT_TRUE(Input::GetKeyUp(KeyCode::Space));
+    ASSERT_TRUE(Input::GetMouseButtonUp(2));
+    Step();  // nothing injected
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Space));
+    EXPECT_FALSE(Input::GetMouseButtonUp(2));
+    EXPECT_FALSE(Input::anyKey());
+    EXPECT_FALSE(Input::anyKeyDown());
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/engine.h"
@@ -613,6 +614,37 @@ TEST_F(ObjectTest, AHookThatThrowsMidListLeavesTheOthersCalledInOrder) {
                                            "c.LateUpdate"));
     EXPECT_EQ(LoggedErrors().size(), 5u);
     (void)a, (void)c;
+}
+
+TEST_F(ObjectTest, AHookLoopSkipsBehavioursStoppedFarAheadOfIt) {
+    // More behaviours than the loop reads ahead: the ones stopped far ahead are still skipped.
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 14; ++i) probes.push_back(Make("p" + std::to_string(i)));
+    Step();
+    probe::Take();
+    probes[2]->onUpdate = [&](Probe&) {
+        probes[11]->SetEnabled(false);
+        Destroy(&probes[12]->gameObject());
+        probes[3]->gameObject().SetActive(false);
+        Make("late");
+    };
+    Step();
+    EXPECT_THAT(probe::Take(),
+                ElementsAre("p0.Update", "p1.Update", "p2.Update", "p11.OnDisable", "p3.OnDisable", "late.Awake",
+                            "late.OnEnable", "p4.Update", "p5.Update", "p6.Update", "p7.Update", "p8.Update",
+                            "p9.Update", "p10.Update", "p13.Update", "p0.LateUpdate", "p1.LateUpdate",
+                            "p2.LateUpdate", "p4.LateUpdate", "p5.LateUpdate", "p6.LateUpdate", "p7.LateUpdate",
+                            "p8.LateUpdate", "p9.LateUpdate", "p10.LateUpdate", "p13.LateUpdate", "p12.OnDisable",
+                            "p12.OnDestroy"));
+    probes[2]->onUpdate = nullptr;
+    Step();
+    const std::vector<std::string> calls = probe::Take();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "late.Start");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "late.Update"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "p11.Update"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "p3.Update"), 0);
+    EXPECT_EQ(calls.size(), 1u + 2u * 12u);  // Start, then Update and LateUpdate of p0-p2, p4-p10, p13, late
 }
 
 std::vector<std::string> LiveNames(World& world) {

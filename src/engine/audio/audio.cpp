@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/hot_path.h"
 #include "engine/present/fields.h"
 #include "engine/present/state.h"
 #include "engine/trace.h"
@@ -98,8 +99,9 @@ void AudioSource::SetTime(float t) {
     time_ = std::isfinite(t) ? std::clamp(t, 0.0f, len) : 0.0f;
 }
 
-void AudioSource::Advance(float unscaledDt) {
+ENGINE_HOT_PATH void AudioSource::Advance(float unscaledDt) {
     if (!std::isfinite(unscaledDt) || unscaledDt <= 0.0f || paused_) return;
+    if (!playing_ && oneShots_.empty()) return;  // silent: nothing moves
     if (detail::Present().listenerPaused && !ignoreListenerPause) return;
     float step = unscaledDt * (std::isfinite(pitch) ? pitch : 0.0f);
     for (Voice& v : oneShots_) v.remaining -= std::fabs(step);

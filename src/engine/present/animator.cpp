@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/hot_path.h"
 #include "engine/log.h"
 #include "engine/present/state.h"
 #include "engine/trace.h"
@@ -175,7 +176,7 @@ void Animator::Bind() const {
     machine_.Bind(std::move(graph));
 }
 
-bool Animator::Sync() const {
+ENGINE_HOT_PATH bool Animator::Sync() const {
     // Never rebuilt while behaviours run: their instances belong to the current binding.
     if (bound_ != runtimeAnimatorController && !dispatching_) Bind();
     return machine_.bound() && bound_ == runtimeAnimatorController;
@@ -431,7 +432,7 @@ void Animator::Update(float dt) {
     Advance(dt);
 }
 
-void Animator::Advance(float dt) {
+ENGINE_HOT_PATH void Animator::Advance(float dt) {
     if (dispatching_ || !Sync()) return;
     std::vector<anim::StateEvent> events;
     machine_.Advance(dt * speed, events);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/hot_path.h"
 #include "engine/present/fields.h"
 #include "engine/present/renderer.h"
 #include "engine/present/state.h"
@@ -96,7 +97,7 @@ void ParticleSystem::AdvanceClock(float dt) {
     if (!loop && elapsed_ >= naturalEnd()) StopSelf("end");
 }
 
-void ParticleSystem::Advance(float dt) {
+ENGINE_HOT_PATH void ParticleSystem::Advance(float dt) {
     if (state_ != State::Playing || !std::isfinite(dt)) return;
     AdvanceClock(dt * simulationSpeed);
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/audio/audio.h"
+#include "engine/hot_path.h"
 #include "engine/log.h"
 #include "engine/present/animation.h"
 #include "engine/present/animator.h"
@@ -96,12 +97,15 @@ namespace {
 template <class T, class Fn>
 void ForEachLive(World& world, std::vector<Component*>& scratch, Fn&& fn) {
     const std::vector<Component*>& live = world.LiveOf(T::StaticType());
-    scratch.assign(live.begin(), live.end());
+    if (live.empty()) return;
+    // Element by element: the lists are short, and a library copy is one more cold call per pass.
+    scratch.clear();
+    for (Component* c : live) scratch.push_back(c);
     for (Component* c : scratch) fn(*static_cast<T*>(c));
 }
 }  // namespace
 
-void PresentSystem::OnAdvance(float dt, float unscaledDt) {
+ENGINE_HOT_PATH void PresentSystem::OnAdvance(float dt, float unscaledDt) {
     ++advances_;
     World* world = World::Current();
     if (!world) return;

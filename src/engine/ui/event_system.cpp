@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/hot_path.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/present/physics.h"
@@ -373,31 +374,35 @@ void EventSystem::FeedText(std::string_view text) {
     input->Type(text);
 }
 
-void EventSystem::OnInput() {
+ENGINE_HOT_PATH void EventSystem::OnInput() {
     if (!inputEnabled_) {
         hoverFresh_ = false;
         ReleaseAll();
         return;
     }
-    const int touchCount = Input::touchCount();
+    // The engine's input, read directly: the same state the Input facade answers from.
+    Engine* engine = Engine::Instance();
+    if (!engine) return;
+    const InputSystem& in = engine->input();
+    const int touchCount = in.touchCount();
     if (touchCount > 0) {
         hoverFresh_ = false;
         touchSeen_ = true;
         for (int i = 0; i < touchCount; ++i) {
-            const Touch t = Input::GetTouch(i);
+            const Touch t = in.GetTouch(i);
             ProcessPointer(t.fingerId, t.phase, t.position);
         }
     } else {
-        const Vector2 mouse(Input::mousePosition());
+        const Vector2 mouse(in.mousePosition());
         for (int b = 0; b < 3; ++b) {
             const int id = -1 - b;
-            if (Input::GetMouseButtonDown(b)) {
+            if (in.GetMouseButtonDown(b)) {
                 touchSeen_ = false;
                 ProcessPointer(id, TouchPhase::Began, mouse);
-            } else if (Input::GetMouseButton(b)) {
+            } else if (in.GetMouseButton(b)) {
                 ProcessPointer(id, TouchPhase::Moved, mouse);
             }
-            if (Input::GetMouseButtonUp(b)) ProcessPointer(id, TouchPhase::Ended, mouse);
+            if (in.GetMouseButtonUp(b)) ProcessPointer(id, TouchPhase::Ended, mouse);
         }
         if (!touchSeen_ && pointers_.empty()) {
             // Hits change only when the pointer moves or the scene does.
@@ -414,16 +419,18 @@ void EventSystem::OnInput() {
             hoverFresh_ = false;
         }
     }
-    const std::string typed = Input::inputString();
-    if (!typed.empty()) FeedText(typed);
-    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter)) {
+    if (!in.inputString().empty()) {
+        const std::string typed = in.inputString();  // a handler may type more
+        FeedText(typed);
+    }
+    if (in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::KeypadEnter)) {
         if (GameObject* obj = selected_.get()) {
             if (TextInput* input = obj->GetComponent<TextInput>(); input && input->isActiveAndEnabled()) input->Submit();
         }
     }
 }
 
-void EventSystem::OnEndOfFrame() { overlay_.Clear(); }
+ENGINE_HOT_PATH void EventSystem::OnEndOfFrame() { overlay_.Clear(); }
 
 void EventSystem::OnShutdown() {
     pointers_.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/application.h"
+#include "engine/hot_path.h"
 #include "engine/present/physics.h"
 #include "engine/ui/event_system.h"
 
@@ -32,7 +33,7 @@ void ParentSpaceBounds(const Transform& t, const std::array<Vector3, 4>& worldCo
 
 }  // namespace
 
-Vector2 PivotOffset(Pivot pivot) {
+ENGINE_HOT_PATH Vector2 PivotOffset(Pivot pivot) {
     switch (pivot) {
         case Pivot::TopLeft: return {0, 1};
         case Pivot::Top: return {0.5f, 1};
@@ -65,7 +66,7 @@ Vector2 AnchorSidePoint(AnchorSide side) {
 
 // ---- Root -----------------------------------------------------------------------------------------
 
-int Root::activeHeight() const {
+ENGINE_HOT_PATH int Root::activeHeight() const {
     const int screenW = Screen::width();
     const int screenH = Screen::height();
     if (scalingStyle == RootScaling::Flexible) {
@@ -98,7 +99,7 @@ std::array<Vector3, 4> Root::worldCorners() const {
     return TransformCorners(transform(), -half.x, -half.y, half.x, half.y);
 }
 
-void Root::UpdateScale() {
+ENGINE_HOT_PATH void Root::UpdateScale() {
     const float s = 2.0f / static_cast<float>(activeHeight());
     const Vector3 scale(s, s, s);
     if (!transform().localScale().Equals(scale)) transform().SetLocalScale(scale);
@@ -116,7 +117,7 @@ void Root::Awake() {
     UpdateScale();
 }
 void Root::OnEnable() { UpdateScale(); }
-void Root::Update() { UpdateScale(); }
+ENGINE_HOT_PATH void Root::Update() { UpdateScale(); }
 
 // ---- Rect -----------------------------------------------------------------------------------------
 
@@ -213,7 +214,7 @@ void Rect::OnEnable() {
     if (isAnchored()) UpdateAnchors();
 }
 
-void Rect::Update() {
+ENGINE_HOT_PATH void Rect::Update() {
     if (anchorUpdate == AnchorUpdate::OnUpdate && isAnchored()) UpdateAnchors();
 }
 
@@ -269,7 +270,7 @@ Panel* Panel::Find(const GameObject& obj) { return obj.GetComponentInParent<Pane
 
 // ---- Widget ---------------------------------------------------------------------------------------
 
-engine::Rect Widget::localRect() const {
+ENGINE_HOT_PATH engine::Rect Widget::localRect() const {
     const Vector2 p = pivotOffset();
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
@@ -301,7 +302,7 @@ bool Widget::isVisible() const {
     return p ? p->IsVisible(*this) : true;
 }
 
-void Widget::ResizeCollider() {
+ENGINE_HOT_PATH void Widget::ResizeCollider() {
     // Every LateUpdate asks: keep the answer while that collider lives.
     BoxCollider* box = collider_.get();
     if (!box) {
@@ -326,7 +327,7 @@ Widget::OrderKey Widget::orderKey() const {
     return key;
 }
 
-void Widget::LateUpdate() {
+ENGINE_HOT_PATH void Widget::LateUpdate() {
     if (autoResizeCollider) ResizeCollider();
 }
 

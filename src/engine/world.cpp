@@ -370,15 +370,6 @@ void World::CompactHookList(HookList& list, std::uint8_t bit) {
     ++list.version;
 }
 
-namespace {
-// The first lines of a behaviour: its class pointer, its hook bits and its own first fields.
-// A hint only: addresses past the object's end are never read.
-inline void PrefetchBehaviour(const MonoBehaviour* mb) {
-    const auto at = reinterpret_cast<std::uintptr_t>(mb);
-    for (std::uintptr_t line = 0; line < 256; line += 64) __builtin_prefetch(reinterpret_cast<const void*>(at + line));
-}
-}  // namespace
-
 // One guarded loop per phase: after a hook throws, the walk goes on after that behaviour. A list that
 // moved under a hook (behaviours joining, a compaction) is found again by creation order, so those that
 // joined after the running one are still called and the ones before it wait for the next frame.
@@ -407,14 +398,9 @@ ENGINE_HOT_PATH void World::RunHookList(HookListId id, std::string_view what, Ca
                              [](std::uint64_t key, const MonoBehaviour* mb) { return key < mb->creationIndex_; }) -
             list.items.begin());
     };
-    // Between frames the behaviours fall out of the caches; asking for the next few ahead lets their
-    // loads overlap instead of waiting one by one.
-    constexpr std::size_t kAhead = 8;
-    for (std::size_t k = 0; k < kAhead && k < list.items.size(); ++k) PrefetchBehaviour(list.items[k]);
     for (;;) {
         try {
             while (i < list.items.size()) {
-                if (i + kAhead < list.items.size()) PrefetchBehaviour(list.items[i + kAhead]);
                 MonoBehaviour* mb = list.items[i++];
                 if (!(mb->hookMember_ & bit)) continue;
                 current = mb;

@@ -134,8 +134,8 @@ void InputSystem::ApplyTouch(const Event& e, std::vector<Event>& carry, std::set
 
 ENGINE_HOT_PATH void InputSystem::ApplyPending(float unscaledDt) {
     frameDt_ = unscaledDt;
-    if (!keysDown_.empty()) keysDown_.clear();  // clearing an empty tree still walks it
-    if (!keysUp_.empty()) keysUp_.clear();
+    keysDown_.clear();
+    keysUp_.clear();
     for (int b = 0; b < 3; ++b) mouseDown_[b] = mouseUp_[b] = false;
     inputString_.clear();
     if (queue_.empty() && fingers_.empty()) {

@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build ccache python3
   libgtest-dev libgmock-dev libbenchmark-dev
   libasio-dev libpugixml-dev nlohmann-json3-dev
-  libcurl4-openssl-dev libssl-dev openssl ca-certificates
+  libcurl4-openssl-dev libssl-dev openssl ca-certificates libmimalloc-dev
 )
 
 declare -A optional=(

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/allocator.h"
+
 namespace {
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -131,6 +133,13 @@ int main(int argc, char** argv) {
     const bool plain = PlainConsole(argc, argv);  // before Initialize takes the flags out
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Timings taken on another allocator than the client's would measure another program.
+    if (!engine::host::AllocatorInPlace()) {
+        std::fprintf(stderr, "vx_bench: %s is linked but does not serve malloc and operator new\n",
+                     engine::host::AllocatorName().c_str());
+        return 1;
+    }
+    benchmark::AddCustomContext("allocator", engine::host::AllocatorName());
     if (plain) {
         RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
                                                      : benchmark::ConsoleReporter::OO_None);

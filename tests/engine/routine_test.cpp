@@ -382,7 +382,6 @@ public:
         co_await NextFrame{};
         Mark("never");
     }
-    // Marks tag every frame; in frame `when` runs act right after the mark.
     // Waits for h, then marks every frame.
     Routine WaitForThenForever(RoutineHandle h, std::string tag) {
         Alive alive;
@@ -392,6 +391,7 @@ public:
             co_await NextFrame{};
         }
     }
+    // Marks tag every frame; in frame `when` runs act right after the mark.
     Routine ActsIn(std::string tag, std::int64_t when, std::function<void()> act) {
         Alive alive;
         for (;;) {

@@ -550,6 +550,9 @@ private:
     static const std::vector<GameTableLine>& GameTableLines();
     static const LangTableLine* FindLangTable(std::string_view assetName);
     static const GameTableLine* FindGameTable(std::string_view assetName);
+    // An asset's line in either list (table_catalogue.cpp), null for a name in neither.
+    struct TableLines;
+    static const TableLines* FindLines(std::string_view assetName);
 
     // Throws VxTableParseError unless [pos, pos + count) lies inside the file.
     void Need(std::int64_t pos, std::int64_t count) const;

@@ -388,20 +388,18 @@ const std::vector<std::string_view>& VxDataManager::GameDataAssets() {
     return assets;
 }
 
-namespace {
-// An asset's line in either list (null where it has none).
-struct TableLines {
-    const VxDataManager::LangTableLine* lang = nullptr;
-    const VxDataManager::GameTableLine* game = nullptr;
+// An asset's line in each list (null where it has none).
+struct VxDataManager::TableLines {
+    const LangTableLine* lang = nullptr;
+    const GameTableLine* game = nullptr;
 };
 
 // Asset name -> its lines, built once over both lists: every table fetched looks its line up, once.
 // Within a list the first line of a name wins.
-template <class LangLines, class GameLines>
-const TableLines* FindLines(std::string_view assetName, LangLines langLines, GameLines gameLines) {
-    static const VxOrderedMap<std::string_view, TableLines> index = [&] {
-        const auto& lang = langLines();
-        const auto& game = gameLines();
+const VxDataManager::TableLines* VxDataManager::FindLines(std::string_view assetName) {
+    static const VxOrderedMap<std::string_view, TableLines> index = [] {
+        const auto& lang = LangTableLines();
+        const auto& game = GameTableLines();
         VxOrderedMap<std::string_view, TableLines> out;
         out.Reserve(lang.size() + game.size());
         for (const auto& line : lang) {
@@ -416,20 +414,19 @@ const TableLines* FindLines(std::string_view assetName, LangLines langLines, Gam
     }();
     return index.Find(assetName);
 }
-}  // namespace
 
 const VxDataManager::LangTableLine* VxDataManager::FindLangTable(std::string_view assetName) {
-    const TableLines* lines = FindLines(assetName, &LangTableLines, &GameTableLines);
+    const TableLines* lines = FindLines(assetName);
     return lines ? lines->lang : nullptr;
 }
 
 const VxDataManager::GameTableLine* VxDataManager::FindGameTable(std::string_view assetName) {
-    const TableLines* lines = FindLines(assetName, &LangTableLines, &GameTableLines);
+    const TableLines* lines = FindLines(assetName);
     return lines ? lines->game : nullptr;
 }
 
 const VxLayoutInfo* VxDataManager::FindTableLayout(std::string_view assetName) {
-    const TableLines* lines = FindLines(assetName, &LangTableLines, &GameTableLines);
+    const TableLines* lines = FindLines(assetName);
     if (!lines) return nullptr;
     if (lines->lang) return &lines->lang->layout();
     if (lines->game) return lines->game->layout ? &lines->game->layout() : nullptr;
@@ -437,7 +434,7 @@ const VxLayoutInfo* VxDataManager::FindTableLayout(std::string_view assetName) {
 }
 
 VxDataManager::RowReader VxDataManager::MakeRowReader(std::string_view assetName) {
-    const TableLines* lines = FindLines(assetName, &LangTableLines, &GameTableLines);
+    const TableLines* lines = FindLines(assetName);
     if (!lines) return {};
     if (const auto* lang = lines->lang)
         return [this, lang](int rowIndex, int rowCount) { ReadLangRow(*lang, rowIndex, rowCount); };

@@ -175,8 +175,6 @@ TEST(OrderedMapTest, CopiesAndMovesAreDictionariesOfTheirOwn) {
     EXPECT_EQ(*numbers.Find(11), 22);
 }
 
-}  // namespace
-
 TEST(OrderedMapTest, AnAddTakesItsValueOnlyWhenItFilesIt) {
     // Refused: the value given stays with the caller, whole.
     VxOrderedMap<int, std::unique_ptr<std::string>> owners;
@@ -208,3 +206,5 @@ TEST(OrderedMapTest, AnAddTakesItsValueOnlyWhenItFilesIt) {
     ASSERT_TRUE(lists.TryAdd(3, {1, 2}));
     EXPECT_EQ(*lists.Find(3), (std::vector<int>{1, 2}));
 }
+
+}  // namespace

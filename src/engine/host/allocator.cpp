@@ -1,5 +1,6 @@
 #include "engine/host/allocator.h"
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 
@@ -20,9 +21,12 @@ std::string AllocatorName() {
 
 bool AllocatorInPlace() {
 #ifdef VX_MIMALLOC
+    // Each form on its own: a library may replace one and not another. The containers use the plain one.
     void* block = std::malloc(16);
-    const auto object = std::make_unique<char[]>(16);
-    const bool inPlace = mi_is_in_heap_region(block) && mi_is_in_heap_region(object.get());
+    const auto object = std::make_unique<std::array<char, 16>>();
+    const auto array = std::make_unique<char[]>(16);
+    const bool inPlace =
+        mi_is_in_heap_region(block) && mi_is_in_heap_region(object.get()) && mi_is_in_heap_region(array.get());
     std::free(block);
     return inPlace;
 #else

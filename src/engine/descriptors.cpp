@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -259,8 +260,9 @@ std::shared_ptr<Asset> ParseAtlas(const DescriptorNode& root, ResourceStore& sto
             sp.width = s.Int("width", std::nullopt, 0);
             sp.height = s.Int("height", std::nullopt, 0);
             auto border = s.Floats("border", 4, {0, 0, 0, 0});
+            // Whole pixels, in range before the conversion: a float beyond int's range (or NaN) has no int.
             for (float b : border)
-                if (b < 0 || b != static_cast<float>(static_cast<int>(b))) Fail(el, "bad border");
+                if (!(b >= 0 && b < 2147483648.0f) || b != std::trunc(b)) Fail(el, "bad border");
             sp.borderLeft = static_cast<int>(border[0]);
             sp.borderBottom = static_cast<int>(border[1]);
             sp.borderRight = static_cast<int>(border[2]);

@@ -377,5 +377,51 @@ TEST(DescriptorXml, MalformedOrTruncatedTextNeverCrashes) {
     }
 }
 
+// A sprite's border is four whole, non-negative pixel counts; anything else (a count past int's range
+// among them, which has no int to convert to) fails the atlas with the sprite's line.
+TEST(DescriptorXml, AtlasBordersAreWholePixelsInRange) {
+    struct Case {
+        const char* border;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"0 1 2 3", true},
+        {"2147483520 0 0 0", true},  // the largest float below 2^31
+        {"-1 0 0 0", false},
+        {"1.5 0 0 0", false},
+        {"0 0 0 2147483648", false},
+        {"11111111111111111111111111111111114 4 4 4", false},
+        {"0 0 1e34 0", false},
+        {"nan 0 0 0", false},
+        {"inf 0 0 0", false},
+    };
+    ResourceStore store(test::TestResourceRoot());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.border);
+        const std::string text = std::string("<Atlas>\n  <sprite name=\"a\" width=\"8\" height=\"8\" border=\"") +
+                                 c.border + "\"/>\n</Atlas>\n";
+        DescriptorNode root;
+        std::string error;
+        ASSERT_TRUE(descriptors::ParseDescriptorXml(text, root, error)) << error;
+        const auto asset = std::dynamic_pointer_cast<AtlasAsset>(descriptors::ParseAtlas(root, store, error));
+        if (!c.ok) {
+            EXPECT_FALSE(asset);
+            EXPECT_EQ(error.rfind("line 2: bad border", 0), 0u) << error;
+            continue;
+        }
+        ASSERT_TRUE(asset) << error;
+        const auto* sprite = asset->FindSprite("a");
+        ASSERT_NE(sprite, nullptr);
+        if (std::string_view(c.border) == "0 1 2 3") {
+            EXPECT_EQ(sprite->borderLeft, 0);
+            EXPECT_EQ(sprite->borderBottom, 1);
+            EXPECT_EQ(sprite->borderRight, 2);
+            EXPECT_EQ(sprite->borderTop, 3);
+        } else {
+            EXPECT_EQ(sprite->borderLeft, 2147483520);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,13 +2,13 @@
 
 #include <pugixml.hpp>
 
-#include <cmath>
 #include <optional>
 #include <set>
 #include <stdexcept>
 
 #include "engine/asset_parse.h"
 #include "engine/resources.h"
+#include "engine/whole_number.h"
 
 namespace engine {
 
@@ -260,13 +260,16 @@ std::shared_ptr<Asset> ParseAtlas(const DescriptorNode& root, ResourceStore& sto
             sp.width = s.Int("width", std::nullopt, 0);
             sp.height = s.Int("height", std::nullopt, 0);
             auto border = s.Floats("border", 4, {0, 0, 0, 0});
-            // Whole pixels, in range before the conversion: a float beyond int's range (or NaN) has no int.
-            for (float b : border)
-                if (!(b >= 0 && b < 2147483648.0f) || b != std::trunc(b)) Fail(el, "bad border");
-            sp.borderLeft = static_cast<int>(border[0]);
-            sp.borderBottom = static_cast<int>(border[1]);
-            sp.borderRight = static_cast<int>(border[2]);
-            sp.borderTop = static_cast<int>(border[3]);
+            int pixels[4] = {};
+            for (std::size_t i = 0; i < 4; ++i) {
+                const auto whole = WholeNumberAs<int>(border[i]);
+                if (!whole || *whole < 0) Fail(el, "bad border");
+                pixels[i] = *whole;
+            }
+            sp.borderLeft = pixels[0];
+            sp.borderBottom = pixels[1];
+            sp.borderRight = pixels[2];
+            sp.borderTop = pixels[3];
             s.Done();
             ExpectChildren(el, {});
             atlas->sprites.push_back(std::move(sp));

@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/whole_number.h"
+
 namespace engine::json {
 
 using Value = nlohmann::ordered_json;
@@ -98,10 +100,7 @@ T ReadInteger(const Value& v) {
         }
     } else if (v.is_number_float()) {
         // Whole-valued numbers written with a fraction or exponent (3.0, 1e3) are accepted.
-        const double d = v.get<double>();
-        const double lo = static_cast<double>(Limits::min());
-        const double hiExclusive = 2.0 * static_cast<double>(Limits::max() / 2 + 1);
-        if (std::isfinite(d) && d == std::trunc(d) && d >= lo && d < hiExclusive) return static_cast<T>(d);
+        if (const auto whole = WholeNumberAs<T>(v.get<double>())) return *whole;
     } else {
         Mismatch(v, "an integer");
     }

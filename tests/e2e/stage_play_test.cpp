@@ -48,15 +48,19 @@ protected:
         m_dir = std::filesystem::temp_directory_path() /
                 ("vx_e2e_" + std::to_string(::getpid()) + "_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        FreshData();
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    // English, the peer's server picked before, a guest before: the title signs in at once.
+    void FreshData() {
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir / "data");
-        // English, the peer's server picked before, a guest before: the title signs in at once.
         std::ofstream(m_dir / "data" / "prefs.json")
             << R"({"entries":[{"key":"KEY_LANGUAGE_IDX","type":"int","value":1},)"
             << R"({"key":"KEY_SERVER_ID","type":"int","value":1},)"
             << R"({"key":"KEY_LOGIN_METHOD","type":"int","value":4}],"format":1})";
     }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
 
     // The account holds one armed hunter at kStage.
     void StartPeers(VxDungeonScriptOptions dungeon) {
@@ -251,6 +255,32 @@ TEST_F(StagePlayTest, ThreeClearsABossAndAFailureFromLogInOn) {
     EXPECT_EQ(Find(run.events, "level 2"), Find(run.events, "level 2", second + 1)) << Joined(run.events);
     EXPECT_GE(Find(run.events, "level 2"), 0) << Joined(run.events);
     EXPECT_GE(Find(run.events, "level 3"), 0) << Joined(run.events);
+}
+
+// A fast run's course is set by its frames, its input and the peer's answers, not by when the answers
+// arrive: the same run twice, each against fresh peers, prints the same status lines (frames, objects
+// and scene each second) and the same event lines, however busy the machine is.
+TEST_F(StagePlayTest, TheSameInputAndAnswersTakeTheSameCourse) {
+    const std::vector<std::string> input = {"frame 2-4000: click btn_start", "frame 3400: click btn_boss_call"};
+    std::vector<std::string> courses;
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE("run " + std::to_string(i + 1));
+        FreshData();
+        m_record = std::make_shared<VxDungeonPeerRecord>();
+        VxDungeonScriptOptions dungeon;
+        dungeon.rewards = VxTestStageRewards();
+        ASSERT_NO_FATAL_FAILURE(StartPeers(dungeon));
+        const ClientRun run = RunClient(4000, input);
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        std::string course;
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("[vxclient] ", 0) == 0 || line.rfind("event: ", 0) == 0) course += line + "\n";
+        ASSERT_NE(course.find("event: stage 5 entered"), std::string::npos) << course;
+        courses.push_back(course);
+        m_peers.reset();
+    }
+    EXPECT_EQ(courses[0], courses[1]);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/application.h"
@@ -20,6 +23,7 @@
 #include "engine/host/host.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/net/net.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -88,6 +92,66 @@ TEST(VxClient, FastFramesRunToTheLimitAndPrintTheSecondLine) {
     EXPECT_NE(r.out.find("[vxclient] 1 s: 60 frames, 1 objects, scene 'boot'"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("[vxclient] 2 s: 120 frames"), std::string::npos) << r.out;
     EXPECT_EQ(CountOf(r.out, "[vxclient]"), 2);
+}
+
+// A fast run awaiting an answer runs no frame until it arrives, however late in real time: the answer
+// sent from another thread 200 ms after the request lands before the next frame, every time.
+TEST(VxClient, AFastRunWaitsForAnAwaitedAnswerBeforeItsNextFrame) {
+    std::atomic<bool> answered{false};
+    std::optional<double> deadline;
+    std::int64_t answeredBy = 0;
+    std::thread peer;
+    host::Hooks hooks;
+    hooks.awaitNetwork = [&]() -> std::optional<double> {
+        if (answered.load()) deadline.reset();
+        return deadline;
+    };
+    hooks.afterFrame = [&](Engine&, std::int64_t f) {
+        if (f == 5) {
+            deadline = Time::unscaledTimeAsDouble() + 30.0;
+            peer = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                answered.store(true);
+                net::NoteArrival();
+            });
+        }
+        if (answered.load() && answeredBy == 0) answeredBy = f;
+    };
+    auto r = RunHost({"--fast", "--frames", "20", "--resources", kHostContent.string()}, hooks);
+    if (peer.joinable()) peer.join();
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(answeredBy, 6);
+}
+
+// An answer that never comes is waited for once, up to its deadline's distance, and then frames run
+// on (the time-out rules act in game time): 300 frames do not wait 300 times.
+TEST(VxClient, AFastRunWaitsOutAnUnansweredDeadlineOnce) {
+    std::optional<double> deadline;
+    int calls = 0;
+    host::Hooks hooks;
+    hooks.awaitNetwork = [&]() -> std::optional<double> {
+        ++calls;
+        return deadline;
+    };
+    hooks.afterFrame = [&](Engine&, std::int64_t f) {
+        if (f == 1) deadline = Time::unscaledTimeAsDouble() + 0.3;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    auto r = RunHost({"--fast", "--frames", "300", "--resources", kHostContent.string()}, hooks);
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_GE(waited, 0.3);
+    EXPECT_LT(waited, 30.0);
+    // Polled while waiting; once a frame after (frames 2 to 300).
+    EXPECT_GT(calls, 299);
+    EXPECT_LT(calls, 299 + 1000);
+
+    // A paced run keeps its real-time course: the network is not awaited between frames.
+    calls = 0;
+    deadline.reset();
+    r = RunHost({"--frames", "3", "--resources", kHostContent.string()}, hooks);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(calls, 0);
 }
 
 TEST(VxClient, SecondsCountRunTimeAndTheBootSceneIsLoaded) {

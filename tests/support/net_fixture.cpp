@@ -1,5 +1,6 @@
 #include "net_fixture.h"
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -7,6 +8,7 @@
 #include "app/start/game_links.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
+#include "engine/net/net.h"
 #include "engine/object.h"
 #include "model/character_info.h"
 #include "model/my.h"
@@ -103,23 +105,42 @@ VxNet& VxNetFixture::Net() {
     return *net;
 }
 
-bool VxNetFixture::Pump(const std::function<bool()>& pred, int timeoutMs) {
+bool VxPumpFrames(const std::function<void()>& stepFrame, const std::function<bool()>& pred, int timeoutMs,
+                  std::optional<double>* exhausted) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const auto late = [deadline] { return std::chrono::steady_clock::now() > deadline; };
     for (;;) {
-        Step(1, kPumpFrame);
+        stepFrame();
         if (pred()) return true;
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (late()) return false;
+        if (!VxNet::Exists()) {
+            std::this_thread::yield();
+            continue;
+        }
+        VxNet& net = *VxNet::Instance();
+        if (exhausted) {
+            engine::net::AwaitAnswers(
+                [&net] {
+                    net.StepConnections();
+                    return net.AwaitedDeadline();
+                },
+                *exhausted, [&] { return late() || pred(); });
+        }
         bool waited = false;
-        if (VxNet::Exists()) {
-            VxNet& net = *VxNet::Instance();
-            for (VxNetConnection* c : {static_cast<VxNetConnection*>(net.m_agentNet.get()),
-                                       static_cast<VxNetConnection*>(net.m_frontNet.get()),
-                                       static_cast<VxNetConnection*>(net.m_hostNet.get())}) {
-                if (VxTcpClient* client = c->Client(); client && !waited) waited = client->WaitForEvent(1);
-            }
+        for (VxNetConnection* c : {static_cast<VxNetConnection*>(net.m_agentNet.get()),
+                                   static_cast<VxNetConnection*>(net.m_frontNet.get()),
+                                   static_cast<VxNetConnection*>(net.m_hostNet.get())}) {
+            if (VxTcpClient* client = c ? c->Client() : nullptr; client && !waited)
+                waited = client->WaitForEvent(1);
         }
         if (!waited) std::this_thread::yield();
     }
+}
+
+bool VxNetFixture::Pump(const std::function<bool()>& pred, int timeoutMs) {
+    // Its frames are 1 ms: the game time a late answer lets pass is too little to matter, while a test
+    // of a silent server would wait out each awaited deadline in real time.
+    return VxPumpFrames([this] { Step(1, kPumpFrame); }, pred, timeoutMs, nullptr);
 }
 
 void VxNetFixture::Advance(double seconds, float dt) {

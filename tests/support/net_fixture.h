@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,14 @@ std::string VxTestKickText(int code);
 // A new character of that id, made the account's only one and selected; null without a player model.
 class VxCharacterInfo;
 VxCharacterInfo* VxTestSelectCharacter(std::uint64_t characterId);
+
+// Steps frames (stepFrame) until pred holds after a frame, false once timeoutMs passed; between frames
+// it waits up to 1 ms for a socket event. With exhausted, it first waits as a --fast client run does:
+// while the facade awaits an answer no frame runs until the answer is in, pred holds, or the deadline's
+// distance passed in real time (that deadline kept in exhausted), so the game time a test sees does not
+// depend on how busy the machine is.
+bool VxPumpFrames(const std::function<void()>& stepFrame, const std::function<bool()>& pred, int timeoutMs,
+                  std::optional<double>* exhausted);
 
 // The fixture's cipher key table (invented test values).
 std::vector<std::string> VxTestCipherKeys();

@@ -461,4 +461,10 @@ std::string VxCurrentSceneName() {
 void VxSetClientHooks(engine::host::Hooks& hooks) {
     hooks.registerComponents = [](engine::Registry& registry) { VxRegisterGameComponents(registry); };
     hooks.sceneName = [] { return VxCurrentSceneName(); };
+    hooks.awaitNetwork = []() -> std::optional<double> {
+        VxNet* net = VxNet::IfExists();
+        if (!net) return std::nullopt;
+        net->StepConnectionsBetweenFrames();
+        return net->AwaitedDeadline();
+    };
 }

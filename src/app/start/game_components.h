@@ -24,6 +24,6 @@ void VxRegisterGameComponents(engine::Registry& registry);
 // entered a scene. The select and standby scenes share the title's map, so the engine's active scene
 // cannot tell them apart.
 std::string VxCurrentSceneName();
-// The client's hooks for the headless main loop: the game's component lists and the scene the status
-// line names.
+// The client's hooks for the headless main loop: the game's component lists, the scene the status
+// line names, and the network facade's awaited answers for a --fast run.
 void VxSetClientHooks(engine::host::Hooks& hooks);

@@ -17,6 +17,7 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/net/net.h"
 #include "engine/platform/platform_subsystem.h"
 #include "engine/present/present.h"
 #include "engine/registry.h"
@@ -405,6 +406,12 @@ private:
         active_.clear();
     }
 
+    // Waits, running no frame, while the game awaits an answer (the Decisions above).
+    void AwaitNetwork() {
+        if (hooks_.awaitNetwork)
+            net::AwaitAnswers(hooks_.awaitNetwork, exhausted_, [] { return g_stop.load(); });
+    }
+
     int Frames(Engine& engine) {
         using SteadyClock = std::chrono::steady_clock;
         g_stop.store(false);
@@ -426,6 +433,7 @@ private:
             } else {
                 last = SteadyClock::now();
             }
+            if (options_.fast && frame > 1) AwaitNetwork();
             ApplyInput(engine, frame);
             bool running = engine.Step(dt);
             runTime += dt;
@@ -466,6 +474,8 @@ private:
     }
 
     const Options& options_;
+    // The awaited deadline a fast run has waited out already.
+    std::optional<double> exhausted_;
     std::ostream& out_;
     std::ostream& err_;
     const Hooks& hooks_;

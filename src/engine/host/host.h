@@ -23,6 +23,12 @@
 //   cannot load while the client runs, and an Application::Fail, end the run the same way.
 // - The once-a-second status line names the scene the hooks' sceneName gives (the game's own scene),
 //   or the engine's active scene.
+// - A --fast run's course depends on its frames, its input and the peer's answers alone, not on how
+//   late an answer arrives in real time: before each frame, while the hooks' awaitNetwork names a
+//   deadline, the loop runs no frame but waits for the network (steps the connections at each arrival
+//   and every 2 ms for work off the sockets) until nothing is awaited or, in real time, the deadline's
+//   distance in game time has passed. A deadline waited out once is not waited for again: from then
+//   on frames run and the client's own time-out rules act in game time, as in a paced run.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -91,6 +97,9 @@ struct Hooks {
     // The scene the status line names; an empty result (or no function) names the engine's active
     // scene. A game whose scenes share one engine scene says which of its own is current.
     std::function<std::string()> sceneName;
+    // A --fast run calls it between frames: the game steps its connections (drains what arrived) and
+    // returns the unscaled time by which it awaits an answer, or none when it awaits nothing.
+    std::function<std::optional<double>()> awaitNetwork;
 };
 
 // Runs the client. Exit codes: 0 after quit or at the limit, 1 on a fatal error, 2 on bad

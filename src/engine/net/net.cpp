@@ -7,8 +7,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
+
+#include "engine/time.h"
 
 namespace engine::net {
 
@@ -74,6 +78,58 @@ std::vector<InterfaceAddress> Interfaces() {
     }
     freeifaddrs(list);
     return out;
+}
+
+namespace {
+
+std::mutex g_arrivalMutex;
+std::condition_variable g_arrival;
+std::atomic<std::uint64_t> g_arrivals{0};
+
+}  // namespace
+
+std::uint64_t Arrivals() {
+    return g_arrivals.load(std::memory_order_acquire);
+}
+
+bool WaitForArrival(std::uint64_t seen, std::chrono::steady_clock::time_point until) {
+    std::unique_lock lock(g_arrivalMutex);
+    return g_arrival.wait_until(lock, until, [seen] { return Arrivals() > seen; });
+}
+
+void NoteArrival() {
+    {
+        // Under the lock, so a waiter between its check and its sleep cannot miss the wake.
+        std::lock_guard lock(g_arrivalMutex);
+        g_arrivals.fetch_add(1, std::memory_order_release);
+    }
+    g_arrival.notify_all();
+}
+
+void AwaitAnswers(const std::function<std::optional<double>()>& step, std::optional<double>& exhausted,
+                  const std::function<bool()>& stop) {
+    using SteadyClock = std::chrono::steady_clock;
+    // Work off the sockets (a background look-up) is only seen by polling.
+    constexpr auto kPoll = std::chrono::milliseconds(2);
+    SteadyClock::time_point until;
+    std::optional<double> untilFor;
+    while (!stop()) {
+        const std::uint64_t seen = Arrivals();
+        const std::optional<double> due = step();
+        if (!due || due == exhausted) return;
+        const auto now = SteadyClock::now();
+        if (untilFor != due) {
+            untilFor = due;
+            const double ahead = std::max(0.0, *due - Time::unscaledTimeAsDouble());
+            until =
+                now + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(ahead));
+        }
+        if (now >= until) {
+            exhausted = due;
+            return;
+        }
+        WaitForArrival(seen, std::min(until, now + kPoll));
+    }
 }
 
 namespace {

@@ -4,7 +4,9 @@
 // and is joined by Shutdown(); a later use starts it again.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +50,22 @@ void Shutdown();
 bool IsRunning();
 
 std::string HostName();
+
+// Arrivals: every socket completion counts one after its callback ran, so a loop that waits for the
+// network (a --fast run while the game awaits an answer) wakes when there is something to drain.
+std::uint64_t Arrivals();
+// True once Arrivals() is past seen; false when until came first.
+bool WaitForArrival(std::uint64_t seen, std::chrono::steady_clock::time_point until);
+// Counts one arrival and wakes the waiters (the TCP client calls it; tests may too).
+void NoteArrival();
+
+// Waits while step, which drains and steps the game's connections, names the unscaled time (seconds)
+// by which it awaits an answer: step runs again at each arrival and every 2 ms (for work prepared off
+// the sockets), until it names none, or stop() holds, or the deadline's distance from the unscaled
+// time has passed in real time. A deadline waited out so is kept in exhausted and not waited for
+// again, so the waiter's own time-out rules then act in game time.
+void AwaitAnswers(const std::function<std::optional<double>()>& step, std::optional<double>& exhausted,
+                  const std::function<bool()>& stop);
 
 struct InterfaceAddress {
     std::string name;     // "eth0"

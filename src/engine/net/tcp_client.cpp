@@ -179,6 +179,8 @@ void Invoke(F& fn, const char* what, A&&... args) {
     } catch (...) {
         Log::Error(std::string(what) + ": unknown exception");
     }
+    // After the callback: whatever it queued for the main thread is there when a waiter wakes.
+    NoteArrival();
 }
 
 std::string EndpointText(const tcp::endpoint& ep) {

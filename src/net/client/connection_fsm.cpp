@@ -26,6 +26,11 @@ public:
         m_lastAttempt = now;
         m_owner.Owner().OnTryConnect();
     }
+    std::optional<double> AwaitedDeadline() const override {
+        const VxTcpClient* client = m_owner.Owner().Client();
+        if (!client || !client->ConnectOutcomePending()) return std::nullopt;
+        return m_lastAttempt + VxConnectionFsm::kConnectInterval;
+    }
 
 private:
     double m_lastAttempt = 0;
@@ -47,6 +52,10 @@ public:
         if (m_closed || VxConnectionFsm::Now() - m_entered <= VxConnectionFsm::kHandshakeDeadline) return;
         m_closed = true;
         m_owner.Owner().Disconnect();
+    }
+    std::optional<double> AwaitedDeadline() const override {
+        if (m_closed) return std::nullopt;
+        return m_entered + VxConnectionFsm::kHandshakeDeadline;
     }
 
 private:
@@ -71,6 +80,11 @@ public:
         }
         if (m_owner.m_closeCount >= 1 && now - m_entered > VxConnectionFsm::kStableResetTime)
             m_owner.m_closeCount = 0;
+    }
+    std::optional<double> AwaitedDeadline() const override {
+        const std::shared_ptr<VxTransaction> current = VxTransactionQueue::Instance().Current();
+        if (!current || current->IsDone() || current->TryCount() == 0) return std::nullopt;
+        return current->Deadline();
     }
 
 private:
@@ -134,6 +148,10 @@ VxConnectionFsm::VxConnectionFsm(VxNetConnection& owner) : m_owner(owner) {
 }
 
 VxConnectionFsm::~VxConnectionFsm() = default;
+
+std::optional<double> VxConnectionFsm::AwaitedDeadline() const {
+    return m_current ? m_current->AwaitedDeadline() : std::nullopt;
+}
 
 double VxConnectionFsm::Now() {
     return engine::Time::unscaledTimeAsDouble();

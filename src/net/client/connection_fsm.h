@@ -10,6 +10,10 @@
 //   KICKED, GIVE_UP  stop the transaction queue; GIVE_UP shows its box (text 377, or 376 after more
 //                than 5 closes) whose OK quits
 //
+// A state that waits for the server says until when (AwaitedDeadline): TRY_CONNECT while its connect's
+// outcome is not taken yet (until the next attempt's time), CHECK_VERSION and CHECK_AUTH until their deadline, STABLE
+// while the queue's current transaction waits for its answer (its deadline).
+//
 // Decisions:
 // - CHECK_VERSION and CHECK_AUTH have a deadline of 25 s from their entry; when it passes the
 //   connection's client is closed, so a server that never answers ends in the close rules (and at
@@ -18,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/enum_names.h"
 
@@ -36,6 +41,9 @@ public:
     virtual ~VxConnectionStateBase() = default;
     virtual void Enter() {}
     virtual void Update() {}
+    // The time by which this state expects the server's side of it (a connect, a handshake answer, the
+    // current transaction's answer); none when it waits for no answer.
+    virtual std::optional<double> AwaitedDeadline() const { return std::nullopt; }
     VxConnectionState Index() const { return m_index; }
 
 protected:
@@ -60,6 +68,8 @@ public:
     // the current state already).
     void ChangeState(VxConnectionState state);
     void Update();
+    // The current state's AwaitedDeadline.
+    std::optional<double> AwaitedDeadline() const;
 
     VxConnectionState CurrentState() const {
         return m_current ? m_current->Index() : VxConnectionState::WAIT;

@@ -59,9 +59,25 @@ bool VxNet::Init() {
 
 void VxNet::Tick() {
     m_boastCooldown -= engine::Time::deltaTime();
+    if (!m_steppedBetweenFrames) StepConnections();
+}
+
+void VxNet::StepConnections() {
     m_frontNet->Update();
     m_hostNet->Update();
     m_agentNet->Update();
+}
+
+std::optional<double> VxNet::AwaitedDeadline() const {
+    std::optional<double> earliest;
+    for (const VxSessionConnection* connection :
+         {static_cast<const VxSessionConnection*>(m_frontNet.get()),
+          static_cast<const VxSessionConnection*>(m_hostNet.get()),
+          static_cast<const VxSessionConnection*>(m_agentNet.get())}) {
+        const std::optional<double> due = connection->Fsm().AwaitedDeadline();
+        if (due && (!earliest || *due < *earliest)) earliest = due;
+    }
+    return earliest;
 }
 
 void VxNet::ConnectAgentServer() {

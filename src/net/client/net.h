@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,8 +77,21 @@ public:
 
     // Binds the six callbacks; returns true.
     bool Init();
-    // Once a frame: the boast cool-down, then the front, host and agent updates, in that order.
+    // Once a frame: the boast cool-down, then the front, host and agent updates, in that order (the
+    // updates only while the connections are not stepped between frames).
     void Tick();
+    // The connections' part of Tick alone: what arrived is drained and each state machine steps.
+    void StepConnections();
+    // A --fast run's step before each frame, in place of Tick's: everything that arrived lands
+    // between two frames, and while an answer is awaited the run waits for it there, so the frame
+    // an answer lands before does not depend on when it arrived in real time.
+    void StepConnectionsBetweenFrames() {
+        m_steppedBetweenFrames = true;
+        StepConnections();
+    }
+    // The earliest time (unscaled seconds) by which a connection awaits the server's side of a
+    // connect, a handshake or the current transaction; none when no connection awaits anything.
+    std::optional<double> AwaitedDeadline() const;
 
     // Target SERVICE, its agent endpoint and the client version code into the agent; agent TRY_CONNECT.
     void ConnectAgentServer();
@@ -280,6 +294,7 @@ public:
     std::int32_t m_otpKey = 0;
     std::uint64_t m_accountID = 0;
     float m_boastCooldown = 0;
+    bool m_steppedBetweenFrames = false;
     bool m_isBuying = false;
 
 private:

@@ -28,8 +28,10 @@ void VxPacketBuffer::Reset() {
 }
 
 VxObjectPool<VxPacketBuffer>& VxPacketBufferPool::Instance() {
-    static VxObjectPool<VxPacketBuffer> pool;
-    return pool;
+    // Never destroyed: the network worker may still return a sent buffer while the program's statics
+    // are being destroyed at exit.
+    static auto* pool = new VxObjectPool<VxPacketBuffer>();
+    return *pool;
 }
 
 void VxPacketBufferPool::Put(std::unique_ptr<VxPacketBuffer> buffer) {

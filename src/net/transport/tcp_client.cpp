@@ -51,6 +51,7 @@ bool VxTcpClient::Init(const std::string& host, std::uint16_t port) {
     m_state = VxSocketState::CS_Disconnected;
     m_sendBusy = 0;
     m_closed = 0;
+    m_connectPending = false;
     m_stamp = 0;
     return true;
 }
@@ -58,10 +59,13 @@ bool VxTcpClient::Init(const std::string& host, std::uint16_t port) {
 bool VxTcpClient::Connect() {
     if (!m_socket) return false;
     m_state = VxSocketState::CS_TryConnecting;
+    m_connectPending = true;
     std::weak_ptr<VxTcpClient> weak = weak_from_this();
-    return m_socket->ConnectAsync(m_host, m_port, [weak](const engine::net::Error& error) {
+    const bool begun = m_socket->ConnectAsync(m_host, m_port, [weak](const engine::net::Error& error) {
         if (auto self = weak.lock()) self->OnConnected(error);
     });
+    if (!begun) m_connectPending = false;
+    return begun;
 }
 
 void VxTcpClient::QueueEvent(std::unique_ptr<VxNetEvent> event) {
@@ -260,6 +264,8 @@ bool VxTcpClient::TryGetEvent(std::unique_ptr<VxNetEvent>& out, int waitMs) {
     out = std::move(m_events.front());
     m_events.pop_front();
     if (m_events.empty()) m_eventSet.Reset();
+    if (out->m_type == VxNetEventType::NE_Connected || out->m_type == VxNetEventType::NE_Closed)
+        m_connectPending = false;
     return true;
 }
 

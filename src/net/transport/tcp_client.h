@@ -83,6 +83,9 @@ public:
     VxSocketState State() const { return m_state.load(); }
     bool IsClosed() const { return m_closed.load() != 0; }
     bool IsSending() const { return m_sendBusy.load() != 0; }
+    // A connect was begun and its outcome (NE_Connected or NE_Closed) is not taken yet: the state
+    // alone cannot say so, since it changes on the network worker before the event is queued.
+    bool ConnectOutcomePending() const { return m_connectPending.load(); }
     const std::string& Host() const { return m_host; }
     std::uint16_t Port() const { return m_port; }
     // Tick count (engine::Clock) of the last frame cut; 0 after a close.
@@ -107,6 +110,7 @@ private:
     std::atomic<int> m_sendBusy{0};
     std::atomic<int> m_closed{0};
     std::atomic<VxSocketState> m_state{VxSocketState::CS_Disconnected};
+    std::atomic<bool> m_connectPending{false};
     VxObjectPool<VxNetEvent> m_eventPool;
     // Event queue and its manual-reset event change together under m_eventLock, so the main thread's
     // reset can never hide an event queued meanwhile.

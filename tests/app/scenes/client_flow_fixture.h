@@ -17,6 +17,7 @@
 #include "../../support/dungeon_peer.h"
 #include "../../support/item_peer.h"
 #include "../../support/login_peers.h"
+#include "../../support/net_fixture.h"
 #include "../core/app_fixture.h"
 #include "app/core/config.h"
 #include "app/core/scene_manager.h"
@@ -85,25 +86,10 @@ protected:
         m_agent = std::make_unique<VxTestPeer>(VxAgentScript(agent));
     }
 
-    // Frames of the usual length, waiting (bounded) for socket events between them, until pred holds.
+    // Frames of the usual length until pred holds, waiting between them as a --fast client run does
+    // (VxPumpFrames).
     bool Pump(const std::function<bool()>& pred, int timeoutMs = 20000) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        for (;;) {
-            Step(1);
-            if (pred()) return true;
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            bool waited = false;
-            if (VxNet::Exists()) {
-                VxNet& net = *VxNet::Instance();
-                for (VxNetConnection* c : {static_cast<VxNetConnection*>(net.m_agentNet.get()),
-                                           static_cast<VxNetConnection*>(net.m_frontNet.get()),
-                                           static_cast<VxNetConnection*>(net.m_hostNet.get())}) {
-                    if (VxTcpClient* client = c ? c->Client() : nullptr; client && !waited)
-                        waited = client->WaitForEvent(1);
-                }
-            }
-            if (!waited) std::this_thread::yield();
-        }
+        return VxPumpFrames([this] { Step(1); }, pred, timeoutMs, &m_exhausted);
     }
 
     static VxTitleScene* Title() {
@@ -197,6 +183,7 @@ protected:
     }
 
     bool m_clickGuest = false;
+    std::optional<double> m_exhausted;
     // A further part of the host peer, in front of the others (one line per part).
     std::function<VxTestPeer::Script(VxTestPeer::Script)> m_hostPart;
     std::unique_ptr<VxTestPeer> m_host;

@@ -16,6 +16,7 @@
 #include "model/game_info.h"
 #include "model/item_info.h"
 #include "model/my.h"
+#include "net/client/transaction_queue.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
 
@@ -59,6 +60,11 @@ protected:
         VxHunterActor* hunter = actors ? actors->MyActor() : nullptr;
         return hunter && hunter->Stats() ? hunter->Stats()->GetAttackRange() : -1.0f;
     }
+    // The server pushes the preset before it answers the mount, whose answer applies the weapon: the
+    // equip is done once both are in.
+    static bool EquipAnswered(std::uint64_t uid) {
+        return Equipped(uid) && VxTransactionQueue::Instance().Count() == 0;
+    }
     static bool Equipped(std::uint64_t uid) {
         VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
         const auto item = character ? character->GetEquippedItem(VxEquipSlot::WEAPON) : nullptr;
@@ -78,7 +84,7 @@ TEST_F(EquipmentFlowTest, AnItemEnchantedMixedAndEquippedChangesTheHuntersAttack
     // Equip from the popup.
     master->SetVisibleItempPopup(Row(kKatana));
     master->OnClickEquipItem();
-    ASSERT_TRUE(Pump([] { return Equipped(kKatanaUid); })) << "the equip answer never came";
+    ASSERT_TRUE(Pump([] { return EquipAnswered(kKatanaUid); })) << "the equip answer never came";
     const double armed = Attack();
     EXPECT_GE(armed, bare);
     EXPECT_FLOAT_EQ(Range(), Row(kKatana)->AttackRange) << "the katana in the hand";
@@ -107,7 +113,7 @@ TEST_F(EquipmentFlowTest, AnItemEnchantedMixedAndEquippedChangesTheHuntersAttack
     master->SetItemPopupMode(VxItemPopupMode::ENCHANT);
     master->SetVisibleItempPopup(Row(kBetterKatana));
     master->OnClickEquipItem();
-    ASSERT_TRUE(Pump([] { return Equipped(kMixedUid); }));
+    ASSERT_TRUE(Pump([] { return EquipAnswered(kMixedUid); }));
     EXPECT_GT(Attack(), enchanted) << "the better katana and its possession options";
     EXPECT_FALSE(master->IsVisibleItemPopup()) << "an equip closes the popup";
 }

@@ -6,6 +6,7 @@
 #include "../../support/test_peer.h"
 #include "net/client/connection_fsm.h"
 #include "net/transport/net_connection.h"
+#include "net/client/transaction.h"
 #include "net/client/transaction_queue.h"
 
 namespace {
@@ -32,6 +33,16 @@ public:
 
     VxConnectionFsm fsm;
     int tryConnects = 0, checkVersions = 0, checkAuths = 0, stables = 0, netCloseds = 0, disables = 0;
+};
+
+// Sent when the queue starts it; answered by the test.
+class AwaitedTxn : public VxTransaction {
+public:
+    AwaitedTxn() : VxTransaction(kDefaultTimeoutMs) {}
+    void Start(std::int32_t token) override { BeginStart(token); }
+    VxTransactionResult OnResponse(std::uint16_t, VxPacketReader&) override {
+        return VxTransactionResult::ER_Done;
+    }
 };
 
 class ConnectionFsmTest : public VxNetFixture {
@@ -132,6 +143,37 @@ TEST_F(ConnectionFsmTest, AKickedConnectionThatLosesItsSocketStaysClosed) {
     EXPECT_EQ(conn.tryConnects, 0);
     EXPECT_EQ(conn.fsm.CurrentState(), S::CLOSED);
     EXPECT_TRUE(m_notices.boxes.empty());
+}
+
+// What a fast run waits for: the handshake answer until its deadline, the current transaction's answer
+// once it is sent, and nothing in a state that expects no answer.
+TEST_F(ConnectionFsmTest, AwaitedDeadlineNamesTheAnswerTheStateWaitsFor) {
+    EXPECT_EQ(conn.fsm.AwaitedDeadline(), std::nullopt);
+    Advance(2.0);
+    for (S state : {S::CHECK_VERSION, S::CHECK_AUTH}) {
+        SCOPED_TRACE(ToString(state));
+        const double entered = VxConnectionFsm::Now();
+        conn.fsm.ChangeState(state);
+        ASSERT_TRUE(conn.fsm.AwaitedDeadline().has_value());
+        EXPECT_DOUBLE_EQ(*conn.fsm.AwaitedDeadline(), entered + 25.0);
+    }
+    conn.fsm.ChangeState(S::TRY_CONNECT);  // no connect under way
+    EXPECT_EQ(conn.fsm.AwaitedDeadline(), std::nullopt);
+
+    conn.fsm.ChangeState(S::STABLE);
+    EXPECT_EQ(conn.fsm.AwaitedDeadline(), std::nullopt);
+    auto txn = VxTransaction::Create<AwaitedTxn>();
+    EXPECT_EQ(conn.fsm.AwaitedDeadline(), std::nullopt);  // queued, not sent
+    ASSERT_TRUE(VxTransactionQueue::Instance().Update(VxConnectionFsm::Now()));
+    ASSERT_EQ(VxTransactionQueue::Instance().Current(), txn);
+    ASSERT_GT(txn->TryCount(), 0);
+    ASSERT_TRUE(conn.fsm.AwaitedDeadline().has_value());
+    EXPECT_DOUBLE_EQ(*conn.fsm.AwaitedDeadline(), txn->Deadline());
+    EXPECT_GT(txn->Deadline(), VxConnectionFsm::Now());
+    txn->Finish();
+    EXPECT_EQ(conn.fsm.AwaitedDeadline(), std::nullopt);
+    conn.fsm.ChangeState(S::CLOSED);
+    EXPECT_EQ(conn.fsm.AwaitedDeadline(), std::nullopt);
 }
 
 TEST_F(ConnectionFsmTest, HandshakeStatesCloseTheClientOnceTheirDeadlinePasses) {

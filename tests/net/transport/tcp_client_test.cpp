@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "../../support/net_fixture.h"
@@ -223,6 +225,35 @@ TEST_F(TcpClientTest, AfterResetSessionFramesGoOutInTheClearAndFlaggedOnesAreHel
     EXPECT_EQ(frames[2].BodyBytes(), (Bytes{8}));
     // After the reset: sequence 1 again, in the clear.
     EXPECT_EQ(frames[3].raw, (Bytes{13, 0, 0, 0, 1, 0, 0, 0, 0, 0, 42, 0, 10}));
+}
+
+// Waits (bounded, no frames) until the network worker has moved the client on.
+bool WorkerReaches(const std::function<bool()>& pred) {
+    for (int i = 0; i < 5000 && !pred(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return pred();
+}
+
+// The outcome of a connect, made or refused, counts as pending until the main thread takes its event,
+// though the state changes on the worker first: what a fast run waits for before its next frame.
+TEST_F(TcpClientTest, AConnectsOutcomeIsPendingUntilItsEventIsTaken) {
+    VxTestPeer peer;
+    ASSERT_TRUE(session.Connect(peer.Host(), peer.Port()));
+    ASSERT_NE(session.Client(), nullptr);
+    EXPECT_TRUE(session.Client()->ConnectOutcomePending());
+    ASSERT_TRUE(WorkerReaches([&] { return session.Client()->State() == VxSocketState::CS_Connected; }));
+    EXPECT_TRUE(session.Client()->ConnectOutcomePending()) << "connected, but its event not taken";
+    ASSERT_TRUE(PumpSession([&] { return session.connects == 1; }));
+    EXPECT_FALSE(session.Client()->ConnectOutcomePending());
+
+    VxTestPeer gone;
+    const std::uint16_t deadPort = gone.Port();
+    gone.Server().StopListening();
+    ASSERT_TRUE(session.Connect("127.0.0.1", deadPort));
+    EXPECT_TRUE(session.Client()->ConnectOutcomePending());
+    ASSERT_TRUE(WorkerReaches([&] { return session.Client()->IsClosed(); }));
+    EXPECT_TRUE(session.Client()->ConnectOutcomePending()) << "refused, but its close not taken";
+    session.Update();
+    EXPECT_FALSE(session.Client()->ConnectOutcomePending());
 }
 
 TEST_F(TcpClientTest, CloseEventsOfOtherSocketsAreIgnored) {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "net/transport/net_event.h"
-#include "net/transport/stream_buffer.h"
-#include "net/transport/tcp_client.h"
+#include "wire/transport/net_event.h"
+#include "wire/transport/stream_buffer.h"
+#include "wire/transport/tcp_client.h"
 
 namespace {
 

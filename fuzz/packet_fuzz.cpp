@@ -30,10 +30,10 @@
 #include "net/client/host_dispatcher.h"
 #include "net/client/host_handler.h"
 #include "net/client/session_connection.h"
-#include "net/messages/bodies.h"
-#include "net/transport/net_event.h"
-#include "net/transport/packet_reader.h"
-#include "net/transport/packet_writer.h"
+#include "wire/messages/bodies.h"
+#include "wire/transport/net_event.h"
+#include "wire/transport/packet_reader.h"
+#include "wire/transport/packet_writer.h"
 
 namespace {
 

@@ -53,7 +53,7 @@ build=build/fuzz
 # sections"). -fno-sanitize=function must therefore come after the sanitizer list: that is why
 # VX_SANITIZE (which adds its list after these flags) stays off here and the list is given in full.
 sanitize="-fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined"
-# The compile-time host coverage check (net/handling/host_coverage.cpp) takes more constant-evaluation
+# The compile-time host coverage check (app/handling/host_coverage.cpp) takes more constant-evaluation
 # steps than clang's default of 1,048,576 allows (g++'s default limit is far higher).
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \

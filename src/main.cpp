@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/config.h"
+#include "core/base/config.h"
 #include "app/offline/offline_play.h"
 #include "app/start/app.h"
 #include "app/start/event_printer.h"

@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "net/transport/packet_reader.h"
-#include "net/transport/packet_writer.h"
-#include "net/messages/bodies.h"
-#include "net/messages/body_store.h"
+#include "wire/transport/packet_reader.h"
+#include "wire/transport/packet_writer.h"
+#include "wire/messages/bodies.h"
+#include "wire/messages/body_store.h"
 
 namespace {
 

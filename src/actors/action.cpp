@@ -5,7 +5,7 @@
 
 #include "actors/action_events.h"
 #include "actors/unit_actor.h"
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "combat/judge_manager.h"
 #include "engine/log.h"
 #include "engine/resources.h"

@@ -5,7 +5,7 @@
 #include "actors/minion_actor.h"
 #include "actors/missile.h"
 #include "actors/unit_actor.h"
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "combat/attack_data_manager.h"
 #include "combat/buff_container.h"
 #include "combat/judge.h"

@@ -1,8 +1,8 @@
 // Presentation events: they show and sound, and change no combat value.
 #include "actors/action_events.h"
 #include "actors/unit_actor.h"
-#include "app/core/app_control.h"
-#include "app/util/util.h"
+#include "core/base/app_control.h"
+#include "core/util/util.h"
 #include "presentation/animation_system.h"
 #include "presentation/camera_manager.h"
 #include "presentation/model.h"

@@ -3,7 +3,7 @@
 
 #include "actors/action_event.h"
 #include "actors/action_events.h"
-#include "app/util/parse.h"
+#include "core/util/parse.h"
 
 void VxActionAttrs::Missing(std::string_view name) {
     throw VxActionFileError("required attribute \"" + std::string(name) + "\" is missing");

@@ -2,7 +2,7 @@
 // VxActor: base of every object the actor manager drives (units, missiles and traps, dropped items,
 // experience orbs): an in-use flag for pooling, a team and a direction, and the three operations
 // through which the manager creates, reuses and ticks them.
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/math.h"
 
 class VxActor : public VxBehaviour {

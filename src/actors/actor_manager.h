@@ -28,7 +28,7 @@
 #include "actors/unit_type.h"
 #include "combat/stat_kind.h"
 #include "data/kinds/element_type.h"
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ref.h"

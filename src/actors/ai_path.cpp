@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "engine/present/physics.h"
 #include "engine/transform.h"
 

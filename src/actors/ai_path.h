@@ -3,7 +3,7 @@
 // the unit in a straight line on the ground plane toward a point or a followed object, turns it to its
 // walking direction and answers whether the destination is reached. There is no path finding and the
 // step never stops by itself: callers test IsReachedByDistance and Stop.
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/present/physics.h"

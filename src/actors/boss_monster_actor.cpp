@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "combat/buff_container.h"
 #include "combat/unit_stats.h"
 #include "data/tables/monster_tables.h"

@@ -4,7 +4,7 @@
 
 #include "actors/actor_manager.h"
 #include "actors/ai_path.h"
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "combat/attack_info.h"
 #include "combat/unit_stats.h"
 #include "presentation/animation_system.h"

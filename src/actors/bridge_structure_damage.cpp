@@ -1,6 +1,6 @@
 #include "actors/bridge_structure_damage.h"
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 
 double VxBridgeStructureDamage(const VxUnitStats& stats, int teamIdx, VxAttackerKind kind, double damage,
                                double champPercent, double minionPercent) {

@@ -3,7 +3,7 @@
 #include "actors/actor_manager.h"
 #include "actors/ai_path.h"
 #include "actors/bridge_structure_damage.h"
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "combat/buff_container.h"
 #include "presentation/model.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "engine/random.h"
 #include "presentation/animation_system.h"
 #include "presentation/model.h"

@@ -1,7 +1,7 @@
 #pragma once
 // VxGuideActor: the guide character's model in its render-to-texture view, with its talk animations
 // and shader controller. The speech-bubble system makes it talk at each guide message.
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/ref.h"
 
 class VxAnimationSystem;

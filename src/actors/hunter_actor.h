@@ -27,7 +27,7 @@
 #include "actors/unit_actor.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
-#include "net/messages/dungeon_type.h"
+#include "wire/messages/dungeon_type.h"
 #include "presentation/animation_system.h"
 
 class VxHunterStats;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "actors/ai_path.h"
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "combat/buff_container.h"
 #include "combat/unit_stats.h"
 #include "engine/transform.h"

@@ -2,8 +2,8 @@
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
-#include "app/util/behaviour.h"
-#include "app/util/util.h"
+#include "core/util/behaviour.h"
+#include "core/util/util.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/time.h"

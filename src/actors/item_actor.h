@@ -22,13 +22,13 @@
 #include <vector>
 
 #include "actors/actor.h"
-#include "app/core/vxtl.h"
+#include "core/base/vxtl.h"
 #include "engine/enum_names.h"
 #include "engine/math.h"
 #include "engine/named_ops.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 namespace engine {
 class Transform;

@@ -3,7 +3,7 @@
 // pose the animation gave it this frame; SetTargetRoate blends the offset to new angles over 1/6 s of
 // game time, each step closing the given share of what is left, so the approach is front-loaded.
 // Because the animation writes the pose again every frame, the offset never accumulates there.
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 

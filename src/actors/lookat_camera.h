@@ -5,7 +5,7 @@
 //
 // The speed, height, angle, distance and side-angle settings are kept for the templates that carry
 // them; no behaviour reads them.
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 

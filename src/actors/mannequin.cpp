@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/xml/xml.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/ref.h"
 
 class VxAnimationSystem;

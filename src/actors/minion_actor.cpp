@@ -1,7 +1,7 @@
 #include "actors/minion_actor.h"
 
 #include "actors/actor_manager.h"
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "combat/unit_stats.h"
 #include "engine/transform.h"
 #include "presentation/model.h"

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "actors/actor.h"
-#include "app/util/geometry.h"
+#include "core/util/geometry.h"
 #include "combat/attack_info.h"
 #include "data/kinds/element_type.h"
 #include "engine/enum_names.h"

@@ -24,7 +24,7 @@
 #include <string_view>
 
 #include "actors/unit_actor.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 struct VxMonsterData;
 

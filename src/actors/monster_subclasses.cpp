@@ -7,8 +7,8 @@
 
 #include "actors/ai_path.h"
 #include "actors/monster_links.h"
-#include "app/util/behaviour.h"
-#include "app/util/util.h"
+#include "core/util/behaviour.h"
+#include "core/util/util.h"
 #include "combat/attack_info.h"
 #include "combat/buff_container.h"
 #include "combat/unit_stats.h"

@@ -20,7 +20,7 @@
 #include "actors/boss_monster_actor.h"
 #include "actors/monster_actor.h"
 #include "engine/math.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 struct VxDungeonWorldBossData;
 

@@ -1,7 +1,7 @@
 #include "actors/skill_slot.h"
 
 #include "data/tables/skill_data.h"
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "model/item_info.h"
 
 void VxSkillSlot::Set(std::int32_t slotIndex, const VxSkillData* row, std::shared_ptr<VxItemInfo> item) {

@@ -1,6 +1,6 @@
 #include "actors/summon_actor.h"
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 
 bool VxSummonActor::Init() {
     m_unitType = VxUnitType::MONSTER;

@@ -2,7 +2,7 @@
 
 #include "actors/actor_manager.h"
 #include "actors/unit_actor.h"
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "combat/attack_data_manager.h"
 #include "combat/unit_stats.h"
 #include "presentation/animation_system.h"

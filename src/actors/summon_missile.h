@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "actors/missile.h"
-#include "app/core/vxtl.h"
+#include "core/base/vxtl.h"
 #include "engine/enum_names.h"
 #include "engine/named_ops.h"
 #include "engine/ref.h"

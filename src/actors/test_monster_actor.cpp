@@ -1,7 +1,7 @@
 #include "actors/test_monster_actor.h"
 #if VX_DEVELOPMENT_TOOLS
 #include "actors/ai_path.h"
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "combat/unit_stats.h"
 #include "engine/application.h"
 #include "engine/ui/overlay.h"

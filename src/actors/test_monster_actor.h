@@ -5,7 +5,7 @@
 //
 // Decisions:
 // - The repeat flag is this actor's own: no other unit repeats a chosen attack.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <string>
 

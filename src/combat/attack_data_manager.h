@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "combat/attack_info.h"
 #include "engine/math.h"
 

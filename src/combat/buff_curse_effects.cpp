@@ -4,7 +4,7 @@
 
 #include "actors/actor_manager.h"
 #include "actors/unit_actor.h"
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "combat/buff_caster_effects.h"
 #include "combat/buff_container.h"
 #include "combat/unit_stats.h"

@@ -3,7 +3,7 @@
 #include "actors/actor_manager.h"
 #include "actors/monster_actor.h"
 #include "actors/unit_actor.h"
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "combat/attack_info.h"
 #include "combat/buff_caster_effects.h"
 #include "combat/buff_container.h"

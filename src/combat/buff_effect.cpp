@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/log.h"
 
 void VxBuffEffect::Init(VxUnitActor* owner, float duration, const std::vector<double>* values) {

@@ -4,8 +4,8 @@
 
 #include "actors/actor_manager.h"
 #include "actors/unit_actor.h"
-#include "app/util/behaviour.h"
-#include "app/util/util.h"
+#include "core/util/behaviour.h"
+#include "core/util/util.h"
 #include "combat/unit_stats.h"
 #include "presentation/sound_manager.h"
 #include "presentation/visual_fx_manager.h"

@@ -1,6 +1,6 @@
 #include "combat/buff_state_on_hit_effects.h"
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "combat/attack_info.h"
 
 bool VxHandOutState(const VxStateHandout& handout, VxBuffEffectType state, VxUnitActor* target,

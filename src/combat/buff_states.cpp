@@ -1,7 +1,7 @@
 #include "combat/buff_states.h"
 
 #include "actors/unit_actor.h"
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "combat/attack_data_manager.h"
 #include "combat/buff_container.h"
 #include "combat/stat_kind.h"

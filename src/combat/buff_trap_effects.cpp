@@ -2,7 +2,7 @@
 
 #include "actors/actor_manager.h"
 #include "actors/unit_actor.h"
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "combat/buff_caster_effects.h"
 #include "engine/transform.h"
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "actors/skill_slot.h"
-#include "app/managers/level_manager.h"
+#include "managers/level_manager.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/awakening_tables.h"
 #include "data/tables/dungeon_tables.h"

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "app/util/behaviour.h"
-#include "app/util/geometry.h"
+#include "core/util/behaviour.h"
+#include "core/util/geometry.h"
 #include "combat/attack_info.h"
 #include "data/kinds/element_type.h"
 #include "engine/math.h"

@@ -1,6 +1,6 @@
 #include "combat/judge_manager.h"
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "combat/judge.h"
 #include "engine/object.h"
 

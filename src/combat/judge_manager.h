@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "engine/math.h"
 #include "engine/ref.h"
 

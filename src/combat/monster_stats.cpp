@@ -1,6 +1,6 @@
 #include "combat/monster_stats.h"
 
-#include "app/managers/level_manager.h"
+#include "managers/level_manager.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/monster_tables.h"
 

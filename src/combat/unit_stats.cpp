@@ -4,7 +4,7 @@
 
 #include "data/tables/skill_data.h"
 #include "actors/skill_slot.h"
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "data/reader/constants.h"
 
 double VxPassiveStats::Get(VxPassiveType kind) const {

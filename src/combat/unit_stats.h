@@ -22,7 +22,7 @@
 #include "combat/stat_kind.h"
 #include "combat/stat_modifier.h"
 #include "data/tables/passive_tables.h"
-#include "net/messages/dungeon_type.h"
+#include "wire/messages/dungeon_type.h"
 
 class VxSkillData;
 class VxSkillSlot;

@@ -5,7 +5,7 @@
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "combat/buff_container.h"
 #include "model/item_info.h"
 #include "model/my.h"

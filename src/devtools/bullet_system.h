@@ -5,14 +5,14 @@
 // Decisions:
 // - The bullet item is kept by its unique id and looked up again at each use, so an item the server
 //   replaced is never read through a stale pointer; an id no longer owned counts as no item.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "data/kinds/buff_effect_type.h"
 #include "data/kinds/element_type.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // VxDiarySystem: a singleton with no state and no operations yet; it holds the place the diary's
 // development data will take. Exists in development builds only.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 
 class VxDiarySystem : public VxMonoSingletonGeneratable<VxDiarySystem> {
     ENGINE_COMPONENT(VxDiarySystem, engine::MonoBehaviour)

@@ -4,13 +4,13 @@
 //
 // Decisions:
 // - An item id without an ITEM row is tallied with kind NONE and an empty name: a tally loses no drop.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <cstdint>
 #include <map>
 #include <string>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "data/tables/item_tables.h"
 
 class VxDropItemLogSystem : public VxMonoSingletonGeneratable<VxDropItemLogSystem> {

@@ -6,7 +6,7 @@
 // Decisions:
 // - An entry whose item name has no ITEM row grants nothing and gives no gained-item record (logged):
 //   the grant needs the row's code.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <cstdint>
 #include <optional>
@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "data/reader/entries.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 class VxLocalSystem : public VxMonoSingletonGeneratable<VxLocalSystem> {
     ENGINE_COMPONENT(VxLocalSystem, engine::MonoBehaviour)

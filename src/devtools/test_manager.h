@@ -11,7 +11,7 @@
 // - An option effect made here takes 1 as its option level (the place a server record fills from its
 //   own field).
 // - The "enchant" attribute of the test weapons is read and checked but not used.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <cstdint>
 #include <optional>
@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/singleton.h"
-#include "net/messages/records.h"
+#include "core/base/singleton.h"
+#include "wire/messages/records.h"
 
 class VxItemInfo;
 

@@ -1,7 +1,7 @@
 #include "guide/ads_system.h"
 
-#include "app/core/config.h"
-#include "app/core/setting_manager.h"
+#include "core/base/config.h"
+#include "core/base/setting_manager.h"
 #include "guide/log_system.h"
 #include "net/client/net_notice.h"
 

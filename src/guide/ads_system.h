@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "engine/object.h"
 #include "engine/platform/services.h"
 

@@ -4,7 +4,7 @@
 // the queue with no delay and no minimum display time. Ticked right after the network facade.
 #include <functional>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "engine/object.h"
 
 // What the indicator asks of the window manager; the game's component list installs it.

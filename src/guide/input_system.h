@@ -10,7 +10,7 @@
 // - The input window is reached through Links() (the window manager owns it).
 #include <functional>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "engine/math.h"
 #include "engine/named_ops.h"
 #include "engine/object.h"

@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "engine/object.h"
 #include "guide/tutorial_system.h"
 #include "model/my_info.h"

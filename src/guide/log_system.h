@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 
 enum class VxLogKind { NORMAL = 0, KEY = 1, MAX = 2 };
 

@@ -1,6 +1,6 @@
 #include "guide/order_popup_system.h"
 
-#include "app/core/scene_manager.h"
+#include "core/base/scene_manager.h"
 #include "engine/log.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "engine/object.h"
 
 struct VxOrderPopupLinks {

@@ -1,14 +1,14 @@
 #include "guide/required_system.h"
 
-#include "app/managers/mail_manager.h"
+#include "managers/mail_manager.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/resource_manager.h"
-#include "app/core/setting_manager.h"
-#include "app/managers/achievement_manager.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/base/setting_manager.h"
+#include "managers/achievement_manager.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/battle_pass_data.h"
 #include "data/tables/gamble_tables.h"

@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "data/tables/item_tables.h"
 #include "engine/object.h"
 #include "engine/routine.h"

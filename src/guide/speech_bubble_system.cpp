@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
-#include "app/core/resource_manager.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "engine/application.h"
 #include "engine/layers.h"
 #include "engine/log.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/present/camera.h"

@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/singleton.h"
-#include "app/core/vxtl.h"
+#include "core/base/singleton.h"
+#include "core/base/vxtl.h"
 #include "data/kinds/main_window_pages.h"
 #include "data/kinds/tutorial_quest_type.h"
 #include "data/tables/shop_tables.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/util/parse.h"
+#include "core/util/parse.h"
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/awakening_tables.h"

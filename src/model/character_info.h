@@ -38,7 +38,7 @@
 #include "model/item_info.h"
 #include "model/slot_preset.h"
 #include "model/tracked_amount.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 struct VxExpData;
 class VxOptionData;

@@ -2,7 +2,7 @@
 // queries over the item list.
 #include <algorithm>
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/option_tables.h"

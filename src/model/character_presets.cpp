@@ -1,7 +1,7 @@
 // VxCharacterInfo: equipment and skill presets.
 #include <algorithm>
 
-#include "app/core/setting_manager.h"
+#include "core/base/setting_manager.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/slot_tables.h"
 #include "model/character_info.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "net/messages/dungeon_type.h"
-#include "net/messages/records.h"
+#include "wire/messages/dungeon_type.h"
+#include "wire/messages/records.h"
 
 class VxElementDungeonInfo {
 public:

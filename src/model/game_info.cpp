@@ -8,7 +8,7 @@
 
 #include "data/tables/skill_data.h"
 #include "data/lang/lang_mgr.h"
-#include "app/core/setting_manager.h"
+#include "core/base/setting_manager.h"
 #include "combat/unit_stats.h"
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "data/tables/achievement_tables.h"
 #include "data/tables/gamble_tables.h"
 #include "data/tables/shop_tables.h"
@@ -36,7 +36,7 @@
 #include "model/game_records.h"
 #include "model/pending_growth.h"
 #include "data/kinds/game_mode_type.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 #define VX_ACCOUNT_CONNECT_TYPES(X) X(GUEST, 0) X(GOOGLE_PLAY, 1) X(APPLE, 2) X(GOOGLE, 3) X(MAX, 4)
 ENGINE_ENUM(VxAccountConnectType, int, VX_ACCOUNT_CONNECT_TYPES)

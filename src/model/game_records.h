@@ -12,7 +12,7 @@
 #include "data/tables/gamble_tables.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/shop_tables.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 class VxItemInfo;
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <span>
 
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "combat/unit_stats.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/enchant_tables.h"

@@ -19,7 +19,7 @@
 
 #include "data/tables/item_tables.h"
 #include "model/tracked_amount.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 class VxCharacterInfo;
 class VxOptionEffect;

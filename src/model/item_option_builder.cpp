@@ -1,6 +1,6 @@
 #include "model/item_option_builder.h"
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/option_tables.h"
 #include "model/option_effect.h"

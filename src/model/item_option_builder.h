@@ -4,7 +4,7 @@
 // values gives no effect; the item keeps its other options.
 #include <memory>
 
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 class VxOptionEffect;
 

@@ -17,12 +17,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "engine/object.h"
 #include "model/character_info.h"
 #include "model/game_records.h"
 #include "model/my_info.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 class VxHunterStats;
 

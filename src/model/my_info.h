@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "net/messages/event_reward_kind.h"
-#include "net/messages/records.h"
+#include "wire/messages/event_reward_kind.h"
+#include "wire/messages/records.h"
 
 class VxCharacterInfo;
 

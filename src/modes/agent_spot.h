@@ -23,12 +23,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/util/behaviour.h"
-#include "app/util/spot_slot_info.h"
+#include "core/util/behaviour.h"
+#include "core/util/spot_slot_info.h"
 #include "engine/math.h"
 #include "modes/wave_file.h"
-#include "net/messages/dungeon_type.h"
-#include "net/messages/records.h"
+#include "wire/messages/dungeon_type.h"
+#include "wire/messages/records.h"
 
 class VxMonsterActor;
 class VxUnitActor;

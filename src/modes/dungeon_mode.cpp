@@ -5,8 +5,8 @@
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
-#include "app/core/app_control.h"
-#include "app/core/config.h"
+#include "core/base/app_control.h"
+#include "core/base/config.h"
 #include "combat/buff_container.h"
 #include "combat/hunter_stats.h"
 #include "engine/log.h"

@@ -14,7 +14,7 @@
 
 #include "engine/routine.h"
 #include "modes/game_mode.h"
-#include "net/messages/dungeon_type.h"
+#include "wire/messages/dungeon_type.h"
 
 class VxAgentSpot;
 class VxCharacterInfo;

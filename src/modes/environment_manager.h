@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "engine/object.h"
 #include "engine/present/texture.h"
 #include "engine/ref.h"

@@ -14,8 +14,8 @@
 //   EXIT and ENTER again.
 #include <cstdint>
 
-#include "app/core/vxtl.h"
-#include "app/util/behaviour.h"
+#include "core/base/vxtl.h"
+#include "core/util/behaviour.h"
 #include "engine/enum_names.h"
 #include "engine/named_ops.h"
 #include "engine/routine.h"

@@ -6,8 +6,8 @@
 
 #include "actors/actor_manager.h"
 #include "actors/unit_actor.h"
-#include "app/core/config.h"
-#include "app/managers/level_manager.h"
+#include "core/base/config.h"
+#include "managers/level_manager.h"
 #include "combat/unit_stats.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/dungeon_tables.h"

@@ -22,15 +22,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/build_config.h"
-#include "app/core/singleton.h"
+#include "core/base/build_config.h"
+#include "core/base/singleton.h"
 #include "data/kinds/game_mode_type.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "modes/game_mode.h"
-#include "net/messages/dungeon_type.h"
-#include "net/messages/records.h"
+#include "wire/messages/dungeon_type.h"
+#include "wire/messages/records.h"
 
 class VxUnitActor;
 class VxStageMode;

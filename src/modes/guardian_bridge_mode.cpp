@@ -9,8 +9,8 @@
 #include "actors/bridge_monster_actor.h"
 #include "actors/monster_actor.h"
 #include "actors/skill_slot.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "combat/monster_stats.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
@@ -23,7 +23,7 @@
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/net.h"
-#include "net/messages/dungeon_type.h"
+#include "wire/messages/dungeon_type.h"
 #include "presentation/camera_manager.h"
 
 namespace {

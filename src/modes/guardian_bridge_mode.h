@@ -33,7 +33,7 @@
 #include "engine/ref.h"
 #include "modes/game_mode.h"
 #include "modes/guardian_bridge_settings.h"
-#include "net/messages/battle_result.h"
+#include "wire/messages/battle_result.h"
 
 class VxBridgeHunterActor;
 class VxGuardianBridgeMode;

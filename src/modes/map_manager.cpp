@@ -1,6 +1,6 @@
 #include "modes/map_manager.h"
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "modes/agent_spot.h"
 
 bool VxMapManager::Init() {

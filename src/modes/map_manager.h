@@ -1,6 +1,6 @@
 #pragma once
 // VxMapManager: owns the one spawn spot every mode uses, made on the first Init and kept for the run.
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 

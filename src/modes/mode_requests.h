@@ -4,8 +4,8 @@
 // record them), and Install(nullptr) puts the facade back.
 #include <cstdint>
 
-#include "net/messages/battle_result.h"
-#include "net/messages/dungeon_type.h"
+#include "wire/messages/battle_result.h"
+#include "wire/messages/dungeon_type.h"
 
 class VxModeRequests {
 public:

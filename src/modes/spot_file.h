@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/util/spot_slot_info.h"
+#include "core/util/spot_slot_info.h"
 
 class VxSpotFile {
 public:

@@ -35,7 +35,7 @@
 #include "model/character_info.h"
 #include "modes/game_mode.h"
 #include "data/kinds/menu_button_state.h"
-#include "net/messages/battle_result.h"
+#include "wire/messages/battle_result.h"
 
 class VxHunterActor;
 

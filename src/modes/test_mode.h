@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 
 #if VX_DEVELOPMENT_TOOLS
 

@@ -2,7 +2,7 @@
 // VxToolActionMode (development builds only): the hunter alone on the hunting map of the current
 // stage, for the tool-action scene that shows unit actions. READY moves on to PLAY one frame later by
 // itself; nothing is sent to a server.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 
 #if VX_DEVELOPMENT_TOOLS
 

@@ -15,8 +15,8 @@
 
 #include "engine/ref.h"
 #include "modes/dungeon_mode.h"
-#include "net/messages/battle_result.h"
-#include "net/messages/records.h"
+#include "wire/messages/battle_result.h"
+#include "wire/messages/records.h"
 
 class VxWorldBossHunterActor;
 class VxWorldBossMonsterActor;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/core/resource_manager.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "engine/instantiate.h"
 #include "engine/present/material.h"
 #include "engine/random.h"

@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/present/renderer.h"

@@ -13,7 +13,7 @@
 #include <array>
 #include <functional>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/enum_names.h"
 #include "engine/math.h"
 #include "engine/object.h"

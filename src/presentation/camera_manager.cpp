@@ -1,8 +1,8 @@
 #include "presentation/camera_manager.h"
 
-#include "app/core/app_links.h"
-#include "app/core/resource_manager.h"
-#include "app/util/util.h"
+#include "core/base/app_links.h"
+#include "core/base/resource_manager.h"
+#include "core/util/util.h"
 #include "engine/layers.h"
 #include "engine/log.h"
 #include "presentation/camera.h"

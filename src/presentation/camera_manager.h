@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "data/kinds/game_mode_type.h"
 #include "engine/enum_names.h"
 #include "engine/math.h"

@@ -10,7 +10,7 @@
 //   area are the overloads.
 // - An inset that would come out negative (an area reaching past the screen) is 0, so no anchor is
 //   pushed off the screen.
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/math.h"
 
 class VxCameraResolution : public VxBehaviour {

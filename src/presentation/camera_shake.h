@@ -3,7 +3,7 @@
 // within shakeAmount of its origin while shakeDuration (scaled seconds) runs down, then puts it back.
 // Duration and amount are shared by every shake: a new shake replaces both at once. At time scale 0
 // the shake keeps jittering without running down.
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/ref.h"
 #include "engine/transform.h"
 

@@ -1,9 +1,9 @@
 #include "presentation/damage_font_manager.h"
 
-#include "app/core/app_control.h"
-#include "app/core/resource_manager.h"
-#include "app/util/number_format.h"
-#include "app/util/util.h"
+#include "core/base/app_control.h"
+#include "core/base/resource_manager.h"
+#include "core/util/number_format.h"
+#include "core/util/util.h"
 #include "engine/log.h"
 #include "engine/time.h"
 

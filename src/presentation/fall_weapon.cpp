@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/util/behaviour.h"
-#include "app/util/util.h"
+#include "core/util/behaviour.h"
+#include "core/util/util.h"
 #include "engine/random.h"
 #include "engine/transform.h"
 #include "presentation/particle_helpers.h"

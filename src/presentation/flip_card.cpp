@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/util/behaviour.h"
-#include "app/util/util.h"
+#include "core/util/behaviour.h"
+#include "core/util/util.h"
 #include "engine/audio/audio.h"
 #include "engine/present/animator.h"
 #include "engine/random.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 

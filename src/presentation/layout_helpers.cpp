@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/text/parse.h"

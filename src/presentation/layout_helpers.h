@@ -23,7 +23,7 @@
 // - VxPopupModifyByText stops a fit still waiting before it starts the next one.
 #include <string>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "engine/ui/label.h"

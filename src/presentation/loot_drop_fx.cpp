@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/core/build_config.h"
-#include "app/util/behaviour.h"
-#include "app/util/util.h"
+#include "core/base/build_config.h"
+#include "core/util/behaviour.h"
+#include "core/util/util.h"
 #include "engine/audio/audio.h"
 #include "engine/input.h"
 #include "engine/present/particles.h"

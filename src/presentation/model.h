@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/build_config.h"
-#include "app/util/behaviour.h"
+#include "core/base/build_config.h"
+#include "core/util/behaviour.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ref.h"

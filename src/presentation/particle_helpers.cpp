@@ -1,6 +1,6 @@
 #include "presentation/particle_helpers.h"
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 

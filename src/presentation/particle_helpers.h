@@ -12,7 +12,7 @@
 // - The render-queue follower's target is a UI texture, the widget that has a draw call.
 #include <vector>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/enum_names.h"
 #include "engine/math.h"
 #include "engine/object.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "engine/object.h"
 #include "presentation/rtt_scene_parts.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "engine/log.h"
 #include "engine/present/camera.h"
 #include "engine/present/texture.h"

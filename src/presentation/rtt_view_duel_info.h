@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "engine/object.h"
 #include "engine/present/camera.h"
 #include "engine/ref.h"

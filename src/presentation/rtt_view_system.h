@@ -20,7 +20,7 @@
 #include "engine/object.h"
 #include "engine/present/camera.h"
 #include "engine/ref.h"
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 
 namespace engine {
 class Camera;

@@ -1,6 +1,6 @@
 #include "presentation/rtt_view_town.h"
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "engine/log.h"
 #include "engine/present/camera.h"
 #include "engine/present/texture.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/util/noise.h"
-#include "app/util/util.h"
+#include "core/util/noise.h"
+#include "core/util/util.h"
 #include "engine/application.h"
 #include "engine/file.h"
 #include "engine/input.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/build_config.h"
-#include "app/util/behaviour.h"
+#include "core/base/build_config.h"
+#include "core/util/behaviour.h"
 #include "engine/enum_names.h"
 #include "engine/math.h"
 #include "engine/object.h"

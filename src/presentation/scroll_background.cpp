@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/core/resource_manager.h"
-#include "app/util/string_format.h"
+#include "core/base/resource_manager.h"
+#include "core/util/string_format.h"
 #include "engine/log.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/present/renderer.h"
 #include "engine/present/texture.h"
 #include "engine/ref.h"

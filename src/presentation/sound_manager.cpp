@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/core/setting_manager.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/base/setting_manager.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "engine/resources.h"
 
 // ---- VxSound ----

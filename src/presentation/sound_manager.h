@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/singleton.h"
-#include "app/util/behaviour.h"
+#include "core/base/singleton.h"
+#include "core/util/behaviour.h"
 #include "engine/audio/audio.h"
 #include "engine/object.h"
 #include "engine/ref.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/core/build_config.h"
-#include "app/util/behaviour.h"
-#include "app/util/util.h"
+#include "core/base/build_config.h"
+#include "core/util/behaviour.h"
+#include "core/util/util.h"
 #include "engine/input.h"
 #include "engine/present/material.h"
 #include "engine/present/renderer.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/core/setting_manager.h"
-#include "app/util/util.h"
+#include "core/base/setting_manager.h"
+#include "core/util/util.h"
 #include "engine/present/material.h"
 #include "engine/present/renderer.h"
 

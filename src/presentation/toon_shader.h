@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/math.h"
 #include "engine/routine.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/core/build_config.h"
-#include "app/util/behaviour.h"
+#include "core/base/build_config.h"
+#include "core/util/behaviour.h"
 #include "engine/application.h"
 #include "engine/input.h"
 #include "engine/present/command_buffer.h"

@@ -1,8 +1,8 @@
 #include "presentation/ui_model_render_manager.h"
 
-#include "app/core/config.h"
-#include "app/core/resource_manager.h"
-#include "app/util/util.h"
+#include "core/base/config.h"
+#include "core/base/resource_manager.h"
+#include "core/util/util.h"
 #include "engine/layers.h"
 #include "engine/log.h"
 #include "engine/transform.h"

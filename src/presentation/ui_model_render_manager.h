@@ -8,7 +8,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/present/camera.h"

@@ -1,8 +1,8 @@
 #include "presentation/visual_fx_manager.h"
 
-#include "app/core/resource_manager.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "engine/present/particles.h"
 #include "engine/present/renderer.h"
 #include "engine/transform.h"

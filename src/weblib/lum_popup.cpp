@@ -1,6 +1,6 @@
 #include "weblib/lum_popup.h"
 
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "engine/log.h"
 #include "engine/transform.h"
 

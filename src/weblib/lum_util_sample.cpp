@@ -1,7 +1,7 @@
 #include "weblib/lum_util_sample.h"
 
 #if VX_LUM_SAMPLE
-#include "app/core/config.h"
+#include "core/base/config.h"
 #include "engine/json.h"
 #include "engine/text/format.h"
 #include "weblib/lum_crypt.h"

@@ -9,7 +9,7 @@
 //   settings TOLVA_SERVICE_URL and TOLVA_TEST_KEY.
 // - An answer that does not read as the test records, and in Result a text that does not open, show
 //   the failure notice with "success : False".
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 
 #if defined(VX_DEVELOPMENT)
 #define VX_LUM_SAMPLE (VX_DEVELOPMENT != 0)

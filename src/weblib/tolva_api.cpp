@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/core/config.h"
+#include "core/base/config.h"
 #include "engine/log.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"

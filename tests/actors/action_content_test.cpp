@@ -12,7 +12,7 @@
 #include "actors/action.h"
 #include "actors/actor_manager.h"
 #include "actors/unit_actor.h"
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "combat/unit_stats.h"
 #include "engine/xml/xml.h"
 

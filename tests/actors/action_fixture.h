@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../app/core/app_fixture.h"
+#include "../core/base/app_fixture.h"
 #include "../combat/hit_fixture.h"
 #include "actors/action.h"
 #include "actors/action_events.h"

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "../app/core/app_fixture.h"
+#include "../core/base/app_fixture.h"
 #include "actors/actor_manager.h"
 #include "actors/bridge_monster_actor.h"
 #include "actors/item_actor.h"
 #include "actors/monster_actor.h"
 #include "actors/monster_subclasses.h"
 #include "actors/unit_actor.h"
-#include "app/core/resource_manager.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/reader/content_build.h"
 #include "engine/file.h"
 #include "engine/resources.h"

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "../app/core/app_fixture.h"
+#include "../core/base/app_fixture.h"
 #include "actors/action.h"
 #include "actors/bridge_hunter_actor.h"
 #include "actors/bridge_monster_actor.h"
-#include "app/core/resource_manager.h"
-#include "app/util/string_format.h"
+#include "core/base/resource_manager.h"
+#include "core/util/string_format.h"
 #include "presentation/sound_manager.h"
 #include "presentation/visual_fx_manager.h"
 

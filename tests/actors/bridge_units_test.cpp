@@ -7,8 +7,8 @@
 #include "actors/bridge_guardian_actor.h"
 #include "actors/bridge_monster_actor.h"
 #include "actors/bridge_tower_actor.h"
-#include "app/core/build_config.h"
-#include "app/core/setting_manager.h"
+#include "core/base/build_config.h"
+#include "core/base/setting_manager.h"
 #include "monster_fixture.h"
 #include "presentation/model.h"
 

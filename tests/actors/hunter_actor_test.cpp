@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../app/core/app_fixture.h"
+#include "../core/base/app_fixture.h"
 #include "../model/model_fixture.h"
 #include "hunter_fixture.h"
 #include "actors/action.h"
@@ -18,11 +18,11 @@
 #include "actors/hunter_actor.h"
 #include "actors/hunter_subclasses.h"
 #include "actors/skill_slot.h"
-#include "app/core/config.h"
-#include "app/core/resource_manager.h"
-#include "app/core/setting_manager.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/base/config.h"
+#include "core/base/resource_manager.h"
+#include "core/base/setting_manager.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "combat/buff_container.h"
 #include "combat/unit_stats.h"
 #include "data/reader/data_manager.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../app/core/app_fixture.h"
+#include "../core/base/app_fixture.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "actors/item_actor.h"

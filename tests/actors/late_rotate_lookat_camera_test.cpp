@@ -2,11 +2,11 @@
 // a fixed frame time, both as the templates carry them.
 #include <gtest/gtest.h>
 
-#include "../app/core/app_fixture.h"
+#include "../core/base/app_fixture.h"
 #include "actors/late_rotate.h"
 #include "actors/lookat_camera.h"
-#include "app/core/resource_manager.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/util.h"
 #include "engine/math.h"
 #include "engine/transform.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "../app/core/app_fixture.h"
+#include "../core/base/app_fixture.h"
 #include "actors/actor_manager.h"
 #include "actors/guide_actor.h"
 #include "actors/mannequin.h"
 #include "actors/video_actor.h"
-#include "app/core/config.h"
+#include "core/base/config.h"
 #include "engine/present/animation.h"
 #include "engine/random.h"
 #include "engine/transform.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "actors/item_actor.h"
-#include "app/core/build_config.h"
-#include "app/core/setting_manager.h"
+#include "core/base/build_config.h"
+#include "core/base/setting_manager.h"
 #include "monster_fixture.h"
 
 namespace {

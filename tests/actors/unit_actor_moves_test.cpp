@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "action_fixture.h"
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "combat/buff_container.h"
 #include "combat/buff_states.h"
 #include "data/kinds/buff_effect_type.h"

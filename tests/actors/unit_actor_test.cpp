@@ -9,7 +9,7 @@
 
 #include "../combat/hit_fixture.h"
 #include "actors/skill_slot.h"
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "combat/buff_container.h"
 #include "data/tables/skill_data.h"
 

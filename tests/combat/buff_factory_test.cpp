@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "buff_fixture.h"
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "combat/buff_add_time_effects.h"
 #include "combat/buff_bullet_effects.h"
 #include "combat/buff_container.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "buff_family_fixture.h"
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "combat/buff_state_by_chance_effects.h"
 #include "combat/buff_state_on_damaged_effects.h"
 #include "combat/buff_state_on_hit_effects.h"

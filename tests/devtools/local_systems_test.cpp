@@ -1,4 +1,4 @@
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // folder of the test: no server is started, and the client plays against the offline imitation. A
 // first run creates the player and plays the stage, a second run finds the save; without a starting
 // player a first run waits in the creation scene. The test reads the client's event lines.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <gtest/gtest.h>
 

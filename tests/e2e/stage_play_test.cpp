@@ -23,9 +23,9 @@
 
 #include "../support/local_peers.h"
 #include "../support/peer_keys.h"
-#include "net/messages/battle_result.h"
-#include "net/messages/bodies.h"
-#include "net/messages/msg_ids.h"
+#include "wire/messages/battle_result.h"
+#include "wire/messages/bodies.h"
+#include "wire/messages/msg_ids.h"
 
 extern char** environ;
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../support/net_fixture.h"
-#include "app/core/build_config.h"
-#include "app/core/setting_manager.h"
+#include "core/base/build_config.h"
+#include "core/base/setting_manager.h"
 #include "data/reader/data_manager.h"
 #include "engine/platform/services.h"
 #include "guide/ads_system.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "../ui/framework/gui_fixture.h"
-#include "app/core/resource_manager.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/util.h"
 #include "engine/present/physics.h"
 #include "engine/resources.h"
 #include "engine/transform.h"

@@ -5,7 +5,7 @@
 #include "../ui/framework/gui_fixture.h"
 #include "engine/present/physics.h"
 #include "engine/ui/joystick.h"
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "engine/transform.h"
 #include "guide/input_system.h"
 

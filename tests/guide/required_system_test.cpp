@@ -9,10 +9,10 @@
 #include <string>
 
 #include "../model/model_fixture.h"
-#include "app/core/resource_manager.h"
-#include "app/core/setting_manager.h"
-#include "app/managers/achievement_manager.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/base/setting_manager.h"
+#include "managers/achievement_manager.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/achievement_tables.h"
 #include "data/tables/battle_pass_data.h"
@@ -32,7 +32,7 @@
 #include "model/game_records.h"
 #include "model/my.h"
 #include "model/my_info.h"
-#include "app/managers/mail_manager.h"
+#include "managers/mail_manager.h"
 
 namespace {
 

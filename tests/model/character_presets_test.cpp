@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/tables/skill_data.h"
-#include "app/core/setting_manager.h"
+#include "core/base/setting_manager.h"
 #include "combat/unit_stats.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/slot_tables.h"

@@ -16,7 +16,7 @@
 #include "data/tables/option_tables.h"
 #include "model/character_info.h"
 #include "model/my.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 namespace vxtest {
 

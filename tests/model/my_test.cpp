@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../app/core/app_fixture.h"
+#include "../core/base/app_fixture.h"
 #include "combat/hunter_stats.h"
 #include "data/reader/data_manager.h"
 #include "engine/text/datetime.h"

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "../app/core/app_fixture.h"
+#include "../core/base/app_fixture.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "actors/monster_actor.h"
-#include "app/core/config.h"
-#include "app/core/resource_manager.h"
+#include "core/base/config.h"
+#include "core/base/resource_manager.h"
 #include "combat/unit_stats.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/hunter_tables.h"

@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
-#include "../app/core/app_fixture.h"
-#include "app/core/resource_manager.h"
-#include "app/util/string_format.h"
+#include "../core/base/app_fixture.h"
+#include "core/base/resource_manager.h"
+#include "core/util/string_format.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/stage_tables.h"

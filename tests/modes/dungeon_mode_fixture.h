@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "../app/core/app_fixture.h"
+#include "../core/base/app_fixture.h"
 #include "monster_rows.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "actors/monster_actor.h"
-#include "app/core/app_control.h"
-#include "app/core/config.h"
+#include "core/base/app_control.h"
+#include "core/base/config.h"
 #include "combat/unit_stats.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"

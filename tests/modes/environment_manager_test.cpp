@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "../app/core/app_fixture.h"
+#include "../core/base/app_fixture.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/monster_tables.h"
@@ -16,7 +16,7 @@
 #include "engine/present/material.h"
 #include "engine/present/renderer.h"
 #include "modes/environment_manager.h"
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "engine/layers.h"
 #include "presentation/camera_resolution.h"
 #include "presentation/scroll_background.h"

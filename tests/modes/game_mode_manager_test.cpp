@@ -11,7 +11,7 @@
 #include "../model/model_fixture.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
-#include "app/core/config.h"
+#include "core/base/config.h"
 #include "combat/hunter_stats.h"
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/monster_tables.h"

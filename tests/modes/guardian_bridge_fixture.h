@@ -12,7 +12,7 @@
 #include "../model/model_fixture.h"
 #include "actors/actor_manager.h"
 #include "app/start/game_components.h"
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/hunter_tables.h"
 #include "data/tables/monster_tables.h"

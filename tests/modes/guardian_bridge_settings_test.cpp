@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../app/core/app_fixture.h"
+#include "../core/base/app_fixture.h"
 #include "engine/resources.h"
 #include "modes/guardian_bridge_settings.h"
 

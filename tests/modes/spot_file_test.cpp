@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../app/core/app_fixture.h"
+#include "../core/base/app_fixture.h"
 #include "engine/file.h"
 #include "engine/resources.h"
 #include "modes/agent_spot.h"

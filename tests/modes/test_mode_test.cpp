@@ -6,7 +6,7 @@
 // camera following from z 0 on; no request to any server.
 #include <gtest/gtest.h>
 
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 
 #if VX_DEVELOPMENT_TOOLS
 

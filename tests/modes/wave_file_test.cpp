@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/config.h"
-#include "../app/core/app_fixture.h"
+#include "core/base/config.h"
+#include "../core/base/app_fixture.h"
 #include "engine/resources.h"
 #include "modes/agent_spot.h"
 #include "modes/map_manager.h"

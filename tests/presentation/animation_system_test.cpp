@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "../app/core/app_fixture.h"
+#include "../core/base/app_fixture.h"
 #include "engine/present/animation.h"
 #include "engine/present/animator.h"
 #include "engine/resources.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "engine/present/material.h"
 #include "engine/present/particles.h"
 #include "engine/present/renderer.h"

@@ -4,7 +4,7 @@
 // eases on in unscaled time.
 #include <gtest/gtest.h>
 
-#include "../app/core/app_fixture.h"
+#include "../core/base/app_fixture.h"
 #include "vector_expect.h"
 #include "engine/layers.h"
 #include "engine/time.h"

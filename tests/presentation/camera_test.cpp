@@ -3,7 +3,7 @@
 // shake within its radius for its scaled duration and then back at its origin.
 #include <gtest/gtest.h>
 
-#include "../app/core/app_fixture.h"
+#include "../core/base/app_fixture.h"
 #include "vector_expect.h"
 #include "engine/time.h"
 #include "presentation/camera.h"

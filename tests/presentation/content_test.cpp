@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "../app/core/app_fixture.h"
-#include "app/core/config.h"
-#include "app/core/resource_manager.h"
-#include "app/util/util.h"
+#include "../core/base/app_fixture.h"
+#include "core/base/config.h"
+#include "core/base/resource_manager.h"
+#include "core/util/util.h"
 #include "data/reader/content_build.h"
 #include "engine/file.h"
 #include "engine/present/animation.h"

@@ -3,9 +3,9 @@
 // time a label shows (held at time scale 0), the replayed tweens and Clear dropping destroyed labels.
 #include <gtest/gtest.h>
 
-#include "../app/core/app_fixture.h"
+#include "../core/base/app_fixture.h"
 #include "vector_expect.h"
-#include "app/util/number_format.h"
+#include "core/util/number_format.h"
 #include "engine/time.h"
 #include "presentation/damage_font_manager.h"
 

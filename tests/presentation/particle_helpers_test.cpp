@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "../app/core/app_fixture.h"
-#include "app/core/config.h"
+#include "../core/base/app_fixture.h"
+#include "core/base/config.h"
 #include "engine/layers.h"
 #include "engine/present/material.h"
 #include "engine/present/particles.h"

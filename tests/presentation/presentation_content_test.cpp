@@ -2,11 +2,11 @@
 // name, loads from the real content/ folder, holding what the code looks up.
 #include <gtest/gtest.h>
 
-#include "../app/core/app_fixture.h"
-#include "app/core/resource_manager.h"
+#include "../core/base/app_fixture.h"
+#include "core/base/resource_manager.h"
 #include "app/scenes/create_scene.h"
 #include "app/scenes/scenario_scene.h"
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "engine/present/camera.h"
 #include "engine/present/particles.h"
 #include "model/character_util.h"

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "../app/core/app_fixture.h"
+#include "../core/base/app_fixture.h"
 #include "../model/item_rows.h"
-#include "app/core/config.h"
-#include "app/core/resource_manager.h"
-#include "app/managers/arena_manager.h"
-#include "app/util/util.h"
+#include "core/base/config.h"
+#include "core/base/resource_manager.h"
+#include "managers/arena_manager.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/hunter_tables.h"
 #include "data/tables/item_tables.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <memory>
 
-#include "../app/core/app_fixture.h"
-#include "app/core/build_config.h"
+#include "../core/base/app_fixture.h"
+#include "core/base/build_config.h"
 #include "engine/application.h"
 #include "engine/file.h"
 #include "engine/present/animator.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "engine/instantiate.h"
 #include "engine/present/renderer.h"
 #include "engine/resources.h"

@@ -3,8 +3,8 @@
 // no dead pool entry, repeats and power saving.
 #include <gtest/gtest.h>
 
-#include "../app/core/app_fixture.h"
-#include "app/core/setting_manager.h"
+#include "../core/base/app_fixture.h"
+#include "core/base/setting_manager.h"
 #include "presentation/sound_manager.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "../app/core/app_fixture.h"
-#include "app/core/setting_manager.h"
+#include "../core/base/app_fixture.h"
+#include "core/base/setting_manager.h"
 #include "engine/present/material.h"
 #include "engine/present/renderer.h"
 #include "presentation/toon_shader.h"

@@ -4,7 +4,7 @@
 // have already gone, and the effect module's trip ending in its second effect.
 #include <gtest/gtest.h>
 
-#include "../app/core/app_fixture.h"
+#include "../core/base/app_fixture.h"
 #include "vector_expect.h"
 #include "engine/present/particles.h"
 #include "engine/present/renderer.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "net/messages/bodies.h"
-#include "net/messages/dungeon_type.h"
-#include "net/messages/msg_ids.h"
+#include "wire/messages/bodies.h"
+#include "wire/messages/dungeon_type.h"
+#include "wire/messages/msg_ids.h"
 
 namespace {
 

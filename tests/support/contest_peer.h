@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 #include "test_peer.h"
 
 struct VxContestOptions {

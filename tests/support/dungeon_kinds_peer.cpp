@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "net/messages/battle_result.h"
-#include "net/messages/bodies.h"
-#include "net/messages/dungeon_type.h"
-#include "net/messages/msg_ids.h"
+#include "wire/messages/battle_result.h"
+#include "wire/messages/bodies.h"
+#include "wire/messages/dungeon_type.h"
+#include "wire/messages/msg_ids.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "login_peers.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 #include "test_peer.h"
 
 // What the script saw of the stage runs; shared with the test that reads it.

@@ -12,7 +12,7 @@
 #include <mutex>
 #include <vector>
 
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 #include "test_peer.h"
 
 // One achievement the peer counts: its progress record, its category (0 repeatable, 1 steps, 2 daily,

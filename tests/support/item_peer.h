@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 #include "test_peer.h"
 
 struct VxItemScriptOptions {

@@ -8,8 +8,8 @@
 #include "model/hunter_record_kind.h"
 #include "net/client/agent_protocol.h"
 #include "net/client/front_protocol.h"
-#include "net/messages/bodies.h"
-#include "net/messages/msg_ids.h"
+#include "wire/messages/bodies.h"
+#include "wire/messages/msg_ids.h"
 
 VxTestPeer::Script VxAgentScript(VxAgentScriptOptions options) {
     return [options](VxTestPeer& peer, const VxPeerFrame& frame) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 #include "test_peer.h"
 
 struct VxAgentScriptOptions {

@@ -13,7 +13,7 @@
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/agent_net.h"
-#include "net/transport/cipher_key_table.h"
+#include "wire/transport/cipher_key_table.h"
 #include "net/client/front_net.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"

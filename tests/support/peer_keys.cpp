@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "net/transport/cipher_key_table.h"
+#include "wire/transport/cipher_key_table.h"
 
 // The items of the m_cipherKeys list of the template; the values are never printed.
 bool VxLoadPeerCipherKeys(const std::string& path, std::string& why) {

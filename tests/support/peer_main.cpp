@@ -31,7 +31,7 @@
 #include "data/reader/constants.h"
 #include "net/client/agent_protocol.h"
 #include "net/client/front_protocol.h"
-#include "net/messages/msg_ids.h"
+#include "wire/messages/msg_ids.h"
 
 namespace {
 

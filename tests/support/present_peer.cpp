@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "net/messages/bodies.h"
-#include "net/messages/event_reward_kind.h"
-#include "net/messages/msg_ids.h"
+#include "wire/messages/bodies.h"
+#include "wire/messages/event_reward_kind.h"
+#include "wire/messages/msg_ids.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Helpers for the tests that change scenes: the application's frame tick as far as the scenes need it,
 // and a scene that enters and leaves at once (so a test can stand in any scene type).
-#include "app/core/scene.h"
-#include "app/core/scene_manager.h"
+#include "core/base/scene.h"
+#include "core/base/scene_manager.h"
 #include "engine/object.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"

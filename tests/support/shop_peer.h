@@ -11,7 +11,7 @@
 #include <mutex>
 #include <vector>
 
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 #include "test_peer.h"
 
 struct VxShopPeerProduct {

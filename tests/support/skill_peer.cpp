@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "item_peer.h"
-#include "net/messages/bodies.h"
-#include "net/messages/msg_ids.h"
+#include "wire/messages/bodies.h"
+#include "wire/messages/msg_ids.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "net/transport/cipher_key_table.h"
+#include "wire/transport/cipher_key_table.h"
 
 using Action = engine::test::FakeTcpServer::Action;
 

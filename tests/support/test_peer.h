@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "engine/test/fake_tcp_server.h"
-#include "net/transport/packet_reader.h"
-#include "net/transport/packet_writer.h"
-#include "net/transport/rc4_cipher.h"
+#include "wire/transport/packet_reader.h"
+#include "wire/transport/packet_writer.h"
+#include "wire/transport/rc4_cipher.h"
 
 // The body bytes of any body class with Write(VxPacketWriter&).
 template <class Body>

@@ -1,6 +1,6 @@
 #include "tutorial_peer.h"
 
-#include "net/messages/bodies.h"
+#include "wire/messages/bodies.h"
 
 namespace {
 

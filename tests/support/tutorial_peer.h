@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "data/kinds/tutorial_quest_type.h"
-#include "net/messages/msg_ids.h"
-#include "net/messages/records.h"
+#include "wire/messages/msg_ids.h"
+#include "wire/messages/records.h"
 #include "test_peer.h"
 
 // One quest of the server's chain, in chain order.

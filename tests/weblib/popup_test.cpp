@@ -5,10 +5,10 @@
 #include <chrono>
 #include <thread>
 
-#include "../app/core/app_fixture.h"
+#include "../core/base/app_fixture.h"
 #include "../support/web_service.h"
-#include "app/core/config.h"
-#include "app/core/resource_manager.h"
+#include "core/base/config.h"
+#include "core/base/resource_manager.h"
 #include "engine/world.h"
 #include "weblib/lum_popup.h"
 #include "weblib/lum_util_sample.h"

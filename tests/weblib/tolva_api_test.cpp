@@ -8,7 +8,7 @@
 
 #include "../support/net_fixture.h"
 #include "../support/web_service.h"
-#include "app/core/config.h"
+#include "core/base/config.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "net/client/host_transactions.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/setting_manager.h"
+#include "core/base/setting_manager.h"
 #include "app/offline/virtual_net_system.h"
 #include "app/start/game_app_links.h"
 #include "data/tables/item_tables.h"
@@ -24,8 +24,8 @@
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "net/client/transaction_queue.h"
-#include "net/handling/handler_util.h"
-#include "net/messages/bodies.h"
+#include "app/handling/handler_util.h"
+#include "wire/messages/bodies.h"
 #include "ui/windows/create_window.h"
 
 namespace {

@@ -25,7 +25,7 @@
 //   on from the start button; its name must have the length the creation window accepts.
 // - A request with no offline answer is dropped with one warning naming it: the window that sent it
 //   then waits, as it would for a server that never answers, and nothing is changed.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 
 // What vxclient does with --offline: nothing to refuse in a development build (null); a release
 // build refuses the option with this message and exit code 2.

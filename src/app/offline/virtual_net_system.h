@@ -11,17 +11,17 @@
 // - Every save is written to the preference file at once (the single-game save alone only changes
 //   the store, which is written when the client quits): an offline run that is killed keeps what it
 //   played.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "data/tables/gamble_tables.h"
-#include "net/messages/battle_result.h"
-#include "net/messages/dungeon_type.h"
+#include "wire/messages/battle_result.h"
+#include "wire/messages/dungeon_type.h"
 
 
 namespace engine {

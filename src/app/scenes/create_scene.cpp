@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "actors/actor_manager.h"
-#include "app/core/app_links.h"
-#include "app/core/config.h"
-#include "app/core/resource_manager.h"
+#include "core/base/app_links.h"
+#include "core/base/config.h"
+#include "core/base/resource_manager.h"
 #include "app/scenes/scene_loading.h"
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/hunter_tables.h"
 #include "data/tables/item_tables.h"

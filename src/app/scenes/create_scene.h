@@ -10,7 +10,7 @@
 //   preview model as it is (built, but without a new weapon).
 #include <cstdint>
 
-#include "app/core/scene.h"
+#include "core/base/scene.h"
 #include "engine/ref.h"
 #include "presentation/model.h"
 

@@ -14,9 +14,9 @@
 //   marks yet, and the bridge mode places them once its battle runs.
 #include <string_view>
 
-#include "app/core/scene.h"
+#include "core/base/scene.h"
 #include "data/kinds/game_mode_type.h"
-#include "net/messages/dungeon_type.h"
+#include "wire/messages/dungeon_type.h"
 
 class VxDungeonScene : public VxScene {
     ENGINE_COMPONENT(VxDungeonScene, VxScene)

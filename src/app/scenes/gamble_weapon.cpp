@@ -4,9 +4,9 @@
 #include <string>
 #include <system_error>
 
-#include "app/core/resource_manager.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/gamble_tables.h"
 #include "data/tables/item_tables.h"

@@ -14,13 +14,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/singleton.h"
-#include "app/core/vxtl.h"
+#include "core/base/singleton.h"
+#include "core/base/vxtl.h"
 #include "engine/enum_names.h"
 #include "engine/named_ops.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 #include "presentation/fall_weapon.h"
 
 namespace engine {

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/core/scene.h"
+#include "core/base/scene.h"
 #include "data/tables/gamble_tables.h"
 #include "engine/ref.h"
 #include "ui/main/master_window.h"

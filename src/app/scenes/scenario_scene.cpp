@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/core/app_links.h"
-#include "app/core/resource_manager.h"
+#include "core/base/app_links.h"
+#include "core/base/resource_manager.h"
 #include "engine/resources.h"
 #include "modes/environment_manager.h"
 #include "ui/windows/scenario_window.h"

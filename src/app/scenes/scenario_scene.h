@@ -2,7 +2,7 @@
 // VxScenarioScene: the introductory story, shown once after a hunter has been created. Behind the
 // curtain left by the creation scene it loads the empty map and opens the scenario window; once the
 // curtain has cleared it starts the story, whose end (or skip) changes the scene to SELECT.
-#include "app/core/scene.h"
+#include "core/base/scene.h"
 
 class VxScenarioScene : public VxScene {
     ENGINE_COMPONENT(VxScenarioScene, VxScene)

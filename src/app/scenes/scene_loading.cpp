@@ -2,8 +2,8 @@
 
 #include <typeinfo>
 
-#include "app/core/app_links.h"
-#include "app/core/resource_manager.h"
+#include "core/base/app_links.h"
+#include "core/base/resource_manager.h"
 #include "combat/attack_data_manager.h"
 #include "combat/judge_manager.h"
 #include "data/reader/constants.h"

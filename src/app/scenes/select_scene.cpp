@@ -1,6 +1,6 @@
 #include "app/scenes/select_scene.h"
 
-#include "app/core/app_trace.h"
+#include "core/base/app_trace.h"
 #include "model/my.h"
 #include "net/client/net.h"
 

@@ -5,7 +5,7 @@
 //
 // Decision: an account without any character sends nothing (the log-in answer leads here only with
 // one), rather than a selection of hunter 0.
-#include "app/core/scene.h"
+#include "core/base/scene.h"
 #include "app/scenes/standby_scene.h"
 
 class VxSelectScene : public VxScene {

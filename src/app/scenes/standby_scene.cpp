@@ -2,7 +2,7 @@
 
 #include "model/game_info.h"
 #include "net/client/net.h"
-#include "net/messages/dungeon_type.h"
+#include "wire/messages/dungeon_type.h"
 
 engine::Routine VxStandbyScene::OnEnter() {
     co_await engine::NextFrame{};

@@ -2,7 +2,7 @@
 // VxStandbyScene: the standby scene before the main scene. It passes through like the select scene.
 // Two frames after entry it loads the advertisement cool-down and sends the STAGE knock; the knock
 // answer sends the stage enter request, and the enter answer changes the scene to MASTER.
-#include "app/core/scene.h"
+#include "core/base/scene.h"
 
 class VxStandbyScene : public VxScene {
     ENGINE_COMPONENT(VxStandbyScene, VxScene)

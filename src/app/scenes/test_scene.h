@@ -3,7 +3,7 @@
 // screen and draw presentation, with the TEST game mode instead of the stage mode, the main window's
 // development balance panel shown, and no automatic-hunting request. Not one of the scene table's
 // scenes: a development set-up hosts it in place of the main scene. Exists in development builds only.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include "app/scenes/master_scene.h"
 

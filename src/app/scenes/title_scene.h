@@ -13,9 +13,9 @@
 #include <functional>
 #include <string>
 
-#include "app/core/scene.h"
-#include "app/core/title_control.h"
-#include "app/core/vxtl.h"
+#include "core/base/scene.h"
+#include "core/base/title_control.h"
+#include "core/base/vxtl.h"
 #include "engine/enum_names.h"
 #include "engine/named_ops.h"
 #include "engine/routine.h"

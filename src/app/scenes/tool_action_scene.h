@@ -9,7 +9,7 @@
 // Decisions:
 // - The scene is a variant of the main hunting scene, so it shares its entry, exit and ticks.
 // - The chatting window of the entry is left out: the scene needs none for its monsters.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <cstdint>
 #include <vector>

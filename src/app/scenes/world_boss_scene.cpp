@@ -2,8 +2,8 @@
 
 #include <typeinfo>
 
-#include "app/core/app_links.h"
-#include "app/core/app_trace.h"
+#include "core/base/app_links.h"
+#include "core/base/app_trace.h"
 #include "app/scenes/scene_loading.h"
 #include "modes/game_mode_manager.h"
 #include "net/client/net.h"

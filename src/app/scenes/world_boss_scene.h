@@ -13,7 +13,7 @@
 //   skipped; the exit's knock opens it again.
 #include <string_view>
 
-#include "app/core/scene.h"
+#include "core/base/scene.h"
 #include "engine/math.h"
 
 class VxWorldBossScene : public VxScene {

@@ -20,8 +20,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/core/app_control.h"
-#include "app/core/singleton.h"
+#include "core/base/app_control.h"
+#include "core/base/singleton.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 

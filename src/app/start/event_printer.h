@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "modes/game_mode.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 class VxEventPrinter {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // VxGameAppLinks: the application core's links to the real window manager, screen curtain, title
 // window, network facade and sound manager. Installed with the game's component list.
-#include "app/core/app_links.h"
+#include "core/base/app_links.h"
 
 class VxGameAppLinks : public VxAppLinks {
 public:

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "engine/object.h"
 #include "engine/platform/services.h"
 

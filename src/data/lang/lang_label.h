@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/registry.h"
 
 class VxLangLabel : public VxBehaviour {

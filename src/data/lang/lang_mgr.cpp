@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/util/general_text.h"
-#include "app/util/number_format.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/util/general_text.h"
+#include "core/util/number_format.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/lang/lang_label.h"
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "data/reader/lang_tables.h"
 #include "engine/object.h"
 #include "engine/ref.h"

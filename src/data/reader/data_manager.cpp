@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/util/little_endian.h"
+#include "core/util/little_endian.h"
 #include "data/reader/table_layout.h"
 #include "data/tables/all_tables.h"
 #include "engine/asset.h"

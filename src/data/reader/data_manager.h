@@ -41,7 +41,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "data/reader/lang_tables.h"
 #include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"

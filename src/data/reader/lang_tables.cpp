@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/util/little_endian.h"
+#include "core/util/little_endian.h"
 #include "data/reader/data_manager.h"
 #include "data/reader/table_layout.h"
 #include "data/reader/table_lines.h"

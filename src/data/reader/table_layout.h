@@ -40,7 +40,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/util/little_endian.h"
+#include "core/util/little_endian.h"
 #include "data/reader/data_manager.h"
 #include "data/reader/table_types.h"
 #include "engine/enum_names.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/row_columns.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/reader/table_layout.h"
 #include "data/tables/table_columns.h"

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "data/lang/lang_mgr.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/enchant_tables.h"
 #include "data/tables/row_columns.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "app/util/parse.h"
+#include "core/util/parse.h"
 #include "data/reader/table_layout.h"
 
 namespace vxcol {

@@ -1,8 +1,8 @@
 #include "net/client/agent_protocol.h"
 
-#include "net/transport/byte_list.h"
-#include "net/transport/packet_reader.h"
-#include "net/transport/packet_writer.h"
+#include "wire/transport/byte_list.h"
+#include "wire/transport/packet_reader.h"
+#include "wire/transport/packet_writer.h"
 
 void VxPkt_C2AG_CHECK_VERSION::Read(VxPacketReader& reader) {
     reader.ReadInt32(m_versionCode);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/enum_names.h"
-#include "net/transport/send_packet.h"
-#include "net/messages/records.h"
+#include "wire/transport/send_packet.h"
+#include "wire/messages/records.h"
 
 class VxPacketReader;
 class VxPacketWriter;

@@ -1,7 +1,7 @@
 #include "net/client/connection_fsm.h"
 
 #include "engine/time.h"
-#include "net/transport/net_connection.h"
+#include "wire/transport/net_connection.h"
 #include "net/client/net_notice.h"
 #include "net/client/transaction_queue.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/core/config.h"
-#include "app/core/setting_manager.h"
-#include "app/util/string_format.h"
+#include "core/base/config.h"
+#include "core/base/setting_manager.h"
+#include "core/util/string_format.h"
 #include "engine/application.h"
 #include "engine/text/datetime.h"
 #include "model/game_info.h"

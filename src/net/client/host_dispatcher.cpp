@@ -1,6 +1,6 @@
 #include "net/client/host_dispatcher.h"
 
-#include "net/transport/packet_reader.h"
+#include "wire/transport/packet_reader.h"
 #include "net/client/host_handler.h"
 
 namespace {

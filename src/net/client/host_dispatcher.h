@@ -6,7 +6,7 @@
 // are ignored. Bodies are read into one kept body per kind (VxBodyStore), valid during the operation.
 #include <cstdint>
 
-#include "net/messages/body_store.h"
+#include "wire/messages/body_store.h"
 
 class VxHostHandler;
 class VxPacketReader;

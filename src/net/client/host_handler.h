@@ -7,7 +7,7 @@
 // dispatcher case, host_dispatcher.cpp) without a second list to keep in step. Every operation does
 // nothing here; the host connection (VxHostNet) handles the session's own messages and the game's
 // handler (VxHostHandlers) the others, and every id neither handles is on the game's list of
-// unhandled ids (net/handling/host_unhandled.def). The coverage check below (run by
+// unhandled ids (app/handling/host_unhandled.def). The coverage check below (run by
 // host_coverage.cpp) fails the build on an id that is neither.
 #include <array>
 #include <cstdint>
@@ -15,7 +15,7 @@
 #include <type_traits>
 
 #include "engine/pp.h"
-#include "net/messages/bodies.h"
+#include "wire/messages/bodies.h"
 
 // 1 for the ids whose operation takes no body.
 #define VX_HOST_NO_BODY_HS2C_KEEP_ALIVE ~, 1

@@ -1,7 +1,7 @@
 #include "net/client/host_net.h"
 
-#include "app/core/config.h"
-#include "app/util/string_format.h"
+#include "core/base/config.h"
+#include "core/util/string_format.h"
 #include "engine/http/http.h"
 #include "engine/log.h"
 #include "model/game_info.h"
@@ -11,7 +11,7 @@
 #include "net/client/time_zone_lookup.h"
 #include "net/client/transaction_queue.h"
 #include "net/client/host_send_packets.h"
-#include "net/messages/bodies.h"
+#include "wire/messages/bodies.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "net/transport/packet_reader.h"
+#include "wire/transport/packet_reader.h"
 #include "net/client/transaction.h"
 #include "net/client/host_handler.h"
 #include "net/client/host_send_packets.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/core/config.h"
+#include "core/base/config.h"
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/time.h"
@@ -10,7 +10,7 @@
 #include "model/my.h"
 #include "net/client/account_link_transactions.h"
 #include "net/client/agent_net.h"
-#include "net/transport/cipher_key_table.h"
+#include "wire/transport/cipher_key_table.h"
 #include "net/client/front_net.h"
 #include "net/client/login_transactions.h"
 #include "net/client/host_net.h"

@@ -25,15 +25,15 @@
 #include <string>
 #include <vector>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "engine/object.h"
-#include "net/messages/awakening_group.h"
-#include "net/messages/battle_result.h"
-#include "net/messages/dungeon_type.h"
-#include "net/messages/option_change_kind.h"
-#include "net/messages/preset_kind.h"
-#include "net/messages/rank_type.h"
-#include "net/messages/records.h"
+#include "wire/messages/awakening_group.h"
+#include "wire/messages/battle_result.h"
+#include "wire/messages/dungeon_type.h"
+#include "wire/messages/option_change_kind.h"
+#include "wire/messages/preset_kind.h"
+#include "wire/messages/rank_type.h"
+#include "wire/messages/records.h"
 
 // The table and setting enumerations the requests take (defined with their tables and the settings).
 enum class VxAchievementKind : int;

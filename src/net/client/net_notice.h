@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/scene.h"
-#include "app/core/title_control.h"
+#include "core/base/scene.h"
+#include "core/base/title_control.h"
 #include "data/kinds/message_box_type.h"
 #include "model/game_info.h"
 

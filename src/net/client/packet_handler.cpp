@@ -1,6 +1,6 @@
 #include "net/client/packet_handler.h"
 
-#include "net/transport/packet_reader.h"
+#include "wire/transport/packet_reader.h"
 
 PacketHandler::PacketHandler(std::int32_t minId, std::int32_t maxId)
     : m_minId(minId),

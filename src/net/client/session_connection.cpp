@@ -1,10 +1,10 @@
 #include "net/client/session_connection.h"
 
 #include "engine/log.h"
-#include "net/transport/cipher_key_table.h"
+#include "wire/transport/cipher_key_table.h"
 #include "net/client/net_notice.h"
-#include "net/transport/packet_reader.h"
-#include "net/transport/packet_writer.h"
+#include "wire/transport/packet_reader.h"
+#include "wire/transport/packet_writer.h"
 #include "net/client/transaction_queue.h"
 
 VxSessionConnection::VxSessionConnection(std::string logPrefix)

@@ -24,8 +24,8 @@
 #include <string_view>
 
 #include "net/client/connection_fsm.h"
-#include "net/transport/net_connection.h"
-#include "net/transport/rc4_cipher.h"
+#include "wire/transport/net_connection.h"
+#include "wire/transport/rc4_cipher.h"
 
 class VxPacketReader;
 class VxTransaction;

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 class VxTimeZoneLookup {
 public:

@@ -2,7 +2,7 @@
 
 #include "engine/text/format.h"
 #include "net/client/connection_fsm.h"
-#include "net/transport/net_connection.h"
+#include "wire/transport/net_connection.h"
 #include "net/client/net_notice.h"
 #include "net/client/transaction_queue.h"
 

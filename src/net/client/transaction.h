@@ -16,7 +16,7 @@
 #include <string>
 #include <utility>
 
-#include "net/transport/tcp_client.h"
+#include "wire/transport/tcp_client.h"
 
 class VxNetConnection;
 class VxPacketReader;

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "net/client/transaction.h"
 
 class VxTransactionQueue : public VxLazySingleton<VxTransactionQueue> {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/util/number_format.h"
-#include "app/util/string_format.h"
+#include "core/util/number_format.h"
+#include "core/util/string_format.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "ui/framework/row_widgets.h"

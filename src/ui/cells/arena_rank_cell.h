@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/object.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 struct VxArenaRankCellData {
     int index = 0;

@@ -1,6 +1,6 @@
 #include "ui/cells/arena_result_cell.h"
 
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "ui/framework/row_widgets.h"
 
 VxArenaResultCellData VxArenaResultCellData::From(int index, const VxArenaResultInfo& info, std::uint64_t characterId) {

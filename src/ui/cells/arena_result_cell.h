@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/object.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 struct VxArenaResultCellData {
     int index = 0;

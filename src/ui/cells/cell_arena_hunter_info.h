@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/object.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 class VxCellArenaHunterInfo : public engine::MonoBehaviour {
     ENGINE_COMPONENT(VxCellArenaHunterInfo, engine::MonoBehaviour)

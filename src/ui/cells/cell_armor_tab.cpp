@@ -1,7 +1,7 @@
 #include "ui/cells/cell_armor_tab.h"
 
-#include "app/core/resource_manager.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/util.h"
 #include "data/tables/item_tables.h"
 #include "engine/ui/sprite.h"
 #include "model/character_info.h"

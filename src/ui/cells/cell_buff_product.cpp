@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/buff_tables.h"

@@ -4,7 +4,7 @@
 // button that takes it by a rewarded advertisement (free the first time of each kind).
 #include <cstdint>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 

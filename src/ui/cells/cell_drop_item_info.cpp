@@ -1,6 +1,6 @@
 #include "ui/cells/cell_drop_item_info.h"
 
-#include "app/util/number_format.h"
+#include "core/util/number_format.h"
 #include "data/tables/item_tables.h"
 
 void VxCellDropItemInfo::SetInfo(const VxItemData* row, double amount) {

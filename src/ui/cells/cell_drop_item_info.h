@@ -1,7 +1,7 @@
 #pragma once
 // VxCellDropItemInfo: one entry of the main window's drop summary: the dropped item's icon and the
 // amount dropped in the current run. The template sets both widgets.
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/ref.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"

@@ -1,6 +1,6 @@
 #include "ui/cells/cell_enchant_item.h"
 
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "data/tables/item_tables.h"
 #include "model/character_info.h"
 #include "model/item_info.h"

@@ -1,7 +1,7 @@
 #include "ui/cells/cell_enchant_recipe.h"
 
-#include "app/util/number_format.h"
-#include "app/util/string_format.h"
+#include "core/util/number_format.h"
+#include "core/util/string_format.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"

@@ -1,6 +1,6 @@
 #include "ui/cells/cell_equipment.h"
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "ui/framework/row_widgets.h"
 
 void VxCellEquipment::Init() {

@@ -6,7 +6,7 @@
 
 #include "engine/object.h"
 #include "engine/ref.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 namespace engine::ui {
 class Label;

@@ -1,6 +1,6 @@
 #include "ui/cells/cell_event_week.h"
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/event_tables.h"
 #include "model/my.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/object.h"
-#include "net/messages/event_reward_kind.h"
+#include "wire/messages/event_reward_kind.h"
 
 class VxEventDayRewardData;
 

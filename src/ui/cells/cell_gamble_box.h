@@ -11,11 +11,11 @@
 #include <functional>
 #include <memory>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/enum_names.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 namespace engine {
 class Animator;

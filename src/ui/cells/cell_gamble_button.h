@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "data/tables/gamble_tables.h"
 #include "engine/ref.h"
 #include "engine/ui/label.h"

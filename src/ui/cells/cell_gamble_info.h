@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "data/kinds/main_window_pages.h"
 #include "ui/main/gamble_level_info.h"
 

@@ -1,7 +1,7 @@
 #include "ui/cells/cell_global_buff.h"
 
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/lang/lang_mgr.h"
 #include "data/tables/buff_tables.h"
 #include "model/game_info.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 
 class VxBuffInfo;
 

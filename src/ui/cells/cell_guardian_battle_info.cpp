@@ -4,8 +4,8 @@
 #include <string>
 
 #include "actors/unit_actor.h"
-#include "app/util/number_format.h"
-#include "app/util/string_format.h"
+#include "core/util/number_format.h"
+#include "core/util/string_format.h"
 #include "combat/unit_stats.h"
 #include "engine/ui/controls.h"
 #include "presentation/visual_fx_manager.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/slot_tables.h"

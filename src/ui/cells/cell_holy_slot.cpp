@@ -1,6 +1,6 @@
 #include "ui/cells/cell_holy_slot.h"
 
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "data/lang/lang_mgr.h"
 #include "data/tables/item_tables.h"
 #include "model/character_info.h"

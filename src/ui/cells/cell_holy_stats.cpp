@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/util/number_format.h"
+#include "core/util/number_format.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/option_tables.h"

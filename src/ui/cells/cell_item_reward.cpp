@@ -1,12 +1,12 @@
 #include "ui/cells/cell_item_reward.h"
 
-#include "app/util/number_format.h"
-#include "app/util/parse.h"
-#include "app/util/string_format.h"
+#include "core/util/number_format.h"
+#include "core/util/parse.h"
+#include "core/util/string_format.h"
 #include "data/reader/data_manager.h"
 #include "data/reader/entries.h"
 #include "data/tables/item_tables.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 #include "ui/cells/cell_look.h"
 #include "ui/framework/row_widgets.h"
 

@@ -1,6 +1,6 @@
 #include "ui/cells/cell_mix_item.h"
 
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/recipe_tables.h"

@@ -1,8 +1,8 @@
 #include "ui/cells/cell_month_package.h"
 
-#include "app/core/resource_manager.h"
-#include "app/managers/mail_manager.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "managers/mail_manager.h"
+#include "core/util/util.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "engine/object.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 class VxItemData;
 class VxPackageDailyPresentData;

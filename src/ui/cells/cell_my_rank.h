@@ -3,7 +3,7 @@
 // the nickname, the rank ("-" below 1, a frame for ranks 1 to 3) and "STAGE points" in unit text ("-"
 // below 1).
 #include "engine/object.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 class VxCellMyRank : public engine::MonoBehaviour {
     ENGINE_COMPONENT(VxCellMyRank, engine::MonoBehaviour)

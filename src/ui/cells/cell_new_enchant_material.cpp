@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "data/reader/entries.h"
 #include "data/tables/item_tables.h"
 #include "ui/cells/cell_look.h"

@@ -1,6 +1,6 @@
 #include "ui/cells/cell_passive.h"
 
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "engine/ui/sprite.h"
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/window_texts.h"

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "app/managers/level_manager.h"
-#include "app/util/behaviour.h"
-#include "app/util/number_format.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "managers/level_manager.h"
+#include "core/util/behaviour.h"
+#include "core/util/number_format.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"

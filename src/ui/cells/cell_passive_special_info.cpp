@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/managers/level_manager.h"
-#include "app/util/number_format.h"
+#include "managers/level_manager.h"
+#include "core/util/number_format.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/passive_tables.h"

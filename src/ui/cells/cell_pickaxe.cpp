@@ -1,6 +1,6 @@
 #include "ui/cells/cell_pickaxe.h"
 
-#include "app/util/number_format.h"
+#include "core/util/number_format.h"
 #include "data/tables/item_tables.h"
 #include "ui/cells/cell_look.h"
 #include "ui/framework/row_widgets.h"

@@ -3,10 +3,10 @@
 #include <functional>
 #include <stdexcept>
 
-#include "app/core/resource_manager.h"
-#include "app/managers/mail_manager.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "managers/mail_manager.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/forge_tables.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "data/tables/shop_tables.h"
 #include "engine/object.h"
 #include "engine/ref.h"

@@ -1,6 +1,6 @@
 #include "ui/cells/cell_product_item.h"
 
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "data/tables/forge_tables.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/shop_tables.h"

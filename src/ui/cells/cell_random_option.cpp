@@ -1,6 +1,6 @@
 #include "ui/cells/cell_random_option.h"
 
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/enchant_tables.h"

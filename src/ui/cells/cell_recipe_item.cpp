@@ -1,6 +1,6 @@
 #include "ui/cells/cell_recipe_item.h"
 
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "data/tables/item_tables.h"
 #include "ui/cells/cell_look.h"
 #include "ui/framework/row_widgets.h"

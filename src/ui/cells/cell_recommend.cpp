@@ -1,6 +1,6 @@
 #include "ui/cells/cell_recommend.h"
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/slot_tables.h"
 #include "engine/ui/layout.h"

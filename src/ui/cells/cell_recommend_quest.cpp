@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "app/managers/recommend_manager.h"
-#include "app/util/string_format.h"
+#include "managers/recommend_manager.h"
+#include "core/util/string_format.h"
 #include "data/tables/slot_tables.h"
 #include "net/client/net.h"
 #include "ui/cells/reward_grid.h"
 #include "ui/cells/cell_reward_item.h"
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/window_clicks.h"
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "engine/ui/layout.h"
 
 void VxCellRecommendQuest::Init() {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/object.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 class VxRecommendQuestData;
 

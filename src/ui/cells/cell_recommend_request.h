@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/object.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 class VxCellRecommendRequest : public engine::MonoBehaviour {
     ENGINE_COMPONENT(VxCellRecommendRequest, engine::MonoBehaviour)

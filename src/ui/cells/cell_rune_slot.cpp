@@ -1,6 +1,6 @@
 #include "ui/cells/cell_rune_slot.h"
 
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "model/character_info.h"

@@ -1,6 +1,6 @@
 #include "ui/cells/cell_season_reward.h"
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "ui/cells/cell_reward_item.h"
 #include "ui/cells/reward_grid.h"
 #include "ui/framework/row_widgets.h"

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/object.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 class VxCellSeasonReward : public engine::MonoBehaviour {
     ENGINE_COMPONENT(VxCellSeasonReward, engine::MonoBehaviour)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "data/tables/stat_tables.h"
 #include "engine/ref.h"
 #include "model/character_info.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/core/resource_manager.h"
-#include "app/managers/level_manager.h"
-#include "app/util/number_format.h"
+#include "core/base/resource_manager.h"
+#include "managers/level_manager.h"
+#include "core/util/number_format.h"
 #include "data/lang/lang_mgr.h"
 #include "data/tables/passive_tables.h"
 #include "engine/ui/label.h"

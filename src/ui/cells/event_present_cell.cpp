@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "engine/ui/label.h"
 #include "model/my.h"

@@ -7,7 +7,7 @@
 
 #include "engine/object.h"
 #include "engine/ref.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 class VxCharacterInfo;
 namespace engine::ui {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/util/number_format.h"
-#include "app/util/string_format.h"
+#include "core/util/number_format.h"
+#include "core/util/string_format.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"

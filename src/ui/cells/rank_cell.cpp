@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "data/lang/lang_mgr.h"
 #include "engine/ui/markup.h"
 #include "ui/framework/rank_element.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/object.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 struct VxRankCellData {
     int index = 0;

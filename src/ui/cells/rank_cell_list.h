@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 #include "ui/cells/rank_cell.h"
 #include "ui/framework/scroll_wrapper.h"
 

@@ -8,7 +8,7 @@
 
 #include "data/tables/table_forward.h"
 #include "engine/object.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 #include "ui/cells/arena_rank_cell.h"
 #include "ui/cells/arena_result_cell.h"
 #include "ui/cells/cell_arena_hunter_info.h"

@@ -2,7 +2,7 @@
 // VxCrashReportTester: raises an error nothing catches in its first frame and then every 61 frames,
 // so the crash-report service can be seen receiving it. Its object survives scene loads. Development
 // builds only.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <cstdint>
 

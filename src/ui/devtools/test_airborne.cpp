@@ -1,7 +1,7 @@
 #include "ui/devtools/test_airborne.h"
 #if VX_DEVELOPMENT_TOOLS
-#include "app/util/behaviour.h"
-#include "app/util/string_format.h"
+#include "core/util/behaviour.h"
+#include "core/util/string_format.h"
 #include "engine/application.h"
 #include "engine/input.h"
 #include "engine/transform.h"

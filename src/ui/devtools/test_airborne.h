@@ -1,7 +1,7 @@
 #pragma once
 // VxTestAirborne: lifts its object along a throw curve for a chosen time (F5 to F8: 0.5, 1, 1.5, 2 s)
 // and shows the lift time. Development builds only.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include "engine/object.h"
 #include "engine/routine.h"

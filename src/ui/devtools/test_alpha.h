@@ -1,7 +1,7 @@
 #pragma once
 // VxTestAlpha: gives every renderer below its object the alpha m_alpha, keeping their colours.
 // Development builds only.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <vector>
 

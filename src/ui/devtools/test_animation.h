@@ -1,7 +1,7 @@
 #pragma once
 // VxTestAnimation: tries a hunter's animator states from the keyboard (F1, F2, F5, F6, F9 and the keypad
 // plus and minus). Development builds only.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include "engine/object.h"
 #include "engine/ref.h"

@@ -1,7 +1,7 @@
 #pragma once
 // VxTestAnimatorError: plays or cross-fades a monster's animator states from the keyboard (F5 to F8).
 // Development builds only.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include "engine/object.h"
 #include "engine/ref.h"

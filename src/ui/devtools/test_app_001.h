@@ -1,7 +1,7 @@
 #pragma once
 // VxTestApp_001: a press of mouse button 0 captures the screen into its dissolve effect. Development
 // builds only.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include "engine/object.h"
 #include "engine/ref.h"

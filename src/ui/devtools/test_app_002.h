@@ -1,6 +1,6 @@
 #pragma once
 // VxTestApp_002: Space shakes its object through its own shake component. Development builds only.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include "engine/object.h"
 #include "engine/ref.h"

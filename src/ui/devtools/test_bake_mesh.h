@@ -1,7 +1,7 @@
 #pragma once
 // VxTestBakeMesh: Space bakes the current pose of every skinned mesh below its object into one mesh,
 // the last one winning. Development builds only.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <memory>
 #include <vector>

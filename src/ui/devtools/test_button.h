@@ -1,6 +1,6 @@
 #pragma once
 // VxTestButton: counts the repeats of a press-and-hold button while it is held. Development builds only.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <cstdint>
 

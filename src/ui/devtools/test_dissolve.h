@@ -1,7 +1,7 @@
 #pragma once
 // VxTestDissolve: dissolves its texture widget in (F5) or out (F6) through the material it is drawn
 // with; a new key press restarts from the start value. Development builds only.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include "engine/object.h"
 #include "engine/ref.h"

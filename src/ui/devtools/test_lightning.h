@@ -1,7 +1,7 @@
 #pragma once
 // VxTestLightning: Space draws one bolt from m_tmStart to m_tmEnd through the lightning effect of its
 // own object. Development builds only.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <cstdint>
 

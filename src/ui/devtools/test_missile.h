@@ -1,7 +1,7 @@
 #pragma once
 // VxTestMissile: flies its object from where it starts towards a target on a sine curve, looking along
 // its path; it does not stop at the target. Development builds only.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include "engine/math.h"
 #include "engine/object.h"

@@ -1,7 +1,7 @@
 #pragma once
 // VxTestScreenBlur: Space captures the screen (the main camera, then the GUI camera) into a texture
 // shown on m_texScreenshot; no blur is applied. Development builds only.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include "engine/object.h"
 #include "engine/ref.h"

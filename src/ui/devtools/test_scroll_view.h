@@ -2,7 +2,7 @@
 // VxTestScrollView: centres the stage cells of a scroll view one after the other (1 to 40, then 1
 // again). The cell table is filled from the stage cells under m_grid at the start. Development builds
 // only.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <cstdint>
 #include <map>

@@ -2,7 +2,7 @@
 #if VX_DEVELOPMENT_TOOLS
 #include <algorithm>
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "engine/input.h"
 #include "engine/present/material.h"
 #include "engine/present/renderer.h"

@@ -1,7 +1,7 @@
 #pragma once
 // VxTestShader: shows and hides a rim light on the toon materials below its object (F5, F6, F9 to F12)
 // with a quarter-second fade, and switches their gloss. Development builds only.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // VxTestTextList: puts one sample notice into its text list. Development builds only.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include "engine/object.h"
 #include "engine/ref.h"

@@ -1,6 +1,6 @@
 #include "ui/framework/app_frame.h"
 
-#include "app/core/app_control.h"
+#include "core/base/app_control.h"
 
 bool VxAppFrame::Current(std::uint64_t& frame) {
     const VxAppControl* app = VxAppControl::Current();

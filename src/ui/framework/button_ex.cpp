@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 
 void VxButtonEx::SetPressedAction(PressedCallback pressed, std::function<void()> release) {
     m_pressedCallback = std::move(pressed);

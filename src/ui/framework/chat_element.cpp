@@ -1,7 +1,7 @@
 #include "ui/framework/chat_element.h"
 
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "engine/text/datetime.h"
 #include "engine/ui/markup.h"

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/core/resource_manager.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/util.h"
 #include "engine/layers.h"
 #include "engine/log.h"
 #include "engine/present/camera.h"

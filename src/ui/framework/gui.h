@@ -25,7 +25,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "engine/named_ops.h"
 #include "engine/object.h"
 #include "engine/ref.h"

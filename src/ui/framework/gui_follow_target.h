@@ -2,7 +2,7 @@
 // VxGuiFollowTarget: a heads-up element that follows a unit in the world. Each frame, while its target
 // is alive and a UI camera is set, the element moves to where the world camera sees the target, as a
 // point of the UI camera. A destroyed target leaves it where it was.
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/present/camera.h"
 #include "engine/ref.h"
 #include "engine/transform.h"

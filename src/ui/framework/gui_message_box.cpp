@@ -10,9 +10,9 @@
 #include <limits>
 #include <string>
 
-#include "app/core/resource_manager.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "engine/layers.h"
 #include "engine/log.h"
 #include "engine/ui/events.h"

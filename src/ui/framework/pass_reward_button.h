@@ -1,6 +1,6 @@
 #pragma once
 // VxPassRewardButton: a reward slot of the season-pass window with a lock object and a received mark.
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "data/lang/lang_mgr.h"
-#include "app/util/number_format.h"
-#include "app/util/string_format.h"
+#include "core/util/number_format.h"
+#include "core/util/string_format.h"
 #include "data/reader/data_manager.h"
 #include "engine/ui/markup.h"
 #include "model/game_info.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/object.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 #include "ui/framework/scroll_wrapper.h"
 
 class VxRankElement : public engine::MonoBehaviour {

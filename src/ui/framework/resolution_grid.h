@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/ref.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widget.h"

@@ -2,7 +2,7 @@
 // VxSafeAreaScreen: the screen's safe area as the layout components read it, which is the whole
 // screen, so both insets are 0. VxSafeAreaPatch: moves an anchored widget out of the unsafe bands by
 // those insets (no window calls it; windows use VxWindow::ApplySafeAreaOffset).
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/math.h"
 
 namespace engine::ui {

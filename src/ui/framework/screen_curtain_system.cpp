@@ -1,8 +1,8 @@
 #include "ui/framework/screen_curtain_system.h"
 
-#include "app/core/resource_manager.h"
-#include "app/util/behaviour.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/behaviour.h"
+#include "core/util/util.h"
 #include "engine/layers.h"
 #include "engine/ui/sprite.h"
 

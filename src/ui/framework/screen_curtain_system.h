@@ -11,7 +11,7 @@
 // - Without "ui_root" the clone stays unattached and has no sprite; the fades then end after their
 //   fixed waits instead of waiting for an alpha that cannot change.
 // - A missing template is logged; the fades then end at once.
-#include "app/core/singleton.h"
+#include "core/base/singleton.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/routine.h"

@@ -1,7 +1,7 @@
 #include "ui/framework/screen_fit.h"
 
 #include "actors/unit_actor.h"
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #include "engine/registry.h"
 #include "engine/ui/sprite.h"
 #include "ui/framework/gui.h"

@@ -6,7 +6,7 @@
 //
 // Decision: the debug head-up exists only in development builds: the component list registers it
 // only there (so no template can make one), and its per-frame step is compiled out of release builds.
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/ref.h"
 #include "engine/ui/label.h"
 

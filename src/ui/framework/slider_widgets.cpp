@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "engine/transform.h"
 
 void VxDoubleSlider::Awake() {

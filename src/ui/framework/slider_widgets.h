@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ref.h"

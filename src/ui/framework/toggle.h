@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/ui/controls.h"

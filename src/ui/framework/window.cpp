@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "engine/layers.h"
 #include "engine/transform.h"
 #include "engine/ui/controls.h"

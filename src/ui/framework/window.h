@@ -12,8 +12,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "app/util/behaviour.h"
-#include "app/util/util.h"
+#include "core/util/behaviour.h"
+#include "core/util/util.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/ref.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"

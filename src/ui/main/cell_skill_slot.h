@@ -10,7 +10,7 @@
 // - The overlay's visibility is only written when it changes; fill and text every tick.
 #include <memory>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/ui/label.h"

@@ -1,7 +1,7 @@
 #include "ui/main/dev_damage_print.h"
 
 #if VX_DEVELOPMENT_TOOLS
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 
 void VxDevDamagePrint::Awake() {
     VxBehaviour::Awake();

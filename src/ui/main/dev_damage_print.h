@@ -2,13 +2,13 @@
 // VxDevDamagePrint: a development read-out over a group of labels (set in the template): the latest
 // damage values or text lines, newest last, as many as it has labels. Exists in development builds
 // only.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <deque>
 #include <string>
 #include <vector>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/ref.h"
 #include "engine/ui/label.h"
 

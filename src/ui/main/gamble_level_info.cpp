@@ -1,6 +1,6 @@
 #include "ui/main/gamble_level_info.h"
 
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "model/character_info.h"
 #include "model/hunter_record_kind.h"
 #include "model/my.h"

@@ -44,12 +44,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #include "engine/enum_names.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
-#include "net/messages/dungeon_type.h"
+#include "wire/messages/dungeon_type.h"
 #include "ui/framework/gui.h"
 #include "data/kinds/main_window_pages.h"
 #include "data/kinds/menu_button_state.h"

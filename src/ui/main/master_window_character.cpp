@@ -13,9 +13,9 @@
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
-#include "app/core/resource_manager.h"
-#include "app/util/number_format.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/number_format.h"
+#include "core/util/util.h"
 #include "combat/critical_table.h"
 #include "combat/unit_stats.h"
 #include "data/kinds/element_type.h"

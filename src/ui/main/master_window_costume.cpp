@@ -8,9 +8,9 @@
 // - The item table has no acquisition key column, so "pos_require_get" stays hidden.
 #include <string>
 
-#include "app/core/resource_manager.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/kinds/message_box_type.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"

@@ -16,10 +16,10 @@
 #include <memory>
 #include <string>
 
-#include "app/core/resource_manager.h"
-#include "app/util/number_format.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/number_format.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/enchant_tables.h"

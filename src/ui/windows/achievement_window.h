@@ -22,12 +22,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/managers/achievement_manager.h"
+#include "managers/achievement_manager.h"
 #include "data/tables/achievement_tables.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/ui/recycle.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 #include "ui/framework/window.h"
 
 class VxCellItemReward;

@@ -1,7 +1,7 @@
 #include "ui/windows/ad_reward_window.h"
 
-#include "app/core/resource_manager.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/util.h"
 #include "engine/ui/layout.h"
 #include "guide/ads_system.h"
 #include "guide/tutorial_system.h"

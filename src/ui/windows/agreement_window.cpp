@@ -1,6 +1,6 @@
 #include "ui/windows/agreement_window.h"
 
-#include "app/core/app_control.h"
+#include "core/base/app_control.h"
 #include "net/client/net.h"
 #include "ui/windows/setting_window.h"
 #include "ui/windows/window_clicks.h"

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "engine/ui/scroll.h"
 #include "model/game_info.h"
 #include "net/client/net.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "actors/mannequin.h"
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "engine/layers.h"
 #include "engine/ui/sprite.h"
 #include "model/my.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "data/kinds/message_box_type.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/awakening_tables.h"
 #include "ui/framework/row_widgets.h"

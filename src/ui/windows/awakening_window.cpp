@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/core/resource_manager.h"
-#include "app/util/number_format.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/number_format.h"
+#include "core/util/util.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/awakening_tables.h"
@@ -18,7 +18,7 @@
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/net.h"
-#include "net/messages/awakening_group.h"
+#include "wire/messages/awakening_group.h"
 #include "presentation/sound_manager.h"
 #include "ui/cells/cell_awakening.h"
 #include "ui/framework/gui.h"

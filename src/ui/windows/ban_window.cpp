@@ -1,7 +1,7 @@
 #include "ui/windows/ban_window.h"
 
-#include "app/core/resource_manager.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/util.h"
 #include "engine/log.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"

@@ -27,7 +27,7 @@
 #include "engine/ref.h"
 #include "engine/ui/recycle.h"
 #include "model/game_records.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 #include "ui/framework/window.h"
 
 class VxBattlePassData;

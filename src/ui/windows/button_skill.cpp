@@ -3,9 +3,9 @@
 #include <string>
 
 #include "actors/hunter_actor.h"
-#include "app/core/resource_manager.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/tables/skill_data.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"

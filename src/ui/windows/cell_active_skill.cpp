@@ -1,8 +1,8 @@
 #include "ui/windows/cell_active_skill.h"
 
 #include "actors/skill_slot.h"
-#include "app/core/resource_manager.h"
-#include "app/util/string_format.h"
+#include "core/base/resource_manager.h"
+#include "core/util/string_format.h"
 #include "data/tables/skill_data.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"

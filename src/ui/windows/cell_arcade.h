@@ -9,7 +9,7 @@
 //   row that must be cleared first (0 for none), textB the picture.
 #include <string_view>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/ui/label.h"

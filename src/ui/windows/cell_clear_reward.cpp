@@ -1,7 +1,7 @@
 #include "ui/windows/cell_clear_reward.h"
 
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/tables/reward_tables.h"
 #include "ui/windows/dungeon_lobby.h"
 

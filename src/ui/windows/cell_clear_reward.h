@@ -3,7 +3,7 @@
 // the rewards of one challenge-tower grade. Rewards of amount 0 or less are left out.
 #include <vector>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "data/reader/entries.h"
 #include "engine/object.h"
 #include "engine/ref.h"

@@ -4,7 +4,7 @@
 // does not block the click: the server decides the entry.
 #include <cstdint>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "data/kinds/element_type.h"
 #include "engine/object.h"
 #include "engine/ref.h"

@@ -1,6 +1,6 @@
 #pragma once
 // VxCellElementMark: an element icon with its name, its sprite and label set in the template.
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "data/kinds/element_type.h"
 #include "engine/ref.h"
 #include "engine/ui/label.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "data/lang/lang_mgr.h"
 #include "data/tables/dungeon_tables.h"
 #include "model/character_info.h"
 #include "net/client/net.h"
-#include "net/messages/dungeon_type.h"
+#include "wire/messages/dungeon_type.h"
 #include "ui/windows/dungeon_lobby.h"
 #include "ui/windows/window_clicks.h"
 #include "ui/windows/window_texts.h"

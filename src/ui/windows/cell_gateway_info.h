@@ -3,7 +3,7 @@
 // required level, and a challenge button that is live only for the step after the character's.
 #include <string_view>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/ui/label.h"

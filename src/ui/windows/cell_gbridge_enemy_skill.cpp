@@ -1,6 +1,6 @@
 #include "ui/windows/cell_gbridge_enemy_skill.h"
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 
 void VxCellGBridgeEnemySkill::Init() {
     m_texIcon = VxUtil::FindChildComponent<engine::ui::Sprite>(&gameObject(), "tex_icon");

@@ -3,7 +3,7 @@
 // the skill item's icon, glowing for the skill it casts next.
 #include <string>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/ui/sprite.h"

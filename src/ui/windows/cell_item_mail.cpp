@@ -1,6 +1,6 @@
 #include "ui/windows/cell_item_mail.h"
 
-#include "app/util/number_format.h"
+#include "core/util/number_format.h"
 #include "data/tables/item_tables.h"
 #include "ui/framework/row_widgets.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // VxCellItemMail: one received item of the mail result window ("gui/cell_item_mail"): tier background,
 // icon, amount as large-amount text and, when asked, the name.
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 
 class VxItemData;
 

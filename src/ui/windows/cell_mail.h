@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/ref.h"
 #include "engine/ui/label.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 
 class VxCellMail : public VxBehaviour {
     ENGINE_COMPONENT(VxCellMail, VxBehaviour)

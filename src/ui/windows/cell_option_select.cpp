@@ -1,7 +1,7 @@
 #include "ui/windows/cell_option_select.h"
 
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/option_tables.h"
 #include "engine/ui/controls.h"

@@ -1,7 +1,7 @@
 #include "ui/windows/cell_player.h"
 
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/lang/lang_mgr.h"
 #include "model/character_info.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // VxCellPlayer: one side's player on the guarded-bridge battle display ("gui/cell_player"): the name,
 // a dead mark and, on it, the seconds left to the revive. Its widgets are set on the template.
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/ui/label.h"

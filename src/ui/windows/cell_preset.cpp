@@ -1,6 +1,6 @@
 #include "ui/windows/cell_preset.h"
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 
 void VxCellPreset::Init() {
     engine::GameObject* self = &gameObject();

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/core/resource_manager.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/tables/stage_tables.h"
 #include "ui/windows/dungeon_lobby.h"
 #include "ui/windows/dungeon_window.h"

@@ -1,6 +1,6 @@
 #include "ui/windows/character_select_window.h"
 
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "engine/ui/label.h"
 #include "model/character_info.h"
 #include "net/client/net.h"

@@ -1,7 +1,7 @@
 #include "ui/windows/chat_cell.h"
 
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "engine/ui/events.h"
 #include "engine/ui/markup.h"
 #include "model/my.h"

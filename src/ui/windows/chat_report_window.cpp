@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/core/setting_manager.h"
-#include "app/util/util.h"
+#include "core/base/setting_manager.h"
+#include "core/util/util.h"
 #include "data/reader/constants.h"
 #include "engine/application.h"
 #include "engine/text/datetime.h"

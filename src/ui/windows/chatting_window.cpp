@@ -5,10 +5,10 @@
 #include <system_error>
 #include <vector>
 
-#include "app/core/build_config.h"
-#include "app/core/resource_manager.h"
-#include "app/core/setting_manager.h"
-#include "app/util/util.h"
+#include "core/base/build_config.h"
+#include "core/base/resource_manager.h"
+#include "core/base/setting_manager.h"
+#include "core/util/util.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "engine/text/datetime.h"

@@ -1,11 +1,11 @@
 #include "ui/windows/chicken_world_window.h"
 
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "engine/ui/sprite.h"
 #include "modes/chicken_world_mode.h"
 #include "modes/game_mode_manager.h"
 #include "net/client/net.h"
-#include "net/messages/dungeon_type.h"
+#include "wire/messages/dungeon_type.h"
 #include "ui/windows/dungeon_lobby.h"
 #include "ui/windows/window_clicks.h"
 

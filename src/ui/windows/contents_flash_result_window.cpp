@@ -1,7 +1,7 @@
 #include "ui/windows/contents_flash_result_window.h"
 
-#include "app/managers/contents_flash_manager.h"
-#include "app/util/string_format.h"
+#include "managers/contents_flash_manager.h"
+#include "core/util/string_format.h"
 #include "data/lang/lang_mgr.h"
 #include "net/client/net.h"
 #include "ui/cells/reward_grid.h"

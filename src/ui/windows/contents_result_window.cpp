@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "app/managers/contents_element_manager.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "managers/contents_element_manager.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"

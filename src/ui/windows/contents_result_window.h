@@ -22,7 +22,7 @@
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "engine/ui/label.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 #include "ui/framework/window.h"
 
 class VxContentsResultWindow : public VxWindow {

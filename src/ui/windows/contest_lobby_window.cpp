@@ -3,9 +3,9 @@
 #include <iterator>
 #include <string>
 
-#include "app/util/number_format.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/util/number_format.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "engine/log.h"

@@ -1,8 +1,8 @@
 #include "ui/windows/create_window.h"
 
 #include "data/lang/lang_mgr.h"
-#include "app/util/behaviour.h"
-#include "app/util/util.h"
+#include "core/util/behaviour.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "engine/transform.h"
 #include "engine/ui/controls.h"

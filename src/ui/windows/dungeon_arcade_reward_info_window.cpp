@@ -1,6 +1,6 @@
 #include "ui/windows/dungeon_arcade_reward_info_window.h"
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/dungeon_tables.h"
 #include "engine/ui/label.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "engine/ui/sprite.h"
 #include "model/character_info.h"
 #include "net/client/net.h"
-#include "net/messages/dungeon_type.h"
+#include "wire/messages/dungeon_type.h"
 #include "ui/windows/dungeon_lobby.h"
 #include "ui/windows/window_clicks.h"
 

@@ -1,7 +1,7 @@
 #include "ui/windows/element_dungeon_window.h"
 
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "model/character_info.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/dungeon_lobby.h"

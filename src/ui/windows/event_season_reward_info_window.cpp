@@ -1,6 +1,6 @@
 #include "ui/windows/event_season_reward_info_window.h"
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/net.h"

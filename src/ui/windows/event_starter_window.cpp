@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/package_tables.h"

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/event_tables.h"
 #include "engine/transform.h"

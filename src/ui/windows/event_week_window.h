@@ -12,7 +12,7 @@
 #include "engine/enum_names.h"
 #include "engine/object.h"
 #include "engine/ref.h"
-#include "net/messages/event_reward_kind.h"
+#include "wire/messages/event_reward_kind.h"
 #include "ui/framework/window.h"
 
 class VxEventDayRewardData;

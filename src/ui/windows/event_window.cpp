@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll.h"

@@ -3,7 +3,7 @@
 // VxCellGambleLevelReward per level row with a reward; skill books list nothing.
 #include <string_view>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "data/kinds/main_window_pages.h"
 #include "ui/framework/window.h"
 

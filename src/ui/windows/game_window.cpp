@@ -1,6 +1,6 @@
 #include "ui/windows/game_window.h"
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/ui/sprite.h"
 
 bool VxGameWindow::Init() {

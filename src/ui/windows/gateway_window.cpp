@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/dungeon_tables.h"
 #include "ui/windows/dungeon_lobby.h"

@@ -13,7 +13,7 @@
 
 #include "engine/ref.h"
 #include "engine/routine.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 #include "ui/framework/window.h"
 
 class VxGambleItemFx;

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "actors/bridge_hunter_actor.h"
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/ui/controls.h"

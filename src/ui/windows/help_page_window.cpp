@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/core/resource_manager.h"
-#include "app/util/string_format.h"
+#include "core/base/resource_manager.h"
+#include "core/util/string_format.h"
 #include "ui/windows/window_clicks.h"
 
 bool VxHelpPageWindow::Init() {

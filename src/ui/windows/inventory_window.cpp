@@ -1,7 +1,7 @@
 #include "ui/windows/inventory_window.h"
 
-#include "app/core/resource_manager.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/util.h"
 #include "data/tables/item_tables.h"
 #include "engine/log.h"
 #include "engine/ui/layout.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/core/resource_manager.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/util.h"
 #include "data/kinds/message_box_type.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"

@@ -1,6 +1,6 @@
 #include "ui/windows/item_info_window.h"
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "data/lang/lang_mgr.h"
 #include "data/tables/item_tables.h"
 #include "ui/cells/cell_item_reward.h"

@@ -1,6 +1,6 @@
 #include "ui/windows/item_simple_info_window.h"
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "data/tables/item_tables.h"
 #include "ui/cells/cell_small_item.h"
 #include "ui/framework/row_widgets.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/core/resource_manager.h"
-#include "app/core/scene_manager.h"
-#include "app/core/setting_manager.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/base/scene_manager.h"
+#include "core/base/setting_manager.h"
+#include "core/util/util.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "engine/log.h"

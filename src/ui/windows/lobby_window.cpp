@@ -1,10 +1,10 @@
 #include "ui/windows/lobby_window.h"
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "data/lang/lang_mgr.h"
 #include "engine/ui/events.h"
 #include "net/client/net.h"
-#include "net/messages/dungeon_type.h"
+#include "wire/messages/dungeon_type.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/event_starter_window.h"
 #include "ui/windows/window_texts.h"

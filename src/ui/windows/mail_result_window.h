@@ -10,7 +10,7 @@
 
 #include "engine/object.h"
 #include "engine/ref.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 #include "ui/framework/window.h"
 
 #include "engine/ui/scroll.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/core/resource_manager.h"
-#include "app/managers/mail_manager.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "managers/mail_manager.h"
+#include "core/util/util.h"
 #include "engine/ui/layout.h"
 #include "net/client/net.h"
 #include "ui/framework/gui.h"

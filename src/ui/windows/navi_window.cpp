@@ -1,8 +1,8 @@
 #include "ui/windows/navi_window.h"
 
-#include "app/util/number_format.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/util/number_format.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "model/slot_preset.h"

@@ -7,7 +7,7 @@
 // - The nickname is the player's own text and is shown with markup off.
 #include <vector>
 
-#include "net/messages/dungeon_type.h"
+#include "wire/messages/dungeon_type.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/ui/controls.h"

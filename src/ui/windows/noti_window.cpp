@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/setting_manager.h"
-#include "app/util/util.h"
+#include "core/base/setting_manager.h"
+#include "core/util/util.h"
 #include "guide/required_system.h"
 #include "model/game_info.h"
 #include "ui/windows/window_clicks.h"

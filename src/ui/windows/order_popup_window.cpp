@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/core/resource_manager.h"
-#include "app/util/behaviour.h"
-#include "app/util/number_format.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/util/behaviour.h"
+#include "core/util/number_format.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"

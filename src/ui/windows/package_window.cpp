@@ -1,6 +1,6 @@
 #include "ui/windows/package_window.h"
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "engine/ui/layout.h"
 
 bool VxPackageWindow::Init() {

@@ -1,11 +1,11 @@
 #include "ui/windows/pause_window.h"
 
-#include "app/core/app_control.h"
+#include "core/base/app_control.h"
 #include "data/kinds/game_mode_type.h"
 #include "engine/time.h"
 #include "modes/game_mode_manager.h"
 #include "net/client/net.h"
-#include "net/messages/battle_result.h"
+#include "wire/messages/battle_result.h"
 #include "ui/windows/window_clicks.h"
 
 bool VxPauseWindow::Init() {

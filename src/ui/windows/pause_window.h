@@ -6,7 +6,7 @@
 // - Without the application object the time scale goes to 0 and back to 1.
 // - Giving the run up stops the current mode (its state becomes NONE at once), then sends the defeat.
 #include "engine/object.h"
-#include "net/messages/dungeon_type.h"
+#include "wire/messages/dungeon_type.h"
 #include "ui/framework/window.h"
 
 class VxPauseWindow : public VxWindow {

@@ -1,8 +1,8 @@
 #include "ui/windows/pid_login_window.h"
 
-#include "app/core/build_config.h"
-#include "app/core/scene_manager.h"
-#include "app/core/title_control.h"
+#include "core/base/build_config.h"
+#include "core/base/scene_manager.h"
+#include "core/base/title_control.h"
 #include "ui/windows/window_clicks.h"
 
 bool VxPidLoginWindow::Init() {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <system_error>
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "guide/order_popup_system.h"
 #include "model/character_info.h"
 #include "model/my.h"

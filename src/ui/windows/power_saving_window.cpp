@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "engine/application.h"
 #include "engine/text/datetime.h"
 #include "engine/time.h"

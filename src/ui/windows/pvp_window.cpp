@@ -3,9 +3,9 @@
 #include <iterator>
 #include <string>
 
-#include "app/managers/arena_manager.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "managers/arena_manager.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "engine/transform.h"
 #include "engine/ui/markup.h"
@@ -15,7 +15,7 @@
 #include "model/game_info.h"
 #include "model/my.h"
 #include "net/client/net.h"
-#include "net/messages/rank_type.h"
+#include "wire/messages/rank_type.h"
 #include "presentation/sound_manager.h"
 #include "ui/cells/arena_rank_cell.h"
 #include "ui/cells/arena_result_cell.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "guide/required_system.h"

@@ -5,7 +5,7 @@
 //
 // Decisions:
 // - The list rows are ranking cells (VxRankCellList of VxRankCell), the own line a VxCellMyRank.
-#include "net/messages/rank_type.h"
+#include "wire/messages/rank_type.h"
 #include "ui/cells/reward_grid.h"
 #include "ui/framework/window.h"
 

@@ -1,7 +1,7 @@
 #include "ui/windows/recommend_regist_window.h"
 
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/markup.h"
 #include "model/character_info.h"

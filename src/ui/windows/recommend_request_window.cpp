@@ -1,7 +1,7 @@
 #include "ui/windows/recommend_request_window.h"
 
-#include "app/managers/recommend_manager.h"
-#include "app/util/util.h"
+#include "managers/recommend_manager.h"
+#include "core/util/util.h"
 #include "engine/ui/layout.h"
 #include "ui/cells/reward_grid.h"
 #include "ui/cells/cell_recommend_request.h"

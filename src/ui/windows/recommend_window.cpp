@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/managers/recommend_manager.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "managers/recommend_manager.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/reader/constants.h"
 #include "engine/log.h"
 #include "engine/ui/layout.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/core/scene_manager.h"
-#include "app/util/behaviour.h"
-#include "app/util/util.h"
+#include "core/base/scene_manager.h"
+#include "core/util/behaviour.h"
+#include "core/util/util.h"
 #include "engine/transform.h"
 #include "engine/ui/events.h"
 #include "engine/ui/sprite.h"

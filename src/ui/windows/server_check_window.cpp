@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/app_control.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/base/app_control.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "engine/time.h"
 #include "engine/ui/label.h"
 #include "ui/windows/window_texts.h"

@@ -1,8 +1,8 @@
 #include "ui/windows/server_select_window.h"
 
-#include "app/core/resource_manager.h"
-#include "app/core/setting_manager.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "core/base/setting_manager.h"
+#include "core/util/util.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"

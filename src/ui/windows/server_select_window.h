@@ -17,7 +17,7 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/ui/recycle.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 #include "ui/framework/window.h"
 
 namespace engine::ui {

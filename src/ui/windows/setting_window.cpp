@@ -4,9 +4,9 @@
 #include <variant>
 
 #include "actors/actor_manager.h"
-#include "app/core/config.h"
-#include "app/core/setting_manager.h"
-#include "app/util/util.h"
+#include "core/base/config.h"
+#include "core/base/setting_manager.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "engine/application.h"
 #include "engine/log.h"

@@ -1,9 +1,9 @@
 #include "ui/windows/shop_window.h"
 
-#include "app/core/resource_manager.h"
-#include "app/managers/shop_manager.h"
-#include "app/util/string_format.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "managers/shop_manager.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "engine/transform.h"
 #include "engine/ui/layout.h"

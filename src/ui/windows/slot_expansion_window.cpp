@@ -1,7 +1,7 @@
 #include "ui/windows/slot_expansion_window.h"
 
-#include "app/util/number_format.h"
-#include "app/util/util.h"
+#include "core/util/number_format.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/slot_tables.h"
@@ -9,7 +9,7 @@
 #include "model/hunter_record_kind.h"
 #include "model/my.h"
 #include "net/client/net.h"
-#include "net/messages/preset_kind.h"
+#include "wire/messages/preset_kind.h"
 #include "ui/windows/window_clicks.h"
 #include "ui/windows/window_texts.h"
 

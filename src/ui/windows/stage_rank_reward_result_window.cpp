@@ -1,6 +1,6 @@
 #include "ui/windows/stage_rank_reward_result_window.h"
 
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "model/game_info.h"

@@ -3,7 +3,7 @@
 // the promotion grade of the reward record, its score and the items received.
 #include <vector>
 
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 #include "ui/cells/reward_grid.h"
 #include "ui/framework/window.h"
 

@@ -1,6 +1,6 @@
 #include "ui/windows/user_icon.h"
 
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "model/character_info.h"

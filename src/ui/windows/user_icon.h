@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/ref.h"
 #include "engine/ui/sprite.h"
 

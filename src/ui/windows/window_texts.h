@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "data/kinds/message_box_type.h"
 #include "data/lang/lang_mgr.h"
 #include "ui/framework/gui.h"

@@ -1,8 +1,8 @@
 #include "ui/windows/world_boss_result_window.h"
 
-#include "app/managers/world_boss_manager.h"
-#include "app/util/number_format.h"
-#include "app/util/string_format.h"
+#include "managers/world_boss_manager.h"
+#include "core/util/number_format.h"
+#include "core/util/string_format.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/net.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/managers/world_boss_manager.h"
+#include "managers/world_boss_manager.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/dungeon_tables.h"
@@ -12,7 +12,7 @@
 #include "model/my.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
-#include "net/messages/rank_type.h"
+#include "wire/messages/rank_type.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/cell_element_mark.h"
 #include "ui/windows/window_clicks.h"

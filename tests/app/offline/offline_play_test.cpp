@@ -13,8 +13,8 @@
 #include <string>
 
 #include "../scenes/client_flow_fixture.h"
-#include "app/core/scene_manager.h"
-#include "app/core/setting_manager.h"
+#include "core/base/scene_manager.h"
+#include "core/base/setting_manager.h"
 #include "app/scenes/title_scene.h"
 #include "app/start/app.h"
 #include "data/reader/data_manager.h"

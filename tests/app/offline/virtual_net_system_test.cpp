@@ -7,7 +7,7 @@
 
 #include "../../devtools/test_id_fixture.h"
 #include "engine/random.h"
-#include "app/managers/contents_element_manager.h"
+#include "managers/contents_element_manager.h"
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/forge_tables.h"
 #include "data/tables/hunter_tables.h"

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "../../support/scene_support.h"
-#include "../core/app_fixture.h"
+#include "../../core/base/app_fixture.h"
 #include "actors/actor_manager.h"
-#include "app/core/config.h"
-#include "app/core/resource_manager.h"
-#include "app/core/scene_manager.h"
+#include "core/base/config.h"
+#include "core/base/resource_manager.h"
+#include "core/base/scene_manager.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/hunter_tables.h"
@@ -29,7 +29,7 @@
 #include "modes/game_mode_manager.h"
 #include "net/client/host_transactions.h"
 #include "net/client/transaction_queue.h"
-#include "net/messages/dungeon_type.h"
+#include "wire/messages/dungeon_type.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 

@@ -10,7 +10,7 @@
 
 #include "../../support/event_peer.h"
 #include "client_flow_fixture.h"
-#include "app/managers/achievement_manager.h"
+#include "managers/achievement_manager.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "guide/required_system.h"

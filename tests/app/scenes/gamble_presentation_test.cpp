@@ -8,7 +8,7 @@
 
 #include "../../model/item_rows.h"
 #include "../../ui/framework/gui_fixture.h"
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "app/scenes/gamble_weapon.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"

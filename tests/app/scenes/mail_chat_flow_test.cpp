@@ -9,8 +9,8 @@
 
 #include "../../support/mail_peer.h"
 #include "client_flow_fixture.h"
-#include "app/core/build_config.h"
-#include "app/managers/mail_manager.h"
+#include "core/base/build_config.h"
+#include "managers/mail_manager.h"
 #include "guide/chatting_system.h"
 #include "guide/required_system.h"
 #include "model/game_info.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../../support/scene_support.h"
-#include "app/core/scene_manager.h"
+#include "core/base/scene_manager.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/stage_tables.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "../core/app_fixture.h"
-#include "app/core/config.h"
+#include "../../core/base/app_fixture.h"
+#include "core/base/config.h"
 #include "app/start/game_services.h"
-#include "app/core/setting_manager.h"
-#include "app/core/scene_manager.h"
+#include "core/base/setting_manager.h"
+#include "core/base/scene_manager.h"
 #include "app/scenes/title_scene.h"
 #include "engine/input.h"
 #include "engine/log.h"

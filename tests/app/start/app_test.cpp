@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/start/app.h"
-#include "app/core/scene_manager.h"
+#include "core/base/scene_manager.h"
 #include "app/scenes/title_scene.h"
-#include "../core/app_fixture.h"
+#include "../../core/base/app_fixture.h"
 #include "data/reader/constants.h"
 #include "engine/application.h"
 #include "engine/input.h"

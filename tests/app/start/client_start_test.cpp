@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/start/app.h"
-#include "app/core/config.h"
+#include "core/base/config.h"
 #include "app/start/game_components.h"
 #include "data/lang/lang_mgr.h"
-#include "app/core/scene_manager.h"
+#include "core/base/scene_manager.h"
 #include "app/scenes/title_scene.h"
-#include "../core/app_fixture.h"
+#include "../../core/base/app_fixture.h"
 #include "data/reader/data_manager.h"
 #include "engine/host/host.h"
 #include "engine/log.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../../ui/windows/window_test_support.h"
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #include "modes/mode_window_links.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/world_boss_window.h"

@@ -7,9 +7,9 @@
 
 #include <cmath>
 #include "data/lang/lang_mgr.h"
-#include "app/util/general_text.h"
-#include "app/util/number_format.h"
-#include "../../app/core/app_fixture.h"
+#include "core/util/general_text.h"
+#include "core/util/number_format.h"
+#include "../../core/base/app_fixture.h"
 #include "data/reader/data_manager.h"
 #include "engine/object.h"
 #include "engine/ui/label.h"

@@ -7,16 +7,16 @@
 
 #include "../../support/net_fixture.h"
 #include "../../support/test_peer.h"
-#include "app/core/setting_manager.h"
+#include "core/base/setting_manager.h"
 #include "engine/application.h"
 #include "model/game_info.h"
 #include "model/my.h"
 #include "net/client/account_link_transactions.h"
-#include "net/transport/cipher_key_table.h"
+#include "wire/transport/cipher_key_table.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
 #include "net/client/host_net.h"
-#include "net/messages/bodies.h"
+#include "wire/messages/bodies.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "../../support/net_fixture.h"
 #include "../../support/test_peer.h"
 #include "net/client/connection_fsm.h"
-#include "net/transport/net_connection.h"
+#include "wire/transport/net_connection.h"
 #include "net/client/transaction.h"
 #include "net/client/transaction_queue.h"
 

@@ -12,7 +12,7 @@
 #include "../../support/test_peer.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
-#include "app/managers/recommend_manager.h"
+#include "managers/recommend_manager.h"
 #include "combat/critical_table.h"
 #include "combat/hunter_stats.h"
 #include "data/tables/shop_tables.h"

@@ -7,7 +7,7 @@
 
 #include "../../support/net_fixture.h"
 #include "net/client/transaction_queue.h"
-#include "net/transport/packet_reader.h"
+#include "wire/transport/packet_reader.h"
 
 namespace {
 

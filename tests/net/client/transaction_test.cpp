@@ -7,9 +7,9 @@
 
 #include "../../support/net_fixture.h"
 #include "net/client/connection_fsm.h"
-#include "net/transport/net_connection.h"
-#include "net/transport/packet_reader.h"
-#include "net/transport/packet_writer.h"
+#include "wire/transport/net_connection.h"
+#include "wire/transport/packet_reader.h"
+#include "wire/transport/packet_writer.h"
 #include "net/client/session_connection.h"
 #include "net/client/transaction_queue.h"
 

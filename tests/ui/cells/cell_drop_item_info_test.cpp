@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../windows/cell_test_support.h"
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "data/tables/item_tables.h"
 #include "ui/cells/cell_drop_item_info.h"
 

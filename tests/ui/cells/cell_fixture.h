@@ -11,7 +11,7 @@
 
 #include "../../model/item_rows.h"
 #include "../windows/window_test_support.h"
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "engine/ui/label.h"

@@ -9,8 +9,8 @@
 
 #include "../framework/general_texts.h"
 #include "../framework/gui_fixture.h"
-#include "app/core/resource_manager.h"
-#include "app/util/string_format.h"
+#include "core/base/resource_manager.h"
+#include "core/util/string_format.h"
 #include "engine/audio/audio.h"
 #include "engine/present/material.h"
 #include "engine/resources.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/managers/recommend_manager.h"
+#include "managers/recommend_manager.h"
 #include "../framework/content_resources.h"
 #include "cell_fixture.h"
 #include "data/tables/reward_tables.h"

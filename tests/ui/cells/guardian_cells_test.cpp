@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "actors/unit_actor.h"
-#include "app/util/string_format.h"
+#include "core/util/string_format.h"
 #include "cell_fixture.h"
 #include "combat/unit_stats.h"
 #include "data/tables/slot_tables.h"

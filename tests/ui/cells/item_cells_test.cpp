@@ -7,7 +7,7 @@
 
 #include "cell_fixture.h"
 #include "data/reader/entries.h"
-#include "net/messages/records.h"
+#include "wire/messages/records.h"
 #include "data/tables/item_tables.h"
 #include "engine/present/material.h"
 #include "engine/resources.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "../main/master_window_fixture.h"
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "data/tables/option_tables.h"
 #include "data/tables/recipe_tables.h"
 #include "data/tables/slot_tables.h"

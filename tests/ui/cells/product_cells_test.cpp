@@ -12,8 +12,8 @@
 
 #include "../../model/shop_rows.h"
 #include "../../support/mail_peer.h"
-#include "app/managers/mail_manager.h"
-#include "app/managers/shop_manager.h"
+#include "managers/mail_manager.h"
+#include "managers/shop_manager.h"
 #include "cell_fixture.h"
 #include "guide/ads_system.h"
 #include "../framework/general_texts.h"

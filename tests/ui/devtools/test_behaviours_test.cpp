@@ -1,6 +1,6 @@
 // The development test behaviours: the lift curve and its read-out, the dissolve restart, the rim-light
 // fades, the crash tester's rhythm, the missile's path and the bolt's parameters.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <gtest/gtest.h>
 

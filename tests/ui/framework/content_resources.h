@@ -10,8 +10,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/core/resource_manager.h"
-#include "app/util/string_format.h"
+#include "core/base/resource_manager.h"
+#include "core/util/string_format.h"
 #include "engine/audio/audio.h"
 #include "engine/resources.h"
 #include "general_texts.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/core/scene_manager.h"
+#include "core/base/scene_manager.h"
 #include "app/scenes/title_scene.h"
 #include "engine/object.h"
 #include "engine/routine.h"

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "app/core/app_links.h"
-#include "app/core/scene_manager.h"
+#include "core/base/app_links.h"
+#include "core/base/scene_manager.h"
 #include "app/scenes/title_scene.h"
 #include "app/start/game_app_links.h"
 #include "app/start/game_components.h"
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "engine/engine.h"
 #include "engine/layers.h"
 #include "engine/object.h"

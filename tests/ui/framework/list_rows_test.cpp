@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/enchant_tables.h"
 #include "data/tables/event_tables.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/unit_actor.h"
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #include "engine/registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "../../app/core/app_fixture.h"
+#include "../../core/base/app_fixture.h"
 #include "data/lang/lang_mgr.h"
-#include "app/util/util.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "engine/instantiate.h"
 #include "engine/resources.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/lang/lang_mgr.h"
-#include "app/core/scene_manager.h"
+#include "core/base/scene_manager.h"
 #include "app/scenes/title_scene.h"
 #include "data/reader/data_manager.h"
 #include "engine/input.h"

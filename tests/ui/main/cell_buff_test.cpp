@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../windows/cell_test_support.h"
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/buff_tables.h"
 #include "model/game_info.h"

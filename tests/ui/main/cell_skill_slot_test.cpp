@@ -8,7 +8,7 @@
 
 #include "../windows/window_test_support.h"
 #include "actors/skill_slot.h"
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/skill_data.h"
 #include "data/tables/skill_tables.h"

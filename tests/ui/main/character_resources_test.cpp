@@ -5,8 +5,8 @@
 #include <string>
 
 #include "../framework/gui_fixture.h"
-#include "app/core/resource_manager.h"
-#include "app/util/string_format.h"
+#include "core/base/resource_manager.h"
+#include "core/util/string_format.h"
 #include "engine/audio/audio.h"
 #include "engine/resources.h"
 #include "presentation/sound_manager.h"

@@ -1,6 +1,6 @@
 // The development damage read-out: the latest damages newest last, one per label, a blanking that keeps
 // the values, text lines that leave the labels beyond them alone, and a read-out without labels.
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <gtest/gtest.h>
 

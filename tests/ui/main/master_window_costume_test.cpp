@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "data/tables/hunter_tables.h"
 #include "data/tables/shop_tables.h"
 #include "master_window_fixture.h"
 #include "model/slot_preset.h"
 #include "net/client/host_transactions.h"
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/present/camera.h"
 #include "engine/transform.h"
 #include "engine/ui/sprite.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "data/tables/enchant_tables.h"
 #include "data/tables/option_tables.h"
 #include "data/tables/recipe_tables.h"

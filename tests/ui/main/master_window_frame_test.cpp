@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "app/core/resource_manager.h"
-#include "app/core/setting_manager.h"
+#include "core/base/resource_manager.h"
+#include "core/base/setting_manager.h"
 #include "data/tables/hunter_tables.h"
 #include "data/tables/tutorial_tables.h"
 #include "engine/audio/audio.h"
@@ -18,8 +18,8 @@
 #include "master_window_fixture.h"
 #include "model/game_info.h"
 #include "net/client/host_transactions.h"
-#include "net/handling/host_handlers.h"
-#include "net/messages/rank_type.h"
+#include "app/handling/host_handlers.h"
+#include "wire/messages/rank_type.h"
 #include "ui/windows/chatting_window.h"
 #include "ui/windows/gateway_window.h"
 #include "ui/windows/window_texts.h"

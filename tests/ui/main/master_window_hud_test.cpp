@@ -11,7 +11,7 @@
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "actors/skill_slot.h"
-#include "app/core/setting_manager.h"
+#include "core/base/setting_manager.h"
 #include "combat/hunter_stats.h"
 #include "combat/monster_stats.h"
 #include "data/kinds/buff_effect_type.h"
@@ -23,7 +23,7 @@
 #include "master_window_fixture.h"
 #include "model/game_info.h"
 #include "net/client/host_transactions.h"
-#include "net/messages/battle_result.h"
+#include "wire/messages/battle_result.h"
 #include "ui/main/cell_skill_slot.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/setting_manager.h"
+#include "core/base/setting_manager.h"
 #include "data/tables/enchant_tables.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/option_tables.h"

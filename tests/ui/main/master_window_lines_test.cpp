@@ -10,7 +10,7 @@
 
 #include "actors/monster_links.h"
 #include "actors/skill_slot.h"
-#include "app/core/setting_manager.h"
+#include "core/base/setting_manager.h"
 #include "app/start/game_links.h"
 #include "data/lang/lang_mgr.h"
 #include "data/tables/buff_tables.h"
@@ -19,7 +19,7 @@
 #include "engine/ui/sprite.h"
 #include "guide/chatting_system.h"
 #include "../../support/scene_support.h"
-#include "app/core/scene_manager.h"
+#include "core/base/scene_manager.h"
 #include "master_window_fixture.h"
 #include "model/game_info.h"
 #include "modes/mode_window_links.h"

@@ -2,7 +2,7 @@
 // page's buttons and level progress, and the draw buttons' costs, limits, adverts and refusals.
 #include <gtest/gtest.h>
 
-#include "app/util/util.h"
+#include "core/util/util.h"
 
 #include <string>
 #include <vector>

@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "app/core/resource_manager.h"
-#include "app/core/setting_manager.h"
+#include "core/base/resource_manager.h"
+#include "core/base/setting_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/resources.h"
 #include "engine/ui/recycle.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/config.h"
-#include "app/core/resource_manager.h"
-#include "app/core/setting_manager.h"
+#include "core/base/config.h"
+#include "core/base/resource_manager.h"
+#include "core/base/setting_manager.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "engine/application.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "data/tables/vip_tables.h"
 #include "model/my.h"
 #include "ui/windows/account_window.h"

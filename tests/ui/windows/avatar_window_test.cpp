@@ -18,7 +18,7 @@
 #include "model/my.h"
 #include "model/slot_preset.h"
 #include "net/client/host_transactions.h"
-#include "app/util/behaviour.h"
+#include "core/util/behaviour.h"
 #include "engine/present/camera.h"
 #include "engine/layers.h"
 #include "engine/transform.h"

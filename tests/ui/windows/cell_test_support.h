@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "window_test_support.h"

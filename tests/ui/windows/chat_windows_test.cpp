@@ -10,10 +10,10 @@
 
 #include "window_test_support.h"
 #include "../../support/net_fixture.h"
-#include "app/core/build_config.h"
+#include "core/base/build_config.h"
 #include "engine/ui/markup.h"
 #include <map>
-#include "app/core/setting_manager.h"
+#include "core/base/setting_manager.h"
 #include "data/tables/tutorial_tables.h"
 #include "engine/application.h"
 #include "engine/text/datetime.h"
@@ -25,8 +25,8 @@
 #include "model/my.h"
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
-#include "net/handling/host_handlers.h"
-#include "net/messages/bodies.h"
+#include "app/handling/host_handlers.h"
+#include "wire/messages/bodies.h"
 #include "ui/windows/chat_cell.h"
 #include "ui/windows/chat_report_window.h"
 #include "ui/windows/chatter_info_window.h"

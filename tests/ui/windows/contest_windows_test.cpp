@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-#include "app/managers/recommend_manager.h"
+#include "managers/recommend_manager.h"
 #include "../../model/item_rows.h"
 #include "data/reader/data_manager.h"
 #include "data/lang/lang_mgr.h"

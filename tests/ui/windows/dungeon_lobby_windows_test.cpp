@@ -20,7 +20,7 @@
 #include "modes/chicken_world_mode.h"
 #include "modes/game_mode_manager.h"
 #include "net/client/host_transactions.h"
-#include "net/messages/dungeon_type.h"
+#include "wire/messages/dungeon_type.h"
 #include "ui/windows/chicken_world_window.h"
 #include "ui/windows/dungeon_treasure_window.h"
 #include "ui/windows/element_dungeon_info_window.h"

@@ -17,8 +17,8 @@
 
 #include "../framework/general_texts.h"
 #include "../cells/cell_fixture.h"
-#include "app/core/resource_manager.h"
-#include "app/util/string_format.h"
+#include "core/base/resource_manager.h"
+#include "core/util/string_format.h"
 #include "data/reader/lang_tables.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/package_tables.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "../../model/item_rows.h"
-#include "app/managers/contents_flash_manager.h"
+#include "managers/contents_flash_manager.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"

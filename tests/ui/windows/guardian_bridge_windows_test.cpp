@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "../../model/item_rows.h"
-#include "app/managers/guardian_bridge_manager.h"
+#include "managers/guardian_bridge_manager.h"
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/item_tables.h"
 #include "model/character_info.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../../model/item_rows.h"
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "data/tables/replacement_tables.h"
 #include "engine/ui/controls.h"
 #include "model/character_info.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../../model/item_rows.h"
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "data/tables/option_tables.h"
 #include "data/tables/skill_data.h"
 #include "data/tables/skill_tables.h"

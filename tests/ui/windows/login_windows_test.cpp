@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/setting_manager.h"
+#include "core/base/setting_manager.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../../model/item_rows.h"
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "character_window_fixture.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/recipe_tables.h"

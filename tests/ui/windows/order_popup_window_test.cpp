@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/resource_manager.h"
-#include "app/core/scene_manager.h"
-#include "app/util/number_format.h"
+#include "core/base/resource_manager.h"
+#include "core/base/scene_manager.h"
+#include "core/util/number_format.h"
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"

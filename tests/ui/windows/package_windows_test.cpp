@@ -11,7 +11,7 @@
 #include "../../model/shop_rows.h"
 #include "../../support/mail_peer.h"
 #include "../cells/cell_fixture.h"
-#include "app/managers/mail_manager.h"
+#include "managers/mail_manager.h"
 #include "data/reader/lang_tables.h"
 #include "data/tables/package_tables.h"
 #include "net/client/host_transactions.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/setting_manager.h"
+#include "core/base/setting_manager.h"
 #include "engine/application.h"
 #include "engine/time.h"
 #include "engine/ui/controls.h"
@@ -18,7 +18,7 @@
 #include "modes/game_mode_manager.h"
 #include "net/client/host_transactions.h"
 #include "net/client/transaction_queue.h"
-#include "net/messages/battle_result.h"
+#include "wire/messages/battle_result.h"
 #include "ui/windows/pause_window.h"
 #include "ui/windows/power_saving_window.h"
 #include "window_test_support.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "../../model/item_rows.h"
-#include "app/managers/arena_manager.h"
+#include "managers/arena_manager.h"
 #include "data/tables/tutorial_tables.h"
 #include "engine/ui/controls.h"
 #include "model/character_info.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../../model/item_rows.h"
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "model/character_info.h"

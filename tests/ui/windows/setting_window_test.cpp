@@ -7,8 +7,8 @@
 
 #include "actors/actor_manager.h"
 #include "actors/monster_actor.h"
-#include "app/core/config.h"
-#include "app/core/setting_manager.h"
+#include "core/base/config.h"
+#include "core/base/setting_manager.h"
 #include "data/lang/lang_mgr.h"
 #include "combat/unit_stats.h"
 #include "data/reader/data_manager.h"

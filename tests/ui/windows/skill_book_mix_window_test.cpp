@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../../model/item_rows.h"
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "guide/order_popup_system.h"
 #include "model/character_info.h"
 #include "model/item_info.h"

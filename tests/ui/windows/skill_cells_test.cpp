@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "actors/skill_slot.h"
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/skill_data.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "../framework/gui_fixture.h"
-#include "app/core/build_config.h"
-#include "app/core/scene_manager.h"
-#include "app/core/setting_manager.h"
+#include "core/base/build_config.h"
+#include "core/base/scene_manager.h"
+#include "core/base/setting_manager.h"
 #include "app/scenes/title_scene.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../framework/gui_fixture.h"
-#include "app/core/setting_manager.h"
+#include "core/base/setting_manager.h"
 #include "engine/ui/events.h"
 #include "engine/ui/label.h"
 #include "model/game_info.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cell_test_support.h"
-#include "app/core/resource_manager.h"
+#include "core/base/resource_manager.h"
 #include "data/tables/item_tables.h"
 #include "engine/object.h"
 #include "engine/present/texture.h"

@@ -11,9 +11,9 @@
 
 #include "../../model/item_rows.h"
 #include "../../modes/monster_rows.h"
-#include "app/core/resource_manager.h"
-#include "app/managers/world_boss_manager.h"
-#include "app/util/util.h"
+#include "core/base/resource_manager.h"
+#include "managers/world_boss_manager.h"
+#include "core/util/util.h"
 #include "data/tables/dungeon_tables.h"
 #include "engine/ui/sprite.h"
 #include "data/tables/reward_tables.h"

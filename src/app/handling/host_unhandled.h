@@ -1,0 +1,21 @@
+#pragma once
+// The list of server messages the game does not handle (host_unhandled.def) as a table.
+#include "net/client/host_handler.h"
+#include "app/handling/host_unhandled.def"
+
+#define VX_HOST_UNHANDLED_ENTRY_(name, reason) \
+    VxHostUnhandledEntry{VxHostMsgId::name, VxHostUnhandledReason::reason},
+inline constexpr VxHostUnhandledEntry kVxHostUnhandled[] = {VX_HOST_UNHANDLED_MSGS(VX_HOST_UNHANDLED_ENTRY_)};
+#undef VX_HOST_UNHANDLED_ENTRY_
+
+// The client's coverage: an id is handled when the host connection handles it as the session's own
+// message or the game's handler (VxHostHandlers) overrides its operation.
+template <class GameHandler>
+constexpr std::array<VxHostMsgCoverage, VxHostHandler::kOperationCount> VxClientHostCoverageOf() {
+    std::array<VxHostMsgCoverage, VxHostHandler::kOperationCount> table = VxHostCoverageOf<GameHandler>();
+    std::size_t i = 0;
+#define VX_HOST_SESSION_ROW_(name) table[i++].handled |= VX_HOST_IS_SESSION_MSG(name) == 1;
+    VX_HOST_FOR_EACH_SERVER_MSG(VX_HOST_SESSION_ROW_)
+#undef VX_HOST_SESSION_ROW_
+    return table;
+}

@@ -1,3 +1,0 @@
-// The golden field check of golden_fields_test.cpp for the bodies of bodies_community.def.
-#define BODYTEST_FAMILY_DEF "net/messages/bodies_community.def"
-#include "golden_fields_family.h"

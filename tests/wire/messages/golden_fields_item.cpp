@@ -1,0 +1,3 @@
+// The golden field check of golden_fields_test.cpp for the bodies of bodies_item.def.
+#define BODYTEST_FAMILY_DEF "wire/messages/bodies_item.def"
+#include "golden_fields_family.h"

@@ -2,8 +2,9 @@
 """Checks the direction of every include of the game code against src/layers.txt.
 
 A file may include engine/ headers and headers of folders in its own layer or a lower one; the engine
-includes nothing of the game. Every folder holding code must be listed. Prints one line per fault,
-as FILE:LINE: message, and exits 1 when there is any.
+includes nothing of the game. Every folder holding code must be listed, and the folders of one top
+folder of src/ (engine/ aside) must all be in one layer, so a path names its layer. Prints one line
+per fault, as FILE:LINE: message, and exits 1 when there is any.
 
 Usage: check_layers.py [SRC_DIR]   (default: the src/ folder beside this script's folder)
 """
@@ -36,11 +37,28 @@ def read_layers(path):
     return folders, faults
 
 
+def spanning_top_folders(path, folders):
+    """Faults for each top folder whose listed folders lie in more than one layer."""
+    layers = {}
+    for folder, (rank, layer) in folders.items():
+        top = folder.split('/', 1)[0]
+        if top != 'engine':
+            layers.setdefault(top, {})[rank] = layer
+    faults = []
+    for top, held in sorted(layers.items()):
+        if len(held) > 1:
+            names = [held[rank] for rank in sorted(held)]
+            listed = ', '.join(names[:-1]) + ' and ' + names[-1]
+            faults.append(f'{path}: top folder "{top}" spans layers {listed}')
+    return faults
+
+
 def check(src):
     layers_file = os.path.join(src, 'layers.txt')
     if not os.path.isfile(layers_file):
         return [f'{layers_file}: missing']
     folders, faults = read_layers(layers_file)
+    faults += spanning_top_folders(layers_file, folders)
     for folder in folders:
         if not os.path.isdir(os.path.join(src, folder)):
             faults.append(f'{layers_file}: folder "{folder}" does not exist')

@@ -66,6 +66,21 @@ class CheckLayersTest(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertIn('folder "low" is in two layers', result.stdout)
 
+    def test_a_top_folder_spanning_two_layers_fails_naming_it(self):
+        self.write('layers.txt', 'low   low\nhigh  high low/extra\n')
+        self.write('low/extra/extra.h', '#pragma once\n')
+        result = self.run_checker()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(os.path.join(self.src, 'layers.txt') + ': top folder "low" spans layers low and high',
+                      result.stdout)
+        self.assertEqual(len(result.stdout.strip().splitlines()), 1, result.stdout)
+
+    def test_a_top_folder_whose_folders_share_a_layer_passes(self):
+        self.write('layers.txt', 'low   low low/extra\nhigh  high\n')
+        self.write('low/extra/extra.h', '#pragma once\n')
+        result = self.run_checker()
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
 
 if __name__ == '__main__':
     unittest.main()

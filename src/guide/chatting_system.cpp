@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/lang/lang_mgr.h"
 #include "data/reader/constants.h"
 #include "engine/text/datetime.h"
 
@@ -26,8 +27,8 @@ void VxChattingSystem::AddSystemMessage(const std::string& text, bool isGlobal) 
     sender.m_key.m_hunterId = 0;
     if (isGlobal)
         sender.m_text = GLOBAL_NAME;
-    else if (Links().text)
-        sender.m_text = Links().text(SYSTEM_NAME_TEXT);
+    else if (const VxLangMgr* lang = VxLangMgr::IfExists())
+        sender.m_text = lang->GetText(SYSTEM_NAME_TEXT);
     VxChatBodyInfo body;
     body.m_value1 = 0;
     body.m_value2 = GetLocalTimeStamp();

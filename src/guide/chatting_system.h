@@ -38,8 +38,6 @@ struct VxChattingLinks {
     std::function<void()> updateSimpleChatting;
     // The chat window's list, when the chat window is open.
     std::function<void()> updateChatting;
-    // Language text by id (the system sender's name).
-    std::function<std::string(int)> text;
 };
 
 class VxChattingSystem : public VxMonoSingletonGeneratable<VxChattingSystem> {

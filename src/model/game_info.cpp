@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "actors/actor_manager.h"
+#include "actors/hunter_actor.h"
 #include "data/tables/skill_data.h"
 #include "data/lang/lang_mgr.h"
 #include "core/base/setting_manager.h"
@@ -22,6 +24,7 @@
 #include "engine/time.h"
 #include "engine/xml/xml.h"
 #include "data/tables/battle_pass_data.h"
+#include "managers/achievement_manager.h"
 #include "model/character_info.h"
 #include "model/character_util.h"
 #include "model/my.h"
@@ -216,7 +219,7 @@ bool VxGameInfo::LoadVersionInfo() {
 void VxGameInfo::Update() {
     if (character::HasCurrent()) {
         character::TickTimers(UnscaledDt());
-        if (m_links.tickAchievementEvents) m_links.tickAchievementEvents(UnscaledDt());
+        TickAchievementEvents(UnscaledDt());
         if (m_links.refreshRemainTimeWindows) m_links.refreshRemainTimeWindows();
     }
     TickStageSeasonRemainTime(UnscaledDt());
@@ -665,6 +668,27 @@ void VxGameInfo::PlaySound(const std::string& name) {
     if (VxSoundManager* sound = VxSoundManager::Instance()) sound->PlaySoundFx(name);
 }
 
+const VxAchieveNetInfo* VxGameInfo::AchieveProgress(VxAchievementKind kind) const {
+    if (m_links.achieveProgress) return m_links.achieveProgress(kind);
+    const VxAchievementManager* achievements = VxAchievementManager::Instance();
+    return achievements ? achievements->GetAchieveInfo(kind) : nullptr;
+}
+
+void VxGameInfo::TickAchievementEvents(float dt) {
+    if (m_links.tickAchievementEvents) {
+        m_links.tickAchievementEvents(dt);
+        return;
+    }
+    if (VxAchievementManager* achievements = VxAchievementManager::Instance())
+        achievements->TickRemainTime(static_cast<double>(dt));
+}
+
+VxUnitStats* VxGameInfo::HunterStats() const {
+    if (m_links.hunterStats) return m_links.hunterStats();
+    VxHunterActor* hunter = VxActorManager::Exists() ? VxActorManager::Instance()->MyActor() : nullptr;
+    return hunter ? hunter->Stats() : nullptr;
+}
+
 // ---- run, supply depot and quick-clear rewards ----------------------------------------------------
 
 void VxGameInfo::AddAdventureRewardItem(const VxGainedItemInfo& item) {
@@ -820,7 +844,7 @@ bool VxGameInfo::IsRequiredEnterStage(std::int32_t stageId) {
 }
 
 void VxGameInfo::ChangeSkillPreset(int presetIndex) {
-    character::ApplySkillPreset(m_links.hunterStats ? m_links.hunterStats() : nullptr, presetIndex);
+    character::ApplySkillPreset(HunterStats(), presetIndex);
     if (m_links.refreshSkillSlots) m_links.refreshSkillSlots();
 }
 
@@ -837,12 +861,12 @@ void VxGameInfo::CheckAchieveReward() {
 
 bool VxGameInfo::RequestNextAchieveReward(VxAchievementCategory category) {
     VxDataManager* data = VxDataManager::Instance();
-    if (!data || !m_links.achieveProgress) return false;
+    if (!data) return false;
     if (category == VxAchievementCategory::MAX) {
         if (!m_links.requestAchieveEventReward) return false;
         for (const auto& row : data->AchievementTables().m_achievementEventTable) {
             if (!row || !row->HasReward()) continue;
-            const VxAchieveNetInfo* progress = m_links.achieveProgress(row->m_kind);
+            const VxAchieveNetInfo* progress = AchieveProgress(row->m_kind);
             if (!progress || progress->m_value5 == 1) continue;
             if (progress->m_value4 < row->m_targetCount) continue;
             m_links.requestAchieveEventReward(row->m_eventId, row->m_kind);
@@ -855,7 +879,7 @@ bool VxGameInfo::RequestNextAchieveReward(VxAchievementCategory category) {
     if (!rows) return false;
     for (const auto& row : *rows) {
         if (!row || !row->HasReward()) continue;
-        const VxAchieveNetInfo* progress = m_links.achieveProgress(row->m_kind);
+        const VxAchieveNetInfo* progress = AchieveProgress(row->m_kind);
         if (!progress) continue;
         std::int64_t count = progress->m_value4;
         if (category == VxAchievementCategory::AC_INFINITY) {

@@ -8,12 +8,13 @@
 //
 // Decisions:
 // - Neighbours are reached through VxGameInfoLinks, so a test can stand in for them; an unset link
-//   does nothing and answers "none". The defaults (DefaultLinks, installed with the game's component
-//   list) call the real classes: the network facade for the reward requests, the game mode manager,
-//   the achievement manager, the actor manager's own hunter, the stored-value, tutorial and new-mark
-//   systems, the main window's option change, the stamina and power-saving windows. The window
-//   refreshes and the item-gain popup have no default yet. A chain whose request link is
-//   unset sends nothing and does not start.
+//   does nothing and answers "none", except the sound, the achievement progress and event countdown
+//   and the hunter's stat block, which without a link come from the sound manager, the achievement
+//   manager and the actor manager's own hunter. The defaults (DefaultLinks, installed with the game's
+//   component list) call the real classes: the network facade for the reward requests, the game mode
+//   manager, the stored-value, tutorial and new-mark systems, the main window's option change, the
+//   stamina and power-saving windows. The window refreshes and the item-gain popup have no default
+//   yet. A chain whose request link is unset sends nothing and does not start.
 // - The version resource is read once by Init; a missing or malformed resource is logged as a
 //   warning and leaves version "" and code 0 (LoadVersionInfo answers false; Init still answers true).
 // - The rewarded-advertisement cool-down is kept within 0..600 s whatever the stored time says (a
@@ -55,11 +56,11 @@ struct VxGameInfoLinks {
         requestBattlePassReward;
     // The main window's next option change request.
     std::function<void()> sendOptionChange;
-    // The achievement manager's progress record of a kind (null when none).
+    // The progress record of a kind (null when none; defaults to the achievement manager's).
     std::function<const VxAchieveNetInfo*(VxAchievementKind)> achieveProgress;
     // The game mode manager's current mode.
     std::function<VxGameModeType()> currentGameMode;
-    // The achievement manager's event countdown, after the character's timers.
+    // The event countdown, after the character's timers (defaults to the achievement manager's).
     std::function<void(float dt)> tickAchievementEvents;
     // Remaining-time labels of the open season pass, event shop and achievement windows.
     std::function<void()> refreshRemainTimeWindows;
@@ -76,7 +77,8 @@ struct VxGameInfoLinks {
     std::function<void(std::uint64_t uid)> markNewItem;
     // Queues an item-gain popup.
     std::function<void(std::int32_t code, std::int32_t amount)> showItemGain;
-    // The hunter actor's stat block; null while there is no hunter.
+    // The hunter actor's stat block; null while there is no hunter (defaults to the actor manager's
+    // own hunter).
     std::function<VxUnitStats*()> hunterStats;
     // Plays a sound effect by name (defaults to the sound manager).
     std::function<void(const std::string&)> playSoundFx;
@@ -310,6 +312,11 @@ public:
     float RemainAdTime() const { return m_remainAdTime; }
     bool IsRequiredEnterStage(std::int32_t stageId);
     void ChangeSkillPreset(int presetIndex);
+    // The neighbours the links may stand in for: an achievement kind's progress record (null when
+    // none), the event countdown by dt, the own hunter's stat block (null while there is no hunter).
+    const VxAchieveNetInfo* AchieveProgress(VxAchievementKind kind) const;
+    void TickAchievementEvents(float dt);
+    VxUnitStats* HunterStats() const;
     bool m_canEnterDungeon = false;  // set by a stage enter answer and a stage (re)load, cleared on leave
     // The figures an enchant request changed before its answer (the item answers restore or forget them).
     VxPendingGrowth m_pendingEnchant;

@@ -25,6 +25,7 @@
 #include "modes/game_mode_manager.h"
 #include "modes/link_call.h"
 #include "modes/spot_file.h"
+#include "modes/stage_mode.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ void VxAgentSpot::CreateBossMonster() {
     actors->RemoveAllMissle();
     const float z = HunterZ();
     if (VxMonsterActor* monster = CreateMonsterByInfo(*boss, true)) Place(*monster, {0, 0, z + 30}, BACKWARD);
-    Call(Links().bossAppeared, "bossAppeared");
+    if (VxStageMode* stage = modes->StageMode()) stage->ApearBossMonster();
     VxGameInfo* game = VxGameInfo::Instance();
     if (game) game->ClearDropInfo();
     m_waveSpotIndex = 0;

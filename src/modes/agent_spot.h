@@ -14,8 +14,8 @@
 //   gate spots were loaded.
 // - A record whose monster id has no row makes no monster: the attempt goes on as one without a
 //   record (the count is lowered, nothing is placed).
-// - Calls into the main window and the stage mode go through Links(); a link not installed is logged
-//   once by name and skipped.
+// - Calls into the main window go through Links(); a link not installed is logged once by name and
+//   skipped.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -33,16 +33,13 @@
 class VxMonsterActor;
 class VxUnitActor;
 
-// What the spot asks of the main window and the stage mode (the skill cells go through the mode
-// manager's own link).
+// What the spot asks of the main window (the skill cells go through the mode manager's own link).
 struct VxAgentSpotLinks {
     // The main window's development panel after a stage attempt.
     std::function<void()> updateDevBalance;
     // A boss made with the boss-HUD flag: the boss HP bars for its stat block, its damaged hook to the
     // enemy HP bar and its kill-time hook to the kill-time label.
     std::function<void(VxMonsterActor& boss)> connectBossHud;
-    // The stage mode's ApearBossMonster, right after the stage boss is placed.
-    std::function<void()> bossAppeared;
 };
 
 class VxAgentSpot : public VxBehaviour {

@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "guide/input_system.h"
 #include "model/character_info.h"
 #include "model/character_util.h"
 #include "model/my.h"
@@ -100,13 +101,13 @@ void VxDungeonMode::EnterPlay(bool followAtOnce) {
     if (actors) actors->SetUnitStateByTeamIdx(VxUnitState::SPAWN, HUNTER_TEAM);
     if (!followAtOnce) StartRoutine(CoPlay(), "CoPlay");
     if (actors) actors->SetActiveHpRecoveryByTeamIdx(true, HUNTER_TEAM);
-    VxCallLink(links.setInputActive, OWNER, "setInputActive", true);
+    if (VxInputSystem* input = VxInputSystem::Instance()) input->SetActive(true);
     SetHunterInPlay(true);
 }
 
 void VxDungeonMode::ExitPlay() {
     const VxModeWindowLinks& links = VxModeWindowLinks::Installed();
-    VxCallLink(links.setInputActive, OWNER, "setInputActive", false);
+    if (VxInputSystem* input = VxInputSystem::Instance()) input->SetActive(false);
     VxCallLink(links.setPlaying, OWNER, "setPlaying", false);
     SetHunterInPlay(false);
 }

@@ -18,10 +18,12 @@
 #include "engine/time.h"
 #include "model/character_info.h"
 #include "model/my.h"
+#include "modes/agent_spot.h"
 #include "modes/chicken_world_mode.h"
 #include "modes/element_mode.h"
 #include "modes/gateway_mode.h"
 #include "modes/guardian_bridge_mode.h"
+#include "modes/map_manager.h"
 #include "modes/stage_mode.h"
 #include "modes/test_mode.h"
 #include "modes/tool_action_mode.h"
@@ -137,6 +139,39 @@ engine::Routine VxGameModeManager::OnExit() {
 
 void VxGameModeManager::SetNextState(VxGameModeState state, bool force) {
     if (VxGameMode* mode = CurrentMode()) mode->SetNextState(state, force);
+}
+
+bool VxGameModeManager::CanGiveUpRunningMode() const {
+    const VxGameMode* mode = CurrentMode();
+    if (!mode) return false;
+    const VxGameModeState state = mode->CurrentState();
+    return state == VxGameModeState::READY || state == VxGameModeState::PLAY;
+}
+
+void VxGameModeManager::GiveUpRunningMode() {
+    if (VxGameMode* mode = CurrentMode()) mode->SetNextState(VxGameModeState::GIVE_UP);
+}
+
+bool VxGameModeManager::CanCallStageBoss() const {
+    const VxStageMode* stage = StageMode();
+    if (!stage || CurrentMode() != stage) return false;
+    if (stage->IsCreatedBossMonster() || stage->CurrentState() != VxGameModeState::PLAY) return false;
+    if (!GetStageBossMonsterInfo()) return false;
+    const VxMapManager* maps = VxMapManager::IfExists();
+    const VxAgentSpot* spot = maps ? maps->AgentSpot() : nullptr;
+    const VxActorManager* actors = VxActorManager::IfExists();
+    return !(spot && spot->IsClear() && actors && actors->IsAllDieByTeamIdx(VxStageMode::ENEMY_TEAM));
+}
+
+void VxGameModeManager::CallStageBoss() {
+    if (VxStageMode* stage = StageMode()) stage->ResetSaveStage();
+    VxMapManager* maps = VxMapManager::IfExists();
+    if (VxAgentSpot* spot = maps ? maps->AgentSpot() : nullptr) spot->CreateBossMonster();
+}
+
+bool VxGameModeManager::IsStageBossCreated() const {
+    const VxStageMode* stage = StageMode();
+    return stage && stage->IsCreatedBossMonster();
 }
 
 void VxGameModeManager::StopGameMode() {

@@ -100,6 +100,19 @@ public:
     void SetNextState(VxGameModeState state, bool force = false);
     // The current mode goes to NONE at once (its EXIT runs).
     void StopGameMode();
+
+    // ---- the main window's give-up and boss call ----
+    // The running mode accepts a give-up now (it is in READY or PLAY); false without a mode.
+    bool CanGiveUpRunningMode() const;
+    // Asks the running mode for its GIVE_UP state.
+    void GiveUpRunningMode();
+    // The stage mode may call its boss now: it is the running mode, in PLAY, with no boss created yet
+    // and the server's boss record held, and the spawn spot is not cleared with every enemy dead.
+    bool CanCallStageBoss() const;
+    // Resets the stage mode's saved stage and makes the spawn spot create the boss.
+    void CallStageBoss();
+    // The stage mode has created its boss.
+    bool IsStageBossCreated() const;
     // true: the time scale is saved and becomes 0; false: the saved scale comes back unless it was 0.
     void Pause(bool pause);
 

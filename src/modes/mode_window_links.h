@@ -1,7 +1,7 @@
 #pragma once
 // VxModeWindowLinks: what the dungeon, world-boss, test and tool-action modes ask of the main window,
-// the dungeon play window, the world boss windows and the touch input. Each installed link skips its
-// call while its window does not exist; a link that is not installed is reported once by name.
+// the dungeon play window and the world boss windows. Each installed link skips its call while its
+// window does not exist; a link that is not installed is reported once by name.
 #include "data/kinds/menu_button_state.h"
 #include <cstdint>
 #include <functional>
@@ -24,8 +24,6 @@ struct VxModeWindowLinks {
     std::function<void()> tickPlaySkillCells;
     // Per play frame of the test and tool-action modes: the main window's skill cells.
     std::function<void()> tickMainSkillCells;
-    // Touch input on or off.
-    std::function<void(bool on)> setInputActive;
     // The boss bars for this stat block, full.
     std::function<void(const VxUnitStats& boss)> setBossHp;
     // The world boss window's score and remaining time.

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "data/lang/lang_mgr.h"
+#include "data/reader/data_manager.h"
 #include "engine/test/fixture.h"
 #include "guide/chatting_system.h"
 
@@ -18,7 +20,9 @@ protected:
         VxChattingSystem::Links() = {};
         VxChattingSystem::Links().updateSimpleChatting = [this] { ++simpleRefreshes; };
         VxChattingSystem::Links().updateChatting = [this] { ++listRefreshes; };
-        VxChattingSystem::Links().text = [](int id) { return "T" + std::to_string(id); };
+        VxDataManager::Instance()->m_langTable.GetOrAdd(0).GetOrAdd(VxChattingSystem::SYSTEM_NAME_TEXT) =
+            "T390";
+        VxLangMgr::Instance()->SetLanguage(0);
     }
     void TearDown() override {
         VxChattingSystem::Links() = {};

@@ -942,9 +942,11 @@ namespace {
 TEST_F(GameInfoTest, TheDefaultLinksReachTheRunningManagers) {
     VxGameInfo& fresh = *game;  // the links as the client starts with them (SetUp set only the sound)
     VxGameInfoLinks& links = fresh.Links();
-    ASSERT_TRUE(links.currentGameMode && links.achieveProgress && links.hunterStats &&
-                links.storedAdRemainTime && links.saveAdWatchTime && links.isTutorialComplete &&
-                links.tickAchievementEvents);
+    ASSERT_TRUE(links.currentGameMode && links.storedAdRemainTime && links.saveAdWatchTime &&
+                links.isTutorialComplete);
+    // Without a link the achievement progress, its events and the hunter's stats come from the
+    // managers themselves.
+    EXPECT_FALSE(links.achieveProgress || links.tickAchievementEvents || links.hunterStats);
 
     VxGameModeManager* modes = VxGameModeManager::Instance();
     modes->Init();
@@ -957,22 +959,22 @@ TEST_F(GameInfoTest, TheDefaultLinksReachTheRunningManagers) {
     record.m_kind = static_cast<int>(VxAchievementKind::HUNTER_LEVEL);
     record.m_value4 = 12;
     achievements->AddAchieve(record);
-    ASSERT_NE(links.achieveProgress(VxAchievementKind::HUNTER_LEVEL), nullptr);
-    EXPECT_EQ(links.achieveProgress(VxAchievementKind::HUNTER_LEVEL)->m_value4, 12);
+    ASSERT_NE(fresh.AchieveProgress(VxAchievementKind::HUNTER_LEVEL), nullptr);
+    EXPECT_EQ(fresh.AchieveProgress(VxAchievementKind::HUNTER_LEVEL)->m_value4, 12);
     auto event = std::make_shared<VxAchieveEventNetInfo>();
     event->m_eventId = 3;
     event->m_remainMinutes = 1;
     achievements->AddAchievementEvent(event);
-    links.tickAchievementEvents(15.0f);
+    fresh.TickAchievementEvents(15.0f);
     EXPECT_DOUBLE_EQ(achievements->GetAchievementEventInfo(3)->m_remainTime, 45.0);
 
-    EXPECT_EQ(links.hunterStats(), nullptr);
+    EXPECT_EQ(fresh.HunterStats(), nullptr);
     VxActorManager* actors = VxActorManager::Instance();
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("hunter");
     VxHunterActor* hunter = go->AddComponent<VxHunterActor>();
     hunter->SetStats(std::make_unique<VxHunterStats>());
     actors->SetMyActor(hunter);
-    EXPECT_EQ(links.hunterStats(), hunter->Stats());
+    EXPECT_EQ(fresh.HunterStats(), hunter->Stats());
 
     // No TUTORIAL row of the type: done, so a watched advertisement is stored and read back.
     EXPECT_TRUE(links.isTutorialComplete(VxGameInfo::TUTORIAL_BUY_AD_SHOP));

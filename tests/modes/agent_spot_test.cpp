@@ -28,6 +28,7 @@
 #include "modes/agent_spot.h"
 #include "modes/game_mode_manager.h"
 #include "modes/map_manager.h"
+#include "modes/stage_mode.h"
 #include "modes/wave_file.h"
 
 #include "monster_rows.h"
@@ -293,8 +294,12 @@ TEST_F(SpawnSpotTest, TheChickenWorldKeepsThirtyOnItsGridEverySixthOfASecond) {
 
 TEST_F(SpawnSpotTest, TheStageBossSendsTheOthersAwayClearsMissilesAndStopsTheStage) {
     std::vector<std::string> calls;
-    VxAgentSpot::Links().connectBossHud = [&](VxMonsterActor&) { calls.push_back("hud"); };
-    VxAgentSpot::Links().bossAppeared = [&] { calls.push_back("appeared"); };
+    VxStageMode* stage = modes->StageMode();
+    ASSERT_NE(stage, nullptr);
+    // The boss's HUD is connected before the stage mode hears of the boss.
+    VxAgentSpot::Links().connectBossHud = [&](VxMonsterActor&) {
+        calls.push_back(stage->IsCreatedBossMonster() ? "hud after the stage mode" : "hud");
+    };
     Wave(R"(<info limitCount="5" spotTime="1"/><gen line="2" spot1="1" spot2="2"/>)");
     Stage(3);
     spot->SetMonsterCount(3, VxDungeonType::DUNGEON_MAX);
@@ -306,6 +311,7 @@ TEST_F(SpawnSpotTest, TheStageBossSendsTheOthersAwayClearsMissilesAndStopsTheSta
     spot->CreateBossMonster();
     EXPECT_EQ(spot->m_monsterCount, 2) << "without a boss record nothing happens";
     EXPECT_EQ(actors->MissileCount(), 1);
+    EXPECT_FALSE(stage->IsCreatedBossMonster());
 
     VxMonsterNetInfo boss = Record(999, BOSS);
     modes->SetStageBossMonsterInfo(boss);
@@ -318,7 +324,8 @@ TEST_F(SpawnSpotTest, TheStageBossSendsTheOthersAwayClearsMissilesAndStopsTheSta
     EXPECT_EQ(actors->MissileCount(), 0);
     EXPECT_FALSE(spot->m_isCreateAdventureMonster);
     EXPECT_EQ(spot->m_waveSpotIndex, 0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"hud", "appeared"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"hud"}));
+    EXPECT_TRUE(stage->IsCreatedBossMonster()) << "the stage mode knows its boss is out";
     std::vector<VxMonsterActor*> enemies = Enemies();
     ASSERT_EQ(enemies.size(), 2u);
     EXPECT_EQ(enemies[0]->m_nextState, S::DISAPEAR);

@@ -69,7 +69,8 @@ TEST_F(ChickenWorldModeTest, EntryMakesChickensAndPlayFollowsTheHunterAtOnce) {
     EXPECT_TRUE(Following()) << "no wait for a start line";
     ASSERT_FALSE(bossBar.empty());
     EXPECT_FLOAT_EQ(bossBar.front(), 1.0f);
-    EXPECT_EQ(window, (Lines{"setPlaying true", "setVisibleBossHp true", "setInputActive true"}));
+    EXPECT_EQ(window, (Lines{"setPlaying true", "setVisibleBossHp true"}));
+    EXPECT_TRUE(VxInputSystem::Instance()->IsActive()) << "the touch input is on";
 }
 
 TEST_F(ChickenWorldModeTest, KillsAreReportedTwoHundredAtATimeAtMostOnceAFrame) {

@@ -1,7 +1,8 @@
 #pragma once
 // Shared by the dungeon mode tests: the game's managers on the project's content, a selected character,
-// monster rows, a recording fake of the modes' server requests and of their window links, and frames
-// of a fixed time that tick the mode manager after the engine's step.
+// monster rows, a recording fake of the modes' server requests and of their window links, an input
+// window for the touch input, and frames of a fixed time that tick the mode manager after the engine's
+// step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +22,10 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/stage_tables.h"
+#include "engine/object.h"
+#include "engine/ref.h"
 #include "engine/routine.h"
+#include "guide/input_system.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
@@ -130,11 +134,16 @@ protected:
         links = {};
         links.setPlaying = [this](bool on) { Window(std::string("setPlaying ") + (on ? "true" : "false")); };
         links.setVisibleBossHp = [this](bool on) { Window(std::string("setVisibleBossHp ") + (on ? "true" : "false")); };
-        links.setInputActive = [this](bool on) { Window(std::string("setInputActive ") + (on ? "true" : "false")); };
         links.setClearLimitTime = [this](float rate) { limitBar.push_back(rate); };
         links.tickPlaySkillCells = [this] { ++skillTicks; };
+        // The touch input takes its switch only with an input window.
+        m_savedInputLinks = VxInputSystem::Links();
+        m_inputWindow = engine::GameObject::Create("input window");
+        VxInputSystem::Links().inputWindow = [this] { return m_inputWindow.get(); };
     }
     void TearDown() override {
+        VxInputSystem::Links() = m_savedInputLinks;
+        m_inputWindow = engine::Ref<engine::GameObject>();
         VxModeRequests::Install(nullptr);
         VxAppControl::Install(nullptr);
         VxGameModeManager::Links() = {};
@@ -218,6 +227,8 @@ protected:
     std::vector<std::int32_t> hunts;
     std::vector<float> limitBar;
     int skillTicks = 0;
+    VxInputLinks m_savedInputLinks;
+    engine::Ref<engine::GameObject> m_inputWindow;
 };
 
 }  // namespace dungeon_test

@@ -1,6 +1,7 @@
 // The game mode manager: the mode table after Init, the current mode type and dungeon kind, the enter
-// and exit routines, state requests, the pause, the server monster queues and the builders that give
-// each run's records their monster ids, the bars they feed, and the stage cycle index.
+// and exit routines, state requests, the give-up and stage boss call the main window asks for, the
+// pause, the server monster queues and the builders that give each run's records their monster ids,
+// the bars they feed, and the stage cycle index.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -174,6 +175,29 @@ TEST_F(GameModeManagerTest, EnteringRecordsTheTypeAndExitKeepsIt) {
     EXPECT_EQ(modes->GetCurrentModeType(), VxGameModeType::TEST);
     modes->Init();
     EXPECT_EQ(modes->GetCurrentModeType(), VxGameModeType::NONE);
+}
+
+TEST_F(GameModeManagerTest, TheGiveUpAndTheStageBossCallFollowTheRunningMode) {
+    modes->StartRoutine(modes->OnEnter(VxGameModeType::TEST));  // an empty entry: no running mode
+    EXPECT_FALSE(modes->CanGiveUpRunningMode()) << "no running mode";
+    EXPECT_FALSE(modes->CanCallStageBoss());
+    EXPECT_FALSE(modes->IsStageBossCreated());
+    modes->GiveUpRunningMode();  // nothing to ask
+
+    ASSERT_TRUE(modes->Init());
+    EXPECT_FALSE(modes->CanGiveUpRunningMode()) << "the empty mode in NONE";
+    modes->SetNextState(VxGameModeState::READY, true);
+    modes->Tick();
+    EXPECT_TRUE(modes->CanGiveUpRunningMode()) << "READY";
+    EXPECT_FALSE(modes->CanCallStageBoss()) << "the running mode is not the stage";
+    modes->GiveUpRunningMode();
+    modes->Tick();
+    ASSERT_NE(modes->CurrentMode(), nullptr);
+    EXPECT_EQ(modes->CurrentMode()->CurrentState(), VxGameModeState::GIVE_UP);
+    EXPECT_FALSE(modes->CanGiveUpRunningMode()) << "a run given up is not given up twice";
+
+    modes->StageMode()->ApearBossMonster();
+    EXPECT_TRUE(modes->IsStageBossCreated());
 }
 
 engine::Routine Forever() {

@@ -78,7 +78,8 @@ TEST_F(GatewayModeTest, PlaySwitchesTheRunOnAndItsExitSwitchesItOff) {
     VxGatewayMode* mode = Play();
     ASSERT_NE(mode, nullptr);
     EXPECT_EQ(Current(), State::PLAY);
-    EXPECT_EQ(window, (Lines{"setPlaying true", "setVisibleBossHp true", "setInputActive true"}));
+    EXPECT_EQ(window, (Lines{"setPlaying true", "setVisibleBossHp true"}));
+    EXPECT_TRUE(VxInputSystem::Instance()->IsActive()) << "the touch input is on";
     EXPECT_TRUE(Hunter()->Stats()->m_tickEnabled);
     EXPECT_TRUE(Spot()->m_isCreateDungeonMonster);
     EXPECT_EQ(Hunter()->m_nextState, VxUnitState::SPAWN);
@@ -86,7 +87,8 @@ TEST_F(GatewayModeTest, PlaySwitchesTheRunOnAndItsExitSwitchesItOff) {
     window.clear();
     modes->SetNextState(State::FAIL);
     modes->Tick();
-    EXPECT_EQ(window, (Lines{"setInputActive false", "setPlaying false"}));
+    EXPECT_EQ(window, (Lines{"setPlaying false"}));
+    EXPECT_FALSE(VxInputSystem::Instance()->IsActive()) << "the touch input is off";
     EXPECT_FALSE(Hunter()->Stats()->m_tickEnabled);
 }
 

@@ -116,7 +116,6 @@ protected:
         l.screenFadeOut = [this] { return Fade("fadeOut"); };
         l.screenFadeIn = [this] { return Fade("fadeIn"); };
         VxAgentSpot::Links() = {};
-        VxAgentSpot::Links().bossAppeared = [this] { stage->ApearBossMonster(); };
     }
     void TearDown() override {
         VxStageMode::Requests() = VxStageMode::NetRequests();

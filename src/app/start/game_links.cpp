@@ -8,18 +8,13 @@
 
 #include "actors/actor_manager.h"
 #include "managers/arena_manager.h"
-#include "actors/hunter_actor.h"
 #include "actors/item_actor.h"
 #include "actors/missile.h"
 #include "actors/monster_actor.h"
 #include "actors/monster_links.h"
-#include "core/base/app_control.h"
 #include "core/base/scene_manager.h"
 #include "core/base/setting_manager.h"
-#include "core/base/title_control.h"
-#include "managers/achievement_manager.h"
 #include "managers/guardian_bridge_manager.h"
-#include "managers/shop_manager.h"
 #include "app/scenes/create_scene.h"
 #include "app/scenes/dungeon_scenes.h"
 #include "app/scenes/master_scene.h"
@@ -29,18 +24,11 @@
 #include "app/scenes/title_scene.h"
 #include "app/scenes/world_boss_scene.h"
 #include "app/start/game_app_links.h"
-#include "guide/ads_system.h"
 #include "ui/windows/event_shop_window.h"
-#include "ui/cells/cell_gamble_button.h"
-#include "ui/cells/cell_product.h"
-#include "ui/main/master_shop_tab.h"
 #include "ui/windows/chatting_window.h"
 #include "app/start/game_services.h"
 #include "combat/monster_stats.h"
-#include "data/lang/lang_mgr.h"
-#include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
-#include "engine/application.h"
 #include "guide/chatting_system.h"
 #include "guide/indicator.h"
 #include "guide/input_system.h"
@@ -76,7 +64,6 @@
 #include "ui/main/master_window.h"
 #include "ui/windows/dungeon_play_window.h"
 #include "ui/windows/auto_hunt_window.h"
-#include "ui/windows/ban_window.h"
 #include "ui/windows/guardian_bridge_info_window.h"
 #include "ui/windows/guardian_bridge_rank_reward_info_window.h"
 #include "ui/windows/guardian_bridge_window.h"
@@ -133,23 +120,10 @@ VxGameInfoLinks GameInfoLinks() {
     links.requestBattlePassReward = [](std::int32_t passId, std::uint64_t passUid, std::int32_t line) {
         if (VxNet* net = VxNet::Instance()) net->REQ_BATTLE_PASS_REWARD(passId, passUid, line);
     };
-    // The running managers; the achievement, stored-value, tutorial and new-mark systems are made on
-    // first use.
+    // The running mode manager; the stored-value, tutorial and new-mark systems are made on first use.
     links.currentGameMode = [] {
         return VxGameModeManager::Exists() ? VxGameModeManager::Instance()->GetCurrentModeType()
                                            : VxGameModeType::NONE;
-    };
-    links.achieveProgress = [](VxAchievementKind kind) -> const VxAchieveNetInfo* {
-        VxAchievementManager* achievements = VxAchievementManager::Instance();
-        return achievements ? achievements->GetAchieveInfo(kind) : nullptr;
-    };
-    links.tickAchievementEvents = [](float dt) {
-        if (VxAchievementManager* achievements = VxAchievementManager::Instance())
-            achievements->TickRemainTime(static_cast<double>(dt));
-    };
-    links.hunterStats = []() -> VxUnitStats* {
-        VxHunterActor* hunter = VxActorManager::Exists() ? VxActorManager::Instance()->MyActor() : nullptr;
-        return hunter ? hunter->Stats() : nullptr;
     };
     links.storedAdRemainTime = [] {
         VxIOSystem* io = VxIOSystem::Instance();
@@ -285,48 +259,6 @@ VxStageModeLinks StageModeLinks() {
     return links;
 }
 
-// The running mode as the main window's give-up and boss call see it.
-VxGameMode* RunningMode() {
-    VxGameModeManager* modes = VxGameModeManager::IfExists();
-    return modes ? modes->CurrentMode() : nullptr;
-}
-
-VxMasterWindowModeLinks MasterWindowModeLinks() {
-    VxMasterWindowModeLinks links;
-    links.canGiveUp = [] {
-        const VxGameMode* mode = RunningMode();
-        if (!mode) return false;
-        const VxGameModeState state = mode->CurrentState();
-        return state == VxGameModeState::READY || state == VxGameModeState::PLAY;
-    };
-    links.giveUp = [] {
-        if (VxGameMode* mode = RunningMode()) mode->SetNextState(VxGameModeState::GIVE_UP);
-    };
-    links.canCallBoss = [] {
-        VxGameModeManager* modes = VxGameModeManager::IfExists();
-        const VxStageMode* stage = modes ? modes->StageMode() : nullptr;
-        if (!stage || RunningMode() != stage) return false;
-        if (stage->IsCreatedBossMonster() || stage->CurrentState() != VxGameModeState::PLAY) return false;
-        if (!modes->GetStageBossMonsterInfo()) return false;
-        const VxMapManager* maps = VxMapManager::IfExists();
-        const VxAgentSpot* spot = maps ? maps->AgentSpot() : nullptr;
-        const VxActorManager* actors = VxActorManager::IfExists();
-        return !(spot && spot->IsClear() && actors && actors->IsAllDieByTeamIdx(VxStageMode::ENEMY_TEAM));
-    };
-    links.callBoss = [] {
-        VxGameModeManager* modes = VxGameModeManager::IfExists();
-        if (VxStageMode* stage = modes ? modes->StageMode() : nullptr) stage->ResetSaveStage();
-        VxMapManager* maps = VxMapManager::IfExists();
-        if (VxAgentSpot* spot = maps ? maps->AgentSpot() : nullptr) spot->CreateBossMonster();
-    };
-    links.isBossCreated = [] {
-        VxGameModeManager* modes = VxGameModeManager::IfExists();
-        const VxStageMode* stage = modes ? modes->StageMode() : nullptr;
-        return stage && stage->IsCreatedBossMonster();
-    };
-    return links;
-}
-
 // Each hand-over opens the order popup window when it is not open, then addresses the one the window
 // manager holds.
 VxOrderPopupWindow* EnsureOrderPopupWindow() {
@@ -354,33 +286,12 @@ VxOrderPopupLinks OrderPopupLinks() {
     return links;
 }
 
-// The network client's notices, delivered to the window manager, the application, the scenes, the
-// sign-in services and the developer log.
+// The network client's notices for the window manager, the sign-in services and the developer log.
 class VxGameNetNotices final : public VxNetNotice::Observer {
 public:
     void OnBox(const VxNetNotice::Box& box) override {
         if (VxGui* gui = VxGui::Instance())
             gui->ShowMessageBox(box.type, box.caption, box.message, ToClick(box.onOk), ToClick(box.onCancel));
-    }
-    void OnQuit() override {
-        if (VxAppControl* app = VxAppControl::Current()) {
-            app->Quit();
-            return;
-        }
-        engine::Application::Quit();  // no application object (tools): quit all the same
-    }
-    void OnAppUpdate() override {
-        if (VxAppControl* app = VxAppControl::Current()) {
-            app->AppUpdate();
-            return;
-        }
-        engine::Application::OpenURL(VxGameConstants::STORE_PAGE());
-        engine::Application::Quit();
-    }
-    void OnTitleState(VxTitleState state) override {
-        VxSceneManager* scenes = VxSceneManager::Instance();
-        if (VxTitleControl* title = scenes ? scenes->GetCurrentSceneAs<VxTitleControl>() : nullptr)
-            title->SetNextSate(state);
     }
     void OnAgreementWindow() override {
         if (VxGui* gui = VxGui::Instance()) gui->CreateAgreementWindow();
@@ -411,9 +322,6 @@ public:
     void OnSimpleMessage(const std::string& caption, const std::string& message) override {
         if (VxOrderPopupSystem* popups = VxOrderPopupSystem::Instance())
             popups->AddSimpleMessage(caption, message, true);
-    }
-    void OnChangeScene(VxSceneType scene) override {
-        if (VxSceneManager* scenes = VxSceneManager::Instance()) scenes->ChangeScene(scene);
     }
     void OnLog(std::string_view line, int kind) override {
         if (VxLogSystem* log = VxLogSystem::Instance()) log->Log(line, kind);
@@ -469,9 +377,6 @@ VxModeWindowLinks ModeWindowLinks() {
     };
     links.tickMainSkillCells = [] {
         if (VxMasterWindow* master = MasterWindow()) master->TickMainSkillSlot();
-    };
-    links.setInputActive = [](bool on) {
-        if (VxInputSystem* input = VxInputSystem::Instance()) input->SetActive(on);
     };
     links.setBossHp = [](const VxUnitStats& boss) {
         if (VxMasterWindow* master = MasterWindow()) master->SetBossHp(dynamic_cast<const VxMonsterStats*>(&boss));
@@ -586,17 +491,8 @@ void VxInstallGameLinks() {
         VxGui* gui = VxGui::IfExists();
         return gui ? gui->Joystick() : nullptr;
     };
-    VxChattingSystem::Links().text = [](int id) {
-        const VxLangMgr* lang = VxLangMgr::IfExists();
-        return lang ? lang->GetText(id) : std::string();
-    };
-    VxBanWindow::Links().banTable = [] {
-        const VxChattingSystem* chat = VxChattingSystem::Instance();
-        return chat ? chat->BanTable() : VxBanWindow::BanTable{};
-    };
     VxGameModeManager::Links() = GameModeLinks();
     VxStageMode::Links() = StageModeLinks();
-    VxMasterWindow::ModeLinks() = MasterWindowModeLinks();
     VxAgentSpot::Links().updateDevBalance = [] {
         if (VxMasterWindow* master = MasterWindow()) master->UpdateDevBalance();
     };
@@ -611,10 +507,6 @@ void VxInstallGameLinks() {
         boss.DoKillTime = [](float seconds) {
             if (VxMasterWindow* window = MasterWindow()) window->SetBossKillAttackTime(seconds);
         };
-    };
-    VxAgentSpot::Links().bossAppeared = [] {
-        VxGameModeManager* modes = VxGameModeManager::IfExists();
-        if (VxStageMode* stage = modes ? modes->StageMode() : nullptr) stage->ApearBossMonster();
     };
     VxModeWindowLinks::Installed() = ModeWindowLinks();
     // The world-boss window's score and time, the development damage reset.
@@ -663,30 +555,6 @@ void VxInstallGameLinks() {
     };
     VxMonsterLinks::Installed().setLastDamage = [](double damage) {
         if (VxMasterWindow* master = MasterWindow()) master->SetLastDamage(damage);
-    };
-
-    // The shop tab's product pages: the shop manager's on-sale list, each product a product cell.
-    VxMasterShopTab::Links().sellingIndexes = [] {
-        const VxShopManager* shop = VxShopManager::Instance();
-        return shop ? std::vector<int>(shop->SellingShopIndexs().begin(), shop->SellingShopIndexs().end())
-                    : std::vector<int>{};
-    };
-    VxMasterShopTab::Links().fill = [](engine::GameObject& cell, const VxShopData* row, const VxShopRotationData* rotation) {
-        VxCellProduct* product = cell.GetComponent<VxCellProduct>();
-        if (!product) product = cell.AddComponent<VxCellProduct>();
-        product->Init();
-        if (row)
-            product->SetShopData(*row);
-        else if (rotation)
-            product->SetShopRatationData(*rotation);
-    };
-
-    // The draw buttons' advertisement draws play through the advertisement system.
-    VxCellGambleButton::ShowAdLink() = [](std::function<void()> onReward) {
-        VxAdsSystem* ads = VxAdsSystem::Instance();
-        if (!ads) return false;
-        ads->ShowAd(VxAdCallback{std::move(onReward), {}});
-        return true;
     };
 
     static VxGameNetNotices notices;

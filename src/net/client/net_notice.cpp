@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "core/base/app_control.h"
+#include "core/base/scene_manager.h"
 #include "data/lang/lang_mgr.h"
+#include "data/reader/constants.h"
+#include "engine/application.h"
 #include "engine/log.h"
 
 namespace {
@@ -56,7 +60,15 @@ void VxNetNotice::ShowKickBox(std::int32_t kickCode) {
 }
 
 void VxNetNotice::Quit() {
-    if (Observer* target = Target("Quit")) target->OnQuit();
+    if (g_observer) {
+        g_observer->OnQuit();
+        return;
+    }
+    if (VxAppControl* app = VxAppControl::Current()) {
+        app->Quit();
+        return;
+    }
+    engine::Application::Quit();  // no application object (tools): quit all the same
 }
 
 void VxNetNotice::ShowSimpleMessage(const std::string& message) {
@@ -64,11 +76,26 @@ void VxNetNotice::ShowSimpleMessage(const std::string& message) {
 }
 
 void VxNetNotice::AppUpdate() {
-    if (Observer* target = Target("AppUpdate")) target->OnAppUpdate();
+    if (g_observer) {
+        g_observer->OnAppUpdate();
+        return;
+    }
+    if (VxAppControl* app = VxAppControl::Current()) {
+        app->AppUpdate();
+        return;
+    }
+    engine::Application::OpenURL(VxGameConstants::STORE_PAGE());
+    engine::Application::Quit();
 }
 
 void VxNetNotice::SetTitleState(VxTitleState state) {
-    if (Observer* target = Target("SetTitleState")) target->OnTitleState(state);
+    if (g_observer) {
+        g_observer->OnTitleState(state);
+        return;
+    }
+    VxSceneManager* scenes = VxSceneManager::Instance();
+    if (VxTitleControl* title = scenes ? scenes->GetCurrentSceneAs<VxTitleControl>() : nullptr)
+        title->SetNextSate(state);
 }
 
 void VxNetNotice::OpenAgreementWindow() {
@@ -99,5 +126,9 @@ void VxNetNotice::Log(std::string_view line, int kind) {
 }
 
 void VxNetNotice::ChangeScene(VxSceneType scene) {
-    if (Observer* target = Target("ChangeScene")) target->OnChangeScene(scene);
+    if (g_observer) {
+        g_observer->OnChangeScene(scene);
+        return;
+    }
+    if (VxSceneManager* scenes = VxSceneManager::Instance()) scenes->ChangeScene(scene);
 }

@@ -8,10 +8,11 @@
 //   the back key: the action is passed as the box's cancel callback too, so the box can never be
 //   dismissed into a client that can do nothing.
 // - The forced update opens the store page once, then quits.
-// - The notices reach their real owners (the window manager, the application, the sign-in services,
-//   the developer log) through links the game's component list installs (SetLinks). An observer
-//   (tests, tools) receives every notice instead of them. With neither set, a notice is logged as an
-//   error and goes nowhere.
+// - Quitting, the forced update, the title scene's state and the scene changes call the application
+//   and the scene manager. The other notices reach their owners above this layer (the window manager,
+//   the sign-in services, the developer log) through links the game's component list installs
+//   (SetLinks). An observer (tests, tools) receives every notice instead. With neither set, a notice
+//   for the links is logged as an error and goes nowhere.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -41,9 +42,10 @@ public:
     public:
         virtual ~Observer() = default;
         virtual void OnBox(const Box& box) = 0;
-        virtual void OnQuit() = 0;
-        virtual void OnAppUpdate() = 0;
-        virtual void OnTitleState(VxTitleState state) = 0;
+        // The four called directly when no observer is set (an observer only).
+        virtual void OnQuit() {}
+        virtual void OnAppUpdate() {}
+        virtual void OnTitleState(VxTitleState state) { (void)state; }
         virtual void OnAgreementWindow() = 0;
         virtual void OnServerCheckWindow(double minutes) = 0;
         virtual void OnTitleVersionRefresh() = 0;

@@ -1,11 +1,14 @@
 #include "ui/cells/cell_gamble_button.h"
 
+#include <utility>
+
 #include "core/util/string_format.h"
 #include "core/util/util.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "engine/log.h"
+#include "guide/ads_system.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/game_records.h"
@@ -145,12 +148,14 @@ void VxCellGambleButton::OnClickGamble() {
         Send();
         return;
     }
-    if (!ShowAdLink()) {
+    VxAdsSystem* ads = VxAdsSystem::Instance();
+    if (!ads) {
         engine::Log::Error("a rewarded advertisement draw with no advertisement service: nothing sent");
         return;
     }
     const std::int32_t count = m_count;
-    ShowAdLink()([kind, count] {
+    auto send = [kind, count] {
         if (VxNet* net = VxNet::Instance()) net->REQ_GAMBLE(static_cast<std::uint32_t>(kind), count);
-    });
+    };
+    ads->ShowAd(VxAdCallback{std::move(send), {}});
 }

@@ -4,11 +4,11 @@
 // checks the cool-down, the daily limit and the currency, then sends the draw.
 //
 // Decisions:
-// - The advertisement itself is shown through ShowAdLink (the advertisement service installs it); with
-//   no advertisement service the press logs an error and sends nothing, so a draw is never given away.
+// - The advertisement itself is shown by the advertisement system (VxAdsSystem), and only its reward
+//   sends the draw; with no advertisement system the press logs an error and sends nothing, so a draw
+//   is never given away.
 // - The advertisement draw record's used count is the record's third value.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "core/util/behaviour.h"
@@ -29,13 +29,6 @@ public:
     static constexpr int TEXT_LIMIT = 59;
     static constexpr int TEXT_NO_COST = 32;
     static constexpr int TEXT_CAPTION = 6;
-
-    // Shows a rewarded advertisement; onReward runs when it reports its reward. false: none could be shown.
-    using ShowAd = std::function<bool(std::function<void()> onReward)>;
-    static ShowAd& ShowAdLink() {
-        static ShowAd link;
-        return link;
-    }
 
     // The advertisement draws: WEAPON_AD, RING_AD, HOLY_AD and SKILL_AD (the holy level 2 and 3
     // advertisement kinds are paid draws).

@@ -5,15 +5,12 @@
 // one VxMasterShopTab; its operations are the window's (master_window_shop.cpp).
 //
 // Decisions:
-// - The shop's on-sale list and the filling of a product cell come from the shop (ProductLinks); with
-//   no shop installed a product page shows an empty list.
+// - A product page lists the shop manager's on-sale indexes, each in a product cell (VxCellProduct).
 // - The page shown first is the draw page; opening the tab on it shows the page at once, since a
 //   shop-enter request for the draw page sends nothing.
 #include <array>
-#include <functional>
 #include <map>
 #include <string_view>
-#include <vector>
 
 #include "data/kinds/main_window_pages.h"
 #include "data/tables/shop_tables.h"
@@ -32,9 +29,7 @@ class Toggle;
 
 class VxCellGambleButton;
 class VxGambleDetailData;
-class VxShopData;
 class VxShopGambleData;
-class VxShopRotationData;
 
 struct VxMasterShopTab {
     static constexpr std::string_view CATEGORY_CELL = "gui/cell_shop_category_new";
@@ -50,18 +45,6 @@ struct VxMasterShopTab {
                                                             VxShopCategory::PACKAGE,    VxShopCategory::CONSUMABLE,
                                                             VxShopCategory::ROTATION,   VxShopCategory::MILEAGE};
     static constexpr std::array<std::string_view, 3> ICONS = {"1_weapon_1", "ring_1", "skill_book_1"};
-
-    // What the shop gives the tab.
-    struct ProductLinks {
-        // The shop indexes on sale, in list order.
-        std::function<std::vector<int>()> sellingIndexes;
-        // Fills a cloned product cell with its row (exactly one of the two rows is set).
-        std::function<void(engine::GameObject& cell, const VxShopData* row, const VxShopRotationData* rotation)> fill;
-    };
-    static ProductLinks& Links() {
-        static ProductLinks links;
-        return links;
-    }
     // The page title text of a shop type.
     static int PageTitle(VxShopCategory type);
 

@@ -66,6 +66,7 @@
 #include "model/item_info.h"
 #include "model/my.h"
 #include "model/option_effect.h"
+#include "modes/game_mode_manager.h"
 #include "net/client/net.h"
 
 bool VxMasterWindow::IsVisibleItemPopup() const {
@@ -142,11 +143,6 @@ VxNet* Net() {
 }
 
 }  // namespace
-
-VxMasterWindowModeLinks& VxMasterWindow::ModeLinks() {
-    static VxMasterWindowModeLinks links;
-    return links;
-}
 
 bool VxMasterWindow::Init() {
     VxWindow::Init();
@@ -966,22 +962,18 @@ engine::Routine VxMasterWindow::CoHideWarning() {
 }
 
 void VxMasterWindow::OnClickBossCall() {
-    const VxMasterWindowModeLinks& links = ModeLinks();
-    if (!links.canCallBoss) {
-        engine::Log::Error("VxMasterWindow: the stage mode's boss call is not installed (canCallBoss)");
-        return;
-    }
-    if (!links.canCallBoss()) return;
+    VxGameModeManager* modes = VxGameModeManager::IfExists();
+    if (!modes || !modes->CanCallStageBoss()) return;
     if (VxCharacterInfo* character = Character()) character->ResetStageClearCount();
     if (VxActorManager::Exists()) VxActorManager::Instance()->RemoveAllMinion();
     SetBossCallButtonState(VxMenuButtonState::APPEAR);
-    if (links.callBoss) links.callBoss();
+    modes->CallStageBoss();
 }
 
 void VxMasterWindow::OnClickPortal() {
     if (m_dungeonType != VxDungeonType::STAGE) return;
-    const VxMasterWindowModeLinks& links = ModeLinks();
-    if (links.isBossCreated && links.isBossCreated()) {
+    const VxGameModeManager* modes = VxGameModeManager::IfExists();
+    if (modes && modes->IsStageBossCreated()) {
         VxShowTextBox(VxMessageBoxType::OK, TEXT_PORTAL_BOSS_OUT);
         return;
     }
@@ -989,13 +981,9 @@ void VxMasterWindow::OnClickPortal() {
 }
 
 void VxMasterWindow::OnClickGiveUp() {
-    const VxMasterWindowModeLinks& links = ModeLinks();
-    if (!links.canGiveUp) {
-        engine::Log::Error("VxMasterWindow: the running mode's give-up is not installed (canGiveUp)");
-        return;
-    }
-    if (!links.canGiveUp()) return;
-    if (links.giveUp) links.giveUp();
+    VxGameModeManager* modes = VxGameModeManager::IfExists();
+    if (!modes || !modes->CanGiveUpRunningMode()) return;
+    modes->GiveUpRunningMode();
     SetShown(m_btnGiveUp, false);
     SendGiveUpLeave(m_dungeonType);
 }

@@ -77,23 +77,6 @@ class Tween;
         X(MENU_SHOP, 6) X(MAX, 7)
 ENGINE_ENUM(VxMenuCategory, std::int32_t, VX_MENU_CATEGORIES)
 
-
-// What the main window needs of the running game mode (the stage and dungeon modes install it). A
-// give-up or boss call without its check installed is logged as an error and does nothing.
-struct VxMasterWindowModeLinks {
-    // The running mode accepts a give-up now (it is in READY or PLAY); false without a mode.
-    std::function<bool()> canGiveUp;
-    // Asks the running mode for its GIVE_UP state.
-    std::function<void()> giveUp;
-    // The stage mode may call its boss now: no boss created yet, in PLAY, the server's boss record
-    // held, and the spawn spot not cleared with every enemy dead.
-    std::function<bool()> canCallBoss;
-    // Resets the stage mode's saved stage and makes the spawn spot create the boss.
-    std::function<void()> callBoss;
-    // The stage mode has created its boss.
-    std::function<bool()> isBossCreated;
-};
-
 #if VX_DEVELOPMENT_TOOLS
 class VxDevDamagePrint;
 #endif
@@ -146,8 +129,6 @@ public:
     static constexpr int TEXT_EVENT_SHOP_CLOSED = 245;
     static constexpr int TEXT_POWER_SAVING_ASK = 246;
     static constexpr std::array<int, 5> TEXT_DEV_STATS = {183, 184, 185, 186, 187};
-
-    static VxMasterWindowModeLinks& ModeLinks();
 
     bool Init() override;
     void Release() override;

@@ -14,8 +14,10 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll.h"
 #include "engine/ui/sprite.h"
+#include "managers/shop_manager.h"
 #include "net/client/net.h"
 #include "ui/cells/cell_gamble_button.h"
+#include "ui/cells/cell_product.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/ui_sound.h"
 #include "ui/main/master_window.h"
@@ -155,9 +157,9 @@ void VxMasterWindow::SetShopCategory(VxShopCategory category, bool resetScroll) 
     VxUtil::DestroyChildren(grid);
     VxDataManager* data = VxDataManager::Instance();
     VxResourceManager* resources = VxResourceManager::Instance();
-    const VxMasterShopTab::ProductLinks& links = VxMasterShopTab::Links();
-    const std::vector<int> selling = links.sellingIndexes ? links.sellingIndexes() : std::vector<int>{};
-    for (int index : selling) {
+    const VxShopManager* shop = VxShopManager::Instance();
+    const std::vector<std::int32_t> selling = shop ? shop->SellingShopIndexs() : std::vector<std::int32_t>{};
+    for (std::int32_t index : selling) {
         if (!grid || !data || !resources) break;
         const VxShopRotationData* rotation = nullptr;
         const VxShopData* row = nullptr;
@@ -173,7 +175,13 @@ void VxMasterWindow::SetShopCategory(VxShopCategory category, bool resetScroll) 
         VxUtil::AttachChild(grid, cell);
         if (row && row->m_idx == VxMasterShopTab::TUTORIAL_AD_PRODUCT)
             cell->SetName(std::string(VxMasterShopTab::TUTORIAL_AD_NAME));
-        if (links.fill) links.fill(*cell, row, rotation);
+        VxCellProduct* product = cell->GetComponent<VxCellProduct>();
+        if (!product) product = cell->AddComponent<VxCellProduct>();
+        product->Init();
+        if (row)
+            product->SetShopData(*row);
+        else if (rotation)
+            product->SetShopRatationData(*rotation);
     }
     if (resetScroll && view)
         if (auto* scroll = view->GetComponent<engine::ui::ScrollView>()) scroll->ResetPosition();

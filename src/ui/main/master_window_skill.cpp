@@ -34,6 +34,7 @@
 #include "model/item_info.h"
 #include "model/my.h"
 #include "model/slot_preset.h"
+#include "modes/game_mode_manager.h"
 #include "net/client/net.h"
 #include "ui/cells/cell_item_recipe.h"
 #include "ui/framework/gui.h"
@@ -65,8 +66,8 @@ void SimpleMessage(int text) {
 }
 
 bool BossCreated() {
-    const auto& check = VxMasterWindow::ModeLinks().isBossCreated;
-    return check && check();
+    const VxGameModeManager* modes = VxGameModeManager::IfExists();
+    return modes && modes->IsStageBossCreated();
 }
 
 // The owned amount of the material an ITEM_ENCHANT cost entry names.

@@ -2,17 +2,12 @@
 
 #include "core/base/resource_manager.h"
 #include "core/util/util.h"
-#include "engine/log.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/markup.h"
+#include "guide/chatting_system.h"
 #include "net/client/net.h"
 #include "ui/windows/window_clicks.h"
-
-VxBanWindow::LinkHooks& VxBanWindow::Links() {
-    static LinkHooks links;
-    return links;
-}
 
 bool VxBanWindow::Init() {
     VxWindow::Init();
@@ -24,11 +19,8 @@ void VxBanWindow::UpdateWindow() {
     engine::GameObject* grid = m_grid.get();
     if (!grid) return;
     VxUtil::DestroyChildren(grid);
-    BanTable table;
-    if (Links().banTable)
-        table = Links().banTable();
-    else
-        engine::Log::Warning("VxBanWindow: the blocked-user list is not installed (banTable)");
+    const VxChattingSystem* chat = VxChattingSystem::Instance();
+    const BanTable table = chat ? chat->BanTable() : BanTable{};
     for (const auto& [id, nickname] : table) {
         engine::GameObject* cell = VxResourceManager::Instance()->GetClone(CELL_BAN);
         if (!cell) break;

@@ -3,11 +3,9 @@
 // release button named with the user id; releasing asks the server to unblock that user.
 //
 // Decisions:
-// - The blocked users come from Links().banTable (the chat state installs it); without it the list
-//   is empty and the refresh warns that it is unlinked.
+// - The blocked users are the chat state's ban table (VxChattingSystem).
 // - A nickname is another player's text: its colour tags are shown literally.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,12 +20,6 @@ class VxBanWindow : public VxWindow {
 public:
     static constexpr std::string_view CELL_BAN = "gui/cell_ban";
     using BanTable = std::map<std::uint64_t, std::string>;
-
-    struct LinkHooks {
-        // The blocked users: user id to nickname.
-        std::function<BanTable()> banTable;
-    };
-    static LinkHooks& Links();
 
     bool Init() override;
     void UpdateWindow() override;

@@ -36,7 +36,6 @@
 #include "presentation/camera_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
-#include "ui/windows/ban_window.h"
 
 namespace {
 
@@ -59,14 +58,11 @@ TEST_F(GameLinksTest, TheComponentListInstallsEveryLink) {
     EXPECT_TRUE(game.requestAchieveEventReward);
     EXPECT_TRUE(game.requestBattlePassReward);
     EXPECT_TRUE(game.sendOptionChange);
-    EXPECT_TRUE(game.achieveProgress);
     EXPECT_TRUE(game.currentGameMode);
-    EXPECT_TRUE(game.tickAchievementEvents);
     EXPECT_TRUE(game.storedAdRemainTime);
     EXPECT_TRUE(game.saveAdWatchTime);
     EXPECT_TRUE(game.isTutorialComplete);
     EXPECT_TRUE(game.markNewItem);
-    EXPECT_TRUE(game.hunterStats);
     EXPECT_TRUE(game.createStaminaUseWindow);
     EXPECT_TRUE(game.setPowerSavingView);
     EXPECT_TRUE(game.showPowerSavingWindow);
@@ -89,17 +85,10 @@ TEST_F(GameLinksTest, TheComponentListInstallsEveryLink) {
     EXPECT_TRUE(VxOrderPopupSystem::Links().addGmMessage);
     EXPECT_TRUE(VxIndicator::Links().setActiveIndicator);
     EXPECT_TRUE(VxInputSystem::Links().inputWindow);
-    EXPECT_TRUE(VxChattingSystem::Links().text);
     EXPECT_TRUE(VxChattingSystem::Links().updateSimpleChatting);
     EXPECT_TRUE(VxMonsterLinks::Installed().setSkillAccumDamage);
     EXPECT_TRUE(VxMonsterLinks::Installed().setDevAccumHitCount);
     EXPECT_TRUE(VxMonsterLinks::Installed().setLastDamage);
-    ASSERT_TRUE(VxBanWindow::Links().banTable);
-    // The ban window lists the chat state's blocked users.
-    VxChattingSystem* chat = VxChattingSystem::Instance();
-    ASSERT_NE(chat, nullptr);
-    chat->AddBanNick(0x1'0000'0001ULL, "blocked");
-    EXPECT_EQ(VxBanWindow::Links().banTable(), (VxBanWindow::BanTable{{0x1'0000'0001ULL, "blocked"}}));
 
     EXPECT_TRUE(VxGameModeManager::Links().setBossBarRate);
     EXPECT_TRUE(VxGameModeManager::Links().setHuntCount);
@@ -110,7 +99,6 @@ TEST_F(GameLinksTest, TheComponentListInstallsEveryLink) {
     EXPECT_TRUE(VxStageMode::Links().closeAutoHuntWindow);
     EXPECT_TRUE(VxStageMode::Links().screenFadeOut);
     EXPECT_TRUE(VxStageMode::Links().screenFadeIn);
-    EXPECT_TRUE(VxAgentSpot::Links().bossAppeared);
 
     EXPECT_NE(dynamic_cast<VxHostHandlers*>(VxNet::Links().gameHandler), nullptr);
     EXPECT_TRUE(VxNet::Links().turnOffAutoBoss);
@@ -178,7 +166,7 @@ TEST_F(GameLinksTest, TheMissilesGenerationPointComesFromTheMapsSpot) {
     EXPECT_EQ(gen->z, 0.0f);
 }
 
-TEST_F(GameLinksTest, TheStageLinksReachTheMainWindowAndTheStageMode) {
+TEST_F(GameLinksTest, TheStageLinksReachTheMainWindow) {
     const VxStageModeLinks& links = VxStageMode::Links();
     EXPECT_FALSE(links.isAutoBoss()) << "no main window: off";
     links.setAutoBoss(true);  // skipped without the window
@@ -195,39 +183,6 @@ TEST_F(GameLinksTest, TheStageLinksReachTheMainWindowAndTheStageMode) {
     EXPECT_TRUE(links.isAutoBoss());
     links.setAutoBoss(false);
     EXPECT_FALSE(master->IsAutoBoss());
-
-    VxGameModeManager* modes = VxGameModeManager::Instance();
-    ASSERT_TRUE(modes->Init());
-    VxStageMode* stage = modes->StageMode();
-    ASSERT_NE(stage, nullptr);
-    ASSERT_FALSE(stage->IsCreatedBossMonster());
-    VxAgentSpot::Links().bossAppeared();
-    EXPECT_TRUE(stage->IsCreatedBossMonster());
-}
-
-TEST_F(GameLinksTest, TheMainWindowsGiveUpAndBossCallFollowTheRunningMode) {
-    const VxMasterWindowModeLinks& links = VxMasterWindow::ModeLinks();
-    ASSERT_TRUE(links.canGiveUp && links.giveUp && links.canCallBoss && links.callBoss && links.isBossCreated);
-    EXPECT_FALSE(links.canGiveUp()) << "no mode manager";
-    EXPECT_FALSE(links.canCallBoss());
-    EXPECT_FALSE(links.isBossCreated());
-    links.giveUp();  // nothing to ask
-
-    VxGameModeManager* modes = VxGameModeManager::Instance();
-    ASSERT_TRUE(modes->Init());
-    EXPECT_FALSE(links.canGiveUp()) << "the empty mode in NONE";
-    modes->SetNextState(VxGameModeState::READY, true);
-    modes->Tick();
-    EXPECT_TRUE(links.canGiveUp()) << "READY";
-    EXPECT_FALSE(links.canCallBoss()) << "the running mode is not the stage";
-    links.giveUp();
-    modes->Tick();
-    ASSERT_NE(modes->CurrentMode(), nullptr);
-    EXPECT_EQ(modes->CurrentMode()->CurrentState(), VxGameModeState::GIVE_UP);
-    EXPECT_FALSE(links.canGiveUp()) << "a run given up is not given up twice";
-
-    VxAgentSpot::Links().bossAppeared();
-    EXPECT_TRUE(links.isBossCreated());
 }
 
 TEST_F(GameLinksTest, ACoreLinkWithoutInstalledLinksLogsItsName) {

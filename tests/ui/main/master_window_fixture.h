@@ -34,10 +34,6 @@ public:
         master = gui->MasterWindow();
         ASSERT_NE(master, nullptr);
     }
-    void TearDown() override {
-        VxMasterWindow::ModeLinks() = {};
-        WindowTest::TearDown();
-    }
     const VxItemData* Row(std::int32_t code, const std::string& name, const std::string& icon = "") {
         VxItemData* row = vx_test::AddItemRow(*dm, code, name);
         row->IconName = icon;

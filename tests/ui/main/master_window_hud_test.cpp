@@ -22,6 +22,10 @@
 #include "../../support/own_hunter.h"
 #include "master_window_fixture.h"
 #include "model/game_info.h"
+#include "modes/agent_spot.h"
+#include "modes/game_mode_manager.h"
+#include "modes/map_manager.h"
+#include "modes/stage_mode.h"
 #include "net/client/host_transactions.h"
 #include "wire/messages/battle_result.h"
 #include "ui/main/cell_skill_slot.h"
@@ -195,21 +199,23 @@ TEST_F(MasterWindowHudTest, GiveUpIsAcceptedOnlyWhileTheModeIsInReadyOrPlay) {
     master->SetGameMode(VxDungeonType::STAGE);
     engine::GameObject* giveUp = Find("btn_giveup");
     ASSERT_NE(giveUp, nullptr);
-    bool accepts = false;
-    int giveUps = 0;
-    VxMasterWindow::ModeLinks().canGiveUp = [&] { return accepts; };
-    VxMasterWindow::ModeLinks().giveUp = [&] { ++giveUps; };
+    // The running mode: the mode manager's empty mode, put in each state.
+    VxGameModeManager* modes = VxGameModeManager::Instance();
+    ASSERT_TRUE(modes->Init());
+    VxGameMode* mode = modes->CurrentMode();
+    ASSERT_NE(mode, nullptr);
+    mode->ChangeUpdateImmediate(VxGameModeState::CLEAR);
     master->SetBossCallButtonState(VxMenuButtonState::APPEAR);
     master->SetIsAutoBoss(true);
 
-    master->OnClickGiveUp();  // the mode is in CLEAR or FAIL
-    EXPECT_EQ(giveUps, 0);
+    master->OnClickGiveUp();  // the mode is in CLEAR
+    EXPECT_NE(mode->NextState(), VxGameModeState::GIVE_UP);
     EXPECT_TRUE(Queued<VxTxnDungeonLeave>().empty()) << "the run's own routine reports it";
     EXPECT_TRUE(master->IsAutoBoss());
 
-    accepts = true;
+    mode->ChangeUpdateImmediate(VxGameModeState::PLAY);
     master->OnClickGiveUp();
-    EXPECT_EQ(giveUps, 1);
+    EXPECT_EQ(mode->NextState(), VxGameModeState::GIVE_UP);
     EXPECT_FALSE(giveUp->activeSelf());
     EXPECT_FALSE(master->IsAutoBoss());
     auto leave = Queued<VxTxnDungeonLeave>();
@@ -232,11 +238,10 @@ TEST_F(MasterWindowHudTest, GiveUpIsAcceptedOnlyWhileTheModeIsInReadyOrPlay) {
     master->SendGiveUpLeave(VxDungeonType::WORLD_BOSS);
     EXPECT_EQ(VxTransactionQueue::Instance().Count(), 1) << "other kinds send nothing";
 
-    VxMasterWindow::ModeLinks() = {};
+    modes->StopGameMode();
     VxTransactionQueue::Instance().ResetState();
-    ExpectError("give-up is not installed");
     master->OnClickGiveUp();
-    EXPECT_EQ(VxTransactionQueue::Instance().Count(), 0) << "no mode, no give-up";
+    EXPECT_EQ(VxTransactionQueue::Instance().Count(), 0) << "no run, no give-up";
 }
 
 TEST_F(MasterWindowHudTest, TheModeArrangesTheTopAndWritesTheCaption) {
@@ -316,25 +321,34 @@ TEST_F(MasterWindowHudTest, TheBossCallNeedsTheStageModesConsent) {
     character->m_dungeonInfo.m_stageClearCount = 4;
     master->SetGameMode(VxDungeonType::STAGE);
     ASSERT_TRUE(Shown("btn_boss_call"));
-    master->OnClickBossCall();  // the game's link: no stage mode running
-    EXPECT_EQ(character->m_dungeonInfo.m_stageClearCount, 4u);
-    VxMasterWindow::ModeLinks() = {};
-    ExpectError("boss call is not installed");
-    master->OnClickBossCall();
+    master->OnClickBossCall();  // no stage mode running
     EXPECT_EQ(character->m_dungeonInfo.m_stageClearCount, 4u);
     EXPECT_TRUE(Shown("btn_boss_call"));
 
-    bool ready = false;
-    int calls = 0;
-    VxMasterWindow::ModeLinks().canCallBoss = [&] { return ready; };
-    VxMasterWindow::ModeLinks().callBoss = [&] { ++calls; };
-    master->OnClickBossCall();  // not in PLAY, or no boss record yet
-    EXPECT_EQ(calls, 0);
+    // The stage mode running, first in READY without the server's boss record. Its own enter runs
+    // without stage rows here.
+    VxGameModeManager* modes = VxGameModeManager::Instance();
+    ASSERT_TRUE(modes->Init());
+    ExpectError("no stage row for the current stage");
+    modes->StartRoutine(modes->OnEnter(VxGameModeType::STAGE));
+    VxStageMode* stage = modes->StageMode();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_EQ(modes->CurrentMode(), stage);
+    stage->ChangeUpdateImmediate(VxGameModeState::READY);
+    master->OnClickBossCall();  // not in PLAY, and no boss record yet
+    EXPECT_FALSE(stage->IsStageReset());
     EXPECT_EQ(character->m_dungeonInfo.m_stageClearCount, 4u);
 
-    ready = true;
+    // In PLAY with the boss record (of no monster row: the spot places nothing) and monsters still
+    // to come.
+    modes->SetStageBossMonsterInfo(VxMonsterNetInfo{});
+    ExpectError("no monster row 0 for record 0");
+    stage->ChangeUpdateImmediate(VxGameModeState::PLAY);
+    VxMapManager* maps = VxMapManager::IfExists();
+    if (VxAgentSpot* spot = maps ? maps->AgentSpot() : nullptr)
+        spot->SetMonsterCount(3, VxDungeonType::DUNGEON_MAX);
     SendClick(Find("btn_boss_call"));
-    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(stage->IsStageReset()) << "the boss call asks the stage mode for a full reload";
     EXPECT_EQ(character->m_dungeonInfo.m_stageClearCount, 0u);
     EXPECT_FALSE(Shown("btn_boss_call"));
     EXPECT_TRUE(Shown("boss_appear"));
@@ -347,15 +361,17 @@ TEST_F(MasterWindowHudTest, ThePortalOpensOnlyInTheStageBeforeTheBossIsOut) {
     master->OnClickPortal();
     EXPECT_EQ(gui->PortalWindow(), nullptr) << "not in the stage";
     master->SetGameMode(VxDungeonType::STAGE);
-    bool bossOut = true;
-    VxMasterWindow::ModeLinks().isBossCreated = [&] { return bossOut; };
+    VxGameModeManager* modes = VxGameModeManager::Instance();
+    ASSERT_TRUE(modes->Init());
+    SendClick(Find("btn_portal"));
+    EXPECT_NE(gui->PortalWindow(), nullptr) << "the stage boss is not out";
+    gui->PopWindow();
+    Step();
+    ASSERT_EQ(gui->PortalWindow(), nullptr);
+    modes->StageMode()->ApearBossMonster();
     SendClick(Find("btn_portal"));
     EXPECT_EQ(gui->PortalWindow(), nullptr);
     EXPECT_NE(TopBoxMessage().find("The boss is out"), std::string::npos);
-    gui->PopWindow();
-    bossOut = false;
-    SendClick(Find("btn_portal"));
-    EXPECT_NE(gui->PortalWindow(), nullptr);
 }
 
 TEST_F(MasterWindowHudTest, TheHotTimeMarkShowsWhileAServerWideBuffRuns) {

@@ -4,6 +4,7 @@
 
 #include "core/util/util.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,14 @@
 #include "master_window_fixture.h"
 #include "data/tables/forge_tables.h"
 #include "data/tables/shop_tables.h"
+#include "engine/platform/services.h"
 #include "engine/ui/controls.h"
+#include "guide/ads_system.h"
+#include "managers/shop_manager.h"
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "ui/cells/cell_gamble_button.h"
+#include "ui/cells/cell_product.h"
 #include "ui/windows/gamble_chance_window.h"
 #include "ui/windows/gamble_fifty_result_window.h"
 #include "ui/windows/gamble_level_reward_window.h"
@@ -52,12 +57,6 @@ protected:
         SetText(VxCellGambleButton::TEXT_LIMIT, "limit");
         SetText(VxCellGambleButton::TEXT_AD_FREE, "free");
         SetText(VxCellGambleButton::TEXT_AD, "advert");
-        VxCellGambleButton::ShowAdLink() = {};
-    }
-    void TearDown() override {
-        VxCellGambleButton::ShowAdLink() = {};
-        VxMasterShopTab::Links() = {};
-        MasterWindowTest::TearDown();
     }
     void OpenDrawPage(VxMountSlotKind category = VxMountSlotKind::WEAPON) {
         master->OpenMenu(VxMenuCategory::MENU_SHOP, false);
@@ -123,23 +122,33 @@ TEST_F(ShopTabTest, ProductPagesListTheOnSaleRowsOfTheirTypeAndNameTheTutorialAd
     auto rotation = std::make_shared<VxShopRotationData>();
     rotation->m_idx = 12;
     dm->ForgeTables().m_shopRotationTable.GetOrAdd(12) = rotation;
-    std::vector<int> filled;
-    VxMasterShopTab::Links().sellingIndexes = [] { return std::vector<int>{6004, 12, 6003, 77}; };
-    VxMasterShopTab::Links().fill = [&filled](engine::GameObject&, const VxShopData* row, const VxShopRotationData* rot) {
-        filled.push_back(row ? row->m_idx : rot->m_idx);
+    VxShopManager* shop = VxShopManager::Instance();
+    ASSERT_NE(shop, nullptr);
+    for (int index : {6004, 12, 6003, 77}) shop->AddSellingShopIndex(index);
+    // The row each product cell of the page was filled with.
+    auto filled = [this] {
+        std::vector<int> out;
+        for (engine::GameObject* cell :
+             Children(VxUtil::FindChild(Find("menu_shop"), "grid_product", true))) {
+            const VxCellProduct* product = cell->GetComponent<VxCellProduct>();
+            const VxShopData* row = product ? product->ShopData() : nullptr;
+            const VxShopRotationData* rotation = product ? product->RotationData() : nullptr;
+            out.push_back(row ? row->m_idx : rotation ? rotation->m_idx : -1);
+        }
+        return out;
     };
     master->OpenMenu(VxMenuCategory::MENU_SHOP, false);
     master->SetShopCategory(VxShopCategory::AD, true);
-    EXPECT_EQ(filled, (std::vector<int>{6004, 6003}));
+    EXPECT_EQ(filled(), (std::vector<int>{6004, 6003}));
     const std::vector<engine::GameObject*> cells = Children(VxUtil::FindChild(Find("menu_shop"), "grid_product", true));
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_EQ(cells[1]->name(), "TUTORIAL_SHOP_AD");
     EXPECT_NE(cells[0]->name(), "TUTORIAL_SHOP_AD");
     EXPECT_FALSE(Shown("shop_gamble"));
 
-    filled.clear();
     master->SetShopCategory(VxShopCategory::ROTATION, false);
-    EXPECT_EQ(filled, (std::vector<int>{12})) << "in the on-sale order, skipping indexes without a rotation row";
+    EXPECT_EQ(filled(), (std::vector<int>{12}))
+        << "in the on-sale order, skipping indexes without a rotation row";
     master->SetShopCategory(VxShopCategory::MILEAGE, false);
     EXPECT_TRUE(Shown("shop_mileage"));
     EXPECT_FALSE(Shown("shop_product"));
@@ -196,27 +205,36 @@ TEST_F(ShopTabTest, ThePaidButtonRefusesAPriceAboveTheOwnedAmountAndSendsAtEqual
 TEST_F(ShopTabTest, AdvertisementButtonsHonourTheFreeFirstDrawTheLimitTheCoolDownAndTheAdvert) {
     OpenDrawPage();
     VxCellGambleButton* ad = Button(0);
-    std::vector<std::function<void()>> rewards;
-    VxCellGambleButton::ShowAdLink() = [&rewards](std::function<void()> onReward) {
-        rewards.push_back(std::move(onReward));
-        return true;
+    // The advertisement system with its first provider's ad loaded: a shown ad reports its reward a
+    // few frames later.
+    SetText(VxAdsSystem::TEXT_NOT_READY, "not ready");
+    ASSERT_TRUE(VxAdsSystem::Instance()->Init("unit-1"));
+    Step(2);
+    engine::platform::Services& platform = *engine::platform::Services::Current();
+    platform.ClearCalls();
+    auto adsShown = [&platform] {
+        const auto names = platform.CallNames();
+        return std::count_if(names.begin(), names.end(),
+                             [](const std::string& name) { return name.rfind("RewardedAd.Show", 0) == 0; });
     };
     // No first-draw record yet: free, no advert.
     Step(1);
     EXPECT_EQ(Label(&ad->gameObject(), "lab_ad_text"), "free");
     SendClick(&ad->gameObject());
     EXPECT_EQ(Draws().size(), 1u);
-    EXPECT_TRUE(rewards.empty());
+    EXPECT_EQ(adsShown(), 0);
     master->SetVisibleGambleAllButton(true);  // the answer shows the buttons again
 
     // The free draw is used: the advert is shown and only its reward sends.
     SetRecord(*character, R::FIRST_AD_SHOP_GAMBLE_WEAPON, 1);
     Step(1);
     EXPECT_EQ(Label(&ad->gameObject(), "lab_ad_text"), "advert");
+    // The ad loaded after this one finds none to show.
+    platform.settings().Set("RewardedAd.Load", engine::platform::Outcome::Failure(3, "no fill"));
     SendClick(&ad->gameObject());
-    ASSERT_EQ(rewards.size(), 1u);
+    ASSERT_EQ(adsShown(), 1);
     EXPECT_EQ(Draws().size(), 1u);
-    rewards[0]();
+    Step(3);
     ASSERT_EQ(Draws().size(), 2u);
     EXPECT_EQ(Draws()[1].m_gambleKind, static_cast<std::uint32_t>(K::GAMBLE_WEAPON_AD));
     master->SetVisibleGambleAllButton(true);
@@ -227,19 +245,19 @@ TEST_F(ShopTabTest, AdvertisementButtonsHonourTheFreeFirstDrawTheLimitTheCoolDow
     Step(1);
     EXPECT_EQ(Label(&ad->gameObject(), "lab_ad_text"), "01:30");
     SendClick(&ad->gameObject());
-    EXPECT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(adsShown(), 1);
 
     // The daily limit reached: box 59.
     SetAdRecord(*game, K::GAMBLE_WEAPON_AD, 5, 0);
     SendClick(&ad->gameObject());
     EXPECT_EQ(TopBoxMessage(), "[88745F]limit");
-    EXPECT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(adsShown(), 1);
 
-    // Without an advertisement service nothing is sent.
+    // Without an advertisement ready nothing is sent.
     SetAdRecord(*game, K::GAMBLE_WEAPON_AD, 1, 0);
-    VxCellGambleButton::ShowAdLink() = {};
-    ExpectError("no advertisement service");
     SendClick(&ad->gameObject());
+    EXPECT_EQ(adsShown(), 1);
+    EXPECT_EQ(TopBoxMessage(), "[88745F]not ready");
     EXPECT_EQ(Draws().size(), 2u);
 }
 

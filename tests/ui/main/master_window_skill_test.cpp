@@ -24,6 +24,8 @@
 #include "guide/order_popup_system.h"
 #include "master_window_fixture.h"
 #include "model/slot_preset.h"
+#include "modes/game_mode_manager.h"
+#include "modes/stage_mode.h"
 #include "net/client/host_transactions.h"
 #include "ui/cells/cell_item_recipe.h"
 #include "ui/framework/item_element.h"
@@ -114,6 +116,12 @@ public:
         Step(1);
     }
     void Click(const char* name) { SendClick(Find(name)); }
+    // The stage mode has created its boss (it stays out for the rest of the test).
+    void BossOut() {
+        VxGameModeManager* modes = VxGameModeManager::Instance();
+        ASSERT_TRUE(modes->Init());
+        modes->StageMode()->ApearBossMonster();
+    }
     engine::GameObject* Preset(int n) { return Child(Find("grid_skill_preset"), std::to_string(n).c_str()); }
     engine::GameObject* StripCell(VxSkillSlotIndex slot) {
         return Child(Find("main_skill_slot"), ToString(slot).data());
@@ -137,18 +145,15 @@ TEST_F(MasterSkillTabTest, APresetChangeIsStoredLocallyUnlessTheBossIsOutOrItIsT
     EXPECT_EQ(VxSettingManager::Instance()->SelectedSkillSlot(), 1);
     EXPECT_TRUE(messages.empty()) << "the selected preset again does nothing";
 
-    bool boss = true;
-    VxMasterWindow::ModeLinks().isBossCreated = [&boss] { return boss; };
-    SendClick(Preset(2));
-    EXPECT_EQ(messages, std::vector<std::string>{"text 260"});
-    EXPECT_EQ(VxSettingManager::Instance()->SelectedSkillSlot(), 1) << "refused during the boss fight";
-
-    boss = false;
-    messages.clear();
     SendClick(Preset(2));
     EXPECT_EQ(VxSettingManager::Instance()->SelectedSkillSlot(), 2);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(VxTransactionQueue::Instance().Transactions().empty()) << "a preset change sends nothing";
+
+    BossOut();
+    SendClick(Preset(1));
+    EXPECT_EQ(messages, std::vector<std::string>{"text 260"});
+    EXPECT_EQ(VxSettingManager::Instance()->SelectedSkillSlot(), 2) << "refused during the boss fight";
 }
 
 TEST_F(MasterSkillTabTest, TheBlockerCoversThePresetsWhileTheBossIsOut) {
@@ -177,14 +182,14 @@ TEST_F(MasterSkillTabTest, EquipGoesIntoTheFirstEmptyUsableSlotOrIsRefused) {
         {"slot 0 free", {}, false, 0, nullptr},
         {"after two others", {7, 8}, false, 2, nullptr},
         {"three usable slots full", {7, 8, 9}, false, -1, "text 262"},
-        {"boss out", {}, true, -1, "text 261"},
+        {"boss out", {}, true, -1, "text 261"},  // last: the boss stays out
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         VxTransactionQueue::Instance().ResetState();
         messages.clear();
         Presets(c.held);
-        VxMasterWindow::ModeLinks().isBossCreated = [b = c.boss] { return b; };
+        if (c.boss) BossOut();
         master->SetVisibleSkillPopup(book);
         Click("btn_equip_skil");
         auto sent = Queued<VxTxnItemMountSkill>();
@@ -220,14 +225,13 @@ TEST_F(MasterSkillTabTest, AStripTapUnequipsOrOpensTheExpansionOnTheOpenSlotOnly
     EXPECT_EQ(Queued<VxTxnItemUnmount>().size(), 1u);
     EXPECT_TRUE(messages.empty());
 
-    VxMasterWindow::ModeLinks().isBossCreated = [] { return true; };
-    SendClick(StripCell(VxSkillSlotIndex::SKILL_SLOT_1));
-    EXPECT_EQ(messages, std::vector<std::string>{"text 263"});
-    VxMasterWindow::ModeLinks().isBossCreated = {};
-    messages.clear();
     master->OpenMenu(VxMenuCategory::MENU_CHARACTER, false);
     SendClick(StripCell(VxSkillSlotIndex::SKILL_SLOT_1));
     EXPECT_EQ(messages, std::vector<std::string>{"text 264"});
+    messages.clear();
+    BossOut();
+    SendClick(StripCell(VxSkillSlotIndex::SKILL_SLOT_1));
+    EXPECT_EQ(messages, std::vector<std::string>{"text 263"}) << "before the tab";
     EXPECT_EQ(Queued<VxTxnItemUnmount>().size(), 1u);
 }
 

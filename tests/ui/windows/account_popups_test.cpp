@@ -16,6 +16,7 @@
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
+#include "guide/chatting_system.h"
 #include "guide/required_system.h"
 #include "model/game_info.h"
 #include "net/client/host_transactions.h"
@@ -250,10 +251,11 @@ TEST_F(AccountPopupsTest, ACouponIsSentWithItsLettersAndDigitsOnlyAndAnUntouched
 // ---- blocked users ----
 
 TEST_F(AccountPopupsTest, TheBanListShowsEachUserLiterallyAndReleasesById) {
-    auto saved = VxBanWindow::Links();
-    VxBanWindow::Links().banTable = [] {
-        return VxBanWindow::BanTable{{900000000001ull, "[ff0000]GM"}, {42, "hunter"}};
-    };
+    // The chat state's blocked users.
+    VxChattingSystem* chat = VxChattingSystem::Instance();
+    ASSERT_NE(chat, nullptr);
+    chat->AddBanNick(900000000001ull, "[ff0000]GM");
+    chat->AddBanNick(42, "hunter");
     gui->CreateBanWindow();
     VxBanWindow* window = gui->BanWindow();
     ASSERT_NE(window, nullptr);
@@ -270,7 +272,6 @@ TEST_F(AccountPopupsTest, TheBanListShowsEachUserLiterallyAndReleasesById) {
     const auto sent = Queued<VxTxnCommunityBlockRemove>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->RequestFor(sent[0]->Id()).m_userId, 900000000001ull);
-    VxBanWindow::Links() = saved;
 }
 
 // ---- shipped cells ----

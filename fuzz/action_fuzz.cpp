@@ -38,9 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = in.RestText();
     const engine::xml::Document doc = engine::xml::Document::Parse(text);
     VxAction action;
-    const bool ok = action.LoadDocument(doc, "action/fuzz/input", section == 0 ? 0 : section - 1, section != 0);
+    const bool ok =
+        action.LoadDocument(doc, "action/fuzz/input", section == 0 ? 0 : section - 1, section != 0);
     if (!ok) {
-        VX_FUZZ_CHECK(action.m_activeEvents.empty() && action.m_chainEvents.empty() && action.m_resources.empty());
+        VX_FUZZ_CHECK(action.m_activeEvents.empty() && action.m_chainEvents.empty() &&
+                      action.m_resources.empty());
         return 0;
     }
     CheckEvents(action, action.m_activeEvents);

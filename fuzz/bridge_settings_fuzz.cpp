@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     if (!s.Parse(in.RestText(), "test/fuzz", error)) {
         VX_FUZZ_CHECK(error.rfind("test/fuzz", 0) == 0);
-        VX_FUZZ_CHECK(s.m_level == -7 && s.m_my.m_champSkills.size() == 1 && s.m_my.m_champSkills.count("seed") == 1);
+        VX_FUZZ_CHECK(s.m_level == -7 && s.m_my.m_champSkills.size() == 1 &&
+                      s.m_my.m_champSkills.count("seed") == 1);
         VX_FUZZ_CHECK(s.m_my.m_minionSettings.m_elementResists.empty());
         return 0;
     }
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     VX_FUZZ_CHECK(std::isfinite(s.m_tower2MinionPer) && std::isfinite(s.m_minion2ChampPer));
     for (const VxGuardianBridgeSideSettings* side : {&s.m_my, &s.m_enemy})
         for (const VxGuardianBridgeUnitSettings* u : {&side->m_minionSettings, &side->m_towerSettings,
-                                                       &side->m_champSettings, &side->m_nexusSettings})
+                                                      &side->m_champSettings, &side->m_nexusSettings})
             VX_FUZZ_CHECK(Finite(*u));
     return 0;
 }

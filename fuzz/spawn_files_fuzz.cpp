@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)init;
-    static const std::vector<engine::Vector3> table = {{0, 0, 0}, {-2, 0, 0}, {2, 0, 0}, {-1, 0, 0}, {1, 0, 0}};
+    static const std::vector<engine::Vector3> table = {
+        {0, 0, 0}, {-2, 0, 0}, {2, 0, 0}, {-1, 0, 0}, {1, 0, 0}};
     vxfuzz::Input in(data, size);
     const bool wave = in.U8() % 2 == 0;
     std::string error;

@@ -89,9 +89,11 @@ void Open(std::string_view body) {
     const Bytes plain = rijndael.CbcDecrypt(iv, cipher);
     VX_FUZZ_CHECK(plain.size() == n);
     VX_FUZZ_CHECK(rijndael.CbcEncrypt(iv, plain) == Bytes(cipher.begin(), cipher.end()));
-    VX_FUZZ_CHECK(opened.error == (authentic ? LumCrypt::OpenError::None : LumCrypt::OpenError::HmacMismatch));
+    VX_FUZZ_CHECK(opened.error ==
+                  (authentic ? LumCrypt::OpenError::None : LumCrypt::OpenError::HmacMismatch));
     // Valid UTF-8 comes back byte for byte (padding NULs included).
-    if (opened.text && engine::text::IsValidUtf8(crypto::AsText(plain))) VX_FUZZ_CHECK(*opened.text == crypto::AsText(plain));
+    if (opened.text && engine::text::IsValidUtf8(crypto::AsText(plain)))
+        VX_FUZZ_CHECK(*opened.text == crypto::AsText(plain));
     (void)engine::json::ParseFirst(crypto::AsText(plain));
 }
 

@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "core/base/config.h"
 #include "app/offline/offline_play.h"
 #include "app/start/app.h"
 #include "app/start/event_printer.h"
 #include "app/start/game_components.h"
+#include "core/base/config.h"
 #include "engine/host/host.h"
 
 namespace {
@@ -40,7 +40,8 @@ std::optional<Endpoint> ParseEndpoint(const std::string& text) {
     e.host = text.substr(0, colon);
     const std::string port = text.substr(colon + 1);
     const auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), e.port);
-    if (ec != std::errc() || end != port.data() + port.size() || e.port < 1 || e.port > 65535) return std::nullopt;
+    if (ec != std::errc() || end != port.data() + port.size() || e.port < 1 || e.port > 65535)
+        return std::nullopt;
     return e;
 }
 

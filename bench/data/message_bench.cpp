@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "wire/transport/packet_reader.h"
-#include "wire/transport/packet_writer.h"
 #include "wire/messages/bodies.h"
 #include "wire/messages/body_store.h"
+#include "wire/transport/packet_reader.h"
+#include "wire/transport/packet_writer.h"
 
 namespace {
 
@@ -111,7 +111,8 @@ void BM_Message_MailList_ReadTextsUsed(benchmark::State& state) {
     for (auto _ : state) {
         VxPacketReader reader(m.bytes);
         bodies.ReadAndUse<MailList>(reader, [&](const MailList& body) {
-            for (const VxMailNetInfo& mail : body.m_mailInfos) bytes += mail.m_text1.size() + mail.m_text2.size();
+            for (const VxMailNetInfo& mail : body.m_mailInfos)
+                bytes += mail.m_text1.size() + mail.m_text2.size();
         });
     }
     benchmark::DoNotOptimize(bytes);

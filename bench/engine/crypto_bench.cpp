@@ -44,7 +44,8 @@ void CryptoRc4(benchmark::State& state) {
 void CryptoRc4Floor(benchmark::State& state) {
     crypto::Bytes data = Buffer(state.range(0));
     RC4_KEY key;
-    RC4_set_key(&key, static_cast<int>(kRc4Key.size()), reinterpret_cast<const unsigned char*>(kRc4Key.data()));
+    RC4_set_key(&key, static_cast<int>(kRc4Key.size()),
+                reinterpret_cast<const unsigned char*>(kRc4Key.data()));
     for (auto _ : state) {
         RC4(&key, data.size(), data.data(), data.data());
         benchmark::DoNotOptimize(data.data());

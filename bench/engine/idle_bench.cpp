@@ -41,20 +41,22 @@ std::string TitleTemplateText() {
         "fitWidth=\"true\" fitHeight=\"true\"/>"
         "<component class=\"Panel\" depth=\"0\"/>"
         "<object name=\"gui_camera\" layer=\"5\">"
-        "<component class=\"Camera\" orthographic=\"true\" orthographicSize=\"1\" depth=\"2\" cullingMask=\"32\" "
+        "<component class=\"Camera\" orthographic=\"true\" orthographicSize=\"1\" depth=\"2\" "
+        "cullingMask=\"32\" "
         "nearClipPlane=\"-10\" farClipPlane=\"10\"/>"
         "<component class=\"EventCamera\"/></object>"
         "<object name=\"title\" layer=\"5\"><component class=\"Panel\" depth=\"1\"/>"
         "<object name=\"logo\" layer=\"5\" position=\"0 400 0\">"
-        "<component class=\"Widget\" depth=\"1\" width=\"600\" height=\"300\"/><component class=\"Animator\"/>"
+        "<component class=\"Widget\" depth=\"1\" width=\"600\" height=\"300\"/><component "
+        "class=\"Animator\"/>"
         "</object>"
         "<object name=\"fx\" layer=\"5\"><component class=\"ParticleSystem\"/></object>"
         "<object name=\"bgm\"><component class=\"AudioSource\" loop=\"true\"/></object>";
     for (int i = 0; i < 24; ++i) {
         const int x = (i % 4) * 160 - 240;
         const int y = (i / 4) * 100 - 500;
-        t += "<object name=\"btn_" + std::to_string(i) + "\" layer=\"5\" position=\"" + std::to_string(x) + " " +
-             std::to_string(y) +
+        t += "<object name=\"btn_" + std::to_string(i) + "\" layer=\"5\" position=\"" + std::to_string(x) +
+             " " + std::to_string(y) +
              " 0\"><component class=\"Widget\" depth=\"2\" width=\"150\" height=\"80\" "
              "autoResizeCollider=\"true\"/><component class=\"BoxCollider\"/><component class=\"Button\"/>"
              "</object>";
@@ -106,7 +108,8 @@ IdleWorld MakeIdleWorld(int inactive) {
     w.engine = std::make_unique<engine::Engine>(config);
     engine::host::InstallEngineModules(*w.engine);
     std::vector<engine::TemplateNode> roots;
-    if (!engine::ParseTemplate(TitleTemplateText(), "title.tmpl", engine::TemplateKind::Template, roots, w.error))
+    if (!engine::ParseTemplate(TitleTemplateText(), "title.tmpl", engine::TemplateKind::Template, roots,
+                               w.error))
         return w;
     engine::Template tmpl(std::move(roots), "title.tmpl");
     engine::GameObject* title = engine::Instantiate(tmpl);
@@ -126,7 +129,11 @@ void EngineIdleInactive(benchmark::State& state) {
     if (!w.error.empty()) return state.SkipWithError(w.error.c_str());
     for (auto _ : state) w.engine->Step(kFrame);
 }
-BENCHMARK(EngineIdleInactive)->Name("EngineIdleInactive/inactive")->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineIdleInactive)
+    ->Name("EngineIdleInactive/inactive")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 
 void EngineIdleInactiveFloor(benchmark::State& state) {
     IdleWorld w = MakeIdleWorld(0);
@@ -159,12 +166,20 @@ void EngineIdle60fps(benchmark::State& state) {
         pacer.Wait();
     }
 }
-BENCHMARK(EngineIdle60fps)->Name("EngineIdle60fps/title")->Iterations(120)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineIdle60fps)
+    ->Name("EngineIdle60fps/title")
+    ->Iterations(120)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void EngineIdle60fpsFloor(benchmark::State& state) {
     Pacer pacer;
     for (auto _ : state) pacer.Wait();
 }
-BENCHMARK(EngineIdle60fpsFloor)->Name("EngineIdle60fps/floor")->Iterations(120)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineIdle60fpsFloor)
+    ->Name("EngineIdle60fps/floor")
+    ->Iterations(120)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,8 @@
 // One frame of the main hunting scene: the client as vxclient boots it, signed in against the test
 // peer on 127.0.0.1 in this process, the hunter in a stage run in PLAY against a list of 30 monsters
 // (the field's limit raised from the wave's 20 to the list's 30; the armed hunter strikes them down as
-// they come), their missiles and the main window's HUD. A benchmark named "<group>/floor" is the floor of every
-// benchmark named "<group>/<subject>": the runner prints their CPU-time ratio.
+// they come), their missiles and the main window's HUD. A benchmark named "<group>/floor" is the floor of
+// every benchmark named "<group>/<subject>": the runner prints their CPU-time ratio.
 //   StageFrame/hunt    one engine frame of that stage (actors, animation, missiles, spawn spot, camera,
 //                      windows, network tick); the counters say what the frame held (units on the
 //                      field, missiles in flight)
@@ -23,21 +23,21 @@
 #include "../../tests/support/local_peers.h"
 #include "../../tests/support/peer_keys.h"
 #include "actors/actor_manager.h"
+#include "app/scenes/title_scene.h"
+#include "app/start/game_components.h"
 #include "core/base/config.h"
 #include "core/base/scene.h"
 #include "core/base/scene_manager.h"
 #include "core/base/setting_manager.h"
-#include "app/start/game_components.h"
 #include "engine/engine.h"
 #include "engine/host/host.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/registry.h"
-#include "modes/game_mode_manager.h"
 #include "modes/agent_spot.h"
+#include "modes/game_mode_manager.h"
 #include "modes/map_manager.h"
 #include "modes/stage_mode.h"
-#include "app/scenes/title_scene.h"
 #include "net/client/net.h"
 #include "ui/windows/title_window.h"
 
@@ -72,16 +72,19 @@ public:
         Until("the agent endpoint", [this] {
             VxConfig* config = VxConfig::IfExists();
             if (!config || config->CurrentAgentServerHost().empty()) return false;
-            config->SetAgentEndpoint(VxServerTarget::SERVICE, m_peers->Agent().Host(), m_peers->Agent().Port());
+            config->SetAgentEndpoint(VxServerTarget::SERVICE, m_peers->Agent().Host(),
+                                     m_peers->Agent().Port());
             return true;
         });
         // The title waits for its start button; the button sends the host log-in, as here.
         Until("the front log-in", [] {
-            const VxTitleScene* title =
-                VxSceneManager::Exists() ? VxSceneManager::Instance()->GetCurrentSceneAs<VxTitleScene>() : nullptr;
+            const VxTitleScene* title = VxSceneManager::Exists()
+                                            ? VxSceneManager::Instance()->GetCurrentSceneAs<VxTitleScene>()
+                                            : nullptr;
             return title && title->CurrentState() == VxTitleState::WAITING;
         });
-        if (VxTitleWindow* window = engine::FindObjectOfType<VxTitleWindow>()) window->SetVisibleStartButton(false);
+        if (VxTitleWindow* window = engine::FindObjectOfType<VxTitleWindow>())
+            window->SetVisibleStartButton(false);
         VxNet::Instance()->REQ_ENTER_HOSTSERVER();
         // The armed hunter strikes monsters down as they come out, so the field may never hold the whole
         // list at once: 20 s of PLAY are enough for the fight to be under way (the counters say what the
@@ -102,7 +105,9 @@ public:
 
     void Step() { m_engine->Step(kFrame); }
     static int Units() { return VxActorManager::IfExists() ? VxActorManager::IfExists()->UnitCount() : 0; }
-    static int Missiles() { return VxActorManager::IfExists() ? VxActorManager::IfExists()->MissileCount() : 0; }
+    static int Missiles() {
+        return VxActorManager::IfExists() ? VxActorManager::IfExists()->MissileCount() : 0;
+    }
     static bool Playing() {
         const VxGameModeManager* modes = VxGameModeManager::IfExists();
         const VxStageMode* stage = modes ? modes->StageMode() : nullptr;

@@ -5,8 +5,8 @@
 
 #include "actors/action_events.h"
 #include "actors/unit_actor.h"
-#include "core/base/resource_manager.h"
 #include "combat/judge_manager.h"
+#include "core/base/resource_manager.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/text/format.h"
@@ -64,8 +64,8 @@ bool VxAction::LoadDocument(const engine::xml::Document& doc, const std::string&
     if (doc.root().name() != "action") return fail("the root element is not \"action\"");
     try {
         if (apply) {
-            const std::string section =
-                applyVariant == 0 ? std::string("action/apply") : "action/apply_" + std::to_string(applyVariant);
+            const std::string section = applyVariant == 0 ? std::string("action/apply")
+                                                          : "action/apply_" + std::to_string(applyVariant);
             ReadEvents(doc, doc.SelectNodes(section), 0);
         } else {
             for (const engine::xml::Node& header : doc.SelectNodes("action/header")) {
@@ -105,7 +105,8 @@ void VxAction::ReadEvents(const engine::xml::Document& doc, const std::vector<en
                 const VxActionAttrs attrs(child);
                 event->m_time = attrs.Frames("fps");
                 event->Read(attrs);
-                if (auto* missile = dynamic_cast<VxMissileEvent*>(event.get()); missile && missile->m_rinkId) {
+                if (auto* missile = dynamic_cast<VxMissileEvent*>(event.get());
+                    missile && missile->m_rinkId) {
                     // A linked missile hangs under its earlier parent; without one it is dropped.
                     VxActionEvent* parent = FindEvent(*missile->m_rinkId);
                     if (parent == nullptr) continue;
@@ -232,7 +233,8 @@ VxAction* VxActionController::TakeAction(const std::string& path) {
 }
 
 VxAction* VxActionController::TakeApplyAction(const std::string& path, int variant) {
-    return TakeFrom(s_applyPool[ApplyKey(path, variant)], [&](VxAction& a) { return a.LoadApply(path, variant); });
+    return TakeFrom(s_applyPool[ApplyKey(path, variant)],
+                    [&](VxAction& a) { return a.LoadApply(path, variant); });
 }
 
 bool VxActionController::PlayAction(std::string_view folder, std::string_view name, float speed,

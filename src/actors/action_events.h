@@ -41,9 +41,9 @@ struct VxActionGeometry {
     static engine::Vector3 FlatDirection(engine::Vector3 a, engine::Vector3 b);
 };
 
-#define VX_EVENT_BODY                                  \
-public:                                                \
-    void Read(const VxActionAttrs& attrs) override;    \
+#define VX_EVENT_BODY                               \
+public:                                             \
+    void Read(const VxActionAttrs& attrs) override; \
     void Execute(VxUnitActor& unit) override;
 
 // ---- movement and facing ----
@@ -186,8 +186,8 @@ private:
     void SetHits(VxMissile& missile) const;
     // Places the missile from base on the axes of from, then the shadow, trail, kind preparation,
     // move kind and linked missiles.
-    void Launch(VxMissile& missile, engine::GameObject& from, engine::Vector3 ownerPosition, engine::Vector3 base,
-                bool fromUnit);
+    void Launch(VxMissile& missile, engine::GameObject& from, engine::Vector3 ownerPosition,
+                engine::Vector3 base, bool fromUnit);
 };
 class VxChainLinkEvent : public VxActionEvent {
     VX_EVENT_BODY

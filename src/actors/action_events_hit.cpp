@@ -5,12 +5,12 @@
 #include "actors/minion_actor.h"
 #include "actors/missile.h"
 #include "actors/unit_actor.h"
-#include "core/util/util.h"
 #include "combat/attack_data_manager.h"
 #include "combat/buff_container.h"
 #include "combat/judge.h"
 #include "combat/judge_manager.h"
 #include "combat/unit_stats.h"
+#include "core/util/util.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/transform.h"
@@ -77,10 +77,10 @@ void VxJudgeEvent::Execute(VxUnitActor& unit) {
     if (m_isSkill) m_damage = 100;  // kept for later plays
     const VxUnitStats& stats = *unit.Stats();
     const Vector3 direction = VxUtil::GetFlatDirection(target->Position(), unit.Position());
-    VxAttackInfo record = builder->GetAttackData(
-        m_element, stats.m_unitId, stats.m_setUpValue, stats.m_criticalTable.get(), *target,
-        VxUtil::ApplyPercent(stats.GetAttack(), m_damage), stats.GetSkillAttack(), m_critical, m_alwaysHit,
-        direction, m_isSkill);
+    VxAttackInfo record =
+        builder->GetAttackData(m_element, stats.m_unitId, stats.m_setUpValue, stats.m_criticalTable.get(),
+                               *target, VxUtil::ApplyPercent(stats.GetAttack(), m_damage),
+                               stats.GetSkillAttack(), m_critical, m_alwaysHit, direction, m_isSkill);
     record.m_skillIndex = SkillIndexOf(*this);
     record.m_attackerType = unit.m_attackerType;
     record.SetSkillDamage(stats.m_skillDamage, stats.GetElementDamage(m_element));
@@ -155,7 +155,8 @@ void VxMissileEvent::Execute(VxUnitActor& unit) {
         if (unit.IsValidTargetByMissile()) {
             const Vector3 toTarget = target->Position() - unit.Position();
             const float length = toTarget.magnitude();
-            point = target->Position() + (length > 0.00001f ? toTarget / length : Vector3::zero) * m_targetOffset.z;
+            point = target->Position() +
+                    (length > 0.00001f ? toTarget / length : Vector3::zero) * m_targetOffset.z;
         }
         if (m_randRange > 0) {
             point.x += rng.Range(-m_randRange, m_randRange);
@@ -178,8 +179,8 @@ void VxMissileEvent::Execute(VxUnitActor& unit) {
             // A hunter looks for a new enemy first.
             VxActorManager* actors = VxActorManager::IfExists();
             VxUnitActor* found =
-                actors ? actors->FindNearEnemeyBySight(unit.Position(), unit.m_teamIdx, VxTargetEvent::NEAR_RANGE,
-                                                       VxUnitType::MAX)
+                actors ? actors->FindNearEnemeyBySight(unit.Position(), unit.m_teamIdx,
+                                                       VxTargetEvent::NEAR_RANGE, VxUnitType::MAX)
                        : nullptr;
             if (found != nullptr) {
                 unit.SetTargetUnit(found);
@@ -227,11 +228,12 @@ void VxMissileEvent::Launch(VxMissile& missile, engine::GameObject& from, Vector
                             bool fromUnit) {
     engine::Random& rng = engine::Random::Shared();
     if (!m_node.empty()) {
-        if (engine::GameObject* node = VxUtil::FindChild(&from, m_node, true)) base = node->transform().position();
+        if (engine::GameObject* node = VxUtil::FindChild(&from, m_node, true))
+            base = node->transform().position();
     }
     const engine::Transform& t = from.transform();
-    Vector3 point = base + t.right() * m_launchOffset.x + Vector3::up * m_launchOffset.y +
-                    t.forward() * m_launchOffset.z;
+    Vector3 point =
+        base + t.right() * m_launchOffset.x + Vector3::up * m_launchOffset.y + t.forward() * m_launchOffset.z;
     if (m_rx > 0) point.x += rng.Range(-m_rx, m_rx);
     if (m_rz > 0) point.z += rng.Range(-m_rz, m_rz);
     missile.Init(ownerPosition, point, t.rotation() * engine::Quaternion::LookRotation(m_launchDirection));
@@ -240,7 +242,8 @@ void VxMissileEvent::Launch(VxMissile& missile, engine::GameObject& from, Vector
     switch (m_moveType) {
         case VxMissileMoveType::STRAIGHT:
             if (fromUnit && m_isPosTarget) {
-                const Vector3 d = VxActionGeometry::FlatDirection(missile.transform().position(), missile.m_targetPoint);
+                const Vector3 d =
+                    VxActionGeometry::FlatDirection(missile.transform().position(), missile.m_targetPoint);
                 if (d != Vector3::zero) missile.transform().SetRotation(engine::Quaternion::LookRotation(d));
             }
             break;
@@ -283,7 +286,8 @@ void VxMissileEvent::LaunchFromMissile(VxMissile& flying) {
         missile->SetTargetPositon(point);
     }
     SetHits(*missile);
-    Launch(*missile, flying.gameObject(), flying.transform().position(), flying.transform().position(), false);
+    Launch(*missile, flying.gameObject(), flying.transform().position(), flying.transform().position(),
+           false);
 }
 
 void VxChainLinkEvent::Execute(VxUnitActor& unit) {
@@ -323,12 +327,14 @@ void VxTargetAimEvent::Execute(VxUnitActor& unit) {
 void VxSummonEvent::Execute(VxUnitActor& unit) {
     if (unit.m_unitType != VxUnitType::HUNTER || unit.Stats() == nullptr) return;
     VxActorManager* actors = VxActorManager::IfExists();
-    VxMinionActor* minion = actors ? actors->CreateMinion(*unit.Stats(), m_minonIdx, unit.Position()) : nullptr;
+    VxMinionActor* minion =
+        actors ? actors->CreateMinion(*unit.Stats(), m_minonIdx, unit.Position()) : nullptr;
     if (minion == nullptr) return;
     minion->SetMasterActor(&unit);
     minion->m_masterSkillIdx = m_action != nullptr ? m_action->m_skillIndex : std::string();
     const engine::Vector3 at = unit.Position();
-    const engine::Vector3 facing = unit.Stats()->m_teamIndex == 2 ? engine::Vector3(0, 0, -1) : engine::Vector3(0, 0, 1);
+    const engine::Vector3 facing =
+        unit.Stats()->m_teamIndex == 2 ? engine::Vector3(0, 0, -1) : engine::Vector3(0, 0, 1);
     minion->transform().SetPositionAndRotation(engine::Vector3(m_offset.x, at.y, at.z) + facing * m_offset.z,
                                                engine::Quaternion::LookRotation(facing));
 }

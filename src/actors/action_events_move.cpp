@@ -39,8 +39,8 @@ void VxMoveAttackEvent::Execute(VxUnitActor& unit) {
     Vector3 d = p - unit.Position();
     if (m_isNearTarget) {
         VxActorManager* actors = VxActorManager::IfExists();
-        VxUnitActor* near = actors ? actors->FindNearEnemeyBySight(p, unit.m_teamIdx, VxTargetEvent::NEAR_RANGE,
-                                                                   VxUnitType::MAX)
+        VxUnitActor* near = actors ? actors->FindNearEnemeyBySight(p, unit.m_teamIdx,
+                                                                   VxTargetEvent::NEAR_RANGE, VxUnitType::MAX)
                                    : nullptr;
         unit.SetTargetUnit(near);
         if (near != nullptr) d = VxActionGeometry::FlatDirection(p, near->Position());
@@ -92,8 +92,9 @@ void VxTargetMoveEvent::Execute(VxUnitActor& unit) {
 void VxTargetParabolaMoveEvent::Execute(VxUnitActor& unit) {
     constexpr float kAheadWithoutTarget = 5.0f;
     const VxUnitActor* target = unit.TargetUnit();
-    const Vector3 point = target != nullptr ? target->Position()
-                                            : unit.Position() + unit.transform().forward() * kAheadWithoutTarget;
+    const Vector3 point = target != nullptr
+                              ? target->Position()
+                              : unit.Position() + unit.transform().forward() * kAheadWithoutTarget;
     unit.SetParabolaMove(point, m_moveSpeed, m_timeSpeed);
 }
 

@@ -35,7 +35,8 @@ void VxVfxEvent::Execute(VxUnitActor& unit) {
         if (const VxModel* model = unit.Model()) parent = model->GetDummy(m_node);
         if (parent == nullptr) parent = VxUtil::FindChild(&unit.gameObject(), m_node, true);
     }
-    fx->CreateVisualFx(&unit.gameObject(), m_name, parent, m_position, m_angles, m_attach, m_duration, m_scale);
+    fx->CreateVisualFx(&unit.gameObject(), m_name, parent, m_position, m_angles, m_attach, m_duration,
+                       m_scale);
 }
 
 void VxSfxEvent::Execute(VxUnitActor&) {

@@ -15,7 +15,8 @@ void VxEndEvent::Execute(VxUnitActor& unit) {
     m_isDone = true;
     if (m_state != VxUnitState::MAX) unit.SetNextState(m_state);
     if (m_ani.empty()) return;
-    if (VxAnimationSystem* anim = unit.AnimSystem()) anim->SetAnimation(m_ani, true, 1.0f, ANI_BLEND, false, 0);
+    if (VxAnimationSystem* anim = unit.AnimSystem())
+        anim->SetAnimation(m_ani, true, 1.0f, ANI_BLEND, false, 0);
 }
 
 void VxBuffEvent::Execute(VxUnitActor& unit) {

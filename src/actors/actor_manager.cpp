@@ -6,43 +6,43 @@
 #include <type_traits>
 
 #include "actors/action.h"
+#include "actors/boss_monster_actor.h"
+#include "actors/bridge_hunter_actor.h"
 #include "actors/hunter_actor.h"
+#include "actors/hunter_subclasses.h"
+#include "actors/item_actor.h"
+#include "actors/mannequin.h"
 #include "actors/mineral_actor.h"
 #include "actors/minion_actor.h"
 #include "actors/missile.h"
 #include "actors/monster_actor.h"
-#include "actors/boss_monster_actor.h"
-#include "actors/bridge_hunter_actor.h"
-#include "actors/hunter_subclasses.h"
-#include "actors/item_actor.h"
-#include "actors/mannequin.h"
 #include "actors/monster_subclasses.h"
 #include "actors/summon_actor.h"
 #include "actors/summon_missile.h"
+#include "actors/test_monster_actor.h"
 #include "actors/trap.h"
 #include "actors/unit_actor.h"
-#include "core/base/resource_manager.h"
-#include "core/util/string_format.h"
-#include "core/util/util.h"
 #include "combat/buff_container.h"
 #include "combat/hunter_stats.h"
 #include "combat/judge_manager.h"
-#include "data/tables/hunter_tables.h"
-#include "model/character_info.h"
-#include "model/character_util.h"
 #include "combat/unit_stats.h"
+#include "core/base/resource_manager.h"
+#include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
+#include "data/tables/hunter_tables.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/monster_tables.h"
 #include "engine/layers.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/transform.h"
+#include "model/character_info.h"
+#include "model/character_util.h"
 #include "presentation/model.h"
 #include "presentation/scene_behaviours.h"
 #include "presentation/sound_manager.h"
-#include "actors/test_monster_actor.h"
 
 VxActorManager::VxActorManager() = default;
 VxActorManager::~VxActorManager() = default;
@@ -213,7 +213,8 @@ VxMinionActor* VxActorManager::GetMinionAt(int index) const {
     return m_minions[static_cast<std::size_t>(index)].get();
 }
 
-VxMinionActor* VxActorManager::CreateMinion(const VxUnitStats& master, int minionIndex, engine::Vector3 position) {
+VxMinionActor* VxActorManager::CreateMinion(const VxUnitStats& master, int minionIndex,
+                                            engine::Vector3 position) {
     const VxDataManager* data = VxDataManager::IfExists();
     const VxMinionData* row = data ? data->GetMinionData(minionIndex) : nullptr;
     if (!row) {
@@ -223,7 +224,8 @@ VxMinionActor* VxActorManager::CreateMinion(const VxUnitStats& master, int minio
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("minion");
     if (m_rootUnit) VxUtil::AttachChild(m_rootUnit.get(), go.get());
     VxMinionActor* minion = go->AddComponent<VxMinionActor>();
-    engine::GameObject* model = VxResourceManager::Instance()->GetClone(VxStringFormat::Format("model/{0}", row->modelName));
+    engine::GameObject* model =
+        VxResourceManager::Instance()->GetClone(VxStringFormat::Format("model/{0}", row->modelName));
     if (model) {
         VxUtil::AttachChild(go.get(), model);
         if (VxModel* m = model->GetComponent<VxModel>()) m->Init(true);
@@ -254,7 +256,9 @@ namespace {
 std::map<std::string, VxActorManager::MonsterMaker>& MonsterClasses() {
     static std::map<std::string, VxActorManager::MonsterMaker> classes = [] {
         std::map<std::string, VxActorManager::MonsterMaker> c;
-        c["VxMonsterActor"] = [](engine::GameObject* go) -> VxMonsterActor* { return go->AddComponent<VxMonsterActor>(); };
+        c["VxMonsterActor"] = [](engine::GameObject* go) -> VxMonsterActor* {
+            return go->AddComponent<VxMonsterActor>();
+        };
         c["VxBossMonsterActor"] = [](engine::GameObject* go) -> VxMonsterActor* {
             return go->AddComponent<VxBossMonsterActor>();
         };
@@ -264,11 +268,15 @@ std::map<std::string, VxActorManager::MonsterMaker>& MonsterClasses() {
         c["VxMonsterAiPhase3_A"] = [](engine::GameObject* go) -> VxMonsterActor* {
             return go->AddComponent<VxMonsterAiPhase3_A>();
         };
-        c["VxChestActor"] = [](engine::GameObject* go) -> VxMonsterActor* { return go->AddComponent<VxChestActor>(); };
+        c["VxChestActor"] = [](engine::GameObject* go) -> VxMonsterActor* {
+            return go->AddComponent<VxChestActor>();
+        };
         c["VxChickenActor"] = [](engine::GameObject* go) -> VxMonsterActor* {
             return go->AddComponent<VxChickenActor>();
         };
-        c["VxSummonActor"] = [](engine::GameObject* go) -> VxMonsterActor* { return go->AddComponent<VxSummonActor>(); };
+        c["VxSummonActor"] = [](engine::GameObject* go) -> VxMonsterActor* {
+            return go->AddComponent<VxSummonActor>();
+        };
         c["VxDragonLairMonsterActor"] = [](engine::GameObject* go) -> VxMonsterActor* {
             return go->AddComponent<VxDragonLairMonsterActor>();
         };
@@ -338,7 +346,8 @@ VxMonsterActor* VxActorManager::CreateMonster(std::unique_ptr<VxUnitStats> stats
             if (VxModel* m = model->GetComponent<VxModel>()) m->Init(true);
             ScaleModel(model, row->modelScale, row->scaleFactor);
         }
-        VxUtil::SetLayer(go.get(), engine::LayerMask::NameToLayer("Team_" + std::to_string(stats->m_teamIndex)), true);
+        VxUtil::SetLayer(go.get(),
+                         engine::LayerMask::NameToLayer("Team_" + std::to_string(stats->m_teamIndex)), true);
         const bool chest = row->kindName == "CHEST";
         if (row->rarity != VxMonsterRarity::BOSS || chest) {
             if (VxModel* m = monster->Model()) {
@@ -349,7 +358,8 @@ VxMonsterActor* VxActorManager::CreateMonster(std::unique_ptr<VxUnitStats> stats
             }
         }
         if (data) {
-            if (const VxSkillData* base = data->GetMonsterSkillData(row->baseSkill)) monster->SetBaseSkill(base);
+            if (const VxSkillData* base = data->GetMonsterSkillData(row->baseSkill))
+                monster->SetBaseSkill(base);
             for (const std::string& key : row->skills)
                 if (!key.empty())
                     if (const VxSkillData* skill = data->GetMonsterSkillData(key)) monster->AddSkill(skill);
@@ -387,16 +397,18 @@ VxHunterActor* VxActorManager::CreateHunterEx(const VxCharacterInfo& character, 
     if (isMine) {
         if (VxHunterActor* mine = m_myActor.get()) {
             AddUnit(mine);
-            if (auto* stats = dynamic_cast<VxHunterStats*>(mine->Stats())) stats->CalculateStats(character, mine);
+            if (auto* stats = dynamic_cast<VxHunterStats*>(mine->Stats()))
+                stats->CalculateStats(character, mine);
             mine->SetIgnorePatrol(false);
             return mine;
         }
     }
-    auto* hunter = MakeHunter<VxHunterActorEx>("hunter", character, 1, std::make_unique<VxHunterStats>(), false);
+    auto* hunter =
+        MakeHunter<VxHunterActorEx>("hunter", character, 1, std::make_unique<VxHunterStats>(), false);
     // The equipped skills are the entries of the character's selected skill preset.
     if (VxUnitStats* stats = hunter->Stats())
-        VxCharacterUtil::ApplySkillPreset(character, *stats,
-                                          character.GetSkillPreset(character.SelectedSkillPresetIndex()).get());
+        VxCharacterUtil::ApplySkillPreset(
+            character, *stats, character.GetSkillPreset(character.SelectedSkillPresetIndex()).get());
     if (isMine) {
         if (auto* stats = hunter->HunterStats()) stats->OnCreate();
         m_myActor = hunter;
@@ -410,7 +422,8 @@ VxBridgeHunterActor* VxActorManager::CreateBridgeHunter(const VxCharacterInfo& c
                                                         bool isGuardian) {
     std::unique_ptr<VxHunterStats> stats =
         isGuardian ? std::make_unique<VxBridgeHunterStats>() : std::make_unique<VxHunterStats>();
-    auto* hunter = MakeHunter<VxBridgeHunterActor>("hunter", character, isMine ? 1 : 2, std::move(stats), isGuardian);
+    auto* hunter =
+        MakeHunter<VxBridgeHunterActor>("hunter", character, isMine ? 1 : 2, std::move(stats), isGuardian);
     if (isMine) m_myActor = hunter;
     if (VxModel* model = hunter->Model()) model->CreateHpBarEx(hunter->HeadupHeight(), 3);
     return hunter;
@@ -431,7 +444,8 @@ VxArenaActor* VxActorManager::CreateArenaNetActor(const std::vector<std::int32_t
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("Arena Actor");
     if (m_rootUnit) VxUtil::AttachChild(m_rootUnit.get(), go.get());
     VxArenaActor* actor = go->AddComponent<VxArenaActor>();
-    if (VxModel* model = VxModel::CreateHunterModel(costumeIds)) VxUtil::AttachChildKeepScale(go.get(), &model->gameObject());
+    if (VxModel* model = VxModel::CreateHunterModel(costumeIds))
+        VxUtil::AttachChildKeepScale(go.get(), &model->gameObject());
     auto stats = std::make_unique<VxHunterStats>();
     stats->SetBaseStats(0, 100, 0);  // maximum and current HP 100
     actor->SetStats(std::move(stats));
@@ -453,7 +467,8 @@ T* VxActorManager::MakeMonsterSubclass(std::unique_ptr<VxUnitStats> stats, bool 
     T* monster = go->template AddComponent<T>();
     if constexpr (std::is_base_of_v<VxMonsterActor, T>) monster->SetMonsterData(row);
     monster->m_teamIdx = stats->m_teamIndex;  // a mineral's Init leaves the actor team alone
-    engine::GameObject* model = VxResourceManager::Instance()->GetClone(VxStringFormat::Format("model/{0}", row->modelName));
+    engine::GameObject* model =
+        VxResourceManager::Instance()->GetClone(VxStringFormat::Format("model/{0}", row->modelName));
     if (model) {
         VxUtil::AttachChildKeepScale(go.get(), model);
         if (VxModel* m = model->GetComponent<VxModel>()) m->Init(true);
@@ -496,7 +511,8 @@ VxMannequin* MakeMannequin(const std::vector<std::int32_t>& codes, const std::st
 
 VxMannequin* VxActorManager::CreateMannequin(const std::vector<std::int32_t>& costumeCodes) {
     const VxDataManager* data = VxDataManager::IfExists();
-    const VxItemData* weapon = data && !costumeCodes.empty() ? data->GetItemData(costumeCodes.front()) : nullptr;
+    const VxItemData* weapon =
+        data && !costumeCodes.empty() ? data->GetItemData(costumeCodes.front()) : nullptr;
     return MakeMannequin(costumeCodes, weapon ? weapon->ActionSetName : std::string());
 }
 
@@ -511,7 +527,8 @@ namespace {
 // A random turn about the vertical axis and a shadow at half scale that follows follow.
 void PlaceOnGround(engine::GameObject* go, engine::Vector3 position, engine::Transform* follow) {
     go->transform().SetPosition(position);
-    go->transform().SetRotation(engine::Quaternion::Euler(0, engine::Random::Shared().Range(0.0f, 360.0f), 0));
+    go->transform().SetRotation(
+        engine::Quaternion::Euler(0, engine::Random::Shared().Range(0.0f, 360.0f), 0));
     if (engine::GameObject* shadow = VxResourceManager::Instance()->GetClone(VxActorManager::SHADOW)) {
         VxUtil::AttachChild(go, shadow);
         shadow->transform().SetLocalScale(engine::Vector3{0.5f, 0.5f, 0.5f});
@@ -543,7 +560,8 @@ VxExpActor* VxActorManager::CreateExp(std::uint64_t expId, engine::Vector3 posit
     if (m_rootItem) VxUtil::AttachChild(m_rootItem.get(), go.get());
     VxExpActor* orb = go->AddComponent<VxExpActor>();
     orb->m_expID = expId;
-    if (engine::GameObject* model = VxResourceManager::Instance()->GetClone(EXP_ORB)) VxUtil::AttachChild(go.get(), model);
+    if (engine::GameObject* model = VxResourceManager::Instance()->GetClone(EXP_ORB))
+        VxUtil::AttachChild(go.get(), model);
     orb->Init();
     m_expActors.push_back(engine::Ref<VxExpActor>(orb));
     PlaceOnGround(go.get(), position, orb->m_modelRoot ? &orb->m_modelRoot->transform() : &go->transform());
@@ -588,7 +606,8 @@ void VxActorManager::PickupAllExp() {
 namespace {
 // The model takes the scale; effects and the shadow under the missile keep their own.
 void ScaleMissileModel(VxMissile& missile, float scale) {
-    if (missile.transform().childCount() > 0) ScaleModel(&missile.transform().GetChild(0)->gameObject(), scale, 1.0f);
+    if (missile.transform().childCount() > 0)
+        ScaleModel(&missile.transform().GetChild(0)->gameObject(), scale, 1.0f);
 }
 }  // namespace
 
@@ -627,7 +646,8 @@ std::vector<VxUnitActor*> VxActorManager::GetEnemys(int teamIdx) const {
 std::vector<VxUnitActor*> VxActorManager::GetUnitActorByType(VxUnitType type, int teamIdx) const {
     std::vector<VxUnitActor*> out;
     for (const auto& ref : m_units)
-        if (VxUnitActor* u = ref.get(); u && u->m_unitType == type && StatTeam(*u) == teamIdx) out.push_back(u);
+        if (VxUnitActor* u = ref.get(); u && u->m_unitType == type && StatTeam(*u) == teamIdx)
+            out.push_back(u);
     return out;
 }
 
@@ -749,7 +769,8 @@ std::vector<VxUnitActor*> VxActorManager::FindEnemys(int excludedUnitId, engine:
 namespace {
 
 template <class Units>
-VxUnitActor* Nearest3D(const Units& units, engine::Vector3 point, engine::Vector3 from, int teamIdx, float range) {
+VxUnitActor* Nearest3D(const Units& units, engine::Vector3 point, engine::Vector3 from, int teamIdx,
+                       float range) {
     float best = std::numeric_limits<float>::max();
     VxUnitActor* found = nullptr;
     for (const auto& ref : units) {
@@ -888,4 +909,3 @@ VxMissile* VxActorManager::GetMissileAt(int index) const {
     if (index < 0 || index >= MissileCount()) return nullptr;
     return m_missiles[static_cast<std::size_t>(index)].get();
 }
-

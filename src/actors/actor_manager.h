@@ -27,8 +27,8 @@
 
 #include "actors/unit_type.h"
 #include "combat/stat_kind.h"
-#include "data/kinds/element_type.h"
 #include "core/base/singleton.h"
+#include "data/kinds/element_type.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ref.h"
@@ -75,8 +75,9 @@ public:
     // Creates "root_unit", "root_missile" and "root_item" under the manager, installs the buff
     // system's unit finder; returns true.
     bool Init();
-    // Units, then minions, missiles, dropped items, the items' shared step, orbs; each list in order by index with the count re-read each
-    // step: an actor appended during the tick is ticked this frame, a removal shifts the rest.
+    // Units, then minions, missiles, dropped items, the items' shared step, orbs; each list in order by index
+    // with the count re-read each step: an actor appended during the tick is ticked this frame, a removal
+    // shifts the rest.
     void Tick();
     // Adds 1 to the counter and returns it (the first id is 1).
     static int GetUniqueID() { return ++s_uniqueId; }
@@ -101,9 +102,8 @@ public:
     static void RegisterMonsterClass(const std::string& className, MonsterMaker maker);
     template <class T>
     static void RegisterMonsterClass(const std::string& className) {
-        RegisterMonsterClass(className, [](engine::GameObject* go) -> VxMonsterActor* {
-            return go->AddComponent<T>();
-        });
+        RegisterMonsterClass(className,
+                             [](engine::GameObject* go) -> VxMonsterActor* { return go->AddComponent<T>(); });
     }
     // The own hunter (isMine) is listed again when it exists, its stats recomputed; otherwise a new
     // hunter of the character: unit id, team 1, stats, the hunter row's action folder, listed.
@@ -168,11 +168,14 @@ public:
     bool IsAppearBossMonster() const;
     // Sight queries on the actor team, squared flat distances, strict comparisons, ties keep the
     // earlier unit; MAX is any type.
-    VxUnitActor* FindNearEnemeyBySight(engine::Vector3 point, int teamIdx, float range, VxUnitType type) const;
+    VxUnitActor* FindNearEnemeyBySight(engine::Vector3 point, int teamIdx, float range,
+                                       VxUnitType type) const;
     VxUnitActor* FindFarEnemeyBySight(engine::Vector3 point, int teamIdx, float range, VxUnitType type) const;
-    VxUnitActor* FindLowLevelEnemeyBySight(engine::Vector3 point, int teamIdx, float range, VxUnitType type) const;
+    VxUnitActor* FindLowLevelEnemeyBySight(engine::Vector3 point, int teamIdx, float range,
+                                           VxUnitType type) const;
     // Range queries on the stat-block team; in range is a flat distance at most range.
-    std::vector<VxUnitActor*> FindEnemys(int excludedUnitId, engine::Vector3 point, int teamIdx, float range) const;
+    std::vector<VxUnitActor*> FindEnemys(int excludedUnitId, engine::Vector3 point, int teamIdx,
+                                         float range) const;
     // The one in range with the smallest 3D distance.
     VxUnitActor* FindEnemy(engine::Vector3 point, int teamIdx, float range) const;
     VxUnitActor* FindEnemyPriority(VxUnitActor* unit, int teamIdx, float range) const;
@@ -217,7 +220,6 @@ public:
     void RemoveMissile(VxMissile* missile);
     int MissileCount() const { return static_cast<int>(m_missiles.size()); }
     VxMissile* GetMissileAt(int index) const;
-
 
 private:
     // The buff system's caster look-up: the running manager's GetUnitByID.

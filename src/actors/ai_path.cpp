@@ -36,9 +36,10 @@ Vector3 VxAIPath::Destination() const {
 }
 
 void VxAIPath::TurnToward(Vector3 direction) {
-    const engine::Quaternion look =
-        direction == Vector3::zero ? engine::Quaternion::identity : engine::Quaternion::LookRotation(direction);
-    transform().SetRotation(engine::Quaternion::Lerp(transform().rotation(), look, VxTime::deltaTime() * 360.0f));
+    const engine::Quaternion look = direction == Vector3::zero ? engine::Quaternion::identity
+                                                               : engine::Quaternion::LookRotation(direction);
+    transform().SetRotation(
+        engine::Quaternion::Lerp(transform().rotation(), look, VxTime::deltaTime() * 360.0f));
 }
 
 void VxAIPath::Tick() {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/util/behaviour.h"
 #include "combat/buff_container.h"
 #include "combat/unit_stats.h"
+#include "core/util/behaviour.h"
 #include "data/tables/monster_tables.h"
 #include "presentation/damage_font_manager.h"
 
@@ -33,7 +33,8 @@ void VxBossMonsterActor::UpdateKillTime() {
 void VxBossMonsterActor::AddDamage(VxAttackInfo& record) {
     if (!m_stats || m_stats->GetHp() <= 0) return;
     if (AgentBuff()->FindEffect(VxBuffEffectType::RAGE) != nullptr) {
-        if (VxDamageFontManager* fonts = VxDamageFontManager::IfExists()) fonts->AddTextFont(&gameObject(), "Miss", 1);
+        if (VxDamageFontManager* fonts = VxDamageFontManager::IfExists())
+            fonts->AddTextFont(&gameObject(), "Miss", 1);
         return;
     }
     VxMonsterActor::AddDamage(record);

@@ -4,9 +4,9 @@
 
 #include "actors/actor_manager.h"
 #include "actors/ai_path.h"
-#include "core/util/behaviour.h"
 #include "combat/attack_info.h"
 #include "combat/unit_stats.h"
+#include "core/util/behaviour.h"
 #include "presentation/animation_system.h"
 #include "presentation/model.h"
 

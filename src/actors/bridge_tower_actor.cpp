@@ -3,8 +3,8 @@
 #include "actors/actor_manager.h"
 #include "actors/ai_path.h"
 #include "actors/bridge_structure_damage.h"
-#include "core/util/behaviour.h"
 #include "combat/buff_container.h"
+#include "core/util/behaviour.h"
 #include "presentation/model.h"
 
 using State = VxUnitState;

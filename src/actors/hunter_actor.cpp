@@ -8,11 +8,11 @@
 #include "actors/actor_manager.h"
 #include "actors/ai_path.h"
 #include "actors/skill_slot.h"
-#include "core/base/setting_manager.h"
-#include "core/util/string_format.h"
 #include "combat/attack_info.h"
 #include "combat/buff_container.h"
 #include "combat/hunter_stats.h"
+#include "core/base/setting_manager.h"
+#include "core/util/string_format.h"
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/hunter_tables.h"
@@ -48,7 +48,8 @@ VxHunterActor::~VxHunterActor() = default;
 
 std::string VxHunterActor::ActionFolderOf(const VxCharacterInfo& character) {
     const auto weapon = character.GetEquippedItem(VxEquipSlot::WEAPON);
-    if (weapon && weapon->m_data && !weapon->m_data->ActionSetName.empty()) return VxMiscConstants::DEFAULT_WEAPON_MODEL;
+    if (weapon && weapon->m_data && !weapon->m_data->ActionSetName.empty())
+        return VxMiscConstants::DEFAULT_WEAPON_MODEL;
     const VxDataManager* data = VxDataManager::IfExists();
     const VxHunterData* row = data ? data->GetHunterData(character.m_hunterDataId) : nullptr;
     return row && !row->actionName.empty() ? row->actionName : VxMiscConstants::DEFAULT_WEAPON_MODEL;
@@ -168,7 +169,8 @@ void VxHunterActor::UpdatePartsAll(const VxCharacterInfo& character) {
     UpdateParts(character);
     const auto weapon = character.GetEquippedItem(VxEquipSlot::WEAPON);
     // A weapon that names no folder (or none worn) keeps the folder in use rather than none at all.
-    if (weapon && weapon->m_data && !weapon->m_data->ActionSetName.empty()) m_actionIdx = weapon->m_data->ActionSetName;
+    if (weapon && weapon->m_data && !weapon->m_data->ActionSetName.empty())
+        m_actionIdx = weapon->m_data->ActionSetName;
     SetStateImmediate(State::READY);
 }
 
@@ -180,7 +182,8 @@ void VxHunterActor::UpdateWeapon(const std::string& actionFolder) {
 void VxHunterActor::ActiveLimitTimeDie() {
     SetNextState(State::DIE);
     if (VxVisualFxManager* fx = VxVisualFxManager::IfExists())
-        fx->CreateVisualFx(LIMIT_DIE_EFFECT, Position(), engine::Quaternion::identity, VxVisualFxManager::DEFAULT_LIFE, 1);
+        fx->CreateVisualFx(LIMIT_DIE_EFFECT, Position(), engine::Quaternion::identity,
+                           VxVisualFxManager::DEFAULT_LIFE, 1);
     if (VxSoundManager* sound = VxSoundManager::IfExists()) sound->PlaySoundFx(LIMIT_DIE_SOUND);
 }
 
@@ -370,7 +373,8 @@ void VxHunterActor::CASTING_ENTER() {
     StopPath();
     Play(CASTING);
     RemoveCastingSound();
-    if (VxSoundManager* sound = VxSoundManager::IfExists()) m_castingSound = sound->PlayLoopSoundFx(CASTING_SOUND);
+    if (VxSoundManager* sound = VxSoundManager::IfExists())
+        m_castingSound = sound->PlayLoopSoundFx(CASTING_SOUND);
     StopRoutine(m_castingRoutine);
     m_castingRoutine = StartRoutine(CoCasting());
 }

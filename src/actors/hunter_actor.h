@@ -27,8 +27,8 @@
 #include "actors/unit_actor.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
-#include "wire/messages/dungeon_type.h"
 #include "presentation/animation_system.h"
+#include "wire/messages/dungeon_type.h"
 
 class VxHunterStats;
 class VxCharacterInfo;
@@ -63,9 +63,9 @@ public:
     static constexpr const char* FLASH_THUNDER = "flash_thunder";
     static constexpr const char* ATTACK_FORMAT = "attack_{0}";
     static constexpr const char* TOWER_SKILL_FORMAT = "tower_skill_{0}";
-    static constexpr std::array<const char*, 12> ACTIONS = {STAND,     RUN,         DODGE,   DIE,
-                                                            CLEAR,     LOSE,        CASTING, PVP_SLASH,
-                                                            PVP_VICTORY, PVP_DIE, FLASH_ATTACK, FLASH_THUNDER};
+    static constexpr std::array<const char*, 12> ACTIONS = {
+        STAND,   RUN,       DODGE,       DIE,     CLEAR,        LOSE,
+        CASTING, PVP_SLASH, PVP_VICTORY, PVP_DIE, FLASH_ATTACK, FLASH_THUNDER};
     // The combo steps and tower skill levels the content provides.
     static constexpr int ATTACK_STEPS = 3;
     static constexpr int TOWER_SKILL_LEVELS = 3;

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "actors/ai_path.h"
-#include "core/util/string_format.h"
 #include "combat/buff_container.h"
 #include "combat/unit_stats.h"
+#include "core/util/string_format.h"
 #include "engine/transform.h"
 #include "presentation/animation_system.h"
 #include "presentation/model.h"
@@ -49,7 +49,8 @@ void VxArenaActor::LOSE_ENTER() {
 bool VxDefenseHunterActor::IsInAttackRange(float margin) {
     if (!IsValidTarget() || !Stats()) return false;
     const VxUnitActor* target = TargetUnit();
-    const float reach = Stats()->GetAttackRange() + margin + (target->Stats() ? target->Stats()->GetSize() : 0.0f);
+    const float reach =
+        Stats()->GetAttackRange() + margin + (target->Stats() ? target->Stats()->GetSize() : 0.0f);
     return std::fabs(target->Position().z - Position().z) <= reach;
 }
 

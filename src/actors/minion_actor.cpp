@@ -1,8 +1,8 @@
 #include "actors/minion_actor.h"
 
 #include "actors/actor_manager.h"
-#include "core/util/behaviour.h"
 #include "combat/unit_stats.h"
+#include "core/util/behaviour.h"
 #include "engine/transform.h"
 #include "presentation/model.h"
 

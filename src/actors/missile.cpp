@@ -7,11 +7,11 @@
 #include "actors/action_events.h"
 #include "actors/actor_manager.h"
 #include "actors/unit_actor.h"
+#include "combat/attack_data_manager.h"
+#include "combat/unit_stats.h"
 #include "core/base/config.h"
 #include "core/base/resource_manager.h"
 #include "core/util/util.h"
-#include "combat/attack_data_manager.h"
-#include "combat/unit_stats.h"
 #include "engine/log.h"
 #include "presentation/camera_manager.h"
 #include "presentation/scene_behaviours.h"
@@ -96,7 +96,8 @@ void VxMissile::UpdateRandomPosition() {
     Vector3 position = transform().position();
     std::optional<Vector3> gen = s_randomGenFinder ? s_randomGenFinder() : std::nullopt;
     if (!s_randomGenFinder)
-        engine::Log::Error("missile: no random generation point finder is installed; RAND_STRAIGHT keeps its x");
+        engine::Log::Error(
+            "missile: no random generation point finder is installed; RAND_STRAIGHT keeps its x");
     if (gen) position.x = gen->x;
     position.z += RANDOM_GEN_DEPTH;
     transform().SetPositionAndRotation(position, Quaternion::LookRotation(Vector3{0, 0, -1}));
@@ -117,19 +118,39 @@ void VxMissile::SetUpdate(VxMissileMoveType kind) {
     using Handler = void (VxMissile::*)();
     Handler handler = nullptr;
     switch (kind) {
-        case VxMissileMoveType::GUIDED: handler = &VxMissile::GUIDED_UPDATE; break;
-        case VxMissileMoveType::STRAIGHT: handler = &VxMissile::STRAIGHT_UPDATE; break;
-        case VxMissileMoveType::STRAIGHT_DIR: handler = &VxMissile::STRAIGHT_DIR_UPDATE; break;
-        case VxMissileMoveType::FIXED: handler = &VxMissile::FIXED_UPDATE; break;
-        case VxMissileMoveType::RAND_STRAIGHT: handler = &VxMissile::RAND_STRAIGHT_UPDATE; break;
-        case VxMissileMoveType::RAND_FIXED: handler = &VxMissile::RAND_FIXED_UPDATE; break;
-        case VxMissileMoveType::PARABOLA: handler = &VxMissile::PARABOLA_UPDATE; break;
-        case VxMissileMoveType::RANGE_TARGET: handler = &VxMissile::RANGE_TARGET_UPDATE; break;
-        case VxMissileMoveType::CURVE: handler = &VxMissile::CURVE_UPDATE; break;
-        default: break;  // ATTACH and numbers outside the kinds: no handler
+        case VxMissileMoveType::GUIDED:
+            handler = &VxMissile::GUIDED_UPDATE;
+            break;
+        case VxMissileMoveType::STRAIGHT:
+            handler = &VxMissile::STRAIGHT_UPDATE;
+            break;
+        case VxMissileMoveType::STRAIGHT_DIR:
+            handler = &VxMissile::STRAIGHT_DIR_UPDATE;
+            break;
+        case VxMissileMoveType::FIXED:
+            handler = &VxMissile::FIXED_UPDATE;
+            break;
+        case VxMissileMoveType::RAND_STRAIGHT:
+            handler = &VxMissile::RAND_STRAIGHT_UPDATE;
+            break;
+        case VxMissileMoveType::RAND_FIXED:
+            handler = &VxMissile::RAND_FIXED_UPDATE;
+            break;
+        case VxMissileMoveType::PARABOLA:
+            handler = &VxMissile::PARABOLA_UPDATE;
+            break;
+        case VxMissileMoveType::RANGE_TARGET:
+            handler = &VxMissile::RANGE_TARGET_UPDATE;
+            break;
+        case VxMissileMoveType::CURVE:
+            handler = &VxMissile::CURVE_UPDATE;
+            break;
+        default:
+            break;  // ATTACH and numbers outside the kinds: no handler
     }
     if (kind == VxMissileMoveType::GUIDED) DoPreUpdate = [this] { GUIDED_PRE_UPDATE(); };
-    DoUpdate = handler ? std::function<void()>([this, handler] { (this->*handler)(); }) : std::function<void()>();
+    DoUpdate =
+        handler ? std::function<void()>([this, handler] { (this->*handler)(); }) : std::function<void()>();
 }
 
 void VxMissile::AddSubActionData(VxMissileEvent* event) {
@@ -146,7 +167,8 @@ void VxMissile::Tick() {
         m_startDelayTime -= dt;
         if (m_startDelayTime <= 0) {
             if (m_isPositionTarget)
-                SpawnVFx(m_targetVFx, m_targetPoint, Quaternion::identity, m_targetVFxDuration, m_targetVFxScale);
+                SpawnVFx(m_targetVFx, m_targetPoint, Quaternion::identity, m_targetVFxDuration,
+                         m_targetVFxScale);
             m_targetVFxDuration = 0;
         }
         return;
@@ -216,8 +238,8 @@ void VxMissile::OnDestroy() {
 
 // ---- shared steps
 
-engine::GameObject* VxMissile::SpawnVFx(const std::string& name, Vector3 position, Quaternion rotation, float life,
-                                        float scale) {
+engine::GameObject* VxMissile::SpawnVFx(const std::string& name, Vector3 position, Quaternion rotation,
+                                        float life, float scale) {
     if (name.empty()) return nullptr;
     return VxVisualFxManager::Instance()->CreateVisualFx(name, position, rotation, life, scale);
 }
@@ -271,7 +293,8 @@ void VxMissile::MoveForward(float distance) {
 }
 
 bool VxMissile::IsEnemy(const VxUnitActor* unit) const {
-    return unit != nullptr && unit->Stats() != nullptr && unit->m_teamIdx != m_teamIdx && unit->IsPossibleHit();
+    return unit != nullptr && unit->Stats() != nullptr && unit->m_teamIdx != m_teamIdx &&
+           unit->IsPossibleHit();
 }
 
 bool VxMissile::IsAppliedUnit(int unitId) const {
@@ -282,7 +305,8 @@ bool VxMissile::IsAppliedUnit(int unitId) const {
 
 bool VxMissile::IsCollision(Vector3 point, float radius, bool flat) {
     Vector3 position = transform().position();
-    const float travel = flat ? FlatDistance(position, m_lastPosition) : (position - m_lastPosition).magnitude();
+    const float travel =
+        flat ? FlatDistance(position, m_lastPosition) : (position - m_lastPosition).magnitude();
     if (flat) point.y = 0;
     if (m_range > travel) {
         if (flat) position.y = 0;
@@ -297,9 +321,9 @@ bool VxMissile::IsCollision(Vector3 point, float radius, bool flat) {
 
 void VxMissile::ApplyHit(VxUnitActor& unit, Vector3 direction) {
     VxAttackDataManager* builder = VxAttackDataManager::Instance();
-    VxAttackInfo record = builder->GetAttackData(m_element, m_masterID, m_masterLevel, m_damageInfo.get(), unit,
-                                                 m_damage, m_damage, m_criticalType, m_isAwaysHit, direction,
-                                                 m_isSkill);
+    VxAttackInfo record =
+        builder->GetAttackData(m_element, m_masterID, m_masterLevel, m_damageInfo.get(), unit, m_damage,
+                               m_damage, m_criticalType, m_isAwaysHit, direction, m_isSkill);
     record.m_skillIndex = m_skillIndex;
     record.m_attackerType = m_attackerType;
     record.SetSkillDamage(m_skillIncreaseDamage, m_skillElementDamage);
@@ -422,7 +446,8 @@ void VxMissile::GuidedToPoint(float dt) {
     ApplySplash(nullptr, transform().position());
     Finish();
     if (m_camShakeDuration > 0)
-        if (VxCameraManager* cameras = VxCameraManager::IfExists()) cameras->Shake(m_camShakeDuration, m_camShakeAmount);
+        if (VxCameraManager* cameras = VxCameraManager::IfExists())
+            cameras->Shake(m_camShakeDuration, m_camShakeAmount);
 }
 
 void VxMissile::STRAIGHT_DIR_UPDATE() {
@@ -432,9 +457,11 @@ void VxMissile::STRAIGHT_DIR_UPDATE() {
     const Vector3 direction = Direction(m_targetPoint - transform().position());
     transform().SetPosition(transform().position() + direction * (m_speed * dt));
     if (direction != Vector3::zero) transform().SetRotation(Quaternion::LookRotation(direction));
-    if (m_isCheckCollision &&
-        WalkEnemies({.flat = false, .direction = HitDirection::GIVEN, .given = direction, .splash = Splash::FIRST,
-                     .endAtFirst = true}))
+    if (m_isCheckCollision && WalkEnemies({.flat = false,
+                                           .direction = HitDirection::GIVEN,
+                                           .given = direction,
+                                           .splash = Splash::FIRST,
+                                           .endAtFirst = true}))
         return;
     if (!LandOnGround()) return;
     const Vector3 position = transform().position();
@@ -460,7 +487,8 @@ void VxMissile::STRAIGHT_UPDATE() {
             m_applyUnitIDs.clear();
         }
     }
-    transform().SetPosition(transform().position() + transform().rotation() * m_moveDirection * (m_speed * dt));
+    transform().SetPosition(transform().position() +
+                            transform().rotation() * m_moveDirection * (m_speed * dt));
     if (!m_isCheckCollision) {
         if (!LandOnGround()) return;
         ApplySplash(nullptr, transform().position());
@@ -478,7 +506,8 @@ void VxMissile::CURVE_UPDATE() {
     const float lateral = m_curveWidth * std::sin(m_curveDistance * m_curveWeight);
     const Vector3 previous = transform().position();
     const Vector3 next = m_startPosition + m_startForward * m_curveDistance + m_startRight * lateral;
-    if (Direction(next - previous) != Vector3::zero) transform().SetRotation(Quaternion::LookRotation(next - previous));
+    if (Direction(next - previous) != Vector3::zero)
+        transform().SetRotation(Quaternion::LookRotation(next - previous));
     transform().SetPosition(next);
     WalkThenLand(m_isCheckCollision);
 }
@@ -526,7 +555,8 @@ void VxMissile::PARABOLA_UPDATE() {
     transform().SetPosition(position);
     if (!landed) MoveForward(m_speed * dt);
     if (m_isCheckCollision &&
-        WalkEnemies({.flat = false, .direction = HitDirection::TO_UNIT, .splash = Splash::FIRST, .endAtFirst = true}))
+        WalkEnemies(
+            {.flat = false, .direction = HitDirection::TO_UNIT, .splash = Splash::FIRST, .endAtFirst = true}))
         return;
     if (!landed) return;
     ApplySplash(nullptr, transform().position());

@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "actors/actor.h"
-#include "core/util/geometry.h"
 #include "combat/attack_info.h"
+#include "core/util/geometry.h"
 #include "data/kinds/element_type.h"
 #include "engine/enum_names.h"
 #include "engine/math.h"
@@ -37,9 +37,10 @@
 #include "engine/transform.h"
 
 // The move kinds; the numbers are those of the action files.
-#define VX_MISSILE_MOVE_TYPES(X)                                                                      \
-    X(GUIDED, 0) X(STRAIGHT) X(STRAIGHT_DIR) X(FIXED) X(RAND_STRAIGHT) X(RAND_FIXED) X(PARABOLA) \
-    X(RANGE_TARGET) X(CURVE) X(ATTACH)
+#define VX_MISSILE_MOVE_TYPES(X) \
+    X(GUIDED, 0)                 \
+    X(STRAIGHT)                  \
+    X(STRAIGHT_DIR) X(FIXED) X(RAND_STRAIGHT) X(RAND_FIXED) X(PARABOLA) X(RANGE_TARGET) X(CURVE) X(ATTACH)
 ENGINE_ENUM(VxMissileMoveType, std::int32_t, VX_MISSILE_MOVE_TYPES)
 
 class VxCriticalTable;
@@ -79,7 +80,8 @@ public:
     // m_isPositionTarget, and the point on the ground.
     void SetTargetPositon(engine::Vector3 p) { m_isPositionTarget = true, m_targetPoint = {p.x, 0, p.z}; }
     void SetActionVFxData(const std::string& name, float duration, float scale, float delay) {
-        m_actionVFx = name, m_actionVFxDuration = duration, m_actionVFxScale = scale, m_actionVFxDelay = delay;
+        m_actionVFx = name, m_actionVFxDuration = duration, m_actionVFxScale = scale,
+        m_actionVFxDelay = delay;
     }
     // Places the missile at the launch point with the launch rotation; the first frame's sweep starts
     // at the launcher's position.

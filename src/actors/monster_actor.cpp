@@ -7,13 +7,13 @@
 #include "actors/ai_path.h"
 #include "actors/item_actor.h"
 #include "actors/monster_links.h"
-#include "core/base/setting_manager.h"
-#include "core/util/behaviour.h"
-#include "core/util/util.h"
 #include "combat/attack_info.h"
 #include "combat/buff_container.h"
 #include "combat/monster_stats.h"
 #include "combat/unit_stats.h"
+#include "core/base/setting_manager.h"
+#include "core/util/behaviour.h"
+#include "core/util/util.h"
 #include "data/kinds/buff_effect_type.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
@@ -107,7 +107,8 @@ double VxMonsterActor::GetReducedDamage(VxAttackerKind kind, double damage) {
         case VxAttackerKind::TOWER:
             return reduced(maxHp * table.m_towerToMinion * 0.01, m_stats->m_towerDamageReduce);
         case VxAttackerKind::CHAMP:
-            if (m_teamIdx == 1) return reduced(maxHp * table.m_champToMinion * 0.01, m_stats->m_champDamageReduce);
+            if (m_teamIdx == 1)
+                return reduced(maxHp * table.m_champToMinion * 0.01, m_stats->m_champDamageReduce);
             return reduced(damage, m_stats->m_champDamageReduce);
         default:
             return damage;
@@ -144,7 +145,8 @@ void VxMonsterActor::LogBattleHit(const VxAttackInfo& record, double d) {
     if (!game) return;
     if (record.m_isSkill) {
         const VxDataManager* data = VxDataManager::IfExists();
-        if (const VxSkillData* skill = data ? data->GetHunterSkillDataByStringIdx(record.m_skillIndex) : nullptr)
+        if (const VxSkillData* skill =
+                data ? data->GetHunterSkillDataByStringIdx(record.m_skillIndex) : nullptr)
             game->AddBattleLogDamage(skill->m_id, d);
         return;
     }
@@ -156,7 +158,8 @@ void VxMonsterActor::LogBattleHit(const VxAttackInfo& record, double d) {
 void VxMonsterActor::AddDamage(VxAttackInfo& record) {
     if (!m_stats || m_stats->GetHp() <= 0) return;
     if (record.m_isMiss) {
-        if (VxDamageFontManager* fonts = VxDamageFontManager::IfExists()) fonts->AddTextFont(&gameObject(), "Miss", 1);
+        if (VxDamageFontManager* fonts = VxDamageFontManager::IfExists())
+            fonts->AddTextFont(&gameObject(), "Miss", 1);
         return;
     }
     const double d = IntakeDamage(record);
@@ -236,7 +239,8 @@ void VxMonsterActor::UpdateRageTurn() {
     if (!target) return;
     const engine::Quaternion look = VxUtil::GetFlatLookRotation(target->Position(), Position());
     const float t = std::clamp(VxTime::deltaTime() * 10.0f, 0.0f, 1.0f);
-    transform().SetRotation(engine::Quaternion::Normalize(engine::Quaternion::LerpUnclamped(transform().rotation(), look, t)));
+    transform().SetRotation(
+        engine::Quaternion::Normalize(engine::Quaternion::LerpUnclamped(transform().rotation(), look, t)));
 }
 
 // ---- states
@@ -422,7 +426,8 @@ void VxMonsterActor::HandleDrops() {
         const auto code = static_cast<std::int32_t>(drop.m_itemCode);
         const VxItemData* row = data ? data->GetItemData(code) : nullptr;
         if (!row) continue;
-        if (VxGameInfo* game = VxGameInfo::Instance()) game->AddDropInfo(row, static_cast<double>(drop.m_amount));
+        if (VxGameInfo* game = VxGameInfo::Instance())
+            game->AddDropInfo(row, static_cast<double>(drop.m_amount));
         const bool countedOnly = std::find(COUNTED_ONLY_DROPS.begin(), COUNTED_ONLY_DROPS.end(), row->Name) !=
                                  COUNTED_ONLY_DROPS.end();
         if (countedOnly || !manager) continue;

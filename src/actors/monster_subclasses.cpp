@@ -7,11 +7,11 @@
 
 #include "actors/ai_path.h"
 #include "actors/monster_links.h"
-#include "core/util/behaviour.h"
-#include "core/util/util.h"
 #include "combat/attack_info.h"
 #include "combat/buff_container.h"
 #include "combat/unit_stats.h"
+#include "core/util/behaviour.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/skill_data.h"
@@ -252,7 +252,8 @@ void VxWorldBossMonsterActor::AddDamage(VxAttackInfo& record) {
     if (d < 1) d = 1;
     if (d > 1)
         if (VxDamageFontManager* fonts = VxDamageFontManager::IfExists())
-            fonts->AddDamageFont(&gameObject(), d, record.m_criticalCount, record.m_isSkill, false, NUMBER_Z_OFFSET);
+            fonts->AddDamageFont(&gameObject(), d, record.m_criticalCount, record.m_isSkill, false,
+                                 NUMBER_Z_OFFSET);
     if (VxModel* model = Model()) model->ActionDamaged();
     ShowLastDamage(d);
     if (DoAccumDamage) DoAccumDamage(d);

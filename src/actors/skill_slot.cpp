@@ -1,7 +1,7 @@
 #include "actors/skill_slot.h"
 
-#include "data/tables/skill_data.h"
 #include "core/util/behaviour.h"
+#include "data/tables/skill_data.h"
 #include "model/item_info.h"
 
 void VxSkillSlot::Set(std::int32_t slotIndex, const VxSkillData* row, std::shared_ptr<VxItemInfo> item) {
@@ -58,5 +58,6 @@ double VxSkillSlot::GetDamagePercent() const {
 
 double VxSkillSlot::GetBridgeDamagePercent() const {
     if (!m_item || !m_skillData) return 0;
-    return m_skillData->m_bridgeDamagePercent + m_skillData->m_bridgeDamagePercentPerLevel * m_item->GetEnchantLevel();
+    return m_skillData->m_bridgeDamagePercent +
+           m_skillData->m_bridgeDamagePercentPerLevel * m_item->GetEnchantLevel();
 }

@@ -2,9 +2,9 @@
 
 #include "actors/actor_manager.h"
 #include "actors/unit_actor.h"
-#include "core/util/util.h"
 #include "combat/attack_data_manager.h"
 #include "combat/unit_stats.h"
+#include "core/util/util.h"
 #include "presentation/animation_system.h"
 #include "presentation/auto_destroy.h"
 #include "presentation/visual_fx_manager.h"
@@ -80,9 +80,9 @@ void VxSummonMissile::STANDBY_ENTER() {
 
 void VxSummonMissile::STANDBY_UPDATE() {
     VxActorManager* actors = VxActorManager::IfExists();
-    VxUnitActor* found =
-        actors ? actors->FindNearEnemeyBySight(transform().position(), m_teamIdx, SEARCH_RANGE, VxUnitType::MAX)
-               : nullptr;
+    VxUnitActor* found = actors ? actors->FindNearEnemeyBySight(transform().position(), m_teamIdx,
+                                                                SEARCH_RANGE, VxUnitType::MAX)
+                                : nullptr;
     m_targetUnit = found;
     if (found != nullptr) SetNextState(VxSummonMissileState::TRACE);
 }
@@ -120,7 +120,8 @@ void VxSummonMissile::TRACE_UPDATE() {
         for (int i = 0; actors != nullptr && i < actors->UnitCount(); ++i) {
             VxUnitActor* unit = actors->GetUnitAt(i);
             if (!IsEnemy(unit)) continue;
-            if (!VxUtil::IsOverlapSphere(at, unit->Position(), m_splashRange, unit->Stats()->GetRadius())) continue;
+            if (!VxUtil::IsOverlapSphere(at, unit->Position(), m_splashRange, unit->Stats()->GetRadius()))
+                continue;
             Strike(*unit, VxUtil::GetFlatDirection(unit->Position(), at));
         }
     }

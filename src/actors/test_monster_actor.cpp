@@ -1,8 +1,8 @@
 #include "actors/test_monster_actor.h"
 #if VX_DEVELOPMENT_TOOLS
 #include "actors/ai_path.h"
-#include "core/util/string_format.h"
 #include "combat/unit_stats.h"
+#include "core/util/string_format.h"
 #include "engine/application.h"
 #include "engine/ui/overlay.h"
 
@@ -22,8 +22,8 @@ void VxTestMonsterActor::SetAttackIdx(int attackIdx) {
 
 void VxTestMonsterActor::ActionAttack() {
     const VxUnitStats* stats = Stats();
-    PlayAction(m_actionIdx, VxStringFormat::Format("attack_{0}", m_attackIndex), stats ? stats->GetAttackSpeed() : 1.0f,
-               "", false);
+    PlayAction(m_actionIdx, VxStringFormat::Format("attack_{0}", m_attackIndex),
+               stats ? stats->GetAttackSpeed() : 1.0f, "", false);
     m_hitAccumTime = 0;
     m_isHitTimer = true;
     UpdateLookatTarget();
@@ -61,7 +61,8 @@ void VxTestMonsterActor::ATTACK_EXIT() {
 }
 
 engine::Rect VxTestMonsterActor::LabelRect(int screenWidth, int screenHeight) {
-    return engine::Rect{0.0f, 50.0f, static_cast<float>(screenWidth), static_cast<float>(screenHeight * 2 / 100)};
+    return engine::Rect{0.0f, 50.0f, static_cast<float>(screenWidth),
+                        static_cast<float>(screenHeight * 2 / 100)};
 }
 
 void VxTestMonsterActor::OnOverlay(engine::ui::Overlay& overlay) {

@@ -2,9 +2,9 @@
 
 #include "actors/actor_manager.h"
 #include "actors/unit_actor.h"
-#include "core/util/util.h"
 #include "combat/attack_data_manager.h"
 #include "combat/unit_stats.h"
+#include "core/util/util.h"
 #include "presentation/sound_manager.h"
 #include "presentation/visual_fx_manager.h"
 
@@ -49,8 +49,8 @@ void VxTrap::Burst() {
 void VxTrap::ShowTrapEffect() {
     const VxTrapKindRow& row = Row();
     // In the world at the trap, kept until the effect manager clears its effects.
-    VxVisualFxManager::Instance()->CreateVisualFx(&gameObject(), row.burstVFx, nullptr, Vector3::zero, Vector3::zero,
-                                                  false, VxVisualFxManager::KEEP_LIFE, 1.0f);
+    VxVisualFxManager::Instance()->CreateVisualFx(&gameObject(), row.burstVFx, nullptr, Vector3::zero,
+                                                  Vector3::zero, false, VxVisualFxManager::KEEP_LIFE, 1.0f);
     PlaySound(row.burstSFx);
 }
 

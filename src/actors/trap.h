@@ -15,10 +15,12 @@
 #include "engine/enum_names.h"
 
 // The numbers are those of the trap effects, in the order of their kinds.
+// clang-format off
 #define VX_TRAP_KINDS(X)                                                                              \
     X(TRAP_EXHAUST, 0) X(TRAP_IGNITE) X(TRAP_POISON) X(TRAP_SILENCE) X(TRAP_BLINDS) X(TRAP_STUN)     \
     X(TRAP_FREEZE) X(TRAP_AIRBORNE) X(TRAP_AIRPUSH) X(TRAP_TERROR) X(TRAP_BINDS) X(TRAP_TURNS)       \
     X(TRAP_EXPLOSTION)
+// clang-format on
 ENGINE_ENUM(VxTrapKind, std::int32_t, VX_TRAP_KINDS)
 
 // What a kind does to each enemy of its burst.
@@ -39,9 +41,11 @@ inline constexpr std::array<VxTrapKindRow, 13> kTrapKindRows = [] {
     using E = VxTrapKindRow::Effect;
     using V = VxStateValues;
     return std::array<VxTrapKindRow, 13>{{
-        {T::TRAP_EXHAUST, E::STATE, K::EXHAUST, V::EXHAUST_SLOW, 0, "vfx_nova_frost_1", "sfx_explosion_frost_1"},
+        {T::TRAP_EXHAUST, E::STATE, K::EXHAUST, V::EXHAUST_SLOW, 0, "vfx_nova_frost_1",
+         "sfx_explosion_frost_1"},
         {T::TRAP_IGNITE, E::STATE, K::IGNITE, V::STATE_VALUE, 100, "vfx_nova_fire_1", "sfx_explosion_fire_1"},
-        {T::TRAP_POISON, E::STATE, K::POISON, V::STATE_VALUE, 100, "vfx_nova_poison_1", "sfx_explosion_fire_1"},
+        {T::TRAP_POISON, E::STATE, K::POISON, V::STATE_VALUE, 100, "vfx_nova_poison_1",
+         "sfx_explosion_fire_1"},
         {T::TRAP_SILENCE, E::STATE, K::SILENCE, V::NONE, 0, "vfx_nova_dark_1", "sfx_explosion_plasma_1"},
         {T::TRAP_BLINDS, E::STATE, K::BLINDS, V::NONE, 0, "vfx_nova_shadow_1", "sfx_explosion_frost_1"},
         {T::TRAP_STUN, E::STATE, K::STUN, V::NONE, 0, "vfx_nova_lightning_1", "sfx_explosion_frost_1"},

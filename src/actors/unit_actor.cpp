@@ -8,11 +8,11 @@
 #include "actors/action.h"
 #include "actors/actor_manager.h"
 #include "actors/ai_path.h"
-#include "core/base/config.h"
-#include "core/util/util.h"
 #include "combat/attack_info.h"
 #include "combat/buff_container.h"
 #include "combat/unit_stats.h"
+#include "core/base/config.h"
+#include "core/util/util.h"
 #include "data/kinds/buff_effect_type.h"
 #include "data/reader/constants.h"
 #include "data/tables/skill_data.h"
@@ -79,7 +79,8 @@ engine::Routine VxUnitActor::CoHeal(float duration, float tick, float hpRate) {
         if (tick <= accum) {
             accum -= tick;
             if (VxVisualFxManager* fx = VxVisualFxManager::IfExists())
-                fx->CreateVisualFx(&gameObject(), HEAL_EFFECT, nullptr, engine::Vector3::zero, engine::Vector3::zero, true, 2, 1);
+                fx->CreateVisualFx(&gameObject(), HEAL_EFFECT, nullptr, engine::Vector3::zero,
+                                   engine::Vector3::zero, true, 2, 1);
             AddHp(recoveryHp);
         }
         const float dt = VxTime::deltaTime();
@@ -88,7 +89,6 @@ engine::Routine VxUnitActor::CoHeal(float duration, float tick, float hpRate) {
         co_await engine::NextFrame{};
     }
 }
-
 
 // ---- life cycle, tick and targets
 
@@ -175,8 +175,11 @@ void VxUnitActor::UpdateCheckDistance() {
     VxUnitActor* target = m_targetUnit.get();
     // A target gone, no longer targetable, dead or leaving ends the check; one that is only out of play
     // for now (a dodge, a rage) is waited for.
-    const auto leaving = [](VxUnitState state) { return state == VxUnitState::DIE || state == VxUnitState::DISAPEAR; };
-    if (!target || !target->m_isPossibleTarget || leaving(target->m_currentState) || leaving(target->m_nextState)) {
+    const auto leaving = [](VxUnitState state) {
+        return state == VxUnitState::DIE || state == VxUnitState::DISAPEAR;
+    };
+    if (!target || !target->m_isPossibleTarget || leaving(target->m_currentState) ||
+        leaving(target->m_nextState)) {
         m_checkDistance = 0;
         return;
     }
@@ -202,7 +205,8 @@ bool VxUnitActor::IsValidTargetByMissile() const {
 }
 
 bool VxUnitActor::IsOnlyHunterTarget() const {
-    return m_reservedSkill && m_reservedSkill->m_skillData && m_reservedSkill->m_skillData->m_onlyHunterTarget;
+    return m_reservedSkill && m_reservedSkill->m_skillData &&
+           m_reservedSkill->m_skillData->m_onlyHunterTarget;
 }
 
 void VxUnitActor::FindEnemy() {
@@ -255,7 +259,8 @@ void VxUnitActor::UpdateLookatTarget() {
 bool VxUnitActor::IsInAttackRange(float margin) {
     if (!IsValidTarget() || !m_stats) return false;
     const VxUnitActor* target = m_targetUnit.get();
-    const float reach = m_stats->GetAttackRange() + margin + (target->m_stats ? target->m_stats->GetSize() : 0.0f);
+    const float reach =
+        m_stats->GetAttackRange() + margin + (target->m_stats ? target->m_stats->GetSize() : 0.0f);
     return VxUtil::IsInRangeFlat(Position(), target->Position(), reach);
 }
 
@@ -311,7 +316,7 @@ void VxUnitActor::SwitchToChain() {
 
 void VxUnitActor::InitFsm() {
     if (!m_fsmEnters.empty()) return;
-#define VX_UNIT_BIND_HANDLERS(S)                                 \
+#define VX_UNIT_BIND_HANDLERS(S)                                   \
     m_fsmEnters[VxUnitState::S] = [this] { this->S##_ENTER(); };   \
     m_fsmUpdates[VxUnitState::S] = [this] { this->S##_UPDATE(); }; \
     m_fsmExits[VxUnitState::S] = [this] { this->S##_EXIT(); };
@@ -321,7 +326,8 @@ void VxUnitActor::InitFsm() {
 
 namespace {
 
-std::function<void()> HandlerOf(const std::map<VxUnitState, std::function<void()>>& table, VxUnitState state) {
+std::function<void()> HandlerOf(const std::map<VxUnitState, std::function<void()>>& table,
+                                VxUnitState state) {
     auto it = table.find(state);
     if (it != table.end() && it->second) return it->second;
     return [] {};
@@ -353,13 +359,16 @@ void VxUnitActor::SwitchTo(VxUnitState state) {
 }
 
 bool VxUnitActor::IsCanControl() const {
-    if (m_currentState == State::DODGE || m_currentState == State::DIE || m_currentState == State::CLEAR) return false;
+    if (m_currentState == State::DODGE || m_currentState == State::DIE || m_currentState == State::CLEAR)
+        return false;
     if (m_reserveState != State::MAX) return false;
     return const_cast<VxUnitActor*>(this)->AgentBuff()->CanControl();
 }
 
-#define VX_UNIT_EMPTY_HANDLERS(S) \
-    void VxUnitActor::S##_ENTER() {} void VxUnitActor::S##_UPDATE() {} void VxUnitActor::S##_EXIT() {}
+#define VX_UNIT_EMPTY_HANDLERS(S)     \
+    void VxUnitActor::S##_ENTER() {}  \
+    void VxUnitActor::S##_UPDATE() {} \
+    void VxUnitActor::S##_EXIT() {}
 VX_UNIT_EMPTY_HANDLERS(SPAWN)
 VX_UNIT_EMPTY_HANDLERS(CASTING)
 VX_UNIT_EMPTY_HANDLERS(RETURN)
@@ -474,7 +483,8 @@ void VxUnitActor::WAIT_EXIT() {}
 
 void VxUnitActor::ActionReturn() {
     if (VxVisualFxManager* fx = VxVisualFxManager::IfExists())
-        fx->CreateVisualFx(&gameObject(), RETURN_EFFECT, nullptr, engine::Vector3::zero, engine::Vector3::zero, false, 1, 2);
+        fx->CreateVisualFx(&gameObject(), RETURN_EFFECT, nullptr, engine::Vector3::zero,
+                           engine::Vector3::zero, false, 1, 2);
     if (VxSoundManager* sound = VxSoundManager::IfExists()) sound->PlaySoundFx(RETURN_SOUND);
     if (VxModel* model = Model()) model->SetVisibleRenderers(false, true);
 }

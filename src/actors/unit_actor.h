@@ -46,10 +46,12 @@ class VxUnitStats;
 enum class VxBuffEffectType : std::int32_t;
 
 // The states that own handlers, READY to LOSE.
+// clang-format off
 #define VX_UNIT_FSM_STATES(X)                                                                             \
     X(READY) X(DISAPEAR) X(CREATE) X(SPAWN) X(CASTING) X(RETURN) X(STAND) X(PATROL) X(TRACE) X(MOVE)        \
     X(DELAY) X(ATTACK_READY) X(ATTACK) X(MINING) X(DODGE) X(SKILL) X(RAGE) X(CROWD_CTROL) X(DIE) X(REVIVE) \
     X(INVISIBLE) X(CLEAR) X(WAIT) X(VICTORY) X(LOSE)
+// clang-format on
 
 class VxUnitActor : public VxActor {
     ENGINE_COMPONENT(VxUnitActor, VxActor)
@@ -153,7 +155,10 @@ public:
     bool IsCanControl() const;
     void InitFsm();
     virtual void ActionReturn();
-#define VX_UNIT_DECLARE_HANDLERS(S) virtual void S##_ENTER(); virtual void S##_UPDATE(); virtual void S##_EXIT();
+#define VX_UNIT_DECLARE_HANDLERS(S) \
+    virtual void S##_ENTER();       \
+    virtual void S##_UPDATE();      \
+    virtual void S##_EXIT();
     VX_UNIT_FSM_STATES(VX_UNIT_DECLARE_HANDLERS)
 #undef VX_UNIT_DECLARE_HANDLERS
 
@@ -167,11 +172,18 @@ public:
     void AddSkill(const VxSkillData* row);
     VxSkillSlot* GetSkill(int index) const;
     void ApplyGuardianBridge();
-    VxSkillSlot& BaseSkill() { return m_baseSkill; }
-    virtual double GetReducedDamage(VxAttackerKind kind, double damage) { (void)kind; return damage; }
+    VxSkillSlot& BaseSkill() {
+        return m_baseSkill;
+    }
+    virtual double GetReducedDamage(VxAttackerKind kind, double damage) {
+        (void)kind;
+        return damage;
+    }
     // true (re)starts the one recovery routine; false stops it.
     void SetActiveHpRecovery(bool active);
-    bool IsHpRecoveryActive() const { return m_hpRecoveryRoutine.running(); }
+    bool IsHpRecoveryActive() const {
+        return m_hpRecoveryRoutine.running();
+    }
     void SetVisibleHpBar(bool visible);
 
     VxAttackerKind m_attackerType = VxAttackerKind::NORMAL;
@@ -230,8 +242,8 @@ public:
     static constexpr const char* SLOW_EFFECT = "vfx_slow_1";
     static constexpr const char* POOF_EFFECT = "vfx_poof_1";
     static constexpr std::array<const char*, 10> CC_EFFECTS = {
-        CLOUD_TRAIL_EFFECT, TERROR_EFFECT, STUN_EFFECT, BINDS_EFFECT, SILENCE_EFFECT,
-        BLINDS_EFFECT,      POISON_EFFECT, BURNING_EFFECT, SLOW_EFFECT, POOF_EFFECT};
+        CLOUD_TRAIL_EFFECT, TERROR_EFFECT, STUN_EFFECT,    BINDS_EFFECT, SILENCE_EFFECT,
+        BLINDS_EFFECT,      POISON_EFFECT, BURNING_EFFECT, SLOW_EFFECT,  POOF_EFFECT};
     static constexpr const char* TERROR_SOUND = "sfx_behit_terror_1";
     static constexpr const char* TRANSFORM_SOUND = "sfx_action_transform";
     static constexpr const char* CHICKEN_SOUND = "sfx_chicken_1";
@@ -308,14 +320,18 @@ public:
     // Pulls the unit toward dragPosition until time runs out or it is within 2, then removes every
     // DRAGGING state.
     void Dragging(engine::Vector3 dragPosition, float speed, float time);
-    void Taunt(float duration) { (void)duration; }
+    void Taunt(float duration) {
+        (void)duration;
+    }
     // Requests STAND, hides the own body and plays from the clone of "model/turns/{model}" with the
     // actions of actionFolder; attack range 1 and 70 % of the current move speed.
     virtual void TransformsIntoOther(const std::string& model, const std::string& actionFolder);
     // The own body, action folder, base attack range and base move speed again; requests STAND.
     void TransformsBack();
     // Sets both the folder in use and the own one.
-    void SetActionIndex(const std::string& folder) { m_actionIdx = m_originActionIdx = folder; }
+    void SetActionIndex(const std::string& folder) {
+        m_actionIdx = m_originActionIdx = folder;
+    }
     // Releases the running actions.
     void StopAction();
 
@@ -353,7 +369,9 @@ public:
     void SetMoveCross(engine::Vector3 from, engine::Vector3 to, float duration);
     // Gated: the tick moves the unit distance over time.
     void SetAttackMove(engine::Vector3 direction, float distance, float time);
-    void StopAttackMove() { m_attackMoveTime = 0; }
+    void StopAttackMove() {
+        m_attackMoveTime = 0;
+    }
     // A jump toward destination on the ground: speed along the ground, the height a parabola of the
     // configured gravity over distance / speed of time scaled by timeSpeed; lands at height 0 and
     // stands.
@@ -365,7 +383,9 @@ public:
     // turning the unit along it) or straight ahead, while time lasts and the target stays valid.
     void TargetAiming(float time, const std::string& node, bool isLooking);
     void StopAiming();
-    void DestoryAimLine() { StopAiming(); }
+    void DestoryAimLine() {
+        StopAiming();
+    }
     // The aim line stands on its own in the scene: it goes when the unit is hidden or destroyed, whose
     // routines stop then.
     void OnDisable() override;
@@ -388,7 +408,9 @@ public:
     // ---- end of used by the action events ----
 
     // What the buff effects read of the unit's place.
-    float HeadupHeight() const { return m_headupHeight; }
+    float HeadupHeight() const {
+        return m_headupHeight;
+    }
     engine::Vector3 Position() const;
 
     VxUnitType m_unitType = VxUnitType::HUNTER;

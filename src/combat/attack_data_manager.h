@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <deque>
 
-#include "core/base/singleton.h"
 #include "combat/attack_info.h"
+#include "core/base/singleton.h"
 #include "engine/math.h"
 
 namespace engine {

@@ -4,10 +4,10 @@
 
 #include "actors/actor_manager.h"
 #include "actors/unit_actor.h"
-#include "core/util/behaviour.h"
 #include "combat/buff_caster_effects.h"
 #include "combat/buff_container.h"
 #include "combat/unit_stats.h"
+#include "core/util/behaviour.h"
 #include "data/reader/constants.h"
 
 namespace {

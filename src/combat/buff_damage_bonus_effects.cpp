@@ -3,11 +3,11 @@
 #include "actors/actor_manager.h"
 #include "actors/monster_actor.h"
 #include "actors/unit_actor.h"
-#include "core/util/util.h"
 #include "combat/attack_info.h"
 #include "combat/buff_caster_effects.h"
 #include "combat/buff_container.h"
 #include "combat/unit_stats.h"
+#include "core/util/util.h"
 
 void VxStateTargetDmgUpEffect::OnStart() {
     m_percent = VxValueAt(m_values, 0);
@@ -65,8 +65,8 @@ void VxWithGuardianEffect::OnStageStart() {
 
 void VxIgnoreAnomaliesEffect::OnStart() {
     if (m_owner == nullptr || m_owner->Stats() == nullptr) return;
-    m_modifierId =
-        m_owner->Stats()->AddStatModifier(VxStatKind::DECREASE_DEBUFF, FirstValue(), m_modifierId, m_remainTime);
+    m_modifierId = m_owner->Stats()->AddStatModifier(VxStatKind::DECREASE_DEBUFF, FirstValue(), m_modifierId,
+                                                     m_remainTime);
 }
 
 void VxCriticalRetentionEffect::OnStart() {

@@ -23,11 +23,16 @@ struct VxTargetDmgUpRow {
 inline constexpr std::array<VxTargetDmgUpRow, 11> kTargetDmgUpRows = [] {
     using K = VxBuffEffectType;
     return std::array<VxTargetDmgUpRow, 11>{{
-        {K::EXHAUST_TARGET_DMG_UP, K::EXHAUST},   {K::IGNITE_TARGET_DMG_UP, K::IGNITE},
-        {K::POISON_TARGET_DMG_UP, K::POISON},     {K::SILENCE_TARGET_DMG_UP, K::SILENCE},
-        {K::BLINDS_TARGET_DMG_UP, K::BLINDS},     {K::STUN_TARGET_DMG_UP, K::STUN},
-        {K::FREEZE_TARGET_DMG_UP, K::FREEZE},     {K::TERROR_TARGET_DMG_UP, K::TERROR},
-        {K::AIRBORNE_TARGET_DMG_UP, K::AIRBORNE}, {K::BINDS_TARGET_DMG_UP, K::BINDS},
+        {K::EXHAUST_TARGET_DMG_UP, K::EXHAUST},
+        {K::IGNITE_TARGET_DMG_UP, K::IGNITE},
+        {K::POISON_TARGET_DMG_UP, K::POISON},
+        {K::SILENCE_TARGET_DMG_UP, K::SILENCE},
+        {K::BLINDS_TARGET_DMG_UP, K::BLINDS},
+        {K::STUN_TARGET_DMG_UP, K::STUN},
+        {K::FREEZE_TARGET_DMG_UP, K::FREEZE},
+        {K::TERROR_TARGET_DMG_UP, K::TERROR},
+        {K::AIRBORNE_TARGET_DMG_UP, K::AIRBORNE},
+        {K::BINDS_TARGET_DMG_UP, K::BINDS},
         {K::TURNS_TARGET_DMG_UP, K::TURNS},
     }};
 }();

@@ -4,9 +4,9 @@
 
 #include "actors/actor_manager.h"
 #include "actors/unit_actor.h"
+#include "combat/unit_stats.h"
 #include "core/util/behaviour.h"
 #include "core/util/util.h"
-#include "combat/unit_stats.h"
 #include "presentation/sound_manager.h"
 #include "presentation/visual_fx_manager.h"
 
@@ -58,16 +58,16 @@ void VxStateOnDamagedEffect::Tick() {
 void VxStateOnDamagedEffect::OnReady() {
     if (m_owner == nullptr) return;
     m_chargeFx = VxVisualFxManager::Instance()->CreateVisualFx(
-        &m_owner->gameObject(), m_row.chargeFx, nullptr, engine::Vector3{0, m_owner->HeadupHeight() * 0.5f, 0},
-        engine::Vector3{}, true, -1.0f, 1.0f);
+        &m_owner->gameObject(), m_row.chargeFx, nullptr,
+        engine::Vector3{0, m_owner->HeadupHeight() * 0.5f, 0}, engine::Vector3{}, true, -1.0f, 1.0f);
 }
 
 void VxStateOnDamagedEffect::OnRelease() {
     if (engine::GameObject* fx = m_chargeFx.get()) engine::Destroy(fx, kChargeFxFade);
     m_chargeFx = nullptr;
     if (m_owner == nullptr) return;
-    VxVisualFxManager::Instance()->CreateVisualFx(&m_owner->gameObject(), m_row.novaFx, nullptr, engine::Vector3{},
-                                                  engine::Vector3{}, false, -1.0f, 1.0f);
+    VxVisualFxManager::Instance()->CreateVisualFx(&m_owner->gameObject(), m_row.novaFx, nullptr,
+                                                  engine::Vector3{}, engine::Vector3{}, false, -1.0f, 1.0f);
     VxSoundManager::Instance()->PlaySoundFx(std::string(m_row.sound));
 }
 
@@ -90,10 +90,9 @@ void VxStateOnDamagedEffect::OnDamagedBy(int attackerId) {
         const engine::Vector3 there = unit->Position();
         if (!VxUtil::IsOverlapSphere(at, there, kBlastRadius, unit->Stats()->GetRadius())) continue;
         if (m_chance < static_cast<float>(VxRollChance())) continue;
-        const engine::Vector3 position = m_row.reads == VxOnDamagedReads::CHANCE
-                                             ? DirectionTo(at, there)
-                                             : engine::Vector3{};
-        VxPutState(unit, m_row.state, m_stateDuration, m_row.values, m_stateValue, position, VxUnitIdOf(m_owner),
-                   VxLevelOf(m_owner), damage);
+        const engine::Vector3 position =
+            m_row.reads == VxOnDamagedReads::CHANCE ? DirectionTo(at, there) : engine::Vector3{};
+        VxPutState(unit, m_row.state, m_stateDuration, m_row.values, m_stateValue, position,
+                   VxUnitIdOf(m_owner), VxLevelOf(m_owner), damage);
     }
 }

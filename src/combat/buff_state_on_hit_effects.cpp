@@ -1,7 +1,7 @@
 #include "combat/buff_state_on_hit_effects.h"
 
-#include "core/util/util.h"
 #include "combat/attack_info.h"
+#include "core/util/util.h"
 
 bool VxHandOutState(const VxStateHandout& handout, VxBuffEffectType state, VxUnitActor* target,
                     VxAttackInfo& hitRecord, float duration, double percent, std::int64_t casterLevel) {

@@ -1,11 +1,11 @@
 #include "combat/buff_states.h"
 
 #include "actors/unit_actor.h"
-#include "core/util/util.h"
 #include "combat/attack_data_manager.h"
 #include "combat/buff_container.h"
 #include "combat/stat_kind.h"
 #include "combat/unit_stats.h"
+#include "core/util/util.h"
 #include "data/reader/constants.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "actors/actor_manager.h"
 #include "actors/unit_actor.h"
-#include "core/util/util.h"
 #include "combat/buff_caster_effects.h"
+#include "core/util/util.h"
 #include "engine/transform.h"
 
 void VxTrapEffect::OnStart() {

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "actors/skill_slot.h"
-#include "managers/level_manager.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/awakening_tables.h"
 #include "data/tables/dungeon_tables.h"
@@ -12,6 +11,7 @@
 #include "data/tables/hunter_tables.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/option_tables.h"
+#include "managers/level_manager.h"
 #include "model/character_info.h"
 #include "model/item_info.h"
 #include "model/option_effect.h"
@@ -86,7 +86,8 @@ void VxHunterStats::CalculateStats(const VxCharacterInfo& character, VxUnitActor
 
 void VxHunterStats::ApplyWeaponRange(const VxCharacterInfo& character) {
     const auto weapon = character.GetEquippedItem(VxEquipSlot::WEAPON);
-    if (weapon && weapon->ApplyWeaponRange(*this) && m_attackRange > 0 && std::isfinite(m_attackRange)) return;
+    if (weapon && weapon->ApplyWeaponRange(*this) && m_attackRange > 0 && std::isfinite(m_attackRange))
+        return;
     m_attackRange = m_baseAttackRange = DEFAULT_ATTACK_RANGE;
 }
 

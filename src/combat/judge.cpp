@@ -4,10 +4,10 @@
 
 #include "actors/actor_manager.h"
 #include "actors/unit_actor.h"
-#include "core/util/util.h"
 #include "combat/attack_data_manager.h"
 #include "combat/judge_manager.h"
 #include "combat/unit_stats.h"
+#include "core/util/util.h"
 #include "engine/log.h"
 
 using engine::Vector3;

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "combat/attack_info.h"
 #include "core/util/behaviour.h"
 #include "core/util/geometry.h"
-#include "combat/attack_info.h"
 #include "data/kinds/element_type.h"
 #include "engine/math.h"
 #include "engine/ref.h"

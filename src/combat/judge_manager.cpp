@@ -1,7 +1,7 @@
 #include "combat/judge_manager.h"
 
-#include "core/util/util.h"
 #include "combat/judge.h"
+#include "core/util/util.h"
 #include "engine/object.h"
 
 VxHitActionPlayer& VxJudgeManager::HitActionPlayer() {

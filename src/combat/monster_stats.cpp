@@ -1,8 +1,8 @@
 #include "combat/monster_stats.h"
 
-#include "managers/level_manager.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/monster_tables.h"
+#include "managers/level_manager.h"
 
 double VxMonsterStats::GetSkillAttack() const {
     return GetFinalDamage();

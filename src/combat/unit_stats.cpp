@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "data/tables/skill_data.h"
 #include "actors/skill_slot.h"
 #include "core/util/behaviour.h"
 #include "data/reader/constants.h"
+#include "data/tables/skill_data.h"
 
 double VxPassiveStats::Get(VxPassiveType kind) const {
     const int i = static_cast<int>(kind);

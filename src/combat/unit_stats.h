@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "data/kinds/buff_effect_type.h"
 #include "combat/critical_table.h"
-#include "data/kinds/element_type.h"
 #include "combat/stat_kind.h"
 #include "combat/stat_modifier.h"
+#include "data/kinds/buff_effect_type.h"
+#include "data/kinds/element_type.h"
 #include "data/tables/passive_tables.h"
 #include "wire/messages/dungeon_type.h"
 

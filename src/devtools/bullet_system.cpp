@@ -5,8 +5,8 @@
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
-#include "core/util/string_format.h"
 #include "combat/buff_container.h"
+#include "core/util/string_format.h"
 #include "model/item_info.h"
 #include "model/my.h"
 
@@ -27,11 +27,16 @@ VxCharacterInfo* Character() {
 
 std::optional<VxBuffEffectType> VxBulletSystem::BuffOf(VxElementType element) {
     switch (element) {
-        case VxElementType::FIRE: return VxBuffEffectType::BULLET_FIRE_ARROW;
-        case VxElementType::WATER: return VxBuffEffectType::BULLET_ICE_PIECE;
-        case VxElementType::HOLY: return VxBuffEffectType::BULLET_PIERCING_LIGHT;
-        case VxElementType::DARK: return VxBuffEffectType::BULLET_DARK_FORCE;
-        default: return std::nullopt;
+        case VxElementType::FIRE:
+            return VxBuffEffectType::BULLET_FIRE_ARROW;
+        case VxElementType::WATER:
+            return VxBuffEffectType::BULLET_ICE_PIECE;
+        case VxElementType::HOLY:
+            return VxBuffEffectType::BULLET_PIERCING_LIGHT;
+        case VxElementType::DARK:
+            return VxBuffEffectType::BULLET_DARK_FORCE;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -13,13 +13,15 @@ namespace {
 const VxItemData* RowNamed(const std::string& name) {
     const VxDataManager* data = VxDataManager::Instance();
     const VxItemData* row = data ? data->GetItemDataByString(name) : nullptr;
-    if (!row) engine::Log::Warning("local grant: no ITEM row is named \"" + name + "\"; the entry is skipped");
+    if (!row)
+        engine::Log::Warning("local grant: no ITEM row is named \"" + name + "\"; the entry is skipped");
     return row;
 }
 
 }  // namespace
 
-std::optional<VxGainedItemInfo> VxLocalSystem::GenerateL2GetItem(const std::string& itemName, std::int64_t amount) {
+std::optional<VxGainedItemInfo> VxLocalSystem::GenerateL2GetItem(const std::string& itemName,
+                                                                 std::int64_t amount) {
     const VxItemData* row = RowNamed(itemName);
     if (!row) return std::nullopt;
     VxGainedItemInfo gained;

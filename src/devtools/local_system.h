@@ -23,7 +23,8 @@ class VxLocalSystem : public VxMonoSingletonGeneratable<VxLocalSystem> {
 
 public:
     // The record of the named row's item with that amount and unique id 0; none without a row.
-    static std::optional<VxGainedItemInfo> GenerateL2GetItem(const std::string& itemName, std::int64_t amount);
+    static std::optional<VxGainedItemInfo> GenerateL2GetItem(const std::string& itemName,
+                                                             std::int64_t amount);
     static std::vector<VxGainedItemInfo> GenerateL2GetItems(std::span<const VxRewardItem> entries);
     static std::vector<VxGainedItemInfo> GenerateL2GetItems(std::span<const VxPresentItem> entries);
     // Each entry in order: added to the first owned item of the row's code, else a new owned item with

@@ -91,8 +91,8 @@ VxItemNetInfo TestRecord(std::uint64_t uid, std::uint32_t itemId, std::int32_t g
 }  // namespace
 
 std::optional<VxItemNetInfo> VxTestManager::GenerateTestItem(const std::string& itemName, std::int32_t growth,
-                                                             std::uint16_t value16, bool skipInit, double count,
-                                                             std::string& error) {
+                                                             std::uint16_t value16, bool skipInit,
+                                                             double count, std::string& error) {
     (void)value16;
     if (!skipInit) InitTestID();
     const std::uint64_t uid = NextTestID();
@@ -105,8 +105,8 @@ std::optional<VxItemNetInfo> VxTestManager::GenerateTestItem(const std::string& 
     return TestRecord(uid, static_cast<std::uint32_t>(row->Code), growth, count);
 }
 
-VxItemNetInfo VxTestManager::GenerateTestItem(std::uint32_t itemId, std::int32_t growth, std::uint16_t value16,
-                                              bool skipInit, double count) {
+VxItemNetInfo VxTestManager::GenerateTestItem(std::uint32_t itemId, std::int32_t growth,
+                                              std::uint16_t value16, bool skipInit, double count) {
     (void)value16;
     if (!skipInit) InitTestID();
     return TestRecord(NextTestID(), itemId, growth, count);
@@ -200,7 +200,8 @@ bool VxTestManager::ReadTestInventory(std::string_view text, std::string_view pa
         for (const auto& consumable : node.children("consumable")) {
             std::int32_t idx = 0;
             std::int64_t count = 0;
-            if (!reader.Read(consumable, "idx", idx) || !reader.Read(consumable, "count", count)) return false;
+            if (!reader.Read(consumable, "idx", idx) || !reader.Read(consumable, "count", count))
+                return false;
             VxItemNetInfo record = GenerateTestItem(static_cast<std::uint32_t>(idx), 1, 0, false, 1.0);
             record.m_key.m_amount = count;
             if (character) character->AddItemInfo(record);
@@ -229,7 +230,8 @@ bool VxTestManager::ReadTestEquipment(std::string_view text, std::string_view pa
                 complete = false;
                 break;
             }
-            const VxItemNetInfo record = GenerateTestItem(static_cast<std::uint32_t>(idx), level, 0, false, 1.0);
+            const VxItemNetInfo record =
+                GenerateTestItem(static_cast<std::uint32_t>(idx), level, 0, false, 1.0);
             character->AddItemInfo(record);
             if (preset && !preset->m_entries.empty() && preset->m_entries.front()) {
                 preset->m_entries.front()->m_uid = record.m_key.m_uniqueId;

@@ -24,12 +24,15 @@
 
 namespace engine {
 
+// clang-format off
 #define ENGINE_RUNTIME_PLATFORMS(X)                                                           \
     X(OSXEditor, 0)                                                                           \
     X(OSXPlayer, 1) X(WindowsPlayer, 2) X(WindowsEditor, 7) X(IPhonePlayer, 8) X(Android, 11) \
         X(LinuxPlayer, 13) X(LinuxEditor, 16) X(WebGLPlayer, 17)
+// clang-format on
 ENGINE_ENUM(RuntimePlatform, int, ENGINE_RUNTIME_PLATFORMS)
 
+// clang-format off
 #define ENGINE_SYSTEM_LANGUAGES(X)                                                                       \
     X(Afrikaans)                                                                                         \
     X(Arabic) X(Basque) X(Belarusian) X(Bulgarian) X(Catalan) X(Chinese) X(Czech) X(Danish) X(Dutch)     \
@@ -38,10 +41,13 @@ ENGINE_ENUM(RuntimePlatform, int, ENGINE_RUNTIME_PLATFORMS)
                 X(Norwegian) X(Polish) X(Portuguese) X(Romanian) X(Russian) X(SerboCroatian) X(Slovak)   \
                     X(Slovenian) X(Spanish) X(Swedish) X(Thai) X(Turkish) X(Ukrainian) X(Vietnamese)     \
                         X(ChineseSimplified) X(ChineseTraditional) X(Hindi) X(Unknown)
+// clang-format on
 ENGINE_ENUM(SystemLanguage, int, ENGINE_SYSTEM_LANGUAGES)
 
+// clang-format off
 #define ENGINE_NETWORK_REACHABILITY(X) \
     X(NotReachable) X(ReachableViaCarrierDataNetwork) X(ReachableViaLocalAreaNetwork)
+// clang-format on
 ENGINE_ENUM(NetworkReachability, int, ENGINE_NETWORK_REACHABILITY)
 
 struct SleepTimeout {

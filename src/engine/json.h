@@ -231,7 +231,9 @@ std::string ToText(const T* value) {
 }
 
 // A C string is text, not a pointer to one character.
-inline std::string ToText(const char* text) { return text ? Dump(Value(text)) : std::string(); }
+inline std::string ToText(const char* text) {
+    return text ? Dump(Value(text)) : std::string();
+}
 
 template <class T>
 std::optional<T> FromValue(const Value& value) {

@@ -169,14 +169,14 @@ struct MemberOf<R(A...)> {
 
 }  // namespace engine
 
-#define ENGINE_NAMED_OPS_BEGIN(Class, Base)                             \
-public:                                                                 \
-    const ::engine::NamedOpTable* EngineNamedOpTable() const override { \
-        return &EngineStaticNamedOps();                                 \
-    }                                                                   \
-    static const ::engine::NamedOpTable& EngineStaticNamedOps() {       \
-        using EngineOpsSelf_ = Class;                                   \
-        /* never destroyed: messages may be sent during static destruction */                        \
+#define ENGINE_NAMED_OPS_BEGIN(Class, Base)                                   \
+public:                                                                       \
+    const ::engine::NamedOpTable* EngineNamedOpTable() const override {       \
+        return &EngineStaticNamedOps();                                       \
+    }                                                                         \
+    static const ::engine::NamedOpTable& EngineStaticNamedOps() {             \
+        using EngineOpsSelf_ = Class;                                         \
+        /* never destroyed: messages may be sent during static destruction */ \
         static const ::engine::NamedOpTable& table_ = *new ::engine::NamedOpTable([] {                 \
             ::engine::NamedOpTable t_ = ::engine::detail::BaseNamedOps<Base>();
 #define ENGINE_NAMED_OPS_ITEM_(Sig, item) ENGINE_NAMED_OPS_ITEM_I_(Sig, ENGINE_PP_UNPAREN item)

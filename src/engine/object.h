@@ -354,27 +354,27 @@ private:
     // The Scheduler's list of the running routines it hosts, in start order.
     detail::RoutineTask* hostedFirst_ = nullptr;
     detail::RoutineTask* hostedLast_ = nullptr;
-    bool routinesMayRun_ = false;       // alive, active and enabled, not marked (kept by the World)
+    bool routinesMayRun_ = false;  // alive, active and enabled, not marked (kept by the World)
 };
 
 namespace detail {
 // Whether T (or a class between it and MonoBehaviour) overrides the hook: the hook's member pointer
 // names another class, or a redeclaration there hides it from view.
-#define ENGINE_OVERRIDES_(T, hook, ...)                             \
-    [] {                                                            \
-        if constexpr (requires { &T::hook; })                       \
+#define ENGINE_OVERRIDES_(T, hook, ...)                              \
+    [] {                                                             \
+        if constexpr (requires { &T::hook; })                        \
             return !std::is_same_v<decltype(&T::hook), __VA_ARGS__>; \
-        else                                                        \
-            return true;                                            \
+        else                                                         \
+            return true;                                             \
     }()
 
 template <class T>
 constexpr std::uint8_t FrameHooksOf() {
     std::uint8_t hooks = 0;
-    if (ENGINE_OVERRIDES_(T, Start, void (MonoBehaviour::*)())) hooks |= kHookStart;
-    if (ENGINE_OVERRIDES_(T, Update, void (MonoBehaviour::*)())) hooks |= kHookUpdate;
-    if (ENGINE_OVERRIDES_(T, LateUpdate, void (MonoBehaviour::*)())) hooks |= kHookLateUpdate;
-    if (ENGINE_OVERRIDES_(T, OnOverlay, void (MonoBehaviour::*)(ui::Overlay&))) hooks |= kHookOverlay;
+    if (ENGINE_OVERRIDES_(T, Start, void(MonoBehaviour::*)())) hooks |= kHookStart;
+    if (ENGINE_OVERRIDES_(T, Update, void(MonoBehaviour::*)())) hooks |= kHookUpdate;
+    if (ENGINE_OVERRIDES_(T, LateUpdate, void(MonoBehaviour::*)())) hooks |= kHookLateUpdate;
+    if (ENGINE_OVERRIDES_(T, OnOverlay, void(MonoBehaviour::*)(ui::Overlay&))) hooks |= kHookOverlay;
     return hooks;
 }
 #undef ENGINE_OVERRIDES_

@@ -455,19 +455,19 @@ void RegisterCoreComponents(Registry& registry);
 
 }  // namespace engine
 
-#define ENGINE_COMPONENT(Class, Base)                                                     \
-public:                                                                                   \
-    static const ::engine::TypeInfo& StaticType() {                                       \
-        static_assert(std::is_base_of_v<Base, Class>, #Class " must derive from " #Base); \
-        /* never destroyed: objects may be torn down during static destruction */       \
-        static const ::engine::TypeInfo& info_ = *new ::engine::TypeInfo(               \
-            ::engine::detail::MakeTypeInfo<Class>(#Class, &Base::StaticType()));          \
-        return info_;                                                                     \
-    }                                                                                     \
-    const ::engine::TypeInfo& Type() const override {                                     \
-        return StaticType();                                                              \
-    }                                                                                     \
-                                                                                          \
+#define ENGINE_COMPONENT(Class, Base)                                                                    \
+public:                                                                                                  \
+    static const ::engine::TypeInfo& StaticType() {                                                      \
+        static_assert(std::is_base_of_v<Base, Class>, #Class " must derive from " #Base);                \
+        /* never destroyed: objects may be torn down during static destruction */                        \
+        static const ::engine::TypeInfo& info_ =                                                         \
+            *new ::engine::TypeInfo(::engine::detail::MakeTypeInfo<Class>(#Class, &Base::StaticType())); \
+        return info_;                                                                                    \
+    }                                                                                                    \
+    const ::engine::TypeInfo& Type() const override {                                                    \
+        return StaticType();                                                                             \
+    }                                                                                                    \
+                                                                                                         \
 private:
 
 #define ENGINE_FIELDS_ITEM_(Class, item) ENGINE_FIELDS_ITEM_I_(Class, ENGINE_PP_UNPAREN item)

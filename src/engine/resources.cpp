@@ -21,7 +21,8 @@ namespace {
 
 // Live stores, the current one last.
 std::vector<ResourceStore*>& LiveStores() {
-    static auto* stores = new std::vector<ResourceStore*>();  // never destroyed: an engine may end during exit
+    static auto* stores =
+        new std::vector<ResourceStore*>();  // never destroyed: an engine may end during exit
     return *stores;
 }
 

@@ -570,7 +570,8 @@ void Scheduler::TakeList(std::vector<Task*>& list, Q queue, std::vector<Task*>& 
     list.clear();
 }
 
-void Scheduler::TakeDueTimed(std::vector<Task*>& heap, double now, std::int64_t frame, std::vector<Task*>& due) {
+void Scheduler::TakeDueTimed(std::vector<Task*>& heap, double now, std::int64_t frame,
+                             std::vector<Task*>& due) {
     std::size_t deferred = due.size();
     while (!heap.empty() && heap.front()->waitTarget <= now) {
         Task* t = heap.front();
@@ -609,7 +610,8 @@ void Scheduler::ResumeDue(std::vector<Task*>& due, std::int64_t frame) {
         // Next-frame and timed waits were due when taken; the others are looked at now.
         const Wait w = t.flags.wait;
         const bool takenDue = w == Wait::Frame || w == Wait::Seconds || w == Wait::Realtime;
-        if (t.busy > 0 || t.flags.stopRequested || t.activeStamp == stamp_ || (!takenDue && !ReadyNow(t, frame))) {
+        if (t.busy > 0 || t.flags.stopRequested || t.activeStamp == stamp_ ||
+            (!takenDue && !ReadyNow(t, frame))) {
             if (t.flags.queue == Queue::Due) {
                 t.flags.queue = Queue::None;
                 Enqueue(t);

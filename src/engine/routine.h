@@ -4,10 +4,10 @@
 // A routine body is a member or free function taking its parameters by value; lambdas are never
 // coroutines. g++ 12 frees twice a braced aggregate temporary with a destructor (a capturing lambda,
 // a struct built with {...}) that lives in a co_await expression: bind such a value to a named local
-// first. Other temporaries there (strings, handles, class objects built by a constructor) are fine. A Routine is created suspended; dropping it unstarted frees its frame. Started with
-// MonoBehaviour::StartRoutine, its first step runs inside that call, up to the first suspending
-// co_await. After that only the Scheduler resumes it: in the routine phase (phase 4) or, for
-// WaitEndOfFrame, in the end-of-frame phase (phase 6).
+// first. Other temporaries there (strings, handles, class objects built by a constructor) are fine. A Routine
+// is created suspended; dropping it unstarted frees its frame. Started with MonoBehaviour::StartRoutine, its
+// first step runs inside that call, up to the first suspending co_await. After that only the Scheduler
+// resumes it: in the routine phase (phase 4) or, for WaitEndOfFrame, in the end-of-frame phase (phase 6).
 //
 //   co_await NextFrame{};           next frame's routine phase
 //   co_await WaitSeconds{s};        first routine phase with Time::time >= (time at the await) + s;
@@ -99,7 +99,7 @@ struct WaitEndOfFrame {};
 class WaitSeconds {
 public:
     template <class T>
-        requires std::is_arithmetic_v<T>
+    requires std::is_arithmetic_v<T>
     constexpr explicit WaitSeconds(T seconds) : seconds_(static_cast<double>(seconds)) {}
     constexpr double seconds() const { return seconds_; }
 
@@ -111,7 +111,7 @@ private:
 class WaitRealtime {
 public:
     template <class T>
-        requires std::is_arithmetic_v<T>
+    requires std::is_arithmetic_v<T>
     constexpr explicit WaitRealtime(T seconds) : seconds_(static_cast<double>(seconds)) {}
     constexpr double seconds() const { return seconds_; }
 
@@ -123,9 +123,8 @@ private:
 class WaitUntil {
 public:
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, WaitUntil> &&
-                 !std::is_function_v<std::remove_reference_t<F>>)
-    explicit WaitUntil(F&& pred) {
+    requires(!std::is_same_v<std::remove_cvref_t<F>, WaitUntil> &&
+             !std::is_function_v<std::remove_reference_t<F>>) explicit WaitUntil(F&& pred) {
         static_assert(std::is_lvalue_reference_v<F>,
                       "WaitUntil takes a named predicate: bind the lambda to a local first");
         using Fn = std::remove_reference_t<F>;
@@ -178,7 +177,7 @@ private:
 class WaitAsync {
 public:
     template <class T>
-        requires std::is_base_of_v<AsyncOperation, T>
+    requires std::is_base_of_v<AsyncOperation, T>
     explicit WaitAsync(const std::shared_ptr<T>& op) : op_(op.get()) {}
     template <class T>
     explicit WaitAsync(std::shared_ptr<T>&& op) = delete;  // bind the operation to a named local first
@@ -351,7 +350,17 @@ inline const Component* Routine::owner() const {
 }
 
 namespace detail {
-enum class RoutineWait : std::uint8_t { None, Frame, Seconds, Realtime, EndOfFrame, Until, Async, Routine, AfterPhase };
+enum class RoutineWait : std::uint8_t {
+    None,
+    Frame,
+    Seconds,
+    Realtime,
+    EndOfFrame,
+    Until,
+    Async,
+    Routine,
+    AfterPhase
+};
 // Where the scheduler keeps a routine while it waits.
 // Walk: stepped by the next-frame walk, which holds its entry and keeps it when it waits a frame again.
 enum class RoutineQueue : std::uint8_t { None, Frame, Timed, Realtime, Polled, EndOfFrame, Due, Walk };
@@ -577,8 +586,8 @@ private:
     void ContinueStep(Task& task, Routine::Handle resumed);
     bool OnlyFramesDue() const;
     void ResumeFrameWaits(std::int64_t frame);
-    [[gnu::always_inline]] bool ResumeFrameWait(Task& task, std::int64_t frame, ActiveStep& pass, const bool& quit,
-                                                Task**& keep);
+    [[gnu::always_inline]] bool ResumeFrameWait(Task& task, std::int64_t frame, ActiveStep& pass,
+                                                const bool& quit, Task**& keep);
     void ClearWaitSlow(Task& task);
     bool MayRun(const Task& task) const;
     void LinkToHost(Task& task);
@@ -590,7 +599,9 @@ private:
     void ClearWait(Task& task);
     void Enqueue(Task& task);
     // Whether the step just resumed from the pass may skip ContinueStep.
-    static bool WaitsForNextFrame(const Task& task) { return detail::Word(task.flags) == detail::kFrameWaiting; }
+    static bool WaitsForNextFrame(const Task& task) {
+        return detail::Word(task.flags) == detail::kFrameWaiting;
+    }
     bool ReadyNow(Task& task, std::int64_t frame);
     template <class Queue>
     void TakeList(std::vector<Task*>& list, Queue queue, std::vector<Task*>& due);
@@ -650,7 +661,7 @@ private:
     const std::int64_t* frameCount_ = nullptr;  // time_'s, read inline by the next-frame wait
     const bool* quitFlag_ = nullptr;            // app_'s
     std::uint64_t lastFrameSerial_ = 0;         // frame_.back()'s serial, 0 while frame_ is empty
-    std::size_t freeable_ = 0;  // ended tasks nothing names any more
+    std::size_t freeable_ = 0;                  // ended tasks nothing names any more
     std::uint64_t nextSerial_ = 1;
     std::uint64_t stamp_ = 1;          // changes at each phase's start and end
     std::uint64_t routinePhases_ = 0;  // routine phases begun

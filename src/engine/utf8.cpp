@@ -286,7 +286,6 @@ constexpr ShuffleTables MakeShuffleTables() {
 
 constexpr ShuffleTables kShuffleTables = MakeShuffleTables();
 
-
 // Eight units, none a surrogate and not all ASCII, to UTF-8 at o; returns o past them. Stores 16 bytes
 // past each half's start, so o needs 28 bytes of room.
 [[gnu::always_inline]] ENGINE_UTF8_SHUFFLE_TARGET inline char* PutUtf8Block(U16x8 v, char* o) {
@@ -355,15 +354,15 @@ constexpr ShortShuffleTables kShortShuffleTables = MakeShortShuffleTables();
 
 // The bytes of v picked by the sixteen indices at `from` (an index with its top bit set picks zero).
 [[gnu::always_inline]] ENGINE_UTF8_SHUFFLE_TARGET inline __m128i Shuffle(__m128i v,
-                                                                     const std::uint8_t* from) {
+                                                                         const std::uint8_t* from) {
     return _mm_shuffle_epi8(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
 }
 
 // Each half's source for the byte shuffles, from the lead, second and third bytes of eight lanes: of its
 // four lanes, lead bytes 0-3, third bytes 4-7 and second bytes 8-11.
 [[gnu::always_inline]] ENGINE_UTF8_SHUFFLE_TARGET inline void HalfSources(U16x8 lead, U16x8 second,
-                                                                         U16x8 third, __m128i& low,
-                                                                         __m128i& high) {
+                                                                          U16x8 third, __m128i& low,
+                                                                          __m128i& high) {
     const __m128i ls = _mm_packus_epi16(reinterpret_cast<__m128i>(lead), reinterpret_cast<__m128i>(second));
     const __m128i tt = _mm_packus_epi16(reinterpret_cast<__m128i>(third), reinterpret_cast<__m128i>(third));
     const __m128i a = _mm_unpacklo_epi32(ls, tt);  // lead 0-3, third 0-3, lead 4-7, third 4-7
@@ -384,8 +383,8 @@ constexpr ShortShuffleTables kShortShuffleTables = MakeShortShuffleTables();
     const U16x8 third = 0x80u | (v & 0x3Fu);
     __m128i low, high;
     HalfSources(lead, second, third, low, high);
-    const auto bits = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_packs_epi16(reinterpret_cast<__m128i>(one), reinterpret_cast<__m128i>(one))));
+    const auto bits = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_packs_epi16(reinterpret_cast<__m128i>(one), reinterpret_cast<__m128i>(one))));
     const unsigned lowPattern = bits & 0xF, highPattern = (bits >> 4) & 0xF;
     _mm_storeu_si128(reinterpret_cast<__m128i*>(o), Shuffle(low, kShortShuffleTables.from[lowPattern]));
     o += kShortShuffleTables.length[lowPattern];
@@ -462,7 +461,8 @@ ENGINE_UTF8_SHUFFLE_TARGET char* PutUtf8OnePass(const unsigned char* p, size_t u
             if (i + 16 <= units) {
                 const U16x8 w = LoadUnits8(p + 2 * i + 16);
                 if (!AnyLane(w & 0xFF80u)) {
-                    const __m128i narrow = _mm_packus_epi16(reinterpret_cast<__m128i>(v), reinterpret_cast<__m128i>(w));
+                    const __m128i narrow =
+                        _mm_packus_epi16(reinterpret_cast<__m128i>(v), reinterpret_cast<__m128i>(w));
                     _mm_storeu_si128(reinterpret_cast<__m128i*>(o), narrow);
                     o += 16;
                     i += 16;
@@ -561,10 +561,10 @@ ENGINE_UTF8_SHUFFLE_TARGET inline Utf8Halves ToUtf8Halves(__m128i units) {
 }
 
 // Loaded at 16 + s: the byte shuffle that takes bytes s..s+15 of a register, zeros outside it.
-constexpr std::uint8_t kWindow[48] = {
-    0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
-    0,    1,    2,    3,    4,    5,    6,    7,    8,    9,    10,   11,   12,   13,   14,   15,
-    0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80};
+constexpr std::uint8_t kWindow[48] = {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
+                                      0x80, 0x80, 0x80, 0x80, 0,    1,    2,    3,    4,    5,    6,    7,
+                                      8,    9,    10,   11,   12,   13,   14,   15,   0x80, 0x80, 0x80, 0x80,
+                                      0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80};
 
 // Bytes s..s+15 (s <= 8) of the two halves one after the other, zeros past them.
 ENGINE_UTF8_SHUFFLE_TARGET inline __m128i Utf8Window(const Utf8Halves& h, size_t s) {
@@ -604,8 +604,8 @@ bool AnySurrogate(__m128i units) {
 // the padding lanes coming out as one zero byte each at the end, left off. False, out untouched, when
 // a surrogate is met.
 [[gnu::always_inline]] ENGINE_UTF8_SHUFFLE_TARGET inline bool PutUtf8Short(const unsigned char* p,
-                                                                          size_t units, bool odd,
-                                                                          std::string& out) {
+                                                                           size_t units, bool odd,
+                                                                           std::string& out) {
     const __m128i v = LoadShort(p, 2 * units);
     if (AnySurrogate(v)) return false;
     const Utf8Halves h = ToUtf8Halves(v);
@@ -623,7 +623,7 @@ bool AnySurrogate(__m128i units) {
 constexpr size_t kScratchUnits = 1024;
 
 [[gnu::noinline]] ENGINE_UTF8_SHUFFLE_TARGET void PutUtf8ThroughScratch(const unsigned char* p, size_t units,
-                                                                       bool odd, std::string& out) {
+                                                                        bool odd, std::string& out) {
     char scratch[3 * kScratchUnits + 32];
     char* o = PutUtf8OnePass(p, units, scratch);
     if (odd) o = PutUtf8(o, kReplacementChar);
@@ -700,7 +700,8 @@ constexpr CompressTable kCompressTable = MakeCompressTable();
 // Sixteen bytes of UTF-8, when they hold only ASCII and well-formed three-byte letters (Hangul,
 // kana, CJK), to UTF-16LE at out; returns the bytes taken (a letter cut by the window's end is left for
 // the next one), or 0 when anything else is among them. Stores 32 bytes at out.
-[[gnu::always_inline]] ENGINE_UTF8_SHUFFLE_TARGET inline size_t PutUtf16Window(__m128i b, unsigned char*& out) {
+[[gnu::always_inline]] ENGINE_UTF8_SHUFFLE_TARGET inline size_t PutUtf16Window(__m128i b,
+                                                                               unsigned char*& out) {
     const int high = _mm_movemask_epi8(b);
     const __m128i zero = _mm_setzero_si128();
     if (high == 0) {
@@ -717,10 +718,10 @@ constexpr CompressTable kCompressTable = MakeCompressTable();
     const __m128i b1 = _mm_srli_si128(b, 1), b2 = _mm_srli_si128(b, 2);
     const __m128i low6 = _mm_set1_epi16(0x3F);
     const auto units = [&](__m128i v0, __m128i v1, __m128i v2, __m128i isLead) {
-        const __m128i three = _mm_or_si128(
-            _mm_or_si128(_mm_slli_epi16(_mm_and_si128(v0, _mm_set1_epi16(0x0F)), 12),
-                         _mm_slli_epi16(_mm_and_si128(v1, low6), 6)),
-            _mm_and_si128(v2, low6));
+        const __m128i three =
+            _mm_or_si128(_mm_or_si128(_mm_slli_epi16(_mm_and_si128(v0, _mm_set1_epi16(0x0F)), 12),
+                                      _mm_slli_epi16(_mm_and_si128(v1, low6), 6)),
+                         _mm_and_si128(v2, low6));
         return _mm_or_si128(_mm_and_si128(isLead, three), _mm_andnot_si128(isLead, v0));
     };
     const __m128i lo = units(_mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(b1, zero),
@@ -728,11 +729,13 @@ constexpr CompressTable kCompressTable = MakeCompressTable();
     const __m128i hi = units(_mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(b1, zero),
                              _mm_unpackhi_epi8(b2, zero), _mm_unpackhi_epi8(lead, lead));
     const int first = starts & 0xFF, second = starts >> 8;
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                     _mm_shuffle_epi8(lo, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kCompressTable.from[first]))));
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(out),
+        _mm_shuffle_epi8(lo, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kCompressTable.from[first]))));
     out += kCompressTable.bytes[first];
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                     _mm_shuffle_epi8(hi, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kCompressTable.from[second]))));
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(out),
+        _mm_shuffle_epi8(hi, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kCompressTable.from[second]))));
     out += kCompressTable.bytes[second];
     return taken;
 }
@@ -772,7 +775,8 @@ void MeasureUtf16LE(const unsigned char* p, size_t units, size_t& extra, bool& s
 // The code point at pos as UTF-16LE at out (ill-formed bytes as U+FFFD); pos and out move past it.
 void PutNextUtf16LE(std::string_view s, size_t& pos, unsigned char*& out) {
     char32_t cp;
-    if (const size_t len = DecodeShort(reinterpret_cast<const unsigned char*>(s.data()) + pos, s.size() - pos, cp)) {
+    if (const size_t len =
+            DecodeShort(reinterpret_cast<const unsigned char*>(s.data()) + pos, s.size() - pos, cp)) {
         pos += len;
     } else {
         cp = DecodeNextUtf8(s, pos);
@@ -815,7 +819,8 @@ ENGINE_UTF8_SHUFFLE_TARGET size_t Utf8ToUtf16LEWindows(std::string_view s, unsig
     }
     size_t pos = 0;
     while (n - pos >= 16) {
-        if (const size_t taken = PutUtf16Window(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + pos)), out)) {
+        if (const size_t taken =
+                PutUtf16Window(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + pos)), out)) {
             pos += taken;
             continue;
         }
@@ -870,8 +875,8 @@ ENGINE_UTF8_WIDE_TARGET inline __m256i ShiftDown1(__m256i b) {
 ENGINE_UTF8_WIDE_TARGET inline __m256i LoadShort32(const unsigned char* p, size_t n) {
     if (n < 16) return _mm256_zextsi128_si256(LoadShort(p, n));
     const __m128i hi = n > 16 ? ShiftDown(p + n - 16, 32 - n) : _mm_setzero_si128();
-    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
-                                   hi, 1);
+    return _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))), hi, 1);
 }
 
 // Byte constants of the windows.
@@ -906,19 +911,19 @@ constexpr WideBytes kWideBytes = {
 // 64 bytes at out.
 // Last: the window's end is the text's (nothing after it to look at).
 template <bool Last = false>
-[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline size_t PutUtf16Window32(__m256i b0, __m256i b1, __m256i b2,
-                                                                             std::uint32_t keep,
-                                                                             unsigned char*& out) {
+[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline size_t PutUtf16Window32(__m256i b0, __m256i b1,
+                                                                              __m256i b2, std::uint32_t keep,
+                                                                              unsigned char*& out) {
     const WideBytes& k = WideConstants();
     const __m256i lead = _mm256_cmpeq_epi8(_mm256_and_si256(b0, k.f0), k.e0);
     // Each position's unit as its two bytes, a lead giving its letter's (the byte shifts are of 16-bit
     // lanes, masked to stay inside each byte): high 0000xxxx from the lead, xxxx from the second byte's
     // top; low xx from the second byte's bottom, xxxxxx from the third.
-    const __m256i unitHigh = _mm256_and_si256(
-        lead, _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(b0, 4), k.f0),
-                              _mm256_and_si256(_mm256_srli_epi16(b1, 2), k.low4)));
-    const __m256i threeLow = _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(b1, 6), k.c0),
-                                             _mm256_and_si256(b2, k.low6));
+    const __m256i unitHigh =
+        _mm256_and_si256(lead, _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(b0, 4), k.f0),
+                                               _mm256_and_si256(_mm256_srli_epi16(b1, 2), k.low4)));
+    const __m256i threeLow =
+        _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(b1, 6), k.c0), _mm256_and_si256(b2, k.low6));
     const __m256i unitLow = _mm256_blendv_epi8(b0, threeLow, lead);
     // Continuations are the bytes below C0 as signed bytes (80-BF).
     const auto high = static_cast<std::uint32_t>(_mm256_movemask_epi8(b0)) & keep;
@@ -932,27 +937,33 @@ template <bool Last = false>
     const std::uint32_t needed = (leads & 0x80000000u) | ((leads | (leads >> 1)) & 0x40000000u);
     // No overlong forms (units below 0800) and no surrogates (D800-DFFF): the unit's high byte.
     const __m256i top5 = _mm256_and_si256(unitHigh, k.f8);
-    const __m256i wrong = _mm256_or_si256(_mm256_and_si256(_mm256_cmpeq_epi8(top5, _mm256_setzero_si256()), lead),
-                                          _mm256_cmpeq_epi8(top5, k.d8));
+    const __m256i wrong =
+        _mm256_or_si256(_mm256_and_si256(_mm256_cmpeq_epi8(top5, _mm256_setzero_si256()), lead),
+                        _mm256_cmpeq_epi8(top5, k.d8));
     if ((leads | conts) != high || ((leads << 1) | (leads << 2)) != conts || (after & needed) != needed ||
         (static_cast<std::uint32_t>(_mm256_movemask_epi8(wrong)) & keep) != 0)
         return 0;
     // Units of positions 0-7 and 16-23, then 8-15 and 24-31; the starts of each eight compressed in turn.
     // Where they go is found from the counts of the rows; the total by counting bits, so that the next
     // window's stores (and the next string's, which follow in the packet) wait on nothing loaded.
-    const __m256i firsts = _mm256_unpacklo_epi8(unitLow, unitHigh), seconds = _mm256_unpackhi_epi8(unitLow, unitHigh);
+    const __m256i firsts = _mm256_unpacklo_epi8(unitLow, unitHigh),
+                  seconds = _mm256_unpackhi_epi8(unitLow, unitHigh);
     const std::uint32_t starts = ~conts & keep;
-    const unsigned s0 = starts & 0xFF, s1 = (starts >> 8) & 0xFF, s2 = (starts >> 16) & 0xFF, s3 = starts >> 24;
+    const unsigned s0 = starts & 0xFF, s1 = (starts >> 8) & 0xFF, s2 = (starts >> 16) & 0xFF,
+                   s3 = starts >> 24;
     const auto row = [](unsigned bits) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kCompressTable.from[bits]));
     };
-    const __m256i a = _mm256_shuffle_epi8(firsts, _mm256_inserti128_si256(_mm256_castsi128_si256(row(s0)), row(s2), 1));
-    const __m256i b = _mm256_shuffle_epi8(seconds, _mm256_inserti128_si256(_mm256_castsi128_si256(row(s1)), row(s3), 1));
+    const __m256i a =
+        _mm256_shuffle_epi8(firsts, _mm256_inserti128_si256(_mm256_castsi128_si256(row(s0)), row(s2), 1));
+    const __m256i b =
+        _mm256_shuffle_epi8(seconds, _mm256_inserti128_si256(_mm256_castsi128_si256(row(s1)), row(s3), 1));
     const unsigned at1 = kCompressTable.bytes[s0], at2 = at1 + kCompressTable.bytes[s1];
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(a));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at1), _mm256_castsi256_si128(b));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at2), _mm256_extracti128_si256(a, 1));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at2 + kCompressTable.bytes[s2]), _mm256_extracti128_si256(b, 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at2 + kCompressTable.bytes[s2]),
+                     _mm256_extracti128_si256(b, 1));
     out += 2 * static_cast<unsigned>(std::popcount(starts));
     return 32 + (leads >> 30);  // one byte past the window for a lead at 30, two for one at 31
 }
@@ -962,11 +973,11 @@ template <bool Last = false>
 // them) when the kept bytes are ASCII and well-formed three-byte letters only; false, nothing written,
 // when anything else is among them or a letter is cut by the text's end. Stores up to 32 bytes at out.
 [[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline bool PutUtf16Last16(__m128i b0, std::uint32_t keep,
-                                                                         unsigned char*& out) {
+                                                                          unsigned char*& out) {
     const WideBytes& k = WideConstants();
     const __m128i b1 = _mm_srli_si128(b0, 1), b2 = _mm_srli_si128(b0, 2);
-    const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(b0, _mm256_castsi256_si128(k.f0)),
-                                        _mm256_castsi256_si128(k.e0));
+    const __m128i lead =
+        _mm_cmpeq_epi8(_mm_and_si128(b0, _mm256_castsi256_si128(k.f0)), _mm256_castsi256_si128(k.e0));
     const __m128i unitHigh = _mm_and_si128(
         lead, _mm_or_si128(_mm_and_si128(_mm_slli_epi16(b0, 4), _mm256_castsi256_si128(k.f0)),
                            _mm_and_si128(_mm_srli_epi16(b1, 2), _mm256_castsi256_si128(k.low4))));
@@ -976,7 +987,8 @@ template <bool Last = false>
     const auto high = static_cast<std::uint32_t>(_mm_movemask_epi8(b0)) & keep;
     const auto leads = static_cast<std::uint32_t>(_mm_movemask_epi8(lead)) & keep;
     const auto conts =
-        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(_mm256_castsi256_si128(k.c0), b0))) & keep;
+        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(_mm256_castsi256_si128(k.c0), b0))) &
+        keep;
     // As in the wider window; a lead at 14 or 15 wants continuations at 16 or 17, which are not there.
     const __m128i top5 = _mm_and_si128(unitHigh, _mm256_castsi256_si128(k.f8));
     const __m128i wrong = _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(top5, _mm_setzero_si128()), lead),
@@ -988,9 +1000,11 @@ template <bool Last = false>
     const auto row = [](std::uint32_t bits) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kCompressTable.from[bits & 0xFF]));
     };
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(_mm_unpacklo_epi8(unitLow, unitHigh), row(starts)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * static_cast<unsigned>(std::popcount(starts & 0xFFu))),
-                     _mm_shuffle_epi8(_mm_unpackhi_epi8(unitLow, unitHigh), row(starts >> 8)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     _mm_shuffle_epi8(_mm_unpacklo_epi8(unitLow, unitHigh), row(starts)));
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(out + 2 * static_cast<unsigned>(std::popcount(starts & 0xFFu))),
+        _mm_shuffle_epi8(_mm_unpackhi_epi8(unitLow, unitHigh), row(starts >> 8)));
     out += 2 * static_cast<unsigned>(std::popcount(starts));
     return true;
 }
@@ -998,14 +1012,15 @@ template <bool Last = false>
 // Thirty-two ASCII bytes to their 64 bytes of units at out.
 [[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline void PutAscii32(__m256i b, unsigned char* out) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_cvtepu8_epi16(_mm256_castsi256_si128(b)));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32), _mm256_cvtepu8_epi16(_mm256_extracti128_si256(b, 1)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32),
+                        _mm256_cvtepu8_epi16(_mm256_extracti128_si256(b, 1)));
 }
 
 // The windows from pos while whole ones are left (32 bytes and the one after) and each takes its
 // bytes; returns where they stop. Each starts at most twice its offset into the text out and ends 33
 // bytes or more before the text's end, so its 64-byte stores stay inside a room of twice the text.
-[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline Utf16LEAt PutUtf16LEWindows32(const unsigned char* p, size_t n,
-                                                                                  Utf16LEAt at) {
+[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline Utf16LEAt PutUtf16LEWindows32(const unsigned char* p,
+                                                                                    size_t n, Utf16LEAt at) {
     while (n - at.pos > 32) {
         const __m256i b0 = Load32(p + at.pos);
         if (_mm256_movemask_epi8(b0) == 0) {
@@ -1024,18 +1039,21 @@ template <bool Last = false>
 }
 
 // The rest of the text through the portable loop; returns the bytes written from begin.
-[[gnu::noinline]] size_t FinishUtf16LE(std::string_view rest, const unsigned char* begin, unsigned char* out) {
+[[gnu::noinline]] size_t FinishUtf16LE(std::string_view rest, const unsigned char* begin,
+                                       unsigned char* out) {
     return static_cast<size_t>(out - begin) + Utf8ToUtf16LE(rest, out);
 }
 
 // The last 1-16 bytes from at.pos in one window (room for 64 bytes at at.out): the text's last sixteen
 // with those already done left out, or a short text zero-padded. Returns the bytes written from begin.
-[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline size_t PutUtf16LELast16(std::string_view s, Utf16LEAt at,
-                                                                             const unsigned char* begin) {
+[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline size_t PutUtf16LELast16(std::string_view s,
+                                                                              Utf16LEAt at,
+                                                                              const unsigned char* begin) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const size_t n = s.size(), left = n - at.pos;
     const size_t skip = n >= 16 ? 16 - left : 0;  // the window's positions already done
-    const __m128i b0 = n >= 16 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16)) : LoadShort(p, n);
+    const __m128i b0 =
+        n >= 16 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16)) : LoadShort(p, n);
     if (_mm_movemask_epi8(b0) == 0) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(at.out - 2 * skip), _mm256_cvtepu8_epi16(b0));
         return static_cast<size_t>(at.out - begin) + 2 * left;
@@ -1050,9 +1068,10 @@ template <bool Last = false>
 // (else through the portable loop): the text's last 32 bytes with those already done left out (all
 // ASCII: their units written again over the same units), or a short text zero-padded. Returns the
 // bytes written from begin.
-[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline size_t PutUtf16LELast32(std::string_view s, Utf16LEAt at,
-                                                                             const unsigned char* begin,
-                                                                             size_t room) {
+[[gnu::always_inline]] ENGINE_UTF8_WIDE_TARGET inline size_t PutUtf16LELast32(std::string_view s,
+                                                                              Utf16LEAt at,
+                                                                              const unsigned char* begin,
+                                                                              size_t room) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const size_t n = s.size(), left = n - at.pos;
     if (left == 0) return static_cast<size_t>(at.out - begin);
@@ -1075,7 +1094,8 @@ template <bool Last = false>
 // A text with other letters among its windows: sixteen bytes at a time through the portable loop where
 // a window does not take them.
 [[gnu::noinline]] ENGINE_UTF8_WIDE_TARGET size_t Utf8ToUtf16LEWideMixed(std::string_view s, Utf16LEAt at,
-                                                                      const unsigned char* begin, size_t room) {
+                                                                        const unsigned char* begin,
+                                                                        size_t room) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const size_t n = s.size();
     while (n - at.pos > 32) {
@@ -1087,8 +1107,9 @@ template <bool Last = false>
 
 // Texts of more than sixteen bytes.
 [[gnu::noinline]] ENGINE_UTF8_WIDE_TARGET size_t Utf8ToUtf16LEWideLong(std::string_view s, unsigned char* out,
-                                                                     size_t room) {
-    const Utf16LEAt at = PutUtf16LEWindows32(reinterpret_cast<const unsigned char*>(s.data()), s.size(), {0, out});
+                                                                       size_t room) {
+    const Utf16LEAt at =
+        PutUtf16LEWindows32(reinterpret_cast<const unsigned char*>(s.data()), s.size(), {0, out});
     if (s.size() - at.pos > 32) return Utf8ToUtf16LEWideMixed(s, at, out, room);
     return PutUtf16LELast32(s, at, out, room);
 }
@@ -1367,7 +1388,6 @@ size_t Utf8ToUtf16LE(std::string_view s, unsigned char* out) {
     return static_cast<size_t>(out - begin);
 }
 
-
 namespace {
 
 // Each direction's ways, fastest first (the first caps nothing; kPortable, last, is always there): the
@@ -1404,15 +1424,15 @@ size_t Utf8ToUtf16LEPortable(std::string_view s, unsigned char* out, size_t) {
 detail::Utf8ToUtf16LEInRoomFunction Utf8ToUtf16LEOf(Utf8ToUtf16Path path) {
     switch (path) {
 #if ENGINE_UTF8_ONE_PASS
-    case Utf8ToUtf16Path::kWide:
-        return HasWide() ? Utf8ToUtf16LEWide : nullptr;
-    case Utf8ToUtf16Path::kShuffle:
-        return HasShuffle() ? Utf8ToUtf16LEWindows : nullptr;
+        case Utf8ToUtf16Path::kWide:
+            return HasWide() ? Utf8ToUtf16LEWide : nullptr;
+        case Utf8ToUtf16Path::kShuffle:
+            return HasShuffle() ? Utf8ToUtf16LEWindows : nullptr;
 #endif
-    case Utf8ToUtf16Path::kPortable:
-        return Utf8ToUtf16LEPortable;
-    default:
-        return nullptr;
+        case Utf8ToUtf16Path::kPortable:
+            return Utf8ToUtf16LEPortable;
+        default:
+            return nullptr;
     }
 }
 
@@ -1436,13 +1456,13 @@ void Utf16LEToUtf8Unshuffled(const unsigned char* p, size_t count, std::string& 
 detail::Utf16LEToUtf8Function Utf16LEToUtf8Of(Utf16ToUtf8Path path) {
     switch (path) {
 #if ENGINE_UTF8_SHUFFLE
-    case Utf16ToUtf8Path::kShuffle:
-        return HasShuffle() ? Utf16LEToUtf8Shuffled : nullptr;
+        case Utf16ToUtf8Path::kShuffle:
+            return HasShuffle() ? Utf16LEToUtf8Shuffled : nullptr;
 #endif
-    case Utf16ToUtf8Path::kPortable:
-        return Utf16LEToUtf8Unshuffled;
-    default:
-        return nullptr;
+        case Utf16ToUtf8Path::kPortable:
+            return Utf16LEToUtf8Unshuffled;
+        default:
+            return nullptr;
     }
 }
 
@@ -1487,7 +1507,8 @@ Utf16ToUtf8Path Utf16ToUtf8PathInUse() {
 namespace {
 
 // The conversion without the paths of the SSSE3 check; `shuffle`: long texts may take byte shuffles.
-void Utf16LEToUtf8Portable(const unsigned char* p, size_t count, std::string& out, [[maybe_unused]] bool shuffle) {
+void Utf16LEToUtf8Portable(const unsigned char* p, size_t count, std::string& out,
+                           [[maybe_unused]] bool shuffle) {
     const size_t units = count / 2;
     const size_t odd = count % 2 != 0 ? 3 : 0;  // the final byte as U+FFFD
     // All ASCII (four units at a time): narrowed, eight units at a time.

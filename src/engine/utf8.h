@@ -78,7 +78,8 @@ inline void Utf16LEToUtf8(const unsigned char* bytes, size_t count, std::string&
 // last bytes of a text go through the portable loop unless some room (64 bytes) is left past them.
 inline size_t Utf8ToUtf16LEInRoom(std::string_view utf8, unsigned char* out, size_t room) {
     const size_t least = 2 * utf8.size();
-    return detail::g_utf8ToUtf16LEInRoom.load(std::memory_order_relaxed)(utf8, out, room < least ? least : room);
+    return detail::g_utf8ToUtf16LEInRoom.load(std::memory_order_relaxed)(utf8, out,
+                                                                         room < least ? least : room);
 }
 inline size_t Utf8ToUtf16LEInRoom(std::string_view utf8, unsigned char* out) {
     return Utf8ToUtf16LEInRoom(utf8, out, 0);

@@ -292,8 +292,8 @@ void World::RefreshActive(GameObject& obj) {
 
 // ---- hook lists --------------------------------------------------------------------------------
 
-static_assert(detail::kHookStart == 1u << 0 && detail::kHookUpdate == 1u << 1 && detail::kHookLateUpdate == 1u << 2 &&
-                  detail::kHookOverlay == 1u << 3,
+static_assert(detail::kHookStart == 1u << 0 && detail::kHookUpdate == 1u << 1 &&
+                  detail::kHookLateUpdate == 1u << 2 && detail::kHookOverlay == 1u << 3,
               "a hook's bit is its list's bit");
 
 void World::RefreshHookLists(MonoBehaviour& mb) {
@@ -349,8 +349,8 @@ ENGINE_HOT_PATH void World::MergeAdded(HookList& list, std::uint8_t bit) {
     list.items.erase(std::remove_if(list.items.begin(), list.items.end(), left), list.items.end());
     const std::size_t old = list.items.size();
     list.items.insert(list.items.end(), added.begin(), added.end());
-    std::inplace_merge(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(old), list.items.end(),
-                       byCreation);
+    std::inplace_merge(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(old),
+                       list.items.end(), byCreation);
     added.clear();
     list.stale = 0;
     ++list.version;
@@ -393,10 +393,11 @@ ENGINE_HOT_PATH void World::RunHookList(HookListId id, std::string_view what, Ca
         if (!list.added.empty()) MergeAdded(list, bit);
         if (list.version == version) return;
         version = list.version;
-        i = static_cast<std::size_t>(
-            std::upper_bound(list.items.begin(), list.items.end(), last,
-                             [](std::uint64_t key, const MonoBehaviour* mb) { return key < mb->creationIndex_; }) -
-            list.items.begin());
+        i = static_cast<std::size_t>(std::upper_bound(list.items.begin(), list.items.end(), last,
+                                                      [](std::uint64_t key, const MonoBehaviour* mb) {
+                                                          return key < mb->creationIndex_;
+                                                      }) -
+                                     list.items.begin());
     };
     for (;;) {
         try {
@@ -466,8 +467,8 @@ void AppendFindKey(const Component& c, std::vector<std::uint64_t>& out) {
 void World::RefreshLive(Component& c) {
     if (liveLists_.empty()) return;
     const GameObject* go = c.gameObject_;
-    const bool live = c.alive() && go && go->activeInHierarchy_ && !c.pendingDestroy_ && !go->pendingDestroy_ &&
-                      !c.destroyHooksDone_;
+    const bool live = c.alive() && go && go->activeInHierarchy_ && !c.pendingDestroy_ &&
+                      !go->pendingDestroy_ && !c.destroyHooksDone_;
     if (!live && c.liveMember_ == 0) return;
     const TypeInfo& type = c.Type();
     for (auto& list : liveLists_) {

@@ -80,16 +80,22 @@ void VxAdsSystem::ShowAd(VxAdCallback request) {
     VxNetNotice::ShowBox(VxMessageBoxType::OK, VxNetNotice::Text(TEXT_NOT_READY), {}, {});
 }
 
-void VxAdsSystem::HandleRewardedAdLoaded() { DevLog("광고요청이 성공적으로 로드되면 호출됩니다."); }
+void VxAdsSystem::HandleRewardedAdLoaded() {
+    DevLog("광고요청이 성공적으로 로드되면 호출됩니다.");
+}
 
 void VxAdsSystem::HandleRewardedAdFailedToLoad(const engine::platform::AdError& error) {
     DevLog("광고요청을 로드하지 못했을 때 호출됩니다.");
     DevLog(error.message);
 }
 
-void VxAdsSystem::HandleRewardedAdOpening() { DevLog("광고가 표시될 때 호출됩니다."); }
+void VxAdsSystem::HandleRewardedAdOpening() {
+    DevLog("광고가 표시될 때 호출됩니다.");
+}
 
-void VxAdsSystem::HandleRewardedAdFailedToShow(const engine::platform::AdError& error) { (void)error; }
+void VxAdsSystem::HandleRewardedAdFailedToShow(const engine::platform::AdError& error) {
+    (void)error;
+}
 
 void VxAdsSystem::HandleRewardedAdClosed() {
     DevLog("광고가 닫힐 때 호출됩니다.");

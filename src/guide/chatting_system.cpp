@@ -131,8 +131,8 @@ void VxChattingSystem::RemoveNotiInfo(std::uint64_t id) {
     }
     for (auto& [code, list] : m_simpleNotiInfos) {
         (void)code;
-        const auto found = std::find_if(list.begin(), list.end(),
-                                        [id](const VxSimpleNoticeInfo& held) { return held.m_noticeId == id; });
+        const auto found = std::find_if(
+            list.begin(), list.end(), [id](const VxSimpleNoticeInfo& held) { return held.m_noticeId == id; });
         if (found == list.end()) continue;
         list.erase(found);
         return;

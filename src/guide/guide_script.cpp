@@ -29,10 +29,12 @@ bool VxGuideScriptBook::Parse(std::string_view fileName, std::string_view text, 
     };
     if (!doc.ok()) return fail(doc.errorLine(), doc.error());
     const engine::xml::Node root = doc.root();
-    if (!root || root.name() != "guide_scripts") return fail(doc.LineOf(root), "the root element is not <guide_scripts>");
+    if (!root || root.name() != "guide_scripts")
+        return fail(doc.LineOf(root), "the root element is not <guide_scripts>");
     for (const engine::xml::Node& script : root.children()) {
         const int line = doc.LineOf(script);
-        if (script.name() != "script") return fail(line, "<" + std::string(script.name()) + "> is not a script");
+        if (script.name() != "script")
+            return fail(line, "<" + std::string(script.name()) + "> is not a script");
         const auto name = script.attribute("name");
         if (!name || name->empty()) return fail(line, "a script without a name");
         if (out.m_scripts.count(*name)) return fail(line, "a second script \"" + std::string(*name) + "\"");
@@ -58,7 +60,8 @@ bool VxGuideScriptBook::Parse(std::string_view fileName, std::string_view text, 
                 if (step.window != "lobby" && step.window != "achievement" && step.window != "dungeon")
                     return fail(at, "no window \"" + step.window + "\"");
                 const auto then = node.attribute("then");
-                if (then && *then != "next") return fail(at, "then=\"" + std::string(*then) + "\" is not \"next\"");
+                if (then && *then != "next")
+                    return fail(at, "then=\"" + std::string(*then) + "\" is not \"next\"");
                 step.thenNext = then.has_value();
             } else if (kind == "picture") {
                 step.kind = VxGuideStep::Kind::PICTURE;
@@ -142,7 +145,8 @@ VxGuideScript::Step VxAuthoredGuideScript::MakeStep(const VxGuideStep& step) {
             };
         case VxGuideStep::Kind::PICTURE:
             return [picture = step.picture] {
-                if (VxSpeechBubbleSystem* bubbles = VxSpeechBubbleSystem::Instance()) bubbles->AddTutoImage(picture);
+                if (VxSpeechBubbleSystem* bubbles = VxSpeechBubbleSystem::Instance())
+                    bubbles->AddTutoImage(picture);
             };
         case VxGuideStep::Kind::EMPTY:
             break;

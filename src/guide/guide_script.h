@@ -25,10 +25,10 @@
 struct VxGuideStep {
     enum class Kind { MESSAGE, FOCUS, PICTURE, EMPTY };
     Kind kind = Kind::EMPTY;
-    std::string text;     // MESSAGE
-    std::string picture;  // MESSAGE (shown with it) and PICTURE
-    std::string window;   // FOCUS: "lobby", "achievement", "dungeon"
-    std::string child;    // FOCUS
+    std::string text;       // MESSAGE
+    std::string picture;    // MESSAGE (shown with it) and PICTURE
+    std::string window;     // FOCUS: "lobby", "achievement", "dungeon"
+    std::string child;      // FOCUS
     bool thenNext = false;  // FOCUS: the child's click goes on
 };
 
@@ -40,7 +40,8 @@ public:
     static constexpr std::array<const char*, 2> RESOURCES = {PATH, "texture/tuto/tuto_1"};
 
     // Reads the text; false with a message naming the file and the line on a bad file (out empty).
-    static bool Parse(std::string_view fileName, std::string_view text, VxGuideScriptBook& out, std::string& error);
+    static bool Parse(std::string_view fileName, std::string_view text, VxGuideScriptBook& out,
+                      std::string& error);
     // The book of the content folder, read on first use; errors are logged.
     static const VxGuideScriptBook& Shared();
     // For tests: the next Shared() reads the file again.

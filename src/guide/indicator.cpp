@@ -18,7 +18,8 @@ void VxIndicator::Show(bool show) {
     if (!Links().setActiveIndicator) {
         static bool reported = false;  // once, not every frame
         if (!reported)
-            engine::Log::Error("VxIndicator: the window manager's indicator is not linked (setActiveIndicator)");
+            engine::Log::Error(
+                "VxIndicator: the window manager's indicator is not linked (setActiveIndicator)");
         reported = true;
         return;
     }

@@ -16,13 +16,15 @@
 
 namespace {
 
-using engine::json::Value;
 using engine::json::ReadError;
+using engine::json::Value;
 
 // ---- the save's own serialisation: plain values, lists, server records, number-keyed maps ----
 
 template <class T>
-concept Record = requires(const T& t) { t.ForEachField([](std::string_view, const auto&) {}); };
+concept Record = requires(const T& t) {
+    t.ForEachField([](std::string_view, const auto&) {});
+};
 
 template <class T>
 struct IsList : std::false_type {};
@@ -38,7 +40,8 @@ template <class T>
 Value Write(const T& value) {
     if constexpr (Record<T>) {
         Value object = Value::object();
-        value.ForEachField([&](std::string_view name, const auto& member) { object[std::string(name)] = Write(member); });
+        value.ForEachField(
+            [&](std::string_view name, const auto& member) { object[std::string(name)] = Write(member); });
         return object;
     } else if constexpr (IsList<T>::value) {
         Value array = Value::array();
@@ -97,7 +100,8 @@ template <class K>
 K KeyOf(const std::string& text) {
     K key{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), key);
-    if (ec != std::errc() || end != text.data() + text.size()) throw ReadError("a map key is not a number: " + text);
+    if (ec != std::errc() || end != text.data() + text.size())
+        throw ReadError("a map key is not a number: " + text);
     return key;
 }
 
@@ -107,7 +111,9 @@ Value WriteSlotPresets(const std::vector<std::shared_ptr<VxSlotPreset>>& presets
         if (!preset) continue;
         Value entries = Value::array();
         for (const auto& entry : preset->m_entries)
-            if (entry) entries.push_back({{"m_slot", entry->m_slot}, {"m_uid", entry->m_uid}, {"m_code", entry->m_code}});
+            if (entry)
+                entries.push_back(
+                    {{"m_slot", entry->m_slot}, {"m_uid", entry->m_uid}, {"m_code", entry->m_code}});
         array.push_back({{"m_index", preset->m_index}, {"m_entries", std::move(entries)}});
     }
     return array;
@@ -121,7 +127,8 @@ std::vector<std::shared_ptr<VxSlotPreset>> ReadSlotPresets(const Value& v) {
         auto preset = std::make_shared<VxSlotPreset>();
         Get(p, "m_index", preset->m_index);
         const Value& entries = Member(p, "m_entries");
-        if (!entries.is_null() && !entries.is_array()) throw ReadError("the preset entries are not a JSON array");
+        if (!entries.is_null() && !entries.is_array())
+            throw ReadError("the preset entries are not a JSON array");
         if (entries.is_array()) {
             for (const Value& e : entries) {
                 auto entry = std::make_shared<VxSlotEntry>();
@@ -137,12 +144,18 @@ std::vector<std::shared_ptr<VxSlotPreset>> ReadSlotPresets(const Value& v) {
 }
 
 Value WriteItem(const VxItemInfo& item) {
-    return {{"m_uniqueId", item.m_uniqueId},     {"m_code", item.m_code},
-            {"m_amount", item.GetAmount()},      {"m_enchantLevel", item.m_enchantLevel},
-            {"m_serverMark", item.m_serverMark}, {"m_kindByte", item.m_kindByte},
-            {"m_levelValue", item.m_levelValue}, {"m_rollValue", item.m_rollValue},
-            {"m_growthLevel", item.m_growthLevel}, {"m_growthCount", item.m_growthCount.GetValue()},
-            {"m_mark", item.m_mark},             {"m_runeFlag", item.m_runeFlag}};
+    return {{"m_uniqueId", item.m_uniqueId},
+            {"m_code", item.m_code},
+            {"m_amount", item.GetAmount()},
+            {"m_enchantLevel", item.m_enchantLevel},
+            {"m_serverMark", item.m_serverMark},
+            {"m_kindByte", item.m_kindByte},
+            {"m_levelValue", item.m_levelValue},
+            {"m_rollValue", item.m_rollValue},
+            {"m_growthLevel", item.m_growthLevel},
+            {"m_growthCount", item.m_growthCount.GetValue()},
+            {"m_mark", item.m_mark},
+            {"m_runeFlag", item.m_runeFlag}};
 }
 
 // Through the character's own item intake, so the row and the owner are set as for a server record.
@@ -203,10 +216,14 @@ Value WriteCharacter(const VxCharacterInfo& c) {
     o["m_recordValue"] = c.m_recordValue;
     o["m_stateByte"] = c.m_stateByte;
     const VxElementDungeonInfo& d = c.m_dungeonInfo;
-    o["m_dungeonInfo"] = {{"m_worldBossStage", d.m_worldBossStage}, {"m_stageCursor", d.m_stageCursor},
-                          {"m_stage", d.m_stage},                   {"m_stageClearCount", d.m_stageClearCount},
-                          {"m_topStage", d.m_topStage},             {"m_gatewayStage", d.m_gatewayStage},
-                          {"m_elementStage", d.m_elementStage},     {"m_openedElements", Write(d.m_openedElements)}};
+    o["m_dungeonInfo"] = {{"m_worldBossStage", d.m_worldBossStage},
+                          {"m_stageCursor", d.m_stageCursor},
+                          {"m_stage", d.m_stage},
+                          {"m_stageClearCount", d.m_stageClearCount},
+                          {"m_topStage", d.m_topStage},
+                          {"m_gatewayStage", d.m_gatewayStage},
+                          {"m_elementStage", d.m_elementStage},
+                          {"m_openedElements", Write(d.m_openedElements)}};
     Value ints = Value::object();
     for (const auto& [key, value] : c.m_intValues) ints[std::to_string(key)] = value;
     o["m_intValues"] = std::move(ints);
@@ -304,7 +321,8 @@ std::shared_ptr<VxCharacterInfo> ReadCharacter(const Value& o) {
     Get(o, "m_uidList", c->m_uidList);
     std::vector<VxBuffNetInfo> buffs;
     Get(o, "m_buffInfos", buffs);
-    for (VxBuffNetInfo& buff : buffs) c->m_buffInfos.push_back(std::make_shared<VxBuffNetInfo>(std::move(buff)));
+    for (VxBuffNetInfo& buff : buffs)
+        c->m_buffInfos.push_back(std::make_shared<VxBuffNetInfo>(std::move(buff)));
     std::vector<VxHunterRecordInfo> records;
     Get(o, "m_recordInfos", records);
     for (VxHunterRecordInfo& record : records)
@@ -368,9 +386,11 @@ std::optional<VxMyInfo> VxIOSystem::AccountFromText(std::string_view text, std::
         for (VxDailyActiveInfo& record : daily)
             info.m_dailyActiveInfos.push_back(std::make_shared<VxDailyActiveInfo>(std::move(record)));
         const Value& characters = Member(o, "m_characterInfos");
-        if (!characters.is_null() && !characters.is_array()) throw ReadError("the characters are not a JSON array");
+        if (!characters.is_null() && !characters.is_array())
+            throw ReadError("the characters are not a JSON array");
         if (characters.is_array())
-            for (const Value& character : characters) info.m_characterInfos.push_back(ReadCharacter(character));
+            for (const Value& character : characters)
+                info.m_characterInfos.push_back(ReadCharacter(character));
         return info;
     } catch (const std::exception& e) {
         why = e.what();
@@ -379,7 +399,8 @@ std::optional<VxMyInfo> VxIOSystem::AccountFromText(std::string_view text, std::
 }
 
 std::string VxIOSystem::TutorialToText(const VxTutorialInfo& info) {
-    return engine::json::Dump(Value{{"m_questId", info.m_questId}, {"m_progressCount", info.m_progressCount}});
+    return engine::json::Dump(
+        Value{{"m_questId", info.m_questId}, {"m_progressCount", info.m_progressCount}});
 }
 
 std::optional<VxTutorialInfo> VxIOSystem::TutorialFromText(std::string_view text, std::string& why) {
@@ -398,7 +419,8 @@ std::optional<VxTutorialInfo> VxIOSystem::TutorialFromText(std::string_view text
 }
 
 void VxIOSystem::Save() {
-    if (VxMy* my = VxMy::Instance()) engine::Prefs::SetString(KEY_SINGLE_GAME_DATA, AccountToText(my->m_myInfo));
+    if (VxMy* my = VxMy::Instance())
+        engine::Prefs::SetString(KEY_SINGLE_GAME_DATA, AccountToText(my->m_myInfo));
     if (VxTutorialSystem* tutorial = VxTutorialSystem::Instance())
         engine::Prefs::SetString(KEY_SINGLE_TUTORIAL_INFO, TutorialToText(tutorial->Info()));
 }

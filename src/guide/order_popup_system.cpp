@@ -8,13 +8,15 @@ namespace {
 template <class Fn>
 bool Linked(const Fn& fn, const char* name) {
     if (fn) return true;
-    engine::Log::Error(std::string("VxOrderPopupSystem: the order popup window is not linked (") + name + ")");
+    engine::Log::Error(std::string("VxOrderPopupSystem: the order popup window is not linked (") + name +
+                       ")");
     return false;
 }
 
 }  // namespace
 
-void VxOrderPopupSystem::AddOrderMsg(const std::string& name, const std::string& message, std::int32_t itemId) {
+void VxOrderPopupSystem::AddOrderMsg(const std::string& name, const std::string& message,
+                                     std::int32_t itemId) {
     if (Linked(Links().addOrderMsg, "addOrderMsg")) Links().addOrderMsg(name, message, itemId);
 }
 

@@ -7,7 +7,6 @@
 
 #include "core/base/resource_manager.h"
 #include "core/base/setting_manager.h"
-#include "managers/achievement_manager.h"
 #include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/battle_pass_data.h"
@@ -20,11 +19,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "guide/tutorial_system.h"
+#include "managers/achievement_manager.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/item_info.h"
-#include "model/my_info.h"
 #include "model/my.h"
+#include "model/my_info.h"
 
 namespace {
 
@@ -83,7 +83,8 @@ void VxRequiredSystem::SetRequiredNew(engine::GameObject* control, bool show) {
     VxResourceManager* resources = VxResourceManager::Instance();
     engine::GameObject* mark = resources ? resources->GetClone(MARK_TEMPLATE) : nullptr;
     if (!mark) {
-        engine::Log::Error(std::string("VxRequiredSystem: the mark \"") + MARK_TEMPLATE + "\" cannot be cloned");
+        engine::Log::Error(std::string("VxRequiredSystem: the mark \"") + MARK_TEMPLATE +
+                           "\" cannot be cloned");
         return;
     }
     mark->SetName(MARK_NAME);
@@ -197,15 +198,17 @@ bool VxRequiredSystem::ConfirmAchievement() {
         }
         MarkMain("btn_achievement", false);
     }
-    const bool result = achievements->IsRequiredRewardAchievementStep() ||
-                        (achievements->IsHaveAchievementEvent() && achievements->IsRequiredRewardAchievementEvent());
+    const bool result =
+        achievements->IsRequiredRewardAchievementStep() ||
+        (achievements->IsHaveAchievementEvent() && achievements->IsRequiredRewardAchievementEvent());
     MarkMain("btn_achievement", result);
     return result;
 }
 
 bool VxRequiredSystem::ConfirmDayPresent() {
     VxMy* my = VxMy::Instance();
-    const VxDailyActiveInfo* record = my ? my->m_myInfo.GetDailyActiveInfo(VxEventRewardKind::PRESENT_DAY7) : nullptr;
+    const VxDailyActiveInfo* record =
+        my ? my->m_myInfo.GetDailyActiveInfo(VxEventRewardKind::PRESENT_DAY7) : nullptr;
     const bool result = record && record->m_activeValue2 > 0;  // the claimable days
     MarkMain("btn_attendance", result);
     return result;

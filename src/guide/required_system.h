@@ -62,7 +62,8 @@ public:
     static void SetRequiredNew(engine::GameObject* control, bool show);
     // The highest depth and the largest width and height of the control's active widgets, labels
     // excepted; starts at -1 and 2 x 2.
-    static void GetWidgetBounds(engine::GameObject* control, std::int32_t& depth, float& width, float& height);
+    static void GetWidgetBounds(engine::GameObject* control, std::int32_t& depth, float& width,
+                                float& height);
 
     // ---- recomputation ----
     // Restarts the recomputation, which runs one frame later.

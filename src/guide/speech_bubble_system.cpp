@@ -62,8 +62,10 @@ void VxSpeechBubble::LateUpdate() {
     const engine::Vector3 screen =
         camera->WorldToScreenPoint(engine::Vector3(world.x, world.y + m_height, world.z));
     const engine::ui::Root* root = GetComponentInParent<engine::ui::Root>();
-    const float active = root ? static_cast<float>(root->activeHeight()) : static_cast<float>(engine::Screen::height());
-    transform().SetLocalPosition(ScreenToLocal(screen.x, screen.y, static_cast<float>(engine::Screen::width()),
+    const float active =
+        root ? static_cast<float>(root->activeHeight()) : static_cast<float>(engine::Screen::height());
+    transform().SetLocalPosition(ScreenToLocal(screen.x, screen.y,
+                                               static_cast<float>(engine::Screen::width()),
                                                static_cast<float>(engine::Screen::height()), active));
 }
 
@@ -81,7 +83,9 @@ engine::Routine VxSpeechBubble::CoClose(float seconds) {
 // ---- VxGuideRttSystem -------------------------------------------------------------------------------------
 
 void VxGuideRttSystem::CreateRttModel(int width, int height) {
-    if (!m_rtt) m_rtt = std::make_shared<engine::RenderTexture>(width, height, 16, engine::RenderTextureFormat::ARGB32);
+    if (!m_rtt)
+        m_rtt =
+            std::make_shared<engine::RenderTexture>(width, height, 16, engine::RenderTextureFormat::ARGB32);
     if (!m_camera) {
         engine::Ref<engine::GameObject> obj = engine::GameObject::Create(CAMERA_NAME);
         obj->transform().SetPosition(engine::Vector3(-0.1f, 1.3f, -2.0f));
@@ -115,7 +119,8 @@ void VxSpeechBubbleSystem::Awake() {
     engine::GameObject* root = resources ? resources->GetResource(ROOT_TEMPLATE) : nullptr;
     if (!root) return;  // logged by the resource manager
     m_root = engine::Ref<engine::GameObject>(root);
-    if (engine::GameObject* gui = Links().guiRoot ? Links().guiRoot() : nullptr) VxUtil::AttachChild(gui, root);
+    if (engine::GameObject* gui = Links().guiRoot ? Links().guiRoot() : nullptr)
+        VxUtil::AttachChild(gui, root);
     if (Links().addWindow) Links().addWindow(root);
 
     const auto find = [root](std::string_view name) {
@@ -127,8 +132,10 @@ void VxSpeechBubbleSystem::Awake() {
     m_oneTouchHint = find("pos_one_touch");
     m_slideHint = find("pos_slide");
     m_guidePanel = find("pos_rtt");
-    m_guideTexture = engine::Ref<engine::ui::Texture>(VxUtil::FindChildComponent<engine::ui::Texture>(root, "tex_rtt"));
-    m_guideMessage = engine::Ref<engine::ui::Label>(VxUtil::FindChildComponent<engine::ui::Label>(root, "lab_rtt_msg"));
+    m_guideTexture =
+        engine::Ref<engine::ui::Texture>(VxUtil::FindChildComponent<engine::ui::Texture>(root, "tex_rtt"));
+    m_guideMessage =
+        engine::Ref<engine::ui::Label>(VxUtil::FindChildComponent<engine::ui::Label>(root, "lab_rtt_msg"));
     if (engine::ui::Label* label = m_guideMessage.get()) {
         if (auto* te = label->GetComponent<engine::ui::Typewriter>()) {
             engine::Ref<VxSpeechBubbleSystem> self(this);
@@ -137,12 +144,14 @@ void VxSpeechBubbleSystem::Awake() {
             });
         }
     }
-    for (auto* hint : {&m_touchHint, &m_doubleTouchHint, &m_twoTouchHint, &m_oneTouchHint, &m_slideHint, &m_guidePanel})
+    for (auto* hint :
+         {&m_touchHint, &m_doubleTouchHint, &m_twoTouchHint, &m_oneTouchHint, &m_slideHint, &m_guidePanel})
         Show(*hint, false);
-    m_speechButton = engine::Ref<engine::GameObject>(VxUtil::FindChild(m_guidePanel.get(), "spr_speech_button", true));
+    m_speechButton =
+        engine::Ref<engine::GameObject>(VxUtil::FindChild(m_guidePanel.get(), "spr_speech_button", true));
     m_tutoImage = find("pos_tuto_img");
-    m_tutoTexture =
-        engine::Ref<engine::ui::Texture>(VxUtil::FindChildComponent<engine::ui::Texture>(m_tutoImage.get(), "tex_tuto"));
+    m_tutoTexture = engine::Ref<engine::ui::Texture>(
+        VxUtil::FindChildComponent<engine::ui::Texture>(m_tutoImage.get(), "tex_tuto"));
 }
 
 engine::GameObject* VxSpeechBubbleSystem::Hint(std::string_view name) const {
@@ -151,7 +160,8 @@ engine::GameObject* VxSpeechBubbleSystem::Hint(std::string_view name) const {
 
 void VxSpeechBubbleSystem::AddGuiderMessage(const std::string& text, std::function<void()> onDone) {
     Show(m_guidePanel, true);
-    if (engine::GameObject* button = m_speechButton.get()) engine::ui::EventListener::Get(*button)->onClick.Clear();
+    if (engine::GameObject* button = m_speechButton.get())
+        engine::ui::EventListener::Get(*button)->onClick.Clear();
     m_onSpeechDone = std::move(onDone);
     if (Links().focusUI) Links().focusUI(m_root.get(), "spr_speech_button", true, false, FOCUS_TEMPLATE, {});
     VxGuideRttSystem* rtt = VxGuideRttSystem::Instance();
@@ -185,7 +195,8 @@ void VxSpeechBubbleSystem::AddTutoImage(const std::string& name) {
     Show(m_tutoImage, true);
     VxResourceManager* resources = VxResourceManager::Instance();
     if (engine::ui::Texture* texture = m_tutoTexture.get())
-        texture->mainTexture = resources ? resources->LoadTexture(VxStringFormat::Format(TUTO_TEXTURE, name)) : nullptr;
+        texture->mainTexture =
+            resources ? resources->LoadTexture(VxStringFormat::Format(TUTO_TEXTURE, name)) : nullptr;
 }
 
 VxSpeechBubble* VxSpeechBubbleSystem::NewBubble(const std::string& text) {
@@ -245,14 +256,17 @@ void VxSpeechBubbleSystem::ShowTouch(engine::Transform* transform, float duratio
 }
 
 void VxSpeechBubbleSystem::ShowTwoTouch(engine::Transform* transform, float duration) {
-    if (engine::GameObject* hint = m_twoTouchHint.get(); hint && transform) hint->transform().SetPosition(transform->position());
+    if (engine::GameObject* hint = m_twoTouchHint.get(); hint && transform)
+        hint->transform().SetPosition(transform->position());
     Show(m_twoTouchHint, true);
     StopAllRoutines();
     StartRoutine(CoHideTouch(m_twoTouchHint, duration), "CoHideTouch");
 }
 
-void VxSpeechBubbleSystem::ShowOneTouch(engine::Transform* transform, std::string_view childName, float duration) {
-    engine::GameObject* child = transform ? VxUtil::FindChild(&transform->gameObject(), childName, true) : nullptr;
+void VxSpeechBubbleSystem::ShowOneTouch(engine::Transform* transform, std::string_view childName,
+                                        float duration) {
+    engine::GameObject* child =
+        transform ? VxUtil::FindChild(&transform->gameObject(), childName, true) : nullptr;
     if (engine::GameObject* hint = m_oneTouchHint.get(); hint && child)
         hint->transform().SetPosition(child->transform().position());
     Show(m_oneTouchHint, true);

@@ -24,13 +24,12 @@
 #include "engine/object.h"
 #include "engine/present/camera.h"
 #include "engine/present/texture.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-
 
 // What the guidance asks of the window manager.
 struct VxSpeechBubbleLinks {
@@ -142,7 +141,8 @@ private:
 
     engine::Ref<engine::GameObject> m_root;
     engine::Ref<engine::GameObject> m_bubble;
-    engine::Ref<engine::GameObject> m_touchHint, m_doubleTouchHint, m_twoTouchHint, m_oneTouchHint, m_slideHint;
+    engine::Ref<engine::GameObject> m_touchHint, m_doubleTouchHint, m_twoTouchHint, m_oneTouchHint,
+        m_slideHint;
     engine::Ref<engine::GameObject> m_guidePanel;
     engine::Ref<engine::ui::Texture> m_guideTexture;
     engine::Ref<engine::ui::Label> m_guideMessage;

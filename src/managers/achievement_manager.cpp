@@ -124,7 +124,8 @@ bool VxAchievementManager::IsRequiredRewardAchievementInfinity() const {
         if (!record) continue;
         // Both counts come from the server; a wrapped difference must not read as "ready".
         if (record->m_value4 < record->m_value6) continue;
-        if (VxAchievementData::RepeatProgress(record->m_value4, record->m_value6) >= row->m_targetCount) return true;
+        if (VxAchievementData::RepeatProgress(record->m_value4, record->m_value6) >= row->m_targetCount)
+            return true;
     }
     return false;
 }

@@ -16,8 +16,9 @@ void VxArenaManager::ClearArenaInfoTable() {
     m_hunterInfosByType.clear();
 }
 
-void VxArenaManager::SetArenaResult(double myDps, double enemyDps, std::int32_t beforeRank, std::int32_t afterRank,
-                                    std::int32_t currentPoint, std::int32_t changePoint) {
+void VxArenaManager::SetArenaResult(double myDps, double enemyDps, std::int32_t beforeRank,
+                                    std::int32_t afterRank, std::int32_t currentPoint,
+                                    std::int32_t changePoint) {
     m_myDPS = myDps;
     m_enemyDPS = enemyDps;
     m_beforeRank = beforeRank;
@@ -44,7 +45,9 @@ const std::vector<VxArenaHunterInfo>* VxArenaManager::GetHunterInfosByType(std::
     return Find(m_hunterInfosByType, type);
 }
 
-const VxSeasonRewardInfo* VxArenaManager::GetArenaRewardInfo(std::int32_t kind) const { return Find(m_rewardInfos, kind); }
+const VxSeasonRewardInfo* VxArenaManager::GetArenaRewardInfo(std::int32_t kind) const {
+    return Find(m_rewardInfos, kind);
+}
 
 bool VxArenaManager::IsHaveArenaReward(VxDungeonType kind) const {
     const VxSeasonRewardInfo* info = GetArenaRewardInfo(static_cast<std::int32_t>(kind));

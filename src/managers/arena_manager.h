@@ -33,11 +33,15 @@ public:
     const VxArenaResultInfo* GetArenaResultInfo(const VxArenaResultInfo& like) const;
     const std::vector<VxArenaResultInfo>& ArenaResultInfos() const { return m_arenaResultInfos; }
 
-    void SetBattleHunterInfo(std::int32_t slot, const VxArenaHunterInfo& info) { m_battleHunterInfos[slot] = info; }
+    void SetBattleHunterInfo(std::int32_t slot, const VxArenaHunterInfo& info) {
+        m_battleHunterInfos[slot] = info;
+    }
     void SetArenaMyInfo(std::int32_t slot, const VxArenaHunterInfo& info) { m_myHunterInfos[slot] = info; }
     const VxArenaHunterInfo* GetBattleHunterInfo(std::int32_t slot) const;
     const VxArenaHunterInfo* GetMyArenaHunterInfo(std::int32_t slot) const;
-    void AddArenaHunterInfo(std::int32_t type, const VxArenaHunterInfo& info) { m_hunterInfosByType[type].push_back(info); }
+    void AddArenaHunterInfo(std::int32_t type, const VxArenaHunterInfo& info) {
+        m_hunterInfosByType[type].push_back(info);
+    }
     // The list of that type, or null when none came.
     const std::vector<VxArenaHunterInfo>* GetHunterInfosByType(std::int32_t type) const;
 

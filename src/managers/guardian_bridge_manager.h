@@ -42,7 +42,9 @@ public:
     void SetPersonalInfo(const VxGuardianBridgeNetInfo& info) { m_personalInfo = info; }
     const std::optional<VxGuardianBridgeNetInfo>& PersonalInfo() const { return m_personalInfo; }
     void SetMatchingInfo(const std::vector<VxGuardianBridgeNetInfo>& infos) { m_matchingInfos = infos; }
-    const std::optional<std::vector<VxGuardianBridgeNetInfo>>& MatchingInfos() const { return m_matchingInfos; }
+    const std::optional<std::vector<VxGuardianBridgeNetInfo>>& MatchingInfos() const {
+        return m_matchingInfos;
+    }
     void SetGuardianBridgeRewardInfo(const VxSeasonRewardInfo& info) { m_rewardInfo = info; }
     const std::optional<VxSeasonRewardInfo>& RewardInfo() const { return m_rewardInfo; }
     // A reward is held and not yet received.

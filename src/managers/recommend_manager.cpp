@@ -24,7 +24,8 @@ const VxRecommendNetInfo* VxRecommendManager::GetRecommendInfo(std::uint64_t use
 }
 
 void VxRecommendManager::RemoveRecommendInfo(std::uint64_t userId) {
-    std::erase_if(m_recommendInfos, [userId](const VxRecommendNetInfo& held) { return held.m_key == userId; });
+    std::erase_if(m_recommendInfos,
+                  [userId](const VxRecommendNetInfo& held) { return held.m_key == userId; });
 }
 
 void VxRecommendManager::AddRecommendQuestInfo(const VxRecommendQuestInfo& info) {

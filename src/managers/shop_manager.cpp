@@ -9,7 +9,8 @@ void VxShopManager::AddSellingShopIndex(std::int32_t index) {
 }
 
 bool VxShopManager::IsSellingShopIndex(std::int32_t index) const {
-    return std::find(m_sellingShopIndexs.begin(), m_sellingShopIndexs.end(), index) != m_sellingShopIndexs.end();
+    return std::find(m_sellingShopIndexs.begin(), m_sellingShopIndexs.end(), index) !=
+           m_sellingShopIndexs.end();
 }
 
 void VxShopManager::CreateSellingList(VxShopCategory category) {

@@ -29,9 +29,9 @@
 #include <string_view>
 #include <vector>
 
+#include "data/kinds/battle_pass_kind.h"
 #include "data/tables/buff_tables.h"
 #include "data/tables/item_tables.h"
-#include "data/kinds/battle_pass_kind.h"
 #include "model/element_dungeon_info.h"
 #include "model/game_records.h"
 #include "model/hunter_record_kind.h"

@@ -6,10 +6,10 @@
 #include "combat/unit_stats.h"
 #include "data/reader/data_manager.h"
 #include "model/character_info.h"
-#include "model/my.h"
 #include "model/model_links.h"
-#include "presentation/sound_manager.h"
+#include "model/my.h"
 #include "presentation/rtt_view_system.h"
+#include "presentation/sound_manager.h"
 
 namespace {
 

@@ -32,7 +32,8 @@ public:
     // has an item row and whose unique id is owned, from the hunter skill row the item row teaches.
     static void ApplySkillPreset(VxCharacterInfo& character, VxUnitStats& stats);
     // The same with a given preset (none: the skills are only cleared).
-    static void ApplySkillPreset(const VxCharacterInfo& character, VxUnitStats& stats, const VxSlotPreset* preset);
+    static void ApplySkillPreset(const VxCharacterInfo& character, VxUnitStats& stats,
+                                 const VxSlotPreset* preset);
     // The same on the current character and the own hunter's stat block; nothing without either.
     static void ApplySkillPreset();
 

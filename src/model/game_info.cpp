@@ -8,14 +8,15 @@
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
-#include "data/tables/skill_data.h"
-#include "data/lang/lang_mgr.h"
-#include "core/base/setting_manager.h"
 #include "combat/unit_stats.h"
+#include "core/base/setting_manager.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/achievement_tables.h"
+#include "data/tables/battle_pass_data.h"
 #include "data/tables/option_tables.h"
+#include "data/tables/skill_data.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -23,7 +24,6 @@
 #include "engine/text/unicode.h"
 #include "engine/time.h"
 #include "engine/xml/xml.h"
-#include "data/tables/battle_pass_data.h"
 #include "managers/achievement_manager.h"
 #include "model/character_info.h"
 #include "model/character_util.h"
@@ -110,7 +110,8 @@ bool HasWantedOption(const VxItemInfo& item, std::int32_t optionId) {
 
 void ShowOkBox(const std::string& text) {
     VxLangMgr* lang = VxLangMgr::Instance();
-    if (const auto& show = VxModelLinks::Installed().showOkBox) show(lang ? lang->GetText(6) : std::string(), text);
+    if (const auto& show = VxModelLinks::Installed().showOkBox)
+        show(lang ? lang->GetText(6) : std::string(), text);
 }
 
 bool CanEnterStage(std::int32_t stageId) {
@@ -140,14 +141,14 @@ void AnnounceJackpot(const VxGainedItemInfo& item) {
 void ApplySkillPreset(VxUnitStats* stats, int presetIndex) {
     VxCharacterInfo* c = Current();
     if (!stats || !c) return;
-    VxCharacterUtil::ApplySkillPreset(*c, *stats, c->GetSkillPreset(static_cast<std::uint8_t>(presetIndex)).get());
+    VxCharacterUtil::ApplySkillPreset(*c, *stats,
+                                      c->GetSkillPreset(static_cast<std::uint8_t>(presetIndex)).get());
 }
 
 }  // namespace character
 }  // namespace
 
-VxGameInfo::VxGameInfo()
-    : m_links(DefaultLinks()), m_quickClearInfo(std::make_unique<VxQuickClearInfo>()) {}
+VxGameInfo::VxGameInfo() : m_links(DefaultLinks()), m_quickClearInfo(std::make_unique<VxQuickClearInfo>()) {}
 
 VxGameInfoLinks& VxGameInfo::DefaultLinks() {
     static VxGameInfoLinks links;

@@ -28,15 +28,15 @@
 #include <vector>
 
 #include "core/base/singleton.h"
+#include "data/kinds/battle_pass_kind.h"
+#include "data/kinds/game_mode_type.h"
 #include "data/tables/achievement_tables.h"
 #include "data/tables/gamble_tables.h"
 #include "data/tables/shop_tables.h"
 #include "engine/enum_names.h"
 #include "engine/object.h"
-#include "data/kinds/battle_pass_kind.h"
 #include "model/game_records.h"
 #include "model/pending_growth.h"
-#include "data/kinds/game_mode_type.h"
 #include "wire/messages/records.h"
 
 #define VX_ACCOUNT_CONNECT_TYPES(X) X(GUEST, 0) X(GOOGLE_PLAY, 1) X(APPLE, 2) X(GOOGLE, 3) X(MAX, 4)

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <span>
 
+#include "combat/unit_stats.h"
 #include "core/util/string_format.h"
 #include "core/util/util.h"
-#include "combat/unit_stats.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/enchant_tables.h"
 #include "data/tables/option_tables.h"

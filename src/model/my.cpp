@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/lang/lang_mgr.h"
 #include "combat/hunter_stats.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
 #include "engine/text/datetime.h"

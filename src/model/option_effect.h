@@ -170,10 +170,10 @@ public:
     bool m_locked = false;
     std::int32_t m_slot = 0;
     std::int32_t m_optionId = 0;
-    std::int32_t m_optionLevel = 0;               // multiplier of the LEVEL_ kinds
+    std::int32_t m_optionLevel = 0;              // multiplier of the LEVEL_ kinds
     const VxOptionData* m_optionData = nullptr;  // shared table row
-    std::vector<double> m_values;                 // index 0 is the value most kinds use
-    std::vector<std::uint8_t> m_rollPercents;     // one per value, 100 when not rolled
-    std::int32_t m_sourceLevel = 0;               // multiplier of the MASTERY and PASSIVE kinds
+    std::vector<double> m_values;                // index 0 is the value most kinds use
+    std::vector<std::uint8_t> m_rollPercents;    // one per value, 100 when not rolled
+    std::int32_t m_sourceLevel = 0;              // multiplier of the MASTERY and PASSIVE kinds
     VxOptionSource m_source = VxOptionSource::NONE;
 };

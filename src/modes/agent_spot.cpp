@@ -5,9 +5,9 @@
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "actors/monster_actor.h"
+#include "combat/monster_stats.h"
 #include "core/base/config.h"
 #include "core/util/string_format.h"
-#include "combat/monster_stats.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/monster_tables.h"
@@ -62,7 +62,8 @@ void VxAgentSpot::LoadWaveFile(std::string_view name) {
     const std::string path = VxWaveFile::PathOf(name);
     const std::shared_ptr<engine::TextAsset> text = engine::Resources::Load<engine::TextAsset>(path);
     if (!text) {
-        if (VxLogSystem* log = VxLogSystem::Instance()) log->Log(VxStringFormat::Format(WAVE_MISSING_LOG, path));
+        if (VxLogSystem* log = VxLogSystem::Instance())
+            log->Log(VxStringFormat::Format(WAVE_MISSING_LOG, path));
         engine::Log::Error("VxAgentSpot: no wave file " + path);
         return;
     }
@@ -87,7 +88,8 @@ void VxAgentSpot::ApplyWave(VxWaveFile wave) {
 void VxAgentSpot::LoadStageMonsterWave() {
     const VxCharacterInfo* character = VxMy::Instance() ? VxMy::Instance()->CharacterInfo() : nullptr;
     const VxDataManager* data = VxDataManager::IfExists();
-    const VxStageData* row = character && data ? data->GetContentsStageData(character->m_dungeonInfo.m_stage) : nullptr;
+    const VxStageData* row =
+        character && data ? data->GetContentsStageData(character->m_dungeonInfo.m_stage) : nullptr;
     if (!row) {
         engine::Log::Error("VxAgentSpot: no stage row for the current stage, no wave loaded");
         return;
@@ -99,7 +101,8 @@ void VxAgentSpot::LoadElementMonsterWave() {
     const VxCharacterInfo* character = VxMy::Instance() ? VxMy::Instance()->CharacterInfo() : nullptr;
     const VxDataManager* data = VxDataManager::IfExists();
     const VxDungeonElementData* row =
-        character && data ? data->GetDungeonElementDataByIdx(static_cast<std::uint32_t>(character->m_dungeonInfo.m_elementStage))
+        character && data ? data->GetDungeonElementDataByIdx(
+                                static_cast<std::uint32_t>(character->m_dungeonInfo.m_elementStage))
                           : nullptr;
     if (!row) {
         engine::Log::Error("VxAgentSpot: no element dungeon row for the current index, no wave loaded");
@@ -111,8 +114,10 @@ void VxAgentSpot::LoadElementMonsterWave() {
 VxSpotSlotInfo& VxAgentSpot::AddSpotData(VxSpotKind kind, Vector3 position) {
     VxSpotSlotInfo& spot = *m_spotDatas.emplace_back(std::make_unique<VxSpotSlotInfo>());
     spot.Set(0, kind, position);
-    if (kind == VxSpotKind::START || kind == VxSpotKind::GOAL) m_gateSpots.push_back(&spot);
-    else if (kind == VxSpotKind::ENEMY) m_monsterSpots.push_back(&spot);
+    if (kind == VxSpotKind::START || kind == VxSpotKind::GOAL)
+        m_gateSpots.push_back(&spot);
+    else if (kind == VxSpotKind::ENEMY)
+        m_monsterSpots.push_back(&spot);
     return spot;
 }
 
@@ -121,9 +126,13 @@ void VxAgentSpot::Clear() {
     m_monsterSpots.clear();
 }
 
-VxSpotSlotInfo VxAgentSpot::GetStartSpotData() const { return m_gateSpots.empty() ? VxSpotSlotInfo{} : *m_gateSpots[0]; }
+VxSpotSlotInfo VxAgentSpot::GetStartSpotData() const {
+    return m_gateSpots.empty() ? VxSpotSlotInfo{} : *m_gateSpots[0];
+}
 
-VxSpotSlotInfo VxAgentSpot::GetGoalSpotData() const { return m_gateSpots.size() < 2 ? VxSpotSlotInfo{} : *m_gateSpots[1]; }
+VxSpotSlotInfo VxAgentSpot::GetGoalSpotData() const {
+    return m_gateSpots.size() < 2 ? VxSpotSlotInfo{} : *m_gateSpots[1];
+}
 
 std::optional<VxSpotSlotInfo> VxAgentSpot::PopSpotData() {
     if (m_monsterSpots.empty()) return std::nullopt;
@@ -139,7 +148,8 @@ bool VxAgentSpot::Save(std::string_view path) const {
     for (const auto& spot : m_spotDatas) spots.push_back(*spot);
     const std::vector<std::uint8_t> bytes = VxSpotFile::Write(spots);
     std::string error;
-    if (!engine::File::WriteAll(std::string(path), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+    if (!engine::File::WriteAll(std::string(path),
+                                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                                 &error)) {
         engine::Log::Error("VxAgentSpot: the spot file " + std::string(path) + " is not written: " + error);
         return false;
@@ -205,9 +215,10 @@ void VxAgentSpot::SetMonsterCount(int count, VxDungeonType kind) {
 }
 
 bool VxAgentSpot::IsLimitedCreateMonster() const {
-    const int offsets = m_waveLineIndex >= 0 && m_waveLineIndex < static_cast<int>(m_waveLines.size())
-                            ? static_cast<int>(m_waveLines[static_cast<std::size_t>(m_waveLineIndex)].m_offsets.size())
-                            : 0;
+    const int offsets =
+        m_waveLineIndex >= 0 && m_waveLineIndex < static_cast<int>(m_waveLines.size())
+            ? static_cast<int>(m_waveLines[static_cast<std::size_t>(m_waveLineIndex)].m_offsets.size())
+            : 0;
     return m_limitAdventureMonsterCount < offsets + LiveEnemyCount();
 }
 
@@ -216,8 +227,8 @@ VxMonsterActor* VxAgentSpot::CreateMonsterByInfo(const VxMonsterNetInfo& record,
     const VxMonsterData* row = data ? data->GetMonsterData(record.m_monsterCode) : nullptr;
     VxActorManager* actors = VxActorManager::Instance();
     if (!row || !actors) {
-        engine::Log::Error("VxAgentSpot: no monster row " + std::to_string(record.m_monsterCode) + " for record " +
-                           std::to_string(record.m_uniqueId));
+        engine::Log::Error("VxAgentSpot: no monster row " + std::to_string(record.m_monsterCode) +
+                           " for record " + std::to_string(record.m_uniqueId));
         return nullptr;
     }
     auto stats = std::make_unique<VxMonsterStats>();
@@ -265,7 +276,8 @@ void VxAgentSpot::CreateBossMonster() {
 
 Vector3 VxAgentSpot::GetRandomGen() const {
     if (m_genOffsets.empty()) return {};
-    return m_genOffsets[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(m_genOffsets.size())))];
+    return m_genOffsets[static_cast<std::size_t>(
+        engine::Random::Shared().Range(0, static_cast<int>(m_genOffsets.size())))];
 }
 
 // ---- generators ----
@@ -285,9 +297,10 @@ Vector3 VxAgentSpot::CurrentOffset() const {
 }
 
 void VxAgentSpot::AdvanceWaveWalk() {
-    const int offsets = m_waveLineIndex >= 0 && m_waveLineIndex < static_cast<int>(m_waveLines.size())
-                            ? static_cast<int>(m_waveLines[static_cast<std::size_t>(m_waveLineIndex)].m_offsets.size())
-                            : 0;
+    const int offsets =
+        m_waveLineIndex >= 0 && m_waveLineIndex < static_cast<int>(m_waveLines.size())
+            ? static_cast<int>(m_waveLines[static_cast<std::size_t>(m_waveLineIndex)].m_offsets.size())
+            : 0;
     if (++m_waveSpotIndex < offsets) return;
     m_waveSpotIndex = 0;
     if (++m_waveLineIndex >= m_waveLineCount) m_waveLineIndex = 0;
@@ -385,15 +398,18 @@ bool VxAgentSpot::CreateDungeonWaveMonster(bool element) {
         VxMonsterActor* monster = CreateMonsterByInfo(*record, !element);
         if (monster && element && monster->m_data && monster->m_data->rarity != VxMonsterRarity::BOSS) {
             const VxConfigData* config = VxConfig::CustomData();
-            if (monster->Stats()) monster->Stats()->MultiplyMaxHp(config ? config->m_elementMonsterMultiHp : 1.0f);
+            if (monster->Stats())
+                monster->Stats()->MultiplyMaxHp(config ? config->m_elementMonsterMultiHp : 1.0f);
         }
         const Vector3 offset = CurrentOffset();
         const float r = engine::Random::Shared().Range(-2.0f, 5.0f);
         if (monster) {
             Place(*monster, {offset.x, offset.y, z + 30 + offset.z + r}, BACKWARD);
-            if (element) monster->DoDamaged = [] {
-                if (VxGameModeManager* live = VxGameModeManager::IfExists()) live->UpdateElementMonsterHp();
-            };
+            if (element)
+                monster->DoDamaged = [] {
+                    if (VxGameModeManager* live = VxGameModeManager::IfExists())
+                        live->UpdateElementMonsterHp();
+                };
         }
         --m_monsterCount;
     }
@@ -447,14 +463,15 @@ bool VxAgentSpot::CreateChickenWorldMonsters() {
         engine::Random& random = engine::Random::Shared();
         Vector3 position = m_chickenPositions.empty()
                                ? Vector3{}
-                               : m_chickenPositions[static_cast<std::size_t>(random.Range(0, static_cast<int>(m_chickenPositions.size())))];
+                               : m_chickenPositions[static_cast<std::size_t>(
+                                     random.Range(0, static_cast<int>(m_chickenPositions.size())))];
         position.z += random.Range(-2.0f, 2.0f);
         position.x += random.Range(-0.2f, 0.2f);
         Place(*chicken, position, {1, 0, 0});
         chicken->SetNextState(VxUnitState::SPAWN);
         chicken->DoDie = [] {
-                if (VxGameModeManager* live = VxGameModeManager::IfExists()) live->HuntChicken();
-            };
+            if (VxGameModeManager* live = VxGameModeManager::IfExists()) live->HuntChicken();
+        };
     }
     --m_monsterCount;
     return true;
@@ -464,10 +481,12 @@ bool VxAgentSpot::CreateChickenWorldMonsters() {
 
 int VxAgentSpot::GetRandomMonsterIndex() const {
     if (m_monsterIndexs.empty()) return 0;
-    return m_monsterIndexs[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(m_monsterIndexs.size())))];
+    return m_monsterIndexs[static_cast<std::size_t>(
+        engine::Random::Shared().Range(0, static_cast<int>(m_monsterIndexs.size())))];
 }
 
 int VxAgentSpot::GetMonsterIndex(int n) const {
-    if (n >= 0 && n < static_cast<int>(m_monsterIndexs.size())) return m_monsterIndexs[static_cast<std::size_t>(n)];
+    if (n >= 0 && n < static_cast<int>(m_monsterIndexs.size()))
+        return m_monsterIndexs[static_cast<std::size_t>(n)];
     return GetRandomMonsterIndex();
 }

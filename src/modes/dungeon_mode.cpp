@@ -5,10 +5,10 @@
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
-#include "core/base/app_control.h"
-#include "core/base/config.h"
 #include "combat/buff_container.h"
 #include "combat/hunter_stats.h"
+#include "core/base/app_control.h"
+#include "core/base/config.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -29,7 +29,9 @@ namespace {
 
 constexpr const char* OWNER = "VxDungeonMode";
 
-VxCameraManager* Cameras() { return VxCameraManager::IfExists(); }
+VxCameraManager* Cameras() {
+    return VxCameraManager::IfExists();
+}
 
 void SetFollow(bool on) {
     if (VxCameraManager* cameras = Cameras()) cameras->SetFollow(on);
@@ -72,7 +74,8 @@ void VxDungeonMode::RecomputeHunter() {
     VxHunterActor* hunter = Hunter();
     const VxCharacterInfo* character = Character();
     if (hunter && character) {
-        if (auto* stats = dynamic_cast<VxHunterStats*>(hunter->Stats())) stats->CalculateStats(*character, hunter);
+        if (auto* stats = dynamic_cast<VxHunterStats*>(hunter->Stats()))
+            stats->CalculateStats(*character, hunter);
         if (VxUnitStats* stats = hunter->Stats()) stats->ResetAllSkillCoolTimes();
     }
     VxCharacterUtil::RefillHunterHp();
@@ -143,7 +146,8 @@ void VxDungeonMode::UpdateWaveFight() {
 }
 
 void VxDungeonMode::EnterClear() {
-    if (VxActorManager* actors = VxActorManager::IfExists()) actors->SetActiveHpRecoveryByTeamIdx(false, HUNTER_TEAM);
+    if (VxActorManager* actors = VxActorManager::IfExists())
+        actors->SetActiveHpRecoveryByTeamIdx(false, HUNTER_TEAM);
     if (VxHunterActor* hunter = Hunter())
         if (VxModel* model = hunter->Model()) model->SetHpRate(100);
     SetFollow(false);

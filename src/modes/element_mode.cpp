@@ -29,7 +29,8 @@ void VxElementMode::SetUpRun() {
     if (hunter) hunter->SetPosition({0, 0, START_Z}, true);
     RecomputeHunter();
     const VxDungeonElementData* row = RowOf(Index());
-    if (VxEnvironmentManager* env = VxEnvironmentManager::Instance(); env && row) env->ChangeElementMap(row->element);
+    if (VxEnvironmentManager* env = VxEnvironmentManager::Instance(); env && row)
+        env->ChangeElementMap(row->element);
     GiveSpotsTheRecordCount();
     if (VxAgentSpot* spot = Spot()) spot->LoadElementMonsterWave();
     StartSpotCamera();
@@ -39,7 +40,8 @@ void VxElementMode::READY_ENTER() {
     const std::uint64_t index = Index();
     m_elementData = RowOf(index);
     if (!m_elementData) {
-        engine::Log::Error("VxElementMode: no element row for index " + std::to_string(index) + ", the run is not started");
+        engine::Log::Error("VxElementMode: no element row for index " + std::to_string(index) +
+                           ", the run is not started");
         SetLimit(0);
         return;
     }

@@ -10,13 +10,13 @@
 #include "data/tables/monster_tables.h"
 #include "engine/layers.h"
 #include "engine/log.h"
-#include "model/character_info.h"
-#include "model/my.h"
-#include "presentation/scroll_background.h"
 #include "engine/present/camera.h"
 #include "engine/scene.h"
+#include "model/character_info.h"
+#include "model/my.h"
 #include "presentation/camera_manager.h"
 #include "presentation/camera_resolution.h"
+#include "presentation/scroll_background.h"
 
 bool VxEnvironmentManager::Init() {
     engine::Ref<engine::GameObject> root = engine::GameObject::Create("bg root");
@@ -89,7 +89,8 @@ void VxEnvironmentManager::CreateBackground2D() {
 void VxEnvironmentManager::ChangeUIBackground(std::string_view name) {
     VxUtil::SafeDestroy(m_uiBackground.get());
     VxResourceManager* resources = VxResourceManager::Instance();
-    engine::GameObject* bg = resources ? resources->GetResource(VxStringFormat::Format("map/{0}", name)) : nullptr;
+    engine::GameObject* bg =
+        resources ? resources->GetResource(VxStringFormat::Format("map/{0}", name)) : nullptr;
     m_uiBackground = bg;
     if (bg) VxUtil::AttachChild(m_bgRoot.get(), bg);
     VxUtil::SetLayer(m_bgRoot.get(), engine::LayerMask::NameToLayer("UIBg"), true);
@@ -100,7 +101,9 @@ void VxEnvironmentManager::SetBackgroundTarget(engine::GameObject* target) {
     if (m_bgScroller) m_bgScroller->m_target = target ? &target->transform() : nullptr;
 }
 
-VxBgScroller* VxEnvironmentManager::BgScroller() const { return m_bgScroller.get(); }
+VxBgScroller* VxEnvironmentManager::BgScroller() const {
+    return m_bgScroller.get();
+}
 
 int VxEnvironmentManager::StageConcept(std::uint64_t stage) {
     const double q = std::ceil(static_cast<double>(stage) / 20.0);
@@ -110,12 +113,18 @@ int VxEnvironmentManager::StageConcept(std::uint64_t stage) {
 
 int VxEnvironmentManager::ElementConcept(VxElementType element) {
     switch (element) {
-        case VxElementType::FIRE: return 3;
-        case VxElementType::WATER: return 11;
-        case VxElementType::THUNDER: return 2;
-        case VxElementType::HOLY: return 5;
-        case VxElementType::DARK: return 4;
-        default: return 1;
+        case VxElementType::FIRE:
+            return 3;
+        case VxElementType::WATER:
+            return 11;
+        case VxElementType::THUNDER:
+            return 2;
+        case VxElementType::HOLY:
+            return 5;
+        case VxElementType::DARK:
+            return 4;
+        default:
+            return 1;
     }
 }
 
@@ -137,7 +146,8 @@ void VxEnvironmentManager::ChangeWorldBossMap() {
 
 void VxEnvironmentManager::SetConcept(int conceptIndex) {
     if (!m_bgScroller) {
-        engine::Log::Warning("VxEnvironmentManager: no 2D background for map conceptIndex " + std::to_string(conceptIndex));
+        engine::Log::Warning("VxEnvironmentManager: no 2D background for map conceptIndex " +
+                             std::to_string(conceptIndex));
         return;
     }
     m_bgScroller->SetConceptIndex(conceptIndex);

@@ -16,11 +16,11 @@
 #include <string_view>
 
 #include "core/base/singleton.h"
+#include "data/kinds/element_type.h"
 #include "engine/object.h"
 #include "engine/present/texture.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
-#include "data/kinds/element_type.h"
 
 class VxBgScroller;
 
@@ -75,7 +75,8 @@ public:
     static constexpr const char* BRIDGE_MAP = "GUARDIAN_BRIDGE";
     static constexpr const char* EMPTY_MAP = "EMPTY";
     // The map scenes the game loads; the first two carry spot files.
-    static constexpr std::array<const char*, 5> MAP_SCENES = {HUNTING_MAP, BRIDGE_MAP, "CHARACTER_CREATE", "TITLE", EMPTY_MAP};
+    static constexpr std::array<const char*, 5> MAP_SCENES = {HUNTING_MAP, BRIDGE_MAP, "CHARACTER_CREATE",
+                                                              "TITLE", EMPTY_MAP};
     static constexpr std::array<const char*, 2> SPOT_MAPS = {HUNTING_MAP, BRIDGE_MAP};
 
 private:

@@ -54,7 +54,8 @@ void VxGameMode::RefreshHunterSkills() {
 
 void VxGameMode::GIVE_UP_ENTER() {
     VxActorManager* actors = VxActorManager::IfExists();
-    if (VxHunterActor* hunter = actors ? actors->MyActor() : nullptr) hunter->SetNextState(VxUnitState::RETURN);
+    if (VxHunterActor* hunter = actors ? actors->MyActor() : nullptr)
+        hunter->SetNextState(VxUnitState::RETURN);
 }
 
 engine::Routine VxEmptyMode::OnExit() {

@@ -24,10 +24,12 @@ class VxAgentSpot;
 class VxCharacterInfo;
 
 // 12 is not a state: MAX, the forced re-entry marker, is 13.
+// clang-format off
 #define VX_GAME_MODE_STATES(X)                                                                          \
     X(NONE, 0)                                                                                          \
     X(READY, 1) X(PLAY, 2) X(WAIT, 3) X(TRANSITION, 4) X(TRANSITION_CLEAR, 5) X(TRANSITION_FAIL, 6)    \
         X(GIVE_UP, 7) X(NEXT, 8) X(RESULT, 9) X(CLEAR, 10) X(FAIL, 11) X(MAX, 13)
+// clang-format on
 ENGINE_ENUM(VxGameModeState, std::int32_t, VX_GAME_MODE_STATES)
 
 class VxGameMode : public VxBehaviour {

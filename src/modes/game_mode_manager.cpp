@@ -6,9 +6,8 @@
 
 #include "actors/actor_manager.h"
 #include "actors/unit_actor.h"
-#include "core/base/config.h"
-#include "managers/level_manager.h"
 #include "combat/unit_stats.h"
+#include "core/base/config.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/monster_tables.h"
@@ -16,6 +15,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/time.h"
+#include "managers/level_manager.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "modes/agent_spot.h"
@@ -31,7 +31,6 @@
 #include "modes/world_boss_mode.h"
 
 namespace {
-
 
 float Rate(double part, double whole) {
     return whole == 0 ? 0.0f : static_cast<float>(part / whole);
@@ -86,12 +85,18 @@ VxGameMode* VxGameModeManager::GetGameMode(VxGameModeType type) const {
     return m_modes[static_cast<std::size_t>(index)].get();
 }
 
-VxStageMode* VxGameModeManager::StageMode() const { return ModeAs<VxStageMode>(VxGameModeType::STAGE); }
-VxGatewayMode* VxGameModeManager::GatewayMode() const { return ModeAs<VxGatewayMode>(VxGameModeType::GATEWAY); }
+VxStageMode* VxGameModeManager::StageMode() const {
+    return ModeAs<VxStageMode>(VxGameModeType::STAGE);
+}
+VxGatewayMode* VxGameModeManager::GatewayMode() const {
+    return ModeAs<VxGatewayMode>(VxGameModeType::GATEWAY);
+}
 VxTreasureMode* VxGameModeManager::TreasureMode() const {
     return ModeAs<VxTreasureMode>(VxGameModeType::TREASURE);
 }
-VxElementMode* VxGameModeManager::ElementMode() const { return ModeAs<VxElementMode>(VxGameModeType::ELEMENT); }
+VxElementMode* VxGameModeManager::ElementMode() const {
+    return ModeAs<VxElementMode>(VxGameModeType::ELEMENT);
+}
 VxWorldBossMode* VxGameModeManager::WorldBossMode() const {
     return ModeAs<VxWorldBossMode>(VxGameModeType::WOLRD_BOSS);
 }
@@ -104,16 +109,24 @@ VxGuardianBridgeMode* VxGameModeManager::GuardianBridgeMode() const {
 
 VxDungeonType VxGameModeManager::DungeonTypeOf(VxGameModeType type) {
     switch (type) {
-        case VxGameModeType::GATEWAY: return VxDungeonType::GATEWAY;
-        case VxGameModeType::TREASURE: return VxDungeonType::TREASURE;
-        case VxGameModeType::ELEMENT: return VxDungeonType::ELEMENT;
-        case VxGameModeType::WOLRD_BOSS: return VxDungeonType::WORLD_BOSS;
-        case VxGameModeType::CHICKEN_WORLD: return VxDungeonType::CHICKEN_WORLD;
-        default: return VxDungeonType::STAGE;
+        case VxGameModeType::GATEWAY:
+            return VxDungeonType::GATEWAY;
+        case VxGameModeType::TREASURE:
+            return VxDungeonType::TREASURE;
+        case VxGameModeType::ELEMENT:
+            return VxDungeonType::ELEMENT;
+        case VxGameModeType::WOLRD_BOSS:
+            return VxDungeonType::WORLD_BOSS;
+        case VxGameModeType::CHICKEN_WORLD:
+            return VxDungeonType::CHICKEN_WORLD;
+        default:
+            return VxDungeonType::STAGE;
     }
 }
 
-VxDungeonType VxGameModeManager::GetCurrentDungeonType() const { return DungeonTypeOf(m_currentModeType); }
+VxDungeonType VxGameModeManager::GetCurrentDungeonType() const {
+    return DungeonTypeOf(m_currentModeType);
+}
 
 engine::Routine VxGameModeManager::OnEnter(VxGameModeType type) {
     const auto index = static_cast<std::int32_t>(type);
@@ -237,8 +250,9 @@ void VxGameModeManager::CreateGatewayMonsterIdx() {
     const VxCharacterInfo* character = VxGameMode::Character();
     const VxDataManager* dm = VxDataManager::IfExists();
     const VxDungeonGatewayData* gateway =
-        character && dm ? dm->GetDungeonGatewayData(static_cast<std::uint32_t>(character->m_dungeonInfo.m_gatewayStage))
-                        : nullptr;
+        character && dm
+            ? dm->GetDungeonGatewayData(static_cast<std::uint32_t>(character->m_dungeonInfo.m_gatewayStage))
+            : nullptr;
     const VxMonsterData* monster = gateway ? dm->GetMonsterDataByName(gateway->GetMonsterName()) : nullptr;
     if (!monster) {
         engine::Log::Error("VxGameModeManager: no gateway row or monster for the gateway step");
@@ -254,9 +268,9 @@ void VxGameModeManager::CreateElementMonsterIndex() {
     const VxCharacterInfo* character = VxGameMode::Character();
     const VxDataManager* dm = VxDataManager::IfExists();
     const VxDungeonElementData* element =
-        character && dm
-            ? dm->GetDungeonElementDataByIdx(static_cast<std::uint32_t>(character->m_dungeonInfo.m_elementStage))
-            : nullptr;
+        character && dm ? dm->GetDungeonElementDataByIdx(
+                              static_cast<std::uint32_t>(character->m_dungeonInfo.m_elementStage))
+                        : nullptr;
     if (!element) {
         engine::Log::Error("VxGameModeManager: no element row for the element index");
         return;

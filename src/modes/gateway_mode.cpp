@@ -34,7 +34,8 @@ void VxGatewayMode::READY_ENTER() {
     const VxDataManager* data = VxDataManager::IfExists();
     m_gatewayData = data ? data->GetDungeonGatewayData(static_cast<std::uint32_t>(step)) : nullptr;
     if (!m_gatewayData) {
-        engine::Log::Error("VxGatewayMode: no gateway row for step " + std::to_string(step) + ", the run is not started");
+        engine::Log::Error("VxGatewayMode: no gateway row for step " + std::to_string(step) +
+                           ", the run is not started");
         SetLimit(0);
         return;
     }

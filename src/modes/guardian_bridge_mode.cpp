@@ -9,9 +9,9 @@
 #include "actors/bridge_monster_actor.h"
 #include "actors/monster_actor.h"
 #include "actors/skill_slot.h"
+#include "combat/monster_stats.h"
 #include "core/util/string_format.h"
 #include "core/util/util.h"
-#include "combat/monster_stats.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/monster_tables.h"
@@ -23,14 +23,16 @@
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/net.h"
-#include "wire/messages/dungeon_type.h"
 #include "presentation/camera_manager.h"
+#include "wire/messages/dungeon_type.h"
 
 namespace {
 
 constexpr const char* LOG = "VxGuardianBridgeMode: ";
 
-void Fail(const std::string& what) { engine::Log::Error(LOG + what); }
+void Fail(const std::string& what) {
+    engine::Log::Error(LOG + what);
+}
 
 bool HudOpen() {
     const VxGuardianBridgeHudLinks& hud = VxGuardianBridgeMode::HudLinks();
@@ -38,8 +40,8 @@ bool HudOpen() {
 }
 
 void SetResists(VxUnitStats& stats, const VxGuardianBridgeUnitSettings& settings) {
-    for (VxElementType e : {VxElementType::FIRE, VxElementType::WATER, VxElementType::THUNDER, VxElementType::HOLY,
-                            VxElementType::DARK}) {
+    for (VxElementType e : {VxElementType::FIRE, VxElementType::WATER, VxElementType::THUNDER,
+                            VxElementType::HOLY, VxElementType::DARK}) {
         const auto it = settings.m_elementResists.find(e);
         stats.SetElementResist(e, it == settings.m_elementResists.end() ? 0.0f : it->second);
     }
@@ -67,7 +69,8 @@ float VxGuardianBridgeMode::PositionMark(float z, float targetSpotZ) {
 
 std::uint64_t VxGuardianBridgeMode::EnteredStage() const {
     const VxCharacterInfo* character = Character();
-    return character ? static_cast<std::uint64_t>(static_cast<std::uint32_t>(character->m_dungeonInfo.GuardianBridgeId()))
+    return character ? static_cast<std::uint64_t>(
+                           static_cast<std::uint32_t>(character->m_dungeonInfo.GuardianBridgeId()))
                      : 0;
 }
 
@@ -105,7 +108,8 @@ bool VxGuardianBridgeMode::ParseSettings(std::string_view text) {
 bool VxGuardianBridgeMode::LoadStage(std::uint64_t stage) {
     const VxDataManager* data = VxDataManager::Instance();
     const VxDungeonGuardianBridgeData* row =
-        data && stage <= 0xFFFFFFFFull ? data->GetDungeonGuardianBridgeData(static_cast<std::uint32_t>(stage)) : nullptr;
+        data && stage <= 0xFFFFFFFFull ? data->GetDungeonGuardianBridgeData(static_cast<std::uint32_t>(stage))
+                                       : nullptr;
     if (!row) {
         Fail("no guarded-bridge stage row " + std::to_string(stage));
         return false;
@@ -138,7 +142,8 @@ void VxGuardianBridgeMode::ResetGuardianBridge() {
     ForgetUnits();
     if (!LoadSettings()) return;
     // The stage of the settings, not the entered one.
-    if (!LoadStage(static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_settingInfo.m_level))) || !BuildUnits())
+    if (!LoadStage(static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_settingInfo.m_level))) ||
+        !BuildUnits())
         return;
     if (m_myChamp) FollowCamera(&m_myChamp->transform());
     m_limitTime = LIMIT_TIME;
@@ -172,9 +177,11 @@ bool VxGuardianBridgeMode::FindSpots() {
         (own ? m_myChampSpot : m_enemyChampSpot) = find(side, "CHAMP");
         (own ? m_myNexusSpot : m_enemyNexusSpot) = find(side, "GUARDIAN");
         for (int i = 1; i <= 3; ++i)
-            (own ? m_myTowerSpots : m_enemyTowerSpots).push_back(find(side, VxStringFormat::Format("TOWER_{0}", i)));
+            (own ? m_myTowerSpots : m_enemyTowerSpots)
+                .push_back(find(side, VxStringFormat::Format("TOWER_{0}", i)));
         for (int i = 1; i <= 2; ++i)
-            (own ? m_myMinionSpots : m_enemyMinionSpots).push_back(find(side, VxStringFormat::Format("MINION_{0}", i)));
+            (own ? m_myMinionSpots : m_enemyMinionSpots)
+                .push_back(find(side, VxStringFormat::Format("MINION_{0}", i)));
     }
     return complete;
 }
@@ -237,7 +244,8 @@ bool VxGuardianBridgeMode::CreateEnemyChampion() {
 
 bool VxGuardianBridgeMode::CreateNexusAndTowers() {
     const VxGuardianBridgeSettings& s = m_settingInfo;
-    VxMonsterActor* myNexus = CreateLaneUnit(1, MY_NEXUS_ROW, m_myNexusSpot.get(), s.m_my.m_nexusSettings, false);
+    VxMonsterActor* myNexus =
+        CreateLaneUnit(1, MY_NEXUS_ROW, m_myNexusSpot.get(), s.m_my.m_nexusSettings, false);
     if (!myNexus) return false;
     m_myNexus = myNexus;
     for (const auto& spot : m_myTowerSpots)
@@ -263,8 +271,10 @@ bool VxGuardianBridgeMode::CreateNexusAndTowers() {
     return true;
 }
 
-VxMonsterActor* VxGuardianBridgeMode::CreateLaneUnit(std::int32_t team, std::int32_t rowId, engine::GameObject* spot,
-                                                     const VxGuardianBridgeUnitSettings& settings, bool scatter) {
+VxMonsterActor* VxGuardianBridgeMode::CreateLaneUnit(std::int32_t team, std::int32_t rowId,
+                                                     engine::GameObject* spot,
+                                                     const VxGuardianBridgeUnitSettings& settings,
+                                                     bool scatter) {
     const VxDataManager* data = VxDataManager::Instance();
     VxActorManager* actors = VxActorManager::Instance();
     const VxMonsterData* row = data ? data->GetMonsterData(rowId) : nullptr;
@@ -291,14 +301,24 @@ VxMonsterActor* VxGuardianBridgeMode::CreateLaneUnit(std::int32_t team, std::int
     const VxDungeonGuardianBridgeData& stage = m_stageData;
     double attack = 0, hp = 0;
     switch (unit->m_unitType) {
-        case VxUnitType::GUARDIAN: attack = stage.valueG; hp = stage.valueH; break;
-        case VxUnitType::TOWER: attack = stage.valueC; hp = stage.valueD; break;
-        case VxUnitType::MONSTER: attack = stage.valueA; hp = stage.valueB; break;
-        default: break;
+        case VxUnitType::GUARDIAN:
+            attack = stage.valueG;
+            hp = stage.valueH;
+            break;
+        case VxUnitType::TOWER:
+            attack = stage.valueC;
+            hp = stage.valueD;
+            break;
+        case VxUnitType::MONSTER:
+            attack = stage.valueA;
+            hp = stage.valueB;
+            break;
+        default:
+            break;
     }
     VxUnitStats& stats = *unit->Stats();
-    stats.SetBaseStats(VxUtil::ApplyPercent(attack, settings.m_attack), VxUtil::ApplyPercent(hp, settings.m_hp),
-                       settings.m_attackSpeed);
+    stats.SetBaseStats(VxUtil::ApplyPercent(attack, settings.m_attack),
+                       VxUtil::ApplyPercent(hp, settings.m_hp), settings.m_attackSpeed);
     SetResists(stats, settings);
 
     engine::Vector3 position = spot->transform().position();
@@ -389,8 +409,8 @@ void VxGuardianBridgeMode::Tick() {
     const VxGuardianBridgeHudLinks& hud = HudLinks();
     if (!HudOpen() || !hud.setPositionMark) return;
     if (m_myChamp && m_enemyChampSpot)
-        hud.setPositionMark(1, PositionMark(m_myChamp->transform().position().z,
-                                            m_enemyChampSpot->transform().position().z));
+        hud.setPositionMark(
+            1, PositionMark(m_myChamp->transform().position().z, m_enemyChampSpot->transform().position().z));
     if (m_myChampSpot && (m_enemyChamp || m_enemyChampSpot)) {
         const float z = m_enemyChamp ? m_enemyChamp->transform().position().z
                                      : m_enemyChampSpot->transform().position().z;
@@ -428,7 +448,8 @@ void VxGuardianBridgeMode::SendReadyRequest(std::uint64_t stage) {
 void VxGuardianBridgeMode::SendLeaveRequest(VxBattleResult result, std::uint64_t stage) {
     // The leave request carries the run id as the i32 the enter answer gave.
     if (VxNet* net = VxNet::Instance())
-        net->REQ_DUNGEON_LEAVE_GUARDIAN_BRIDGE(result, static_cast<std::int32_t>(static_cast<std::uint32_t>(stage)));
+        net->REQ_DUNGEON_LEAVE_GUARDIAN_BRIDGE(result,
+                                               static_cast<std::int32_t>(static_cast<std::uint32_t>(stage)));
 }
 
 void VxGuardianBridgeMode::READY_UPDATE() {
@@ -462,8 +483,8 @@ VxUnitActor* VxGuardianBridgeMode::CameraTarget() const {
     if (!own || !own->IsDie()) return own;
     if (m_enemyChamp && !m_enemyChamp->IsDie()) return m_enemyChamp.get();
     if (const VxActorManager* actors = VxActorManager::Instance()) {
-        const std::vector<VxUnitActor*> minions = actors->GetUnitsByTeamUnitType(
-            own->Stats() ? own->Stats()->m_teamIndex : 1, VxUnitType::MONSTER);
+        const std::vector<VxUnitActor*> minions =
+            actors->GetUnitsByTeamUnitType(own->Stats() ? own->Stats()->m_teamIndex : 1, VxUnitType::MONSTER);
         if (!minions.empty()) return minions.front();
     }
     return own;
@@ -523,7 +544,9 @@ engine::Routine VxGuardianBridgeMode::CoLeave(VxBattleResult result) {
     SendLeaveRequest(result, EnteredStage());
 }
 
-void VxGuardianBridgeMode::ShowWorldBossResult() { StartRoutine(CoShowWorldBossResult(), "CoShowWorldBossResult"); }
+void VxGuardianBridgeMode::ShowWorldBossResult() {
+    StartRoutine(CoShowWorldBossResult(), "CoShowWorldBossResult");
+}
 
 engine::Routine VxGuardianBridgeMode::CoShowWorldBossResult() {
     co_await engine::WaitSeconds{RESULT_WAIT};

@@ -154,7 +154,8 @@ private:
     bool FindSpots();
     // Made through the actor manager on its spot, in READY, with the player's skill items.
     VxBridgeHunterActor* CreateChampion(bool own);
-    void SetUpChampion(VxBridgeHunterActor& champ, const VxGuardianBridgeUnitSettings& side, float reviveAddTime);
+    void SetUpChampion(VxBridgeHunterActor& champ, const VxGuardianBridgeUnitSettings& side,
+                       float reviveAddTime);
     bool CreateOwnChampion();
     bool CreateEnemyChampion();
     bool CreateNexusAndTowers();

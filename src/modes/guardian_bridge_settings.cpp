@@ -65,14 +65,14 @@ struct ElementAttribute {
     VxElementType element;
 };
 constexpr ElementAttribute ELEMENT_ATTRIBUTES[] = {
-    {"fire", VxElementType::FIRE},   {"water", VxElementType::WATER}, {"wind", VxElementType::THUNDER},
-    {"holy", VxElementType::HOLY},   {"dark", VxElementType::DARK},
+    {"fire", VxElementType::FIRE}, {"water", VxElementType::WATER}, {"wind", VxElementType::THUNDER},
+    {"holy", VxElementType::HOLY}, {"dark", VxElementType::DARK},
 };
 
 bool ReadUnit(const Reader& read, const Node& node, VxGuardianBridgeUnitSettings& unit) {
     if (!read.Read(node, "attack", unit.m_attack) || !read.Read(node, "hp", unit.m_hp) ||
-        !read.Read(node, "attackSpeed", unit.m_attackSpeed) || !read.Read(node, "invincible", unit.m_invincible) ||
-        !read.Read(node, "noAttack", unit.m_noAttack))
+        !read.Read(node, "attackSpeed", unit.m_attackSpeed) ||
+        !read.Read(node, "invincible", unit.m_invincible) || !read.Read(node, "noAttack", unit.m_noAttack))
         return false;
     unit.m_elementResists[VxElementType::PHYSICAL] = 0;
     for (const ElementAttribute& e : ELEMENT_ATTRIBUTES)
@@ -99,11 +99,16 @@ bool ReadSide(const Reader& read, const std::vector<Node>& sides, VxGuardianBrid
         for (const Node& node : sideNode.children()) {
             const std::string_view name = node.name();
             bool ok = true;
-            if (name == "champSkill") ok = ReadSkills(read, node, side.m_champSkills);
-            else if (name == "minion") ok = ReadUnit(read, node, side.m_minionSettings);
-            else if (name == "tower") ok = ReadUnit(read, node, side.m_towerSettings);
-            else if (name == "nexus") ok = ReadUnit(read, node, side.m_nexusSettings);
-            else if (name == "champ") ok = ReadUnit(read, node, side.m_champSettings);
+            if (name == "champSkill")
+                ok = ReadSkills(read, node, side.m_champSkills);
+            else if (name == "minion")
+                ok = ReadUnit(read, node, side.m_minionSettings);
+            else if (name == "tower")
+                ok = ReadUnit(read, node, side.m_towerSettings);
+            else if (name == "nexus")
+                ok = ReadUnit(read, node, side.m_nexusSettings);
+            else if (name == "champ")
+                ok = ReadUnit(read, node, side.m_champSettings);
             if (!ok) return false;
         }
     }
@@ -122,7 +127,8 @@ bool VxGuardianBridgeSettings::Parse(std::string_view text, std::string_view pat
     VxGuardianBridgeSettings next = *this;
     for (const Node& stage : doc.SelectNodes("test/stage")) {
         for (const StageAttribute& a : STAGE_ATTRIBUTES) {
-            const bool ok = std::visit([&](auto member) { return read.Read(stage, a.name, next.*member); }, a.field);
+            const bool ok =
+                std::visit([&](auto member) { return read.Read(stage, a.name, next.*member); }, a.field);
             if (!ok) return false;
         }
     }
@@ -133,7 +139,8 @@ bool VxGuardianBridgeSettings::Parse(std::string_view text, std::string_view pat
 }
 
 bool VxGuardianBridgeSettings::Load(std::string& error) {
-    const std::shared_ptr<engine::TextAsset> asset = engine::Resources::Load<engine::TextAsset>(std::string(PATH));
+    const std::shared_ptr<engine::TextAsset> asset =
+        engine::Resources::Load<engine::TextAsset>(std::string(PATH));
     if (!asset) {
         error = std::string(PATH) + ": no such resource";
         return false;

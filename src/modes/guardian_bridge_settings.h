@@ -24,11 +24,11 @@
 
 class VxGuardianBridgeUnitSettings {
 public:
-    double m_attack = 0;       // percent of the stage row's attack of the kind
-    double m_hp = 0;           // percent of the stage row's HP of the kind
-    float m_attackSpeed = 0;   // applied only when above 0
+    double m_attack = 0;      // percent of the stage row's attack of the kind
+    double m_hp = 0;          // percent of the stage row's HP of the kind
+    float m_attackSpeed = 0;  // applied only when above 0
     bool m_invincible = false;
-    bool m_noAttack = false;   // the battle HUD's behaviour toggles show and switch it
+    bool m_noAttack = false;  // the battle HUD's behaviour toggles show and switch it
     // PHYSICAL is always 0; "wind" fills THUNDER.
     std::map<VxElementType, float> m_elementResists;
 };

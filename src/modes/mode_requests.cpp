@@ -21,7 +21,8 @@ VxModeRequests& VxModeRequests::Current() {
 void VxModeRequests::ReadyDungeon(VxDungeonType kind, std::uint64_t id) {
     if (VxNet* net = Net()) net->REQ_READY_DUNGEON(kind, id);
 }
-void VxModeRequests::DungeonLeave(VxDungeonType kind, VxBattleResult result, std::uint64_t id, std::int32_t n) {
+void VxModeRequests::DungeonLeave(VxDungeonType kind, VxBattleResult result, std::uint64_t id,
+                                  std::int32_t n) {
     if (VxNet* net = Net()) net->REQ_DUNGEON_LEAVE(kind, result, id, n);
 }
 void VxModeRequests::LeaveTreasure(std::uint64_t id, VxBattleResult result) {

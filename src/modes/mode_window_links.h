@@ -2,9 +2,9 @@
 // VxModeWindowLinks: what the dungeon, world-boss, test and tool-action modes ask of the main window,
 // the dungeon play window and the world boss windows. Each installed link skips its call while its
 // window does not exist; a link that is not installed is reported once by name.
-#include "data/kinds/menu_button_state.h"
 #include <cstdint>
 #include <functional>
+#include "data/kinds/menu_button_state.h"
 
 class VxUnitStats;
 

@@ -12,7 +12,9 @@ std::uint32_t U32At(std::span<const std::uint8_t> bytes, std::size_t at) {
 std::int32_t I32At(std::span<const std::uint8_t> bytes, std::size_t at) {
     return static_cast<std::int32_t>(U32At(bytes, at));
 }
-float F32At(std::span<const std::uint8_t> bytes, std::size_t at) { return std::bit_cast<float>(U32At(bytes, at)); }
+float F32At(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return std::bit_cast<float>(U32At(bytes, at));
+}
 
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
@@ -35,8 +37,8 @@ bool VxSpotFile::Read(std::span<const std::uint8_t> bytes, std::string_view path
     if (count < 0) return fail("negative spot count " + std::to_string(count));
     const std::uint64_t needed = HEAD_SIZE + RECORD_SIZE * static_cast<std::uint64_t>(count);
     if (needed > bytes.size())
-        return fail("truncated: " + std::to_string(count) + " spots need " + std::to_string(needed) + " bytes, the file has " +
-                    std::to_string(bytes.size()));
+        return fail("truncated: " + std::to_string(count) + " spots need " + std::to_string(needed) +
+                    " bytes, the file has " + std::to_string(bytes.size()));
     std::vector<Spot> spots(static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < spots.size(); ++i) {
         const std::size_t at = HEAD_SIZE + RECORD_SIZE * i;

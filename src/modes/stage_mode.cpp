@@ -8,13 +8,13 @@
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
-#include "core/base/app_control.h"
-#include "core/base/resource_manager.h"
 #include "combat/attack_data_manager.h"
 #include "combat/buff_container.h"
 #include "combat/hunter_stats.h"
 #include "combat/judge_manager.h"
 #include "combat/unit_stats.h"
+#include "core/base/app_control.h"
+#include "core/base/resource_manager.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/transform.h"
@@ -27,11 +27,11 @@
 #include "modes/game_mode_manager.h"
 #include "modes/map_manager.h"
 #include "net/client/net.h"
-#include "wire/messages/dungeon_type.h"
 #include "presentation/camera_manager.h"
 #include "presentation/damage_font_manager.h"
 #include "presentation/model.h"
 #include "presentation/visual_fx_manager.h"
+#include "wire/messages/dungeon_type.h"
 
 namespace {
 

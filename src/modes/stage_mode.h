@@ -24,21 +24,20 @@
 // - Without a current character the enter routine loads nothing (a warning says so).
 // - The full clean-up of a reload releases unreferenced resources and collects memory in the same
 //   frames whether or not the pool and cache were cleared.
-#include "data/kinds/menu_button_state.h"
 #include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
+#include "data/kinds/menu_button_state.h"
 
+#include "data/kinds/menu_button_state.h"
 #include "engine/enum_names.h"
 #include "engine/routine.h"
 #include "model/character_info.h"
 #include "modes/game_mode.h"
-#include "data/kinds/menu_button_state.h"
 #include "wire/messages/battle_result.h"
 
 class VxHunterActor;
-
 
 // The host requests of a stage run.
 struct VxStageRequests {

@@ -44,13 +44,15 @@ bool VxTestMode::ParseTestStage(std::string_view text, std::uint64_t& stage) {
         if (const std::optional<std::uint64_t> value = engine::text::ParseUInt64(*idx))
             stage = *value;
         else
-            engine::Log::Warning("VxTestMode: a test stage \"" + std::string(*idx) + "\" is not a stage number");
+            engine::Log::Warning("VxTestMode: a test stage \"" + std::string(*idx) +
+                                 "\" is not a stage number");
     }
     return true;
 }
 
 void VxTestMode::LoadTestStage() {
-    const std::shared_ptr<engine::TextAsset> text = engine::Resources::Load<engine::TextAsset>(TEST_STAGE_FILE);
+    const std::shared_ptr<engine::TextAsset> text =
+        engine::Resources::Load<engine::TextAsset>(TEST_STAGE_FILE);
     if (!text) {
         engine::Log::Error(std::string("VxTestMode: no test stage file ") + TEST_STAGE_FILE);
         return;
@@ -58,7 +60,9 @@ void VxTestMode::LoadTestStage() {
     ParseTestStage(text->text(), m_testStage);
 }
 
-VxMonsterActor* VxTestMode::TestMonster() const { return m_testMonster.get(); }
+VxMonsterActor* VxTestMode::TestMonster() const {
+    return m_testMonster.get();
+}
 
 void VxTestMode::UseTestStage() {
     LoadTestStage();
@@ -85,7 +89,8 @@ void VxTestMode::StartPlainPlay() {
     SetHunterInPlay(true);
     if (VxCameraManager* cameras = VxCameraManager::IfExists())
         cameras->SetCameraTarget(hunter ? &hunter->transform() : nullptr, false, CAMERA_FRONT);
-    if (VxActorManager* actors = VxActorManager::IfExists()) actors->SetActiveHpRecoveryByTeamIdx(true, HUNTER_TEAM);
+    if (VxActorManager* actors = VxActorManager::IfExists())
+        actors->SetActiveHpRecoveryByTeamIdx(true, HUNTER_TEAM);
 }
 
 void VxTestMode::TickMainSkillCells() {
@@ -116,7 +121,8 @@ void VxTestMode::ResetMode() {
     const VxStageData* row = data ? data->GetContentsStageData(m_testStage) : nullptr;
     if (row) row->ResolveMonsterIds(*data);
     if (!row || !spot) {
-        engine::Log::Error("VxTestMode: no stage row for test stage " + std::to_string(m_testStage) + ", no target made");
+        engine::Log::Error("VxTestMode: no stage row for test stage " + std::to_string(m_testStage) +
+                           ", no target made");
         return;
     }
     VxMonsterNetInfo record;
@@ -159,7 +165,9 @@ void VxTestMode::PLAY_ENTER() {
     }
 }
 
-void VxTestMode::PLAY_UPDATE() { TickMainSkillCells(); }
+void VxTestMode::PLAY_UPDATE() {
+    TickMainSkillCells();
+}
 
 void VxTestMode::PLAY_EXIT() {
     VxCallLink(VxModeWindowLinks::Installed().setPlaying, OWNER, "setPlaying", false);

@@ -17,7 +17,9 @@ engine::Routine VxToolActionMode::OnEnter() {
     co_await engine::NextFrame{};
 }
 
-void VxToolActionMode::READY_ENTER() { StartRoutine(CoReady(), "CoReady"); }
+void VxToolActionMode::READY_ENTER() {
+    StartRoutine(CoReady(), "CoReady");
+}
 
 engine::Routine VxToolActionMode::CoReady() {
     co_await engine::NextFrame{};
@@ -26,11 +28,14 @@ engine::Routine VxToolActionMode::CoReady() {
 
 void VxToolActionMode::PLAY_ENTER() {
     VxTestMode::StartPlainPlay();
-    if (VxActorManager* actors = VxActorManager::IfExists()) actors->SetUnitStateByTeamIdx(VxUnitState::SPAWN, HUNTER_TEAM);
+    if (VxActorManager* actors = VxActorManager::IfExists())
+        actors->SetUnitStateByTeamIdx(VxUnitState::SPAWN, HUNTER_TEAM);
     StartRoutine(CoPlay(), "CoPlay");
 }
 
-void VxToolActionMode::PLAY_UPDATE() { VxTestMode::TickMainSkillCells(); }
+void VxToolActionMode::PLAY_UPDATE() {
+    VxTestMode::TickMainSkillCells();
+}
 
 void VxToolActionMode::PLAY_EXIT() {
     SetHunterInPlay(false);

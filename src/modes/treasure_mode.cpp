@@ -17,7 +17,9 @@ std::uint64_t VxTreasureMode::Index() {
     return static_cast<std::uint64_t>(index);
 }
 
-void VxTreasureMode::SendLeave() { VxModeRequests::Current().LeaveTreasure(Index(), VxBattleResult::VICTORY); }
+void VxTreasureMode::SendLeave() {
+    VxModeRequests::Current().LeaveTreasure(Index(), VxBattleResult::VICTORY);
+}
 
 void VxTreasureMode::SetUpRun() {
     VxHunterActor* hunter = CreateHunter();

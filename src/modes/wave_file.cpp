@@ -6,10 +6,12 @@
 #include "engine/xml/xml.h"
 #include "modes/xml_attribute_reader.h"
 
-std::string VxWaveFile::PathOf(std::string_view name) { return "wave/" + std::string(name); }
+std::string VxWaveFile::PathOf(std::string_view name) {
+    return "wave/" + std::string(name);
+}
 
-bool VxWaveFile::Parse(std::string_view text, std::string_view path, const std::vector<engine::Vector3>& genOffsets,
-                       VxWaveFile& out, std::string& error) {
+bool VxWaveFile::Parse(std::string_view text, std::string_view path,
+                       const std::vector<engine::Vector3>& genOffsets, VxWaveFile& out, std::string& error) {
     const engine::xml::Document doc = engine::xml::Document::Parse(text);
     if (!doc.ok()) {
         error = std::string(path) + ": " + doc.error();
@@ -29,7 +31,8 @@ bool VxWaveFile::Parse(std::string_view text, std::string_view path, const std::
             if (const std::optional<std::string_view> t = node.attribute("spotTime")) {
                 spotTime = engine::text::ParseFloat(*t);
                 if (!spotTime || !std::isfinite(*spotTime) || *spotTime < 0)
-                    return read.Fail(node, "\"spotTime\" is not a number of seconds: \"" + std::string(*t) + "\"");
+                    return read.Fail(node,
+                                     "\"spotTime\" is not a number of seconds: \"" + std::string(*t) + "\"");
             }
             wave.m_hasInfo = true;
             wave.m_limitCount = limit;
@@ -43,8 +46,9 @@ bool VxWaveFile::Parse(std::string_view text, std::string_view path, const std::
                 const std::string name = "spot" + std::to_string(i);
                 if (!read.Read(node, name, index)) return false;
                 if (index < 0 || static_cast<std::size_t>(index) >= genOffsets.size())
-                    return read.Fail(node, "\"" + name + "\" = " + std::to_string(index) + " is outside the " +
-                                               std::to_string(genOffsets.size()) + " generation offsets");
+                    return read.Fail(node, "\"" + name + "\" = " + std::to_string(index) +
+                                               " is outside the " + std::to_string(genOffsets.size()) +
+                                               " generation offsets");
                 line.m_offsets.push_back(genOffsets[static_cast<std::size_t>(index)]);
             }
         }

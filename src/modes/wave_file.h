@@ -5,9 +5,9 @@
 //
 // Decisions:
 // - A file is read whole or not at all: a missing required attribute ("limitCount", "line", one of
-//   "spot1".."spotN"), a value that is not a number, an offset index outside the table, a negative cap, a spot time
-//   that is negative or not finite, or a document element other than "wave" refuses the file with an
-//   error naming the file, its line and the attribute; the caller keeps what it had.
+//   "spot1".."spotN"), a value that is not a number, an offset index outside the table, a negative cap, a
+//   spot time that is negative or not finite, or a document element other than "wave" refuses the file with
+//   an error naming the file, its line and the attribute; the caller keeps what it had.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +27,8 @@ public:
 
     // Reads text (named path in errors) against the generation offset table. False, with error set and
     // out untouched, for a refused file.
-    static bool Parse(std::string_view text, std::string_view path, const std::vector<engine::Vector3>& genOffsets,
-                      VxWaveFile& out, std::string& error);
+    static bool Parse(std::string_view text, std::string_view path,
+                      const std::vector<engine::Vector3>& genOffsets, VxWaveFile& out, std::string& error);
 
     std::vector<VxWaveLine> m_lines;
     // Set by an "info" element (the last one read wins).

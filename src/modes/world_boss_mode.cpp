@@ -48,8 +48,12 @@ engine::Routine VxWorldBossMode::OnExit() {
     co_await engine::NextFrame{};
 }
 
-VxWorldBossHunterActor* VxWorldBossMode::HunterOfRun() const { return m_hunter.get(); }
-VxWorldBossMonsterActor* VxWorldBossMode::Boss() const { return m_boss.get(); }
+VxWorldBossHunterActor* VxWorldBossMode::HunterOfRun() const {
+    return m_hunter.get();
+}
+VxWorldBossMonsterActor* VxWorldBossMode::Boss() const {
+    return m_boss.get();
+}
 
 void VxWorldBossMode::CreateWorldBossHunter() {
     VxActorManager* actors = VxActorManager::Instance();
@@ -77,7 +81,8 @@ void VxWorldBossMode::CreateWorldBossMonster() {
     m_boss = nullptr;
     const VxWorldBossSeasonInfo* season = Season(Character());
     const VxDataManager* data = VxDataManager::IfExists();
-    const VxDungeonWorldBossData* row = season && data ? data->GetDungeonWorldBossData(season->m_baseValue2) : nullptr;
+    const VxDungeonWorldBossData* row =
+        season && data ? data->GetDungeonWorldBossData(season->m_baseValue2) : nullptr;
     const VxMonsterData* monster = row ? data->GetMonsterDataByName(row->textA) : nullptr;
     VxActorManager* actors = VxActorManager::Instance();
     if (!monster || !actors) {
@@ -117,7 +122,8 @@ void VxWorldBossMode::AddAccumDamage(double damage) {
 void VxWorldBossMode::UpdateRemainTime() {
     m_limitTime -= VxTime::deltaTime();
     if (m_limitTime <= 0) m_limitTime = 0;
-    VxCallLink(VxModeWindowLinks::Installed().setWorldBossLimitTime, OWNER, "setWorldBossLimitTime", m_limitTime);
+    VxCallLink(VxModeWindowLinks::Installed().setWorldBossLimitTime, OWNER, "setWorldBossLimitTime",
+               m_limitTime);
 }
 
 void VxWorldBossMode::READY_ENTER() {
@@ -171,7 +177,9 @@ void VxWorldBossMode::SendLeaveAfter(const char* name, VxBattleResult result) {
     });
 }
 
-void VxWorldBossMode::ShowWorldBossResult() { StartRoutine(CoShowWorldBossResult(), "CoShowWorldBossResult"); }
+void VxWorldBossMode::ShowWorldBossResult() {
+    StartRoutine(CoShowWorldBossResult(), "CoShowWorldBossResult");
+}
 
 engine::Routine VxWorldBossMode::CoShowWorldBossResult() {
     engine::WaitSeconds wait{RESULT_DELAY};

@@ -22,8 +22,8 @@ public:
     // The attribute's text; none (error written) when the element lacks it.
     std::optional<std::string_view> Text(const engine::xml::Node& node, std::string_view name) const;
 
-    // One attribute in the form of out's type (int32, int64, bool, float, double); reals must be finite. False
-    // (error written, out untouched) for a missing attribute or a value not in that form.
+    // One attribute in the form of out's type (int32, int64, bool, float, double); reals must be finite.
+    // False (error written, out untouched) for a missing attribute or a value not in that form.
     template <class T>
     bool Read(const engine::xml::Node& node, std::string_view name, T& out) const {
         const std::optional<std::string_view> text = Text(node, name);
@@ -54,7 +54,8 @@ public:
     }
 
 private:
-    bool Refuse(const engine::xml::Node& node, std::string_view name, std::string_view text, const char* form) const;
+    bool Refuse(const engine::xml::Node& node, std::string_view name, std::string_view text,
+                const char* form) const;
 
     const engine::xml::Document& m_doc;
     std::string_view m_path;

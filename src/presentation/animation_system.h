@@ -27,7 +27,7 @@
 struct VxAnimClipInfo {
     std::string m_clipName;
     float m_clipSpeed = 0.0f;
-    float m_clipTime = 0.0f;  // normalised 0..1
+    float m_clipTime = 0.0f;                                  // normalised 0..1
     engine::WrapMode m_wrapMode = engine::WrapMode::Default;  // legacy clips only
 };
 

@@ -18,7 +18,9 @@ namespace {
 
 constexpr float LINE_WIDTH = 0.05f;
 
-float FrameTime() { return engine::Time::deltaTime(); }
+float FrameTime() {
+    return engine::Time::deltaTime();
+}
 
 void SetActiveAtOrigin(const engine::Ref<engine::GameObject>& ref) {
     engine::GameObject* obj = ref.get();
@@ -32,7 +34,8 @@ engine::LineRenderer* SetUpLine(engine::GameObject& obj, engine::Ref<engine::Lin
                                 engine::Color color, int points) {
     if (engine::LineRenderer* existing = line.get()) return existing;
     engine::LineRenderer* made = obj.AddComponent<engine::LineRenderer>();
-    made->SetSharedMaterial(std::make_shared<engine::Material>(engine::Shader::Find(VxEffectSpawn::LINE_SHADER)));
+    made->SetSharedMaterial(
+        std::make_shared<engine::Material>(engine::Shader::Find(VxEffectSpawn::LINE_SHADER)));
     made->startColor = color;
     made->endColor = color;
     made->startWidth = LINE_WIDTH;
@@ -57,12 +60,15 @@ engine::GameObject* VxEffectSpawn::CloneTimed(const std::shared_ptr<engine::Temp
 engine::GameObject* VxEffectSpawn::SpawnEffect(std::string_view name, engine::Vector3 position) {
     VxVisualFxManager* effects = VxVisualFxManager::Instance();
     if (!effects) return nullptr;
-    return effects->CreateVisualFx(name, position, engine::Quaternion::identity, VxVisualFxManager::DEFAULT_LIFE, 1.0f);
+    return effects->CreateVisualFx(name, position, engine::Quaternion::identity,
+                                   VxVisualFxManager::DEFAULT_LIFE, 1.0f);
 }
 
 // ---- VxBeam ----
 
-void VxBeam::Start() { StartBeam(); }
+void VxBeam::Start() {
+    StartBeam();
+}
 
 void VxBeam::StartBeam() {
     SetActiveAtOrigin(beamStart);
@@ -126,7 +132,9 @@ void VxFixedBeam::Update() {
 
 // ---- VxBoundObbRenderer ----
 
-void VxBoundObbRenderer::Init() { SetUpLine(gameObject(), m_line, m_color, 5); }
+void VxBoundObbRenderer::Init() {
+    SetUpLine(gameObject(), m_line, m_color, 5);
+}
 
 void VxBoundObbRenderer::SetData(float length, float width) {
     engine::LineRenderer* l = SetUpLine(gameObject(), m_line, m_color, 5);
@@ -140,17 +148,21 @@ void VxBoundObbRenderer::SetData(float length, float width) {
 
 // ---- VxBoundRenderer ----
 
-void VxBoundRenderer::Start() { SetUpLine(gameObject(), m_line, m_color, m_segments + 1); }
+void VxBoundRenderer::Start() {
+    SetUpLine(gameObject(), m_line, m_color, m_segments + 1);
+}
 
 void VxBoundRenderer::Update() {
     engine::LineRenderer* l = m_line.get();
     if (!l || m_segments < 0) return;
     if (l->positionCount() != m_segments + 1) l->SetPositionCount(m_segments + 1);
     const engine::Vector3 p = transform().position();
-    const float step = m_segments > 0 ? 2.0f * std::numbers::pi_v<float> / static_cast<float>(m_segments) : 0.0f;
+    const float step =
+        m_segments > 0 ? 2.0f * std::numbers::pi_v<float> / static_cast<float>(m_segments) : 0.0f;
     float a = 0.0f;
     for (int i = 0; i <= m_segments; ++i) {
-        l->SetPosition(i, engine::Vector3(p.x + std::cos(a) * m_size, p.y + 0.01f, p.z + std::sin(a) * m_size));
+        l->SetPosition(i,
+                       engine::Vector3(p.x + std::cos(a) * m_size, p.y + 0.01f, p.z + std::sin(a) * m_size));
         a += step;
     }
 }
@@ -193,7 +205,8 @@ void VxFxMoveToPosition::Destruct() {
     m_destructed = true;
     if (!m_destructVFxName.empty()) VxEffectSpawn::SpawnEffect(m_destructVFxName, transform().position());
     if (!m_destructSFxName.empty())
-        if (VxSoundManager* sound = VxSoundManager::Instance()) sound->PlaySoundFx(m_destructSFxName, 0.0f, false);
+        if (VxSoundManager* sound = VxSoundManager::Instance())
+            sound->PlaySoundFx(m_destructSFxName, 0.0f, false);
     VxUtil::SafeDestroy(&gameObject());
 }
 
@@ -236,5 +249,6 @@ void VxTraslateMove::Update() {
 }
 
 void VxTraslateMove::Explode() {
-    for (const auto& tmpl : m_templates) VxEffectSpawn::CloneTimed(tmpl, transform().position(), engine::Quaternion::identity);
+    for (const auto& tmpl : m_templates)
+        VxEffectSpawn::CloneTimed(tmpl, transform().position(), engine::Quaternion::identity);
 }

@@ -44,8 +44,8 @@ struct VxEffectSpawn {
 
     // A clone of the template at a world position and rotation with a VxAutoDestroy of CLONE_LIFE; none
     // without a template.
-    static engine::GameObject* CloneTimed(const std::shared_ptr<engine::Template>& tmpl, engine::Vector3 position,
-                                          engine::Quaternion rotation);
+    static engine::GameObject* CloneTimed(const std::shared_ptr<engine::Template>& tmpl,
+                                          engine::Vector3 position, engine::Quaternion rotation);
     // The effect manager's effect "vfx/{name}" at a world position, no rotation, default life; none when
     // the effect does not exist.
     static engine::GameObject* SpawnEffect(std::string_view name, engine::Vector3 position);
@@ -53,7 +53,8 @@ struct VxEffectSpawn {
 
 class VxBeam : public VxBehaviour {
     ENGINE_COMPONENT(VxBeam, VxBehaviour)
-    ENGINE_FIELDS(VxBeam, (beamStart)(beamEnd)(beam)(line)(range)(lifeTime)(beamEndOffset)(textureScrollSpeed),
+    ENGINE_FIELDS(VxBeam,
+                  (beamStart)(beamEnd)(beam)(line)(range)(lifeTime)(beamEndOffset)(textureScrollSpeed),
                   (textureLengthScale))
 
 public:

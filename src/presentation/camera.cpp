@@ -2,7 +2,9 @@
 
 #include "engine/time.h"
 
-void VxCamera::SetTarget(engine::Transform* target) { m_target = target; }
+void VxCamera::SetTarget(engine::Transform* target) {
+    m_target = target;
+}
 
 VxFacingSide VxCamera::GetFacingSide() const {
     engine::Transform* unit = m_target.get();
@@ -59,4 +61,6 @@ void VxCamera::UpdateImediate() {
     PlaceAt(m_target->position().z);
 }
 
-void VxCamera::SetTargetPosition(engine::Vector3 point) { PlaceAt(point.z); }
+void VxCamera::SetTargetPosition(engine::Vector3 point) {
+    PlaceAt(point.z);
+}

@@ -63,8 +63,10 @@ public:
     static constexpr float PERSPECTIVE_NEAR = 0.1f;
     static constexpr float PERSPECTIVE_FAR = 1000.0f;
     // The guarded bridge looks at the world in perspective; every other mode side-scrolls.
-    static constexpr VxCameraModeValues BRIDGE_MODE{true, true, false, false, 5, 0, 50, 30, 145, 0, 0, 0, false};
-    static constexpr VxCameraModeValues SIDE_MODE{false, false, true, true, 5, 3.5f, 30, 10, 90, 3, 0, 0, true};
+    static constexpr VxCameraModeValues BRIDGE_MODE{true, true, false, false, 5, 0,    50,
+                                                    30,   145,  0,     0,     0, false};
+    static constexpr VxCameraModeValues SIDE_MODE{false, false, true, true, 5, 3.5f, 30,
+                                                  10,    90,    3,    0,    0, true};
     static const VxCameraModeValues& ModeValues(VxGameModeType mode);
 
     // Builds the rig; returns true.

@@ -15,11 +15,17 @@ int IntegerPart(float v) {
 }
 }  // namespace
 
-engine::Rect VxCameraResolution::GetSafeArea() { return engine::Screen::safeArea(); }
+engine::Rect VxCameraResolution::GetSafeArea() {
+    return engine::Screen::safeArea();
+}
 
-int VxCameraResolution::GetTopOffsetY() { return GetTopOffsetY(GetSafeArea(), engine::Screen::height()); }
+int VxCameraResolution::GetTopOffsetY() {
+    return GetTopOffsetY(GetSafeArea(), engine::Screen::height());
+}
 
-int VxCameraResolution::GetBottomOffsetY() { return GetBottomOffsetY(GetSafeArea(), engine::Screen::height()); }
+int VxCameraResolution::GetBottomOffsetY() {
+    return GetBottomOffsetY(GetSafeArea(), engine::Screen::height());
+}
 
 int VxCameraResolution::GetTopOffsetY(const engine::Rect& area, int screenHeight) {
     if (FullHeight(area, screenHeight)) return 0;

@@ -12,10 +12,14 @@
 engine::Color32 VxDamageFont::DamageColor(int kind, bool heal) {
     if (heal) return {0, 255, 0, 255};
     switch (kind) {
-        case 3: return {255, 0, 0, 255};
-        case 2: return {255, 0, 255, 255};
-        case 1: return {255, 235, 4, 255};
-        default: return {255, 255, 255, 255};
+        case 3:
+            return {255, 0, 0, 255};
+        case 2:
+            return {255, 0, 255, 255};
+        case 1:
+            return {255, 235, 4, 255};
+        default:
+            return {255, 255, 255, 255};
     }
 }
 
@@ -27,8 +31,8 @@ void VxDamageFont::Ready() {
     gameObject().SetActive(true);
     m_remainTime = SHOW_TIME;
     IsUsed = true;
-    for (engine::ui::Tween* tween : {static_cast<engine::ui::Tween*>(m_twPos.get()),
-                                     static_cast<engine::ui::Tween*>(m_twAlpha.get())}) {
+    for (engine::ui::Tween* tween :
+         {static_cast<engine::ui::Tween*>(m_twPos.get()), static_cast<engine::ui::Tween*>(m_twAlpha.get())}) {
         if (!tween) continue;
         tween->ResetToBeginning();
         tween->SetEnabled(true);
@@ -127,7 +131,8 @@ void VxDamageFontManager::AddDamageFont(engine::GameObject* target, double amoun
     font->transform().SetPosition({p.x, p.y + BASE_HEIGHT + STACK_STEP * m_stackCount, p.z + zOffset});
 }
 
-void VxDamageFontManager::AddTextFont(engine::GameObject* target, std::string_view text, engine::Color color) {
+void VxDamageFontManager::AddTextFont(engine::GameObject* target, std::string_view text,
+                                      engine::Color color) {
     if (!target) return;
     VxDamageFont* font = GetFont();
     if (!font) return;

@@ -22,7 +22,8 @@ bool IsWeapon(const engine::GameObject& obj) {
 }
 
 void PlaySound(std::string_view name) {
-    if (VxSoundManager* sound = VxSoundManager::Instance()) sound->PlaySoundFx(std::string(name), 0.0f, false);
+    if (VxSoundManager* sound = VxSoundManager::Instance())
+        sound->PlaySoundFx(std::string(name), 0.0f, false);
 }
 
 void PlayParticle(const engine::Ref<VxReuseParticle>& particle) {
@@ -58,7 +59,8 @@ void VxFallWeapon::Clear() {
     engine::Transform& t = transform();
     std::vector<engine::GameObject*> weapons;
     for (std::size_t i = 0; i < t.childCount(); ++i)
-        if (engine::GameObject& child = t.GetChild(i)->gameObject(); IsWeapon(child)) weapons.push_back(&child);
+        if (engine::GameObject& child = t.GetChild(i)->gameObject(); IsWeapon(child))
+            weapons.push_back(&child);
     for (engine::GameObject* weapon : weapons) {
         VxUtil::SetActive(weapon, false);
         weapon->transform().SetParent(nullptr);
@@ -97,8 +99,9 @@ void VxFallWeapon::ResetFall() {
 }
 
 engine::Routine VxFallWeapon::CoFall() {
-    const float wait = m_appearTime == 0.0f ? engine::Random::Shared().Range(DEFAULT_APPEAR_TIME, RANDOM_APPEAR_MAX)
-                                            : m_appearTime;
+    const float wait = m_appearTime == 0.0f
+                           ? engine::Random::Shared().Range(DEFAULT_APPEAR_TIME, RANDOM_APPEAR_MAX)
+                           : m_appearTime;
     co_await engine::WaitSeconds{wait};
     PlaySound(WIND_SOUND);
     Show(m_weapon, true);
@@ -112,7 +115,8 @@ engine::Routine VxFallWeapon::CoFall() {
         const float dt = VxTime::deltaTime();
         time += dt * speed;
         t = m_durationTime > 0 ? time / m_durationTime : 1.0f;
-        transform().SetPosition(m_startPosition + (m_endPostion - m_startPosition) * std::clamp(t, 0.0f, 1.0f));
+        transform().SetPosition(m_startPosition +
+                                (m_endPostion - m_startPosition) * std::clamp(t, 0.0f, 1.0f));
         speedWeight += dt;
         speed = 1.0f + std::clamp(speedWeight, 0.0f, 1.0f);
         co_await engine::NextFrame{};

@@ -49,7 +49,8 @@ engine::Routine VxFlipCard::AppearRoutine() {
     do {
         time += VxTime::deltaTime();
         w = m_appearTime > 0 ? time / m_appearTime : 1.0f;
-        t.SetLocalPosition(m_startPosition + (m_originPosition - m_startPosition) * std::clamp(w, 0.0f, 1.0f));
+        t.SetLocalPosition(m_startPosition +
+                           (m_originPosition - m_startPosition) * std::clamp(w, 0.0f, 1.0f));
         if (w < 1.0f) co_await engine::NextFrame{};
     } while (w < 1.0f);
     if (engine::audio::AudioSource* sound = m_cardSound.get()) sound->Play();

@@ -32,7 +32,9 @@ void SetLocalX(engine::Transform& t, float x) {
 
 // ---- VxGuiAlign ----
 
-void VxGuiAlign::Start() { UpdateAlign(); }
+void VxGuiAlign::Start() {
+    UpdateAlign();
+}
 
 void VxGuiAlign::UpdateAlign() {
     m_totalWidth = 0;
@@ -65,7 +67,9 @@ void VxPivotLabel::Start() {
 
 // ---- VxPivotTexture ----
 
-void VxPivotTexture::Start() { UpdateAlign(); }
+void VxPivotTexture::Start() {
+    UpdateAlign();
+}
 
 void VxPivotTexture::UpdateAlign() {
     engine::ui::Texture* tex = m_tex.get();
@@ -85,7 +89,8 @@ void VxPivotTexture::UpdateAlign() {
 void VxResolutionScrollView::Start() {
     const engine::ui::Sprite* board = m_sprBoard.get();
     if (engine::ui::Panel* panel = m_panel.get(); panel && board)
-        panel->baseClipRegion = engine::Vector4(0, 0, static_cast<float>(board->width), static_cast<float>(board->height));
+        panel->baseClipRegion =
+            engine::Vector4(0, 0, static_cast<float>(board->width), static_cast<float>(board->height));
     if (engine::ui::ScrollView* sv = m_sv.get()) sv->ResetPosition();
     if (engine::Application::isPlaying()) SetEnabled(false);
 }
@@ -95,7 +100,8 @@ void VxResolutionScrollView::Start() {
 void VxResolutionTexture::Start() {
     engine::ui::Texture* tex = GetComponent<engine::ui::Texture>();
     if (!tex) return;
-    const float ratio = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    const float ratio =
+        static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
     if (ratio == KEPT_RATIO) return;
     const int side = engine::Screen::height() + MARGIN;
     tex->SetDimensions(side, side);
@@ -161,7 +167,8 @@ void VxTyping::ShowTyped() {
     engine::ui::Label* label = m_label.get();
     if (!label) return;
     std::size_t pos = 0;
-    for (int i = 0; i < m_shownCount && pos < m_fullText.size(); ++i) engine::text::DecodeNextUtf8(m_fullText, pos);
+    for (int i = 0; i < m_shownCount && pos < m_fullText.size(); ++i)
+        engine::text::DecodeNextUtf8(m_fullText, pos);
     label->text = m_fullText.substr(0, pos);
 }
 
@@ -172,7 +179,8 @@ int VxVersion::GetVersionNumber() const {
     const std::string text = label ? label->text : std::string();
     const std::size_t colon = text.find(':');
     const std::optional<std::int32_t> number =
-        colon == std::string::npos ? std::nullopt : engine::text::ParseInt32(std::string_view(text).substr(colon + 1));
+        colon == std::string::npos ? std::nullopt
+                                   : engine::text::ParseInt32(std::string_view(text).substr(colon + 1));
     if (!number) {
         engine::Log::Warning("VxVersion: no version number in \"" + text + "\"");
         return 0;

@@ -19,7 +19,8 @@ void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
 }
 
 void PlaySound(std::string_view name) {
-    if (VxSoundManager* sound = VxSoundManager::Instance()) sound->PlaySoundFx(std::string(name), 0.0f, false);
+    if (VxSoundManager* sound = VxSoundManager::Instance())
+        sound->PlaySoundFx(std::string(name), 0.0f, false);
 }
 
 void StopParticles(const engine::Ref<engine::ParticleSystem>& particles) {
@@ -99,7 +100,8 @@ engine::Routine Loot_Drop_FX::CoLightFade() {
         }
         m_lightElapsed += VxTime::deltaTime();
         const float k = m_lightFadeTime > 0 ? std::clamp(m_lightElapsed / m_lightFadeTime, 0.0f, 1.0f) : 1.0f;
-        if (engine::Light* light = loot_Light.get()) light->intensity = m_lightFrom + (m_lightTo - m_lightFrom) * k;
+        if (engine::Light* light = loot_Light.get())
+            light->intensity = m_lightFrom + (m_lightTo - m_lightFrom) * k;
         co_await engine::NextFrame{};
     }
 }

@@ -24,9 +24,9 @@ class AudioSource;
 
 class Loot_Drop_FX : public engine::MonoBehaviour {
     ENGINE_COMPONENT(Loot_Drop_FX, engine::MonoBehaviour)
-    ENGINE_FIELDS(Loot_Drop_FX, (lootStartFX)(lootBaseFX)(lootObjectFX)(lootEndFX)(loot_Object)(ground_Glow)(
-                                    ground_Glow_Group)(ground_Beam)(ground_Rings)(loot_Glow_Group)(loot_Rings)(
-                                    loot_Rings_Group)(loot_Sparks)(loot_Electricity)(loot_Loop_Audio)(loot_Light))
+    ENGINE_FIELDS(
+        Loot_Drop_FX,
+        (lootStartFX)(lootBaseFX)(lootObjectFX)(lootEndFX)(loot_Object)(ground_Glow)(ground_Glow_Group)(ground_Beam)(ground_Rings)(loot_Glow_Group)(loot_Rings)(loot_Rings_Group)(loot_Sparks)(loot_Electricity)(loot_Loop_Audio)(loot_Light))
 
 public:
     static constexpr std::string_view COLLECT_SOUND = "sfx_collect_4";

@@ -105,8 +105,9 @@ void VxModel::ChangeCostume(const std::vector<std::int32_t>& costumes) {
     if (body != Slot(m_costumeIndexes, BODY_SLOT)) {
         VxUtil::DestroyChildren(self);
         const VxItemData* row = ItemRow(body);
-        const std::string path = row && !row->ModelName.empty() ? std::string(HUNTER_BODY_FORMAT) + row->ModelName
-                                                                : BaseBodyPath();
+        const std::string path = row && !row->ModelName.empty()
+                                     ? std::string(HUNTER_BODY_FORMAT) + row->ModelName
+                                     : BaseBodyPath();
         if (engine::GameObject* clone = Clone(path)) VxUtil::AttachChildKeepScale(self, clone);
     }
     ChangeWeapon(Slot(costumes, WEAPON_SLOT));
@@ -193,7 +194,8 @@ void VxModel::SetWeaponVisualFx(const std::string& name, float life) {
     VxVisualFxManager* effects = VxVisualFxManager::Instance();
     engine::GameObject* bone = m_weaponBone.get();
     if (!effects || !bone) return;
-    if (engine::GameObject* fx = effects->CreateVisualUIFx(bone, name, life, 1.0f)) m_weaponFx.emplace_back(fx);
+    if (engine::GameObject* fx = effects->CreateVisualUIFx(bone, name, life, 1.0f))
+        m_weaponFx.emplace_back(fx);
 }
 
 void VxModel::ResetAllFx() {
@@ -337,7 +339,8 @@ engine::Routine VxModel::FlickerRoutine(engine::Vector3 direction) {
     const float distance = config ? config->m_modelFlickerDistance : 0.0f;
     engine::Transform& self = transform();
     engine::Transform* parent = self.parent();
-    const engine::Vector3 local = parent ? engine::Quaternion::Inverse(parent->rotation()) * direction : direction;
+    const engine::Vector3 local =
+        parent ? engine::Quaternion::Inverse(parent->rotation()) * direction : direction;
     const engine::Vector3 offset = local * distance;
     float time = 0.0f;
     float w = 1.0f;

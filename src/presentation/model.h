@@ -69,7 +69,7 @@ public:
     static constexpr std::string_view HP_BAR_YELLOW = "etc/root_hp_bar_yellow";
     static constexpr std::string_view HP_BAR_RED = "etc/root_hp_bar_red";
     static constexpr std::string_view DEBUG_BAR = "gui/root_debug_bar";
-    static constexpr std::array<std::string_view, 6> RESOURCES = {GUARDIAN_BODY, HP_BAR,        HP_BAR_BIG,
+    static constexpr std::array<std::string_view, 6> RESOURCES = {GUARDIAN_BODY, HP_BAR,     HP_BAR_BIG,
                                                                   HP_BAR_YELLOW, HP_BAR_RED, DEBUG_BAR};
 
     // ---- creation ----
@@ -142,19 +142,43 @@ public:
     engine::GameObject* CreateDebugBar();
 #endif
 
-    const std::vector<std::int32_t>& CostumeIndexes() const { return m_costumeIndexes; }
-    engine::GameObject* LeftWeapon() const { return m_leftWeapon.get(); }
-    engine::GameObject* RightWeapon() const { return m_rightWeapon.get(); }
-    engine::GameObject* UnequipWeapon() const { return m_unequipWeapon.get(); }
-    engine::GameObject* WeaponBone() const { return m_weaponBone.get(); }
-    engine::GameObject* HpBar() const { return m_hpBar.get(); }
-    engine::ui::Slider* HpSlider() const { return m_hpSlider.get(); }
-    bool IsHpBarAlways() const { return m_isHpBarAlways; }
+    const std::vector<std::int32_t>& CostumeIndexes() const {
+        return m_costumeIndexes;
+    }
+    engine::GameObject* LeftWeapon() const {
+        return m_leftWeapon.get();
+    }
+    engine::GameObject* RightWeapon() const {
+        return m_rightWeapon.get();
+    }
+    engine::GameObject* UnequipWeapon() const {
+        return m_unequipWeapon.get();
+    }
+    engine::GameObject* WeaponBone() const {
+        return m_weaponBone.get();
+    }
+    engine::GameObject* HpBar() const {
+        return m_hpBar.get();
+    }
+    engine::ui::Slider* HpSlider() const {
+        return m_hpSlider.get();
+    }
+    bool IsHpBarAlways() const {
+        return m_isHpBarAlways;
+    }
     // While set, SetHpRate leaves the bar shown at every rate.
-    void SetHpBarAlways(bool always) { m_isHpBarAlways = always; }
-    VxShaderCtroller* Shader() const { return m_shader.get(); }
-    const std::vector<engine::Ref<engine::Renderer>>& Renderers() const { return m_renderers; }
-    const std::vector<engine::Ref<engine::GameObject>>& WeaponFx() const { return m_weaponFx; }
+    void SetHpBarAlways(bool always) {
+        m_isHpBarAlways = always;
+    }
+    VxShaderCtroller* Shader() const {
+        return m_shader.get();
+    }
+    const std::vector<engine::Ref<engine::Renderer>>& Renderers() const {
+        return m_renderers;
+    }
+    const std::vector<engine::Ref<engine::GameObject>>& WeaponFx() const {
+        return m_weaponFx;
+    }
 
 private:
     // The bar template cloned under the parent at the height; false when a bar exists or nothing was

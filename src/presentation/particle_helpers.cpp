@@ -29,7 +29,8 @@ void VxParticleLifeTime::Awake() {
 }
 
 void VxParticleLifeTime::SetLifeTime(float life) {
-    if (engine::ParticleSystem* system = m_particleSystem.get()) system->startLifetime = engine::MinMaxCurve(life);
+    if (engine::ParticleSystem* system = m_particleSystem.get())
+        system->startLifetime = engine::MinMaxCurve(life);
 }
 
 void VxParticleScaleControl::SetScale(float factor) {

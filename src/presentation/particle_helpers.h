@@ -16,9 +16,9 @@
 #include "engine/enum_names.h"
 #include "engine/math.h"
 #include "engine/object.h"
-#include "engine/ref.h"
 #include "engine/present/particles.h"
 #include "engine/present/renderer.h"
+#include "engine/ref.h"
 #include "engine/routine.h"
 #include "engine/ui/sprite.h"
 

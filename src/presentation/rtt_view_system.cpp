@@ -26,7 +26,8 @@ void DestroyObject(engine::Ref<engine::GameObject>& obj) {
 }  // namespace
 
 void VxRttView::CreateRtt(int width, int height) {
-    m_renderTexture = std::make_shared<engine::RenderTexture>(width, height, 16, engine::RenderTextureFormat::ARGB32);
+    m_renderTexture =
+        std::make_shared<engine::RenderTexture>(width, height, 16, engine::RenderTextureFormat::ARGB32);
 }
 
 void VxRttViewCharacter::Clear() {
@@ -47,7 +48,8 @@ void VxRttViewCharacter::CreateMannequin(const VxCharacterInfo& character) {
 
 void VxRttViewCharacter::UpdateCostume() {
     const VxRttViewLinks& links = VxRttViewSystem::Links();
-    if (engine::GameObject* model = m_mannequin.get(); model && links.updateCostume) links.updateCostume(*model);
+    if (engine::GameObject* model = m_mannequin.get(); model && links.updateCostume)
+        links.updateCostume(*model);
 }
 
 void VxRttViewItem::Clear() {
@@ -57,7 +59,8 @@ void VxRttViewItem::Clear() {
 
 void VxRttViewItem::CreateItemAvatar(const VxItemData& item) {
     if (!m_itemAvatar) {
-        engine::Ref<engine::GameObject> root = engine::GameObject::Create(std::string(VxRttViewSystem::MODEL_NAME));
+        engine::Ref<engine::GameObject> root =
+            engine::GameObject::Create(std::string(VxRttViewSystem::MODEL_NAME));
         auto* spin = root->AddComponent<engine::ui::TweenRotation>();
         spin->from = engine::Vector3(0, 360, 0);
         spin->to = engine::Vector3(0, 0, 0);
@@ -70,7 +73,8 @@ void VxRttViewItem::CreateItemAvatar(const VxItemData& item) {
     // The left-hand model, else the right-hand one.
     const std::string& name = !item.ModelName.empty() ? item.ModelName : item.SubModelName;
     VxResourceManager* resources = VxResourceManager::Instance();
-    if (engine::GameObject* model = resources ? resources->GetClone(VxStringFormat::Format(WEAPON_TEMPLATE, name)) : nullptr) {
+    if (engine::GameObject* model =
+            resources ? resources->GetClone(VxStringFormat::Format(WEAPON_TEMPLATE, name)) : nullptr) {
         VxUtil::AttachChild(m_itemAvatar.get(), model);
         model->transform().SetRotation(engine::Quaternion::Euler(engine::Vector3(-90, 0, 0)));
     }
@@ -88,7 +92,8 @@ void VxRttViewSystem::CreateCamera() {
     engine::GameObject* obj = resources ? resources->GetClone(CAMERA_TEMPLATE) : nullptr;
     if (!obj) return;
     obj->SetName("rtt_view_camera");
-    obj->transform().SetPositionAndRotation(engine::Vector3(CAMERA_X, CAMERA_Y, CAMERA_Z), engine::Quaternion::identity);
+    obj->transform().SetPositionAndRotation(engine::Vector3(CAMERA_X, CAMERA_Y, CAMERA_Z),
+                                            engine::Quaternion::identity);
     engine::Camera* camera = obj->GetComponent<engine::Camera>();
     if (!camera) camera = obj->AddComponent<engine::Camera>();
     camera->cullingMask = engine::LayerMask::GetMask({RTT_LAYER, MODEL_LAYER});

@@ -16,11 +16,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/singleton.h"
 #include "engine/enum_names.h"
 #include "engine/object.h"
 #include "engine/present/camera.h"
 #include "engine/ref.h"
-#include "core/base/singleton.h"
 
 namespace engine {
 class Camera;
@@ -101,7 +101,8 @@ public:
     static constexpr std::array<std::string_view, 2> RESOURCES = {CAMERA_TEMPLATE, SCENE_TEMPLATE};
     static constexpr float CAMERA_X = 0, CAMERA_Y = 1, CAMERA_Z = -10;
     // Texture width and height by kind.
-    static constexpr std::array<std::array<int, 2>, 4> TEXTURE_SIZES = {{{350, 450}, {687, 510}, {512, 512}, {2048, 1024}}};
+    static constexpr std::array<std::array<int, 2>, 4> TEXTURE_SIZES = {
+        {{350, 450}, {687, 510}, {512, 512}, {2048, 1024}}};
 
     static VxRttViewLinks& Links() {
         static VxRttViewLinks links;
@@ -115,11 +116,15 @@ public:
     void SetRttType(VxRttViewKind kind);
     void SetCameraY(float y, float size);
     VxRttView* GetRttView(VxRttViewKind kind) const;
-    void CreateCharacterInfo(const VxCharacterInfo& character) { CreateCharacterView(VxRttViewKind::CAHRACTER, character); }
+    void CreateCharacterInfo(const VxCharacterInfo& character) {
+        CreateCharacterView(VxRttViewKind::CAHRACTER, character);
+    }
     void CreateEquipmentArmor(const VxCharacterInfo& character) {
         CreateCharacterView(VxRttViewKind::EQUIPMENT_ARMOR, character);
     }
-    void CreateAvatar(const VxCharacterInfo& character) { CreateCharacterView(VxRttViewKind::AVATAR, character); }
+    void CreateAvatar(const VxCharacterInfo& character) {
+        CreateCharacterView(VxRttViewKind::AVATAR, character);
+    }
     void CreateEquipmentWeapon(const VxItemData& item);
     void UpdateParts();
     void Clear();

@@ -61,15 +61,15 @@ void VxShake::EndShake() {
 void VxShake::LateUpdate() {
     const float dt = engine::Time::deltaTime();
     switch (ShakeMode) {
-    case VxShakeMode::SIMPLE:
-        StepSimple();
-        break;
-    case VxShakeMode::PERLIN_WAVE:
-        StepPerlinWave(dt);
-        break;
-    case VxShakeMode::PERLIN_NOISE:
-        StepPerlinNoise(dt);
-        break;
+        case VxShakeMode::SIMPLE:
+            StepSimple();
+            break;
+        case VxShakeMode::PERLIN_WAVE:
+            StepPerlinWave(dt);
+            break;
+        case VxShakeMode::PERLIN_NOISE:
+            StepPerlinNoise(dt);
+            break;
     }
 }
 
@@ -108,9 +108,9 @@ void VxShake::StepPerlinNoise(float dt) {
         if (Rotation) {
             const engine::Vector3 w = VxNoiseMotion::GetNoiseVector3(m_noiseTime);
             m_noiseTime -= 1.0f;
-            transform().SetEulerAngles(m_originRotation.eulerAngles() +
-                                       engine::Vector3(w.x * m_noiseRange.x, w.y * m_noiseRange.y,
-                                                       w.z * m_noiseRange.z));
+            transform().SetEulerAngles(
+                m_originRotation.eulerAngles() +
+                engine::Vector3(w.x * m_noiseRange.x, w.y * m_noiseRange.y, w.z * m_noiseRange.z));
         }
         m_noiseTime = -m_noiseTime;
         m_noiseRange.x = -m_noiseRange.x;
@@ -348,19 +348,20 @@ void VxScreenShot::MakeSquarePngFromOurVirtualThingyEx() {
     engine::Camera* camera = m_camera.get();
     if (!camera || m_width <= 0 || m_height <= 0) return;
     camera->SetAspect(static_cast<float>(m_width) / static_cast<float>(m_height));
-    auto target = std::make_shared<engine::RenderTexture>(m_width, m_height, 24,
-                                                          engine::RenderTextureFormat::ARGB32);
+    auto target =
+        std::make_shared<engine::RenderTexture>(m_width, m_height, 24, engine::RenderTextureFormat::ARGB32);
     camera->targetTexture = target;
     camera->Render();
     engine::RenderTexture::SetActive(target);
     engine::Texture2D shot(m_width, m_height, engine::TextureFormat::ARGB32, false);
-    shot.ReadPixels(engine::Rect(0.0f, 0.0f, static_cast<float>(m_width), static_cast<float>(m_height)), 0, 0);
+    shot.ReadPixels(engine::Rect(0.0f, 0.0f, static_cast<float>(m_width), static_cast<float>(m_height)), 0,
+                    0);
     engine::RenderTexture::SetActive(nullptr);
     camera->targetTexture = nullptr;
     const std::vector<std::uint8_t> png = shot.EncodeToPNG();
     std::string error;
-    if (!engine::File::WriteAll(m_path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
-                                &error))
+    if (!engine::File::WriteAll(
+            m_path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &error))
         engine::Log::Warning("VxScreenShot: " + m_path + ": " + error);
 }
 #endif

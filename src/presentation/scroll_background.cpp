@@ -103,7 +103,8 @@ void VxBgScroller::Update() {
     if (!target) return;
     int size = 0;
     if (!TruncateToInt(m_screenSize, size) || size <= 0) {
-        if (!m_loggedShortTile) engine::Log::Error("VxBgScroller: tile length below one unit, tiles left alone");
+        if (!m_loggedShortTile)
+            engine::Log::Error("VxBgScroller: tile length below one unit, tiles left alone");
         m_loggedShortTile = true;
         return;
     }

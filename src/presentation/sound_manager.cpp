@@ -274,7 +274,8 @@ void VxSoundManager::RemoveSound(engine::GameObject* object) {
     if (!object) return;
     if (VxSound* sound = object->GetComponent<VxSound>()) {
         auto same = [sound](const engine::Ref<VxSound>& s) { return s.get() == sound; };
-        if (auto it = std::find_if(m_playingList.begin(), m_playingList.end(), same); it != m_playingList.end())
+        if (auto it = std::find_if(m_playingList.begin(), m_playingList.end(), same);
+            it != m_playingList.end())
             m_playingList.erase(it);
         if (auto pool = m_pools.find(sound->m_name); pool != m_pools.end()) std::erase_if(pool->second, same);
     }

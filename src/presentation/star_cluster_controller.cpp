@@ -10,7 +10,8 @@
 #include "engine/present/renderer.h"
 
 void VxStarClusterController::Start() {
-    m_colors = {VxUtil::ColorFrom255(0, 255, 134), VxUtil::ColorFrom255(255, 207, 0), engine::Color(1, 1, 1, 1)};
+    m_colors = {VxUtil::ColorFrom255(0, 255, 134), VxUtil::ColorFrom255(255, 207, 0),
+                engine::Color(1, 1, 1, 1)};
     SetTint(m_colors[0]);
 }
 

@@ -43,7 +43,8 @@ void VxUiFxCapture::Capture() {
     std::shared_ptr<engine::CommandBuffer>& buffer = SharedBuffer();
     if (!buffer) buffer = std::make_shared<engine::CommandBuffer>("capture");
     if (!m_captureTexture) {
-        m_captureTexture = engine::RenderTexture::GetTemporary(width, height, 0, engine::RenderTextureFormat::ARGB32);
+        m_captureTexture =
+            engine::RenderTexture::GetTemporary(width, height, 0, engine::RenderTextureFormat::ARGB32);
         m_captureTexture->SetFilterMode(m_filterMode);
     }
     BuildCommands();
@@ -147,7 +148,6 @@ void VxUiFxCaptureImage::TakeOffWidget() {
         widget->material->SetTexture("_MainTex", nullptr);
 }
 
-
 void VxUiFxCaptureImage::Update() {
 #if VX_DEVELOPMENT_TOOLS
     if (engine::Input::GetKeyDown(engine::KeyCode::F5)) {
@@ -209,9 +209,9 @@ void VxUiFxCaptureDissolve::TakeOffWidget() {
     if (engine::ui::Texture* widget = m_texture.get()) widget->material = nullptr;
 }
 
-
 void VxUiFxCaptureDissolve::SetCutoff(float cutoff) {
-    if (engine::ui::Texture* widget = m_texture.get(); widget && widget->material) widget->material->SetFloat(kCutoff, cutoff);
+    if (engine::ui::Texture* widget = m_texture.get(); widget && widget->material)
+        widget->material->SetFloat(kCutoff, cutoff);
 }
 
 void VxUiFxCaptureDissolve::InitDissolve() {

@@ -63,7 +63,8 @@ protected:
 
 class VxUiFxCaptureImage : public VxUiFxCapture {
     ENGINE_COMPONENT(VxUiFxCaptureImage, VxUiFxCapture)
-    ENGINE_FIELDS(VxUiFxCaptureImage, (m_fxMaterial)(m_dissolveMatrial)(m_enableBlur)(m_blurFactor)(m_captureOnEnable))
+    ENGINE_FIELDS(VxUiFxCaptureImage,
+                  (m_fxMaterial)(m_dissolveMatrial)(m_enableBlur)(m_blurFactor)(m_captureOnEnable))
 
 public:
     void Update() override;

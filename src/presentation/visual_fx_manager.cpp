@@ -70,7 +70,8 @@ engine::GameObject* VxVisualFxManager::CreateVisualFx(std::string_view name, eng
             fx->SetName(ATTACH_NAME);
             VxUtil::AttachChild(parent, fx);
         } else {
-            fx->transform().SetPositionAndRotation(parent->transform().position(), parent->transform().rotation());
+            fx->transform().SetPositionAndRotation(parent->transform().position(),
+                                                   parent->transform().rotation());
         }
     }
     ApplyLife(fx, 0.0f);
@@ -79,9 +80,9 @@ engine::GameObject* VxVisualFxManager::CreateVisualFx(std::string_view name, eng
 }
 
 engine::GameObject* VxVisualFxManager::CreateVisualFx(engine::GameObject* owner, std::string_view name,
-                                                      engine::GameObject* attachObject, engine::Vector3 offset,
-                                                      engine::Vector3 angles, bool attach, float life,
-                                                      float scale) {
+                                                      engine::GameObject* attachObject,
+                                                      engine::Vector3 offset, engine::Vector3 angles,
+                                                      bool attach, float life, float scale) {
     engine::GameObject* place = attachObject ? attachObject : owner;
     engine::GameObject* fx = Clone(name);
     if (!fx) return nullptr;
@@ -118,9 +119,10 @@ template <class Renderer>
 void VxVisualFxManager::CreateMeshEffects(engine::GameObject* target, std::string_view name, float life,
                                           std::vector<engine::Ref<engine::GameObject>>& list) {
     if (!target) return;
-    constexpr engine::ParticleSystemShapeType shape = std::is_same_v<Renderer, engine::SkinnedMeshRenderer>
-                                                          ? engine::ParticleSystemShapeType::SkinnedMeshRenderer
-                                                          : engine::ParticleSystemShapeType::MeshRenderer;
+    constexpr engine::ParticleSystemShapeType shape =
+        std::is_same_v<Renderer, engine::SkinnedMeshRenderer>
+            ? engine::ParticleSystemShapeType::SkinnedMeshRenderer
+            : engine::ParticleSystemShapeType::MeshRenderer;
     // Collected first: the clones attached below must not count.
     const std::vector<Renderer*> renderers = target->GetComponentsInChildren<Renderer>();
     for (Renderer* renderer : renderers) {
@@ -142,7 +144,8 @@ void VxVisualFxManager::CreateVisualFxMeshFx(engine::GameObject* target, std::st
 }
 
 void VxVisualFxManager::CreateVisualFxMeshEmission(engine::GameObject* target, std::string_view name,
-                                                   float life, std::vector<engine::Ref<engine::GameObject>>& list) {
+                                                   float life,
+                                                   std::vector<engine::Ref<engine::GameObject>>& list) {
     CreateMeshEffects<engine::SkinnedMeshRenderer>(target, name, life, list);
 }
 
@@ -165,7 +168,8 @@ void VxEffectModule::Update() {
     const float k = engine::Mathf::Clamp01(t);
     if (engine::GameObject* moved = m_goMissile.get()) {
         engine::Transform& m = moved->transform();
-        const engine::Quaternion look = engine::Quaternion::LookRotation(m_targetPosition - m.localPosition());
+        const engine::Quaternion look =
+            engine::Quaternion::LookRotation(m_targetPosition - m.localPosition());
         m.SetRotation(engine::Quaternion::Slerp(m.rotation(), look, k));
         m.SetLocalPosition(m_originPosition + (m_targetPosition - m_originPosition) * k);
     }

@@ -37,7 +37,8 @@ public:
     // Plain text -> Base64 of cipher | IV | HMAC. ivSize must be 32 (std::invalid_argument otherwise).
     static std::string AESEncrypt256(std::string_view plain, std::string_view keyText, int ivSize);
     // The same with a given IV (tests of the layout; the service imitation of the tests).
-    static std::string EncryptWithIv(std::string_view plain, std::string_view keyText, engine::crypto::ByteSpan iv);
+    static std::string EncryptWithIv(std::string_view plain, std::string_view keyText,
+                                     engine::crypto::ByteSpan iv);
     // Base64 text -> plain text (every decrypted byte, no padding removed); none when it does not open.
     static std::optional<std::string> AESDecrypt256(std::string_view cipherText, std::string_view keyText,
                                                     int ivSize);
@@ -46,7 +47,8 @@ public:
 
     static void setRandIV(engine::crypto::MutableByteSpan iv);
     static engine::crypto::Sha256Digest getSha256Hash(std::string_view text);
-    static engine::crypto::Sha256Digest GenerateNewHMAC(std::string_view keyText, engine::crypto::ByteSpan data);
+    static engine::crypto::Sha256Digest GenerateNewHMAC(std::string_view keyText,
+                                                        engine::crypto::ByteSpan data);
     // Exactly HMAC_SIZE bytes on both sides, compared in constant time; any other length is false.
     static bool checkHmac(engine::crypto::ByteSpan stored, engine::crypto::ByteSpan computed);
 

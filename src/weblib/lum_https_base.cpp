@@ -15,68 +15,130 @@ constexpr std::size_t kErrorBookLimit = 100;
 
 const char* StatusName(int status) {
     switch (status) {
-        case 100: return "Continue";
-        case 101: return "SwitchingProtocols";
-        case 102: return "Processing";
-        case 103: return "EarlyHints";
-        case 200: return "OK";
-        case 201: return "Created";
-        case 202: return "Accepted";
-        case 203: return "NonAuthoritativeInformation";
-        case 204: return "NoContent";
-        case 205: return "ResetContent";
-        case 206: return "PartialContent";
-        case 207: return "MultiStatus";
-        case 208: return "AlreadyReported";
-        case 226: return "IMUsed";
-        case 300: return "MultipleChoices";
-        case 301: return "MovedPermanently";
-        case 302: return "Found";
-        case 303: return "SeeOther";
-        case 304: return "NotModified";
-        case 305: return "UseProxy";
-        case 306: return "Unused";
-        case 307: return "TemporaryRedirect";
-        case 308: return "PermanentRedirect";
-        case 400: return "BadRequest";
-        case 401: return "Unauthorized";
-        case 402: return "PaymentRequired";
-        case 403: return "Forbidden";
-        case 404: return "NotFound";
-        case 405: return "MethodNotAllowed";
-        case 406: return "NotAcceptable";
-        case 407: return "ProxyAuthenticationRequired";
-        case 408: return "RequestTimeout";
-        case 409: return "Conflict";
-        case 410: return "Gone";
-        case 411: return "LengthRequired";
-        case 412: return "PreconditionFailed";
-        case 413: return "RequestEntityTooLarge";
-        case 414: return "RequestUriTooLong";
-        case 415: return "UnsupportedMediaType";
-        case 416: return "RequestedRangeNotSatisfiable";
-        case 417: return "ExpectationFailed";
-        case 421: return "MisdirectedRequest";
-        case 422: return "UnprocessableEntity";
-        case 423: return "Locked";
-        case 424: return "FailedDependency";
-        case 426: return "UpgradeRequired";
-        case 428: return "PreconditionRequired";
-        case 429: return "TooManyRequests";
-        case 431: return "RequestHeaderFieldsTooLarge";
-        case 451: return "UnavailableForLegalReasons";
-        case 500: return "InternalServerError";
-        case 501: return "NotImplemented";
-        case 502: return "BadGateway";
-        case 503: return "ServiceUnavailable";
-        case 504: return "GatewayTimeout";
-        case 505: return "HttpVersionNotSupported";
-        case 506: return "VariantAlsoNegotiates";
-        case 507: return "InsufficientStorage";
-        case 508: return "LoopDetected";
-        case 510: return "NotExtended";
-        case 511: return "NetworkAuthenticationRequired";
-        default: return nullptr;
+        case 100:
+            return "Continue";
+        case 101:
+            return "SwitchingProtocols";
+        case 102:
+            return "Processing";
+        case 103:
+            return "EarlyHints";
+        case 200:
+            return "OK";
+        case 201:
+            return "Created";
+        case 202:
+            return "Accepted";
+        case 203:
+            return "NonAuthoritativeInformation";
+        case 204:
+            return "NoContent";
+        case 205:
+            return "ResetContent";
+        case 206:
+            return "PartialContent";
+        case 207:
+            return "MultiStatus";
+        case 208:
+            return "AlreadyReported";
+        case 226:
+            return "IMUsed";
+        case 300:
+            return "MultipleChoices";
+        case 301:
+            return "MovedPermanently";
+        case 302:
+            return "Found";
+        case 303:
+            return "SeeOther";
+        case 304:
+            return "NotModified";
+        case 305:
+            return "UseProxy";
+        case 306:
+            return "Unused";
+        case 307:
+            return "TemporaryRedirect";
+        case 308:
+            return "PermanentRedirect";
+        case 400:
+            return "BadRequest";
+        case 401:
+            return "Unauthorized";
+        case 402:
+            return "PaymentRequired";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "NotFound";
+        case 405:
+            return "MethodNotAllowed";
+        case 406:
+            return "NotAcceptable";
+        case 407:
+            return "ProxyAuthenticationRequired";
+        case 408:
+            return "RequestTimeout";
+        case 409:
+            return "Conflict";
+        case 410:
+            return "Gone";
+        case 411:
+            return "LengthRequired";
+        case 412:
+            return "PreconditionFailed";
+        case 413:
+            return "RequestEntityTooLarge";
+        case 414:
+            return "RequestUriTooLong";
+        case 415:
+            return "UnsupportedMediaType";
+        case 416:
+            return "RequestedRangeNotSatisfiable";
+        case 417:
+            return "ExpectationFailed";
+        case 421:
+            return "MisdirectedRequest";
+        case 422:
+            return "UnprocessableEntity";
+        case 423:
+            return "Locked";
+        case 424:
+            return "FailedDependency";
+        case 426:
+            return "UpgradeRequired";
+        case 428:
+            return "PreconditionRequired";
+        case 429:
+            return "TooManyRequests";
+        case 431:
+            return "RequestHeaderFieldsTooLarge";
+        case 451:
+            return "UnavailableForLegalReasons";
+        case 500:
+            return "InternalServerError";
+        case 501:
+            return "NotImplemented";
+        case 502:
+            return "BadGateway";
+        case 503:
+            return "ServiceUnavailable";
+        case 504:
+            return "GatewayTimeout";
+        case 505:
+            return "HttpVersionNotSupported";
+        case 506:
+            return "VariantAlsoNegotiates";
+        case 507:
+            return "InsufficientStorage";
+        case 508:
+            return "LoopDetected";
+        case 510:
+            return "NotExtended";
+        case 511:
+            return "NetworkAuthenticationRequired";
+        default:
+            return nullptr;
     }
 }
 
@@ -276,7 +338,8 @@ std::optional<LumHttpsBase::RequestInfo> LumHttpsBase::getRequestInfo() {
 void LumHttpsBase::onAsyncWork() {
     while (!m_isThreadStop.load()) {
         if (std::optional<RequestInfo> info = getRequestInfo()) requestProc(std::move(*info));
-        const auto pause = std::chrono::milliseconds(static_cast<long long>(m_requestTermTime.load() * 1000.0f));
+        const auto pause =
+            std::chrono::milliseconds(static_cast<long long>(m_requestTermTime.load() * 1000.0f));
         std::unique_lock lock(m_stopLock);
         m_stopSignal.wait_for(lock, pause, [this] { return m_isThreadStop.load(); });
     }

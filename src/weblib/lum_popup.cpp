@@ -45,7 +45,8 @@ void LumPopupBase::setContentsText(std::string_view title, std::string_view text
 }
 
 template <class T>
-T* LumPopupBase::Make(std::string_view path, std::string title, std::string text, typename T::Delegate callback) {
+T* LumPopupBase::Make(std::string_view path, std::string title, std::string text,
+                      typename T::Delegate callback) {
     VxResourceManager* resources = VxResourceManager::Instance();
     engine::GameObject* go = resources ? resources->GetResource(path) : nullptr;
     if (!go) return nullptr;
@@ -84,7 +85,8 @@ void NotiPopup::OnYes() {
 }
 
 TwoButtonPopup* TwoButtonPopup::create(std::string title, std::string text, SelectResult callback) {
-    return Make<TwoButtonPopup>(kTwoButtonPopupTemplate, std::move(title), std::move(text), std::move(callback));
+    return Make<TwoButtonPopup>(kTwoButtonPopupTemplate, std::move(title), std::move(text),
+                                std::move(callback));
 }
 
 void TwoButtonPopup::findChildContents() {

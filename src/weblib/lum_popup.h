@@ -20,7 +20,8 @@
 // Templates the popups are made from.
 inline constexpr std::string_view kNotiPopupTemplate = "Prefabs/LumUtil/NotiPopup";
 inline constexpr std::string_view kTwoButtonPopupTemplate = "Prefabs/LumUtil/TwoButtonPopup";
-inline constexpr std::array<std::string_view, 2> kLumPopupTemplates{kNotiPopupTemplate, kTwoButtonPopupTemplate};
+inline constexpr std::array<std::string_view, 2> kLumPopupTemplates{kNotiPopupTemplate,
+                                                                    kTwoButtonPopupTemplate};
 
 // What both popups share: the fields and the set-up steps.
 class LumPopupBase : public engine::MonoBehaviour {

@@ -62,9 +62,10 @@ void LumUtilSample::postCryptRequest(std::string_view function, std::string json
     RyHttpsObject* ry = RyHttpsObject::Instance();
     if (!ry) return;
     engine::Ref<LumUtilSample> self(this);
-    _cryptRequestId = ry->post(function, std::move(json), [self](std::int32_t id, const std::optional<std::string>& text) {
-        if (LumUtilSample* sample = self.get()) sample->RyResult(id, text);
-    });
+    _cryptRequestId =
+        ry->post(function, std::move(json), [self](std::int32_t id, const std::optional<std::string>& text) {
+            if (LumUtilSample* sample = self.get()) sample->RyResult(id, text);
+        });
 }
 
 void LumUtilSample::postPlainRequest(std::string_view function, const std::string& json) {
@@ -80,13 +81,13 @@ void LumUtilSample::postPlainRequest(std::string_view function, const std::strin
 
 void LumUtilSample::ShowAnswer(std::string_view object, const std::optional<std::string>& text) {
     const std::string name(object);
-    const auto response = text ? LumUtil::instance().jsonObjToJsonStr<VxTolvaSoft::CryptTestResponse>(*text)
-                               : std::nullopt;
+    const auto response =
+        text ? LumUtil::instance().jsonObjToJsonStr<VxTolvaSoft::CryptTestResponse>(*text) : std::nullopt;
     if (response && response->success) {
         const VxTolvaSoft::CryptTestRequest& d = response->detail;
         NotiPopup::create("응답성공(" + name + ")",
-                          engine::text::Format("testStr(" + name + "):{0}\ntestInt:{1}\ntestDouble:{2}", d.testStr,
-                                               d.testInt, d.testDouble),
+                          engine::text::Format("testStr(" + name + "):{0}\ntestInt:{1}\ntestDouble:{2}",
+                                               d.testStr, d.testInt, d.testDouble),
                           nullptr);
     } else {
         NotiPopup::create("응답실패(" + name + ")", "success : False", nullptr);

@@ -18,7 +18,8 @@
 #else
 #define VX_LUM_SAMPLE 1
 #endif
-static_assert(static_cast<bool>(VX_LUM_SAMPLE) == kVxDevelopmentBuild, "the sample follows the development build");
+static_assert(static_cast<bool>(VX_LUM_SAMPLE) == kVxDevelopmentBuild,
+              "the sample follows the development build");
 
 #if VX_LUM_SAMPLE
 #include <cstdint>
@@ -62,7 +63,8 @@ private:
     static std::string TestKey();
     // Clears the stored id and shows the notice of the answer: the error record's message when there
     // is no text, else the test values or the failure.
-    void Settle(std::string_view object, LumHttpsBase* requests, std::int32_t& stored, std::optional<std::string> text);
+    void Settle(std::string_view object, LumHttpsBase* requests, std::int32_t& stored,
+                std::optional<std::string> text);
     // The notice of an answer, for the object named in its titles.
     void ShowAnswer(std::string_view object, const std::optional<std::string>& text);
 };

@@ -47,8 +47,10 @@ std::string RyHttpsObject::addPlatformInfo(std::string_view text, bool testForm,
                                            std::string_view checkKey, std::string_view version) {
     const LumUtil& util = LumUtil::instance();
     const std::optional<std::string> record =
-        testForm ? util.jsonStrToJsonObj(TestReqPlatformInfo{platform, std::string(checkKey), std::string(version)})
-                 : util.jsonStrToJsonObj(ReqPlatformInfo{platform, std::string(checkKey), std::string(version)});
+        testForm
+            ? util.jsonStrToJsonObj(
+                  TestReqPlatformInfo{platform, std::string(checkKey), std::string(version)})
+            : util.jsonStrToJsonObj(ReqPlatformInfo{platform, std::string(checkKey), std::string(version)});
     std::string member = "\"platform\":" + record.value_or("null");
     if (text != "{}") member += ',';
     std::string out(text);
@@ -59,8 +61,10 @@ std::string RyHttpsObject::addPlatformInfo(std::string_view text, bool testForm,
 
 std::string RyHttpsObject::getRequestPostData(const RequestInfo& info, const Settings& s) {
     std::string text = info.reqData.value_or(std::string());
-    if (s.checkApply || s.checkTest) text = addPlatformInfo(text, s.checkTest, s.platform, s.checkKey, s.version);
-    const std::string function = info.getRequestAddInfo(std::string(TOLVA_FUNCNAME_KEY)).value_or(std::string());
+    if (s.checkApply || s.checkTest)
+        text = addPlatformInfo(text, s.checkTest, s.platform, s.checkKey, s.version);
+    const std::string function =
+        info.getRequestAddInfo(std::string(TOLVA_FUNCNAME_KEY)).value_or(std::string());
     return LumCrypt::SealedFormBody(s.serviceName, function, text, s.key);
 }
 
@@ -68,5 +72,6 @@ LumHttpsBase::ReadAnswer RyHttpsObject::readAnswer(const std::string& body, cons
     LumCrypt::Opened opened = LumCrypt::Open(body, s.key, _ivSize);
     if (opened.error == LumCrypt::OpenError::None || opened.error == LumCrypt::OpenError::HmacMismatch)
         return {std::move(opened.text), std::nullopt};
-    return {std::nullopt, HttpRequestError{200, std::string(kUnreadableAnswer) + std::string(LumCrypt::Describe(opened.error))}};
+    return {std::nullopt, HttpRequestError{200, std::string(kUnreadableAnswer) +
+                                                    std::string(LumCrypt::Describe(opened.error))}};
 }

@@ -34,9 +34,11 @@ bool VxTolvaApi::ApplyServiceSettings(bool reportMissing) {
     std::string url = config ? config->GetSetting(SETTING_TOLVA_SERVICE_URL) : std::string();
     std::string key = config ? config->GetSetting(SETTING_TOLVA_SERVICE_KEY) : std::string();
     bool ok = true;
-    for (const auto& [name, value] : {std::pair{SETTING_TOLVA_SERVICE_URL, &url}, std::pair{SETTING_TOLVA_SERVICE_KEY, &key}}) {
+    for (const auto& [name, value] :
+         {std::pair{SETTING_TOLVA_SERVICE_URL, &url}, std::pair{SETTING_TOLVA_SERVICE_KEY, &key}}) {
         if (value->empty()) {
-            if (reportMissing) engine::Log::Error("web service: the setting " + std::string(name) + " is missing");
+            if (reportMissing)
+                engine::Log::Error("web service: the setting " + std::string(name) + " is missing");
             ok = false;
         }
     }
@@ -57,9 +59,10 @@ void VxTolvaApi::Post(std::string_view function, std::string json, Result result
     if (!ry) return;
     ApplyServiceSettings(true);
     engine::Ref<VxTolvaApi> self(this);
-    m_ryRequestId = ry->post(function, std::move(json), [self, result](std::int32_t id, const std::optional<std::string>& text) {
-        if (VxTolvaApi* api = self.get()) (api->*result)(id, text);
-    });
+    m_ryRequestId = ry->post(function, std::move(json),
+                             [self, result](std::int32_t id, const std::optional<std::string>& text) {
+                                 if (VxTolvaApi* api = self.get()) (api->*result)(id, text);
+                             });
 }
 
 bool VxTolvaApi::TakeAnswer(std::int32_t id, const std::optional<std::string>& text) {
@@ -72,11 +75,13 @@ bool VxTolvaApi::TakeAnswer(std::int32_t id, const std::optional<std::string>& t
 
 void VxTolvaApi::CouponResult(std::int32_t id, const std::optional<std::string>& text) {
     if (!TakeAnswer(id, text)) return;
-    const std::optional<VxCouponResponse> answer = LumUtil::instance().jsonObjToJsonStr<VxCouponResponse>(*text);
+    const std::optional<VxCouponResponse> answer =
+        LumUtil::instance().jsonObjToJsonStr<VxCouponResponse>(*text);
     if (!answer) return;
     switch (answer->detail) {
         case 0:
-            if (VxNet* net = VxNet::Instance()) net->REQ_COUPON_TOLVA(m_requestCouponCode.value_or(std::string()));
+            if (VxNet* net = VxNet::Instance())
+                net->REQ_COUPON_TOLVA(m_requestCouponCode.value_or(std::string()));
             m_requestCouponCode = std::string();
             break;
         case 1:

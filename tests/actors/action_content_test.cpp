@@ -12,8 +12,8 @@
 #include "actors/action.h"
 #include "actors/actor_manager.h"
 #include "actors/unit_actor.h"
-#include "core/base/resource_manager.h"
 #include "combat/unit_stats.h"
+#include "core/base/resource_manager.h"
 #include "engine/xml/xml.h"
 
 namespace {
@@ -77,7 +77,8 @@ TEST_F(ActionContentTest, EveryAuthoredScriptLoadsAndPlaysToItsEndOnATestUnit) {
             SCOPED_TRACE(std::string(tag));
             ASSERT_TRUE(target->ActionCtrl().PlayApplyAction(path, {0, 0, 1}, variant,
                                                              attacker->Stats()->m_unitId, 1, 100, true));
-            EXPECT_TRUE(PlayOut(target->ActionCtrl(), [&] { return target->ActionCtrl().Applied().empty(); }));
+            EXPECT_TRUE(
+                PlayOut(target->ActionCtrl(), [&] { return target->ActionCtrl().Applied().empty(); }));
         }
     }
 }

@@ -46,7 +46,8 @@ TEST_F(ActionControllerTest, AnEventAtThreeFramesFiresOnceTheFloatSumReachesATen
 }
 
 TEST_F(ActionControllerTest, SameStepEventsFireInListOrderAndTimeZeroFiresInTheFirstStep) {
-    Script("order", R"(<active><state fps="2" name="ATTACK"/><state fps="0" name="MOVE"/><state fps="1" name="DODGE"/>
+    Script("order",
+           R"(<active><state fps="2" name="ATTACK"/><state fps="0" name="MOVE"/><state fps="1" name="DODGE"/>
         <state fps="6" name="SKILL"/></active>)");
     auto* unit = Unit<StateLogUnit>(1);
     ASSERT_TRUE(Play(unit, "order"));
@@ -98,7 +99,8 @@ TEST_F(ActionControllerTest, AChainSwitchMidStepLeavesLaterActiveEventsAliveThen
 }
 
 TEST_F(ActionControllerTest, AChainDistanceSwitchesOnceTheTargetComesWithinIt) {
-    Script("dash", R"(<active><chain_link fps="0" type="DISTANCE" value="2"/><state fps="60" name="MOVE"/></active>
+    Script("dash",
+           R"(<active><chain_link fps="0" type="DISTANCE" value="2"/><state fps="60" name="MOVE"/></active>
         <chain><state fps="0" name="ATTACK"/></chain>)");
     auto* unit = Unit<StateLogUnit>(1);
     auto* target = Unit(2, {0, 0, 4});  // body size 1: the reach is 2 + 1
@@ -168,7 +170,8 @@ TEST_F(ActionControllerTest, PlayActionOverARunningOneStopsItWithoutRecordingIt)
 }
 
 TEST_F(ActionControllerTest, AUnitThatGoesAwayGivesItsActionsBackAndByPathActionsRunBeside) {
-    Script("long", R"(<active><state fps="300" name="MOVE"/></active><apply><state fps="300" name="MOVE"/></apply>)");
+    Script("long",
+           R"(<active><state fps="300" name="MOVE"/></active><apply><state fps="300" name="MOVE"/></apply>)");
     auto* unit = Unit<StateLogUnit>(1);
     ASSERT_TRUE(Play(unit, "long"));
     ASSERT_TRUE(unit->ActionCtrl().PlayApplyAction("action/test/long", {}, 0, 1, 1, 1, true));
@@ -185,7 +188,8 @@ TEST_F(ActionControllerTest, AUnitThatGoesAwayGivesItsActionsBackAndByPathAction
 }
 
 TEST_F(ActionControllerTest, SpeedScalesTheStepAndIgnoreSpeedUsesThePlainFrameTime) {
-    Script("timed", R"(<active><state fps="30" name="MOVE"/></active><apply><state fps="30" name="ATTACK"/></apply>)");
+    Script("timed",
+           R"(<active><state fps="30" name="MOVE"/></active><apply><state fps="30" name="ATTACK"/></apply>)");
     auto* unit = Unit<StateLogUnit>(1);
     struct Case {
         float speed;
@@ -211,7 +215,9 @@ TEST_F(ActionControllerTest, SpeedScalesTheStepAndIgnoreSpeedUsesThePlainFrameTi
 }
 
 TEST_F(ActionControllerTest, ApplyPoolsAreKeyedByPathAndVariantAndRunSideBySide) {
-    Script("hit", R"(<active/><apply><state fps="0" name="MOVE"/></apply><apply_1><state fps="3" name="ATTACK"/></apply_1>)");
+    Script(
+        "hit",
+        R"(<active/><apply><state fps="0" name="MOVE"/></apply><apply_1><state fps="3" name="ATTACK"/></apply_1>)");
     auto* unit = Unit<StateLogUnit>(1);
     EXPECT_FALSE(unit->ActionCtrl().PlayApplyAction("", {}, 0, 0, 0, 0, true));
     EXPECT_TRUE(unit->ActionCtrl().Applied().empty());

@@ -100,7 +100,8 @@ TEST_F(ActionEventsTest, OffsetsTurnWithTheUnitAndForcedDirectionsAreNormalised)
     EXPECT_NEAR(unit->m_lastMove.direction.z, 0.0f, 1e-5f);
     EXPECT_FLOAT_EQ(unit->m_lastMove.time, 1.0f);
 
-    VxAction* forced = PlayOnce(unit, "forced", R"(<move_forced fps="0" speed="3" duration="3" x="0" y="0" z="4"/>
+    VxAction* forced =
+        PlayOnce(unit, "forced", R"(<move_forced fps="0" speed="3" duration="3" x="0" y="0" z="4"/>
         <move_forced fps="0" speed="3" duration="3" x="0" y="0" z="0"/>)");
     ASSERT_NE(forced, nullptr);
     EXPECT_EQ(FirstEvent<VxMoveForcedEvent>(*forced, 0)->m_direction, Vector3(0, 0, 1));
@@ -141,7 +142,8 @@ TEST_F(ActionEventsTest, FacingTheTargetUnlessLockedAndTheAttackMoveTowardTheNea
     EXPECT_NEAR(unit->transform().forward().x, 1.0f, 1e-5f);  // locked
 
     // From the point 2 ahead (along +x now), the nearest enemy is the one at (5, 0, 0).
-    PlayOnce(unit, "lunge", R"(<move_attack fps="0" dist="4" duration="6" x="0" y="0" z="2" isNearTarget="true"/>)");
+    PlayOnce(unit, "lunge",
+             R"(<move_attack fps="0" dist="4" duration="6" x="0" y="0" z="2" isNearTarget="true"/>)");
     ASSERT_NE(unit->TargetUnit(), nullptr);
     EXPECT_EQ(unit->TargetUnit()->Position(), Vector3(5, 0, 0));
     EXPECT_EQ(unit->m_lastMove.kind, "attack");
@@ -205,7 +207,8 @@ TEST_F(ActionEventsTest, ASkillJudgeHitsForTheSkillValueAndKeepsDamage100) {
 TEST_F(ActionEventsTest, VolumesCarryTheHitAndNoDamageCirclesCarryNone) {
     auto* unit = Unit(1, {2, 0, 0});
     unit->SetTargetUnit(Unit(2, {2, 0, 5}));
-    PlayOnce(unit, "volumes", R"(<judgeBox fps="0" damage="50" frontDist="3" range="1" duration="0.4" x="0" y="0" z="1"
+    PlayOnce(unit, "volumes",
+             R"(<judgeBox fps="0" damage="50" frontDist="3" range="1" duration="0.4" x="0" y="0" z="1"
         onlyTarget="true" applyID="2"/><judgeCircle fps="0" isNoDamage="true" range="2" duration="0.3" x="1" y="0" z="0"/>
         <judgeCircle fps="0" range="2" duration="0.3" x="0" y="0" z="0" element="FIRE"/>)");
     auto boxes = Live<VxJudgeBox>();
@@ -237,7 +240,8 @@ TEST_F(ActionEventsTest, VolumesCarryTheHitAndNoDamageCirclesCarryNone) {
 TEST_F(ActionEventsTest, AVolumeThatStrikesPlaysTheApplySectionOfItsScriptOnTheStruckUnit) {
     auto* unit = Unit(1);
     auto* target = Unit(2, {0, 0, 1.5f});
-    Script("slash", R"(<active><judgeBox fps="0" frontDist="3" range="1" duration="0.5" x="0" y="0" z="0" applyID="1"/>
+    Script("slash",
+           R"(<active><judgeBox fps="0" frontDist="3" range="1" duration="0.5" x="0" y="0" z="0" applyID="1"/>
         </active><apply_1><state fps="0" name="CROWD_CTROL"/></apply_1>)");
     ASSERT_TRUE(Play(unit, "slash"));
     unit->ActionCtrl().Tick(0.01f, 0.01f);
@@ -252,7 +256,8 @@ TEST_F(ActionEventsTest, AVolumeThatStrikesPlaysTheApplySectionOfItsScriptOnTheS
 
 TEST_F(ActionEventsTest, AMissileWithoutLifeTimeLivesFiveSecondsAndNeedsATarget) {
     auto* unit = Unit(1);
-    const std::string missiles = R"(<missile fps="0" name="arrow" speed="10" x="0" y="1" z="0" dx="0" dy="0" dz="1"
+    const std::string missiles =
+        R"(<missile fps="0" name="arrow" speed="10" x="0" y="1" z="0" dx="0" dy="0" dz="1"
         hitvfx="hit" damage="40"/><missile fps="0" name="bolt" speed="10" x="0" y="0" z="0" dx="0" dy="0" dz="1"
         hitvfx="hit" lifeTime="2" type="STRAIGHT"/>)";
     PlayOnce(unit, "missiles", missiles);
@@ -278,14 +283,15 @@ TEST_F(ActionEventsTest, AMissileWithoutLifeTimeLivesFiveSecondsAndNeedsATarget)
 TEST_F(ActionEventsTest, AMissileAimedAtAPointWithGuardianDamageAndLinkedMissiles) {
     auto* unit = Unit(1);
     unit->SetTargetUnit(Unit(2, {0, 0, 6}));
-    PlayOnce(unit, "rain", R"(<missile fps="0" name="meteor" id="4" speed="10" x="0" y="0" z="0" dx="0" dy="0" dz="1"
+    PlayOnce(unit, "rain",
+             R"(<missile fps="0" name="meteor" id="4" speed="10" x="0" y="0" z="0" dx="0" dy="0" dz="1"
         hitvfx="hit" damageGuardian="50" isPosTarget="true" tz="2" type="FIXED" castVFx="mark" castVFxDuration="0.5"/>
         <missile fps="0" name="shard" speed="5" x="0" y="0" z="0" dx="0" dy="0" dz="1" hitvfx="hit" rinkId="4"/>)");
     ASSERT_EQ(actors->MissileCount(), 1);
     VxMissile* meteor = actors->GetMissileAt(0);
     EXPECT_DOUBLE_EQ(meteor->m_damageGuardian, 50.0);  // 100 attack x 50 %
     EXPECT_TRUE(meteor->m_isPositionTarget);
-    EXPECT_EQ(meteor->m_targetPoint, Vector3(0, 0, 8));  // 2 beyond the target, on the ground
+    EXPECT_EQ(meteor->m_targetPoint, Vector3(0, 0, 8));           // 2 beyond the target, on the ground
     EXPECT_EQ(meteor->transform().position(), Vector3(0, 0, 8));  // FIXED waits at its point
     EXPECT_EQ(meteor->m_targetVFx, "mark");
     EXPECT_EQ(meteor->m_actionVFxDelay, 0.5f);
@@ -320,7 +326,8 @@ TEST_F(ActionEventsTest, TargetPicksNearFarAndAllAndChainLinkSetsTheDistance) {
     EXPECT_EQ(unit->m_reservedTargetUnits[1].get(), mid);
 
     // Only the far unit is left alive: NEAR still finds it, FAR does not.
-    for (VxUnitActor* u : {static_cast<VxUnitActor*>(near), static_cast<VxUnitActor*>(mid)}) u->m_currentState = VxUnitState::DIE;
+    for (VxUnitActor* u : {static_cast<VxUnitActor*>(near), static_cast<VxUnitActor*>(mid)})
+        u->m_currentState = VxUnitState::DIE;
     for (int i = 0; i < actors->UnitCount(); ++i)
         if (actors->GetUnitAt(i)->Position().z == 25) actors->GetUnitAt(i)->m_currentState = VxUnitState::DIE;
     PlayOnce(unit, "far2", R"(<target fps="0" distType="FAR"/>)");
@@ -336,7 +343,8 @@ TEST_F(ActionEventsTest, TargetPicksNearFarAndAllAndChainLinkSetsTheDistance) {
 
 TEST_F(ActionEventsTest, ADamageAnimationNeverLoopsAndAlwaysRestartsAndATargetEffectNeedsATarget) {
     auto* unit = Unit(1);
-    VxAction* action = PlayOnce(unit, "ani", R"(<ani fps="0" name="Damage" loop="true" speed="1" reset="false"/>
+    VxAction* action =
+        PlayOnce(unit, "ani", R"(<ani fps="0" name="Damage" loop="true" speed="1" reset="false"/>
         <ani fps="0" name="Attack" loop="true" speed="1"/>
         <vfx fps="0" name="vfx_none" node="" attach="false" duration="1" x="0" y="0" z="0" isTarget="true" scale="1"/>)");
     ASSERT_NE(action, nullptr);
@@ -350,7 +358,8 @@ TEST_F(ActionEventsTest, ADamageAnimationNeverLoopsAndAlwaysRestartsAndATargetEf
     // With a target the effect is made.
     dir.CopyContent("vfx/fx_arrive_burst.tmpl");
     unit->SetTargetUnit(Unit(2, {4, 0, 1}));
-    PlayOnce(unit, "vfx", R"(<vfx fps="0" name="fx_arrive_burst" node="" attach="false" duration="1" x="0" y="0" z="0"
+    PlayOnce(unit, "vfx",
+             R"(<vfx fps="0" name="fx_arrive_burst" node="" attach="false" duration="1" x="0" y="0" z="0"
         isTarget="true" scale="1"/>)");
     EXPECT_EQ(VxVisualFxManager::Instance()->TrackedCount(), 1u);
 }
@@ -385,7 +394,8 @@ TEST_F(ActionEventsTest, ACrowdControlDebuffOnAnImmuneUnitShowsImmuneAndAppliesN
     auto* unit = Unit(1);
     unit->m_isIgnoreCC = true;
     ASSERT_TRUE(unit->ActionCtrl().PlayApplyAction(
-        (Script("stun", R"(<active/><apply><debuff fps="0" type="STUN" duration="1"/></apply>)"), "action/test/stun"),
+        (Script("stun", R"(<active/><apply><debuff fps="0" type="STUN" duration="1"/></apply>)"),
+         "action/test/stun"),
         {}, 0, 9, 1, 100, true));
     unit->ActionCtrl().Tick(0.01f, 0.01f);
     EXPECT_TRUE(unit->AgentBuff()->States().empty());
@@ -437,7 +447,8 @@ TEST_F(ActionEventsTest, AMonsterIgnoringDamageRefusesAnUnforcedDamagedDebuffOnl
         auto* monster = Unit<VxMonsterActor>(2, {}, VxUnitType::MONSTER);
         monster->SetMonsterData(&row);
         monster->m_isIgnoreDamaged = true;
-        ASSERT_TRUE(monster->ActionCtrl().PlayApplyAction("action/test/shove", {}, c.variant, 9, 1, 100, c.forced));
+        ASSERT_TRUE(
+            monster->ActionCtrl().PlayApplyAction("action/test/shove", {}, c.variant, 9, 1, 100, c.forced));
         monster->ActionCtrl().Tick(0.01f, 0.01f);
         EXPECT_EQ(monster->AgentBuff()->FindState(c.kind) != nullptr, c.applied);
     }
@@ -463,8 +474,8 @@ TEST_F(ActionEventsTest, OnlyAHunterSummonsItsMinionBesideItFacingItsEnemies) {
         Vector3 at;
         float facingZ;
     } cases[] = {
-        {1, VxUnitType::HUNTER, true, {1.5f, 0.5f, 12}, 1},    // +z, then 2 forward
-        {2, VxUnitType::HUNTER, true, {1.5f, 0.5f, 8}, -1},    // team 2 faces -z
+        {1, VxUnitType::HUNTER, true, {1.5f, 0.5f, 12}, 1},  // +z, then 2 forward
+        {2, VxUnitType::HUNTER, true, {1.5f, 0.5f, 8}, -1},  // team 2 faces -z
         {1, VxUnitType::MONSTER, false, {}, 0},
     };
     for (const auto& c : cases) {
@@ -497,7 +508,8 @@ TEST_F(ActionEventsTest, EndStateAndFlagEvents) {
     PlayOnce(unit, "end2", R"(<end fps="0" state="ATTACK_READY"/>)");
     EXPECT_EQ(unit->m_nextState, VxUnitState::ATTACK_READY);
 
-    PlayOnce(unit, "flags", R"(<invincible fps="0"/><ignoreDamaged fps="0" enable="true"/><rotate fps="0" lock="true"/>
+    PlayOnce(unit, "flags",
+             R"(<invincible fps="0"/><ignoreDamaged fps="0" enable="true"/><rotate fps="0" lock="true"/>
         <movelock fps="0" lock="true"/><ignoreCC fps="0" duration="1"/><hitReset fps="0"/>)");
     EXPECT_FALSE(unit->m_isPossibleTarget);
     EXPECT_FALSE(unit->m_isHpBarVisible);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../core/base/app_fixture.h"
 #include "../combat/hit_fixture.h"
+#include "../core/base/app_fixture.h"
 #include "actors/action.h"
 #include "actors/action_events.h"
 #include "actors/actor_manager.h"

@@ -44,7 +44,8 @@ TEST_F(ActionReaderTest, EveryElementNameMakesOneEventOfItsOwn) {
         {"move", [](VxActionEvent* e) { return dynamic_cast<VxMoveEvent*>(e) != nullptr; }},
         {"move_attack", [](VxActionEvent* e) { return dynamic_cast<VxMoveAttackEvent*>(e) != nullptr; }},
         {"debuff", [](VxActionEvent* e) { return dynamic_cast<VxDebuffEvent*>(e) != nullptr; }},
-        {"buff", [](VxActionEvent* e) { return dynamic_cast<VxBuffEvent*>(e) && !dynamic_cast<VxDebuffEvent*>(e); }},
+        {"buff",
+         [](VxActionEvent* e) { return dynamic_cast<VxBuffEvent*>(e) && !dynamic_cast<VxDebuffEvent*>(e); }},
         {"judgeCircle", [](VxActionEvent* e) { return dynamic_cast<VxJudgeCircleEvent*>(e) != nullptr; }},
         {"target_parabola_move",
          [](VxActionEvent* e) { return dynamic_cast<VxTargetParabolaMoveEvent*>(e) != nullptr; }},
@@ -226,7 +227,8 @@ TEST_F(ActionReaderTest, MissileDefaultsAndLinkedMissiles) {
 }
 
 TEST_F(ActionReaderTest, HeaderResourcesAndSectionsInDocumentOrder) {
-    Script("sections", R"(<header><prefab idx="1" path="model/a"/><sound idx="2" path="sound/b"/><misc idx="1"/></header>
+    Script("sections",
+           R"(<header><prefab idx="1" path="model/a"/><sound idx="2" path="sound/b"/><misc idx="1"/></header>
         <active><move_stop fps="0"/></active><chain><move_stop fps="1"/></chain><active><lookAtTarget fps="2"/></active>
         <apply><state fps="0" name="STAND"/></apply><apply_2><hitReset fps="0"/><hitReset fps="1"/></apply_2>)");
     VxAction action;
@@ -256,21 +258,31 @@ TEST_F(ActionReaderTest, AMalformedScriptFailsNamingFileElementAndLineAndLeavesN
         const char* body;
         const char* error;
     } cases[] = {
-        {"missing_required", "<active>\n<move_stop fps=\"0\"/>\n<judgeBox fps=\"1\" frontDist=\"2\" duration=\"1\" x=\"0\" y=\"0\" z=\"0\"/></active>",
-         "action \"action/test/missing_required\": element \"judgeBox\" (line 4): required attribute \"range\" is missing"},
-        {"missing_fps", "<active><move_stop/></active>", "element \"move_stop\" (line 2): required attribute \"fps\""},
+        {"missing_required",
+         "<active>\n<move_stop fps=\"0\"/>\n<judgeBox fps=\"1\" frontDist=\"2\" duration=\"1\" x=\"0\" "
+         "y=\"0\" z=\"0\"/></active>",
+         "action \"action/test/missing_required\": element \"judgeBox\" (line 4): required attribute "
+         "\"range\" is missing"},
+        {"missing_fps", "<active><move_stop/></active>",
+         "element \"move_stop\" (line 2): required attribute \"fps\""},
         {"bad_enum", "<active><judge fps=\"0\" critical=\"SOMETIMES\"/></active>",
          "element \"judge\" (line 2): attribute \"critical\" = \"SOMETIMES\" is not a member name or number"},
         {"bad_enum_number", "<active><state fps=\"0\" name=\"99\"/></active>", "attribute \"name\" = \"99\""},
-        {"bad_enum_case", "<active><rim fps=\"0\" element=\"fire\"/></active>", "attribute \"element\" = \"fire\""},
-        {"bad_number", "<active><move fps=\"0\" speed=\"fast\" duration=\"1\" x=\"0\" y=\"0\" z=\"0\"/></active>",
+        {"bad_enum_case", "<active><rim fps=\"0\" element=\"fire\"/></active>",
+         "attribute \"element\" = \"fire\""},
+        {"bad_number",
+         "<active><move fps=\"0\" speed=\"fast\" duration=\"1\" x=\"0\" y=\"0\" z=\"0\"/></active>",
          "attribute \"speed\" = \"fast\" is not a finite number"},
-        {"nan_time", "<active><move_stop fps=\"NaN\"/></active>", "attribute \"fps\" = \"NaN\" is not a finite number"},
-        {"endless_time", "<active><move_stop fps=\"Infinity\"/></active>", "attribute \"fps\" = \"Infinity\""},
-        {"bad_bool", "<active><movelock fps=\"0\" lock=\"yes\"/></active>", "attribute \"lock\" = \"yes\" is not true or false"},
+        {"nan_time", "<active><move_stop fps=\"NaN\"/></active>",
+         "attribute \"fps\" = \"NaN\" is not a finite number"},
+        {"endless_time", "<active><move_stop fps=\"Infinity\"/></active>",
+         "attribute \"fps\" = \"Infinity\""},
+        {"bad_bool", "<active><movelock fps=\"0\" lock=\"yes\"/></active>",
+         "attribute \"lock\" = \"yes\" is not true or false"},
         {"bad_int", "<active><summon fps=\"0\" minonIdx=\"1.5\" x=\"0\" y=\"0\" z=\"0\"/></active>",
          "attribute \"minonIdx\" = \"1.5\" is not a 32-bit integer"},
-        {"repeated_idx", "<header>\n<prefab idx=\"3\" path=\"a\"/>\n<effect idx=\"3\" path=\"b\"/></header><active/>",
+        {"repeated_idx",
+         "<header>\n<prefab idx=\"3\" path=\"a\"/>\n<effect idx=\"3\" path=\"b\"/></header><active/>",
          "element \"effect\" (line 4): repeated header idx 3"},
         {"not_xml", "<active><move_stop fps=\"0\"></active>", "action \"action/test/not_xml\": line"},
     };

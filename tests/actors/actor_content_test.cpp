@@ -14,15 +14,15 @@
 #include "actors/monster_actor.h"
 #include "actors/monster_subclasses.h"
 #include "actors/unit_actor.h"
+#include "combat/buff_states.h"
 #include "core/base/resource_manager.h"
 #include "core/util/string_format.h"
 #include "core/util/util.h"
 #include "data/reader/content_build.h"
 #include "engine/file.h"
-#include "engine/resources.h"
-#include "combat/buff_states.h"
 #include "engine/present/animator.h"
 #include "engine/present/renderer.h"
+#include "engine/resources.h"
 #include "presentation/model.h"
 #include "presentation/sound_manager.h"
 #include "presentation/visual_fx_manager.h"
@@ -41,7 +41,8 @@ std::vector<Row> AuthoredRows(const std::string& table) {
     std::vector<Row> rows;
     for (const auto& cells : parsed.rows) {
         Row row;
-        for (std::size_t i = 0; i < parsed.header.size() && i < cells.size(); ++i) row[parsed.header[i]] = cells[i];
+        for (std::size_t i = 0; i < parsed.header.size() && i < cells.size(); ++i)
+            row[parsed.header[i]] = cells[i];
         rows.push_back(std::move(row));
     }
     return rows;
@@ -80,9 +81,12 @@ std::vector<std::string> MonsterRowFaults(const Row& row, const std::map<std::st
     if (className == "VxDragonLairMonsterActor") numbered = VxDragonLairMonsterActor::LAST_ATTACK;
     for (int n = 1; n <= numbered; ++n) actions.push_back(VxMonsterActor::NumberedAttack(n));
     if (className == "VxTowerMonsterActor")
-        actions.insert(actions.end(), VxTowerMonsterActor::ACTIONS.begin(), VxTowerMonsterActor::ACTIONS.end());
-    if (className == "VxBridgeMonsterActor" || className == "VxBridgeGuardianActor" || className == "VxBridgeTowerActor")
-        actions.insert(actions.end(), VxBridgeMonsterActor::ACTIONS.begin(), VxBridgeMonsterActor::ACTIONS.end());
+        actions.insert(actions.end(), VxTowerMonsterActor::ACTIONS.begin(),
+                       VxTowerMonsterActor::ACTIONS.end());
+    if (className == "VxBridgeMonsterActor" || className == "VxBridgeGuardianActor" ||
+        className == "VxBridgeTowerActor")
+        actions.insert(actions.end(), VxBridgeMonsterActor::ACTIONS.begin(),
+                       VxBridgeMonsterActor::ACTIONS.end());
     for (const std::string& name : actions) {
         const std::string path = "action/" + folder + "/" + name;
         if (!engine::Resources::Load<engine::TextAsset>(path)) faults.push_back(id + "no script " + path);
@@ -140,7 +144,8 @@ TEST_F(ActorContentTest, EveryNamedModelAndSoundLoads) {
     sounds.insert(sounds.end(), VxUnitActor::CC_SOUNDS.begin(), VxUnitActor::CC_SOUNDS.end());
     for (const char* name : sounds) {
         SCOPED_TRACE(name);
-        auto clip = VxSoundManager::Instance()->GetResource(VxStringFormat::Format(VxSoundManager::FX_FORMAT, name));
+        auto clip =
+            VxSoundManager::Instance()->GetResource(VxStringFormat::Format(VxSoundManager::FX_FORMAT, name));
         ASSERT_NE(clip, nullptr);
         EXPECT_GT(clip->length, 0.0f);
     }
@@ -167,7 +172,7 @@ TEST_F(ActorContentTest, DroppedItemsAndOrbsLiveInTheirListsUntilTheirTimeOrTheC
     EXPECT_EQ(item->m_nextState, VxItemActorState::PICKUP);
     EXPECT_EQ(manager->ItemCount(), 1);
     manager->SetAllItemActorLifeTime(0.1f);  // the first life time given stays
-    Step(14, 0.1f);  // past the 2 s
+    Step(14, 0.1f);                          // past the 2 s
     EXPECT_EQ(manager->ItemCount(), 0);
     EXPECT_EQ(manager->ExpCount(), 1);
     manager->Clear(false);
@@ -181,13 +186,18 @@ TEST_F(ActorContentTest, EveryMonsterRowsBodyAndTheActionsItsClassPlaysLoad) {
     const auto rows = AuthoredRows("UNIT_MONSTER");
     ASSERT_FALSE(rows.empty());
     for (const Row& row : rows)
-        for (const std::string& fault : MonsterRowFaults(row, skills, worldBosses.count(Cell(row, "name")) != 0))
+        for (const std::string& fault :
+             MonsterRowFaults(row, skills, worldBosses.count(Cell(row, "name")) != 0))
             ADD_FAILURE() << fault;
 }
 
 TEST_F(ActorContentTest, TheMonsterRowCheckNamesAMissingBodyScriptOrSkill) {
-    const Row row = {{"id", "9"},          {"model_name", "no_such_body"}, {"action_name", "monster_mon_orc"},
-                     {"rarity", "NORMAL"}, {"base_skill", "MS_ORC_SMASH"}, {"skill_1", "NO_SUCH_SKILL"},
+    const Row row = {{"id", "9"},
+                     {"model_name", "no_such_body"},
+                     {"action_name", "monster_mon_orc"},
+                     {"rarity", "NORMAL"},
+                     {"base_skill", "MS_ORC_SMASH"},
+                     {"skill_1", "NO_SUCH_SKILL"},
                      {"class_name", "VxTowerMonsterActor"}};
     const auto faults = MonsterRowFaults(row, MonsterSkills(), true);
     EXPECT_EQ(faults, (std::vector<std::string>{
@@ -201,7 +211,8 @@ TEST_F(ActorContentTest, TheMonsterRowCheckNamesAMissingBodyScriptOrSkill) {
 TEST_F(ActorContentTest, TheGoodsThatDropsOnlyCountAreItemRowsAndTheStagesNameRowsThatExist) {
     std::set<std::string> items;
     for (const Row& row : AuthoredRows("ITEM")) items.insert(Cell(row, "name"));
-    for (std::string_view name : VxMonsterActor::COUNTED_ONLY_DROPS) EXPECT_TRUE(items.count(std::string(name))) << name;
+    for (std::string_view name : VxMonsterActor::COUNTED_ONLY_DROPS)
+        EXPECT_TRUE(items.count(std::string(name))) << name;
     std::map<std::string, Row> monsters;
     for (const Row& row : AuthoredRows("UNIT_MONSTER")) monsters[Cell(row, "name")] = row;
     bool chest = false;

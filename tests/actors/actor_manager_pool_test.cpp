@@ -20,8 +20,8 @@
 #include "data/reader/data_manager.h"
 #include "data/tables/monster_tables.h"
 #include "engine/test/fixture.h"
-#include "model/character_info.h"
 #include "engine/transform.h"
+#include "model/character_info.h"
 #include "presentation/animation_system.h"
 
 #include "../modes/monster_rows.h"
@@ -136,11 +136,14 @@ TEST_F(ActorPoolTest, TheRowChoosesTheMonsterClass) {
     };
     const Case cases[] = {
         {5, [](VxMonsterActor* m) { return m->TypeName() == std::string("VxMonsterActor"); }, "ordinary"},
-        {6, [](VxMonsterActor* m) { return m->TypeName() == std::string("VxBossMonsterActor"); }, "boss rarity"},
-        {7, [](VxMonsterActor* m) { return dynamic_cast<VxChestActor*>(m) != nullptr; }, "chest, even of boss rarity"},
+        {6, [](VxMonsterActor* m) { return m->TypeName() == std::string("VxBossMonsterActor"); },
+         "boss rarity"},
+        {7, [](VxMonsterActor* m) { return dynamic_cast<VxChestActor*>(m) != nullptr; },
+         "chest, even of boss rarity"},
         {8, [](VxMonsterActor* m) { return dynamic_cast<VxChickenActor*>(m) != nullptr; }, "chicken"},
         {9, [](VxMonsterActor* m) { return dynamic_cast<VxMonsterAiPhase3_A*>(m) != nullptr; }, "class name"},
-        {11, [](VxMonsterActor* m) { return dynamic_cast<VxTestBossMonsterActor*>(m) != nullptr; }, "test boss"},
+        {11, [](VxMonsterActor* m) { return dynamic_cast<VxTestBossMonsterActor*>(m) != nullptr; },
+         "test boss"},
     };
     for (const Case& c : cases) {
         VxMonsterActor* m = manager->CreateMonster(Block(c.index));
@@ -196,7 +199,8 @@ TEST_F(ActorPoolTest, SightQueries) {
     EXPECT_EQ(manager->FindFarEnemeyBySight(o, 1, 6, VxUnitType::MAX), a);  // 6 is out, a before b
     EXPECT_EQ(manager->FindFarEnemeyBySight(o, 1, 10, VxUnitType::MAX), far);
     for (VxUnitActor* u : {a, b, far}) u->m_currentState = S::DIE;
-    EXPECT_EQ(manager->FindFarEnemeyBySight(o, 1, 10, VxUnitType::MAX), nullptr);  // never the one at the point
+    EXPECT_EQ(manager->FindFarEnemeyBySight(o, 1, 10, VxUnitType::MAX),
+              nullptr);  // never the one at the point
     a->m_currentState = b->m_currentState = far->m_currentState = S::STAND;
     a->Stats()->m_level = 5;
     b->Stats()->m_level = 3;
@@ -287,7 +291,8 @@ class SummoningUnit : public VxUnitActor {
 
 public:
     void Tick() override {
-        if (summon) summoned = VxActorManager::Instance()->CreateMinion(*Stats(), 3, engine::Vector3{0, 0, 2});
+        if (summon)
+            summoned = VxActorManager::Instance()->CreateMinion(*Stats(), 3, engine::Vector3{0, 0, 2});
         summon = false;
     }
     bool summon = true;

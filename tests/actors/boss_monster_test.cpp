@@ -10,10 +10,10 @@
 #include "../combat/hit_fixture.h"
 #include "actors/boss_monster_actor.h"
 #include "combat/buff_container.h"
+#include "data/reader/data_manager.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/skill_data.h"
 #include "data/tables/skill_tables.h"
-#include "data/reader/data_manager.h"
 #include "model/game_info.h"
 
 namespace {

@@ -29,7 +29,8 @@ TEST_F(BridgeContentTest, TheChampionsEffectsSoundsAndReviveLoad) {
     }
     for (const char* name : VxBridgeHunterActor::SOUNDS) {
         SCOPED_TRACE(name);
-        auto clip = VxSoundManager::Instance()->GetResource(VxStringFormat::Format(VxSoundManager::FX_FORMAT, name));
+        auto clip =
+            VxSoundManager::Instance()->GetResource(VxStringFormat::Format(VxSoundManager::FX_FORMAT, name));
         ASSERT_NE(clip, nullptr);
         EXPECT_GT(clip->length, 0.0f);
     }

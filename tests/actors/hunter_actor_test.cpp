@@ -12,19 +12,18 @@
 
 #include "../core/base/app_fixture.h"
 #include "../model/model_fixture.h"
-#include "hunter_fixture.h"
 #include "actors/action.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "actors/hunter_subclasses.h"
 #include "actors/skill_slot.h"
+#include "combat/buff_container.h"
+#include "combat/unit_stats.h"
 #include "core/base/config.h"
 #include "core/base/resource_manager.h"
 #include "core/base/setting_manager.h"
 #include "core/util/string_format.h"
 #include "core/util/util.h"
-#include "combat/buff_container.h"
-#include "combat/unit_stats.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/hunter_tables.h"
 #include "data/tables/item_tables.h"
@@ -32,6 +31,7 @@
 #include "data/tables/skill_tables.h"
 #include "engine/present/animation.h"
 #include "engine/transform.h"
+#include "hunter_fixture.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/item_info.h"
@@ -47,9 +47,9 @@ using engine::Vector3;
 using S = VxUnitState;
 
 using hunter_test::Attacks;
-using vxtest::PresetRecord;
 using hunter_test::InOrder;
 using hunter_test::RecordingHunter;
+using vxtest::PresetRecord;
 using HunterTest = hunter_test::HunterFixture;
 
 TEST_F(HunterTest, TheHunterStandsTracesTheNearestMonsterAndAttacksIt) {
@@ -116,8 +116,8 @@ TEST_F(HunterTest, ThePlainHunterAlternatesTwoStepsAndASkillDoesNotAdvanceTheCom
         hunter->UpdateAttack();
         EXPECT_TRUE(hunter->m_isHitTimer) << "each decision starts the hit timer";
     }
-    EXPECT_EQ(hunter->played, (std::vector<std::string>{"attack_1", "attack_2", "attack_1", "skill_whirl_slash",
-                                                        "attack_2"}));
+    EXPECT_EQ(hunter->played, (std::vector<std::string>{"attack_1", "attack_2", "attack_1",
+                                                        "skill_whirl_slash", "attack_2"}));
     EXPECT_EQ(hunter->m_reservedSkill, nullptr);
 }
 
@@ -586,7 +586,8 @@ TEST_F(HunterContentTest, EveryNamedEffectSoundAndActionLoads) {
     }
     for (const char* name : VxHunterActor::SOUNDS) {
         SCOPED_TRACE(name);
-        auto clip = VxSoundManager::Instance()->GetResource(VxStringFormat::Format(VxSoundManager::FX_FORMAT, name));
+        auto clip =
+            VxSoundManager::Instance()->GetResource(VxStringFormat::Format(VxSoundManager::FX_FORMAT, name));
         ASSERT_NE(clip, nullptr);
         EXPECT_GT(clip->length, 0.0f);
     }

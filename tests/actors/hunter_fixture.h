@@ -23,8 +23,8 @@ class RecordingHunterEx : public VxHunterActorEx {
     ENGINE_COMPONENT(RecordingHunterEx, VxHunterActorEx)
 
 public:
-    void PlayAction(const std::string& folder, const std::string& name, float speed, const std::string& skillIndex,
-                    bool ignoreSpeed) override {
+    void PlayAction(const std::string& folder, const std::string& name, float speed,
+                    const std::string& skillIndex, bool ignoreSpeed) override {
         played.push_back(name);
         VxHunterActorEx::PlayAction(folder, name, speed, skillIndex, ignoreSpeed);
     }
@@ -35,8 +35,8 @@ class RecordingHunter : public VxHunterActor {
     ENGINE_COMPONENT(RecordingHunter, VxHunterActor)
 
 public:
-    void PlayAction(const std::string& folder, const std::string& name, float speed, const std::string& skillIndex,
-                    bool ignoreSpeed) override {
+    void PlayAction(const std::string& folder, const std::string& name, float speed,
+                    const std::string& skillIndex, bool ignoreSpeed) override {
         played.push_back(name);
         VxHunterActor::PlayAction(folder, name, speed, skillIndex, ignoreSpeed);
     }

@@ -127,7 +127,8 @@ TEST_F(VariantTest, TheWorldBossHunterAttacksFromItsLineAndRunsBackToItWhenPushe
     ASSERT_EQ(hunter->m_currentState, S::CROWD_CTROL);
     EXPECT_LT(hunter->Position().z, 3.0f);
     const std::vector<S> seen = StatesOver(hunter, 12);
-    EXPECT_TRUE(hunter_test::InOrder(seen, {S::STAND, S::TRACE, S::ATTACK})) << ::testing::PrintToString(seen);
+    EXPECT_TRUE(hunter_test::InOrder(seen, {S::STAND, S::TRACE, S::ATTACK}))
+        << ::testing::PrintToString(seen);
     EXPECT_GE(hunter->Position().z, 3.0f) << "ran forward to the line";
     EXPECT_LT(hunter->Position().z, 4.5f) << "and stopped there";
 }

@@ -11,10 +11,10 @@
 #include "actors/actor_manager.h"
 #include "actors/summon_missile.h"
 #include "actors/trap.h"
-#include "core/base/resource_manager.h"
-#include "core/util/string_format.h"
 #include "combat/buff_bullet_effects.h"
 #include "combat/buff_trap_effects.h"
+#include "core/base/resource_manager.h"
+#include "core/util/string_format.h"
 #include "engine/xml/xml.h"
 #include "presentation/animation_system.h"
 #include "presentation/sound_manager.h"
@@ -67,9 +67,11 @@ TEST_F(MissileContentTest, EveryMissileOfTheAuthoredScriptsHasItsModelEffectsAnd
             ++missiles;
             if (auto name = missile.attribute("name")) templates.insert(Model(*name));
             for (const char* effect : {"hitvfx", "vfx", "castVFx", "actionVFx", "targetHitVfx"})
-                if (auto name = missile.attribute(effect); name && !name->empty()) templates.insert(Effect(*name));
+                if (auto name = missile.attribute(effect); name && !name->empty())
+                    templates.insert(Effect(*name));
             for (const char* sound : {"hitsfx", "targetHitSfx"})
-                if (auto name = missile.attribute(sound); name && !name->empty()) sounds.insert(std::string(*name));
+                if (auto name = missile.attribute(sound); name && !name->empty())
+                    sounds.insert(std::string(*name));
         }
     }
     EXPECT_GT(missiles, 0) << "the scripts launch missiles";

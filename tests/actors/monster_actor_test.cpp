@@ -70,8 +70,8 @@ TEST_F(MonsterActorTest, BeforeItsHitIsReadyAMonsterFollowsAHunterThatLeavesUnle
         SCOPED_TRACE(noTrace ? "no-trace skill" : "plain skill");
         VxHunterActor* hunter = Hunter({0, 0, 1.5f});
         SkillRow(noTrace ? "T_WAIT" : "T_GO", "attack_01", 0, noTrace);
-        VxMonsterData* row = MonsterRow(noTrace ? 911 : 910, "", "", VxMonsterRarity::NORMAL, "monster_mon_orc",
-                                        "mon_orc", noTrace ? "T_WAIT" : "T_GO");
+        VxMonsterData* row = MonsterRow(noTrace ? 911 : 910, "", "", VxMonsterRarity::NORMAL,
+                                        "monster_mon_orc", "mon_orc", noTrace ? "T_WAIT" : "T_GO");
         VxMonsterActor* monster = Monster(row->id);
         ASSERT_NE(monster, nullptr);
         monster->SetTargetUnit(hunter);
@@ -107,7 +107,8 @@ TEST_F(MonsterActorTest, TheReservedSkillsRangeAndSlotCountOnlyWhileSkillsAreAll
     EXPECT_EQ(monster->TakeAttackSkill(false), monster->GetSkill(0));
     EXPECT_EQ(monster->m_reservedSkill, monster->GetSkill(0));  // not consumed
 
-    ASSERT_TRUE(monster->AgentBuff()->ApplyState(VxBuffEffectType::SILENCE, monster, 10, nullptr, {}, 0, 0, 0));
+    ASSERT_TRUE(
+        monster->AgentBuff()->ApplyState(VxBuffEffectType::SILENCE, monster, 10, nullptr, {}, 0, 0, 0));
     monster->AgentBuff()->Tick();
     ASSERT_FALSE(monster->AgentBuff()->CanUseSkill());
     EXPECT_FALSE(monster->IsInAttackRange(0));
@@ -154,14 +155,49 @@ TEST_F(MonsterActorTest, TheBlowTable) {
         {"fire resist 30 takes 70 %", 1000, 30, 0, {0, 0, 0}, false, 10000 - 700, 1, 1, "700"},
         {"resist over 100 % gives 1", 1000, 150, 0, {0, 0, 0}, false, 10000 - 1, 1, 1, "1"},
         {"0.4 is dealt as 1", 0.4, 0, 0, {0, 0, 0}, false, 10000 - 1, 1, 1, "1"},
-        {"exactly 0: no number and no hit, but the flash and the hook", 0, 0, 0, {0, 0, 0}, false, 10000, 0, 1, nullptr},
+        {"exactly 0: no number and no hit, but the flash and the hook",
+         0,
+         0,
+         0,
+         {0, 0, 0},
+         false,
+         10000,
+         0,
+         1,
+         nullptr},
         {"criticals stop at the first 0", 100, 0, 1, {150, 0, 200}, false, 10000 - 150, 1, 1, "150"},
         {"criticals 150 then 120", 100, 0, 2, {150, 120, 0}, false, 10000 - 180, 1, 1, "180"},
-        {"a critical count of 0 ignores the percents", 100, 0, 0, {150, 120, 0}, false, 10000 - 100, 1, 1, "100"},
+        {"a critical count of 0 ignores the percents",
+         100,
+         0,
+         0,
+         {150, 120, 0},
+         false,
+         10000 - 100,
+         1,
+         1,
+         "100"},
         {"a miss takes nothing and calls nothing", 500, 0, 0, {0, 0, 0}, true, 10000, 0, 0, "Miss"},
-        {"endless damage takes what is left", std::numeric_limits<double>::infinity(), 0, 0, {0, 0, 0}, false, 0, 1, 1,
+        {"endless damage takes what is left",
+         std::numeric_limits<double>::infinity(),
+         0,
+         0,
+         {0, 0, 0},
+         false,
+         0,
+         1,
+         1,
          "1만"},  // 10000 in the number labels' unit text
-        {"NaN damage takes nothing", std::numeric_limits<double>::quiet_NaN(), 0, 0, {0, 0, 0}, false, 10000, 0, 1, nullptr},
+        {"NaN damage takes nothing",
+         std::numeric_limits<double>::quiet_NaN(),
+         0,
+         0,
+         {0, 0, 0},
+         false,
+         10000,
+         0,
+         1,
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,8 +278,8 @@ TEST_F(MonsterActorTest, TheGuardedBridgeReductionByAttackerKind) {
     s.SetTowerDamageReduce(25);
     s.SetChampDamageReduce(10);
     monster->m_teamIdx = 2;
-    EXPECT_DOUBLE_EQ(monster->GetReducedDamage(VxAttackerKind::MINION, 999), 50);  // 100 less 50 %
-    EXPECT_DOUBLE_EQ(monster->GetReducedDamage(VxAttackerKind::TOWER, 999), 300);  // 400 less 25 %
+    EXPECT_DOUBLE_EQ(monster->GetReducedDamage(VxAttackerKind::MINION, 999), 50);   // 100 less 50 %
+    EXPECT_DOUBLE_EQ(monster->GetReducedDamage(VxAttackerKind::TOWER, 999), 300);   // 400 less 25 %
     EXPECT_DOUBLE_EQ(monster->GetReducedDamage(VxAttackerKind::CHAMP, 1000), 900);  // the blow less 10 %
     EXPECT_DOUBLE_EQ(monster->GetReducedDamage(VxAttackerKind::NORMAL, 999), 999);
     EXPECT_DOUBLE_EQ(monster->GetReducedDamage(VxAttackerKind::NEXUS, 999), 999);
@@ -307,7 +343,8 @@ protected:
             d.m_amount = amount;
             return d;
         };
-        info.m_drops = {drop(71, 4, 100), drop(72, 5, 50), drop(73, 7, 3), drop(74, 1001, 1), drop(75, 99999, 1)};
+        info.m_drops = {drop(71, 4, 100), drop(72, 5, 50), drop(73, 7, 3), drop(74, 1001, 1),
+                        drop(75, 99999, 1)};
         return info;
     }
 };
@@ -341,7 +378,8 @@ TEST_F(MonsterDeathTest, DeathRecordsEveryDropMakesItemsForAllButTheGoodsReports
     EXPECT_EQ(monster->m_lastActionName, "die");
     EXPECT_EQ(dies, 1);
     EXPECT_EQ(game->DropInfoCount(), 4);  // the item without a row is skipped
-    for (const auto& [code, amount] : std::vector<std::pair<int, double>>{{4, 100}, {5, 50}, {7, 3}, {1001, 1}}) {
+    for (const auto& [code, amount] :
+         std::vector<std::pair<int, double>>{{4, 100}, {5, 50}, {7, 3}, {1001, 1}}) {
         const VxDropInfo* info = game->GetDropItemInfo(code);
         ASSERT_NE(info, nullptr) << code;
         EXPECT_EQ(info->m_amount, amount) << code;
@@ -397,7 +435,7 @@ TEST_F(MonsterDeathTest, APooledMonsterKeepsItsDamageSumsUntilTheyAreResetButNot
     ASSERT_EQ(again, monster);
     EXPECT_DOUBLE_EQ(again->m_accumDamage, 120);
     EXPECT_EQ(again->m_accumHitCount, 1);
-    EXPECT_EQ(again->Stats()->GetHp(), 1000);  // the new block
+    EXPECT_EQ(again->Stats()->GetHp(), 1000);           // the new block
     EXPECT_FALSE(again->MonsterNetInfo().has_value());  // the last life's drops and serial are gone
     again->ResetAccumDamage();
     EXPECT_EQ(again->m_accumDamage, 0);

@@ -23,12 +23,12 @@
 #include "data/tables/skill_data.h"
 #include "data/tables/skill_tables.h"
 #include "engine/object.h"
+#include "engine/present/material.h"
 #include "engine/ref.h"
 #include "engine/test/fixture.h"
 #include "engine/transform.h"
 #include "model/game_info.h"
 #include "presentation/damage_font_manager.h"
-#include "engine/present/material.h"
 #include "presentation/toon_shader.h"
 
 namespace monster_test {
@@ -64,7 +64,8 @@ protected:
         EngineFixture::TearDown();
     }
 
-    static VxSkillData* SkillRow(const std::string& key, const std::string& action, float range, bool noTrace) {
+    static VxSkillData* SkillRow(const std::string& key, const std::string& action, float range,
+                                 bool noTrace) {
         auto row = std::make_shared<VxSkillData>();
         row->m_stringIdx = key;
         row->m_monsterActionName = action;
@@ -76,8 +77,8 @@ protected:
         return row.get();
     }
     static VxMonsterData* MonsterRow(int id, const std::string& className, const std::string& kind,
-                                     VxMonsterRarity rarity, const std::string& folder, const std::string& model,
-                                     const std::string& baseSkill) {
+                                     VxMonsterRarity rarity, const std::string& folder,
+                                     const std::string& model, const std::string& baseSkill) {
         auto row = std::make_shared<VxMonsterData>();
         row->id = id;
         row->className = className;
@@ -166,7 +167,9 @@ protected:
         auto log = std::make_shared<std::vector<std::string>>();
         VxMonsterLinks& links = VxMonsterLinks::Installed();
         const auto note = [log](const char* name) {
-            return [log, name](double v) { log->push_back(std::string(name) + " " + std::to_string(static_cast<long long>(v))); };
+            return [log, name](double v) {
+                log->push_back(std::string(name) + " " + std::to_string(static_cast<long long>(v)));
+            };
         };
         links.setSkillAccumDamage = note("accum");
         links.setDevAccumHitCount = [log](int n) { log->push_back("hits " + std::to_string(n)); };
@@ -175,7 +178,9 @@ protected:
         links.setBridgeLastDamage2 = note("bridge2");
         m_readouts = log;
     }
-    std::vector<std::string> Readouts() const { return m_readouts ? *m_readouts : std::vector<std::string>{}; }
+    std::vector<std::string> Readouts() const {
+        return m_readouts ? *m_readouts : std::vector<std::string>{};
+    }
 
     // Where the damage numbers and texts now shown stand, with their text.
     static std::vector<std::pair<std::string, Vector3>> Numbers() {
@@ -184,7 +189,8 @@ protected:
         if (!fonts) return out;
         for (VxDamageFont* font : fonts->GetComponentsInChildren<VxDamageFont>(true))
             if (font->IsUsed)
-                out.emplace_back(font->m_labText ? font->m_labText->text : std::string(), font->transform().position());
+                out.emplace_back(font->m_labText ? font->m_labText->text : std::string(),
+                                 font->transform().position());
         return out;
     }
 

@@ -31,15 +31,21 @@ protected:
 
     void SetUp() override {
         MonsterFixture::SetUp();
-        MonsterRow(kChest, "", "CHEST", VxMonsterRarity::NORMAL, "monster_mon_chest", "mon_chest", "MS_CHEST_BITE");
-        MonsterRow(kChicken, "", "CHICKEN", VxMonsterRarity::NORMAL, "monster_mon_chicken", "mon_chicken", "");
-        MonsterRow(kLair, "VxDragonLairMonsterActor", "", VxMonsterRarity::BOSS, "monster_boss_dragon", "boss_dragon", "");
-        MonsterRow(kTower, "VxTowerMonsterActor", "", VxMonsterRarity::ELITE, "monster_mon_tower", "mon_tower", "");
+        MonsterRow(kChest, "", "CHEST", VxMonsterRarity::NORMAL, "monster_mon_chest", "mon_chest",
+                   "MS_CHEST_BITE");
+        MonsterRow(kChicken, "", "CHICKEN", VxMonsterRarity::NORMAL, "monster_mon_chicken", "mon_chicken",
+                   "");
+        MonsterRow(kLair, "VxDragonLairMonsterActor", "", VxMonsterRarity::BOSS, "monster_boss_dragon",
+                   "boss_dragon", "");
+        MonsterRow(kTower, "VxTowerMonsterActor", "", VxMonsterRarity::ELITE, "monster_mon_tower",
+                   "mon_tower", "");
         MonsterRow(kWorldBoss, "", "", VxMonsterRarity::BOSS, "monster_boss_abyss", "boss_abyss", "");
         MonsterRow(kFlash, "", "", VxMonsterRarity::NORMAL, "monster_mon_slime", "mon_slime", "");
     }
     // The monster's stat block as a monster block, whose level the attacks raise.
-    static VxMonsterStats& BlockOf(VxMonsterActor* monster) { return static_cast<VxMonsterStats&>(*monster->Stats()); }
+    static VxMonsterStats& BlockOf(VxMonsterActor* monster) {
+        return static_cast<VxMonsterStats&>(*monster->Stats());
+    }
     // Plays ATTACK once (ENTER, the updates until the action has run out, EXIT into STAND); the
     // action it played.
     std::string RunAttack(VxMonsterActor* monster) {
@@ -158,8 +164,8 @@ TEST_F(SpecialMonstersTest, TheDragonLairMonsterCountsBlowsWithoutLosingHpAndCyc
     lair->Stats()->SetElementResist(VxElementType::WATER, 10);
 
     VxAttackInfo r = Blow(301, VxElementType::FIRE);  // 150.5 cut to 150
-    r.m_elementDamage[VxElementType::WATER] = 55;      // 49.5 cut to 49
-    r.m_isMiss = true;                                 // not looked at
+    r.m_elementDamage[VxElementType::WATER] = 55;     // 49.5 cut to 49
+    r.m_isMiss = true;                                // not looked at
     lair->AddDamage(r);
     r = Blow(0.5, VxElementType::FIRE);  // 0 after the cut: still 1
     lair->AddDamage(r);
@@ -217,7 +223,7 @@ TEST_F(SpecialMonstersTest, TheWorldBossLogsBlowsUnderTheirKeysAndNeverLosesHp) 
     VxAttackInfo r = Blow(100);
     r.m_criticalCount = 2;
     r.m_criticalDamage = {150, 200, 0};
-    r.m_isMiss = true;  // not looked at
+    r.m_isMiss = true;   // not looked at
     boss->AddDamage(r);  // 300 under key 2 (two multipliers)
     r = Blow(40);
     r.m_isSkill = true;

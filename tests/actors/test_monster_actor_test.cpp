@@ -18,8 +18,8 @@ protected:
     static constexpr int kTestMonster = 950;
     void SetUp() override {
         MonsterFixture::SetUp();
-        MonsterRow(kTestMonster, "VxTestMonsterActor", "", VxMonsterRarity::NORMAL, "monster_mon_orc", "mon_orc",
-                   "T_HIT");
+        MonsterRow(kTestMonster, "VxTestMonsterActor", "", VxMonsterRarity::NORMAL, "monster_mon_orc",
+                   "mon_orc", "T_HIT");
     }
     // A test monster at the origin attacking the hunter at distance, in ATTACK with the repeat set.
     VxTestMonsterActor* Attacking(VxHunterActor* hunter) {

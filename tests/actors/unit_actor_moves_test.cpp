@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "action_fixture.h"
-#include "core/base/resource_manager.h"
 #include "combat/buff_container.h"
 #include "combat/buff_states.h"
+#include "core/base/resource_manager.h"
 #include "data/kinds/buff_effect_type.h"
 #include "engine/present/animator.h"
 #include "engine/present/renderer.h"

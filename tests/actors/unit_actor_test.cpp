@@ -9,8 +9,8 @@
 
 #include "../combat/hit_fixture.h"
 #include "actors/skill_slot.h"
-#include "core/util/util.h"
 #include "combat/buff_container.h"
+#include "core/util/util.h"
 #include "data/tables/skill_data.h"
 
 namespace {
@@ -83,7 +83,8 @@ TEST_F(UnitActorTest, TheExitHandlerSeesTheNewStateAndARequestInEnterWaitsForThe
     EXPECT_EQ(unit->m_nextState, S::STAND);
     unit->log.clear();
     Frame(unit, 0.1f);
-    EXPECT_EQ(unit->log, (std::vector<std::string>{"READY_EXIT@STAND", "STAND_ENTER@STAND", "STAND_UPDATE@STAND"}));
+    EXPECT_EQ(unit->log,
+              (std::vector<std::string>{"READY_EXIT@STAND", "STAND_ENTER@STAND", "STAND_UPDATE@STAND"}));
 }
 
 TEST_F(UnitActorTest, AnImmediateChangeToTheCurrentStateLeavesAndEntersItAgain) {
@@ -240,7 +241,7 @@ TEST_F(UnitActorTest, SkillSlotCoolTimes) {
 
     slot.Set(-1, &one, nullptr);
     slot.DelayRetry();
-    EXPECT_EQ(slot.GetCoolTimeRate(), 2);  // 2 s over a full cool time of 1
+    EXPECT_EQ(slot.GetCoolTimeRate(), 2);   // 2 s over a full cool time of 1
     EXPECT_EQ(slot.GetDamagePercent(), 0);  // no item
     EXPECT_EQ(slot.GetBridgeDamagePercent(), 0);
 }
@@ -318,7 +319,7 @@ TEST_F(UnitActorTest, TheRangeTestIsFlatAndAddsTheTargetsSize) {
     CountingUnit* target = Unit(2, {0, 40, 3});
     target->Stats()->m_size = 0.5f;
     unit->SetTargetUnit(target);
-    EXPECT_FALSE(unit->IsInAttackRange(0));  // 3 > 2 + 0.5
+    EXPECT_FALSE(unit->IsInAttackRange(0));    // 3 > 2 + 0.5
     EXPECT_TRUE(unit->IsInAttackRange(0.5f));  // exactly 3: height ignored
     target->m_currentState = S::RAGE;
     EXPECT_FALSE(unit->IsInAttackRange(0.5f));  // not a valid target
@@ -339,7 +340,8 @@ TEST_F(UnitActorTest, SetUseFalseHidesTheWholeTree) {
 TEST_F(UnitActorTest, CrowdControlEndsWhenNoHardStateIsLeft) {
     CountingUnit* unit = Unit(1);
     ASSERT_TRUE(unit->Init());
-    ASSERT_TRUE(unit->AgentBuff()->ApplyState(VxBuffEffectType::STUN, unit, 0.25f, nullptr, Vector3{}, 0, 1, 0));
+    ASSERT_TRUE(
+        unit->AgentBuff()->ApplyState(VxBuffEffectType::STUN, unit, 0.25f, nullptr, Vector3{}, 0, 1, 0));
     unit->SetStateImmediate(S::CROWD_CTROL);
     unit->m_nextState = S::CROWD_CTROL;
     Frame(unit, 0.1f);
@@ -364,7 +366,8 @@ TEST_F(UnitActorTest, ReviveReturnsHomeWithFullHpAndStandsWhenTheActionEnds) {
     EXPECT_NE(unit->m_nextState, S::STAND) << "the revive action is still playing";
     for (int i = 0; i < 200 && unit->m_nextState != S::STAND && unit->m_currentState != S::STAND; ++i)
         Frame(unit, 0.1f);
-    EXPECT_TRUE(unit->m_nextState == S::STAND || unit->m_currentState == S::STAND) << "it stands once the action ends";
+    EXPECT_TRUE(unit->m_nextState == S::STAND || unit->m_currentState == S::STAND)
+        << "it stands once the action ends";
 }
 
 TEST_F(UnitActorTest, DisappearRemovesTheUnitAfterThreeSecondsAndTwoFrames) {

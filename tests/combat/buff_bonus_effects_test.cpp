@@ -43,7 +43,13 @@ TEST_F(DeathsDoorTest, EveryFullFivePercentLostAddsOneStep) {
     const struct {
         double hp;
         double bonus;
-    } cases[] = {{730, 10}, {1000, 0}, {951, 0}, {950, 2}, {500, 20}, {1, 38}, {0, 40},
+    } cases[] = {{730, 10},
+                 {1000, 0},
+                 {951, 0},
+                 {950, 2},
+                 {500, 20},
+                 {1, 38},
+                 {0, 40},
                  // In single precision 60 % reads as a little more than 60: 39.99... % lost, 7 steps.
                  {600, 14}};
     for (const auto& c : cases) {
@@ -98,7 +104,8 @@ TEST_F(DeathsDoorTest, EachMemberChangesItsStat) {
     owner->AgentBuff()->ClearEffects();
     Give<VxDeathsDoorEffect>(owner, Kind::DEATH_S_DOOR_CC_IGONRE_UP, V{3});
     HpThenHit(100);
-    for (int k = 0; k < static_cast<int>(S::MAX); ++k) EXPECT_TRUE(Mods(owner, static_cast<S>(k)).empty()) << k;
+    for (int k = 0; k < static_cast<int>(S::MAX); ++k)
+        EXPECT_TRUE(Mods(owner, static_cast<S>(k)).empty()) << k;
 }
 
 class DamageBonusTest : public BuffFamilyFixture {
@@ -138,11 +145,11 @@ TEST_F(DamageBonusTest, ExtraDamageAgainstAUnitHoldingTheState) {
         Kind member;
         Kind state;
     } members[] = {
-        {Kind::EXHAUST_TARGET_DMG_UP, Kind::EXHAUST},   {Kind::IGNITE_TARGET_DMG_UP, Kind::IGNITE},
-        {Kind::POISON_TARGET_DMG_UP, Kind::POISON},     {Kind::SILENCE_TARGET_DMG_UP, Kind::SILENCE},
-        {Kind::BLINDS_TARGET_DMG_UP, Kind::BLINDS},     {Kind::FREEZE_TARGET_DMG_UP, Kind::FREEZE},
-        {Kind::TERROR_TARGET_DMG_UP, Kind::TERROR},     {Kind::AIRBORNE_TARGET_DMG_UP, Kind::AIRBORNE},
-        {Kind::BINDS_TARGET_DMG_UP, Kind::BINDS},       {Kind::TURNS_TARGET_DMG_UP, Kind::TURNS},
+        {Kind::EXHAUST_TARGET_DMG_UP, Kind::EXHAUST}, {Kind::IGNITE_TARGET_DMG_UP, Kind::IGNITE},
+        {Kind::POISON_TARGET_DMG_UP, Kind::POISON},   {Kind::SILENCE_TARGET_DMG_UP, Kind::SILENCE},
+        {Kind::BLINDS_TARGET_DMG_UP, Kind::BLINDS},   {Kind::FREEZE_TARGET_DMG_UP, Kind::FREEZE},
+        {Kind::TERROR_TARGET_DMG_UP, Kind::TERROR},   {Kind::AIRBORNE_TARGET_DMG_UP, Kind::AIRBORNE},
+        {Kind::BINDS_TARGET_DMG_UP, Kind::BINDS},     {Kind::TURNS_TARGET_DMG_UP, Kind::TURNS},
     };
     for (const auto& m : members) {
         SCOPED_TRACE(ToString(m.member));
@@ -163,12 +170,15 @@ TEST_F(DamageBonusTest, MonsterRaceAndRank) {
         Kind kind;
         R race;  // the race that matches
     } races[] = {
-        {Kind::HUNTER_DMG_UP_HIT_MONSTER_GOBLIN, R::GOBLIN}, {Kind::HUNTER_DMG_UP_HIT_MONSTER_OAK, R::OAK},
-        {Kind::HUNTER_DMG_UP_HIT_MONSTER_UNDEAD, R::UNDEAD}, {Kind::HUNTER_DMG_UP_HIT_MONSTER_GOLEM, R::GOLEM},
-        {Kind::HUNTER_DMG_UP_HIT_MONSTER_DRAGON, R::DRAGON}, {Kind::HUNTER_DMG_UP_HIT_MONSTER_ANGEL, R::ANGEL},
+        {Kind::HUNTER_DMG_UP_HIT_MONSTER_GOBLIN, R::GOBLIN},
+        {Kind::HUNTER_DMG_UP_HIT_MONSTER_OAK, R::OAK},
+        {Kind::HUNTER_DMG_UP_HIT_MONSTER_UNDEAD, R::UNDEAD},
+        {Kind::HUNTER_DMG_UP_HIT_MONSTER_GOLEM, R::GOLEM},
+        {Kind::HUNTER_DMG_UP_HIT_MONSTER_DRAGON, R::DRAGON},
+        {Kind::HUNTER_DMG_UP_HIT_MONSTER_ANGEL, R::ANGEL},
         {Kind::HUNTER_DMG_UP_HIT_MONSTER_DEMON, R::DEMON},
     };
-    const R all[] = {R::MIMIC, R::GOBLIN, R::GUARDIAN, R::OAK,    R::UNDEAD,
+    const R all[] = {R::MIMIC, R::GOBLIN, R::GUARDIAN, R::OAK,   R::UNDEAD,
                      R::DEMON, R::GOLEM,  R::DRAGON,   R::ANGEL, R::BEAST};
     for (const auto& r : races) {
         SCOPED_TRACE(ToString(r.kind));
@@ -176,7 +186,8 @@ TEST_F(DamageBonusTest, MonsterRaceAndRank) {
         Give<VxMonsterRaceDmgEffect>(owner, r.kind, V{10});
         for (R race : all) {
             VxAttackInfo hit = Strike(Monster(race, VxMonsterRarity::NORMAL));
-            EXPECT_DOUBLE_EQ(Extra(hit, VxElementType::PHYSICAL), race == r.race ? 100.0 : 0.0) << ToString(race);
+            EXPECT_DOUBLE_EQ(Extra(hit, VxElementType::PHYSICAL), race == r.race ? 100.0 : 0.0)
+                << ToString(race);
             EXPECT_EQ(hit.m_damage, 1000.0);
         }
     }
@@ -229,7 +240,8 @@ TEST_F(TeamStatTest, GuardianStatUpAllGivesEachOfATeamOfThreeItsModifiersAtEvery
         for (VxUnitActor* u : team) {
             for (S kind : {S::DAMAGE, S::MAX_HP, S::HP_RECOVERY}) {
                 const auto mods = Mods(u, kind);
-                ASSERT_EQ(mods.size(), static_cast<std::size_t>(stage)) << ToString(kind) << " stage " << stage;
+                ASSERT_EQ(mods.size(), static_cast<std::size_t>(stage))
+                    << ToString(kind) << " stage " << stage;
                 EXPECT_DOUBLE_EQ(mods.back().m_value, 10.0);
                 EXPECT_TRUE(mods.back().m_isPermanent);
             }
@@ -284,7 +296,8 @@ TEST_F(TeamStatTest, IgnoreAnomaliesLastsTheEffectsTime) {
 }
 
 TEST_F(TeamStatTest, RetentionRefreshesTheHitUnitsCriticalModifiersOnRollsFromTheThreshold) {
-    Give<VxCriticalRetentionEffect>(owner, Kind::RETENTION_TIME_STAT_UP_CRITICAL_RATE_CRITICAL_DMG, V{30, 5, 20});
+    Give<VxCriticalRetentionEffect>(owner, Kind::RETENTION_TIME_STAT_UP_CRITICAL_RATE_CRITICAL_DMG,
+                                    V{30, 5, 20});
     VxAttackInfo hit = Hit(owner, 100);
     Rolls({29});
     owner->AgentBuff()->OnAttack(enemy, hit);

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "buff_fixture.h"
-#include "core/base/resource_manager.h"
 #include "combat/buff_add_time_effects.h"
 #include "combat/buff_bullet_effects.h"
 #include "combat/buff_container.h"
@@ -23,6 +22,7 @@
 #include "combat/buff_state_on_damaged_effects.h"
 #include "combat/buff_state_on_hit_effects.h"
 #include "combat/buff_trap_effects.h"
+#include "core/base/resource_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/resources.h"
 #include "engine/template.h"
@@ -233,10 +233,10 @@ TEST(BuffFactoryFamiliesTest, TheNamedClassesServeTheirKinds) {
 }
 
 TEST(BuffFactoryFamiliesTest, TheStatesHaveTheirOwnClassesOnceBuilt) {
-    const char* names[] = {"VxExhaustState", "VxIgniteState",   "VxPoisonState",  "VxSilenceState",
-                           "VxCurseState",   "VxBlindsState",   "VxDamagedState", "VxStunState",
+    const char* names[] = {"VxExhaustState", "VxIgniteState",   "VxPoisonState",    "VxSilenceState",
+                           "VxCurseState",   "VxBlindsState",   "VxDamagedState",   "VxStunState",
                            "VxFreezeState",  "VxAirborneState", "VxKnockbackState", "VxAirpushState",
-                           "VxTerrorState",  "VxBindsState",    "VxTurnsState",   "VxDraggingState",
+                           "VxTerrorState",  "VxBindsState",    "VxTurnsState",     "VxDraggingState",
                            "VxRageState"};
     for (int i = 0; i < 17; ++i) {
         const auto kind = static_cast<VxBuffEffectType>(258 + i);
@@ -245,7 +245,8 @@ TEST(BuffFactoryFamiliesTest, TheStatesHaveTheirOwnClassesOnceBuilt) {
         if (kStateClassesBuilt)
             EXPECT_EQ(Demangled(*e), names[i]) << ToString(kind);
         else
-            EXPECT_TRUE(Demangled(*e).starts_with("VxPlainBuffEffect<")) << ToString(kind) << ": " << names[i];
+            EXPECT_TRUE(Demangled(*e).starts_with("VxPlainBuffEffect<"))
+                << ToString(kind) << ": " << names[i];
     }
 }
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "buff_family_fixture.h"
-#include "core/util/util.h"
 #include "combat/buff_state_by_chance_effects.h"
 #include "combat/buff_state_on_damaged_effects.h"
 #include "combat/buff_state_on_hit_effects.h"
+#include "core/util/util.h"
 #include "presentation/sound_manager.h"
 #include "presentation/visual_fx_manager.h"
 
@@ -78,7 +78,8 @@ TEST_F(StateOnDamagedTest, ChargesTenSecondsAfterTheStageStartsAndReleasesOnTheN
     EXPECT_FALSE(e->m_isReady);
     EXPECT_EQ(e->m_rechargeTime, 10.0f);
     EXPECT_EQ(VxSoundManager::Instance()->PoolSize("sfx_explosion_frost_1"), 1u);
-    EXPECT_EQ(VxVisualFxManager::Instance()->TrackedCount(), 3u) << "the charge, the nova and the stunned unit's stars";
+    EXPECT_EQ(VxVisualFxManager::Instance()->TrackedCount(), 3u)
+        << "the charge, the nova and the stunned unit's stars";
 
     // A second hit in the same frame finds the recharge at 10.
     near->AgentBuff()->ClearStates();
@@ -228,8 +229,11 @@ TEST_F(StateOnHitTest, EveryNthCountedHitFiresWhateverTheTarget) {
     const struct {
         double n;
         std::vector<int> firing;  // counted hits (1-based) that stun
-    } cases[] = {{3, {3, 6, 9}}, {1, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {0, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-                 {-1, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {3.9, {3, 6, 9}}};
+    } cases[] = {{3, {3, 6, 9}},
+                 {1, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                 {0, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                 {-1, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                 {3.9, {3, 6, 9}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
         owner->AgentBuff()->ClearEffects();
@@ -268,13 +272,61 @@ TEST_F(StateOnHitTest, ARefusedStateResetsTheCountAndAddsNoDamage) {
 
 TEST_F(StateOnHitTest, MembersHandOutTheirStateValuesPositionDamageAndElement) {
     const HandoutCase cases[] = {
-        {Kind::EXHAUST_CHANGE_STATE_HIT, {1, 10, 2}, Kind::EXHAUST, 2, {30}, false, 0, VxElementType::PHYSICAL, 100},
-        {Kind::IGNITE_CHANGE_STATE_HIT, {1, 20, 3}, Kind::IGNITE, 3, {20}, false, 1000, VxElementType::FIRE, 0},
-        {Kind::POISON_CHANGE_STATE_HIT, {1, 20, 3}, Kind::POISON, 3, {20}, false, 1000, VxElementType::DARK, 0},
-        {Kind::SILENCE_CHANGE_STATE_HIT, {1, 10, 2}, Kind::SILENCE, 2, {}, false, 0, VxElementType::DARK, 100},
+        {Kind::EXHAUST_CHANGE_STATE_HIT,
+         {1, 10, 2},
+         Kind::EXHAUST,
+         2,
+         {30},
+         false,
+         0,
+         VxElementType::PHYSICAL,
+         100},
+        {Kind::IGNITE_CHANGE_STATE_HIT,
+         {1, 20, 3},
+         Kind::IGNITE,
+         3,
+         {20},
+         false,
+         1000,
+         VxElementType::FIRE,
+         0},
+        {Kind::POISON_CHANGE_STATE_HIT,
+         {1, 20, 3},
+         Kind::POISON,
+         3,
+         {20},
+         false,
+         1000,
+         VxElementType::DARK,
+         0},
+        {Kind::SILENCE_CHANGE_STATE_HIT,
+         {1, 10, 2},
+         Kind::SILENCE,
+         2,
+         {},
+         false,
+         0,
+         VxElementType::DARK,
+         100},
         {Kind::TURNS_CHANGE_STATE_HIT, {1, 10, 2}, Kind::TURNS, 2, {}, false, 0, VxElementType::DARK, 100},
-        {Kind::KNOCKBACK_CHANGE_STATE_HIT, {1, 10, 2}, Kind::KNOCKBACK, 0.2f, {30}, true, 0, VxElementType::PHYSICAL, 0},
-        {Kind::AIRPUSH_CHANGE_STATE_HIT, {1, 10, 2}, Kind::AIRPUSH, 1.5f, {10}, true, 0, VxElementType::PHYSICAL, 0},
+        {Kind::KNOCKBACK_CHANGE_STATE_HIT,
+         {1, 10, 2},
+         Kind::KNOCKBACK,
+         0.2f,
+         {30},
+         true,
+         0,
+         VxElementType::PHYSICAL,
+         0},
+        {Kind::AIRPUSH_CHANGE_STATE_HIT,
+         {1, 10, 2},
+         Kind::AIRPUSH,
+         1.5f,
+         {10},
+         true,
+         0,
+         VxElementType::PHYSICAL,
+         0},
     };
     for (const auto& c : cases) ExpectHandout<VxStateOnHitEffect>(c, 7, 7);
 }
@@ -286,8 +338,8 @@ TEST_F(StateByChanceTest, TriesTheStateWhenTheRollIsAtMostTheChance) {
         double chance;
         int roll;
         bool applied;
-    } cases[] = {{20, 20, true}, {20, 21, false}, {20, 0, true}, {0, 0, true}, {0, 1, false}, {99, 99, true},
-                 {99.5, 99, true}, {19.5, 20, false}};
+    } cases[] = {{20, 20, true}, {20, 21, false}, {20, 0, true},    {0, 0, true},
+                 {0, 1, false},  {99, 99, true},  {99.5, 99, true}, {19.5, 20, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "chance " << c.chance << " roll " << c.roll);
         owner->AgentBuff()->ClearEffects();
@@ -334,13 +386,69 @@ TEST_F(StateByChanceTest, ATriggeredKnockbackKeepsTheHitsDamage) {
 
 TEST_F(StateByChanceTest, MembersHandOutTheirStateValuesPositionDamageAndElement) {
     const HandoutCase cases[] = {
-        {Kind::EXHAUST_CHANGE_STATE_RATE, {100, 25, 2}, Kind::EXHAUST, 2, {30}, false, 0, VxElementType::PHYSICAL, 250},
-        {Kind::IGNITE_CHANGE_STATE_RATE, {100, 25, 2}, Kind::IGNITE, 2, {25}, false, 1000, VxElementType::FIRE, 0},
-        {Kind::POISON_CHANGE_STATE_RATE, {100, 25, 2}, Kind::POISON, 2, {25}, false, 1000, VxElementType::DARK, 0},
-        {Kind::FREEZE_CHANGE_STATE_RATE, {100, 25, 2}, Kind::FREEZE, 2, {}, false, 0, VxElementType::WATER, 250},
-        {Kind::TERROR_CHANGE_STATE_RATE, {100, 25, 2}, Kind::TERROR, 2, {}, false, 0, VxElementType::DARK, 250},
-        {Kind::AIRBORNE_CHANGE_STATE_RATE, {100, 25, 2}, Kind::AIRBORNE, 2, {}, false, 0, VxElementType::PHYSICAL, 250},
-        {Kind::AIRPUSH_CHANGE_STATE_RATE, {100, 25, 2}, Kind::AIRPUSH, 1.5f, {10}, true, 0, VxElementType::PHYSICAL, 0},
+        {Kind::EXHAUST_CHANGE_STATE_RATE,
+         {100, 25, 2},
+         Kind::EXHAUST,
+         2,
+         {30},
+         false,
+         0,
+         VxElementType::PHYSICAL,
+         250},
+        {Kind::IGNITE_CHANGE_STATE_RATE,
+         {100, 25, 2},
+         Kind::IGNITE,
+         2,
+         {25},
+         false,
+         1000,
+         VxElementType::FIRE,
+         0},
+        {Kind::POISON_CHANGE_STATE_RATE,
+         {100, 25, 2},
+         Kind::POISON,
+         2,
+         {25},
+         false,
+         1000,
+         VxElementType::DARK,
+         0},
+        {Kind::FREEZE_CHANGE_STATE_RATE,
+         {100, 25, 2},
+         Kind::FREEZE,
+         2,
+         {},
+         false,
+         0,
+         VxElementType::WATER,
+         250},
+        {Kind::TERROR_CHANGE_STATE_RATE,
+         {100, 25, 2},
+         Kind::TERROR,
+         2,
+         {},
+         false,
+         0,
+         VxElementType::DARK,
+         250},
+        {Kind::AIRBORNE_CHANGE_STATE_RATE,
+         {100, 25, 2},
+         Kind::AIRBORNE,
+         2,
+         {},
+         false,
+         0,
+         VxElementType::PHYSICAL,
+         250},
+        {Kind::AIRPUSH_CHANGE_STATE_RATE,
+         {100, 25, 2},
+         Kind::AIRPUSH,
+         1.5f,
+         {10},
+         true,
+         0,
+         VxElementType::PHYSICAL,
+         0},
         {Kind::BINDS_CHANGE_STATE_RATE, {100, 25, 2}, Kind::BINDS, 2, {}, true, 0, VxElementType::DARK, 250},
         {Kind::TURNS_CHANGE_STATE_RATE, {100, 25, 2}, Kind::TURNS, 2, {}, true, 0, VxElementType::DARK, 250},
     };

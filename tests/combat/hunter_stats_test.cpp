@@ -7,7 +7,6 @@
 #include <limits>
 #include <memory>
 
-#include "data/tables/skill_data.h"
 #include "actors/skill_slot.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/awakening_tables.h"
@@ -17,6 +16,7 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/option_tables.h"
 #include "data/tables/passive_tables.h"
+#include "data/tables/skill_data.h"
 #include "engine/test/fixture.h"
 #include "model/character_info.h"
 #include "model/item_info.h"

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "data/tables/skill_data.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/monster_tables.h"
+#include "data/tables/skill_data.h"
 #include "data/tables/stage_tables.h"
 #include "engine/test/fixture.h"
 

@@ -6,8 +6,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "data/tables/skill_data.h"
 #include "actors/skill_slot.h"
+#include "data/tables/skill_data.h"
 #include "engine/test/fixture.h"
 
 namespace {

@@ -52,8 +52,8 @@ TEST_F(BulletSystemTest, EachElementLeavesExactlyItsOwnBulletBuff) {
         std::vector<int> carried;
     };
     const Case cases[] = {
-        {VxElementType::FIRE, {1, 0, 0, 0, 0, 0}},  {VxElementType::WATER, {0, 1, 0, 0, 0, 0}},
-        {VxElementType::HOLY, {0, 0, 0, 0, 0, 1}},  {VxElementType::DARK, {0, 0, 0, 0, 1, 0}},
+        {VxElementType::FIRE, {1, 0, 0, 0, 0, 0}},    {VxElementType::WATER, {0, 1, 0, 0, 0, 0}},
+        {VxElementType::HOLY, {0, 0, 0, 0, 0, 1}},    {VxElementType::DARK, {0, 0, 0, 0, 1, 0}},
         {VxElementType::THUNDER, {0, 0, 0, 0, 0, 0}}, {VxElementType::PHYSICAL, {0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {

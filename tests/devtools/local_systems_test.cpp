@@ -2,10 +2,10 @@
 #if VX_DEVELOPMENT_TOOLS
 #include <gtest/gtest.h>
 
-#include "test_id_fixture.h"
 #include "devtools/drop_item_log_system.h"
 #include "devtools/local_system.h"
 #include "devtools/test_manager.h"
+#include "test_id_fixture.h"
 
 namespace {
 

@@ -2,22 +2,22 @@
 // of their classes, so each name below is free to define. A header that leaked a class into the
 // release build fails to compile here.
 #define VX_DEVELOPMENT 0
+#include "actors/test_monster_actor.h"
 #include "app/offline/offline_play.h"
 #include "app/offline/virtual_net_system.h"
+#include "app/scenes/test_scene.h"
+#include "app/scenes/tool_action_scene.h"
 #include "devtools/bullet_system.h"
 #include "devtools/diary_system.h"
 #include "devtools/drop_item_log_system.h"
 #include "devtools/local_system.h"
 #include "devtools/test_manager.h"
-#include "actors/test_monster_actor.h"
-#include "app/scenes/test_scene.h"
-#include "app/scenes/tool_action_scene.h"
+#include "ui/devtools/crash_report_tester.h"
 #include "ui/devtools/test_airborne.h"
-#include "ui/devtools/test_app_001.h"
-#include "ui/devtools/test_scroll_view.h"
 #include "ui/devtools/test_alpha.h"
 #include "ui/devtools/test_animation.h"
 #include "ui/devtools/test_animator_error.h"
+#include "ui/devtools/test_app_001.h"
 #include "ui/devtools/test_app_002.h"
 #include "ui/devtools/test_bake_mesh.h"
 #include "ui/devtools/test_button.h"
@@ -25,9 +25,9 @@
 #include "ui/devtools/test_lightning.h"
 #include "ui/devtools/test_missile.h"
 #include "ui/devtools/test_screen_blur.h"
+#include "ui/devtools/test_scroll_view.h"
 #include "ui/devtools/test_shader.h"
 #include "ui/devtools/test_text_list.h"
-#include "ui/devtools/crash_report_tester.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,6 @@ class VxTestScreenBlur {};
 class VxTestShader {};
 class VxTestTextList {};
 class VxCrashReportTester {};
-
 
 TEST(ReleaseBuildTest, DevelopmentToolsAreCompiledOut) {
     static_assert(!kVxDevelopmentBuild);

@@ -2,9 +2,9 @@
 #if VX_DEVELOPMENT_TOOLS
 #include <gtest/gtest.h>
 
-#include "test_id_fixture.h"
 #include "guide/order_popup_system.h"
 #include "model/option_effect.h"
+#include "test_id_fixture.h"
 
 namespace {
 
@@ -75,7 +75,8 @@ TEST_F(TestManagerTest, NameFormFindsTheRowAndAnUnknownNameFailsAfterUsingOneId)
 TEST_F(TestManagerTest, FamilyGrantsAddOneNewItemPerMatchingRowOnEveryCall) {
     const VxOrderPopupLinks saved = VxOrderPopupSystem::Links();
     std::vector<std::string> messages;
-    VxOrderPopupSystem::Links().addSimpleMessage = [&](const std::string&, const std::string& text, bool board) {
+    VxOrderPopupSystem::Links().addSimpleMessage = [&](const std::string&, const std::string& text,
+                                                       bool board) {
         messages.push_back(text + (board ? " (board)" : ""));
     };
     VxCharacterInfo& ch = SelectNewCharacter();
@@ -94,8 +95,9 @@ TEST_F(TestManagerTest, FamilyGrantsAddOneNewItemPerMatchingRowOnEveryCall) {
     Manager().CreateTestSkillAllItem();
     ASSERT_EQ(ch.Items().size(), 5u);
     EXPECT_EQ(ch.Items()[4]->m_code, 2);
-    EXPECT_EQ(messages, (std::vector<std::string>{"스킬북 아이템 생성 완료 (board)", "스킬북 아이템 생성 완료 (board)",
-                                                  "스킬 아이템 생성 완료 (board)"}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"스킬북 아이템 생성 완료 (board)", "스킬북 아이템 생성 완료 (board)",
+                                        "스킬 아이템 생성 완료 (board)"}));
     VxOrderPopupSystem::Links() = saved;
 }
 
@@ -127,7 +129,9 @@ TEST_F(TestManagerFileTest, TwoOptionElementsGiveExactlyTwoEffectsWithThreeValue
         <note idx="502" value1="1" value2="1" value3="1"/>
         <option idx="502" value1="4" value2="5" value3="6.25"/>
         <option idx="999" value1="4" value2="5" value3="6"/>
-      </weapon></test>)", "test/test_option", error)) << error;
+      </weapon></test>)",
+                                                "test/test_option", error))
+        << error;
     ASSERT_EQ(weapon->m_options.size(), 2u);
     const VxOptionEffect& first = *weapon->m_options[0];
     EXPECT_EQ(first.m_optionId, 501);
@@ -143,7 +147,8 @@ TEST_F(TestManagerFileTest, AMissingAttributeFailsAtThatElementAndKeepsTheEarlie
         <consumable idx="20" count="30"/>
         <consumable idx="20"/>
         <consumable idx="20" count="5"/>
-      </equip></test>)", "test/test_iventory_item", error));
+      </equip></test>)",
+                                             "test/test_iventory_item", error));
     EXPECT_NE(error.find("test/test_iventory_item: line 3"), std::string::npos) << error;
     EXPECT_NE(error.find("count"), std::string::npos) << error;
     const auto granted = m_ch->GetItemsByKind(VxItemKind::CONSUMABLE);
@@ -155,7 +160,8 @@ TEST_F(TestManagerFileTest, AMissingAttributeFailsAtThatElementAndKeepsTheEarlie
     EXPECT_FALSE(Manager().ReadTestWeaponOptions(R"(<test><weapon>
         <option idx="501" value1="1" value2="2" value3="3"/>
         <option idx="502" value1="1" value3="3"/>
-      </weapon></test>)", "test/test_option", error));
+      </weapon></test>)",
+                                                 "test/test_option", error));
     EXPECT_NE(error.find("value2"), std::string::npos) << error;
     EXPECT_EQ(weapon->m_options.size(), 1u);  // the options added before the refused element
 }
@@ -166,7 +172,9 @@ TEST_F(TestManagerFileTest, TheLastWeaponStaysEquippedAndOtherElementsAreSkipped
         <weapon idx="10" level="3" enchant="0"/>
         <helmet idx="20" level="1" enchant="0"/>
         <weapon idx="11" level="7" enchant="2"/>
-      </equip></test>)", "test/test_equip_item", error)) << error;
+      </equip></test>)",
+                                            "test/test_equip_item", error))
+        << error;
     const auto weapon = m_ch->GetEquippedItem(VxEquipSlot::WEAPON);
     ASSERT_NE(weapon, nullptr);
     EXPECT_EQ(weapon->m_code, 11);

@@ -79,10 +79,21 @@ protected:
         for (const std::string& line : input) script << line << "\n";
         script.close();
         const std::string log = (m_dir / "client.log").string();
-        const std::vector<std::string> args = {
-            VX_CLIENT_PATH, "--resources", VX_RESOURCES_DIR, "--data-dir", (m_dir / "data").string(),
-            "--server", "127.0.0.1:" + std::to_string(m_peers->Agent().Port()), "--input", (m_dir / "input.txt").string(),
-            "--fast", "--frames", std::to_string(frames), "--seed", "7", "--events"};
+        const std::vector<std::string> args = {VX_CLIENT_PATH,
+                                               "--resources",
+                                               VX_RESOURCES_DIR,
+                                               "--data-dir",
+                                               (m_dir / "data").string(),
+                                               "--server",
+                                               "127.0.0.1:" + std::to_string(m_peers->Agent().Port()),
+                                               "--input",
+                                               (m_dir / "input.txt").string(),
+                                               "--fast",
+                                               "--frames",
+                                               std::to_string(frames),
+                                               "--seed",
+                                               "7",
+                                               "--events"};
         std::vector<char*> argv;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -180,12 +191,13 @@ TEST_F(StagePlayTest, AGuestSignsInSelectsTheHeldHunterAndEntersItsStage) {
     EXPECT_TRUE(m_record->Problems().empty()) << Joined(m_record->Problems());
 
     // What a person watching reads, in this order.
-    const std::vector<std::string> expected = {"scene TITLE",  "hunter Runner level 1", "scene SELECT",
+    const std::vector<std::string> expected = {"scene TITLE",   "hunter Runner level 1", "scene SELECT",
                                                "scene STANDBY", "scene MASTER",          "stage 5 entered"};
     int at = 0;
     for (const std::string& line : expected) {
         const int found = Find(run.events, line, at);
-        ASSERT_GE(found, 0) << "no event line '" << line << "' after line " << at << ":\n" << Joined(run.events);
+        ASSERT_GE(found, 0) << "no event line '" << line << "' after line " << at << ":\n"
+                            << Joined(run.events);
         at = found + 1;
     }
 }
@@ -201,8 +213,9 @@ TEST_F(StagePlayTest, ThreeClearsABossAndAFailureFromLogInOn) {
     dungeon.deadlyEnters = {5};
     dungeon.expPerLevel = 120;  // three leaves of 40 exp
     ASSERT_NO_FATAL_FAILURE(StartPeers(dungeon));
-    const ClientRun run = RunClient(12000, {"frame 2-12000: click btn_start", "frame 3400: click btn_boss_call",
-                                            "frame 3550: click btn_boss_call", "frame 3700: click btn_boss_call"});
+    const ClientRun run =
+        RunClient(12000, {"frame 2-12000: click btn_start", "frame 3400: click btn_boss_call",
+                          "frame 3550: click btn_boss_call", "frame 3700: click btn_boss_call"});
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(m_record->Problems().empty()) << Joined(m_record->Problems());
 
@@ -236,7 +249,8 @@ TEST_F(StagePlayTest, ThreeClearsABossAndAFailureFromLogInOn) {
                 ++defeats;
                 EXPECT_EQ(next.entered, std::max<std::uint64_t>(1, r.left - 1)) << "one stage below";
                 break;
-            default: ADD_FAILURE() << "result " << r.result;
+            default:
+                ADD_FAILURE() << "result " << r.result;
         }
     }
     EXPECT_GE(clears, 3);
@@ -250,7 +264,8 @@ TEST_F(StagePlayTest, ThreeClearsABossAndAFailureFromLogInOn) {
     // the second run's rewards, whichever stage those were.
     int second = -1;
     for (int i = 0, seen = 0; i < static_cast<int>(run.events.size()) && second < 0; ++i)
-        if (run.events[static_cast<std::size_t>(i)].find(" rewards: ") != std::string::npos && ++seen == 2) second = i;
+        if (run.events[static_cast<std::size_t>(i)].find(" rewards: ") != std::string::npos && ++seen == 2)
+            second = i;
     ASSERT_GE(second, 0) << Joined(run.events);
     EXPECT_EQ(Find(run.events, "level 2"), Find(run.events, "level 2", second + 1)) << Joined(run.events);
     EXPECT_GE(Find(run.events, "level 2"), 0) << Joined(run.events);
@@ -261,7 +276,8 @@ TEST_F(StagePlayTest, ThreeClearsABossAndAFailureFromLogInOn) {
 // arrive: the same run twice, each against fresh peers, prints the same status lines (frames, objects
 // and scene each second) and the same event lines, however busy the machine is.
 TEST_F(StagePlayTest, TheSameInputAndAnswersTakeTheSameCourse) {
-    const std::vector<std::string> input = {"frame 2-4000: click btn_start", "frame 3400: click btn_boss_call"};
+    const std::vector<std::string> input = {"frame 2-4000: click btn_start",
+                                            "frame 3400: click btn_boss_call"};
     std::vector<std::string> courses;
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE("run " + std::to_string(i + 1));

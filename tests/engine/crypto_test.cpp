@@ -234,7 +234,8 @@ TEST(HmacObject, KeyedObjectIsReusableAndSharedAcrossThreads) {
     // The kept context restarts under the key after any message, the empty one included.
     const crypto::HmacMd5 md5(Text("Jefe"));
     for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(crypto::ToHex(md5.Compute("what do ya want for nothing?")), "750c783e6ab0b503eaa86e310a5db738");
+        EXPECT_EQ(crypto::ToHex(md5.Compute("what do ya want for nothing?")),
+                  "750c783e6ab0b503eaa86e310a5db738");
         EXPECT_EQ(md5.Compute(""), crypto::HmacMd5(Text("Jefe")).Compute(""));
     }
 
@@ -321,14 +322,15 @@ TEST(Base64, SpaceTabAndLineBreaksAreSkippedOnlyWhenAskedFor) {
         const auto decoded = crypto::Base64Decode(text, crypto::Base64Space::Skip);
         ASSERT_TRUE(decoded.has_value()) << '"' << text << '"';
         EXPECT_EQ(crypto::AsText(*decoded).substr(0, 4), "foob") << '"' << text << '"';
-        EXPECT_FALSE(crypto::Base64Decode(text, crypto::Base64Space::Refuse).has_value()) << '"' << text << '"';
+        EXPECT_FALSE(crypto::Base64Decode(text, crypto::Base64Space::Refuse).has_value())
+            << '"' << text << '"';
     }
 }
 
 TEST(Base64, MalformedInputGivesNone) {
     for (const crypto::Base64Space space : {crypto::Base64Space::Refuse, crypto::Base64Space::Skip}) {
-        for (const char* text : {"Zm9", "Zg", "Z", "Zg=", "Zm9v=", "Z===", "====", "Zg=a", "Zg==Zg==", "Zm9v!",
-                                 "Zm-v", "Zm_v", "Zm9v\v", "Zm9v\f", "Zm 9", " Zg="}) {
+        for (const char* text : {"Zm9", "Zg", "Z", "Zg=", "Zm9v=", "Z===", "====", "Zg=a",
+                                 "Zg==Zg==", "Zm9v!", "Zm-v", "Zm_v", "Zm9v\v", "Zm9v\f", "Zm 9", " Zg="}) {
             EXPECT_FALSE(crypto::Base64Decode(text, space).has_value()) << '"' << text << '"';
         }
         // An embedded NUL is a malformed character, not the end of the text.

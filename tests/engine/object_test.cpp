@@ -536,8 +536,8 @@ TEST_F(ObjectTest, FrameHooksReachTheClassesThatOverrideThemHoweverDeclared) {
     ASSERT_NE(byType, nullptr);
     auto* none = GameObject::Create("none")->AddComponent<NoHooks>();
     Step(2);
-    EXPECT_THAT(probe::Take(), ElementsAre("byType.Start", "inherits.Update", "late.LateUpdate", "inherits.Update",
-                                           "late.LateUpdate"));
+    EXPECT_THAT(probe::Take(), ElementsAre("byType.Start", "inherits.Update", "late.LateUpdate",
+                                           "inherits.Update", "late.LateUpdate"));
     EXPECT_TRUE(none->started());  // nothing to call, yet it starts like the others
 }
 
@@ -557,9 +557,8 @@ TEST_F(ObjectTest, EnablingAndDisablingDuringAPhaseFollowCreationOrder) {
         a->SetEnabled(true);
     };
     Step();
-    EXPECT_THAT(probe::Take(),
-                ElementsAre("b.Update", "b.OnDisable", "c.OnEnable", "a.OnEnable", "c.Update", "d.Update",
-                            "a.LateUpdate", "c.LateUpdate", "d.LateUpdate"));
+    EXPECT_THAT(probe::Take(), ElementsAre("b.Update", "b.OnDisable", "c.OnEnable", "a.OnEnable", "c.Update",
+                                           "d.Update", "a.LateUpdate", "c.LateUpdate", "d.LateUpdate"));
     b->onUpdate = nullptr;
     b->SetEnabled(true);
     probe::Take();
@@ -579,15 +578,15 @@ TEST_F(ObjectTest, DestroyingCreatingAndReactivatingDuringUpdateKeepTheWalkInOrd
     a->onUpdate = [&](Probe&) {
         if (std::exchange(once, true)) return;
         DestroyImmediate(&c->gameObject());  // freed from the list at once
-        Destroy(d->gameObject());           // marked: skipped from now on
-        Make("e");                          // starts next frame
-        b->gameObject().SetActive(false);   // leaves and joins again behind a
+        Destroy(d->gameObject());            // marked: skipped from now on
+        Make("e");                           // starts next frame
+        b->gameObject().SetActive(false);    // leaves and joins again behind a
         b->gameObject().SetActive(true);
     };
     Step();
-    EXPECT_THAT(probe::Take(),
-                ElementsAre("a.Update", "c.OnDisable", "c.OnDestroy", "e.Awake", "e.OnEnable", "b.OnDisable",
-                            "b.OnEnable", "b.Update", "a.LateUpdate", "b.LateUpdate", "d.OnDisable", "d.OnDestroy"));
+    EXPECT_THAT(probe::Take(), ElementsAre("a.Update", "c.OnDisable", "c.OnDestroy", "e.Awake", "e.OnEnable",
+                                           "b.OnDisable", "b.OnEnable", "b.Update", "a.LateUpdate",
+                                           "b.LateUpdate", "d.OnDisable", "d.OnDestroy"));
     Step();
     EXPECT_THAT(probe::Take(), ElementsAre("e.Start", "a.Update", "b.Update", "e.Update", "a.LateUpdate",
                                            "b.LateUpdate", "e.LateUpdate"));
@@ -606,8 +605,8 @@ TEST_F(ObjectTest, AHookThatThrowsMidListLeavesTheOthersCalledInOrder) {
     ExpectError("Update of probe::Probe on 'b': no update");
     ExpectError("LateUpdate of probe::Probe on 'b': no late update");
     Step();
-    EXPECT_THAT(probe::Take(), ElementsAre("a.Start", "b.Start", "c.Start", "a.Update", "b.Update", "c.Update",
-                                           "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"));
+    EXPECT_THAT(probe::Take(), ElementsAre("a.Start", "b.Start", "c.Start", "a.Update", "b.Update",
+                                           "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"));
     // The same next frame: a failing hook costs its behaviour nothing but that call.
     Step();
     EXPECT_THAT(probe::Take(), ElementsAre("a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
@@ -630,12 +629,12 @@ TEST_F(ObjectTest, AHookLoopSkipsBehavioursStoppedFarAheadOfIt) {
     };
     Step();
     EXPECT_THAT(probe::Take(),
-                ElementsAre("p0.Update", "p1.Update", "p2.Update", "p11.OnDisable", "p3.OnDisable", "late.Awake",
-                            "late.OnEnable", "p4.Update", "p5.Update", "p6.Update", "p7.Update", "p8.Update",
-                            "p9.Update", "p10.Update", "p13.Update", "p0.LateUpdate", "p1.LateUpdate",
-                            "p2.LateUpdate", "p4.LateUpdate", "p5.LateUpdate", "p6.LateUpdate", "p7.LateUpdate",
-                            "p8.LateUpdate", "p9.LateUpdate", "p10.LateUpdate", "p13.LateUpdate", "p12.OnDisable",
-                            "p12.OnDestroy"));
+                ElementsAre("p0.Update", "p1.Update", "p2.Update", "p11.OnDisable", "p3.OnDisable",
+                            "late.Awake", "late.OnEnable", "p4.Update", "p5.Update", "p6.Update", "p7.Update",
+                            "p8.Update", "p9.Update", "p10.Update", "p13.Update", "p0.LateUpdate",
+                            "p1.LateUpdate", "p2.LateUpdate", "p4.LateUpdate", "p5.LateUpdate",
+                            "p6.LateUpdate", "p7.LateUpdate", "p8.LateUpdate", "p9.LateUpdate",
+                            "p10.LateUpdate", "p13.LateUpdate", "p12.OnDisable", "p12.OnDestroy"));
     probes[2]->onUpdate = nullptr;
     Step();
     const std::vector<std::string> calls = probe::Take();

@@ -385,21 +385,18 @@ TEST(DescriptorXml, AtlasBordersAreWholePixelsInRange) {
         bool ok;
     };
     const Case cases[] = {
-        {"0 1 2 3", true},
-        {"2147483520 0 0 0", true},  // the largest float below 2^31
-        {"-1 0 0 0", false},
-        {"1.5 0 0 0", false},
-        {"0 0 0 2147483648", false},
-        {"11111111111111111111111111111111114 4 4 4", false},
-        {"0 0 1e34 0", false},
-        {"nan 0 0 0", false},
+        {"0 1 2 3", true},           {"2147483520 0 0 0", true},  // the largest float below 2^31
+        {"-1 0 0 0", false},         {"1.5 0 0 0", false},
+        {"0 0 0 2147483648", false}, {"11111111111111111111111111111111114 4 4 4", false},
+        {"0 0 1e34 0", false},       {"nan 0 0 0", false},
         {"inf 0 0 0", false},
     };
     ResourceStore store(test::TestResourceRoot());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.border);
-        const std::string text = std::string("<Atlas>\n  <sprite name=\"a\" width=\"8\" height=\"8\" border=\"") +
-                                 c.border + "\"/>\n</Atlas>\n";
+        const std::string text =
+            std::string("<Atlas>\n  <sprite name=\"a\" width=\"8\" height=\"8\" border=\"") + c.border +
+            "\"/>\n</Atlas>\n";
         DescriptorNode root;
         std::string error;
         ASSERT_TRUE(descriptors::ParseDescriptorXml(text, root, error)) << error;

@@ -919,8 +919,8 @@ TEST_F(RoutineTest, RoutinesStoppedInEveryKindOfWaitAreNeverResumed) {
     Step();
     Actor* a = Make("a");
     const RoutineHandle stopped[] = {
-        a->StartRoutine(a->Forever("frame")), a->StartRoutine(a->AtEnd("end")),
-        a->StartRoutine(a->UntilFlag()),      a->StartRoutine(a->AwaitOp()),
+        a->StartRoutine(a->Forever("frame")),     a->StartRoutine(a->AtEnd("end")),
+        a->StartRoutine(a->UntilFlag()),          a->StartRoutine(a->AwaitOp()),
         a->StartRoutine(a->After("timed", 0.01)),
     };
     a->StartRoutine(a->Ticks("kept", 3));

@@ -28,7 +28,8 @@ protected:
 
     // A touchable object under the window on the UI layer, with a widget of the given size.
     template <class W = Sprite>
-    GameObject* Touchable(const std::string& name, Vector3 position, int w, int h, Transform* parent = nullptr) {
+    GameObject* Touchable(const std::string& name, Vector3 position, int w, int h,
+                          Transform* parent = nullptr) {
         GameObject* obj = GameObject::Create(name).get();
         obj->SetLayer(5);
         obj->transform().SetParent(parent ? parent : &window->transform(), Attach::Reset);

@@ -31,8 +31,8 @@ TEST_F(UiDumpTest, SmallWindowMatchesTheGoldenFile) {
     ASSERT_NE(Load("ui/dump_window"), nullptr);
     GameObject::Create("dev")->AddComponent<OverlayWriter>();
     Step(2);
-    const std::string dump = "-- active --\n" + test::UiDump() + "-- with inactive --\n" +
-                             test::UiDump({.inactive = true});
+    const std::string dump =
+        "-- active --\n" + test::UiDump() + "-- with inactive --\n" + test::UiDump({.inactive = true});
     const std::string golden = ReadGolden("dump_window.txt");
     ASSERT_FALSE(golden.empty()) << "missing golden file; the dump is:\n" << dump;
     EXPECT_EQ(dump, golden);

@@ -34,7 +34,9 @@ TEST_F(UiEvents, ClickingAButtonByNameFiresItsHandlerOncePerClick) {
     const int ok = CountClicks("btn_ok");
     std::vector<std::string> order;
     Get<Button>("btn_ok")->onClick.Add([&] { order.push_back("button"); });
-    EventListener::Get(Obj("btn_ok"))->onClick.Add([&](Ref<GameObject> obj) { order.push_back("listener " + obj->name()); });
+    EventListener::Get(Obj("btn_ok"))->onClick.Add([&](Ref<GameObject> obj) {
+        order.push_back("listener " + obj->name());
+    });
 
     ASSERT_TRUE(ui.Click("btn_ok"));
     EXPECT_EQ(clicks(ok), 1);
@@ -69,8 +71,10 @@ TEST_F(UiEvents, HoverFollowsTheSceneWhileTheMouseRests) {
     const Case cases[] = {
         {"the button goes inactive", [&] { ok->SetActive(false); }, nullptr},
         {"it comes back", [&] { ok->SetActive(true); }, ok},
-        {"a deeper collider moves over it", [&] { blocker->transform().SetLocalPosition(ok->transform().localPosition()); }, blocker},
-        {"that collider is switched off", [&] { blocker->GetComponent<BoxCollider>()->SetEnabled(false); }, ok},
+        {"a deeper collider moves over it",
+         [&] { blocker->transform().SetLocalPosition(ok->transform().localPosition()); }, blocker},
+        {"that collider is switched off", [&] { blocker->GetComponent<BoxCollider>()->SetEnabled(false); },
+         ok},
         {"and on again", [&] { blocker->GetComponent<BoxCollider>()->SetEnabled(true); }, blocker},
         {"it moves away", [&] { blocker->transform().SetLocalPosition(blockerHome); }, ok},
         {"the button leaves the event camera's layer", [&] { ok->SetLayer(9); }, nullptr},
@@ -183,7 +187,10 @@ TEST_F(UiEvents, DriverReportsWhyATouchWouldMiss) {
         {"btn_ok", [] { GameObject::Find("btn_ok")->GetComponent<BoxCollider>()->SetEnabled(false); },
          test::UiFailure::ColliderOff},
         {"btn_ok", [] { EventSystem::SetInputEnabled(false); }, test::UiFailure::InputOff},
-        {"btn_ok", [] { GameObject::Find("btn_ok")->transform().SetLocalPosition({5000, 0, 0}); },
+        {"btn_ok",
+         [] {
+             GameObject::Find("btn_ok")->transform().SetLocalPosition({5000, 0, 0});
+         },
          test::UiFailure::Missed},
     };
     for (const Case& c : cases) {
@@ -226,7 +233,9 @@ TEST_F(UiEvents, PressStateFollowsThePointerAndInputSwitch) {
     test::UiDriver ui(engine());
     Button* button = Get<Button>("btn_ok");
     std::vector<bool> presses;
-    EventListener::Get(Obj("btn_ok"))->onPress.Add([&](Ref<GameObject>, bool down) { presses.push_back(down); });
+    EventListener::Get(Obj("btn_ok"))->onPress.Add([&](Ref<GameObject>, bool down) {
+        presses.push_back(down);
+    });
     const int ok = CountClicks("btn_ok");
     const Vector2 p = ScreenOf("btn_ok");
 
@@ -265,7 +274,8 @@ TEST_F(UiEvents, ToggleGroupIsUpdatedBeforeClickHandlersRun) {
         });
         EventListener::Get(t->gameObject())->onClick.Add([&log](Ref<GameObject> obj) {
             Toggle* active = Toggle::GetActiveToggle(7);
-            log.push_back("click " + obj->name() + " sees " + (active ? active->gameObject().name() : "none"));
+            log.push_back("click " + obj->name() + " sees " +
+                          (active ? active->gameObject().name() : "none"));
         });
     }
     EXPECT_TRUE(Get<Toggle>("tgl_a")->value());
@@ -336,8 +346,8 @@ TEST_F(UiEvents, ClickingATextInputSelectsItAndTypedTextGoesThere) {
     // Clicking elsewhere moves the selection away.
     ASSERT_TRUE(ui.Click("btn_ok"));
     EXPECT_FALSE(input->isSelected());
-    EXPECT_EQ(log, (std::vector<std::string>{"select", "change [ff0000]", "change [ff000가", "submit [ff000가",
-                                             "deselect"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"select", "change [ff0000]", "change [ff000가",
+                                             "submit [ff000가", "deselect"}));
     input->SetSelected(true);
     EXPECT_TRUE(input->isSelected());
     input->RemoveFocus();

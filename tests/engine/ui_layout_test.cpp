@@ -51,10 +51,15 @@ TEST_F(UiLayout, GridPlacesChildrenByCellAndPivot) {
         std::vector<Vector3> expected;
     };
     const std::vector<Case> cases = {
-        {GridArrangement::Horizontal, Pivot::TopLeft, {{0, 0, 7}, {100, 0, 7}, {200, 0, 7}, {0, -50, 7}, {100, -50, 7}}},
-        {GridArrangement::Vertical, Pivot::TopLeft, {{0, 0, 7}, {0, -50, 7}, {0, -100, 7}, {100, 0, 7}, {100, -50, 7}}},
+        {GridArrangement::Horizontal,
+         Pivot::TopLeft,
+         {{0, 0, 7}, {100, 0, 7}, {200, 0, 7}, {0, -50, 7}, {100, -50, 7}}},
+        {GridArrangement::Vertical,
+         Pivot::TopLeft,
+         {{0, 0, 7}, {0, -50, 7}, {0, -100, 7}, {100, 0, 7}, {100, -50, 7}}},
         // Centred: the 200 x 50 block moves left 100 and up 25.
-        {GridArrangement::Horizontal, Pivot::Center,
+        {GridArrangement::Horizontal,
+         Pivot::Center,
          {{-100, 25, 7}, {0, 25, 7}, {100, 25, 7}, {-100, -25, 7}, {0, -25, 7}}},
     };
     for (const Case& c : cases) {
@@ -104,8 +109,8 @@ TEST_F(UiLayout, SmoothGridMovesBySpringsAndShiftsTheirTargets) {
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->ignoreTimeScale);
     EXPECT_TRUE(s->updateScrollView);
-    EXPECT_EQ(s->target, Vector3(50, 0, 0));   // cell 100, shifted left by half of 100
-    EXPECT_EQ(Pos(a), Vector3(-50, 0, 0));     // no move needed: shifted at once
+    EXPECT_EQ(s->target, Vector3(50, 0, 0));  // cell 100, shifted left by half of 100
+    EXPECT_EQ(Pos(a), Vector3(-50, 0, 0));    // no move needed: shifted at once
     RunUntil([&] { return !s->enabled(); }, 200);
     EXPECT_EQ(Pos(b), Vector3(50, 0, 0));
 }
@@ -143,7 +148,8 @@ protected:
         list->onRefresh.Add([this](Ref<GameObject> row, int index) {
             refreshed.push_back(index);
             owner[index] = row.get();
-            row->transform().Find("lab_row")->gameObject().GetComponent<Label>()->text = "row " + std::to_string(index);
+            row->transform().Find("lab_row")->gameObject().GetComponent<Label>()->text =
+                "row " + std::to_string(index);
         });
     }
 
@@ -157,7 +163,8 @@ protected:
     std::set<int> IndicesInView() const {
         std::set<int> out;
         for (const RecycleList::Row& r : list->rows())
-            if (r.object && r.object->activeSelf() && r.object->GetComponent<Widget>()->isVisible()) out.insert(r.index);
+            if (r.object && r.object->activeSelf() && r.object->GetComponent<Widget>()->isVisible())
+                out.insert(r.index);
         return out;
     }
     static std::set<int> Range(int from, int to) {

@@ -198,7 +198,8 @@ TEST_F(UiMotion, TypewriterRevealsVisibleCharactersWithTagsAtOnce) {
     EXPECT_EQ(label->text, "[ff0000]");
     EXPECT_TRUE(tw->isActive());
 
-    const std::vector<std::string> expected = {"[ff0000]a", "[ff0000]ab[-]", "[ff0000]ab[-]c", "[ff0000]ab[-]cd"};
+    const std::vector<std::string> expected = {"[ff0000]a", "[ff0000]ab[-]", "[ff0000]ab[-]c",
+                                               "[ff0000]ab[-]cd"};
     for (const std::string& text : expected) {
         Step(1, 0.1f);
         EXPECT_EQ(label->text, text);

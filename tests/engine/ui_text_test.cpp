@@ -14,7 +14,8 @@ namespace engine::ui {
 namespace {
 
 Color Hex(int rgb, int a = 255) {
-    return Color(((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, a / 255.0f);
+    return Color(((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f,
+                 a / 255.0f);
 }
 
 struct Run {
@@ -37,7 +38,10 @@ TEST(UiMarkup, PlainTextAndColourRuns) {
     const std::vector<MarkupCase> cases = {
         {"no tags", "plain", true, "plain", {{"plain", white}}},
         {"push and pop", "[ff0000]red[-]white", true, "redwhite", {{"red", Hex(0xff0000)}, {"white", white}}},
-        {"nested colours pop in order", "[ff0000]a[00ff00]b[-]c[-]d", true, "abcd",
+        {"nested colours pop in order",
+         "[ff0000]a[00ff00]b[-]c[-]d",
+         true,
+         "abcd",
          {{"a", Hex(0xff0000)}, {"b", Hex(0x00ff00)}, {"c", Hex(0xff0000)}, {"d", white}}},
         {"alpha digits", "[00ff0080]x", true, "x", {{"x", Hex(0x00ff00, 0x80)}}},
         {"either case", "[FF88aa]x", true, "x", {{"x", Hex(0xff88aa)}}},
@@ -51,10 +55,16 @@ TEST(UiMarkup, PlainTextAndColourRuns) {
         {"upper-case style tag stays literal", "[B]x", true, "[B]x", {{"[B]x", white}}},
         {"half a pop stays literal", "a[-", true, "a[-", {{"a[-", white}}},
         {"seven digits stay literal", "[ff00000]x", true, "[ff00000]x", {{"[ff00000]x", white}}},
-        {"bold and italic", "[b]bo[/b] [i]it[/i]", true, "bo it",
+        {"bold and italic",
+         "[b]bo[/b] [i]it[/i]",
+         true,
+         "bo it",
          {{"bo", white, true}, {" ", white}, {"it", white, false, true}}},
         {"angle bold", "<b>x</b>y", true, "xy", {{"x", white, true}, {"y", white}}},
-        {"colour inside bold", "[b]a[ff0000]b[/b]c", true, "abc",
+        {"colour inside bold",
+         "[b]a[ff0000]b[/b]c",
+         true,
+         "abc",
          {{"a", white, true}, {"b", Hex(0xff0000), true}, {"c", Hex(0xff0000)}}},
         {"escaped bracket", "[[]ff0000]x", true, "[ff0000]x", {{"[ff0000]x", white}}},
         {"escaped angle", "[<]b>x", true, "<b>x", {{"<b>x", white}}},
@@ -91,7 +101,9 @@ TEST(UiMarkup, OtherStyleFlags) {
 }
 
 TEST(UiMarkup, InvalidUtf8BecomesReplacementCharacters) {
-    const ParsedText p = ParseMarkup(std::string("[ff0000]a\xff" "b"));
+    const ParsedText p =
+        ParseMarkup(std::string("[ff0000]a\xff"
+                                "b"));
     EXPECT_EQ(p.plain, std::u32string(U"a\uFFFDb"));
     ASSERT_EQ(p.runs.size(), 1u);
     EXPECT_EQ(p.runs[0].style.color, Hex(0xff0000));
@@ -167,8 +179,11 @@ TEST(UiTextLayout, MeasuresAndWrapsByTheStub) {
         {"CJK and fullwidth are the full size", U"中Ａ", Settings(20, 1000), {U"中Ａ"}, {40, 20}},
         {"spacing adds per glyph and per line", U"ab\nc", spaced, {U"ab", U"c"}, {24, 48}},
         {"breaks at a space and drops it", U"aaa bbb", Settings(20, 40), {U"aaa", U"bbb"}, {30, 40}},
-        {"long word breaks at the last glyph that fits", U"abcdefgh", Settings(20, 35),
-         {U"abc", U"def", U"gh"}, {30, 60}},
+        {"long word breaks at the last glyph that fits",
+         U"abcdefgh",
+         Settings(20, 35),
+         {U"abc", U"def", U"gh"},
+         {30, 60}},
         {"breaks between wide glyphs", U"中文字", Settings(20, 45), {U"中文", U"字"}, {40, 40}},
         {"a zero width keeps one glyph per line", U"ab", Settings(20, 0), {U"a", U"b"}, {10, 40}},
         {"no wrap keeps the line", U"aaa bbb", Settings(20, 40, false), {U"aaa bbb"}, {70, 20}},
@@ -182,7 +197,8 @@ TEST(UiTextLayout, MeasuresAndWrapsByTheStub) {
         const TextLayout layout = LayoutText(c.text, c.settings);
         ASSERT_EQ(layout.lines.size(), c.lines.size());
         for (std::size_t i = 0; i < c.lines.size(); ++i)
-            EXPECT_EQ(std::u32string_view(c.text).substr(layout.lines[i].begin, layout.lines[i].length), c.lines[i]);
+            EXPECT_EQ(std::u32string_view(c.text).substr(layout.lines[i].begin, layout.lines[i].length),
+                      c.lines[i]);
         EXPECT_FLOAT_EQ(layout.printedSize.x, c.printed.x);
         EXPECT_FLOAT_EQ(layout.printedSize.y, c.printed.y);
     }

@@ -106,10 +106,9 @@ TEST_F(UiWidgets, PanelClipDecidesVisibility) {
         bool visible;
     };
     const std::vector<Case> cases = {
-        {{0, 0, 0}, {0, 0}, true},
-        {{0, 70, 0}, {0, 0}, false},   // bottom edge at 60, clip top at 50
-        {{0, 55, 0}, {0, 0}, true},    // overlaps the top edge
-        {{0, 70, 0}, {0, 30}, true},   // the clip moved up
+        {{0, 0, 0}, {0, 0}, true},     {{0, 70, 0}, {0, 0}, false},  // bottom edge at 60, clip top at 50
+        {{0, 55, 0}, {0, 0}, true},                                  // overlaps the top edge
+        {{0, 70, 0}, {0, 30}, true},                                 // the clip moved up
         {{-130, 0, 0}, {0, 0}, false},
     };
     for (const Case& c : cases) {
@@ -189,8 +188,11 @@ TEST_F(UiWidgets, SpritesUseAtlasNamesAsTheyAre) {
         bool valid;
         int w, h;
     };
-    for (const Case& c : std::vector<Case>{{"btn", true, 64, 32}, {"empty", true, 8, 8}, {"100012", true, 12, 14},
-                                           {"Btn", false, 12, 14}, {"", false, 12, 14}}) {
+    for (const Case& c : std::vector<Case>{{"btn", true, 64, 32},
+                                           {"empty", true, 8, 8},
+                                           {"100012", true, 12, 14},
+                                           {"Btn", false, 12, 14},
+                                           {"", false, 12, 14}}) {
         SCOPED_TRACE(c.name);
         s->spriteName = c.name;
         EXPECT_EQ(s->isValid(), c.valid);
@@ -251,15 +253,33 @@ TEST_F(UiWidgets, LabelOverflowModesAndPrintedSize) {
     };
     // fontSize 20: narrow glyphs 10 wide, lines 20 high; the label starts 60 x 30.
     const std::vector<Case> cases = {
-        {"resize freely takes the printed size", Overflow::ResizeFreely, 0, "[ff0000]abc def[-] gh",
-         "abc def gh", {100, 20}, 100, 20},
-        {"resize height wraps at the width", Overflow::ResizeHeight, 0, "abc def gh", "abc\ndef gh", {60, 40}, 60,
+        {"resize freely takes the printed size",
+         Overflow::ResizeFreely,
+         0,
+         "[ff0000]abc def[-] gh",
+         "abc def gh",
+         {100, 20},
+         100,
+         20},
+        {"resize height wraps at the width",
+         Overflow::ResizeHeight,
+         0,
+         "abc def gh",
+         "abc\ndef gh",
+         {60, 40},
+         60,
          40},
         {"clamp cuts at the height", Overflow::ClampContent, 0, "abc def gh", "abc", {30, 20}, 60, 30},
         {"line limit drops lines", Overflow::ResizeHeight, 1, "abc def gh", "abc", {30, 20}, 60, 20},
         // At 16 and above two lines are too tall; at 15 eight glyphs fit a line and two lines fit.
-        {"shrink lowers the font size", Overflow::ShrinkContent, 0, "abcdefghijkl", "abcdefgh\nijkl", {60, 30},
-         60, 30},
+        {"shrink lowers the font size",
+         Overflow::ShrinkContent,
+         0,
+         "abcdefghijkl",
+         "abcdefgh\nijkl",
+         {60, 30},
+         60,
+         30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -83,9 +83,15 @@ TEST(Utf8, DecodeReplacesEachMaximalIllFormedSubpart) {
 }
 
 TEST(Utf8, RepairKeepsWellFormedTextAndReplacesEachIllFormedSubpart) {
-    EXPECT_EQ(engine::text::RepairUtf8("a\xEA\xB0\x80" "b"), "a\xEA\xB0\x80" "b");  // "a가b" as it is
+    EXPECT_EQ(engine::text::RepairUtf8("a\xEA\xB0\x80"
+                                       "b"),
+              "a\xEA\xB0\x80"
+              "b");  // "a가b" as it is
     // A stray FF and a cut 가 each become one U+FFFD.
-    EXPECT_EQ(engine::text::RepairUtf8("a\xFF" "b\xEA\xB0"), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+    EXPECT_EQ(engine::text::RepairUtf8("a\xFF"
+                                       "b\xEA\xB0"),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
     EXPECT_EQ(engine::text::RepairUtf8(""), "");
 }
 
@@ -279,7 +285,8 @@ std::string ToLeInRoom(std::string_view utf8, std::optional<size_t> extra = std:
     const std::string_view view(text.data(), text.size());
     const size_t room = 2 * utf8.size() + extra.value_or(0);
     std::vector<unsigned char> out(room + 4, 0x55);  // four guard bytes past the room
-    const size_t n = extra ? Utf8ToUtf16LEInRoom(view, out.data(), room) : Utf8ToUtf16LEInRoom(view, out.data());
+    const size_t n =
+        extra ? Utf8ToUtf16LEInRoom(view, out.data(), room) : Utf8ToUtf16LEInRoom(view, out.data());
     EXPECT_LE(n, 2 * utf8.size());
     for (size_t k = room; k < out.size(); ++k) EXPECT_EQ(out[k], 0x55) << "stored past the room";
     return std::string(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n));
@@ -317,7 +324,8 @@ TEST(Utf8, PiecesAtEveryOffsetOfTheWindows) {
                 EXPECT_EQ(ToLe(text), expected) << piece.name << " after " << before;
                 EXPECT_EQ(FromLeExact(expected), text) << piece.name << " after " << before;
                 // An odd final byte: one more U+FFFD.
-                EXPECT_EQ(FromLeExact(expected + "q"), text + "\xEF\xBF\xBD") << piece.name << " after " << before;
+                EXPECT_EQ(FromLeExact(expected + "q"), text + "\xEF\xBF\xBD")
+                    << piece.name << " after " << before;
             }
         }
     }
@@ -349,7 +357,8 @@ TEST(Utf8, IllFormedBytesInsideTheWindows) {
             std::string expectedEnd;
             for (size_t k = 0; k < before; ++k) expectedEnd += Le({'a'});
             expectedEnd += c.utf16le;
-            EXPECT_EQ(ToLeInRoom(std::string(before, 'a') + c.bad, 32), expectedEnd) << c.name << " after " << before;
+            EXPECT_EQ(ToLeInRoom(std::string(before, 'a') + c.bad, 32), expectedEnd)
+                << c.name << " after " << before;
         }
     }
 }
@@ -361,8 +370,11 @@ TEST(Utf8, EveryMixOfAsciiAndThreeByteLettersInABlock) {
         unsigned unit;
         const char* utf8;  // written by hand
     };
-    const Letter letters[] = {{0xAC00, "\xEA\xB0\x80"}, {0xD7A3, "\xED\x9E\xA3"}, {0x3000, "\xE3\x80\x80"},
-                              {0x0800, "\xE0\xA0\x80"}, {0xFFFD, "\xEF\xBF\xBD"}};
+    const Letter letters[] = {{0xAC00, "\xEA\xB0\x80"},
+                              {0xD7A3, "\xED\x9E\xA3"},
+                              {0x3000, "\xE3\x80\x80"},
+                              {0x0800, "\xE0\xA0\x80"},
+                              {0xFFFD, "\xEF\xBF\xBD"}};
     for (unsigned mask = 0; mask < 256; ++mask) {
         for (size_t before : {0u, 1u, 3u, 8u}) {
             for (size_t after : {0u, 2u, 7u, 9u}) {
@@ -381,7 +393,8 @@ TEST(Utf8, EveryMixOfAsciiAndThreeByteLettersInABlock) {
                 }
                 for (size_t k = 0; k < after; ++k) units += Le({'c'});
                 expected += std::string(after, 'c');
-                ASSERT_EQ(FromLeExact(units), expected) << "mask " << mask << " after " << before << ", " << after;
+                ASSERT_EQ(FromLeExact(units), expected)
+                    << "mask " << mask << " after " << before << ", " << after;
             }
         }
     }
@@ -400,7 +413,10 @@ TEST(Utf8, SurrogatesAcrossTheBlocks) {
         std::string ascii(before, 'a');
         std::string units;
         for (size_t k = 0; k < before; ++k) units += Le({'a'});
-        EXPECT_EQ(FromLeExact(units + Le({0xD83D, 0xDE00, 'b'})), ascii + "\xF0\x9F\x98\x80" "b") << before;
+        EXPECT_EQ(FromLeExact(units + Le({0xD83D, 0xDE00, 'b'})), ascii +
+                                                                      "\xF0\x9F\x98\x80"
+                                                                      "b")
+            << before;
         EXPECT_EQ(FromLeExact(units + Le({0xD83D})), ascii + "\xEF\xBF\xBD") << before;
         EXPECT_EQ(FromLeExact(units + Le({0xDE00, 0xAC00})), ascii + "\xEF\xBF\xBD\xEA\xB0\x80") << before;
         EXPECT_EQ(FromLeExact(units + Le({0xD83D}) + "x"), ascii + "\xEF\xBF\xBD\xEF\xBF\xBD") << before;
@@ -443,19 +459,22 @@ TEST(Utf8, ShortUtf16TextsIntoKeptStrings) {
          "a\xCE\xB1\xED\x9E\xA3z"},
         {"two-byte edges", Le({0x80, 0x7FF, 0x100}), "\xC2\x80\xDF\xBF\xC4\x80"},
         {"seven ascii units", Le({'a', 'b', 'c', 'd', 'e', 'f', 'g'}), "abcdefg"},
-        {"a zero unit kept among the letters", Le({0x800, 0, 0xFFFF}), std::string("\xE0\xA0\x80\0\xEF\xBF\xBF", 7)},
+        {"a zero unit kept among the letters", Le({0x800, 0, 0xFFFF}),
+         std::string("\xE0\xA0\x80\0\xEF\xBF\xBF", 7)},
         {"a zero unit last", Le({'a', 0}), std::string("a\0", 2)},
         {"a two-byte letter and an odd byte", Le({0xE9}) + "x", "\xC3\xA9\xEF\xBF\xBD"},
         {"an odd byte after seven hangul", Le({0xAC00, 0xAC00, 0xAC00, 0xAC00, 0xAC00, 0xAC00, 0xAC00}) + "x",
          "\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEF\xBF\xBD"},
         {"a surrogate pair", Le({'a', 0xD83D, 0xDE00}), "a\xF0\x9F\x98\x80"},
-        {"a lone low surrogate", Le({0xDC00, 'b'}), "\xEF\xBF\xBD"
-                                                    "b"},
+        {"a lone low surrogate", Le({0xDC00, 'b'}),
+         "\xEF\xBF\xBD"
+         "b"},
         {"a lone high surrogate last", Le({0xAC00, 0xD800}), "\xEA\xB0\x80\xEF\xBF\xBD"},
     };
     test::ForEachUtf16ToUtf8Path([&](Utf16ToUtf8Path path) {
         for (const Utf16LECase& c : cases)
-            EXPECT_TRUE(ConvertsEveryWay(c.bytes, c.utf8, 4)) << c.name << ", path " << static_cast<int>(path);
+            EXPECT_TRUE(ConvertsEveryWay(c.bytes, c.utf8, 4))
+                << c.name << ", path " << static_cast<int>(path);
     });
 }
 
@@ -468,9 +487,15 @@ TEST(Utf8, Utf16TextsOfEveryLengthAndAlignmentIntoKeptStrings) {
         {"ascii", [](size_t k) { return static_cast<char16_t>('a' + k % 26); }},
         {"hangul", [](size_t k) { return static_cast<char16_t>(0xAC00 + 37 * k); }},
         {"two-byte letters", [](size_t k) { return static_cast<char16_t>(0x391 + k % 40); }},
-        {"mixed widths", [](size_t k) { return static_cast<char16_t>(k % 3 == 0 ? 'x' : k % 3 == 1 ? 0xB098 : 0x4E2); }},
+        {"mixed widths",
+         [](size_t k) {
+             return static_cast<char16_t>(k % 3 == 0 ? 'x' : k % 3 == 1 ? 0xB098 : 0x4E2);
+         }},
         {"surrogate pairs", [](size_t k) { return static_cast<char16_t>(k % 2 == 0 ? 0xD83D : 0xDE00 + k); }},
-        {"lone surrogates", [](size_t k) { return static_cast<char16_t>(k % 5 == 2 ? 0xDC00 + k : k % 7 == 3 ? 0xD800 : 'q'); }},
+        {"lone surrogates",
+         [](size_t k) {
+             return static_cast<char16_t>(k % 5 == 2 ? 0xDC00 + k : k % 7 == 3 ? 0xD800 : 'q');
+         }},
     };
     test::ForEachUtf16ToUtf8Path([&](Utf16ToUtf8Path path) {
         for (const Kind& kind : kinds) {
@@ -481,7 +506,8 @@ TEST(Utf8, Utf16TextsOfEveryLengthAndAlignmentIntoKeptStrings) {
                     const std::string bytes = ToUtf16LE(units) + (odd ? "z" : "");
                     const std::string expected = FromUtf16(units) + (odd ? "\xEF\xBF\xBD" : "");
                     ASSERT_TRUE(ConvertsEveryWay(bytes, expected, 16))
-                        << kind.name << ", " << n << " units, odd " << odd << ", path " << static_cast<int>(path);
+                        << kind.name << ", " << n << " units, odd " << odd << ", path "
+                        << static_cast<int>(path);
                 }
             }
         }
@@ -505,7 +531,8 @@ TEST(Utf16ToUtf8Paths, EachDirectionHasItsOwnCap) {
     EXPECT_EQ(Utf8ToUtf16PathInUse(), writeWay);
 #if defined(__x86_64__) && !defined(__clang__)
     __builtin_cpu_init();
-    EXPECT_EQ(readWay, __builtin_cpu_supports("ssse3") ? Utf16ToUtf8Path::kShuffle : Utf16ToUtf8Path::kPortable);
+    EXPECT_EQ(readWay,
+              __builtin_cpu_supports("ssse3") ? Utf16ToUtf8Path::kShuffle : Utf16ToUtf8Path::kPortable);
 #elif defined(__aarch64__) && !defined(__clang__)
     EXPECT_EQ(readWay, Utf16ToUtf8Path::kShuffle);
 #else
@@ -569,26 +596,57 @@ TEST(Utf8ToUtf16Paths, WindowEdgesByHand) {
         {"one ascii", "a", Le({'a'})},
         {"hangul alone", "\xEA\xB0\x80", Le({0xAC00})},
         {"hangul and space", "\xED\x95\x9C \xEA\xB8\x80", Le({0xD55C, ' ', 0xAE00})},
-        {"letter from the window's last two bytes on", a30 + "\xEA\xB0\x80" "b", ua30 + Le({0xAC00, 'b'})},
-        {"letter from the window's last byte on", a31 + "\xEA\xB0\x80" "b", ua31 + Le({0xAC00, 'b'})},
-        {"letter right after the window", a32 + "\xEA\xB0\x80" "b", ua32 + Le({0xAC00, 'b'})},
+        {"letter from the window's last two bytes on",
+         a30 + "\xEA\xB0\x80"
+               "b",
+         ua30 + Le({0xAC00, 'b'})},
+        {"letter from the window's last byte on",
+         a31 + "\xEA\xB0\x80"
+               "b",
+         ua31 + Le({0xAC00, 'b'})},
+        {"letter right after the window",
+         a32 + "\xEA\xB0\x80"
+               "b",
+         ua32 + Le({0xAC00, 'b'})},
         {"last before surrogates across the edge", a31 + "\xED\x9F\xBF", ua31 + Le({0xD7FF})},
-        {"first three-byte across the edge", a30 + "\xE0\xA0\x80" "cd", ua30 + Le({0x0800, 'c', 'd'})},
-        {"surrogate across the edge", a31 + "\xED\xA0\x80" "b", ua31 + Le({0xFFFD, 0xFFFD, 0xFFFD, 'b'})},
-        {"overlong across the edge", a30 + "\xE0\x9F\xBF" "b", ua30 + Le({0xFFFD, 0xFFFD, 0xFFFD, 'b'})},
-        {"letter cut at the window's end", a31 + "\xEA\xB0" "b", ua31 + Le({0xFFFD, 'b'})},
+        {"first three-byte across the edge",
+         a30 + "\xE0\xA0\x80"
+               "cd",
+         ua30 + Le({0x0800, 'c', 'd'})},
+        {"surrogate across the edge",
+         a31 + "\xED\xA0\x80"
+               "b",
+         ua31 + Le({0xFFFD, 0xFFFD, 0xFFFD, 'b'})},
+        {"overlong across the edge",
+         a30 + "\xE0\x9F\xBF"
+               "b",
+         ua30 + Le({0xFFFD, 0xFFFD, 0xFFFD, 'b'})},
+        {"letter cut at the window's end",
+         a31 + "\xEA\xB0"
+               "b",
+         ua31 + Le({0xFFFD, 'b'})},
         {"letter cut at the text's end", a31 + "\xEA\xB0", ua31 + Le({0xFFFD})},
         {"lead at the text's last byte", a32 + "\xEA", ua32 + Le({0xFFFD})},
         {"two-byte after a window", a32 + "\xC3\xA9", ua32 + Le({0xE9})},
-        {"four-byte in a window", "a\xF0\x9F\x98\x80" "b", Le({'a', 0xD83D, 0xDE00, 'b'})},
-        {"byte above F4", a30 + "\xF5" "b", ua30 + Le({0xFFFD, 'b'})},
-        {"stray continuation at a window's start", a32 + "\x80" "b", ua32 + Le({0xFFFD, 'b'})},
+        {"four-byte in a window",
+         "a\xF0\x9F\x98\x80"
+         "b",
+         Le({'a', 0xD83D, 0xDE00, 'b'})},
+        {"byte above F4",
+         a30 + "\xF5"
+               "b",
+         ua30 + Le({0xFFFD, 'b'})},
+        {"stray continuation at a window's start",
+         a32 + "\x80"
+               "b",
+         ua32 + Le({0xFFFD, 'b'})},
         {"three continuations after a lead", "\xEA\xB0\x80\x80", Le({0xAC00, 0xFFFD})},
     };
     test::ForEachUtf8ToUtf16Path([&](Utf8ToUtf16Path) {
         for (const Case& c : cases) {
             EXPECT_EQ(ToLeInRoom(c.utf8), c.utf16le) << c.name;
-            for (size_t extra : {1u, 63u, 64u, 200u}) EXPECT_EQ(ToLeInRoom(c.utf8, extra), c.utf16le) << c.name << " +" << extra;
+            for (size_t extra : {1u, 63u, 64u, 200u})
+                EXPECT_EQ(ToLeInRoom(c.utf8, extra), c.utf16le) << c.name << " +" << extra;
         }
     });
 }
@@ -608,17 +666,21 @@ TEST(Utf8ToUtf16Paths, EveryLengthAtEveryOffset) {
                     while (text.size() + std::strlen(letter) <= length) text += letter;
                     text.resize(length, 'y');
                     ASSERT_EQ(ToLeInRoom(text), expected(text)) << letter << " " << offset << " " << length;
-                    ASSERT_EQ(ToLeInRoom(text, 64), expected(text)) << letter << " " << offset << " " << length;
+                    ASSERT_EQ(ToLeInRoom(text, 64), expected(text))
+                        << letter << " " << offset << " " << length;
                     if (length % 8 != 0 || offset % 4 != 0) continue;
                     for (const char* b : bad) {
                         for (size_t at = 0; at <= text.size(); ++at) {
                             // Inside the run (cutting a letter too), and as the text's end.
                             const std::string inside = text.substr(0, at) + b + text.substr(at);
-                            ASSERT_EQ(ToLeInRoom(inside), expected(inside)) << letter << " " << offset << " at " << at;
-                            ASSERT_EQ(ToLeInRoom(inside, 64), expected(inside)) << letter << " " << offset << " at " << at;
+                            ASSERT_EQ(ToLeInRoom(inside), expected(inside))
+                                << letter << " " << offset << " at " << at;
+                            ASSERT_EQ(ToLeInRoom(inside, 64), expected(inside))
+                                << letter << " " << offset << " at " << at;
                         }
                         const std::string end = text + b;
-                        ASSERT_EQ(ToLeInRoom(end, 1), expected(end)) << letter << " " << offset << " " << length;
+                        ASSERT_EQ(ToLeInRoom(end, 1), expected(end))
+                            << letter << " " << offset << " " << length;
                     }
                 }
             }

@@ -86,7 +86,8 @@ TEST(VxClient, FastFramesRunToTheLimitAndPrintTheSecondLine) {
     std::int64_t frames = 0;
     host::Hooks hooks;
     hooks.afterFrame = [&](Engine&, std::int64_t f) { frames = f; };
-    auto r = RunHost({"--fast", "--frames", "120", "--resources", kHostContent.string(), "--seed", "7"}, hooks);
+    auto r =
+        RunHost({"--fast", "--frames", "120", "--resources", kHostContent.string(), "--seed", "7"}, hooks);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(frames, 120);
     EXPECT_NE(r.out.find("[vxclient] 1 s: 60 frames, 1 objects, scene 'boot'"), std::string::npos) << r.out;
@@ -623,7 +624,8 @@ TEST_F(VxClientProcess, AFatalStartUpFaultEndsTheClientWithOneMessage) {
          [&](const fs::path& root) {
              edit(root / "config.tmpl", "<item v=\"8197\"/>", "<item v=\"99999999\"/>");
          },
-         "the configuration did not load: config.tmpl: line " + configLine("<list name=\"m_agentServerPorts\">") +
+         "the configuration did not load: config.tmpl: line " +
+             configLine("<list name=\"m_agentServerPorts\">") +
              ": m_agentServerPorts item 7 (QA): 99999999 is not a port (1 to 65535)"},
     };
     for (const Case& c : cases) {

@@ -25,8 +25,9 @@ protected:
 
     // The second provider with its placement ready or not, the first with its ad loaded or not.
     void Start(bool videoReady, bool adLoaded) {
-        Platform().settings().Set("RewardedPlacements.Initialize",
-                                  Outcome::Success({{"placements", videoReady ? "Rewarded_Android" : "other"}}));
+        Platform().settings().Set(
+            "RewardedPlacements.Initialize",
+            Outcome::Success({{"placements", videoReady ? "Rewarded_Android" : "other"}}));
         if (!adLoaded) Platform().settings().Set("RewardedAd.Load", Outcome::Failure(3, "no fill"));
         ASSERT_TRUE(VxVideoAdsHelper::Instance()->Init());
         ASSERT_TRUE(VxAdsSystem::Instance()->Init("unit-1"));
@@ -38,7 +39,7 @@ protected:
     void SetUp() override {
         VxNetFixture::SetUp();
         VxDataManager::Instance()->m_langTable.GetOrAdd(0).TryAdd(VxAdsSystem::TEXT_NOT_READY,
-                                                                 VxTestText(VxAdsSystem::TEXT_NOT_READY));
+                                                                  VxTestText(VxAdsSystem::TEXT_NOT_READY));
     }
     // A whole new engine for the next case of a table.
     void Fresh() {
@@ -52,9 +53,8 @@ protected:
     }
     std::size_t Calls(const std::string& prefix) const {
         const auto names = Platform().CallNames();
-        return static_cast<std::size_t>(std::count_if(names.begin(), names.end(), [&](const std::string& n) {
-            return n.rfind(prefix, 0) == 0;
-        }));
+        return static_cast<std::size_t>(std::count_if(
+            names.begin(), names.end(), [&](const std::string& n) { return n.rfind(prefix, 0) == 0; }));
     }
 
     int rewards = 0;
@@ -71,7 +71,8 @@ TEST_F(AdsSystemTest, WhoPlaysForEachStateOfTheProviders) {
         {false, false, false, "none"}, {true, true, true, "ad"},      {true, false, true, "none"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "video " << c.videoReady << " ad " << c.adLoaded << " cheat " << c.cheatOff1);
+        SCOPED_TRACE(testing::Message()
+                     << "video " << c.videoReady << " ad " << c.adLoaded << " cheat " << c.cheatOff1);
         if (c.cheatOff1 && !kVxDevelopmentBuild) continue;
         Fresh();
         Start(c.videoReady, c.adLoaded);

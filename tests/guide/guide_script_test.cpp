@@ -106,7 +106,9 @@ TEST_F(GuideScriptTest, TheAdventureScriptTalksTwiceThenPointsAtTheButton) {
     VxGuideAdventure script;
     script.BuildSteps();
     script.Next();
-    EXPECT_EQ(PanelText(), "[292929]용서할수 없어!\\n마을을 다시 공격하기 전에 [0000ff]드래곤[292929]들을 소탕해야 해!\\n서둘러!");
+    EXPECT_EQ(PanelText(),
+              "[292929]용서할수 없어!\\n마을을 다시 공격하기 전에 [0000ff]드래곤[292929]들을 소탕해야 "
+              "해!\\n서둘러!");
     EXPECT_FALSE(script.IsDone());
     Answer();
     EXPECT_EQ(PanelText(), "[0000ff]모험 버튼[292929]을 터치해줘!");
@@ -176,14 +178,17 @@ TEST_F(GuideScriptTest, ABadFileIsRefusedWithItsLine) {
     } cases[] = {
         {"<guide_scripts>\n<script name=\"a\">\n</guide_scripts>", "guide/x line "},
         {"<other/>", "guide/x line 1: the root element is not <guide_scripts>"},
-        {"<guide_scripts>\n<script name=\"a\">\n<talk/>\n</script>\n</guide_scripts>", "guide/x line 3: unknown step <talk>"},
+        {"<guide_scripts>\n<script name=\"a\">\n<talk/>\n</script>\n</guide_scripts>",
+         "guide/x line 3: unknown step <talk>"},
         {"<guide_scripts>\n<script name=\"a\">\n<message/>\n</script>\n</guide_scripts>",
          "guide/x line 3: a message without its text"},
         {"<guide_scripts>\n<script name=\"a\">\n<focus window=\"lobby\"/>\n</script>\n</guide_scripts>",
          "guide/x line 3: a focus needs its window and child"},
-        {"<guide_scripts>\n<script name=\"a\">\n<focus window=\"shop\" child=\"b\"/>\n</script>\n</guide_scripts>",
+        {"<guide_scripts>\n<script name=\"a\">\n<focus window=\"shop\" "
+         "child=\"b\"/>\n</script>\n</guide_scripts>",
          "guide/x line 3: no window \"shop\""},
-        {"<guide_scripts>\n<script name=\"a\">\n<focus window=\"lobby\" child=\"b\" then=\"later\"/>\n</script>\n"
+        {"<guide_scripts>\n<script name=\"a\">\n<focus window=\"lobby\" child=\"b\" "
+         "then=\"later\"/>\n</script>\n"
          "</guide_scripts>",
          "guide/x line 3: then=\"later\" is not \"next\""},
         {"<guide_scripts>\n<script name=\"a\"/>\n<script name=\"a\"/>\n</guide_scripts>",
@@ -200,8 +205,8 @@ TEST_F(GuideScriptTest, ABadFileIsRefusedWithItsLine) {
     VxGuideScriptBook book;
     std::string error;
     ASSERT_TRUE(VxGuideScriptBook::Parse(
-        "guide/x", "<guide_scripts><script name=\"a\"><picture name=\"p\"/><empty/></script></guide_scripts>", book,
-        error))
+        "guide/x", "<guide_scripts><script name=\"a\"><picture name=\"p\"/><empty/></script></guide_scripts>",
+        book, error))
         << error;
     ASSERT_NE(book.Find("a"), nullptr);
     EXPECT_EQ(book.Find("a")->size(), 2u);

@@ -16,7 +16,9 @@ namespace {
 
 class WaitingTransaction : public VxTransaction {
 public:
-    VxTransactionResult OnResponse(std::uint16_t, VxPacketReader&) override { return VxTransactionResult::ER_Done; }
+    VxTransactionResult OnResponse(std::uint16_t, VxPacketReader&) override {
+        return VxTransactionResult::ER_Done;
+    }
 };
 
 class IndicatorTest : public engine::test::EngineFixture {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../ui/framework/gui_fixture.h"
-#include "engine/present/physics.h"
-#include "engine/ui/joystick.h"
 #include "core/util/util.h"
+#include "engine/present/physics.h"
 #include "engine/transform.h"
+#include "engine/ui/joystick.h"
 #include "guide/input_system.h"
 
 namespace vx_test {

@@ -276,8 +276,10 @@ TEST_F(IOSystemTest, ABrokenSaveLoadsNothingAndSaysWhichKeyAndWhy) {
         {"a negative id", R"({"m_accountId":-1})", "", "_SINGLE_GAME_DATA_", "wrong kind"},
         {"a passive key not a number", R"({"m_characterInfos":[{"m_passiveLevels":{"x1":3}}]})", "",
          "_SINGLE_GAME_DATA_", "not a number"},
-        {"characters not a list", R"({"m_characterInfos":{"a":1}})", "", "_SINGLE_GAME_DATA_", "not a JSON array"},
-        {"a good account, a broken tutorial", good, R"({"m_questId":1.5})", "_SINGLE_TUTORIAL_INFO_", "wrong kind"},
+        {"characters not a list", R"({"m_characterInfos":{"a":1}})", "", "_SINGLE_GAME_DATA_",
+         "not a JSON array"},
+        {"a good account, a broken tutorial", good, R"({"m_questId":1.5})", "_SINGLE_TUTORIAL_INFO_",
+         "wrong kind"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

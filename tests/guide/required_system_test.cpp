@@ -11,7 +11,6 @@
 #include "../model/model_fixture.h"
 #include "core/base/resource_manager.h"
 #include "core/base/setting_manager.h"
-#include "managers/achievement_manager.h"
 #include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/achievement_tables.h"
@@ -27,12 +26,13 @@
 #include "engine/ui/sprite.h"
 #include "guide/required_system.h"
 #include "guide/tutorial_system.h"
+#include "managers/achievement_manager.h"
+#include "managers/mail_manager.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/game_records.h"
 #include "model/my.h"
 #include "model/my_info.h"
-#include "managers/mail_manager.h"
 
 namespace {
 
@@ -45,8 +45,9 @@ protected:
         // The mark's template from the real content folder.
         const std::filesystem::path gui = dataFolder() / "resources" / "gui";
         std::filesystem::create_directories(gui);
-        std::filesystem::copy_file(std::filesystem::path(VX_SOURCE_DIR) / "content" / "gui" / "spr_required_new.tmpl",
-                                   gui / "spr_required_new.tmpl");
+        std::filesystem::copy_file(
+            std::filesystem::path(VX_SOURCE_DIR) / "content" / "gui" / "spr_required_new.tmpl",
+            gui / "spr_required_new.tmpl");
     }
     void SetUp() override {
         ModelFixture::SetUp();
@@ -127,7 +128,8 @@ TEST_F(RequiredSystemTest, OnlyOwnedMountItemsAreMarkedNew) {
 }
 
 TEST_F(RequiredSystemTest, TheMarkTemplateIsInTheContentFolder) {
-    for (const char* path : VxRequiredSystem::RESOURCES) EXPECT_NE(VxResourceManager::Instance()->GetClone(path), nullptr) << path;
+    for (const char* path : VxRequiredSystem::RESOURCES)
+        EXPECT_NE(VxResourceManager::Instance()->GetClone(path), nullptr) << path;
 }
 
 TEST_F(RequiredSystemTest, AMarkCoversTheLargestWidgetAboveTheHighestDepth) {
@@ -321,7 +323,7 @@ TEST_F(RequiredSystemTest, TheSeasonPassWantsAStepNotYetReceived) {
         bool package, due;
     } cases[] = {
         {3, 3, 3, false, false}, {3, 3, 1, false, false},  // the pass tier needs the package
-        {3, 3, 1, true, true},   {2, 3, 3, false, true},   {3, 2, 3, false, true},
+        {3, 3, 1, true, true},   {2, 3, 3, false, true},  {3, 2, 3, false, true},
     };
     VxMy* my = VxMy::Instance();
     for (const auto& k : cases) {
@@ -418,7 +420,9 @@ TEST_F(RequiredSystemTest, ABannedRepeatableRewardAloneHidesTheAchievementMark) 
     row->m_targetCount = 5;
     row->m_rewards.resize(1);
     row->m_rewards[0].amount = 1;
-    dm().AchievementTables().m_achievementCategoryTable.GetOrAdd(VxAchievementCategory::AC_INFINITY).push_back(row);
+    dm().AchievementTables()
+        .m_achievementCategoryTable.GetOrAdd(VxAchievementCategory::AC_INFINITY)
+        .push_back(row);
     VxAchieveNetInfo record;
     record.m_kind = static_cast<std::int32_t>(VxAchievementKind::HUNTER_LEVEL);
     record.m_value4 = 5;  // the repeatable reward is ready
@@ -458,9 +462,9 @@ TEST_F(RequiredSystemTest, AUsableListedItemMarksTheInventory) {
         std::int64_t amount;
         bool shown;
     } cases[] = {
-        {VxItemUseKind::REPLACE_USE, true, 1, true},       {VxItemUseKind::REPLACE_USE_MULTI, true, 1, true},
-        {VxItemUseKind::TIME_REWARD, true, 1, true},       {VxItemUseKind::MOUNT, true, 1, false},
-        {VxItemUseKind::REPLACE_USE, false, 1, false},     {VxItemUseKind::REPLACE_USE, true, 0, false},
+        {VxItemUseKind::REPLACE_USE, true, 1, true},   {VxItemUseKind::REPLACE_USE_MULTI, true, 1, true},
+        {VxItemUseKind::TIME_REWARD, true, 1, true},   {VxItemUseKind::MOUNT, true, 1, false},
+        {VxItemUseKind::REPLACE_USE, false, 1, false}, {VxItemUseKind::REPLACE_USE, true, 0, false},
     };
     std::int32_t code = 1300;
     for (const auto& k : cases) {

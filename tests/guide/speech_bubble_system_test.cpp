@@ -62,7 +62,8 @@ TEST_F(SpeechBubbleSystemTest, EveryResourceItNamesIsInTheContentFolder) {
 
 TEST_F(SpeechBubbleSystemTest, TheHintsStartHiddenUnderTheUiRoot) {
     EXPECT_EQ(bubbles->Root()->transform().parent(), &gui->GuiRoot()->transform());
-    for (const char* name : {"pos_touch", "pos_double_touch", "pos_two_touch", "pos_one_touch", "pos_slide", "pos_rtt"})
+    for (const char* name :
+         {"pos_touch", "pos_double_touch", "pos_two_touch", "pos_one_touch", "pos_slide", "pos_rtt"})
         EXPECT_FALSE(Active(name)) << name;
 }
 

@@ -127,13 +127,19 @@ protected:
         l.shakeBossCallButton = [this] { calls.push_back("shake boss call"); };
         l.openMenu = [this](std::string_view tab) { calls.push_back("open " + std::string(tab)); };
         l.menuCategory = [this] { return openTab; };
-        l.setCharacterCategory = [this](VxCharacterCategory p) { calls.push_back("character " + ToString(p)); };
-        l.setEquipmentCategory = [this](VxEquipmentCategory p) { calls.push_back("equipment " + ToString(p)); };
+        l.setCharacterCategory = [this](VxCharacterCategory p) {
+            calls.push_back("character " + ToString(p));
+        };
+        l.setEquipmentCategory = [this](VxEquipmentCategory p) {
+            calls.push_back("equipment " + ToString(p));
+        };
         l.setShopCategory = [this](VxShopCategory c, bool reset) {
             calls.push_back("shop " + ToString(c) + (reset ? " reset" : ""));
         };
         l.setShopGambleCategory = [this](VxMountSlotKind p) { calls.push_back("draw " + ToString(p)); };
-        l.setVisibleTopExpensionMenu = [this](bool v) { calls.push_back(v ? "top menu on" : "top menu off"); };
+        l.setVisibleTopExpensionMenu = [this](bool v) {
+            calls.push_back(v ? "top menu on" : "top menu off");
+        };
         l.createEventWeekWindow = [this] { calls.push_back("week window"); };
     }
     void TearDown() override {
@@ -177,7 +183,8 @@ TEST_F(TutorialNavigationTest, EachHandlerGuidesToItsPlace) {
     } cases[] = {
         {Type::T_HUNTER_LEVEL, none},
         {Type::T_HUNTER_SLOT_SKILL, {"open MENU_SKILL", "focus main_skill_slot/SKILL_SLOT_2"}},
-        {Type::T_ABILITY_PASSIVE_ATTACK, {"open MENU_CHARACTER", "character ENCHANT", "focus GO_ATTACK/btn_enchant"}},
+        {Type::T_ABILITY_PASSIVE_ATTACK,
+         {"open MENU_CHARACTER", "character ENCHANT", "focus GO_ATTACK/btn_enchant"}},
         {Type::T_ABILITY_PASSIVE_HP, {"open MENU_CHARACTER", "character ENCHANT", "focus GO_HP/btn_enchant"}},
         {Type::T_ABILITY_PASSIVE_CRITICAL,
          {"open MENU_CHARACTER", "character ENCHANT", "focus GO_CRITICAL_CHANCE/btn_enchant"}},
@@ -199,7 +206,8 @@ TEST_F(TutorialNavigationTest, EachHandlerGuidesToItsPlace) {
         {Type::T_GAMBLE_RING, {"shop UNKNWON", "open MENU_SHOP", "draw RING"}},
         {Type::T_GAMBLE_HOLY, {"open MENU_CHARACTER", "character HOLY"}},
         {Type::T_GAMBLE_SKILL, {"shop UNKNWON", "open MENU_SHOP", "draw SKILL"}},
-        {Type::T_ITEM_COMBINATIION_WEAPON, {"open MENU_EQUIPMENT", "equipment WEAPON", "focus pos_weapon/btn_batch_mix"}},
+        {Type::T_ITEM_COMBINATIION_WEAPON,
+         {"open MENU_EQUIPMENT", "equipment WEAPON", "focus pos_weapon/btn_batch_mix"}},
         {Type::T_ITEM_COMBINATIION_RING,
          {"open MENU_EQUIPMENT", "equipment ACCESSORY", "focus pos_weapon/btn_batch_mix"}},
         {Type::T_ITEM_COMBINATIION_SKILL, {"open MENU_SKILL"}},  // the cell's focus follows a frame later

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "managers/achievement_manager.h"
 #include "data/reader/data_manager.h"
 #include "engine/engine.h"
 #include "engine/test/fixture.h"
 #include "engine/time.h"
+#include "managers/achievement_manager.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/test/fixture.h"
 #include "managers/arena_manager.h"
 #include "managers/contents_element_manager.h"
 #include "managers/contents_flash_manager.h"
 #include "managers/world_boss_manager.h"
-#include "engine/test/fixture.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ protected:
         reward.m_received = received;
         return reward;
     }
-    static VxRankChangeInfo Change(std::int32_t kind, std::int32_t before, double beforeScore, std::int32_t after,
-                                   double afterScore) {
+    static VxRankChangeInfo Change(std::int32_t kind, std::int32_t before, double beforeScore,
+                                   std::int32_t after, double afterScore) {
         VxRankChangeInfo change;
         change.m_value1 = kind;
         change.m_before.m_rank = before;
@@ -43,8 +43,7 @@ TEST_F(ContestManagersTest, TheDuelWinnerFiguresForEqualUnequalAndEmptyFights) {
     };
     const Case cases[] = {
         {120, 120, true, 1, 0.0f},  // equal above 0: my victory, no margin
-        {50, 200, false, 2, 75.0f},
-        {200, 50, true, 1, 75.0f},
+        {50, 200, false, 2, 75.0f}, {200, 50, true, 1, 75.0f},
         {0, 0, true, 1, 0.0f},  // no damage on either side: 0, not 0 / 0
         {0, 10, false, 2, 100.0f},
     };

@@ -9,9 +9,9 @@
 
 #include "../support/net_fixture.h"
 #include "../ui/framework/gui_fixture.h"
-#include "managers/guardian_bridge_manager.h"
 #include "engine/test/fixture.h"
 #include "engine/time.h"
+#include "managers/guardian_bridge_manager.h"
 #include "net/client/host_net.h"
 #include "net/client/net.h"
 #include "ui/windows/guardian_bridge_info_window.h"
@@ -97,7 +97,8 @@ TEST_F(GuardianBridgeManagerTest, WithoutASeasonTheCountdownIsIdle) {
     EXPECT_TRUE(manager->MatchingInfos()->empty());
     ASSERT_TRUE(Step(3));
     EXPECT_EQ(closes, 0) << "the cleared season counts nothing down";
-    EXPECT_EQ(manager->BeforeRank() + manager->AfterRank() + manager->CurrentPoint() + manager->ChangePoint(), 0);
+    EXPECT_EQ(manager->BeforeRank() + manager->AfterRank() + manager->CurrentPoint() + manager->ChangePoint(),
+              0);
 }
 
 TEST_F(GuardianBridgeManagerTest, ARewardIsPendingOnlyWhileNotReceived) {
@@ -130,7 +131,8 @@ TEST_F(GuardianBridgeHandlersTest, TheHostPushesFillTheManager) {
     VxGuardianBridgeManager* manager = VxGuardianBridgeManager::Instance();
     ASSERT_NE(manager, nullptr);
 
-    host->OnHS2C_DUNGEON_GUARDIAN_BRIDGE_SEASON_INFOS(VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_SEASON_INFOS(Season(90)));
+    host->OnHS2C_DUNGEON_GUARDIAN_BRIDGE_SEASON_INFOS(
+        VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_SEASON_INFOS(Season(90)));
     ASSERT_TRUE(manager->GetSeasonInfo().has_value());
     EXPECT_EQ(manager->GetSeasonInfo()->m_remainMinutes, 90);
     EXPECT_DOUBLE_EQ(manager->SeasonRemainTime(), 5400.0);
@@ -138,7 +140,8 @@ TEST_F(GuardianBridgeHandlersTest, TheHostPushesFillTheManager) {
     VxGuardianBridgeNetInfo a, b;
     a.m_firstId = 11;
     b.m_firstId = 22;
-    host->OnHS2C_DUNGEON_GUARDIAN_BRIDGE_INFOS_MATCHING(VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_INFOS_MATCHING({a, b}));
+    host->OnHS2C_DUNGEON_GUARDIAN_BRIDGE_INFOS_MATCHING(
+        VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_INFOS_MATCHING({a, b}));
     ASSERT_TRUE(manager->MatchingInfos().has_value());
     ASSERT_EQ(manager->MatchingInfos()->size(), 2u);
     EXPECT_EQ((*manager->MatchingInfos())[0].m_firstId, 11u);
@@ -147,10 +150,12 @@ TEST_F(GuardianBridgeHandlersTest, TheHostPushesFillTheManager) {
     VxSeasonRewardInfo reward;
     reward.m_rewardKind = 14;
     reward.m_received = 0;
-    host->OnHS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS(VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS(reward));
+    host->OnHS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS(
+        VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS(reward));
     EXPECT_TRUE(manager->IsHaveGuardianBridgeReward());
     reward.m_received = 1;
-    host->OnHS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS(VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS(reward));
+    host->OnHS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS(
+        VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS(reward));
     EXPECT_FALSE(manager->IsHaveGuardianBridgeReward());
 }
 

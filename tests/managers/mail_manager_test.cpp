@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "../support/mail_peer.h"
-#include "managers/mail_manager.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "engine/test/fixture.h"
+#include "managers/mail_manager.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "managers/recommend_manager.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/slot_tables.h"
 #include "engine/test/fixture.h"
+#include "managers/recommend_manager.h"
 
 namespace {
 
@@ -76,7 +76,8 @@ TEST_F(RecommendManagerTest, TheFreeSlotIsTheFirstEmptyOneElseTheNextWithinFive)
         {"five taken", {Slot(1, 11), Slot(2, 12), Slot(3, 13), Slot(4, 14), Slot(5, 15)}, 0},
         {"slot 2 empty whatever the count", {Slot(1, 11), Slot(2, 0), Slot(3, 13)}, 2},
         {"the first empty in arrival order", {Slot(4, 0), Slot(1, 11), Slot(2, 0)}, 4},
-        {"an emptied slot of five", {Slot(1, 11), Slot(2, 12), Slot(3, 13), Slot(4, 14), Slot(5, 15), Slot(3, 0)},
+        {"an emptied slot of five",
+         {Slot(1, 11), Slot(2, 12), Slot(3, 13), Slot(4, 14), Slot(5, 15), Slot(3, 0)},
          3},
     };
     for (const Case& c : cases) {
@@ -129,7 +130,9 @@ TEST_F(RecommendManagerTest, ARewardIsReadyWhenTheNextStepsCounterReachesItsTarg
         {"no quest record counts 0", 0, {}, false},
         {"a counter list too short counts 0", 1, {99}, false},
         {"no next row", 2, {99, 99}, false},
-        {"a step at the top of the range has no next row", std::numeric_limits<std::int32_t>::max(), {99, 99},
+        {"a step at the top of the range has no next row",
+         std::numeric_limits<std::int32_t>::max(),
+         {99, 99},
          false},
     };
     for (const Case& c : cases) {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "../model/shop_rows.h"
-#include "managers/shop_manager.h"
 #include "data/reader/data_manager.h"
 #include "engine/test/fixture.h"
+#include "managers/shop_manager.h"
 
 namespace {
 

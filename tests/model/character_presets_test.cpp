@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "data/tables/skill_data.h"
-#include "core/base/setting_manager.h"
 #include "combat/unit_stats.h"
+#include "core/base/setting_manager.h"
+#include "data/tables/skill_data.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/slot_tables.h"
 #include "model/character_info.h"

@@ -9,9 +9,9 @@
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
-#include "data/tables/skill_data.h"
-#include "core/base/setting_manager.h"
 #include "combat/hunter_stats.h"
+#include "core/base/setting_manager.h"
+#include "data/tables/skill_data.h"
 #include "data/tables/skill_tables.h"
 #include "model/character_info.h"
 #include "model/character_util.h"

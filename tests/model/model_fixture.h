@@ -21,7 +21,8 @@
 namespace vxtest {
 
 // A preset record of that index with one slot per (unique id, item code) pair, in order.
-inline VxPresetNetInfo PresetRecord(std::uint8_t index, std::vector<std::pair<std::uint64_t, std::uint32_t>> slots) {
+inline VxPresetNetInfo PresetRecord(std::uint8_t index,
+                                    std::vector<std::pair<std::uint64_t, std::uint32_t>> slots) {
     VxPresetNetInfo record;
     record.m_value2 = index;
     for (const auto& [uid, code] : slots) {

@@ -14,9 +14,9 @@
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "actors/monster_actor.h"
+#include "combat/unit_stats.h"
 #include "core/base/config.h"
 #include "core/base/resource_manager.h"
-#include "combat/unit_stats.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/hunter_tables.h"
 #include "data/tables/monster_tables.h"
@@ -87,13 +87,15 @@ protected:
         for (int i = 0; i < n; ++i) modes->AddStageMonsterInfo(Record(static_cast<std::uint32_t>(100 + i)));
     }
     void Dungeon(int n, int monsterId = NORMAL) {
-        for (int i = 0; i < n; ++i) modes->AddMonsterInfo(Record(static_cast<std::uint32_t>(200 + i), monsterId));
+        for (int i = 0; i < n; ++i)
+            modes->AddMonsterInfo(Record(static_cast<std::uint32_t>(200 + i), monsterId));
         modes->UpdateAllMonsterInfo();
     }
     void Wave(const std::string& body) {
         VxWaveFile wave;
         std::string error;
-        ASSERT_TRUE(VxWaveFile::Parse("<wave>" + body + "</wave>", "wave/T", spot->m_genOffsets, wave, error)) << error;
+        ASSERT_TRUE(VxWaveFile::Parse("<wave>" + body + "</wave>", "wave/T", spot->m_genOffsets, wave, error))
+            << error;
         spot->ApplyWave(std::move(wave));
     }
     std::vector<VxMonsterActor*> Enemies() const {
@@ -121,7 +123,8 @@ protected:
 };
 
 TEST_F(SpawnSpotTest, AStageFillsOneMonsterPerIntervalUpToTheCapThenRestartsFromTheFirstOffset) {
-    Wave(R"(<info limitCount="5" spotTime="3"/><gen line="1" spot1="0"/><gen line="2" spot1="3" spot2="4"/>)");
+    Wave(
+        R"(<info limitCount="5" spotTime="3"/><gen line="1" spot1="0"/><gen line="2" spot1="3" spot2="4"/>)");
     Stage(12);
     spot->SetMonsterCount(12, VxDungeonType::DUNGEON_MAX);
     spot->StartAdventureMonsterGenerate();
@@ -133,7 +136,8 @@ TEST_F(SpawnSpotTest, AStageFillsOneMonsterPerIntervalUpToTheCapThenRestartsFrom
     }
     // One creation every 6 frames of 0.5 s; frame 36 is refused at the cap and switches off.
     for (int frame = 1; frame <= 40; ++frame)
-        EXPECT_EQ(liveAfterFrame[static_cast<std::size_t>(frame - 1)], std::min(frame / 6, 5)) << "frame " << frame;
+        EXPECT_EQ(liveAfterFrame[static_cast<std::size_t>(frame - 1)], std::min(frame / 6, 5))
+            << "frame " << frame;
     EXPECT_FALSE(spot->m_isCreateAdventureMonster);
     EXPECT_EQ(spot->m_monsterCount, 7);
     EXPECT_EQ(modes->GetCountStageMonsterInfo(), 7);
@@ -141,7 +145,8 @@ TEST_F(SpawnSpotTest, AStageFillsOneMonsterPerIntervalUpToTheCapThenRestartsFrom
     // Lines [0] and [3, 4]: x 0, -1, 1, then the first line again; 20 ahead of the hunter.
     std::vector<Vector3> positions;
     for (VxMonsterActor* m : Enemies()) positions.push_back(m->transform().position());
-    EXPECT_EQ(positions, (std::vector<Vector3>{{0, 0, 30}, {-1, 0, 30}, {1, 0, 30}, {0, 0, 30}, {-1, 0, 30}}));
+    EXPECT_EQ(positions,
+              (std::vector<Vector3>{{0, 0, 30}, {-1, 0, 30}, {1, 0, 30}, {0, 0, 30}, {-1, 0, 30}}));
     for (VxMonsterActor* m : Enemies()) {
         EXPECT_EQ(m->m_nextState, S::STAND);
         EXPECT_LT(Vector3::Distance(m->transform().forward(), {0, 0, -1}), 1e-5f);
@@ -237,7 +242,8 @@ TEST_F(SpawnSpotTest, TheEleventhChestWaitsAndEveryAttemptStepsTwoAndAHalfForwar
         zs.push_back(m->transform().position().z);
         EXPECT_EQ(m->m_nextState, S::SPAWN);
     }
-    EXPECT_EQ(zs, (std::vector<float>{20, 22.5f, 25, 27.5f, 30, 32.5f, 35, 37.5f, 40, 42.5f})) << "absolute, not from the hunter";
+    EXPECT_EQ(zs, (std::vector<float>{20, 22.5f, 25, 27.5f, 30, 32.5f, 35, 37.5f, 40, 42.5f}))
+        << "absolute, not from the hunter";
     EXPECT_FALSE(spot->CreateTreasureMonsters(false)) << "ten chests at once";
     EXPECT_FLOAT_EQ(spot->m_treasureSpawnZ, 45) << "a refused attempt does not step";
     VxMonsterActor* first = Enemies()[0];
@@ -278,7 +284,8 @@ TEST_F(SpawnSpotTest, TheChickenWorldKeepsThirtyOnItsGridEverySixthOfASecond) {
         EXPECT_LE(p.x, 2.7f);
         EXPECT_GE(p.z, -7.0f);
         EXPECT_LE(p.z, 7.0f);
-        EXPECT_LT(Vector3::Distance(m->transform().forward(), {1, 0, 0}), 1e-5f) << m->transform().forward().ToString();
+        EXPECT_LT(Vector3::Distance(m->transform().forward(), {1, 0, 0}), 1e-5f)
+            << m->transform().forward().ToString();
         EXPECT_EQ(m->m_nextState, S::SPAWN);
     }
     const int hunted = modes->HuntCount();
@@ -439,7 +446,8 @@ TEST_F(SpawnSpotTest, TheMapManagerKeepsOneSpotAcrossModes) {
     EXPECT_EQ(spot->m_monsterCount, 9);
     VxMapManager::Instance()->SetLimitMonsterCount(17);
     EXPECT_EQ(spot->m_limitAdventureMonsterCount, 17);
-    engine::RoutineHandle create = VxMapManager::Instance()->StartRoutine(VxMapManager::Instance()->CoCreateSpotData(3));
+    engine::RoutineHandle create =
+        VxMapManager::Instance()->StartRoutine(VxMapManager::Instance()->CoCreateSpotData(3));
     EXPECT_TRUE(create.running()) << "waits one frame";
     Step(1);
     EXPECT_FALSE(create.running());

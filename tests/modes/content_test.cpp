@@ -46,10 +46,12 @@ protected:
     }
     // Every wave name the tables give, with the fixed ones.
     std::set<std::string> WaveNames() const {
-        std::set<std::string> names = {std::string(VxAgentSpot::TREASURE_WAVE), std::string(VxAgentSpot::GATEWAY_WAVE)};
+        std::set<std::string> names = {std::string(VxAgentSpot::TREASURE_WAVE),
+                                       std::string(VxAgentSpot::GATEWAY_WAVE)};
         const VxDataManager* dm = VxDataManager::Instance();
         for (const auto& row : dm->StageTables().m_stageDataList) names.insert(row->waveName);
-        for (const auto& entry : dm->DungeonTables().m_dungeonElementTable) names.insert(entry.second->waveName);
+        for (const auto& entry : dm->DungeonTables().m_dungeonElementTable)
+            names.insert(entry.second->waveName);
         return names;
     }
     VxAgentSpot* spot = nullptr;
@@ -127,8 +129,10 @@ TEST_F(ModesContentTest, EveryResourceTheEnvironmentNamesExists) {
     // Every concept a concept operation can choose has its tile texture.
     std::set<int> concepts = {VxEnvironmentManager::TREASURE_CONCEPT, VxEnvironmentManager::GATEWAY_CONCEPT,
                               VxEnvironmentManager::CHICKEN_WORLD_CONCEPT};
-    for (std::uint64_t stage = 0; stage <= 240; stage += 20) concepts.insert(VxEnvironmentManager::StageConcept(stage + 1));
-    for (VxElementType element : engine::EnumValues<VxElementType>()) concepts.insert(VxEnvironmentManager::ElementConcept(element));
+    for (std::uint64_t stage = 0; stage <= 240; stage += 20)
+        concepts.insert(VxEnvironmentManager::StageConcept(stage + 1));
+    for (VxElementType element : engine::EnumValues<VxElementType>())
+        concepts.insert(VxEnvironmentManager::ElementConcept(element));
     for (int conceptIndex : concepts) {
         SCOPED_TRACE(conceptIndex);
         EXPECT_NE(VxBackgroundTextures::Load(conceptIndex, VxBackgroundTextures::TILE_NUMBER), nullptr);

@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "../core/base/app_fixture.h"
-#include "monster_rows.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "actors/monster_actor.h"
+#include "combat/unit_stats.h"
 #include "core/base/app_control.h"
 #include "core/base/config.h"
-#include "combat/unit_stats.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/monster_tables.h"
@@ -34,6 +33,7 @@
 #include "modes/map_manager.h"
 #include "modes/mode_requests.h"
 #include "modes/mode_window_links.h"
+#include "monster_rows.h"
 #include "presentation/camera.h"
 #include "presentation/camera_manager.h"
 
@@ -51,7 +51,8 @@ public:
         Add("ReadyDungeon " + Kind(kind) + " " + std::to_string(id));
     }
     void DungeonLeave(VxDungeonType kind, VxBattleResult result, std::uint64_t id, std::int32_t n) override {
-        Add("DungeonLeave " + Kind(kind) + " " + Result(result) + " " + std::to_string(id) + " " + std::to_string(n));
+        Add("DungeonLeave " + Kind(kind) + " " + Result(result) + " " + std::to_string(id) + " " +
+            std::to_string(n));
     }
     void LeaveTreasure(std::uint64_t id, VxBattleResult result) override {
         Add("LeaveTreasure " + std::to_string(id) + " " + Result(result));
@@ -133,7 +134,9 @@ protected:
         VxModeWindowLinks& links = VxModeWindowLinks::Installed();
         links = {};
         links.setPlaying = [this](bool on) { Window(std::string("setPlaying ") + (on ? "true" : "false")); };
-        links.setVisibleBossHp = [this](bool on) { Window(std::string("setVisibleBossHp ") + (on ? "true" : "false")); };
+        links.setVisibleBossHp = [this](bool on) {
+            Window(std::string("setVisibleBossHp ") + (on ? "true" : "false"));
+        };
         links.setClearLimitTime = [this](float rate) { limitBar.push_back(rate); };
         links.tickPlaySkillCells = [this] { ++skillTicks; };
         // The touch input takes its switch only with an input window.
@@ -153,7 +156,8 @@ protected:
 
     static VxDataManager& dm() { return *VxDataManager::Instance(); }
 
-    static VxMonsterData& MonsterRow(int id, const std::string& name, VxMonsterRarity rarity = VxMonsterRarity::NORMAL) {
+    static VxMonsterData& MonsterRow(int id, const std::string& name,
+                                     VxMonsterRarity rarity = VxMonsterRarity::NORMAL) {
         return AddMonsterRow(id, name, rarity);
     }
     // The server's records of a run, taken over as the active list.

@@ -7,31 +7,33 @@
 #include <string>
 
 #include "../core/base/app_fixture.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/monster_tables.h"
+#include "engine/layers.h"
 #include "engine/present/camera.h"
-#include "model/character_info.h"
-#include "model/my.h"
 #include "engine/present/material.h"
 #include "engine/present/renderer.h"
+#include "model/character_info.h"
+#include "model/my.h"
 #include "modes/environment_manager.h"
-#include "core/util/util.h"
-#include "engine/layers.h"
 #include "presentation/camera_resolution.h"
 #include "presentation/scroll_background.h"
 
 namespace {
 
 TEST(MapConcepts, StagesCycleTwelveConceptsOfTwentyStagesAndElementsHaveTheirOwn) {
-    const std::vector<std::pair<std::uint64_t, int>> stages = {
-        {1, 1}, {20, 1}, {21, 2}, {40, 2}, {41, 3}, {221, 12}, {240, 12}, {241, 1}, {260, 1}, {0, 12}, {4000, 8}};
+    const std::vector<std::pair<std::uint64_t, int>> stages = {{1, 1},   {20, 1},   {21, 2},   {40, 2},
+                                                               {41, 3},  {221, 12}, {240, 12}, {241, 1},
+                                                               {260, 1}, {0, 12},   {4000, 8}};
     for (const auto& [stage, conceptIndex] : stages)
         EXPECT_EQ(VxEnvironmentManager::StageConcept(stage), conceptIndex) << "stage " << stage;
-    EXPECT_EQ(VxEnvironmentManager::StageConcept(UINT64_MAX), VxEnvironmentManager::StageConcept(UINT64_MAX)) << "defined";
+    EXPECT_EQ(VxEnvironmentManager::StageConcept(UINT64_MAX), VxEnvironmentManager::StageConcept(UINT64_MAX))
+        << "defined";
     const std::vector<std::pair<VxElementType, int>> elements = {
-        {VxElementType::FIRE, 3},  {VxElementType::WATER, 11}, {VxElementType::THUNDER, 2},
-        {VxElementType::HOLY, 5},  {VxElementType::DARK, 4},   {VxElementType::PHYSICAL, 1},
+        {VxElementType::FIRE, 3}, {VxElementType::WATER, 11}, {VxElementType::THUNDER, 2},
+        {VxElementType::HOLY, 5}, {VxElementType::DARK, 4},   {VxElementType::PHYSICAL, 1},
         {VxElementType::MAX, 1}};
     for (const auto& [element, conceptIndex] : elements)
         EXPECT_EQ(VxEnvironmentManager::ElementConcept(element), conceptIndex) << ToString(element);
@@ -59,7 +61,8 @@ protected:
         return material && material->mainTexture() ? material->mainTexture()->path() : "";
     }
     void ForgetTileTextures() const {
-        for (const auto& tile : env->BgScroller()->m_layers) tile->m_renderer->material()->SetMainTexture(nullptr);
+        for (const auto& tile : env->BgScroller()->m_layers)
+            tile->m_renderer->material()->SetMainTexture(nullptr);
     }
     VxEnvironmentManager* env = nullptr;
 };

@@ -12,8 +12,8 @@
 #include "../model/model_fixture.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
-#include "core/base/config.h"
 #include "combat/hunter_stats.h"
+#include "core/base/config.h"
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/stage_tables.h"
@@ -49,7 +49,8 @@ protected:
         vxtest::ModelFixture::TearDown();
     }
 
-    void MonsterRow(std::int32_t id, const std::string& name, VxMonsterRarity rarity = VxMonsterRarity::NORMAL) {
+    void MonsterRow(std::int32_t id, const std::string& name,
+                    VxMonsterRarity rarity = VxMonsterRarity::NORMAL) {
         auto row = std::make_shared<VxMonsterData>();
         row->id = id;
         row->name = name;
@@ -118,7 +119,8 @@ TEST_F(GameModeManagerTest, InitFillsTheTableAndMakesTheEmptyModeCurrent) {
     EXPECT_EQ(static_cast<VxGameMode*>(modes->GatewayMode()), modes->GetGameMode(VxGameModeType::GATEWAY));
     EXPECT_EQ(static_cast<VxGameMode*>(modes->TreasureMode()), modes->GetGameMode(VxGameModeType::TREASURE));
     EXPECT_EQ(static_cast<VxGameMode*>(modes->ElementMode()), modes->GetGameMode(VxGameModeType::ELEMENT));
-    EXPECT_EQ(static_cast<VxGameMode*>(modes->WorldBossMode()), modes->GetGameMode(VxGameModeType::WOLRD_BOSS));
+    EXPECT_EQ(static_cast<VxGameMode*>(modes->WorldBossMode()),
+              modes->GetGameMode(VxGameModeType::WOLRD_BOSS));
     EXPECT_EQ(static_cast<VxGameMode*>(modes->ChickenWorldMode()),
               modes->GetGameMode(VxGameModeType::CHICKEN_WORLD));
     EXPECT_EQ(static_cast<VxGameMode*>(modes->GuardianBridgeMode()),
@@ -479,9 +481,9 @@ TEST_F(GameModeManagerTest, StageCycleIndex) {
         std::uint64_t stage;
         std::int32_t cycle;
     };
-    const Row table[] = {{0, 501},   {1, 101},   {10, 101},  {11, 201},  {20, 201},
-                         {21, 301},  {31, 401},  {40, 401},  {41, 501},  {50, 501},
-                         {51, 101},  {60, 101},  {61, 201},  {4000, 501}, {~0ull, 201}};
+    const Row table[] = {{0, 501},  {1, 101},  {10, 101}, {11, 201},   {20, 201},
+                         {21, 301}, {31, 401}, {40, 401}, {41, 501},   {50, 501},
+                         {51, 101}, {60, 101}, {61, 201}, {4000, 501}, {~0ull, 201}};
     for (const Row& row : table)
         EXPECT_EQ(VxGameModeManager::GetStageCycleIndex(row.stage), row.cycle) << row.stage;
 }

@@ -57,20 +57,23 @@ inline std::string SettingsText(const Tuning& t) {
     auto unit = [](const std::string& kind, int attack, int hp, const std::string& speed) {
         return "<" + kind + " attack=\"" + std::to_string(attack) + "\" hp=\"" + std::to_string(hp) +
                "\" attackSpeed=\"" + speed +
-               "\" invincible=\"false\" noAttack=\"false\" fire=\"1\" water=\"2\" wind=\"3\" holy=\"4\" dark=\"5\"/>";
+               "\" invincible=\"false\" noAttack=\"false\" fire=\"1\" water=\"2\" wind=\"3\" holy=\"4\" "
+               "dark=\"5\"/>";
     };
     auto side = [&](const std::string& name, int percent) {
-        return "<" + name + ">" + unit("minion", percent, percent, "1.5") + unit("tower", percent, 2 * percent, "0") +
-               unit("champ", 999, 999, "9") + unit("nexus", percent, 3 * percent, "0.5") + "</" + name + ">";
+        return "<" + name + ">" + unit("minion", percent, percent, "1.5") +
+               unit("tower", percent, 2 * percent, "0") + unit("champ", 999, 999, "9") +
+               unit("nexus", percent, 3 * percent, "0.5") + "</" + name + ">";
     };
-    return "<test><stage level=\"2\" minionMeleeCount=\"" + std::to_string(t.melee) + "\" minionRangeCount=\"" +
-           std::to_string(t.range) + "\" minionGroupRegenTime=\"" + std::to_string(t.groupRegen) +
-           "\" minionRegenTime=\"" + std::to_string(t.regen) + "\" minionSpeed=\"0.75\" champWaitTime=\"" +
-           std::to_string(t.champWait) +
+    return "<test><stage level=\"2\" minionMeleeCount=\"" + std::to_string(t.melee) +
+           "\" minionRangeCount=\"" + std::to_string(t.range) + "\" minionGroupRegenTime=\"" +
+           std::to_string(t.groupRegen) + "\" minionRegenTime=\"" + std::to_string(t.regen) +
+           "\" minionSpeed=\"0.75\" champWaitTime=\"" + std::to_string(t.champWait) +
            "\" isCreateTower=\"true\" isCreateMinion=\"true\" isCreateEnemyChamp=\"true\" "
            "minionToChampReduce=\"11\" minionToTowerReduce=\"12\" minionToMinionReduce=\"13\" "
            "minionToNexusReduce=\"14\" towerToMinionReduce=\"15\" towerToChampReduce=\"16\" "
-           "champToChampReduce=\"17\" champToNexusReduce=\"18\" champRegenTime=\"5\" enemyRegenIncreaseTime=\"2\" "
+           "champToChampReduce=\"17\" champToNexusReduce=\"18\" champRegenTime=\"5\" "
+           "enemyRegenIncreaseTime=\"2\" "
            "InvincibleCoolTime=\"20\" InvincibleTime=\"3\" healPercent=\"10\" champ2MinionPer=\"21\" "
            "tower2MinonPer=\"22\" minion2MinionPer=\"23\" champ2TowerPer=\"24\" minion2TowerPer=\"25\" "
            "champ2NexusPer=\"26\" minion2NexusPer=\"27\" tower2ChampPer=\"28\" minion2ChampPer=\"29\"/>" +
@@ -117,7 +120,8 @@ protected:
             row->id = id;
             row->className = className;
             row->kindName = "BRIDGE";
-            row->actionName = std::string(className) == "VxBridgeTowerActor" ? "monster_mon_tower" : "monster_mon_orc";
+            row->actionName =
+                std::string(className) == "VxBridgeTowerActor" ? "monster_mon_tower" : "monster_mon_orc";
             row->modelName = "mon_orc";
             row->modelScale = 1;
             row->scaleFactor = 1;
@@ -192,7 +196,9 @@ protected:
         Step(1, kDt);
         mode->Tick();
     }
-    std::vector<VxUnitActor*> Minions(int team) const { return actors->GetUnitsByTeamUnitType(team, VxUnitType::MONSTER); }
+    std::vector<VxUnitActor*> Minions(int team) const {
+        return actors->GetUnitsByTeamUnitType(team, VxUnitType::MONSTER);
+    }
 
     VxActorManager* actors = nullptr;
     TestBridgeMode* mode = nullptr;

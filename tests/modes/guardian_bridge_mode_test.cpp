@@ -70,12 +70,39 @@ TEST_F(GuardianBridgeModeTest, TheEntryBuildsTheLaneUnitsFromTheStageRowAndTheSe
         Vector3 at;
     };
     const std::vector<Case> cases = {
-        {"own nexus", mode->m_myNexus.get(), 40, 1200, 0.5f, VxAttackerKind::NORMAL, 14, 0, 18,
-         {0, 0, 0, 0, 0, 26, 27, 0, 0}, {0, 0, -10}},
-        {"enemy nexus at 50 and 150 percent", mode->m_enemyNexus.get(), 20, 600, 0.5f, VxAttackerKind::NORMAL, 14, 0, 18,
-         {0, 0, 0, 0, 0, 26, 27, 0, 0}, {0, 0, 210}},
-        {"first enemy tower", mode->m_firstEnemyTower.get(), 10, 200, 0, VxAttackerKind::TOWER, 12, 0, 0,
-         {0, 0, 0, 24, 25, 0, 0, 0, 0}, {0, 0, 160}},
+        {"own nexus",
+         mode->m_myNexus.get(),
+         40,
+         1200,
+         0.5f,
+         VxAttackerKind::NORMAL,
+         14,
+         0,
+         18,
+         {0, 0, 0, 0, 0, 26, 27, 0, 0},
+         {0, 0, -10}},
+        {"enemy nexus at 50 and 150 percent",
+         mode->m_enemyNexus.get(),
+         20,
+         600,
+         0.5f,
+         VxAttackerKind::NORMAL,
+         14,
+         0,
+         18,
+         {0, 0, 0, 0, 0, 26, 27, 0, 0},
+         {0, 0, 210}},
+        {"first enemy tower",
+         mode->m_firstEnemyTower.get(),
+         10,
+         200,
+         0,
+         VxAttackerKind::TOWER,
+         12,
+         0,
+         0,
+         {0, 0, 0, 24, 25, 0, 0, 0, 0},
+         {0, 0, 160}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,9 +119,9 @@ TEST_F(GuardianBridgeModeTest, TheEntryBuildsTheLaneUnitsFromTheStageRowAndTheSe
         EXPECT_DOUBLE_EQ(s->m_towerDamageReduce, c.towerReduce);
         EXPECT_DOUBLE_EQ(s->m_champDamageReduce, c.champReduce);
         const VxBridgeDamagePercents& h = s->m_bridgeDamagePercents;
-        EXPECT_EQ((std::vector<double>{h.m_champToMinion, h.m_towerToMinion, h.m_minionToMinion, h.m_champToTower,
-                                       h.m_minionToTower, h.m_champToNexus, h.m_minionToNexus, h.m_towerToChamp,
-                                       h.m_minionToChamp}),
+        EXPECT_EQ((std::vector<double>{h.m_champToMinion, h.m_towerToMinion, h.m_minionToMinion,
+                                       h.m_champToTower, h.m_minionToTower, h.m_champToNexus,
+                                       h.m_minionToNexus, h.m_towerToChamp, h.m_minionToChamp}),
                   c.hits);
         const Vector3 p = c.unit->transform().position();
         EXPECT_NEAR(p.x, c.at.x, 1e-4);
@@ -261,13 +288,16 @@ TEST_F(GuardianBridgeModeTest, TheLanePositionMarkCountsOnlyTheDistanceAlongZ) {
     };
     for (const Case& c : {Case{0, 200, 0}, Case{200, 200, 1}, Case{100, 200, 0.5f}, Case{250, 200, 0.75f},
                           Case{-20, 200, -0.1f}, Case{200, 0, 0}}) {
-        EXPECT_FLOAT_EQ(VxGuardianBridgeMode::PositionMark(c.z, c.target), c.mark) << c.z << " to " << c.target;
+        EXPECT_FLOAT_EQ(VxGuardianBridgeMode::PositionMark(c.z, c.target), c.mark)
+            << c.z << " to " << c.target;
     }
 }
 
 TEST_F(GuardianBridgeModeTest, ARefusedSettingsFileStopsTheEntryBeforeAnyUnit) {
     mode->settingsText = "<test><stage level=\"1\"/></test>";
-    ExpectError("the battle settings are refused: test/test_guardian_bridge: line 1: \"stage\" lacks \"minionMeleeCount\"");
+    ExpectError(
+        "the battle settings are refused: test/test_guardian_bridge: line 1: \"stage\" lacks "
+        "\"minionMeleeCount\"");
     engine::RoutineHandle run = mode->StartRoutine(mode->OnEnter());
     ASSERT_GE(RunUntil([&] { return !run.running(); }, 10, kDt), 0);
     EXPECT_EQ(mode->m_myChamp.get(), nullptr);
@@ -321,7 +351,8 @@ TEST_F(GuardianBridgeModeTest, ARebuildInPlaceReadsTheSettingsLevelsStageAndReEn
     EXPECT_EQ(mode->CurrentState(), M::READY);
     EXPECT_EQ(mode->requests, (std::vector<std::string>{"ready 1"}));
     ASSERT_NE(mode->m_enemyChamp.get(), nullptr);
-    EXPECT_DOUBLE_EQ(mode->m_enemyChamp->Stats()->GetMaxHp(), 600) << "the stage row of the settings' level 2";
+    EXPECT_DOUBLE_EQ(mode->m_enemyChamp->Stats()->GetMaxHp(), 600)
+        << "the stage row of the settings' level 2";
     EXPECT_DOUBLE_EQ(mode->m_firstEnemyTower->Stats()->GetMaxHp(), 400) << "tower HP 400 at 100 percent";
     EXPECT_EQ(mode->m_limitTime, 300.0f);
 
@@ -330,7 +361,8 @@ TEST_F(GuardianBridgeModeTest, ARebuildInPlaceReadsTheSettingsLevelsStageAndReEn
     mode->ResetGuardianBridge();
     Frame();
     EXPECT_EQ(mode->CurrentState(), M::READY);
-    EXPECT_EQ(mode->requests, (std::vector<std::string>{"ready 1", "ready 1"})) << "READY entered again from PLAY";
+    EXPECT_EQ(mode->requests, (std::vector<std::string>{"ready 1", "ready 1"}))
+        << "READY entered again from PLAY";
     EXPECT_FALSE(mode->m_isStarted);
 }
 

@@ -16,11 +16,13 @@ namespace {
 // Every stage attribute with a value of its own, so a field read from the wrong attribute shows.
 std::string StageAttrs(const std::string& level = "3") {
     return "level=\"" + level +
-           "\" minionMeleeCount=\"4\" minionRangeCount=\"5\" minionGroupRegenTime=\"6.5\" minionRegenTime=\"7.5\" "
+           "\" minionMeleeCount=\"4\" minionRangeCount=\"5\" minionGroupRegenTime=\"6.5\" "
+           "minionRegenTime=\"7.5\" "
            "minionSpeed=\"8.5\" champWaitTime=\"9.5\" isCreateTower=\"true\" isCreateMinion=\" TRUE \" "
            "isCreateEnemyChamp=\"False\" minionToChampReduce=\"11\" minionToTowerReduce=\"12\" "
            "minionToMinionReduce=\"13\" minionToNexusReduce=\"14\" towerToMinionReduce=\"15\" "
-           "towerToChampReduce=\"16\" champToChampReduce=\"17\" champToNexusReduce=\"18\" champRegenTime=\"19\" "
+           "towerToChampReduce=\"16\" champToChampReduce=\"17\" champToNexusReduce=\"18\" "
+           "champRegenTime=\"19\" "
            "enemyRegenIncreaseTime=\"20\" InvincibleCoolTime=\"21\" InvincibleTime=\"22\" healPercent=\"23\" "
            "champ2MinionPer=\"24\" tower2MinonPer=\"25\" minion2MinionPer=\"26\" champ2TowerPer=\"27\" "
            "minion2TowerPer=\"28\" champ2NexusPer=\"29\" minion2NexusPer=\"30\" tower2ChampPer=\"31\" "
@@ -29,11 +31,15 @@ std::string StageAttrs(const std::string& level = "3") {
 
 std::string Unit(const std::string& kind, const std::string& attack, const std::string& wind = "30") {
     return "<" + kind + " attack=\"" + attack +
-           "\" hp=\"150\" attackSpeed=\"1.25\" invincible=\"true\" noAttack=\"false\" fire=\"10\" water=\"20\" "
-           "wind=\"" + wind + "\" holy=\"40\" dark=\"50\"/>";
+           "\" hp=\"150\" attackSpeed=\"1.25\" invincible=\"true\" noAttack=\"false\" fire=\"10\" "
+           "water=\"20\" "
+           "wind=\"" +
+           wind + "\" holy=\"40\" dark=\"50\"/>";
 }
 
-std::string File(const std::string& body) { return "<?xml version=\"1.0\"?>\n<test>\n" + body + "\n</test>\n"; }
+std::string File(const std::string& body) {
+    return "<?xml version=\"1.0\"?>\n<test>\n" + body + "\n</test>\n";
+}
 
 bool Parse(VxGuardianBridgeSettings& s, const std::string& text, std::string* errorOut = nullptr) {
     std::string error;
@@ -56,12 +62,12 @@ TEST(GuardianBridgeSettings, EveryStageAttributeFillsItsField) {
     EXPECT_TRUE(s.m_isCreateTower);
     EXPECT_TRUE(s.m_isCreateMinion);
     EXPECT_FALSE(s.m_isCreateEnemyChamp);
-    const std::vector<double> doubles = {s.m_minionToChampReduce, s.m_minionToTowerReduce, s.m_minionToMinionReduce,
-                                         s.m_minionToNexusReduce, s.m_towerToMinionReduce, s.m_towerToChampReduce,
-                                         s.m_champToChampReduce,  s.m_champToNexusReduce};
+    const std::vector<double> doubles = {
+        s.m_minionToChampReduce, s.m_minionToTowerReduce, s.m_minionToMinionReduce, s.m_minionToNexusReduce,
+        s.m_towerToMinionReduce, s.m_towerToChampReduce,  s.m_champToChampReduce,   s.m_champToNexusReduce};
     EXPECT_EQ(doubles, (std::vector<double>{11, 12, 13, 14, 15, 16, 17, 18}));
-    const std::vector<float> times = {s.m_champRegenTime, s.m_enemyRegenIncreaseTime, s.m_champInvincibleCoolTime,
-                                      s.m_champInvincibleTime, s.m_healPercent};
+    const std::vector<float> times = {s.m_champRegenTime, s.m_enemyRegenIncreaseTime,
+                                      s.m_champInvincibleCoolTime, s.m_champInvincibleTime, s.m_healPercent};
     EXPECT_EQ(times, (std::vector<float>{19, 20, 21, 22, 23}));
     const std::vector<double> hits = {s.m_champ2MinionPer, s.m_tower2MinionPer, s.m_minion2MinionPer,
                                       s.m_champ2TowerPer,  s.m_minion2TowerPer, s.m_champ2NexusPer,
@@ -83,8 +89,8 @@ TEST(GuardianBridgeSettings, StageElementsLastWinsNoneKeeps) {
 
 TEST(GuardianBridgeSettings, UnitsFillTheirKindAndSide) {
     VxGuardianBridgeSettings s;
-    const std::string my = "<my><!-- note --><banner x=\"1\"/>" + Unit("minion", "101") + Unit("tower", "102") +
-                           Unit("champ", "103") + Unit("nexus", "104") + "</my>";
+    const std::string my = "<my><!-- note --><banner x=\"1\"/>" + Unit("minion", "101") +
+                           Unit("tower", "102") + Unit("champ", "103") + Unit("nexus", "104") + "</my>";
     const std::string enemy = "<enemy>" + Unit("minion", "201") + Unit("nexus", "204", "-5") + "</enemy>";
     ASSERT_TRUE(Parse(s, File(my + enemy)));
     EXPECT_DOUBLE_EQ(s.m_my.m_minionSettings.m_attack, 101);
@@ -98,9 +104,9 @@ TEST(GuardianBridgeSettings, UnitsFillTheirKindAndSide) {
     EXPECT_FLOAT_EQ(u.m_attackSpeed, 1.25f);
     EXPECT_TRUE(u.m_invincible);
     EXPECT_FALSE(u.m_noAttack);
-    const std::map<VxElementType, float> resists = {{VxElementType::PHYSICAL, 0}, {VxElementType::FIRE, 10},
-                                                    {VxElementType::WATER, 20},   {VxElementType::THUNDER, 30},
-                                                    {VxElementType::HOLY, 40},    {VxElementType::DARK, 50}};
+    const std::map<VxElementType, float> resists = {
+        {VxElementType::PHYSICAL, 0}, {VxElementType::FIRE, 10}, {VxElementType::WATER, 20},
+        {VxElementType::THUNDER, 30}, {VxElementType::HOLY, 40}, {VxElementType::DARK, 50}};
     EXPECT_EQ(u.m_elementResists, resists);
     EXPECT_FLOAT_EQ(s.m_enemy.m_nexusSettings.m_elementResists.at(VxElementType::THUNDER), -5);
     // A second element of a kind overwrites the first.
@@ -112,7 +118,8 @@ TEST(GuardianBridgeSettings, UnitsFillTheirKindAndSide) {
 
 TEST(GuardianBridgeSettings, EachSkillTableElementStartsTheTableAfresh) {
     VxGuardianBridgeSettings s;
-    ASSERT_TRUE(Parse(s, File(R"(<my><champSkill><a idx="11" enchantLevel="1"/><b idx="12" enchantLevel=" 2 "/></champSkill>
+    ASSERT_TRUE(Parse(
+        s, File(R"(<my><champSkill><a idx="11" enchantLevel="1"/><b idx="12" enchantLevel=" 2 "/></champSkill>
                                 <champSkill>text<c idx="13" enchantLevel="-3"/><empty/></champSkill></my>)")));
     EXPECT_EQ(s.m_my.m_champSkills, (std::map<std::string, std::int32_t>{{"13", -3}}));
     EXPECT_TRUE(s.m_enemy.m_champSkills.empty());
@@ -144,15 +151,22 @@ TEST(GuardianBridgeSettings, BrokenFilesAreRefusedWholeNamingTheAttribute) {
         {"stage lacks healPercent", "<stage " + without("healPercent") + "/>", "lacks \"healPercent\""},
         {"tower2MinionPer spelt right is not the file's attribute",
          "<stage " + without("tower2MinonPer") + " tower2MinionPer=\"25\"/>", "lacks \"tower2MinonPer\""},
-        {"a bool given as 1", "<stage " + replaced("isCreateTower", "1") + "/>", "\"isCreateTower\" is not true or false"},
+        {"a bool given as 1", "<stage " + replaced("isCreateTower", "1") + "/>",
+         "\"isCreateTower\" is not true or false"},
         {"a bool given as yes", "<stage " + replaced("isCreateMinion", "yes") + "/>", "\"isCreateMinion\""},
-        {"an integer with a fraction", "<stage " + replaced("minionMeleeCount", "2.5") + "/>", "\"minionMeleeCount\" is not an integer"},
-        {"a real that is not a number", "<stage " + replaced("champWaitTime", "soon") + "/>", "\"champWaitTime\""},
-        {"an infinite percent", "<stage " + replaced("champ2TowerPer", "Infinity") + "/>", "\"champ2TowerPer\""},
-        {"a unit lacks dark", R"(<enemy><nexus attack="1" hp="1" attackSpeed="0" invincible="false" noAttack="false" fire="0" water="0" wind="0" holy="0"/></enemy>)",
+        {"an integer with a fraction", "<stage " + replaced("minionMeleeCount", "2.5") + "/>",
+         "\"minionMeleeCount\" is not an integer"},
+        {"a real that is not a number", "<stage " + replaced("champWaitTime", "soon") + "/>",
+         "\"champWaitTime\""},
+        {"an infinite percent", "<stage " + replaced("champ2TowerPer", "Infinity") + "/>",
+         "\"champ2TowerPer\""},
+        {"a unit lacks dark",
+         R"(<enemy><nexus attack="1" hp="1" attackSpeed="0" invincible="false" noAttack="false" fire="0" water="0" wind="0" holy="0"/></enemy>)",
          "\"nexus\" lacks \"dark\""},
-        {"a skill lacks enchantLevel", R"(<my><champSkill><s idx="1"/></champSkill></my>)", "lacks \"enchantLevel\""},
-        {"a skill idx twice", R"(<my><champSkill><s idx="1" enchantLevel="0"/><s idx="1" enchantLevel="2"/></champSkill></my>)",
+        {"a skill lacks enchantLevel", R"(<my><champSkill><s idx="1"/></champSkill></my>)",
+         "lacks \"enchantLevel\""},
+        {"a skill idx twice",
+         R"(<my><champSkill><s idx="1" enchantLevel="0"/><s idx="1" enchantLevel="2"/></champSkill></my>)",
          "\"idx\" 1 is listed twice"},
         {"not well-formed", "<stage " + StageAttrs() + ">", "test/T"},
     };

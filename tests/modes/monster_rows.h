@@ -8,7 +8,8 @@
 
 namespace dungeon_test {
 
-inline VxMonsterData& AddMonsterRow(int id, const std::string& name, VxMonsterRarity rarity = VxMonsterRarity::NORMAL) {
+inline VxMonsterData& AddMonsterRow(int id, const std::string& name,
+                                    VxMonsterRarity rarity = VxMonsterRarity::NORMAL) {
     auto row = std::make_shared<VxMonsterData>();
     row->id = id;
     row->name = name;

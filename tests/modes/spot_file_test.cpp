@@ -30,7 +30,8 @@ Bytes Head(std::uint32_t version, std::uint32_t count) {
     return b;
 }
 // id, kind and x, y, z as IEEE single bits.
-void Record(Bytes& b, std::uint32_t id, std::uint32_t kind, std::uint32_t x, std::uint32_t y, std::uint32_t z) {
+void Record(Bytes& b, std::uint32_t id, std::uint32_t kind, std::uint32_t x, std::uint32_t y,
+            std::uint32_t z) {
     for (std::uint32_t v : {id, kind, x, y, z}) I32(b, v);
 }
 constexpr std::uint32_t F1 = 0x3F800000, F2 = 0x40000000, FM05 = 0xBF000000, F10 = 0x41200000, F0 = 0;

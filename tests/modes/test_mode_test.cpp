@@ -42,7 +42,9 @@ protected:
         band.bossMonsterName = "orc chief";
         band.waveName = "STAGE_WAVE_1";
         VxModeWindowLinks& links = VxModeWindowLinks::Installed();
-        links.showDevMonsterHp = [this](double hp) { Window("showDevMonsterHp " + std::to_string(static_cast<int>(hp))); };
+        links.showDevMonsterHp = [this](double hp) {
+            Window("showDevMonsterHp " + std::to_string(static_cast<int>(hp)));
+        };
         links.resetDevDamage = [this] { Window("resetDevDamage"); };
         links.isAutoBoss = [this] { return autoBoss; };
         links.setBossCallButtonState = [this](VxMenuButtonState s) {
@@ -107,7 +109,8 @@ TEST_F(TestModeTest, TheTargetStandsStillFacingTheHunterWithItsHpOnThePanel) {
     EXPECT_LT(Vector3::Distance(target->transform().forward(), {0, 0, -1}), 1e-5f);
     EXPECT_FALSE(target->IsAuto());
     // Once by the rebuild, once more by READY.
-    EXPECT_EQ(window, (Lines{"showDevMonsterHp 120", "resetDevDamage", "showDevMonsterHp 120", "resetDevDamage"}));
+    EXPECT_EQ(window,
+              (Lines{"showDevMonsterHp 120", "resetDevDamage", "showDevMonsterHp 120", "resetDevDamage"}));
     EXPECT_EQ(mode->NextState(), State::PLAY);
 
     window.clear();

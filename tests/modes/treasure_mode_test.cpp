@@ -46,7 +46,8 @@ TEST_F(TreasureModeTest, EntryMakesAFastTreasureHunterAndChestsAndReadySendsTheI
         std::int32_t index;
         const char* ready;
     };
-    for (const Case c : {Case{7, "ReadyDungeon TREASURE 7"}, Case{-2, "ReadyDungeon TREASURE 18446744073709551614"}}) {
+    for (const Case c :
+         {Case{7, "ReadyDungeon TREASURE 7"}, Case{-2, "ReadyDungeon TREASURE 18446744073709551614"}}) {
         SCOPED_TRACE(c.index);
         requests.sent.clear();
         hunts.clear();

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/base/config.h"
 #include "../core/base/app_fixture.h"
+#include "core/base/config.h"
 #include "engine/resources.h"
 #include "modes/agent_spot.h"
 #include "modes/map_manager.h"
@@ -21,7 +21,9 @@ using engine::Vector3;
 
 const std::vector<Vector3> kTable = {{0, 0, 0}, {-2, 0, 0}, {2, 0, 0}, {-1, 0, 0}, {1, 0, 0}};
 
-std::string Wave(const std::string& body) { return "<?xml version=\"1.0\"?>\n<wave>\n" + body + "</wave>\n"; }
+std::string Wave(const std::string& body) {
+    return "<?xml version=\"1.0\"?>\n<wave>\n" + body + "</wave>\n";
+}
 
 VxWaveFile Read(const std::string& text) {
     VxWaveFile wave;
@@ -47,14 +49,33 @@ TEST(WaveFile, LinesAndInfoInDocumentOrder) {
         std::optional<float> spotTime;
     };
     const std::vector<Case> cases = {
-        {"line 0 is an empty line that still counts", R"(<gen line="0"/><gen line="1" spot1="2"/>)", {0, 1}, false, 0, {}},
+        {"line 0 is an empty line that still counts",
+         R"(<gen line="0"/><gen line="1" spot1="2"/>)",
+         {0, 1},
+         false,
+         0,
+         {}},
         {"a negative line is empty too", R"(<gen line="-4"/>)", {0}, false, 0, {}},
-        {"spots above the line's count are ignored", R"(<gen line="1" spot1="2" spot2="9" spot7="x"/>)", {1}, false, 0, {}},
+        {"spots above the line's count are ignored",
+         R"(<gen line="1" spot1="2" spot2="9" spot7="x"/>)",
+         {1},
+         false,
+         0,
+         {}},
         {"no gen: no lines", R"(<info limitCount="7"/>)", {}, true, 7, {}},
         {"spot time in seconds", R"(<info limitCount="5" spotTime="0.5"/>)", {}, true, 5, 0.5f},
         {"the second info wins, its missing spot time too",
-         R"(<info limitCount="5" spotTime="0.5"/><gen line="1" spot1="1"/><info limitCount="9"/>)", {1}, true, 9, {}},
-        {"comments and other elements are passed over", R"(<!-- x --><note line="z"/><gen line="1" spot1="4"/>)", {1}, false, 0, {}},
+         R"(<info limitCount="5" spotTime="0.5"/><gen line="1" spot1="1"/><info limitCount="9"/>)",
+         {1},
+         true,
+         9,
+         {}},
+        {"comments and other elements are passed over",
+         R"(<!-- x --><note line="z"/><gen line="1" spot1="4"/>)",
+         {1},
+         false,
+         0,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,13 +134,18 @@ protected:
         ASSERT_NE(spot, nullptr);
         const std::filesystem::path root = dataFolder() / "res";
         std::filesystem::create_directories(root / "wave");
-        Write(root / "wave/A.xml", Wave(R"(<info limitCount="12" spotTime="2.5"/><gen line="2" spot1="1" spot2="2"/>)"));
-        Write(root / "wave/NO_TIME.xml", Wave(R"(<info limitCount="8"/><gen line="1" spot1="0"/><gen line="0"/>)"));
+        Write(root / "wave/A.xml",
+              Wave(R"(<info limitCount="12" spotTime="2.5"/><gen line="2" spot1="1" spot2="2"/>)"));
+        Write(root / "wave/NO_TIME.xml",
+              Wave(R"(<info limitCount="8"/><gen line="1" spot1="0"/><gen line="0"/>)"));
         Write(root / "wave/NO_INFO.xml", Wave(R"(<gen line="1" spot1="3"/>)"));
-        Write(root / "wave/BROKEN.xml", Wave(R"(<info limitCount="1"/><gen line="1" spot1="0"/><gen line="1"/>)"));
+        Write(root / "wave/BROKEN.xml",
+              Wave(R"(<info limitCount="1"/><gen line="1" spot1="0"/><gen line="1"/>)"));
         engine::Resources::SetRoot(root);
     }
-    static void Write(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+    static void Write(const std::filesystem::path& path, const std::string& text) {
+        std::ofstream(path) << text;
+    }
     void ExpectA() {
         EXPECT_EQ(spot->m_limitAdventureMonsterCount, 12);
         EXPECT_FLOAT_EQ(spot->m_spotTime, 2.5f);

@@ -34,8 +34,8 @@ protected:
         row->intA = 5;
         dm().DungeonTables().m_dungeonWorldBossTable.TryAdd(2, row);
         auto season = std::make_shared<VxWorldBossSeasonInfo>();
-        season->m_baseValue1 = 77;  // season id
-        season->m_baseValue2 = 2;   // boss index
+        season->m_baseValue1 = 77;   // season id
+        season->m_baseValue2 = 2;    // boss index
         season->m_seasonValue1 = 2;  // the background's boss row
         character->m_dungeonInfo.m_worldBossSeason = season;
         character->m_dungeonInfo.m_worldBossStage = 55;
@@ -46,7 +46,9 @@ protected:
         links.showWorldBossResult = [this] { Window("showWorldBossResult"); };
         links.updateNavi = [this] { Window("updateNavi"); };
     }
-    VxWorldBossMode* Enter() { return dynamic_cast<VxWorldBossMode*>(EnterAndReady(VxGameModeType::WOLRD_BOSS)); }
+    VxWorldBossMode* Enter() {
+        return dynamic_cast<VxWorldBossMode*>(EnterAndReady(VxGameModeType::WOLRD_BOSS));
+    }
     VxWorldBossMode* Play() {
         VxWorldBossMode* mode = Enter();
         if (!mode) return nullptr;

@@ -26,7 +26,9 @@ using vx_periphery_test::PeripheryFixture;
 
 class BeamEffectsTest : public PeripheryFixture {
 protected:
-    static std::shared_ptr<engine::Template> Burst() { return engine::Resources::Load<engine::Template>("vfx/fx_arrive_burst"); }
+    static std::shared_ptr<engine::Template> Burst() {
+        return engine::Resources::Load<engine::Template>("vfx/fx_arrive_burst");
+    }
     static void ExpectPoints(const engine::LineRenderer& line, const std::vector<Vector3>& expected) {
         ASSERT_EQ(line.positionCount(), static_cast<int>(expected.size()));
         for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -93,9 +95,13 @@ TEST_F(BeamEffectsTest, TheBoxOutlineIsAClosedRectangleReachingForward) {
         float yaw;
         std::vector<Vector3> points;
     } cases[] = {
-        {"at the origin facing z", Vector3(0, 0, 0), 0.0f,
+        {"at the origin facing z",
+         Vector3(0, 0, 0),
+         0.0f,
          {Vector3(-1, 0, 0), Vector3(-1, 0, 4), Vector3(1, 0, 4), Vector3(1, 0, 0), Vector3(-1, 0, 0)}},
-        {"at (2, 1, 0) facing x", Vector3(2, 1, 0), 90.0f,
+        {"at (2, 1, 0) facing x",
+         Vector3(2, 1, 0),
+         90.0f,
          {Vector3(2, 1, 1), Vector3(6, 1, 1), Vector3(6, 1, -1), Vector3(2, 1, -1), Vector3(2, 1, 1)}},
     };
     for (const Case& c : cases) {
@@ -122,8 +128,8 @@ TEST_F(BeamEffectsTest, SetDataWithoutInitStillDrawsTheBox) {
     auto* outline = Make("obb")->AddComponent<VxBoundObbRenderer>();
     outline->SetData(2, 4);
     ASSERT_TRUE(outline->m_line);
-    ExpectPoints(*outline->m_line,
-                 {Vector3(-2, 0, 0), Vector3(-2, 0, 2), Vector3(2, 0, 2), Vector3(2, 0, 0), Vector3(-2, 0, 0)});
+    ExpectPoints(*outline->m_line, {Vector3(-2, 0, 0), Vector3(-2, 0, 2), Vector3(2, 0, 2), Vector3(2, 0, 0),
+                                    Vector3(-2, 0, 0)});
 }
 
 TEST_F(BeamEffectsTest, TheCircleOutlineIsAHorizontalRingJustAboveTheObject) {
@@ -134,10 +140,16 @@ TEST_F(BeamEffectsTest, TheCircleOutlineIsAHorizontalRingJustAboveTheObject) {
         float size;
         std::vector<Vector3> points;
     } cases[] = {
-        {"4 segments, size 1 at the origin", Vector3(0, 0, 0), 4, 1.0f,
+        {"4 segments, size 1 at the origin",
+         Vector3(0, 0, 0),
+         4,
+         1.0f,
          {Vector3(1, 0.01f, 0), Vector3(0, 0.01f, 1), Vector3(-1, 0.01f, 0), Vector3(0, 0.01f, -1),
           Vector3(1, 0.01f, 0)}},
-        {"2 segments, size 2 at (1, 3, -1)", Vector3(1, 3, -1), 2, 2.0f,
+        {"2 segments, size 2 at (1, 3, -1)",
+         Vector3(1, 3, -1),
+         2,
+         2.0f,
          {Vector3(3, 3.01f, -1), Vector3(-1, 3.01f, -1), Vector3(3, 3.01f, -1)}},
     };
     for (const Case& c : cases) {
@@ -282,9 +294,11 @@ TEST_F(BeamEffectsTest, TheProjectileBurstsOnTheGroundOrEndsQuietlyInTheAir) {
         EXPECT_EQ(CountNamed("fx_arrive_burst(Clone)"), 0);
         Step(1, 0.125f);
         EXPECT_EQ(CountNamed("shell"), 0);
-        EXPECT_EQ(PositionsNamed("fx_arrive_burst(Clone)"), (std::vector<Vector3>{Vector3(3, 0, 0), Vector3(3, 0, 0)}));
+        EXPECT_EQ(PositionsNamed("fx_arrive_burst(Clone)"),
+                  (std::vector<Vector3>{Vector3(3, 0, 0), Vector3(3, 0, 0)}));
         Step(170, 0.025f);
-        EXPECT_EQ(CountNamed("fx_arrive_burst(Clone)"), 0) << "the bursts end after 2 s of life and 2 s of ending";
+        EXPECT_EQ(CountNamed("fx_arrive_burst(Clone)"), 0)
+            << "the bursts end after 2 s of life and 2 s of ending";
     }
     {
         SCOPED_TRACE("level");

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "../core/base/app_fixture.h"
-#include "vector_expect.h"
 #include "engine/layers.h"
 #include "engine/time.h"
 #include "presentation/camera.h"
 #include "presentation/camera_manager.h"
 #include "presentation/camera_resolution.h"
 #include "presentation/camera_shake.h"
+#include "vector_expect.h"
 
 namespace {
 
@@ -130,8 +130,8 @@ TEST_F(CameraManagerTest, InitBuildsTheRig) {
 
     // Exactly the nine world layers.
     int mask = 0;
-    for (const char* layer :
-         {"Default", "TransparentFX", "Ground", "Obstacle", "Ignore", "HUNTER", "MISSILE", "Team_1", "Team_2"}) {
+    for (const char* layer : {"Default", "TransparentFX", "Ground", "Obstacle", "Ignore", "HUNTER", "MISSILE",
+                              "Team_1", "Team_2"}) {
         const int index = engine::LayerMask::NameToLayer(layer);
         ASSERT_GE(index, 0) << layer;
         mask |= 1 << index;

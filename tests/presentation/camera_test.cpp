@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "../core/base/app_fixture.h"
-#include "vector_expect.h"
 #include "engine/time.h"
 #include "presentation/camera.h"
 #include "presentation/camera_shake.h"
+#include "vector_expect.h"
 
 namespace {
 
@@ -104,12 +104,12 @@ TEST_F(CameraFollowTest, DepthLimitsClampThePivot) {
     const struct {
         float limitBack, limitFront, targetZ, pivotZ;
     } cases[] = {
-        {5, 0, 2, 5},       // behind the back limit
-        {5, 0, 5, 5},       // on it
-        {5, 0, 8, 8},       // inside
-        {0, 30, 35, 30},    // past the front limit
-        {5, 30, 31, 30},    // both set
-        {0, 0, -50, -50},   // no limits
+        {5, 0, 2, 5},      // behind the back limit
+        {5, 0, 5, 5},      // on it
+        {5, 0, 8, 8},      // inside
+        {0, 30, 35, 30},   // past the front limit
+        {5, 30, 31, 30},   // both set
+        {0, 0, -50, -50},  // no limits
         {0, 0, 500, 500},
     };
     camera->m_front = 0;

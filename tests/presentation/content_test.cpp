@@ -48,7 +48,8 @@ std::vector<std::string> Column(const std::string& table, const std::string& col
     std::vector<std::string> out;
     if (col < 0) return out;
     for (const auto& row : parsed.rows) {
-        if (kind >= 0 && std::find(kinds.begin(), kinds.end(), row[static_cast<std::size_t>(kind)]) == kinds.end())
+        if (kind >= 0 &&
+            std::find(kinds.begin(), kinds.end(), row[static_cast<std::size_t>(kind)]) == kinds.end())
             continue;
         if (!row[static_cast<std::size_t>(col)].empty()) out.push_back(row[static_cast<std::size_t>(col)]);
     }
@@ -91,24 +92,28 @@ TEST_F(PresentationContentTest, EveryNamedPathLoads) {
     for (const auto& name : Column("ITEM", "model", {"COSTUME"}))
         Load(std::string(VxModel::HUNTER_BODY_FORMAT) + name);
     for (const char* column : {"model", "sub_model"})
-        for (const auto& name : Column("ITEM", column, {"WEAPON"})) Load(std::string(VxModel::WEAPON_FORMAT) + name);
+        for (const auto& name : Column("ITEM", column, {"WEAPON"}))
+            Load(std::string(VxModel::WEAPON_FORMAT) + name);
     for (const auto& name : Column("UNIT_MONSTER", "model_name")) Load("model/" + name);
 }
 
 TEST_F(PresentationContentTest, HunterBodiesCarryBonesPointsClipsAndToonMaterials) {
-    std::vector<std::string> bodies{VxConfig::CustomData()->PATH_BASE_MODEL, std::string(VxModel::GUARDIAN_BODY)};
+    std::vector<std::string> bodies{VxConfig::CustomData()->PATH_BASE_MODEL,
+                                    std::string(VxModel::GUARDIAN_BODY)};
     for (const auto& name : Column("ITEM", "model", {"COSTUME"}))
         bodies.push_back(std::string(VxModel::HUNTER_BODY_FORMAT) + name);
     for (const auto& path : bodies) {
         SCOPED_TRACE(path);
         engine::GameObject* body = Load(path);
         ASSERT_NE(body, nullptr);
-        for (const char* bone : {VxModel::LEFT_WEAPON_BONE, VxModel::RIGHT_WEAPON_BONE, VxModel::UNEQUIP_WEAPON})
+        for (const char* bone :
+             {VxModel::LEFT_WEAPON_BONE, VxModel::RIGHT_WEAPON_BONE, VxModel::UNEQUIP_WEAPON})
             EXPECT_NE(VxUtil::FindChild(body, bone, true), nullptr) << bone;
         ExpectPoints(body);
         auto* animation = body->GetComponent<engine::Animation>();
         ASSERT_NE(animation, nullptr);
-        for (const char* clip : {"ready", "stand", "die"}) EXPECT_NE(animation->GetState(clip), nullptr) << clip;
+        for (const char* clip : {"ready", "stand", "die"})
+            EXPECT_NE(animation->GetState(clip), nullptr) << clip;
         EXPECT_GE(ToonMaterials(body), 1u);
     }
     for (const auto& name : Column("ITEM", "model", {"WEAPON"})) {
@@ -150,12 +155,14 @@ TEST_F(PresentationContentTest, TheToonShaderDeclaresWhatTheControllerWrites) {
     using C = VxShaderCtroller;
     for (std::string_view property :
          {C::SELF_SHADOW_INTENSITY, C::RIM_LIGHT_COLOR, C::RIM_LIGHT_INTENSITY, C::RIM_LIGHT_UNFILL,
-          C::RIM_LIGHT_COLOR_POWER, C::RIM_LIGHT_SOFTNESS, C::RIM_LIGHT_IN_LIGHT, C::LIGHT_AFFECT_RIM_LIGHT_COLOR,
-          C::DISSOLVE_CUTOFF, C::HIGHLIGHT_COLOR, C::HIGHLIGHT_COLOR_POWER, C::GLOSS_INTENSITY, C::GLOSSINESS,
-          C::GLOSS_SOFTNESS, C::LERP_WEIGHT})
+          C::RIM_LIGHT_COLOR_POWER, C::RIM_LIGHT_SOFTNESS, C::RIM_LIGHT_IN_LIGHT,
+          C::LIGHT_AFFECT_RIM_LIGHT_COLOR, C::DISSOLVE_CUTOFF, C::HIGHLIGHT_COLOR, C::HIGHLIGHT_COLOR_POWER,
+          C::GLOSS_INTENSITY, C::GLOSSINESS, C::GLOSS_SOFTNESS, C::LERP_WEIGHT})
         EXPECT_TRUE(shader->HasDeclaredProperty(property)) << property;
-    for (std::string_view keyword : {C::RIM_LIGHT_KEYWORD, C::DISSOLVE_KEYWORD, C::OUTLINE_KEYWORD, C::GLOSS_KEYWORD})
-        EXPECT_NE(std::find(shader->keywords.begin(), shader->keywords.end(), keyword), shader->keywords.end())
+    for (std::string_view keyword :
+         {C::RIM_LIGHT_KEYWORD, C::DISSOLVE_KEYWORD, C::OUTLINE_KEYWORD, C::GLOSS_KEYWORD})
+        EXPECT_NE(std::find(shader->keywords.begin(), shader->keywords.end(), keyword),
+                  shader->keywords.end())
             << keyword;
     // The ground shadow is not a toon material, so the looks leave it alone.
     auto blob = engine::Resources::Load<engine::Material>("materials/blob_shadow");

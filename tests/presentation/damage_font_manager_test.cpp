@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "../core/base/app_fixture.h"
-#include "vector_expect.h"
 #include "core/util/number_format.h"
 #include "engine/time.h"
 #include "presentation/damage_font_manager.h"
+#include "vector_expect.h"
 
 namespace {
 
@@ -78,9 +78,9 @@ TEST_F(DamageFontTest, ColoursAndTexts) {
         bool heal;
         engine::Color color;
     } damage[] = {
-        {3, true, Rgb(0, 255, 0)},     // a heal is green whatever the kind
-        {0, true, Rgb(0, 255, 0)},    {3, false, Rgb(255, 0, 0)},     {2, false, Rgb(255, 0, 255)},
-        {1, false, Rgb(255, 235, 4)}, {0, false, Rgb(255, 255, 255)}, {-1, false, Rgb(255, 255, 255)},
+        {3, true, Rgb(0, 255, 0)},  // a heal is green whatever the kind
+        {0, true, Rgb(0, 255, 0)},      {3, false, Rgb(255, 0, 0)},     {2, false, Rgb(255, 0, 255)},
+        {1, false, Rgb(255, 235, 4)},   {0, false, Rgb(255, 255, 255)}, {-1, false, Rgb(255, 255, 255)},
         {7, false, Rgb(255, 255, 255)},
     };
     // The letter units (the Korean ones are the language manager's choice).
@@ -99,7 +99,8 @@ TEST_F(DamageFontTest, ColoursAndTexts) {
     const struct {
         int kind;
         engine::Color color;
-    } texts[] = {{1, Rgb(60, 192, 246)}, {0, Rgb(246, 60, 102)}, {2, Rgb(246, 60, 102)}, {-1, Rgb(246, 60, 102)}};
+    } texts[] = {
+        {1, Rgb(60, 192, 246)}, {0, Rgb(246, 60, 102)}, {2, Rgb(246, 60, 102)}, {-1, Rgb(246, 60, 102)}};
     for (const auto& c : texts) {
         SCOPED_TRACE(c.kind);
         fonts->AddTextFont(unit.get(), "Immune", c.kind);
@@ -147,7 +148,8 @@ TEST_F(DamageFontTest, ThePoolGrowsPastFiftyAndLabelsParkAfterTwoSecondsOfGameTi
     EXPECT_EQ(Shown().size(), 51u);
     Step(1, 0.5f);
     EXPECT_TRUE(Shown().empty());
-    for (auto* font : engine::FindObjectsOfType<VxDamageFont>()) EXPECT_FALSE(font->gameObject().activeSelf());
+    for (auto* font : engine::FindObjectsOfType<VxDamageFont>())
+        EXPECT_FALSE(font->gameObject().activeSelf());
 
     // Free labels are taken again: the pool does not grow.
     fonts->AddDamageFont(unit.get(), 10, 0, false, false, 0);

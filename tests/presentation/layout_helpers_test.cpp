@@ -72,10 +72,18 @@ TEST_F(LayoutHelpersTest, GuiAlignCentresTheRowWithItsGaps) {
         for (std::size_t i = 0; i < c.kinds.size(); ++i) {
             engine::ui::Widget* w = nullptr;
             switch (c.kinds[i]) {
-                case 0: w = MakeLabel("lab", c.widths[i] / 10); break;
-                case 1: w = MakeWidget<engine::ui::Texture>("tex", c.widths[i]); break;
-                case 2: w = MakeWidget<engine::ui::Sprite>("spr", c.widths[i]); break;
-                default: w = MakeWidget<engine::ui::Widget>("plain", c.widths[i]); break;
+                case 0:
+                    w = MakeLabel("lab", c.widths[i] / 10);
+                    break;
+                case 1:
+                    w = MakeWidget<engine::ui::Texture>("tex", c.widths[i]);
+                    break;
+                case 2:
+                    w = MakeWidget<engine::ui::Sprite>("spr", c.widths[i]);
+                    break;
+                default:
+                    w = MakeWidget<engine::ui::Widget>("plain", c.widths[i]);
+                    break;
             }
             w->transform().SetLocalPosition(Vector3(500, 7, 1));
             widgets.push_back(w);
@@ -206,7 +214,8 @@ TEST_F(TypingTest, TenCharactersInOneAndAQuarterSecondsPauseThenStartAgain) {
     VxTyping* typing = MakeTyping("abcdefghij", 1.25f, 0.5f);
     EXPECT_EQ(typing->m_length, 10);
     EXPECT_FLOAT_EQ(typing->m_charTime, 0.125f);
-    const char* shown[] = {"a", "ab", "abc", "abcd", "abcde", "abcdef", "abcdefg", "abcdefgh", "abcdefghi", "abcdefghij"};
+    const char* shown[] = {"a",      "ab",      "abc",      "abcd",      "abcde",
+                           "abcdef", "abcdefg", "abcdefgh", "abcdefghi", "abcdefghij"};
     for (const char* text : shown) {
         Step(1, 0.125f);
         EXPECT_EQ(label->text, text);
@@ -244,11 +253,8 @@ TEST_F(LayoutHelpersTest, TheVersionLabelGivesItsNameAndNumber) {
         int number;
         bool warns;
     } cases[] = {
-        {"Release:123", "Release", 123, false},
-        {"alpha: 7", "alpha", 7, false},
-        {"a:b:3", "a", 0, true},
-        {"no colon", "no colon", 0, true},
-        {"beta:", "beta", 0, true},
+        {"Release:123", "Release", 123, false}, {"alpha: 7", "alpha", 7, false}, {"a:b:3", "a", 0, true},
+        {"no colon", "no colon", 0, true},      {"beta:", "beta", 0, true},
     };
     auto* version = Make("version", ui)->AddComponent<VxVersion>();
     version->m_labVersion = MakeLabel("lab_version", 1);

@@ -397,7 +397,8 @@ class WeaponFxTest : public vxtest::AppFixture {
 protected:
     WeaponFxTest() : dir("weapon_fx") {
         dir.CopyContent("engine/layers.txt");
-        dir.Write("vfx/fx_weapon_glow.tmpl", "<template>\n  <object name=\"fx_weapon_glow\"/>\n</template>\n");
+        dir.Write("vfx/fx_weapon_glow.tmpl",
+                  "<template>\n  <object name=\"fx_weapon_glow\"/>\n</template>\n");
         resourceRoot = dir.path();
     }
     vxtest::TempDir dir;

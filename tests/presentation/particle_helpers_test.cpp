@@ -149,8 +149,8 @@ TEST_F(ParticleHelpersTest, StartDelaysKeepTheirSpacingFromTheEarliest) {
     };
     const Case cases[] = {
         {{0.5f, 1.0f, 0.0f}, {0.0f, 0.5f, -0.5f}},
-        {{0.0f, 0.0f}, {-100.0f, -100.0f}},     // no delayed system: 100 is taken off
-        {{150.0f, 2.0f}, {148.0f, 0.0f}},       // 100 and above do not count as the earliest
+        {{0.0f, 0.0f}, {-100.0f, -100.0f}},  // no delayed system: 100 is taken off
+        {{150.0f, 2.0f}, {148.0f, 0.0f}},    // 100 and above do not count as the earliest
     };
     for (const Case& c : cases) {
         std::vector<engine::ParticleSystem*> systems;
@@ -162,7 +162,8 @@ TEST_F(ParticleHelpersTest, StartDelaysKeepTheirSpacingFromTheEarliest) {
         control->m_isControl = true;
         Step();
         EXPECT_FALSE(control->m_isControl);
-        for (std::size_t i = 0; i < systems.size(); ++i) EXPECT_FLOAT_EQ(systems[i]->startDelay, c.expected[i]);
+        for (std::size_t i = 0; i < systems.size(); ++i)
+            EXPECT_FLOAT_EQ(systems[i]->startDelay, c.expected[i]);
         Step();  // once only
         EXPECT_FLOAT_EQ(systems[0]->startDelay, c.expected[0]);
     }
@@ -182,7 +183,8 @@ TEST_F(ParticleHelpersTest, RenderersFollowTheWidgetsQueueOnlyWhenItChanges) {
         SCOPED_TRACE(ToString(c.side));
         engine::Ref<engine::GameObject> fx = engine::GameObject::Create("world_fx");
         auto* renderer = fx->AddComponent<engine::MeshRenderer>();
-        renderer->SetSharedMaterial(std::make_shared<engine::Material>(engine::Shader::Find("Particles/Add")));
+        renderer->SetSharedMaterial(
+            std::make_shared<engine::Material>(engine::Shader::Find("Particles/Add")));
         auto* follower = fx->AddComponent<VxRenderQueueModifier>();
         follower->m_target = widget;
         follower->m_type = c.side;

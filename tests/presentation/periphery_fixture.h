@@ -31,7 +31,8 @@ protected:
     static std::vector<engine::Vector3> PositionsNamed(const std::string& name) {
         std::vector<engine::Vector3> out;
         for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
-            if (t->gameObject().name() == name && !t->gameObject().IsPendingDestroy()) out.push_back(t->position());
+            if (t->gameObject().name() == name && !t->gameObject().IsPendingDestroy())
+                out.push_back(t->position());
         return out;
     }
     static int CountNamed(const std::string& name) { return static_cast<int>(PositionsNamed(name).size()); }

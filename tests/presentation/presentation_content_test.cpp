@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../core/base/app_fixture.h"
-#include "core/base/resource_manager.h"
 #include "app/scenes/create_scene.h"
 #include "app/scenes/scenario_scene.h"
+#include "core/base/resource_manager.h"
 #include "core/util/string_format.h"
 #include "engine/present/camera.h"
 #include "engine/present/particles.h"

@@ -12,8 +12,8 @@
 #include "engine/application.h"
 #include "engine/file.h"
 #include "engine/present/animator.h"
-#include "engine/registry.h"
 #include "engine/present/camera.h"
+#include "engine/registry.h"
 #include "engine/resources.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -141,12 +141,14 @@ TEST_F(SceneBehavioursTest, UiShakesStayInTheirCircleForTheirTimeAndReturnToThei
         SCOPED_TRACE(c.name);
         engine::GameObject* obj = Object(c.name);
         obj->transform().SetLocalPosition(start);
-        VxUiShake* shake = c.navigation ? obj->AddComponent<VxUiNavigationShake>() : obj->AddComponent<VxUiShake>();
+        VxUiShake* shake =
+            c.navigation ? obj->AddComponent<VxUiNavigationShake>() : obj->AddComponent<VxUiShake>();
         shake->Shake(1.0f, 10.0f);
         for (int frame = 1; frame <= 4; ++frame) {
             Step(1, 0.25f);
             const engine::Vector3 p = obj->transform().localPosition();
-            EXPECT_LE((engine::Vector2(p.x, p.y) - engine::Vector2(c.base.x, c.base.y)).magnitude(), 10.0f + 1e-4f);
+            EXPECT_LE((engine::Vector2(p.x, p.y) - engine::Vector2(c.base.x, c.base.y)).magnitude(),
+                      10.0f + 1e-4f);
             EXPECT_EQ(p.z, c.base.z);
             EXPECT_TRUE(shake->IsShaking());
         }
@@ -244,7 +246,8 @@ TEST_F(SceneBehavioursTest, TheBlobShadowShrinksWithHeightAndStaysOnTheGround) {
 TEST_F(SceneBehavioursTest, TheFaceBlinksByRebindingAfterItsTime) {
     engine::GameObject* guide = Object("guide");
     auto* animator = guide->AddComponent<engine::Animator>();
-    animator->runtimeAnimatorController = engine::Resources::Load<engine::AnimatorControllerAsset>("anim/guide/guide");
+    animator->runtimeAnimatorController =
+        engine::Resources::Load<engine::AnimatorControllerAsset>("anim/guide/guide");
     ASSERT_NE(animator->runtimeAnimatorController, nullptr);
     Step(49, 0.1f);
     ASSERT_NE(animator->GetBehaviour<VxFaceAnimation>(), nullptr);
@@ -257,7 +260,8 @@ TEST_F(SceneBehavioursTest, TheFaceBlinksByRebindingAfterItsTime) {
 TEST_F(SceneBehavioursTest, DelayedAnimationTweenRestartSoundAndTimeStopper) {
     engine::GameObject* actor = Object("actor");
     auto* animator = actor->AddComponent<engine::Animator>();
-    animator->runtimeAnimatorController = engine::Resources::Load<engine::AnimatorControllerAsset>("anim/guide/guide");
+    animator->runtimeAnimatorController =
+        engine::Resources::Load<engine::AnimatorControllerAsset>("anim/guide/guide");
     auto* delayed = actor->AddComponent<VxCustomAnimPlayer>();
     delayed->delayTime = 0.5f;
     delayed->anim = animator;

@@ -51,7 +51,8 @@ protected:
     }
     static std::vector<float> TileXs(const VxBgScroller& scroller) {
         std::vector<float> xs;
-        for (const auto& tile : scroller.m_layers) xs.push_back(tile ? tile->transform().localPosition().x : -9999.0f);
+        for (const auto& tile : scroller.m_layers)
+            xs.push_back(tile ? tile->transform().localPosition().x : -9999.0f);
         return xs;
     }
     void PlaceTarget(float z) { target->transform().SetPosition(engine::Vector3(3.0f, 1.0f, z)); }
@@ -164,7 +165,9 @@ protected:
         background->m_bgTarget = &target->transform();
         background->m_scrollSpeed = 0.01f;
     }
-    engine::Renderer* Renderer(int i) const { return background->m_layers[static_cast<std::size_t>(i)]->m_renderer.get(); }
+    engine::Renderer* Renderer(int i) const {
+        return background->m_layers[static_cast<std::size_t>(i)]->m_renderer.get();
+    }
 
     Vx2DBackground* background = nullptr;
 };

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "../core/base/app_fixture.h"
-#include "vector_expect.h"
 #include "engine/present/particles.h"
 #include "engine/present/renderer.h"
 #include "presentation/auto_destroy.h"
 #include "presentation/particle_helpers.h"
 #include "presentation/visual_fx_manager.h"
+#include "vector_expect.h"
 
 namespace {
 
@@ -75,15 +75,16 @@ TEST_F(VisualFxTest, LifeRuleOfEveryForm) {
         float destroyTime;  // -100: no auto-destroy at all
         float particleLife;
     } cases[] = {
-        {"world", 3, 3, 3},     {"world", 0, 2, 0.5f},   {"world", -2, 2, 0.5f},  {"world", -1, 2, 0.5f},
-        {"owner", 4, 4, 4},     {"owner", 0, 2, 0.5f},   {"owner", -2, 2, 0.5f},  {"owner", -1, -100, 0.5f},
+        {"world", 3, 3, 3},       {"world", 0, 2, 0.5f}, {"world", -2, 2, 0.5f}, {"world", -1, 2, 0.5f},
+        {"owner", 4, 4, 4},       {"owner", 0, 2, 0.5f}, {"owner", -2, 2, 0.5f}, {"owner", -1, -100, 0.5f},
         {"ui", 1.5f, 1.5f, 1.5f}, {"ui", -1, 2, 0.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.life));
         engine::GameObject* fx = nullptr;
         if (std::string(c.form) == "world")
-            fx = vfx->CreateVisualFx("spark", engine::Vector3(1, 2, 3), engine::Quaternion::identity, c.life, 1);
+            fx = vfx->CreateVisualFx("spark", engine::Vector3(1, 2, 3), engine::Quaternion::identity, c.life,
+                                     1);
         else if (std::string(c.form) == "owner")
             fx = vfx->CreateVisualFx(owner.get(), "spark", nullptr, {}, {}, false, c.life, 1);
         else
@@ -101,7 +102,8 @@ TEST_F(VisualFxTest, LifeRuleOfEveryForm) {
     EXPECT_FLOAT_EQ(LifeOf(kept), 9.0f);  // -1 adds nothing; the template's time stays
     // A missing template gives none and tracks nothing.
     const std::size_t tracked = vfx->TrackedCount();
-    EXPECT_EQ(vfx->CreateVisualFx("nothing", engine::Vector3::zero, engine::Quaternion::identity, 1, 1), nullptr);
+    EXPECT_EQ(vfx->CreateVisualFx("nothing", engine::Vector3::zero, engine::Quaternion::identity, 1, 1),
+              nullptr);
     EXPECT_EQ(vfx->CreateVisualFx("nothing", owner.get(), false), nullptr);
     EXPECT_EQ(vfx->CreateVisualFx(owner.get(), "nothing", nullptr, {}, {}, false, 1, 1), nullptr);
     EXPECT_EQ(vfx->CreateVisualUIFx(owner.get(), "nothing", 1, 1), nullptr);
@@ -130,9 +132,7 @@ TEST_F(VisualFxTest, ScaleRule) {
     const auto ownerForm = [&](const char* name, float scale) {
         return vfx->CreateVisualFx(owner.get(), name, nullptr, {}, {}, false, 0, scale);
     };
-    const auto child = [](engine::GameObject* fx, const char* name) {
-        return fx->transform().Find(name);
-    };
+    const auto child = [](engine::GameObject* fx, const char* name) { return fx->transform().Find(name); };
 
     // Scale 1 changes nothing.
     engine::GameObject* same = world("three", 1);
@@ -144,7 +144,8 @@ TEST_F(VisualFxTest, ScaleRule) {
     ExpectNear(spark->transform().localScale(), {2, 2, 2});
 
     // Three children: each scaled, the one above the root also raised.
-    for (auto* fx : {world("three", 2), ownerForm("three", 2), vfx->CreateVisualUIFx(owner.get(), "three", 0, 2)}) {
+    for (auto* fx :
+         {world("three", 2), ownerForm("three", 2), vfx->CreateVisualUIFx(owner.get(), "three", 0, 2)}) {
         ASSERT_NE(fx, nullptr);
         ExpectNear(fx->transform().localScale(), {1, 1, 1});
         ExpectNear(child(fx, "high")->localScale(), {2, 2, 2});
@@ -171,8 +172,9 @@ TEST_F(VisualFxTest, ScaleRule) {
     ExpectNear(child(sized, "one")->localScale(), {1, 1, 1});
     // The owner form skips the setters and scales the children.
     engine::GameObject* sizedOwner = ownerForm("sized", 2);
-    EXPECT_FLOAT_EQ(child(sizedOwner, "one")->gameObject().GetComponent<engine::ParticleSystem>()->startSize.constant(),
-                    2.0f);
+    EXPECT_FLOAT_EQ(
+        child(sizedOwner, "one")->gameObject().GetComponent<engine::ParticleSystem>()->startSize.constant(),
+        2.0f);
     ExpectNear(child(sizedOwner, "one")->localScale(), {2, 2, 2});
     ExpectNear(child(sizedOwner, "one")->localPosition(), {0, 2, 0});
 }
@@ -223,7 +225,8 @@ TEST_F(VisualFxTest, ClearAllDestroysOnlyTheTrackedEffectsStillAlive) {
         vfx->CreateVisualFx("spark", engine::Vector3::zero, engine::Quaternion::identity, 0.2f, 1));
     engine::Ref<engine::GameObject> longLived(
         vfx->CreateVisualFx("spark", engine::Vector3::zero, engine::Quaternion::identity, 30, 1));
-    engine::Ref<engine::GameObject> kept(vfx->CreateVisualFx(owner.get(), "bare", nullptr, {}, {}, false, -1, 1));
+    engine::Ref<engine::GameObject> kept(
+        vfx->CreateVisualFx(owner.get(), "bare", nullptr, {}, {}, false, -1, 1));
     engine::Ref<engine::GameObject> ui(vfx->CreateVisualUIFx(owner.get(), "spark", 30, 1));
     engine::Ref<engine::GameObject> weapon = engine::GameObject::Create("weapon");
     weapon->AddComponent<engine::MeshRenderer>();

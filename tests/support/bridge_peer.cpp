@@ -50,13 +50,15 @@ VxTestPeer::Script VxBridgeScript(std::shared_ptr<VxBridgePeerLog> log, VxTestPe
                     std::lock_guard<std::mutex> lock(log->m_mutex);
                     if (request.m_dungeonId != log->m_openRun)
                         log->m_refusals.push_back("a ready for run " + std::to_string(request.m_dungeonId) +
-                                                  " while run " + std::to_string(log->m_openRun) + " is open");
+                                                  " while run " + std::to_string(log->m_openRun) +
+                                                  " is open");
                 }
                 return forward();
             }
             case M::C2HS_DUNGEON_LEAVE: {
                 VxPkt_C2HS_DUNGEON_LEAVE request;
-                if (!VxReadRequest(frame, request) || request.m_resultInfo.m_dungeonType != kBridge) return forward();
+                if (!VxReadRequest(frame, request) || request.m_resultInfo.m_dungeonType != kBridge)
+                    return forward();
                 const VxDungeonResultInfo& info = request.m_resultInfo;
                 const auto result = static_cast<VxBattleResult>(info.m_key.m_battleResult);
                 std::string why;
@@ -77,8 +79,9 @@ VxTestPeer::Script VxBridgeScript(std::shared_ptr<VxBridgePeerLog> log, VxTestPe
                     }
                 }
                 if (why.empty()) return forward();
-                peer.Answer(VxWireId(M::HS2C_DUNGEON_LEAVE), txn,
-                            VxBodyBytes(VxPkt_HS2C_DUNGEON_LEAVE(kRefused, info, std::vector<VxGainedItemInfo>{})));
+                peer.Answer(
+                    VxWireId(M::HS2C_DUNGEON_LEAVE), txn,
+                    VxBodyBytes(VxPkt_HS2C_DUNGEON_LEAVE(kRefused, info, std::vector<VxGainedItemInfo>{})));
                 return;
             }
             default:

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "wire/messages/records.h"
 #include "test_peer.h"
+#include "wire/messages/records.h"
 
 class VxBridgePeerLog {
 public:

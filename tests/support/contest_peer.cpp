@@ -32,7 +32,8 @@ std::vector<std::int32_t> VxContestLog::RecordRequests() const {
     return m_recordRequests;
 }
 
-VxTestPeer::Script VxContestScript(VxContestOptions o, std::shared_ptr<VxContestLog> log, VxTestPeer::Script next) {
+VxTestPeer::Script VxContestScript(VxContestOptions o, std::shared_ptr<VxContestLog> log,
+                                   VxTestPeer::Script next) {
     return [o, log, next](VxTestPeer& peer, const VxPeerFrame& frame) {
         const auto forward = [&] {
             if (next) next(peer, frame);
@@ -49,7 +50,8 @@ VxTestPeer::Script VxContestScript(VxContestOptions o, std::shared_ptr<VxContest
             VxStageRankRewardInfo reward;
             reward.m_rewardKind = static_cast<std::int32_t>(VxDungeonType::STAGE);
             reward.m_received = received;
-            peer.Push(VxWireId(M::HS2C_DUNGEON_STAGE_REWARD_INFOS), VxBodyBytes(VxPkt_HS2C_DUNGEON_STAGE_REWARD_INFOS(reward)));
+            peer.Push(VxWireId(M::HS2C_DUNGEON_STAGE_REWARD_INFOS),
+                      VxBodyBytes(VxPkt_HS2C_DUNGEON_STAGE_REWARD_INFOS(reward)));
         };
         switch (static_cast<M>(frame.id)) {
             case M::C2HS_RANK_GET: {
@@ -71,8 +73,9 @@ VxTestPeer::Script VxContestScript(VxContestOptions o, std::shared_ptr<VxContest
                     entries.m_entries = list->second;
                     peer.Push(VxWireId(M::HS2C_RANKING_LIST), VxBodyBytes(VxPkt_HS2C_RANKING_LIST(entries)));
                 }
-                const bool stageKind = request.m_rankType == kStage ||
-                                       (request.m_rankType >= kStageFirstGrade && request.m_rankType <= kStageLastGrade);
+                const bool stageKind =
+                    request.m_rankType == kStage ||
+                    (request.m_rankType >= kStageFirstGrade && request.m_rankType <= kStageLastGrade);
                 bool stageHeld = false;
                 if (stageKind) {
                     std::lock_guard<std::mutex> lock(log->m_mutex);
@@ -98,13 +101,15 @@ VxTestPeer::Script VxContestScript(VxContestOptions o, std::shared_ptr<VxContest
                 if (o.worldBossChange) {
                     VxRankChangeInfo change = *o.worldBossChange;
                     change.m_value1 = kWorldBossCurr;
-                    peer.Push(VxWireId(M::HS2C_RANKING_CHANGE_INFO), VxBodyBytes(VxPkt_HS2C_RANKING_CHANGE_INFO(change)));
+                    peer.Push(VxWireId(M::HS2C_RANKING_CHANGE_INFO),
+                              VxBodyBytes(VxPkt_HS2C_RANKING_CHANGE_INFO(change)));
                 }
                 return forward();
             case M::C2HS_DUNGEON_REWARD: {
                 VxPkt_C2HS_DUNGEON_REWARD request;
                 if (!VxReadRequest(frame, request)) return forward();
-                const bool worldBoss = request.m_dungeonType == static_cast<std::uint16_t>(VxDungeonType::WORLD_BOSS);
+                const bool worldBoss =
+                    request.m_dungeonType == static_cast<std::uint16_t>(VxDungeonType::WORLD_BOSS);
                 const bool stage = request.m_dungeonType == static_cast<std::uint16_t>(VxDungeonType::STAGE);
                 {
                     std::lock_guard<std::mutex> lock(log->m_mutex);

@@ -13,8 +13,8 @@
 #include <optional>
 #include <vector>
 
-#include "wire/messages/records.h"
 #include "test_peer.h"
+#include "wire/messages/records.h"
 
 struct VxContestOptions {
     // By ranking kind (VxRankType): the player's own score and the list the rank request pushes.
@@ -45,7 +45,8 @@ public:
     std::vector<std::int32_t> RecordRequests() const;
 
 private:
-    friend VxTestPeer::Script VxContestScript(VxContestOptions, std::shared_ptr<VxContestLog>, VxTestPeer::Script);
+    friend VxTestPeer::Script VxContestScript(VxContestOptions, std::shared_ptr<VxContestLog>,
+                                              VxTestPeer::Script);
     mutable std::mutex m_mutex;
     std::vector<std::int32_t> m_rankRequests;
     std::vector<std::uint16_t> m_rewardClaims;

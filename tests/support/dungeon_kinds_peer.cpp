@@ -81,10 +81,11 @@ VxTestPeer::Script VxDungeonKindsScript(VxDungeonKindsOptions o, std::shared_ptr
                     why = "a leave of kind " + std::to_string(got.kind) + " while kind " +
                           std::to_string(log->m_openKind) + " is open";
                 else if (got.id != log->m_openId)
-                    why = "a leave of run " + std::to_string(got.id) + " while run " + std::to_string(log->m_openId) +
-                          " is open";
+                    why = "a leave of run " + std::to_string(got.id) + " while run " +
+                          std::to_string(log->m_openId) + " is open";
                 else if (!ResultFits(got.kind, result))
-                    why = "a leave of kind " + std::to_string(got.kind) + " with result " + std::to_string(got.result);
+                    why = "a leave of kind " + std::to_string(got.kind) + " with result " +
+                          std::to_string(got.result);
                 else if (got.kind == static_cast<std::uint16_t>(Kind::WORLD_BOSS) &&
                          result == VxBattleResult::VICTORY && !(got.totalDamage > 0))
                     why = "a world boss victory without damage";
@@ -107,8 +108,9 @@ VxTestPeer::Script VxDungeonKindsScript(VxDungeonKindsOptions o, std::shared_ptr
                 }
             }
             if (why.empty()) return forward();
-            peer.Answer(VxWireId(M::HS2C_DUNGEON_LEAVE), txn,
-                        VxBodyBytes(VxPkt_HS2C_DUNGEON_LEAVE(kRefused, info, std::vector<VxGainedItemInfo>{})));
+            peer.Answer(
+                VxWireId(M::HS2C_DUNGEON_LEAVE), txn,
+                VxBodyBytes(VxPkt_HS2C_DUNGEON_LEAVE(kRefused, info, std::vector<VxGainedItemInfo>{})));
         };
         const auto head = [](const VxDungeonResultInfo& info) {
             VxDungeonKindsLog::Leave got;
@@ -127,7 +129,8 @@ VxTestPeer::Script VxDungeonKindsScript(VxDungeonKindsOptions o, std::shared_ptr
         switch (static_cast<M>(frame.id)) {
             case M::C2HS_DUNGEON_KNOCK: {
                 VxPkt_C2HS_DUNGEON_KNOCK request;
-                if (VxReadRequest(frame, request) && request.m_dungeonType == static_cast<std::uint16_t>(Kind::WORLD_BOSS)) {
+                if (VxReadRequest(frame, request) &&
+                    request.m_dungeonType == static_cast<std::uint16_t>(Kind::WORLD_BOSS)) {
                     VxWorldBossSeasonInfo season;
                     season.m_baseValue1 = o.worldBossRun;
                     season.m_baseValue2 = o.worldBossRow;
@@ -179,7 +182,8 @@ VxTestPeer::Script VxDungeonKindsScript(VxDungeonKindsOptions o, std::shared_ptr
             }
             case M::C2HS_DUNGEON_LEAVE: {
                 VxPkt_C2HS_DUNGEON_LEAVE request;
-                if (!VxReadRequest(frame, request) || !IsContent(request.m_resultInfo.m_dungeonType)) return forward();
+                if (!VxReadRequest(frame, request) || !IsContent(request.m_resultInfo.m_dungeonType))
+                    return forward();
                 return leave(head(request.m_resultInfo), request.m_resultInfo);
             }
             case M::C2HS_DUNGEON_LEAVE_TREASURE:

@@ -6,9 +6,9 @@
 // checks the leave against it: the kind and the id of the run entered, a result the kind can report,
 // kills that name only monsters of the list sent, each once, and a world boss damage sum. A leave that
 // fails a check is logged and refused (the leave answer's result 1); so is every leave of a kind the
-// options refuse, and every ready of a kind they refuse. A good leave closes the run and goes on to the dungeon script.
-// It also answers the quick clears (each one logged: kind and step) with the options' result and gains,
-// and pushes the supply depot's gathering (time, items) ahead of a supply-depot enter.
+// options refuse, and every ready of a kind they refuse. A good leave closes the run and goes on to the
+// dungeon script. It also answers the quick clears (each one logged: kind and step) with the options' result
+// and gains, and pushes the supply depot's gathering (time, items) ahead of a supply-depot enter.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "wire/messages/records.h"
 #include "test_peer.h"
+#include "wire/messages/records.h"
 
 struct VxDungeonKindsOptions {
     // The world boss season pushed ahead of the world boss knock answer: the run's id and its row.

@@ -55,7 +55,8 @@ void PlayEnter(VxTestPeer& peer, const VxDungeonScriptOptions& o, DungeonState& 
                 std::lock_guard<std::mutex> lock(state.mutex);
                 top = state.topStage;
                 const int enter = ++state.stageEnters;
-                deadly = std::find(o.deadlyEnters.begin(), o.deadlyEnters.end(), enter) != o.deadlyEnters.end();
+                deadly =
+                    std::find(o.deadlyEnters.begin(), o.deadlyEnters.end(), enter) != o.deadlyEnters.end();
                 state.monsterSerials = static_cast<std::uint32_t>(o.stageMonsterCount);
             }
             if (o.record) {
@@ -105,11 +106,14 @@ void CheckStageLeave(const VxDungeonScriptOptions& o, const VxDungeonResultInfo&
             run.damage = damage;
             // A boss run leaves the boss stage the client moved to; a cleared run the stage entered.
             if (result == VxBattleResult::CLEAR && run.left != run.entered)
-                problem = "left stage " + std::to_string(run.left) + " after entering " + std::to_string(run.entered);
+                problem = "left stage " + std::to_string(run.left) + " after entering " +
+                          std::to_string(run.entered);
         }
     }
-    if (problem.empty() && result == VxBattleResult::VICTORY && (info.m_battleLog.m_details.empty() || damage <= 0))
-        problem = "the VICTORY leave of stage " + std::to_string(info.m_key.m_dungeonId) + " carries no battle report";
+    if (problem.empty() && result == VxBattleResult::VICTORY &&
+        (info.m_battleLog.m_details.empty() || damage <= 0))
+        problem = "the VICTORY leave of stage " + std::to_string(info.m_key.m_dungeonId) +
+                  " carries no battle report";
     if (problem.empty() && result != VxBattleResult::VICTORY && !info.m_battleLog.m_details.empty())
         problem = "a " + ToString(result) + " leave carries a battle report";
     if (!problem.empty()) Problem(o, problem);
@@ -140,17 +144,20 @@ void PlayLeave(VxTestPeer& peer, const VxDungeonScriptOptions& o, DungeonState& 
         {
             std::lock_guard<std::mutex> lock(state.mutex);
             for (const VxGainedItemInfo& gain : rewards)
-                if (gain.m_itemCode == VxGameConstants::EXP_CODE) state.exp += static_cast<std::int64_t>(gain.m_amount);
+                if (gain.m_itemCode == VxGameConstants::EXP_CODE)
+                    state.exp += static_cast<std::int64_t>(gain.m_amount);
             const std::int64_t level = 1 + state.exp / o.expPerLevel;
             if (level > state.level) risen = state.level = level;
         }
         if (risen > 0) {
             VxUserProfileInfo profile;
             profile.m_level = risen;
-            peer.Push(VxWireId(M::HS2C_HUNTER_SIMPLE_INFO), VxBodyBytes(VxPkt_HS2C_HUNTER_SIMPLE_INFO(profile)));
+            peer.Push(VxWireId(M::HS2C_HUNTER_SIMPLE_INFO),
+                      VxBodyBytes(VxPkt_HS2C_HUNTER_SIMPLE_INFO(profile)));
         }
     }
-    peer.Answer(VxWireId(M::HS2C_DUNGEON_LEAVE), txn, VxBodyBytes(VxPkt_HS2C_DUNGEON_LEAVE(o.leaveResult, info, rewards)));
+    peer.Answer(VxWireId(M::HS2C_DUNGEON_LEAVE), txn,
+                VxBodyBytes(VxPkt_HS2C_DUNGEON_LEAVE(o.leaveResult, info, rewards)));
 }
 
 }  // namespace
@@ -160,8 +167,7 @@ VxTestPeer::Script VxDungeonScript(VxDungeonScriptOptions o, VxTestPeer::Script 
     state->topStage = o.topStage;
     return [o, state, next](VxTestPeer& peer, const VxPeerFrame& frame) {
         const auto id = static_cast<M>(frame.id);
-        const std::int32_t txn =
-            VxRequestTxn(frame);
+        const std::int32_t txn = VxRequestTxn(frame);
         switch (id) {
             case M::C2HS_DUNGEON_KNOCK: {
                 VxPkt_C2HS_DUNGEON_KNOCK request;
@@ -188,22 +194,26 @@ VxTestPeer::Script VxDungeonScript(VxDungeonScriptOptions o, VxTestPeer::Script 
             }
             case M::C2HS_DUNGEON_LEAVE: {
                 VxPkt_C2HS_DUNGEON_LEAVE request;
-                if (o.answerLeave && VxReadRequest(frame, request)) PlayLeave(peer, o, *state, request.m_resultInfo, txn);
+                if (o.answerLeave && VxReadRequest(frame, request))
+                    PlayLeave(peer, o, *state, request.m_resultInfo, txn);
                 return;
             }
             case M::C2HS_DUNGEON_LEAVE_TREASURE: {
                 VxPkt_C2HS_DUNGEON_LEAVE_TREASURE request;
-                if (o.answerLeave && VxReadRequest(frame, request)) PlayLeave(peer, o, *state, request.m_resultInfo, txn);
+                if (o.answerLeave && VxReadRequest(frame, request))
+                    PlayLeave(peer, o, *state, request.m_resultInfo, txn);
                 return;
             }
             case M::C2HS_DUNGEON_LEAVE_CHICKEN_WORLD: {
                 VxPkt_C2HS_DUNGEON_LEAVE_CHICKEN_WORLD request;
-                if (o.answerLeave && VxReadRequest(frame, request)) PlayLeave(peer, o, *state, request.m_resultInfo, txn);
+                if (o.answerLeave && VxReadRequest(frame, request))
+                    PlayLeave(peer, o, *state, request.m_resultInfo, txn);
                 return;
             }
             case M::C2HS_DUNGEON_LEAVE_WORLD_BOSS: {
                 VxPkt_C2HS_DUNGEON_LEAVE_WORLD_BOSS request;
-                if (o.answerLeave && VxReadRequest(frame, request)) PlayLeave(peer, o, *state, request.m_resultInfo, txn);
+                if (o.answerLeave && VxReadRequest(frame, request))
+                    PlayLeave(peer, o, *state, request.m_resultInfo, txn);
                 return;
             }
             case M::C2HS_DUNGEON_MONSTER_KILL_UPDATE: {
@@ -216,14 +226,16 @@ VxTestPeer::Script VxDungeonScript(VxDungeonScriptOptions o, VxTestPeer::Script 
                 }
                 for (const VxMonsterKillInfo& kill : request.m_killInfos) {
                     if (kill.m_monsterId == 0 || kill.m_monsterId > serials)
-                        Problem(o, "a kill of monster " + std::to_string(kill.m_monsterId) + " that was never sent");
+                        Problem(o, "a kill of monster " + std::to_string(kill.m_monsterId) +
+                                       " that was never sent");
                     if (o.record) {
                         std::lock_guard lock(o.record->mutex);
                         o.record->killedIds.push_back(kill.m_monsterId);
                     }
                 }
-                peer.Answer(VxWireId(M::HS2C_DUNGEON_MONSTER_KILL_UPDATE), txn,
-                            VxBodyBytes(VxPkt_HS2C_DUNGEON_MONSTER_KILL_UPDATE(std::uint16_t{0}, std::int32_t{0})));
+                peer.Answer(
+                    VxWireId(M::HS2C_DUNGEON_MONSTER_KILL_UPDATE), txn,
+                    VxBodyBytes(VxPkt_HS2C_DUNGEON_MONSTER_KILL_UPDATE(std::uint16_t{0}, std::int32_t{0})));
                 return;
             }
             default:

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "login_peers.h"
-#include "wire/messages/records.h"
 #include "test_peer.h"
+#include "wire/messages/records.h"
 
 // What the script saw of the stage runs; shared with the test that reads it.
 struct VxDungeonPeerRecord {

@@ -25,7 +25,8 @@ void PlayMount(VxTestPeer& peer, const VxEquipmentScriptOptions& o, EquipmentSta
     const auto item = o.items.find(request.m_uniqueId);
     std::uint16_t result = kMountRefused;
     VxPresetNetInfo preset;
-    if (item != o.items.end() && item->second.slot >= 0 && static_cast<std::size_t>(item->second.slot) < kPresetSlots) {
+    if (item != o.items.end() && item->second.slot >= 0 &&
+        static_cast<std::size_t>(item->second.slot) < kPresetSlots) {
         std::lock_guard<std::mutex> lock(state.mutex);
         auto& slots = state.presets[request.m_presetIndex];
         slots.resize(kPresetSlots);
@@ -38,7 +39,8 @@ void PlayMount(VxTestPeer& peer, const VxEquipmentScriptOptions& o, EquipmentSta
         result = 0;
     }
     if (result == 0)
-        peer.Push(VxWireId(M::HS2C_PRESET_INFOS), VxBodyBytes(VxPkt_HS2C_PRESET_INFOS(std::vector<VxPresetNetInfo>{preset})));
+        peer.Push(VxWireId(M::HS2C_PRESET_INFOS),
+                  VxBodyBytes(VxPkt_HS2C_PRESET_INFOS(std::vector<VxPresetNetInfo>{preset})));
     peer.Answer(VxWireId(M::HS2C_ITEM_MOUNT), txn,
                 VxBodyBytes(VxPkt_HS2C_ITEM_MOUNT(result, request.m_uniqueId, request.m_presetIndex)));
 }
@@ -49,8 +51,7 @@ VxTestPeer::Script VxEquipmentScript(VxEquipmentScriptOptions o, VxTestPeer::Scr
     auto state = std::make_shared<EquipmentState>();
     return [o, state, next](VxTestPeer& peer, const VxPeerFrame& frame) {
         const auto id = static_cast<M>(frame.id);
-        const std::int32_t txn =
-            VxRequestTxn(frame);
+        const std::int32_t txn = VxRequestTxn(frame);
         switch (id) {
             case M::C2HS_ITEM_MOUNT: {
                 VxPkt_C2HS_ITEM_MOUNT request;
@@ -61,8 +62,8 @@ VxTestPeer::Script VxEquipmentScript(VxEquipmentScriptOptions o, VxTestPeer::Scr
                 VxPkt_C2HS_ITEM_COMBINATION_MULTI request;
                 if (VxReadRequest(frame, request))
                     peer.Answer(VxWireId(M::HS2C_ITEM_COMBINATION_MULTI), txn,
-                                VxBodyBytes(VxPkt_HS2C_ITEM_COMBINATION_MULTI(o.batchMixResult, request.m_itemKind,
-                                                                              std::vector<VxGainedItemInfo>{})));
+                                VxBodyBytes(VxPkt_HS2C_ITEM_COMBINATION_MULTI(
+                                    o.batchMixResult, request.m_itemKind, std::vector<VxGainedItemInfo>{})));
                 return;
             }
             case M::C2HS_ITEM_IDENTIFY: {

@@ -30,7 +30,8 @@ struct EventState {
 std::uint16_t ClaimAchievement(VxPeerAchievement& a, std::vector<VxGainedItemInfo>& paid) {
     VxAchieveNetInfo& p = a.progress;
     if (a.category == kSteps) {
-        if (p.m_value5 < 0 || static_cast<std::size_t>(p.m_value5) >= a.targets.size()) return kAchieveDuplicate;
+        if (p.m_value5 < 0 || static_cast<std::size_t>(p.m_value5) >= a.targets.size())
+            return kAchieveDuplicate;
         if (p.m_value4 < a.targets[static_cast<std::size_t>(p.m_value5)]) return kAchieveFailCount;
         ++p.m_value5;
         paid = a.rewards;
@@ -114,7 +115,8 @@ VxEventScriptOptions VxTestEvents() {
     return o;
 }
 
-VxTestPeer::Script VxEventScript(VxEventScriptOptions o, std::shared_ptr<VxEventPeerLog> log, VxTestPeer::Script next) {
+VxTestPeer::Script VxEventScript(VxEventScriptOptions o, std::shared_ptr<VxEventPeerLog> log,
+                                 VxTestPeer::Script next) {
     auto state = std::make_shared<EventState>();
     state->achievements = o.achievements;
     state->passes = o.passes;
@@ -152,7 +154,8 @@ VxTestPeer::Script VxEventScript(VxEventScriptOptions o, std::shared_ptr<VxEvent
                     }
                 }
                 if (result == 0)
-                    peer.Push(VxWireId(M::HS2C_ACHIEVEMENT_INFOS), VxBodyBytes(VxPkt_HS2C_ACHIEVEMENT_INFOS({changed})));
+                    peer.Push(VxWireId(M::HS2C_ACHIEVEMENT_INFOS),
+                              VxBodyBytes(VxPkt_HS2C_ACHIEVEMENT_INFOS({changed})));
                 peer.Answer(VxWireId(M::HS2C_ACHIEVEMENT_REWARD), txn,
                             VxBodyBytes(VxPkt_HS2C_ACHIEVEMENT_REWARD(result, 0, paid)));
                 return;
@@ -171,7 +174,8 @@ VxTestPeer::Script VxEventScript(VxEventScriptOptions o, std::shared_ptr<VxEvent
                 {
                     std::lock_guard lock(state->mutex);
                     for (VxPeerBattlePass& pass : state->passes) {
-                        if (pass.record.m_passId != key.m_passId || pass.record.m_group != key.m_kind) continue;
+                        if (pass.record.m_passId != key.m_passId || pass.record.m_group != key.m_kind)
+                            continue;
                         result = ClaimPass(pass, key.m_track);
                         if (result == 0) paid = pass.rewards;
                         changed = pass.record;
@@ -179,7 +183,8 @@ VxTestPeer::Script VxEventScript(VxEventScriptOptions o, std::shared_ptr<VxEvent
                     }
                 }
                 if (result == 0)
-                    peer.Push(VxWireId(M::HS2C_BATTLE_PASS_INFOS), VxBodyBytes(VxPkt_HS2C_BATTLE_PASS_INFOS({changed})));
+                    peer.Push(VxWireId(M::HS2C_BATTLE_PASS_INFOS),
+                              VxBodyBytes(VxPkt_HS2C_BATTLE_PASS_INFOS({changed})));
                 peer.Answer(VxWireId(M::HS2C_BATTLE_PASS_REWARD), txn,
                             VxBodyBytes(VxPkt_HS2C_BATTLE_PASS_REWARD(result, key.m_kind, paid)));
                 return;
@@ -205,8 +210,11 @@ VxTestPeer::Script VxEventScript(VxEventScriptOptions o, std::shared_ptr<VxEvent
                 packages.push_back(package);
             }
         }
-        if (!progress.empty()) peer.Push(VxWireId(M::HS2C_ACHIEVEMENT_INFOS), VxBodyBytes(VxPkt_HS2C_ACHIEVEMENT_INFOS(progress)));
-        if (!passes.empty()) peer.Push(VxWireId(M::HS2C_BATTLE_PASS_INFOS), VxBodyBytes(VxPkt_HS2C_BATTLE_PASS_INFOS(passes)));
+        if (!progress.empty())
+            peer.Push(VxWireId(M::HS2C_ACHIEVEMENT_INFOS),
+                      VxBodyBytes(VxPkt_HS2C_ACHIEVEMENT_INFOS(progress)));
+        if (!passes.empty())
+            peer.Push(VxWireId(M::HS2C_BATTLE_PASS_INFOS), VxBodyBytes(VxPkt_HS2C_BATTLE_PASS_INFOS(passes)));
         if (!packages.empty())
             peer.Push(VxWireId(M::HS2C_PACKAGE_BATTLE_PASS_INFOS),
                       VxBodyBytes(VxPkt_HS2C_PACKAGE_BATTLE_PASS_INFOS(packages)));

@@ -12,8 +12,8 @@
 #include <mutex>
 #include <vector>
 
-#include "wire/messages/records.h"
 #include "test_peer.h"
+#include "wire/messages/records.h"
 
 // One achievement the peer counts: its progress record, its category (0 repeatable, 1 steps, 2 daily,
 // 3 event), the target of each step (one entry for every category but steps) and what one claim pays.
@@ -50,7 +50,8 @@ public:
     std::vector<VxBattlePassRewardKey> PassClaims() const;
 
 private:
-    friend VxTestPeer::Script VxEventScript(VxEventScriptOptions, std::shared_ptr<VxEventPeerLog>, VxTestPeer::Script);
+    friend VxTestPeer::Script VxEventScript(VxEventScriptOptions, std::shared_ptr<VxEventPeerLog>,
+                                            VxTestPeer::Script);
     mutable std::mutex m_mutex;
     int m_knocks = 0;
     std::vector<std::int32_t> m_achievementClaims;

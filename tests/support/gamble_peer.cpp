@@ -30,8 +30,9 @@ void PlayDraw(VxTestPeer& peer, const VxGambleScriptOptions& o, GambleState& sta
     std::vector<VxItemNetInfo> changed;
     {
         std::lock_guard<std::mutex> lock(state.mutex);
-        const std::int64_t price =
-            request.m_count == o.bundleCount ? o.bundlePrice : o.unitPrice * static_cast<std::int64_t>(request.m_count);
+        const std::int64_t price = request.m_count == o.bundleCount
+                                       ? o.bundlePrice
+                                       : o.unitPrice * static_cast<std::int64_t>(request.m_count);
         if (result == 0 && (request.m_count < 1 || state.cost.m_key.m_amount < price)) result = kDrawFailCost;
         if (result == 0 && !o.drawCodes.empty()) {
             state.cost.m_key.m_amount -= price;
@@ -42,8 +43,9 @@ void PlayDraw(VxTestPeer& peer, const VxGambleScriptOptions& o, GambleState& sta
                 ++counts[o.drawCodes[at]];
             }
             for (const auto& [code, n] : counts) {
-                auto held = std::find_if(state.drawn.begin(), state.drawn.end(),
-                                         [code](const VxItemNetInfo& r) { return r.m_key.m_itemCode == code; });
+                auto held =
+                    std::find_if(state.drawn.begin(), state.drawn.end(),
+                                 [code](const VxItemNetInfo& r) { return r.m_key.m_itemCode == code; });
                 if (held == state.drawn.end()) {
                     VxItemNetInfo record;
                     record.m_key.m_uniqueId = state.nextUniqueId++;
@@ -74,8 +76,7 @@ VxTestPeer::Script VxGambleScript(VxGambleScriptOptions o, VxTestPeer::Script ne
     state->nextUniqueId = o.nextUniqueId;
     return [o, state, next](VxTestPeer& peer, const VxPeerFrame& frame) {
         const auto id = static_cast<M>(frame.id);
-        const std::int32_t txn =
-            VxRequestTxn(frame);
+        const std::int32_t txn = VxRequestTxn(frame);
         switch (id) {
             case M::C2HS_GAMBLE_ITEM: {
                 VxPkt_C2HS_GAMBLE_ITEM request;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "wire/messages/records.h"
 #include "test_peer.h"
+#include "wire/messages/records.h"
 
 struct VxGambleScriptOptions {
     // The cost item the server holds (give the host script the same record for its select push).

@@ -68,10 +68,12 @@ void PlayReset(VxTestPeer& peer, const VxGrowthScriptOptions& o, GrowthState& st
             info.m_level = 0;
             levels.push_back(info);
         }
-        peer.Push(VxWireId(M::HS2C_HUNTER_PASSIVE_LEVEL), VxBodyBytes(VxPkt_HS2C_HUNTER_PASSIVE_LEVEL(levels)));
+        peer.Push(VxWireId(M::HS2C_HUNTER_PASSIVE_LEVEL),
+                  VxBodyBytes(VxPkt_HS2C_HUNTER_PASSIVE_LEVEL(levels)));
     }
-    peer.Answer(VxWireId(M::HS2C_HUNTER_PASSIVE_LEVEL_RESET), txn,
-                VxBodyBytes(VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_RESET(o.resetResult, std::vector<VxGainedItemInfo>{})));
+    peer.Answer(
+        VxWireId(M::HS2C_HUNTER_PASSIVE_LEVEL_RESET), txn,
+        VxBodyBytes(VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_RESET(o.resetResult, std::vector<VxGainedItemInfo>{})));
 }
 
 void PlayHolyDraw(VxTestPeer& peer, const VxGrowthScriptOptions& o, GrowthState& state,
@@ -100,8 +102,9 @@ void PlayHolyDraw(VxTestPeer& peer, const VxGrowthScriptOptions& o, GrowthState&
         }
     }
     VxPushItemRecords(peer, changed);
-    peer.Answer(VxWireId(M::HS2C_GAMBLE_ITEM), txn,
-                VxBodyBytes(VxPkt_HS2C_GAMBLE_ITEM(std::uint16_t{0}, request.m_gambleKind, std::int32_t{0}, gains)));
+    peer.Answer(
+        VxWireId(M::HS2C_GAMBLE_ITEM), txn,
+        VxBodyBytes(VxPkt_HS2C_GAMBLE_ITEM(std::uint16_t{0}, request.m_gambleKind, std::int32_t{0}, gains)));
 }
 
 void PlayTranscend(VxTestPeer& peer, const VxGrowthScriptOptions& o, GrowthState& state, std::int32_t txn) {
@@ -115,7 +118,8 @@ void PlayTranscend(VxTestPeer& peer, const VxGrowthScriptOptions& o, GrowthState
         peer.Push(VxWireId(M::HS2C_HUNTER_RECORD_INFOS),
                   VxBodyBytes(VxPkt_HS2C_HUNTER_RECORD_INFOS(std::vector<VxHunterRecordInfo>{record})));
     }
-    peer.Answer(VxWireId(M::HS2C_ITEM_TRANSCEND_HOLY), txn, VxBodyBytes(VxPkt_HS2C_ITEM_TRANSCEND_HOLY(o.transcendResult)));
+    peer.Answer(VxWireId(M::HS2C_ITEM_TRANSCEND_HOLY), txn,
+                VxBodyBytes(VxPkt_HS2C_ITEM_TRANSCEND_HOLY(o.transcendResult)));
 }
 
 // The entry of the slot after the attempt (points up by 1, grade 1, one more attempt) or the reset.
@@ -138,14 +142,17 @@ void PlayAwakening(VxTestPeer& peer, const VxGrowthScriptOptions& o, GrowthState
                 }
                 entry = held;
             }
-            peer.Push(VxWireId(M::HS2C_ABILITY_AWAKENING_INFOS),
-                      VxBodyBytes(VxPkt_HS2C_ABILITY_AWAKENING_INFOS(std::vector<VxAwakeningNetInfo>{entry})));
+            peer.Push(
+                VxWireId(M::HS2C_ABILITY_AWAKENING_INFOS),
+                VxBodyBytes(VxPkt_HS2C_ABILITY_AWAKENING_INFOS(std::vector<VxAwakeningNetInfo>{entry})));
         }
     }
     if (answer == M::HS2C_ABILITY_AWAKENING_EXCUTE)
-        peer.Answer(VxWireId(answer), txn, VxBodyBytes(VxPkt_HS2C_ABILITY_AWAKENING_EXCUTE(o.awakeningResult, group, slot)));
+        peer.Answer(VxWireId(answer), txn,
+                    VxBodyBytes(VxPkt_HS2C_ABILITY_AWAKENING_EXCUTE(o.awakeningResult, group, slot)));
     else
-        peer.Answer(VxWireId(answer), txn, VxBodyBytes(VxPkt_HS2C_ABILITY_AWAKENING_RESET(o.awakeningResult, group, slot)));
+        peer.Answer(VxWireId(answer), txn,
+                    VxBodyBytes(VxPkt_HS2C_ABILITY_AWAKENING_RESET(o.awakeningResult, group, slot)));
 }
 
 }  // namespace
@@ -157,8 +164,7 @@ VxTestPeer::Script VxGrowthScript(VxGrowthScriptOptions o, VxTestPeer::Script ne
     state->nextUniqueId = o.nextUniqueId;
     return [o, state, next](VxTestPeer& peer, const VxPeerFrame& frame) {
         const auto id = static_cast<M>(frame.id);
-        const std::int32_t txn =
-            VxRequestTxn(frame);
+        const std::int32_t txn = VxRequestTxn(frame);
         switch (id) {
             case M::C2HS_HUNTER_PASSIVE_LEVEL_UPDATE: {
                 VxPkt_C2HS_HUNTER_PASSIVE_LEVEL_UPDATE request;
@@ -181,22 +187,23 @@ VxTestPeer::Script VxGrowthScript(VxGrowthScriptOptions o, VxTestPeer::Script ne
             case M::C2HS_ABILITY_AWAKENING_OPEN: {
                 VxPkt_C2HS_ABILITY_AWAKENING_OPEN request;
                 if (VxReadRequest(frame, request))
-                    peer.Answer(VxWireId(M::HS2C_ABILITY_AWAKENING_OPEN), txn,
-                                VxBodyBytes(VxPkt_HS2C_ABILITY_AWAKENING_OPEN(o.awakeningResult, request.m_group)));
+                    peer.Answer(
+                        VxWireId(M::HS2C_ABILITY_AWAKENING_OPEN), txn,
+                        VxBodyBytes(VxPkt_HS2C_ABILITY_AWAKENING_OPEN(o.awakeningResult, request.m_group)));
                 return;
             }
             case M::C2HS_ABILITY_AWAKENING_EXCUTE: {
                 VxPkt_C2HS_ABILITY_AWAKENING_EXCUTE request;
                 if (VxReadRequest(frame, request))
-                    PlayAwakening(peer, o, *state, M::HS2C_ABILITY_AWAKENING_EXCUTE, request.m_group, request.m_type,
-                                  false, txn);
+                    PlayAwakening(peer, o, *state, M::HS2C_ABILITY_AWAKENING_EXCUTE, request.m_group,
+                                  request.m_type, false, txn);
                 return;
             }
             case M::C2HS_ABILITY_AWAKENING_RESET: {
                 VxPkt_C2HS_ABILITY_AWAKENING_RESET request;
                 if (VxReadRequest(frame, request))
-                    PlayAwakening(peer, o, *state, M::HS2C_ABILITY_AWAKENING_RESET, request.m_group, request.m_type,
-                                  true, txn);
+                    PlayAwakening(peer, o, *state, M::HS2C_ABILITY_AWAKENING_RESET, request.m_group,
+                                  request.m_type, true, txn);
                 return;
             }
             default:

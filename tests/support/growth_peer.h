@@ -8,8 +8,8 @@
 #include <map>
 #include <vector>
 
-#include "wire/messages/records.h"
 #include "test_peer.h"
+#include "wire/messages/records.h"
 
 struct VxGrowthScriptOptions {
     // The goods the server holds (give the host script the same records for its select push).

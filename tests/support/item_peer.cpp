@@ -29,8 +29,8 @@ struct ItemState : VxPeerItemHolding {
     }
 };
 
-void PlayUse(VxTestPeer& peer, const VxItemScriptOptions& o, ItemState& state, const VxPkt_C2HS_ITEM_USE& request,
-             std::int32_t txn) {
+void PlayUse(VxTestPeer& peer, const VxItemScriptOptions& o, ItemState& state,
+             const VxPkt_C2HS_ITEM_USE& request, std::int32_t txn) {
     std::uint16_t result = o.useResult;
     std::vector<VxGainedItemInfo> gains;
     std::vector<VxItemNetInfo> changed;
@@ -137,7 +137,8 @@ void PlayOptionLock(VxTestPeer& peer, const VxItemScriptOptions& o, ItemState& s
 
 }  // namespace
 
-VxItemNetInfo VxTestItem(std::uint64_t uid, std::uint32_t code, std::int64_t amount, std::int32_t growthCount) {
+VxItemNetInfo VxTestItem(std::uint64_t uid, std::uint32_t code, std::int64_t amount,
+                         std::int32_t growthCount) {
     VxItemNetInfo item;
     item.m_key.m_uniqueId = uid;
     item.m_key.m_itemCode = code;
@@ -160,7 +161,8 @@ VxItemNetInfo* VxPeerItemHolding::FindCode(std::uint32_t code) {
     return nullptr;
 }
 
-VxGainedItemInfo VxPeerItemHolding::Gain(std::uint32_t code, std::int64_t amount, std::vector<VxItemNetInfo>& changed) {
+VxGainedItemInfo VxPeerItemHolding::Gain(std::uint32_t code, std::int64_t amount,
+                                         std::vector<VxItemNetInfo>& changed) {
     VxItemNetInfo* held = FindCode(code);
     if (!held) {
         items.push_back(VxTestItem(nextUniqueId++, code, 0));
@@ -172,7 +174,8 @@ VxGainedItemInfo VxPeerItemHolding::Gain(std::uint32_t code, std::int64_t amount
 }
 
 void VxPushItemRecords(VxTestPeer& peer, const std::vector<VxItemNetInfo>& changed) {
-    if (!changed.empty()) peer.Push(VxWireId(M::HS2C_ITEM_INFOS), VxBodyBytes(VxPkt_HS2C_ITEM_INFOS(changed)));
+    if (!changed.empty())
+        peer.Push(VxWireId(M::HS2C_ITEM_INFOS), VxBodyBytes(VxPkt_HS2C_ITEM_INFOS(changed)));
 }
 
 VxTestPeer::Script VxItemScript(VxItemScriptOptions o, VxTestPeer::Script next) {
@@ -181,8 +184,7 @@ VxTestPeer::Script VxItemScript(VxItemScriptOptions o, VxTestPeer::Script next) 
     state->nextUniqueId = o.nextUniqueId;
     return [o, state, next](VxTestPeer& peer, const VxPeerFrame& frame) {
         const auto id = static_cast<M>(frame.id);
-        const std::int32_t txn =
-            VxRequestTxn(frame);
+        const std::int32_t txn = VxRequestTxn(frame);
         switch (id) {
             case M::C2HS_ITEM_USE: {
                 VxPkt_C2HS_ITEM_USE request;
@@ -191,7 +193,8 @@ VxTestPeer::Script VxItemScript(VxItemScriptOptions o, VxTestPeer::Script next) 
             }
             case M::C2HS_ITEM_ENCHANT: {
                 VxPkt_C2HS_ITEM_ENCHANT request;
-                if (o.answerEnchant && VxReadRequest(frame, request)) PlayEnchant(peer, o, *state, request, txn);
+                if (o.answerEnchant && VxReadRequest(frame, request))
+                    PlayEnchant(peer, o, *state, request, txn);
                 return;
             }
             case M::C2HS_ITEM_COMBINATION: {
@@ -207,7 +210,8 @@ VxTestPeer::Script VxItemScript(VxItemScriptOptions o, VxTestPeer::Script next) 
             case M::C2HS_ITEM_LOCK: {
                 VxPkt_C2HS_ITEM_LOCK request;
                 if (VxReadRequest(frame, request))
-                    peer.Answer(VxWireId(M::HS2C_ITEM_LOCK), txn, VxBodyBytes(VxPkt_HS2C_ITEM_LOCK(o.lockResult)));
+                    peer.Answer(VxWireId(M::HS2C_ITEM_LOCK), txn,
+                                VxBodyBytes(VxPkt_HS2C_ITEM_LOCK(o.lockResult)));
                 return;
             }
             case M::C2HS_ITEM_OPTION_LOCK: {

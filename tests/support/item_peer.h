@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "wire/messages/records.h"
 #include "test_peer.h"
+#include "wire/messages/records.h"
 
 struct VxItemScriptOptions {
     // The items the server holds at the start (give the host script the same list for its select push).
@@ -45,7 +45,8 @@ struct VxItemScriptOptions {
 };
 
 // An owned-item record as the server sends it (every other field 0), and one gained entry.
-VxItemNetInfo VxTestItem(std::uint64_t uid, std::uint32_t code, std::int64_t amount, std::int32_t growthCount = 0);
+VxItemNetInfo VxTestItem(std::uint64_t uid, std::uint32_t code, std::int64_t amount,
+                         std::int32_t growthCount = 0);
 VxGainedItemInfo VxTestGain(std::uint64_t uid, std::int32_t code, std::int64_t amount);
 
 // The changed item records as one item push, the way the server sends them ahead of an answer; none

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "wire/messages/records.h"
 #include "test_peer.h"
+#include "wire/messages/records.h"
 
 struct VxAgentScriptOptions {
     std::string frontHost = "127.0.0.1";

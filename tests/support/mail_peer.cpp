@@ -25,15 +25,17 @@ VxChatSenderInfo Sender(std::uint64_t accountId, std::uint64_t userId, const std
     return sender;
 }
 
-void PushLine(VxTestPeer& peer, const VxChatSenderInfo& sender, const std::string& text, std::int32_t userCount) {
+void PushLine(VxTestPeer& peer, const VxChatSenderInfo& sender, const std::string& text,
+              std::int32_t userCount) {
     VxChatBodyInfo body;
     body.m_value4 = userCount;
     body.m_message = text;
-    peer.Push(VxWireId(M::HS2C_COMMUNITY_CHAT_MSG), VxBodyBytes(VxPkt_HS2C_COMMUNITY_CHAT_MSG(sender, 0, body)));
+    peer.Push(VxWireId(M::HS2C_COMMUNITY_CHAT_MSG),
+              VxBodyBytes(VxPkt_HS2C_COMMUNITY_CHAT_MSG(sender, 0, body)));
 }
 
-void PlayRead(VxTestPeer& peer, const VxMailScriptOptions& o, MailState& state, const VxPkt_C2HS_MAIL_READ& request,
-              std::int32_t txn) {
+void PlayRead(VxTestPeer& peer, const VxMailScriptOptions& o, MailState& state,
+              const VxPkt_C2HS_MAIL_READ& request, std::int32_t txn) {
     std::vector<std::uint64_t> read;
     {
         std::lock_guard lock(state.mutex);
@@ -88,15 +90,15 @@ VxMailScriptOptions VxTestMailbox() {
     return o;
 }
 
-VxTestPeer::Script VxMailScript(VxMailScriptOptions o, std::shared_ptr<VxMailPeerLog> log, VxTestPeer::Script next) {
+VxTestPeer::Script VxMailScript(VxMailScriptOptions o, std::shared_ptr<VxMailPeerLog> log,
+                                VxTestPeer::Script next) {
     auto state = std::make_shared<MailState>();
     state->mails = o.mails;
     state->channel.m_value3 = o.channel;
     if (!log) log = std::make_shared<VxMailPeerLog>();
     return [o, state, log, next](VxTestPeer& peer, const VxPeerFrame& frame) {
         const auto id = static_cast<M>(frame.id);
-        const std::int32_t txn =
-            VxRequestTxn(frame);
+        const std::int32_t txn = VxRequestTxn(frame);
         switch (id) {
             case M::C2HS_MAIL_READ: {
                 VxPkt_C2HS_MAIL_READ request;
@@ -117,7 +119,8 @@ VxTestPeer::Script VxMailScript(VxMailScriptOptions o, std::shared_ptr<VxMailPee
                 }
                 PushLine(peer, Sender(o.accountId, o.hunterId, o.nickname), request.m_message, o.userCount);
                 if (!o.replyText.empty())
-                    PushLine(peer, Sender(o.accountId + 1, o.replyUserId, o.replyName), o.replyText, o.userCount);
+                    PushLine(peer, Sender(o.accountId + 1, o.replyUserId, o.replyName), o.replyText,
+                             o.userCount);
                 return;
             }
             case M::C2HS_COMMUNITY_SELECT: {
@@ -140,7 +143,8 @@ VxTestPeer::Script VxMailScript(VxMailScriptOptions o, std::shared_ptr<VxMailPee
                     VxBlockUserInfo user;
                     user.m_userId = request.m_userId;
                     user.m_name = request.m_userId == o.replyUserId ? o.replyName : std::string();
-                    peer.Push(VxWireId(M::HS2C_COMMUNITY_BLOCK_INFOS), VxBodyBytes(VxPkt_HS2C_COMMUNITY_BLOCK_INFOS({user})));
+                    peer.Push(VxWireId(M::HS2C_COMMUNITY_BLOCK_INFOS),
+                              VxBodyBytes(VxPkt_HS2C_COMMUNITY_BLOCK_INFOS({user})));
                 }
                 peer.Answer(VxWireId(M::HS2C_COMMUNITY_BLOCK_INSERT), txn,
                             VxBodyBytes(VxPkt_HS2C_COMMUNITY_BLOCK_INSERT(o.blockResult, request.m_userId)));
@@ -159,10 +163,13 @@ VxTestPeer::Script VxMailScript(VxMailScriptOptions o, std::shared_ptr<VxMailPee
             mails = state->mails;
             channel = state->channel;
         }
-        if (!mails.empty()) peer.Push(VxWireId(M::HS2C_MAIL_INFOS), VxBodyBytes(VxPkt_HS2C_MAIL_INFOS(mails)));
-        if (!o.notices.empty()) peer.Push(VxWireId(M::HS2C_NOTICE), VxBodyBytes(VxPkt_HS2C_NOTICE(o.notices)));
+        if (!mails.empty())
+            peer.Push(VxWireId(M::HS2C_MAIL_INFOS), VxBodyBytes(VxPkt_HS2C_MAIL_INFOS(mails)));
+        if (!o.notices.empty())
+            peer.Push(VxWireId(M::HS2C_NOTICE), VxBodyBytes(VxPkt_HS2C_NOTICE(o.notices)));
         if (!o.simpleNotices.empty())
-            peer.Push(VxWireId(M::HS2C_NOTICE_SIMPLE), VxBodyBytes(VxPkt_HS2C_NOTICE_SIMPLE(o.simpleNotices)));
+            peer.Push(VxWireId(M::HS2C_NOTICE_SIMPLE),
+                      VxBodyBytes(VxPkt_HS2C_NOTICE_SIMPLE(o.simpleNotices)));
         if (o.channel != 0)
             peer.Push(VxWireId(M::HS2C_COMMUNITY_ENTER),
                       VxBodyBytes(VxPkt_HS2C_COMMUNITY_ENTER(std::uint16_t{0}, o.userCount, channel)));

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "wire/messages/records.h"
 #include "test_peer.h"
+#include "wire/messages/records.h"
 
 struct VxMailScriptOptions {
     std::vector<VxMailNetInfo> mails;
@@ -47,7 +47,8 @@ public:
     std::vector<std::string> Lines() const;
 
 private:
-    friend VxTestPeer::Script VxMailScript(VxMailScriptOptions, std::shared_ptr<VxMailPeerLog>, VxTestPeer::Script);
+    friend VxTestPeer::Script VxMailScript(VxMailScriptOptions, std::shared_ptr<VxMailPeerLog>,
+                                           VxTestPeer::Script);
     mutable std::mutex m_mutex;
     std::vector<std::vector<std::uint64_t>> m_reads;
     std::vector<std::string> m_lines;

@@ -13,11 +13,11 @@
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/agent_net.h"
-#include "wire/transport/cipher_key_table.h"
 #include "net/client/front_net.h"
+#include "net/client/host_net.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
-#include "net/client/host_net.h"
+#include "wire/transport/cipher_key_table.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ public:
 };
 
 const std::vector<int>& TextIds() {
-    static const std::vector<int> ids{6, 10, 32, 209, 316, 317, 318, 343, 344, 345, 346, 347, 348, 349, 376, 377, 406, 411, 412, 414};
+    static const std::vector<int> ids{6,   10,  32,  209, 316, 317, 318, 343, 344, 345,
+                                      346, 347, 348, 349, 376, 377, 406, 411, 412, 414};
     return ids;
 }
 

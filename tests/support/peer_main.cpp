@@ -17,20 +17,20 @@
 
 #include "bridge_peer.h"
 #include "contest_peer.h"
-#include "item_peer.h"
-#include "shop_peer.h"
-#include "mail_peer.h"
-#include "event_peer.h"
-#include "equipment_peer.h"
-#include "growth_peer.h"
-#include "gamble_peer.h"
-#include "local_peers.h"
-#include "peer_keys.h"
-#include "present_peer.h"
-#include "skill_peer.h"
 #include "data/reader/constants.h"
+#include "equipment_peer.h"
+#include "event_peer.h"
+#include "gamble_peer.h"
+#include "growth_peer.h"
+#include "item_peer.h"
+#include "local_peers.h"
+#include "mail_peer.h"
 #include "net/client/agent_protocol.h"
 #include "net/client/front_protocol.h"
+#include "peer_keys.h"
+#include "present_peer.h"
+#include "shop_peer.h"
+#include "skill_peer.h"
 #include "wire/messages/msg_ids.h"
 
 namespace {
@@ -142,25 +142,30 @@ int main(int argc, char** argv) {
     dungeonOptions.passiveLevels = VxTestPassiveLevels();
     dungeonOptions.rewards = VxTestStageRewards();
     dungeonOptions.expPerLevel = 120;  // a level every three runs
-    VxLocalPeers peers(hostOptions, dungeonOptions, [&args, &gambleOptions](const std::string& server,
-                                                                          VxTestPeer::Script script) {
-        if (server == "host") {
-            // The host also answers the item requests and follows guarded-bridge runs.
-            script = VxBridgeScript(std::make_shared<VxBridgePeerLog>(), VxItemScript({}, std::move(script)));
-            script = VxShopScript({}, std::move(script));  // shop pages and purchases
-            script = VxMailScript(VxTestMailbox(), nullptr, std::move(script));
-            script = VxSkillScript(VxTestSkillOptions(), std::move(script));
-            script = VxContestScript({}, std::make_shared<VxContestLog>(), std::move(script));  // rankings, rewards
-            script = VxEquipmentScript({}, std::move(script));
-            script = VxGrowthScript({}, std::move(script));  // passive, holy and awakening growth
-            script = VxGambleScript(gambleOptions, std::move(script));
-            script = VxEventScript(VxTestEvents(), nullptr, std::move(script));  // achievements and season passes
-            script = VxPresentScript(VxTestPresents(), nullptr, std::move(script));  // event presents, coupons
-            return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
-        }
-        if (server == "front") return Logged<VxFrontMsgId>(server, std::move(script), args.quiet);
-        return Logged<VxAgentMsgId>(server, std::move(script), args.quiet);
-    });
+    VxLocalPeers peers(
+        hostOptions, dungeonOptions,
+        [&args, &gambleOptions](const std::string& server, VxTestPeer::Script script) {
+            if (server == "host") {
+                // The host also answers the item requests and follows guarded-bridge runs.
+                script =
+                    VxBridgeScript(std::make_shared<VxBridgePeerLog>(), VxItemScript({}, std::move(script)));
+                script = VxShopScript({}, std::move(script));  // shop pages and purchases
+                script = VxMailScript(VxTestMailbox(), nullptr, std::move(script));
+                script = VxSkillScript(VxTestSkillOptions(), std::move(script));
+                script = VxContestScript({}, std::make_shared<VxContestLog>(),
+                                         std::move(script));  // rankings, rewards
+                script = VxEquipmentScript({}, std::move(script));
+                script = VxGrowthScript({}, std::move(script));  // passive, holy and awakening growth
+                script = VxGambleScript(gambleOptions, std::move(script));
+                script = VxEventScript(VxTestEvents(), nullptr,
+                                       std::move(script));  // achievements and season passes
+                script =
+                    VxPresentScript(VxTestPresents(), nullptr, std::move(script));  // event presents, coupons
+                return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
+            }
+            if (server == "front") return Logged<VxFrontMsgId>(server, std::move(script), args.quiet);
+            return Logged<VxAgentMsgId>(server, std::move(script), args.quiet);
+        });
     if (!peers.Ok()) {
         std::cerr << "vx_test_peer: cannot listen on 127.0.0.1\n";
         return 1;

@@ -86,10 +86,12 @@ Claim ClaimDayOfTheWeek(const VxPresentScriptOptions& o, PresentState& s, const 
 }
 
 Claim ClaimDaily(const VxPresentScriptOptions& o, PresentState& s, const VxEventRewardKey& key) {
-    const auto record = std::find_if(s.dailyActive.begin(), s.dailyActive.end(),
-                                     [&](const VxDailyActiveInfo& d) { return d.m_rewardKind == key.m_rewardKind; });
+    const auto record =
+        std::find_if(s.dailyActive.begin(), s.dailyActive.end(),
+                     [&](const VxDailyActiveInfo& d) { return d.m_rewardKind == key.m_rewardKind; });
     // m_value: the days received; m_activeValue2: the days that can be claimed now.
-    if (record == s.dailyActive.end() || record->m_activeValue2 < 1 || key.m_value != record->m_value + 1) return {};
+    if (record == s.dailyActive.end() || record->m_activeValue2 < 1 || key.m_value != record->m_value + 1)
+        return {};
     record->m_value = key.m_value;
     record->m_activeValue2 -= 1;
     Claim claim{R::SUCCESS, o.dayPresent, {}};
@@ -99,7 +101,8 @@ Claim ClaimDaily(const VxPresentScriptOptions& o, PresentState& s, const VxEvent
 }
 
 Claim ClaimSeason(const VxPresentScriptOptions& o, PresentState& s, const VxEventRewardKey& key) {
-    if (o.seasonReward.empty() || o.seasonReward.front().m_eventId != key.m_eventId) return {R::FAIL_END_TIME, {}, {}};
+    if (o.seasonReward.empty() || o.seasonReward.front().m_eventId != key.m_eventId)
+        return {R::FAIL_END_TIME, {}, {}};
     if (s.seasonTaken) return {};
     s.seasonTaken = true;
     Claim claim{R::SUCCESS, {}, {}};
@@ -111,13 +114,18 @@ Claim ClaimSeason(const VxPresentScriptOptions& o, PresentState& s, const VxEven
 Claim ClaimOf(const VxPresentScriptOptions& o, PresentState& s, const VxEventRewardKey& key) {
     std::lock_guard lock(s.mutex);
     switch (static_cast<K>(key.m_rewardKind)) {
-        case K::PRESENT: return ClaimPresent(o, s, key);
-        case K::DAY_OF_THE_WEEK: return ClaimDayOfTheWeek(o, s, key);
+        case K::PRESENT:
+            return ClaimPresent(o, s, key);
+        case K::DAY_OF_THE_WEEK:
+            return ClaimDayOfTheWeek(o, s, key);
         case K::PRESENT_DAY7:
         case K::PRESENT_STARTER:
-        case K::NEW_SEASON_MEMBER: return ClaimDaily(o, s, key);
-        case K::SEASON_REWARD: return ClaimSeason(o, s, key);
-        default: return {R::FAIL_END_TIME, {}, {}};
+        case K::NEW_SEASON_MEMBER:
+            return ClaimDaily(o, s, key);
+        case K::SEASON_REWARD:
+            return ClaimSeason(o, s, key);
+        default:
+            return {R::FAIL_END_TIME, {}, {}};
     }
 }
 
@@ -217,8 +225,9 @@ VxTestPeer::Script VxPresentScript(VxPresentScriptOptions o, std::shared_ptr<VxP
                     state->usedCoupons.push_back(request.m_couponCode);
                 }
             }
-            peer.Answer(VxWireId(M::HS2C_CUPON_REWARD), txn,
-                        VxBodyBytes(VxPkt_HS2C_CUPON_REWARD(static_cast<std::uint16_t>(result), Gained(items))));
+            peer.Answer(
+                VxWireId(M::HS2C_CUPON_REWARD), txn,
+                VxBodyBytes(VxPkt_HS2C_CUPON_REWARD(static_cast<std::uint16_t>(result), Gained(items))));
             return;
         }
         if (next) next(peer, frame);
@@ -231,18 +240,22 @@ VxTestPeer::Script VxPresentScript(VxPresentScriptOptions o, std::shared_ptr<VxP
             received = state->received;
             daily = state->dailyActive;
         }
-        if (!o.events.empty()) peer.Push(VxWireId(M::HS2C_EVENT_INFOS), VxBodyBytes(VxPkt_HS2C_EVENT_INFOS(o.events)));
+        if (!o.events.empty())
+            peer.Push(VxWireId(M::HS2C_EVENT_INFOS), VxBodyBytes(VxPkt_HS2C_EVENT_INFOS(o.events)));
         if (!o.presents.empty())
-            peer.Push(VxWireId(M::HS2C_EVENT_PRESENT_INFOS), VxBodyBytes(VxPkt_HS2C_EVENT_PRESENT_INFOS(o.presents)));
+            peer.Push(VxWireId(M::HS2C_EVENT_PRESENT_INFOS),
+                      VxBodyBytes(VxPkt_HS2C_EVENT_PRESENT_INFOS(o.presents)));
         if (!received.empty())
             peer.Push(VxWireId(M::HS2C_EVENT_RECV_INFOS), VxBodyBytes(VxPkt_HS2C_EVENT_RECV_INFOS(received)));
         if (!o.dayEvents.empty())
             peer.Push(VxWireId(M::HS2C_EVENT_DAY_OF_THE_WEEK_INFOS),
                       VxBodyBytes(VxPkt_HS2C_EVENT_DAY_OF_THE_WEEK_INFOS(o.dayEvents)));
         if (!o.specialEvents.empty())
-            peer.Push(VxWireId(M::HS2C_EVENT_SPECIAL_INFOS), VxBodyBytes(VxPkt_HS2C_EVENT_SPECIAL_INFOS(o.specialEvents)));
+            peer.Push(VxWireId(M::HS2C_EVENT_SPECIAL_INFOS),
+                      VxBodyBytes(VxPkt_HS2C_EVENT_SPECIAL_INFOS(o.specialEvents)));
         if (!daily.empty())
-            peer.Push(VxWireId(M::HS2C_EVENT_DAILY_ACTIVE_INFOS), VxBodyBytes(VxPkt_HS2C_EVENT_DAILY_ACTIVE_INFOS(daily)));
+            peer.Push(VxWireId(M::HS2C_EVENT_DAILY_ACTIVE_INFOS),
+                      VxBodyBytes(VxPkt_HS2C_EVENT_DAILY_ACTIVE_INFOS(daily)));
         if (!o.seasonReward.empty())
             peer.Push(VxWireId(M::HS2C_EVENT_SEASON_REWARD_INFOS),
                       VxBodyBytes(VxPkt_HS2C_EVENT_SEASON_REWARD_INFOS(o.seasonReward.front())));

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "wire/messages/records.h"
 #include "test_peer.h"
+#include "wire/messages/records.h"
 
 struct VxPresentScriptOptions {
     std::vector<VxEventNetInfo> events;
@@ -49,8 +49,8 @@ private:
 
 // A standard event with presents for days 1 .. days (gold, 100 per day number), its receive record at
 // lastDay with claimable days, and a 7-day record: what the peer program serves a person.
-VxPresentScriptOptions VxTestPresents(std::uint64_t eventId = 501, std::int32_t days = 7, std::int32_t lastDay = 0,
-                                      std::int32_t claimable = 1);
+VxPresentScriptOptions VxTestPresents(std::uint64_t eventId = 501, std::int32_t days = 7,
+                                      std::int32_t lastDay = 0, std::int32_t claimable = 1);
 
 VxTestPeer::Script VxPresentScript(VxPresentScriptOptions options, std::shared_ptr<VxPresentPeerLog> log,
                                    VxTestPeer::Script next = {});

@@ -27,7 +27,8 @@ const VxShopPeerProduct* Find(const VxShopScriptOptions& o, std::int32_t categor
     return nullptr;
 }
 
-std::vector<VxBuyRecordAdInfo> Records(const VxShopScriptOptions& o, ShopState& state, std::int32_t category) {
+std::vector<VxBuyRecordAdInfo> Records(const VxShopScriptOptions& o, ShopState& state,
+                                       std::int32_t category) {
     std::vector<VxBuyRecordAdInfo> out;
     for (const VxShopPeerProduct& p : o.products) {
         auto it = state.bought.find({p.category, p.index});
@@ -40,8 +41,8 @@ std::vector<VxBuyRecordAdInfo> Records(const VxShopScriptOptions& o, ShopState& 
     return out;
 }
 
-void PlayEnter(VxTestPeer& peer, const VxShopScriptOptions& o, ShopState& state, const VxPkt_C2HS_SHOP_ENTER& request,
-               std::int32_t txn) {
+void PlayEnter(VxTestPeer& peer, const VxShopScriptOptions& o, ShopState& state,
+               const VxPkt_C2HS_SHOP_ENTER& request, std::int32_t txn) {
     std::vector<std::uint32_t> selling;
     for (const VxShopPeerProduct& p : o.products)
         if (p.category == request.m_shopType) selling.push_back(static_cast<std::uint32_t>(p.index));
@@ -54,13 +55,15 @@ void PlayEnter(VxTestPeer& peer, const VxShopScriptOptions& o, ShopState& state,
         std::lock_guard<std::mutex> lock(o.record->mutex);
         o.record->entered.push_back(request.m_shopType);
     }
-    peer.Push(VxWireId(M::HS2C_SHOP_SELLING_ITEM_INFOS), VxBodyBytes(VxPkt_HS2C_SHOP_SELLING_ITEM_INFOS(selling)));
-    peer.Push(VxWireId(M::HS2C_SHOP_RECORD_INFOS), VxBodyBytes(VxPkt_HS2C_SHOP_RECORD_INFOS(request.m_shopType, records)));
+    peer.Push(VxWireId(M::HS2C_SHOP_SELLING_ITEM_INFOS),
+              VxBodyBytes(VxPkt_HS2C_SHOP_SELLING_ITEM_INFOS(selling)));
+    peer.Push(VxWireId(M::HS2C_SHOP_RECORD_INFOS),
+              VxBodyBytes(VxPkt_HS2C_SHOP_RECORD_INFOS(request.m_shopType, records)));
     peer.Answer(VxWireId(M::HS2C_SHOP_ENTER), txn, VxBodyBytes(VxPkt_HS2C_SHOP_ENTER(0, request.m_shopType)));
 }
 
-void PlayBuy(VxTestPeer& peer, const VxShopScriptOptions& o, ShopState& state, const VxPkt_C2HS_SHOP_BUY& request,
-             std::int32_t txn) {
+void PlayBuy(VxTestPeer& peer, const VxShopScriptOptions& o, ShopState& state,
+             const VxPkt_C2HS_SHOP_BUY& request, std::int32_t txn) {
     const auto index = static_cast<std::int32_t>(request.m_shopIndex);
     const VxShopPeerProduct* product = Find(o, request.m_shopType, index);
     std::uint16_t result = 0;
@@ -85,7 +88,8 @@ void PlayBuy(VxTestPeer& peer, const VxShopScriptOptions& o, ShopState& state, c
                 changed.push_back(*cost);
             }
             for (const VxGainedItemInfo& entry : product->goods)
-                gains.push_back(state.Gain(static_cast<std::uint32_t>(entry.m_itemCode), entry.m_amount * count, changed));
+                gains.push_back(state.Gain(static_cast<std::uint32_t>(entry.m_itemCode),
+                                           entry.m_amount * count, changed));
             bought += count;
             records = Records(o, state, request.m_shopType);
         }
@@ -122,8 +126,7 @@ VxTestPeer::Script VxShopScript(VxShopScriptOptions o, VxTestPeer::Script next) 
     state->nextUniqueId = o.nextUniqueId;
     return [o, state, next](VxTestPeer& peer, const VxPeerFrame& frame) {
         const auto id = static_cast<M>(frame.id);
-        const std::int32_t txn =
-            VxRequestTxn(frame);
+        const std::int32_t txn = VxRequestTxn(frame);
         switch (id) {
             case M::C2HS_SHOP_ENTER: {
                 VxPkt_C2HS_SHOP_ENTER request;

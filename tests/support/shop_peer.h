@@ -11,23 +11,23 @@
 #include <mutex>
 #include <vector>
 
-#include "wire/messages/records.h"
 #include "test_peer.h"
+#include "wire/messages/records.h"
 
 struct VxShopPeerProduct {
     std::int32_t category = 0;  // a VxShopCategory value
     std::int32_t index = 0;
     std::uint32_t priceCode = 0;  // 0: free (an advertisement product)
     std::int64_t price = 0;
-    std::int32_t dailyLimit = 0;  // 0: no limit
+    std::int32_t dailyLimit = 0;          // 0: no limit
     std::vector<VxGainedItemInfo> goods;  // code and amount of one purchase
 };
 
 // What the server did, for the tests to read (under the mutex).
 struct VxShopPeerRecord {
     std::mutex mutex;
-    std::vector<std::int32_t> entered;          // the category of every shop-enter request
-    std::vector<std::int32_t> adRequests;       // the product index of every advertisement request
+    std::vector<std::int32_t> entered;            // the category of every shop-enter request
+    std::vector<std::int32_t> adRequests;         // the product index of every advertisement request
     std::vector<std::vector<std::int32_t>> buys;  // (category, index, count) of every granted purchase
 };
 

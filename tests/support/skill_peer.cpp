@@ -50,9 +50,9 @@ void PlayMount(VxTestPeer& peer, const VxSkillScriptOptions& o, SkillState& stat
             result = kMountFullSlot;
         } else {
             preset->m_slots.resize(std::max(preset->m_slots.size(), kSlots));
-            const bool held = std::any_of(preset->m_slots.begin(), preset->m_slots.end(), [&](const auto& slot) {
-                return slot.m_firstId == request.m_uniqueId;
-            });
+            const bool held =
+                std::any_of(preset->m_slots.begin(), preset->m_slots.end(),
+                            [&](const auto& slot) { return slot.m_firstId == request.m_uniqueId; });
             VxPresetSlotInfo& slot = preset->m_slots[request.m_slotIndex];
             if (held)
                 result = kMountDuplicate;
@@ -72,7 +72,7 @@ void PlayMount(VxTestPeer& peer, const VxSkillScriptOptions& o, SkillState& stat
     PushPresets(peer, changed);
     peer.Answer(VxWireId(M::HS2C_ITEM_MOUNT_SKILL), txn,
                 VxBodyBytes(VxPkt_HS2C_ITEM_MOUNT_SKILL(result, request.m_uniqueId, request.m_presetIndex,
-                                                         request.m_slotIndex)));
+                                                        request.m_slotIndex)));
 }
 
 // False when no skill preset of that index holds the item (the frame is someone else's).
@@ -114,8 +114,9 @@ void PlayResearch(VxTestPeer& peer, const VxSkillScriptOptions& o, SkillState& s
         std::lock_guard lock(state.mutex);
         std::vector<std::uint64_t> seen;
         for (const VxItemUseAmount& use : request.m_useAmounts) {
-            const auto held = std::find_if(state.holding.items.begin(), state.holding.items.end(),
-                                           [&](const VxItemNetInfo& item) { return item.m_key.m_uniqueId == use.m_uniqueId; });
+            const auto held = std::find_if(
+                state.holding.items.begin(), state.holding.items.end(),
+                [&](const VxItemNetInfo& item) { return item.m_key.m_uniqueId == use.m_uniqueId; });
             if (use.m_amount != 1 || held == state.holding.items.end() || held->m_key.m_amount < 1 ||
                 std::find(seen.begin(), seen.end(), use.m_uniqueId) != seen.end())
                 result = kResearchFailCost;
@@ -142,7 +143,8 @@ void PlayResearch(VxTestPeer& peer, const VxSkillScriptOptions& o, SkillState& s
         std::lock_guard lock(o.record->mutex);
         VxSkillPeerRecord::Research research;
         research.itemKind = request.m_itemKind;
-        for (const VxItemUseAmount& use : request.m_useAmounts) research.uses.emplace_back(use.m_uniqueId, use.m_amount);
+        for (const VxItemUseAmount& use : request.m_useAmounts)
+            research.uses.emplace_back(use.m_uniqueId, use.m_amount);
         research.result = result;
         o.record->researches.push_back(std::move(research));
     }
@@ -181,8 +183,7 @@ VxTestPeer::Script VxSkillScript(VxSkillScriptOptions o, VxTestPeer::Script next
     state->holding.nextUniqueId = o.nextUniqueId;
     return [o, state, next](VxTestPeer& peer, const VxPeerFrame& frame) {
         const auto id = static_cast<M>(frame.id);
-        const std::int32_t txn =
-            VxRequestTxn(frame);
+        const std::int32_t txn = VxRequestTxn(frame);
         switch (id) {
             case M::C2HS_ITEM_MOUNT_SKILL: {
                 VxPkt_C2HS_ITEM_MOUNT_SKILL request;
@@ -211,8 +212,8 @@ VxTestPeer::Script VxSkillScript(VxSkillScriptOptions o, VxTestPeer::Script next
                 VxPkt_C2HS_PRESET_EXPANSION_SLOT request;
                 if (VxReadRequest(frame, request))
                     peer.Answer(VxWireId(M::HS2C_PRESET_EXPANSION_SLOT), txn,
-                                VxBodyBytes(VxPkt_HS2C_PRESET_EXPANSION_SLOT(o.expansionResult, request.m_presetKind,
-                                                                             request.m_step)));
+                                VxBodyBytes(VxPkt_HS2C_PRESET_EXPANSION_SLOT(
+                                    o.expansionResult, request.m_presetKind, request.m_step)));
                 return;
             }
             default:

@@ -11,8 +11,8 @@
 #include <mutex>
 #include <vector>
 
-#include "wire/messages/records.h"
 #include "test_peer.h"
+#include "wire/messages/records.h"
 
 // What the server did, for the tests to read (under the mutex).
 struct VxSkillPeerRecord {

@@ -37,8 +37,8 @@ void PushInfo(VxTestPeer& peer, const VxTutorialScriptOptions& o, const VxTutori
     peer.Push(VxWireId(M::HS2C_HUNTER_TUTORIAL_INFO), VxBodyBytes(VxPkt_HS2C_HUNTER_TUTORIAL_INFO(info)));
 }
 
-void PlayReward(VxTestPeer& peer, const VxTutorialScriptOptions& o, TutorialState& state, std::int32_t questId,
-                std::int32_t txn) {
+void PlayReward(VxTestPeer& peer, const VxTutorialScriptOptions& o, TutorialState& state,
+                std::int32_t questId, std::int32_t txn) {
     std::uint16_t result = kRewardDuplicate;
     std::vector<VxGainedItemInfo> rewards;
     VxTutorialNetInfo next;
@@ -75,7 +75,8 @@ VxTestPeer::Script VxTutorialScript(VxTutorialScriptOptions o, VxTestPeer::Scrip
         if (id == M::C2HS_HUNTER_TUTORIAL_REWARD) {
             VxPkt_C2HS_HUNTER_TUTORIAL_REWARD request;
             if (VxReadRequest(frame, request))
-                PlayReward(peer, o, *state, request.m_questId, static_cast<std::int32_t>(request.m_transactionId));
+                PlayReward(peer, o, *state, request.m_questId,
+                           static_cast<std::int32_t>(request.m_transactionId));
             return;
         }
         if (next) next(peer, frame);

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "data/kinds/tutorial_quest_type.h"
+#include "test_peer.h"
 #include "wire/messages/msg_ids.h"
 #include "wire/messages/records.h"
-#include "test_peer.h"
 
 // One quest of the server's chain, in chain order.
 struct VxTutorialPeerQuest {

@@ -58,7 +58,9 @@ std::optional<std::string> VxTestWebService::OpenSealed(std::string_view sealed,
     const crypto::Sha256Digest k = crypto::Sha256(key);
     if (!crypto::ConstantTimeEquals(crypto::HmacSha256(k).Compute(all.first(n)), all.subspan(n + 32, 32)))
         return std::nullopt;
-    if (iv) iv->assign(all.begin() + static_cast<std::ptrdiff_t>(n), all.begin() + static_cast<std::ptrdiff_t>(n + 32));
+    if (iv)
+        iv->assign(all.begin() + static_cast<std::ptrdiff_t>(n),
+                   all.begin() + static_cast<std::ptrdiff_t>(n + 32));
     const crypto::Bytes plain = crypto::Rijndael256(k).CbcDecrypt(all.subspan(n, 32), all.first(n));
     std::string text(crypto::AsText(plain));
     while (!text.empty() && text.back() == '\0') text.pop_back();

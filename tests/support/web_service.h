@@ -48,7 +48,9 @@ public:
 
     // Replies for the next requests, in order.
     void PushAnswer(std::string_view json) { PushRaw(200, Seal(json, m_key)); }
-    void PushAnswerUnder(std::string_view json, std::string_view otherKey) { PushRaw(200, Seal(json, otherKey)); }
+    void PushAnswerUnder(std::string_view json, std::string_view otherKey) {
+        PushRaw(200, Seal(json, otherKey));
+    }
     void PushRaw(int status, std::string body);
     void PushStall();
 

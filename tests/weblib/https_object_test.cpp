@@ -81,7 +81,8 @@ TEST_F(HttpsObjectTest, EachOutcomeGivesItsTextAndRecordExactlyOnce) {
     const std::string answer = R"({"success":true,"detail":0})";  // 27 characters: 5 padding NULs
     const std::vector<Case> cases{
         {"200 valid", [&] { service.PushAnswer(answer); }, answer + std::string(5, '\0'), std::nullopt},
-        {"200 HMAC mismatch", [&] { service.PushAnswerUnder(answer, "otherKey0000"); }, std::nullopt, std::nullopt},
+        {"200 HMAC mismatch", [&] { service.PushAnswerUnder(answer, "otherKey0000"); }, std::nullopt,
+         std::nullopt},
         {"200 empty", [&] { service.PushRaw(200, ""); }, std::nullopt,
          Error{200, "request error : response length <= 0"}},
         {"200 not Base64", [&] { service.PushRaw(200, "<html>busy</html>"); }, std::nullopt,
@@ -137,7 +138,8 @@ TEST_F(HttpsObjectTest, TheBodyCarriesTheSealedTextWithThePlatformMemberFirst) {
     const auto got = service.Requests();
     ASSERT_EQ(got.size(), 2u);
 
-    const std::string first = R"({"platform":{"index":11,"hashKey":"","version":"1.0"},"coupon":"AB12","userId":"p1"})";
+    const std::string first =
+        R"({"platform":{"index":11,"hashKey":"","version":"1.0"},"coupon":"AB12","userId":"p1"})";
     EXPECT_EQ(got[0].contentType, "application/x-www-form-urlencoded");
     EXPECT_EQ(got[0].contentLength, std::to_string(got[0].body.size()));
     ASSERT_TRUE(got[0].fourFields) << got[0].body;
@@ -178,7 +180,8 @@ TEST(RyPlatformMember, IsInsertedFirstInEachForm) {
     const std::vector<Case> cases{
         {"{}", false, R"({"platform":{"index":11,"hashKey":"k","version":"2.1"}})"},
         {R"({"a":1})", false, R"({"platform":{"index":11,"hashKey":"k","version":"2.1"},"a":1})"},
-        {R"( {"a":{"b":2}})", false, R"( {"platform":{"index":11,"hashKey":"k","version":"2.1"},"a":{"b":2}})"},
+        {R"( {"a":{"b":2}})", false,
+         R"( {"platform":{"index":11,"hashKey":"k","version":"2.1"},"a":{"b":2}})"},
         {"x", false, R"("platform":{"index":11,"hashKey":"k","version":"2.1"},x)"},
         {"{}", true, R"({"platform":{"index":11,"testMode":"k","version":"2.1"}})"},
     };

@@ -127,7 +127,8 @@ TEST(LumCrypt, AFlippedCipherByteOpensToNothingWithTheLogLine) {
     }
     // The right text under another key is refused the same way.
     LogLines log;
-    EXPECT_EQ(LumCrypt::AESDecrypt256(LumCrypt::AESEncrypt256(plain, "otherKey0000", 32), kKey, 32), std::nullopt);
+    EXPECT_EQ(LumCrypt::AESDecrypt256(LumCrypt::AESEncrypt256(plain, "otherKey0000", 32), kKey, 32),
+              std::nullopt);
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 
@@ -203,15 +204,18 @@ TEST(LumCrypt, TheFormBodyHoldsTheFourFieldsUnencodedWithTheUtf16Length) {
     const std::vector<Case> cases{
         {"{}", "serviceName=Skyhold&function=confirmCoupon&data=ab+/c=&length=2"},
         {"\xED\x95\x9C\xEA\xB8\x80", "serviceName=Skyhold&function=confirmCoupon&data=ab+/c=&length=2"},
-        {"\xF0\x9F\x98\x80", "serviceName=Skyhold&function=confirmCoupon&data=ab+/c=&length=2"},  // one surrogate pair
+        {"\xF0\x9F\x98\x80",
+         "serviceName=Skyhold&function=confirmCoupon&data=ab+/c=&length=2"},  // one surrogate pair
         {"", "serviceName=Skyhold&function=confirmCoupon&data=ab+/c=&length=0"},
     };
-    for (const Case& c : cases) EXPECT_EQ(LumCrypt::FormBody("Skyhold", "confirmCoupon", "ab+/c=", c.json), c.body);
+    for (const Case& c : cases)
+        EXPECT_EQ(LumCrypt::FormBody("Skyhold", "confirmCoupon", "ab+/c=", c.json), c.body);
 
     const std::string sealed = LumCrypt::SealedFormBody("lumTest", "cryptTest", Ascii(70), kKey);
     ASSERT_TRUE(sealed.starts_with("serviceName=lumTest&function=cryptTest&data="));
     EXPECT_TRUE(sealed.ends_with("==&length=70"));
-    EXPECT_EQ(sealed.size(), std::string("serviceName=lumTest&function=cryptTest&data=&length=70").size() + 216);
+    EXPECT_EQ(sealed.size(),
+              std::string("serviceName=lumTest&function=cryptTest&data=&length=70").size() + 216);
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ TEST(LumUtil, WritesRecordsAndMapsCompactlyInOrder) {
     map["testStr"] = "Test";
     map["testInt"] = 1234;
     map["testDouble"] = 1234.1234;
-    EXPECT_EQ(util.jsonStrToJsonObj(map), std::string(R"({"testStr":"Test","testInt":1234,"testDouble":1234.1234})"));
+    EXPECT_EQ(util.jsonStrToJsonObj(map),
+              std::string(R"({"testStr":"Test","testInt":1234,"testDouble":1234.1234})"));
     const VxCouponReqest* absent = nullptr;
     EXPECT_EQ(util.jsonStrToJsonObj(absent), std::string()) << "an absent object is the empty text, not null";
     const std::optional<std::string> noText;
@@ -43,7 +44,8 @@ TEST(LumUtil, WritesRecordsAndMapsCompactlyInOrder) {
 
 TEST(LumUtil, ReadsTheFirstValueAndIgnoresPaddingNuls) {
     const LumUtil& util = LumUtil::instance();
-    const std::string padded = std::string(R"({"success":true,"detail":3,"item":"x"})") + std::string(25, '\0');
+    const std::string padded =
+        std::string(R"({"success":true,"detail":3,"item":"x"})") + std::string(25, '\0');
     const auto coupon = util.jsonObjToJsonStr<VxCouponResponse>(padded);
     ASSERT_TRUE(coupon.has_value());
     EXPECT_TRUE(coupon->success);

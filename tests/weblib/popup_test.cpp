@@ -54,8 +54,7 @@ TEST(LumPopupText, TitleFirstThenTextEachInOnePass) {
     };
     for (const Case& c : {Case{"Sample", "Start sample", "<b>Sample</b>\nStart sample"},
                           Case{"my comment", "X", "<b>my X</b>\nX"},
-                          Case{"A", "Title comment", "<b>A</b>\nTitle comment"},
-                          Case{"", "", "<b></b>\n"}})
+                          Case{"A", "Title comment", "<b>A</b>\nTitle comment"}, Case{"", "", "<b></b>\n"}})
         EXPECT_EQ(LumPopupBase::ContentsText(c.title, c.text), c.shown) << c.title;
 }
 
@@ -139,16 +138,20 @@ protected:
 };
 
 TEST_F(SampleTest, YesPostsTheCipherTestUnderTheTestKeyAndShowsTheValues) {
-    service.PushAnswer(R"({"success":true,"detail":{"testStr":"Test","testInt":1234,"testDouble":1234.1234}})");
+    service.PushAnswer(
+        R"({"success":true,"detail":{"testStr":"Test","testInt":1234,"testDouble":1234.1234}})");
     AnswerYesToBoth();
-    EXPECT_EQ(NoticeAfterAnswer(),
-              "<b>응답성공(RyHttpsObject)</b>\ntestStr(RyHttpsObject):Test\ntestInt:1234\ntestDouble:1234.1234");
+    EXPECT_EQ(
+        NoticeAfterAnswer(),
+        "<b>응답성공(RyHttpsObject)</b>\ntestStr(RyHttpsObject):Test\ntestInt:1234\ntestDouble:1234.1234");
     const auto got = service.Requests();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].serviceName, "lumTest");
     EXPECT_EQ(got[0].function, "cryptTest");
     ASSERT_TRUE(got[0].authentic);
-    EXPECT_EQ(got[0].plain, R"({"platform":{"index":11,"hashKey":"","version":"1.0"},"testStr":"Test","testInt":1234,"testDouble":1234.1234})");
+    EXPECT_EQ(
+        got[0].plain,
+        R"({"platform":{"index":11,"hashKey":"","version":"1.0"},"testStr":"Test","testInt":1234,"testDouble":1234.1234})");
 }
 
 TEST_F(SampleTest, AFailedOrRefusedTestShowsTheFailureNotice) {
@@ -158,7 +161,8 @@ TEST_F(SampleTest, AFailedOrRefusedTestShowsTheFailureNotice) {
     };
     const std::vector<Case> cases{
         {[&] { service.PushRaw(500, ""); }, "<b>응답실패(RyHttpsObject)</b>\nInternalServerError"},
-        {[&] { service.PushAnswer(R"({"success":false})"); }, "<b>응답실패(RyHttpsObject)</b>\nsuccess : False"},
+        {[&] { service.PushAnswer(R"({"success":false})"); },
+         "<b>응답실패(RyHttpsObject)</b>\nsuccess : False"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);

@@ -140,7 +140,8 @@ TEST_F(TolvaApiTest, OnlyTheNewestRequestsAnswerIsActedOn) {
     // A coupon followed by the cipher test: the coupon's answer is stale.
     VxTransactionQueue::Instance().ResetState();
     service.PushAnswer(Answer(0));
-    service.PushAnswer(R"({"success":true,"detail":{"testStr":"Test","testInt":1234,"testDouble":1234.1234}})");
+    service.PushAnswer(
+        R"({"success":true,"detail":{"testStr":"Test","testInt":1234,"testDouble":1234.1234}})");
     api->RequestCoupon("THIRD");
     api->RequestTolvaCryptTest();
     ASSERT_TRUE(Answered(4));
@@ -150,8 +151,9 @@ TEST_F(TolvaApiTest, OnlyTheNewestRequestsAnswerIsActedOn) {
     const auto got = service.Requests();
     ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got[3].function, "cryptTest");
-    EXPECT_EQ(got[3].plain,
-              R"({"platform":{"index":11,"hashKey":"","version":"1.0"},"testStr":"Test","testInt":1234,"testDouble":1234.1234})");
+    EXPECT_EQ(
+        got[3].plain,
+        R"({"platform":{"index":11,"hashKey":"","version":"1.0"},"testStr":"Test","testInt":1234,"testDouble":1234.1234})");
 }
 
 TEST_F(TolvaApiTest, AFailedRequestShowsNothingAndDropsItsRecord) {

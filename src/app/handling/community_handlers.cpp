@@ -10,6 +10,9 @@
 #include <string>
 #include <typeinfo>
 
+#include "app/handling/handler_util.h"
+#include "app/handling/host_handlers.h"
+#include "core/util/string_format.h"
 #include "guide/chatting_system.h"
 #include "guide/order_popup_system.h"
 #include "guide/required_system.h"
@@ -17,17 +20,14 @@
 #include "model/game_info.h"
 #include "model/my.h"
 #include "net/client/net.h"
-#include "app/handling/handler_util.h"
-#include "app/handling/host_handlers.h"
-#include "wire/messages/bodies.h"
-#include "wire/messages/buff_scope.h"
+#include "net/client/net_notice.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
-#include "core/util/string_format.h"
-#include "net/client/net_notice.h"
 #include "ui/windows/buff_shop_window.h"
 #include "ui/windows/chatter_info_window.h"
 #include "ui/windows/chatting_window.h"
+#include "wire/messages/bodies.h"
+#include "wire/messages/buff_scope.h"
 
 namespace {
 
@@ -66,8 +66,8 @@ void EnterChannel(const VxChannelInfo& channel, std::int32_t userCount, bool isG
     VxChattingSystem* chat = Chat();
     if (!chat) return;
     chat->SetChannel(channel, userCount);
-    chat->AddSystemMessage(VxStringFormat::Format(VxNetNotice::Text(kTextChannelEntered), chat->GetChannelNumber()),
-                           isGlobal);
+    chat->AddSystemMessage(
+        VxStringFormat::Format(VxNetNotice::Text(kTextChannelEntered), chat->GetChannelNumber()), isGlobal);
 }
 
 void UpdateChattingWindow() {
@@ -90,7 +90,8 @@ void VxHostHandlers::OnHS2C_COMMUNITY_ENTER(const VxPkt_HS2C_COMMUNITY_ENTER& bo
 void VxHostHandlers::OnHS2C_COMMUNITY_SELECT(const VxPkt_HS2C_COMMUNITY_SELECT& body) {
     using R = VxPkt_HS2C_COMMUNITY_SELECT::Result;
     if (body.Is(R::FULL_COMMUNITY)) {
-        if (VxChattingSystem* chat = Chat()) chat->AddSystemMessage(VxNetNotice::Text(kTextChannelFull), false);
+        if (VxChattingSystem* chat = Chat())
+            chat->AddSystemMessage(VxNetNotice::Text(kTextChannelFull), false);
     } else if (body.Is(R::SUCCESS)) {
         // Language 0 is the channel every language shares.
         EnterChannel(body.m_channelInfo, body.m_userCount, body.m_channelInfo.m_value2 == 0);
@@ -107,7 +108,8 @@ void VxHostHandlers::OnHS2C_COMMUNITY_BLOCK_INSERT(const VxPkt_HS2C_COMMUNITY_BL
     } else if (body.Is(R::SUCCESS)) {
         if (VxGui* gui = VxGui::IfExists()) gui->PopWindow(typeid(VxChatterInfoWindow));
         const VxChattingSystem* chat = Chat();
-        const std::string nick = chat ? chat->GetBanNick(body.m_userId).value_or(std::string()) : std::string();
+        const std::string nick =
+            chat ? chat->GetBanNick(body.m_userId).value_or(std::string()) : std::string();
         SimpleMessage(VxStringFormat::Format(VxNetNotice::Text(kTextBlocked), nick));
         UpdateChattingWindow();
     }
@@ -148,7 +150,8 @@ void VxHostHandlers::OnHS2C_COMMUNITY_CHAT_MSG(const VxPkt_HS2C_COMMUNITY_CHAT_M
         chat->AddChatMessage(body.m_senderInfo, body.m_chatKind, body.m_bodyInfo);
     }
     if (body.m_senderInfo.m_key.m_firstId == 0)
-        if (VxOrderPopupSystem* popup = VxOrderPopupSystem::Instance()) popup->AddGmMessage(body.m_bodyInfo.m_message);
+        if (VxOrderPopupSystem* popup = VxOrderPopupSystem::Instance())
+            popup->AddGmMessage(body.m_bodyInfo.m_message);
 }
 
 void VxHostHandlers::OnHS2C_COMMUNITY_CHAT_MSG_ITEM(const VxPkt_HS2C_COMMUNITY_CHAT_MSG_ITEM& body) {

@@ -18,9 +18,13 @@
 #include <typeinfo>
 #include <vector>
 
+#include "app/handling/dungeon_flow.h"
+#include "app/handling/handler_util.h"
+#include "app/handling/host_handlers.h"
 #include "core/base/scene_manager.h"
-#include "managers/contents_element_manager.h"
 #include "core/util/string_format.h"
+#include "managers/contents_element_manager.h"
+#include "managers/world_boss_manager.h"
 #include "model/character_info.h"
 #include "model/element_dungeon_info.h"
 #include "model/game_info.h"
@@ -33,14 +37,9 @@
 #include "modes/stage_mode.h"
 #include "modes/treasure_mode.h"
 #include "modes/world_boss_mode.h"
-#include "managers/world_boss_manager.h"
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
-#include "app/handling/dungeon_flow.h"
-#include "app/handling/handler_util.h"
-#include "app/handling/host_handlers.h"
-#include "wire/messages/bodies.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
@@ -53,6 +52,7 @@
 #include "ui/windows/guardian_bridge_info_window.h"
 #include "ui/windows/guardian_bridge_window.h"
 #include "ui/windows/world_boss_window.h"
+#include "wire/messages/bodies.h"
 
 namespace {
 
@@ -92,7 +92,8 @@ VxGui* Gui() {
     return VxGui::IfExists();
 }
 void PlayRewardChime() {
-    if (VxSoundManager::Exists()) VxSoundManager::Instance()->PlaySoundFx(VxDungeonFlow::REWARD_CHIME, 0.0f, false);
+    if (VxSoundManager::Exists())
+        VxSoundManager::Instance()->PlaySoundFx(VxDungeonFlow::REWARD_CHIME, 0.0f, false);
 }
 // The open window of a content, refreshed; false when it is not open.
 template <class W>
@@ -478,7 +479,8 @@ void VxHostHandlers::OnHS2C_DUNGEON_QUICK_CLEAR(const VxPkt_HS2C_DUNGEON_QUICK_C
     PlayRewardChime();
     const auto kind = static_cast<Kind>(body.m_resultInfo.m_dungeonType);
     if (kind != Kind::ELEMENT && kind != Kind::TREASURE) return;
-    if (VxContentsResultWindow* result = OpenContentsResult(body.m_getItems, true)) result->SetIsQuickClear(true);
+    if (VxContentsResultWindow* result = OpenContentsResult(body.m_getItems, true))
+        result->SetIsQuickClear(true);
     VxGui* gui = Gui();
     if (!gui) return;
     if (kind == Kind::ELEMENT) {
@@ -505,11 +507,14 @@ void VxHostHandlers::OnHS2C_DUNGEON_STAGE_INFO(const VxPkt_HS2C_DUNGEON_STAGE_IN
     state->m_topStage = body.m_topStage;
 }
 
-void VxHostHandlers::OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME(const VxPkt_HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME& body) {
-    if (VxGameInfo* game = VxGameInfo::Instance()) game->SetAutoHuntingTime(static_cast<double>(body.m_rewardTime));
+void VxHostHandlers::OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME(
+    const VxPkt_HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME& body) {
+    if (VxGameInfo* game = VxGameInfo::Instance())
+        game->SetAutoHuntingTime(static_cast<double>(body.m_rewardTime));
 }
 
-void VxHostHandlers::OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS(const VxPkt_HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS& body) {
+void VxHostHandlers::OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS(
+    const VxPkt_HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS& body) {
     VxGameInfo* game = VxGameInfo::Instance();
     if (!game) return;
     for (const VxAutoHuntItemInfo& record : body.m_itemInfos) game->AddAutoHuntingRewardItem(record);
@@ -520,7 +525,8 @@ void VxHostHandlers::OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS_VIRTUAL_CURRENCY(
     const VxPkt_HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS_VIRTUAL_CURRENCY& body) {
     VxGameInfo* game = VxGameInfo::Instance();
     if (!game) return;
-    for (const VxAutoHuntCurrencyInfo& record : body.m_currencyInfos) game->AddAutoHuntingRewardVirtualCurrency(record);
+    for (const VxAutoHuntCurrencyInfo& record : body.m_currencyInfos)
+        game->AddAutoHuntingRewardVirtualCurrency(record);
     UpdateMasterWindowAndGoods();
 }
 
@@ -548,16 +554,20 @@ void VxHostHandlers::OnHS2C_DUNGEON_TREASURE_INFOS(const VxPkt_HS2C_DUNGEON_TREA
     if (VxGui* gui = Gui()) RefreshIfOpen(gui->DungeonTreasureWindow());
 }
 
-void VxHostHandlers::OnHS2C_DUNGEON_WORLD_BOSS_PERSONAL_INFOS(const VxPkt_HS2C_DUNGEON_WORLD_BOSS_PERSONAL_INFOS& body) {
+void VxHostHandlers::OnHS2C_DUNGEON_WORLD_BOSS_PERSONAL_INFOS(
+    const VxPkt_HS2C_DUNGEON_WORLD_BOSS_PERSONAL_INFOS& body) {
     if (VxElementDungeonInfo* state = DungeonState()) state->SetWorldBossPersonalInfo(body.m_personalInfo);
 }
 
-void VxHostHandlers::OnHS2C_DUNGEON_WORLD_BOSS_SEASON_INFOS(const VxPkt_HS2C_DUNGEON_WORLD_BOSS_SEASON_INFOS& body) {
+void VxHostHandlers::OnHS2C_DUNGEON_WORLD_BOSS_SEASON_INFOS(
+    const VxPkt_HS2C_DUNGEON_WORLD_BOSS_SEASON_INFOS& body) {
     if (VxElementDungeonInfo* state = DungeonState()) state->SetWorldBossSeasonInfo(body.m_seasonInfo);
 }
 
-void VxHostHandlers::OnHS2C_DUNGEON_GUARDIAN_BRIDGE_INFO(const VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_INFO& body) {
-    if (VxElementDungeonInfo* state = DungeonState()) state->m_guardianBridgeValue = body.m_bridgeInfo.m_value;
+void VxHostHandlers::OnHS2C_DUNGEON_GUARDIAN_BRIDGE_INFO(
+    const VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_INFO& body) {
+    if (VxElementDungeonInfo* state = DungeonState())
+        state->m_guardianBridgeValue = body.m_bridgeInfo.m_value;
 }
 
 void VxHostHandlers::OnHS2C_DUNGEON_STAGE_SEASON_INFOS(const VxPkt_HS2C_DUNGEON_STAGE_SEASON_INFOS& body) {

@@ -9,14 +9,13 @@
 #include <memory>
 #include <typeinfo>
 
-#include "managers/achievement_manager.h"
+#include "app/handling/handler_util.h"
+#include "app/handling/host_handlers.h"
 #include "guide/order_popup_system.h"
+#include "managers/achievement_manager.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
-#include "app/handling/handler_util.h"
-#include "app/handling/host_handlers.h"
-#include "wire/messages/bodies.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/achievement_window.h"
@@ -25,6 +24,7 @@
 #include "ui/windows/event_season_reward_info_window.h"
 #include "ui/windows/event_week_window.h"
 #include "ui/windows/event_window.h"
+#include "wire/messages/bodies.h"
 
 namespace {
 
@@ -67,7 +67,8 @@ void VxHostHandlers::OnHS2C_ACHIEVEMENT_EVENT_INFOS(const VxPkt_HS2C_ACHIEVEMENT
 }
 
 void VxHostHandlers::OnHS2C_ACHIEVEMENT_EVENT_END(const VxPkt_HS2C_ACHIEVEMENT_EVENT_END& body) {
-    if (VxAchievementManager* achievements = Achievements()) achievements->RemoveAchievementEventInfo(body.m_eventId);
+    if (VxAchievementManager* achievements = Achievements())
+        achievements->RemoveAchievementEventInfo(body.m_eventId);
 }
 
 void VxHostHandlers::OnHS2C_BATTLE_PASS_INFOS(const VxPkt_HS2C_BATTLE_PASS_INFOS& body) {
@@ -108,7 +109,8 @@ void VxHostHandlers::OnHS2C_EVENT_DAILY_ACTIVE_INFOS(const VxPkt_HS2C_EVENT_DAIL
 
 void VxHostHandlers::OnHS2C_EVENT_SEASON_REWARD_INFOS(const VxPkt_HS2C_EVENT_SEASON_REWARD_INFOS& body) {
     if (VxCharacterInfo* character = CurrentCharacter())
-        character->m_eventSeasonRewardInfo = std::make_shared<VxEventSeasonRewardInfo>(body.m_seasonRewardInfo);
+        character->m_eventSeasonRewardInfo =
+            std::make_shared<VxEventSeasonRewardInfo>(body.m_seasonRewardInfo);
 }
 
 void VxHostHandlers::OnHS2C_EVENT_RECV_INFOS(const VxPkt_HS2C_EVENT_RECV_INFOS& body) {
@@ -116,7 +118,8 @@ void VxHostHandlers::OnHS2C_EVENT_RECV_INFOS(const VxPkt_HS2C_EVENT_RECV_INFOS& 
         for (const auto& record : body.m_recvInfos) character->SetEventRecvInfo(record);
 }
 
-void VxHostHandlers::OnHS2C_EVENT_DAY_OF_THE_WEEK_RECV_INFOS(const VxPkt_HS2C_EVENT_DAY_OF_THE_WEEK_RECV_INFOS& body) {
+void VxHostHandlers::OnHS2C_EVENT_DAY_OF_THE_WEEK_RECV_INFOS(
+    const VxPkt_HS2C_EVENT_DAY_OF_THE_WEEK_RECV_INFOS& body) {
     if (VxCharacterInfo* character = CurrentCharacter())
         for (const auto& record : body.m_dayRecvInfos) character->SetEventDayRecvInfo(record);
 }

@@ -9,19 +9,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/handling/gamble_draws.h"
+#include "app/handling/handler_util.h"
+#include "app/handling/host_handlers.h"
 #include "core/util/util.h"
 #include "data/tables/gamble_tables.h"
 #include "guide/order_popup_system.h"
 #include "model/game_info.h"
 #include "net/client/net.h"
-#include "app/handling/gamble_draws.h"
-#include "app/handling/handler_util.h"
-#include "app/handling/host_handlers.h"
-#include "wire/messages/bodies.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/gamble_fifty_result_window.h"
 #include "ui/windows/gamble_window.h"
+#include "wire/messages/bodies.h"
 
 namespace {
 
@@ -65,8 +65,7 @@ void VxHostHandlers::OnHS2C_GAMBLE_ITEM(const VxPkt_HS2C_GAMBLE_ITEM& body) {
             master->UpdateGoods();
             master->UpdateWindow();
         }
-        if (VxGui* gui = VxGui::IfExists())
-            vx_handlers::RefreshIfOpen(gui->GambleWindow());
+        if (VxGui* gui = VxGui::IfExists()) vx_handlers::RefreshIfOpen(gui->GambleWindow());
     }
     if (VxMasterWindow* master = MasterWindow()) master->SetVisibleGambleAllButton(true);
 }

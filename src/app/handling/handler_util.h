@@ -57,7 +57,8 @@ template <class Items>
 void ShowRewards(const Items& items) {
     VxOrderPopupSystem* popup = VxOrderPopupSystem::Instance();
     if (!popup) return;
-    for (const VxGainedItemInfo& item : items) popup->AddItemInfo(item.m_itemCode, static_cast<double>(item.m_amount));
+    for (const VxGainedItemInfo& item : items)
+        popup->AddItemInfo(item.m_itemCode, static_cast<double>(item.m_amount));
 }
 
 // The mail result window, opened when it is not open; none without a window manager.

@@ -2,9 +2,9 @@
 // connection's own (VxHostNet's session list), has its operation in VxHostHandlers, or is on the list
 // of host_unhandled.def, never both, each listed once. A broken rule stops the build with the id in
 // the message.
-#include "net/client/host_net.h"
 #include "app/handling/host_handlers.h"
 #include "app/handling/host_unhandled.h"
+#include "net/client/host_net.h"
 
 namespace {
 
@@ -16,13 +16,13 @@ constexpr VxHostCoverageFault FaultOf(VxHostMsgId id) {
 
 }  // namespace
 
-#define VX_HOST_ASSERT_COVERED_(name)                                                          \
-    static_assert(FaultOf(VxHostMsgId::name) != VxHostCoverageFault::NO_OPERATION,             \
-                  #name ": neither VxHostNet nor VxHostHandlers has an operation On" #name                                \
-                        " and the id is not on the list of host_unhandled.def");               \
-    static_assert(FaultOf(VxHostMsgId::name) != VxHostCoverageFault::HANDLED_AND_LISTED,       \
-                  #name ": it is handled; take it off the list of host_unhandled.def"); \
-    static_assert(FaultOf(VxHostMsgId::name) != VxHostCoverageFault::LISTED_TWICE,             \
+#define VX_HOST_ASSERT_COVERED_(name)                                                      \
+    static_assert(FaultOf(VxHostMsgId::name) != VxHostCoverageFault::NO_OPERATION,         \
+                  #name ": neither VxHostNet nor VxHostHandlers has an operation On" #name \
+                        " and the id is not on the list of host_unhandled.def");           \
+    static_assert(FaultOf(VxHostMsgId::name) != VxHostCoverageFault::HANDLED_AND_LISTED,   \
+                  #name ": it is handled; take it off the list of host_unhandled.def");    \
+    static_assert(FaultOf(VxHostMsgId::name) != VxHostCoverageFault::LISTED_TWICE,         \
                   #name ": listed more than once in host_unhandled.def");
 VX_HOST_FOR_EACH_SERVER_MSG(VX_HOST_ASSERT_COVERED_)
 #undef VX_HOST_ASSERT_COVERED_

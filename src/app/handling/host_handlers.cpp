@@ -2,10 +2,11 @@
 
 #include <typeinfo>
 
+#include "app/handling/handler_util.h"
 #include "core/base/scene_manager.h"
 #include "core/base/setting_manager.h"
-#include "managers/guardian_bridge_manager.h"
 #include "core/util/string_format.h"
+#include "managers/guardian_bridge_manager.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
@@ -13,13 +14,12 @@
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
-#include "app/handling/handler_util.h"
-#include "wire/messages/bodies.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/pvp_ment_window.h"
 #include "ui/windows/pvp_window.h"
+#include "wire/messages/bodies.h"
 
 namespace {
 
@@ -270,7 +270,8 @@ void VxHostHandlers::OnHS2C_HUNTER_PASSIVE_LEVEL_RESET(const VxPkt_HS2C_HUNTER_P
         FailureBox(349);
 }
 
-void VxHostHandlers::OnHS2C_DUNGEON_MONSTER_INFOS_CLEAR(const VxPkt_HS2C_DUNGEON_MONSTER_INFOS_CLEAR& /*body*/) {
+void VxHostHandlers::OnHS2C_DUNGEON_MONSTER_INFOS_CLEAR(
+    const VxPkt_HS2C_DUNGEON_MONSTER_INFOS_CLEAR& /*body*/) {
     if (VxGameInfo* game = VxGameInfo::Instance()) game->ClearDropInfo();
     if (VxGameModeManager* modes = VxGameModeManager::Instance()) modes->ClearMonsterInfo();
 }
@@ -295,12 +296,14 @@ void VxHostHandlers::OnHS2C_DUNGEON_MONSTER_STAGE_INFOS(const VxPkt_HS2C_DUNGEON
 
 void VxHostHandlers::OnHS2C_DUNGEON_GUARDIAN_BRIDGE_SEASON_INFOS(
     const VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_SEASON_INFOS& body) {
-    if (VxGuardianBridgeManager* bridge = VxGuardianBridgeManager::Instance()) bridge->SetSeasonInfo(body.m_seasonInfo);
+    if (VxGuardianBridgeManager* bridge = VxGuardianBridgeManager::Instance())
+        bridge->SetSeasonInfo(body.m_seasonInfo);
 }
 
 void VxHostHandlers::OnHS2C_DUNGEON_GUARDIAN_BRIDGE_INFOS_MATCHING(
     const VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_INFOS_MATCHING& body) {
-    if (VxGuardianBridgeManager* bridge = VxGuardianBridgeManager::Instance()) bridge->SetMatchingInfo(body.m_bridgeInfos);
+    if (VxGuardianBridgeManager* bridge = VxGuardianBridgeManager::Instance())
+        bridge->SetMatchingInfo(body.m_bridgeInfos);
 }
 
 void VxHostHandlers::OnHS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS(

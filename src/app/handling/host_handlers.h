@@ -66,7 +66,8 @@ public:
     void OnHS2C_ITEM_INFOS(const VxPkt_HS2C_ITEM_INFOS& body) override;
     void OnHS2C_ITEM_INFOS_RUNE(const VxPkt_HS2C_ITEM_INFOS_RUNE& body) override;
     void OnHS2C_ITEM_VIRTUAL_CURRENCY_INFOS(const VxPkt_HS2C_ITEM_VIRTUAL_CURRENCY_INFOS& body) override;
-    void OnHS2C_ITEM_VIRTUAL_CURRENCY_GET_INFOS(const VxPkt_HS2C_ITEM_VIRTUAL_CURRENCY_GET_INFOS& body) override;
+    void OnHS2C_ITEM_VIRTUAL_CURRENCY_GET_INFOS(
+        const VxPkt_HS2C_ITEM_VIRTUAL_CURRENCY_GET_INFOS& body) override;
     void OnHS2C_ITEM_USE_VIRTUAL_CURRENCY_GET_INFOS(
         const VxPkt_HS2C_ITEM_USE_VIRTUAL_CURRENCY_GET_INFOS& body) override;
     void OnHS2C_ITEM_REMOVE_INFOS(const VxPkt_HS2C_ITEM_REMOVE_INFOS& body) override;
@@ -115,16 +116,20 @@ public:
 
     // ---- dungeon information pushes (dungeon_handlers.cpp) ----
     void OnHS2C_DUNGEON_STAGE_INFO(const VxPkt_HS2C_DUNGEON_STAGE_INFO& body) override;
-    void OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME(const VxPkt_HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME& body) override;
-    void OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS(const VxPkt_HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS& body) override;
+    void OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME(
+        const VxPkt_HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME& body) override;
+    void OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS(
+        const VxPkt_HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS& body) override;
     void OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS_VIRTUAL_CURRENCY(
         const VxPkt_HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_ITEMS_VIRTUAL_CURRENCY& body) override;
     void OnHS2C_DUNGEON_ARCADE_INFOS(const VxPkt_HS2C_DUNGEON_ARCADE_INFOS& body) override;
     void OnHS2C_DUNGEON_ELEMENT_INFOS(const VxPkt_HS2C_DUNGEON_ELEMENT_INFOS& body) override;
     void OnHS2C_DUNGEON_ELEMENT_OPEN_INFOS(const VxPkt_HS2C_DUNGEON_ELEMENT_OPEN_INFOS& body) override;
     void OnHS2C_DUNGEON_TREASURE_INFOS(const VxPkt_HS2C_DUNGEON_TREASURE_INFOS& body) override;
-    void OnHS2C_DUNGEON_WORLD_BOSS_PERSONAL_INFOS(const VxPkt_HS2C_DUNGEON_WORLD_BOSS_PERSONAL_INFOS& body) override;
-    void OnHS2C_DUNGEON_WORLD_BOSS_SEASON_INFOS(const VxPkt_HS2C_DUNGEON_WORLD_BOSS_SEASON_INFOS& body) override;
+    void OnHS2C_DUNGEON_WORLD_BOSS_PERSONAL_INFOS(
+        const VxPkt_HS2C_DUNGEON_WORLD_BOSS_PERSONAL_INFOS& body) override;
+    void OnHS2C_DUNGEON_WORLD_BOSS_SEASON_INFOS(
+        const VxPkt_HS2C_DUNGEON_WORLD_BOSS_SEASON_INFOS& body) override;
     void OnHS2C_DUNGEON_GUARDIAN_BRIDGE_INFO(const VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_INFO& body) override;
     void OnHS2C_DUNGEON_STAGE_SEASON_INFOS(const VxPkt_HS2C_DUNGEON_STAGE_SEASON_INFOS& body) override;
 
@@ -134,17 +139,21 @@ public:
     // Each record is appended to the incoming dungeon records, in list order.
     void OnHS2C_DUNGEON_MONSTER_INFOS(const VxPkt_HS2C_DUNGEON_MONSTER_INFOS& body) override;
     // The drop list, then the stage queue, are emptied.
-    void OnHS2C_DUNGEON_MONSTER_STAGE_INFOS_CLEAR(const VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS_CLEAR& body) override;
+    void OnHS2C_DUNGEON_MONSTER_STAGE_INFOS_CLEAR(
+        const VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS_CLEAR& body) override;
     // Each record is appended to the stage queue, in list order.
     void OnHS2C_DUNGEON_MONSTER_STAGE_INFOS(const VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS& body) override;
 
     // ---- the guarded-bridge manager's records ----
     // The season record is kept and its countdown set to its minutes x 60 seconds.
-    void OnHS2C_DUNGEON_GUARDIAN_BRIDGE_SEASON_INFOS(const VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_SEASON_INFOS& body) override;
+    void OnHS2C_DUNGEON_GUARDIAN_BRIDGE_SEASON_INFOS(
+        const VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_SEASON_INFOS& body) override;
     // The offered opponents are kept as received.
-    void OnHS2C_DUNGEON_GUARDIAN_BRIDGE_INFOS_MATCHING(const VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_INFOS_MATCHING& body) override;
+    void OnHS2C_DUNGEON_GUARDIAN_BRIDGE_INFOS_MATCHING(
+        const VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_INFOS_MATCHING& body) override;
     // The season reward is kept.
-    void OnHS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS(const VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS& body) override;
+    void OnHS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS(
+        const VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_REWARD_INFOS& body) override;
 
     // Chat, notice and buff pushes (community_handlers.cpp).
     // Each blocked user into the chat state's block table.
@@ -195,7 +204,8 @@ public:
     void OnHS2C_EVENT_DAILY_ACTIVE_INFOS(const VxPkt_HS2C_EVENT_DAILY_ACTIVE_INFOS& body) override;
     void OnHS2C_EVENT_SEASON_REWARD_INFOS(const VxPkt_HS2C_EVENT_SEASON_REWARD_INFOS& body) override;
     void OnHS2C_EVENT_RECV_INFOS(const VxPkt_HS2C_EVENT_RECV_INFOS& body) override;
-    void OnHS2C_EVENT_DAY_OF_THE_WEEK_RECV_INFOS(const VxPkt_HS2C_EVENT_DAY_OF_THE_WEEK_RECV_INFOS& body) override;
+    void OnHS2C_EVENT_DAY_OF_THE_WEEK_RECV_INFOS(
+        const VxPkt_HS2C_EVENT_DAY_OF_THE_WEEK_RECV_INFOS& body) override;
     void OnHS2C_EVENT_END(const VxPkt_HS2C_EVENT_END& body) override;
     void OnHS2C_EVENT_DAY_OF_THE_WEEK_END(const VxPkt_HS2C_EVENT_DAY_OF_THE_WEEK_END& body) override;
     void OnHS2C_EVENT_SPECIAL_END(const VxPkt_HS2C_EVENT_SPECIAL_END& body) override;
@@ -268,7 +278,8 @@ public:
     void OnHS2C_PACKAGE_REWARD(const VxPkt_HS2C_PACKAGE_REWARD& body) override;
     // Competitions and referrals (rank_handlers.cpp): season records into their managers, rankings
     // into the game state and the page of the window that asked, referral state and its windows.
-    void OnHS2C_DUNGEON_WORLD_BOSS_REWARD_INFOS(const VxPkt_HS2C_DUNGEON_WORLD_BOSS_REWARD_INFOS& body) override;
+    void OnHS2C_DUNGEON_WORLD_BOSS_REWARD_INFOS(
+        const VxPkt_HS2C_DUNGEON_WORLD_BOSS_REWARD_INFOS& body) override;
     void OnHS2C_DUNGEON_FLASH_VICTORY_INFO(const VxPkt_HS2C_DUNGEON_FLASH_VICTORY_INFO& body) override;
     void OnHS2C_DUNGEON_FLASH_REWARD_INFO(const VxPkt_HS2C_DUNGEON_FLASH_REWARD_INFO& body) override;
     void OnHS2C_DUNGEON_ARENA_MY_INFO(const VxPkt_HS2C_DUNGEON_ARENA_MY_INFO& body) override;

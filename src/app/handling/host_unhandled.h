@@ -1,7 +1,11 @@
 #pragma once
 // The list of server messages the game does not handle (host_unhandled.def) as a table.
-#include "net/client/host_handler.h"
+#include <array>
+#include <cstddef>
+
 #include "app/handling/host_unhandled.def"
+#include "net/client/host_handler.h"
+#include "net/client/host_net.h"
 
 #define VX_HOST_UNHANDLED_ENTRY_(name, reason) \
     VxHostUnhandledEntry{VxHostMsgId::name, VxHostUnhandledReason::reason},

@@ -24,8 +24,11 @@
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
-#include "core/util/parse.h"
+#include "app/handling/dungeon_flow.h"
+#include "app/handling/handler_util.h"
+#include "app/handling/host_handlers.h"
 #include "combat/unit_stats.h"
+#include "core/util/parse.h"
 #include "data/kinds/skill_slot_index.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
@@ -36,10 +39,6 @@
 #include "model/item_info.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
-#include "app/handling/dungeon_flow.h"
-#include "app/handling/handler_util.h"
-#include "app/handling/host_handlers.h"
-#include "wire/messages/bodies.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
@@ -47,9 +46,10 @@
 #include "ui/windows/inventory_window.h"
 #include "ui/windows/item_use_window.h"
 #include "ui/windows/material_window.h"
-#include "ui/windows/rune_window.h"
 #include "ui/windows/research_result_window.h"
+#include "ui/windows/rune_window.h"
 #include "ui/windows/skill_book_mix_window.h"
+#include "wire/messages/bodies.h"
 
 namespace {
 
@@ -286,7 +286,8 @@ void VxHostHandlers::OnHS2C_ITEM_MOUNT_SKILL(const VxPkt_HS2C_ITEM_MOUNT_SKILL& 
     VxUnitStats* stats = HunterStats();
     if (stats && item && item->m_data && IsSkillSlot(body.m_slotIndex)) {
         const VxDataManager* data = VxDataManager::IfExists();
-        if (const VxSkillData* skill = data ? data->GetHunterSkillDataByStringIdx(item->m_data->SkillKey) : nullptr)
+        if (const VxSkillData* skill =
+                data ? data->GetHunterSkillDataByStringIdx(item->m_data->SkillKey) : nullptr)
             stats->SetSkillSlot(body.m_slotIndex, skill, item, false);
     }
     if (VxMasterWindow* master = MasterWindow()) UpdateMasterSkillSlots(*master);

@@ -4,16 +4,16 @@
 // Decisions:
 // - A read answer opens the result window even when none of its ids is held (the server counted them
 //   read); the window then shows what it already held.
-#include "managers/mail_manager.h"
-#include "ui/windows/lobby_resources.h"
 #include "app/handling/handler_util.h"
 #include "app/handling/host_handlers.h"
-#include "wire/messages/bodies.h"
+#include "managers/mail_manager.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
+#include "ui/windows/lobby_resources.h"
 #include "ui/windows/mail_result_window.h"
 #include "ui/windows/mail_window.h"
+#include "wire/messages/bodies.h"
 
 void VxHostHandlers::OnHS2C_MAIL_INFOS(const VxPkt_HS2C_MAIL_INFOS& body) {
     VxMailManager* mails = VxMailManager::Instance();
@@ -41,5 +41,6 @@ void VxHostHandlers::OnHS2C_MAIL_READ(const VxPkt_HS2C_MAIL_READ& body) {
         master->UpdateNavi();
         master->UpdateWindow();
     }
-    if (VxSoundManager::Exists()) VxSoundManager::Instance()->PlaySoundFx(std::string(VX_MAIL_READ_SOUND), 0.0f, false);
+    if (VxSoundManager::Exists())
+        VxSoundManager::Instance()->PlaySoundFx(std::string(VX_MAIL_READ_SOUND), 0.0f, false);
 }

@@ -5,17 +5,17 @@
 // Decisions:
 // - The daily-present and achievement pushes need the current character: without one they are
 //   dropped, as the preset pushes are.
+#include "app/handling/handler_util.h"
+#include "app/handling/host_handlers.h"
 #include "guide/order_popup_system.h"
 #include "guide/required_system.h"
 #include "model/character_info.h"
 #include "model/my.h"
-#include "app/handling/handler_util.h"
-#include "app/handling/host_handlers.h"
-#include "wire/messages/bodies.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/battle_pass_window.h"
 #include "ui/windows/event_starter_window.h"
 #include "ui/windows/month_package_window.h"
+#include "wire/messages/bodies.h"
 
 using vx_handlers::CurrentCharacter;
 using vx_handlers::FailureBox;
@@ -59,7 +59,8 @@ void VxHostHandlers::OnHS2C_PACKAGE_BATTLE_PASS_INFOS(const VxPkt_HS2C_PACKAGE_B
     VxMy* my = VxMy::Instance();
     if (!my) return;
     my->ClearBattlePassPackageInfo();
-    for (const VxBattlePassPackageInfo& record : body.m_battlePassPackageInfos) my->AddBattlePassPackageInfos(record);
+    for (const VxBattlePassPackageInfo& record : body.m_battlePassPackageInfos)
+        my->AddBattlePassPackageInfos(record);
     if (VxGui* gui = Gui())
         if (VxBattlePassWindow* window = gui->BattlePassWindow()) window->UpdateWindow();
 }

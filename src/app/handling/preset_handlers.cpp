@@ -7,15 +7,15 @@
 //   character's own rule), so a short list from the server equips nothing rather than stale items.
 // - A selected skill preset the current character does not hold changes nothing (the running skills
 //   stay), and no sound plays.
-#include "presentation/sound_manager.h"
+#include "app/handling/handler_util.h"
+#include "app/handling/host_handlers.h"
 #include "model/character_info.h"
 #include "model/character_util.h"
 #include "model/game_info.h"
-#include "app/handling/handler_util.h"
-#include "app/handling/host_handlers.h"
+#include "presentation/sound_manager.h"
+#include "ui/windows/slot_expansion_window.h"
 #include "wire/messages/bodies.h"
 #include "wire/messages/preset_kind.h"
-#include "ui/windows/slot_expansion_window.h"
 
 using vx_handlers::CurrentCharacter;
 using vx_handlers::FailureBox;
@@ -40,7 +40,6 @@ void VxHostHandlers::OnHS2C_PRESET_SKILL_INFOS(const VxPkt_HS2C_PRESET_SKILL_INF
     if (!character) return;
     for (const VxPresetNetInfo& record : body.m_presetInfos) character->SetSkillPresetInfo(record);
 }
-
 
 void VxHostHandlers::OnHS2C_PRESET_EXPANSION_SLOT(const VxPkt_HS2C_PRESET_EXPANSION_SLOT& body) {
     using R = VxPkt_HS2C_PRESET_EXPANSION_SLOT::Result;
@@ -68,5 +67,6 @@ void VxHostHandlers::OnHS2C_PRESET_SELECT(const VxPkt_HS2C_PRESET_SELECT& body) 
         !character->GetSkillPreset(static_cast<std::uint8_t>(body.m_presetIndex)))
         return;
     if (VxGameInfo* game = VxGameInfo::Instance()) game->ChangeSkillPreset(body.m_presetIndex);
-    if (VxSoundManager::Exists()) VxSoundManager::Instance()->PlaySoundFx(VxCharacterUtil::EQUIP_SOUND, 0.0f, false);
+    if (VxSoundManager::Exists())
+        VxSoundManager::Instance()->PlaySoundFx(VxCharacterUtil::EQUIP_SOUND, 0.0f, false);
 }

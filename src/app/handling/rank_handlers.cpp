@@ -4,21 +4,19 @@
 #include <string>
 #include <typeinfo>
 
-#include "managers/arena_manager.h"
-#include "managers/contents_flash_manager.h"
-#include "managers/recommend_manager.h"
-#include "managers/world_boss_manager.h"
+#include "app/handling/dungeon_flow.h"
+#include "app/handling/handler_util.h"
+#include "app/handling/host_handlers.h"
 #include "core/util/string_format.h"
 #include "engine/ui/markup.h"
 #include "guide/order_popup_system.h"
 #include "guide/required_system.h"
+#include "managers/arena_manager.h"
+#include "managers/contents_flash_manager.h"
+#include "managers/recommend_manager.h"
+#include "managers/world_boss_manager.h"
 #include "model/game_info.h"
 #include "net/client/net_notice.h"
-#include "app/handling/dungeon_flow.h"
-#include "app/handling/handler_util.h"
-#include "app/handling/host_handlers.h"
-#include "wire/messages/dungeon_type.h"
-#include "wire/messages/rank_type.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/contents_flash_result_window.h"
@@ -33,6 +31,8 @@
 #include "ui/windows/recommend_window.h"
 #include "ui/windows/stage_rank_reward_result_window.h"
 #include "ui/windows/world_boss_window.h"
+#include "wire/messages/dungeon_type.h"
+#include "wire/messages/rank_type.h"
 
 using namespace vx_handlers;
 
@@ -41,17 +41,23 @@ namespace {
 constexpr int kTextCaption = 6;
 constexpr int kTextStageRankChanged = 213;
 
-std::uint8_t KindByte(std::int32_t kind) { return static_cast<std::uint8_t>(kind & 0xFF); }
+std::uint8_t KindByte(std::int32_t kind) {
+    return static_cast<std::uint8_t>(kind & 0xFF);
+}
 
 // A client-written text in an OK box.
-void Box(const std::string& text) { VxNetNotice::ShowBox(VxMessageBoxType::OK, text, {}, {}); }
+void Box(const std::string& text) {
+    VxNetNotice::ShowBox(VxMessageBoxType::OK, text, {}, {});
+}
 
 void SimpleMessage(const std::string& text) {
     if (VxOrderPopupSystem* popup = VxOrderPopupSystem::Instance())
         popup->AddSimpleMessage(VxNetNotice::Text(kTextCaption), text, true);
 }
 
-VxRecommendManager* Referrals() { return VxRecommendManager::Instance(); }
+VxRecommendManager* Referrals() {
+    return VxRecommendManager::Instance();
+}
 
 void UpdateRecommendWindow() {
     VxGui* gui = VxGui::IfExists();
@@ -60,7 +66,8 @@ void UpdateRecommendWindow() {
 
 void UpdateRequestWindow() {
     VxGui* gui = VxGui::IfExists();
-    if (VxRecommendRequestWindow* window = gui ? gui->RecommendRequestWindow() : nullptr) window->UpdateWindow();
+    if (VxRecommendRequestWindow* window = gui ? gui->RecommendRequestWindow() : nullptr)
+        window->UpdateWindow();
 }
 
 void CloseRegistWindow() {
@@ -91,8 +98,10 @@ constexpr const char* kAlreadyAccepted = "이미 추천인 등록을 수락하�
 
 // ---- season records ----
 
-void VxHostHandlers::OnHS2C_DUNGEON_WORLD_BOSS_REWARD_INFOS(const VxPkt_HS2C_DUNGEON_WORLD_BOSS_REWARD_INFOS& body) {
-    if (VxWorldBossManager* boss = VxWorldBossManager::Instance()) boss->SetWorldBossRewardInfo(body.m_rewardInfo);
+void VxHostHandlers::OnHS2C_DUNGEON_WORLD_BOSS_REWARD_INFOS(
+    const VxPkt_HS2C_DUNGEON_WORLD_BOSS_REWARD_INFOS& body) {
+    if (VxWorldBossManager* boss = VxWorldBossManager::Instance())
+        boss->SetWorldBossRewardInfo(body.m_rewardInfo);
 }
 
 void VxHostHandlers::OnHS2C_DUNGEON_FLASH_VICTORY_INFO(const VxPkt_HS2C_DUNGEON_FLASH_VICTORY_INFO& body) {
@@ -114,9 +123,11 @@ void VxHostHandlers::OnHS2C_DUNGEON_ARENA_MY_INFO(const VxPkt_HS2C_DUNGEON_ARENA
     }
 }
 
-void VxHostHandlers::OnHS2C_DUNGEON_ARENA_MATCHING_INFOS(const VxPkt_HS2C_DUNGEON_ARENA_MATCHING_INFOS& body) {
+void VxHostHandlers::OnHS2C_DUNGEON_ARENA_MATCHING_INFOS(
+    const VxPkt_HS2C_DUNGEON_ARENA_MATCHING_INFOS& body) {
     if (VxArenaManager* arena = VxArenaManager::Instance())
-        for (const VxArenaHunterInfo& hunter : body.m_hunterInfos) arena->AddArenaHunterInfo(body.m_listType, hunter);
+        for (const VxArenaHunterInfo& hunter : body.m_hunterInfos)
+            arena->AddArenaHunterInfo(body.m_listType, hunter);
 }
 
 void VxHostHandlers::OnHS2C_DUNGEON_ARENA_REWARD_INFOS(const VxPkt_HS2C_DUNGEON_ARENA_REWARD_INFOS& body) {
@@ -132,16 +143,17 @@ void VxHostHandlers::OnHS2C_DUNGEON_ARENA_RESULT_INFOS(const VxPkt_HS2C_DUNGEON_
 }
 
 void VxHostHandlers::OnHS2C_DUNGEON_ARENA_SELECT_HUNTER(const VxPkt_HS2C_DUNGEON_ARENA_SELECT_HUNTER& body) {
-    if (VxArenaManager* arena = VxArenaManager::Instance()) arena->SetBattleHunterInfo(body.m_slot, body.m_hunterInfo);
+    if (VxArenaManager* arena = VxArenaManager::Instance())
+        arena->SetBattleHunterInfo(body.m_slot, body.m_hunterInfo);
 }
 
 void VxHostHandlers::OnHS2C_DUNGEON_ARENA_RESULT_GET(const VxPkt_HS2C_DUNGEON_ARENA_RESULT_GET& body) {
     using R = VxPkt_HS2C_DUNGEON_ARENA_RESULT_GET::Result;
     if (!body.Is(R::SUCCESS)) return;
     VxGui* gui = VxGui::IfExists();
-    if (VxPvpWindow* window = gui ? gui->PvpWindow() : nullptr) window->SetArenaCategory(VxDuelCategory::DUEL_RECORD);
+    if (VxPvpWindow* window = gui ? gui->PvpWindow() : nullptr)
+        window->SetArenaCategory(VxDuelCategory::DUEL_RECORD);
 }
-
 
 void VxHostHandlers::OnHS2C_DUNGEON_STAGE_REWARD_INFOS(const VxPkt_HS2C_DUNGEON_STAGE_REWARD_INFOS& body) {
     if (VxGameInfo* game = VxGameInfo::Instance())
@@ -154,10 +166,12 @@ void VxHostHandlers::OnHS2C_DUNGEON_STAGE_REWARD_INFOS(const VxPkt_HS2C_DUNGEON_
 void VxHostHandlers::OnHS2C_DUNGEON_ARENA_VICTORY_INFO(const VxPkt_HS2C_DUNGEON_ARENA_VICTORY_INFO& body) {
     // The duel's end: both damage figures, the rank before and after, the points and their change.
     if (VxArenaManager* arena = VxArenaManager::Instance()) {
-        arena->SetArenaResult(body.m_value2, body.m_value3, body.m_value4, body.m_value5, body.m_value6, body.m_value7);
+        arena->SetArenaResult(body.m_value2, body.m_value3, body.m_value4, body.m_value5, body.m_value6,
+                              body.m_value7);
         arena->SetArenaGetItems(body.m_getItems);
     }
-    if (VxGui* gui = VxGui::IfExists()) RedrawOrOpen(gui->PvpResultWindow(), [gui] { gui->CreatePvpResultWindow(); });
+    if (VxGui* gui = VxGui::IfExists())
+        RedrawOrOpen(gui->PvpResultWindow(), [gui] { gui->CreatePvpResultWindow(); });
 }
 
 void VxHostHandlers::ShowFlashResult(const std::vector<VxGainedItemInfo>& items) {
@@ -166,12 +180,12 @@ void VxHostHandlers::ShowFlashResult(const std::vector<VxGainedItemInfo>& items)
         RedrawOrOpen(gui->ContentsFlashResultWindow(), [gui] { gui->CreateContentsFlashResultWindow(); });
 }
 
-
 // ---- rankings ----
 
 void VxHostHandlers::OnHS2C_RANKING_MY(const VxPkt_HS2C_RANKING_MY& body) {
     if (VxGameInfo* game = VxGameInfo::Instance())
-        game->SetMyRankInfo(KindByte(body.m_myRankInfo.m_rankKey), std::make_shared<VxRankScore>(body.m_myRankInfo.m_score));
+        game->SetMyRankInfo(KindByte(body.m_myRankInfo.m_rankKey),
+                            std::make_shared<VxRankScore>(body.m_myRankInfo.m_score));
 }
 
 void VxHostHandlers::OnHS2C_RANKING_LIST(const VxPkt_HS2C_RANKING_LIST& body) {
@@ -186,7 +200,8 @@ void VxHostHandlers::OnHS2C_RANKING_CHANGE_INFO(const VxPkt_HS2C_RANKING_CHANGE_
     const VxRankChangeInfo& change = body.m_rankChangeInfo;
     switch (static_cast<VxRankType>(change.m_value1)) {
         case VxRankType::WORLD_BOSS_CURR:
-            if (VxWorldBossManager* boss = VxWorldBossManager::Instance()) boss->SetWorldBossResult(change, true);
+            if (VxWorldBossManager* boss = VxWorldBossManager::Instance())
+                boss->SetWorldBossResult(change, true);
             break;
         case VxRankType::STAGE:
             if (change.m_before.m_rank < change.m_after.m_rank) {
@@ -213,24 +228,25 @@ void VxHostHandlers::OnHS2C_RANK_GET(const VxPkt_HS2C_RANK_GET& body) {
             // The page the window asked for; a window closed meanwhile asked for nothing more.
             if (VxWorldBossWindow* window = gui->WorldBossWindow())
                 window->SetWorldBossCategory(kind == VxRankType::WORLD_BOSS_PREV ? VxRankKind::PREV_RANK
-                                                                                  : VxRankKind::CURR_RANK);
+                                                                                 : VxRankKind::CURR_RANK);
             break;
         case VxRankType::FLASH_CURR:
         case VxRankType::FLASH_PREV:
             if (VxContentsFlashWindow* window = gui->ContentsFlashWindow())
-                window->SetFlashCategory(kind == VxRankType::FLASH_PREV ? VxRankKind::PREV_RANK : VxRankKind::CURR_RANK);
+                window->SetFlashCategory(kind == VxRankType::FLASH_PREV ? VxRankKind::PREV_RANK
+                                                                        : VxRankKind::CURR_RANK);
             break;
         case VxRankType::GUARDIAN_BRIDGE_CURR:
         case VxRankType::GUARDIAN_BRIDGE_PREV:
             if (VxGuardianBridgeWindow* window = gui->GuardianBridgeWindow())
-                window->SetGuardianBridgeCategory(kind == VxRankType::GUARDIAN_BRIDGE_PREV ? VxRankKind::PREV_RANK
-                                                                                        : VxRankKind::CURR_RANK);
+                window->SetGuardianBridgeCategory(
+                    kind == VxRankType::GUARDIAN_BRIDGE_PREV ? VxRankKind::PREV_RANK : VxRankKind::CURR_RANK);
             break;
         case VxRankType::ARENA_CURR:
         case VxRankType::ARENA_PREV:
             if (VxPvpWindow* window = gui->PvpWindow())
                 window->SetArenaCategory(kind == VxRankType::ARENA_PREV ? VxDuelCategory::DUEL_PREV_RANK
-                                                                         : VxDuelCategory::DUEL_RANK);
+                                                                        : VxDuelCategory::DUEL_RANK);
             break;
         default:
             if (kind == VxRankType::STAGE || kind == VxRankType::CHALLENGE_TOWER ||

@@ -12,23 +12,23 @@
 #include <string>
 #include <vector>
 
-#include "managers/shop_manager.h"
+#include "app/handling/handler_util.h"
+#include "app/handling/host_handlers.h"
 #include "data/reader/data_manager.h"
 #include "guide/ads_system.h"
 #include "guide/order_popup_system.h"
 #include "guide/tutorial_system.h"
+#include "managers/shop_manager.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "net/client/net.h"
-#include "app/handling/handler_util.h"
-#include "app/handling/host_handlers.h"
-#include "wire/messages/bodies.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/event_shop_ex_window.h"
 #include "ui/windows/event_shop_window.h"
 #include "ui/windows/month_package_window.h"
 #include "ui/windows/shop_window.h"
+#include "wire/messages/bodies.h"
 
 using vx_handlers::CurrentCharacter;
 using vx_handlers::FailureBox;
@@ -53,13 +53,20 @@ void Buy(std::int32_t shopType, std::int32_t shopIndex, std::int32_t count) {
 int BuyFailureText(std::uint16_t result) {
     using R = VxPkt_HS2C_SHOP_BUY::Result;
     switch (static_cast<R>(result)) {
-        case R::FAIL_COST: return 32;
-        case R::FAIL_SAME_BUFF: return 366;
-        case R::FAIL_SAME_ITEM: return 367;
-        case R::FAIL_CONDITION_ITEM: return 368;
-        case R::FAIL_LIMITE_COUNT: return 369;
-        case R::FAIL_WAIT_REFRESH: return 370;
-        default: return 0;
+        case R::FAIL_COST:
+            return 32;
+        case R::FAIL_SAME_BUFF:
+            return 366;
+        case R::FAIL_SAME_ITEM:
+            return 367;
+        case R::FAIL_CONDITION_ITEM:
+            return 368;
+        case R::FAIL_LIMITE_COUNT:
+            return 369;
+        case R::FAIL_WAIT_REFRESH:
+            return 370;
+        default:
+            return 0;
     }
 }
 
@@ -74,7 +81,8 @@ void VxHostHandlers::OnHS2C_SHOP_SELLING_ITEM_INFOS(const VxPkt_HS2C_SHOP_SELLIN
     VxShopManager* shop = VxShopManager::Instance();
     if (!shop) return;
     shop->ClearSellingList();
-    for (std::uint32_t index : body.m_shopIndexes) shop->AddSellingShopIndex(static_cast<std::int32_t>(index));
+    for (std::uint32_t index : body.m_shopIndexes)
+        shop->AddSellingShopIndex(static_cast<std::int32_t>(index));
 }
 
 void VxHostHandlers::OnHS2C_SHOP_RECORD_INFOS(const VxPkt_HS2C_SHOP_RECORD_INFOS& body) {
@@ -104,7 +112,8 @@ void VxHostHandlers::OnHS2C_SHOP_RECORD_EVENT_INFOS(const VxPkt_HS2C_SHOP_RECORD
     }
 }
 
-void VxHostHandlers::OnHS2C_SHOP_RECORD_BONUS_MONTH_INFOS(const VxPkt_HS2C_SHOP_RECORD_BONUS_MONTH_INFOS& body) {
+void VxHostHandlers::OnHS2C_SHOP_RECORD_BONUS_MONTH_INFOS(
+    const VxPkt_HS2C_SHOP_RECORD_BONUS_MONTH_INFOS& body) {
     VxGameInfo* game = VxGameInfo::Instance();
     if (!game) return;
     std::vector<std::shared_ptr<VxFirstBonusInfo>> list;
@@ -117,8 +126,10 @@ void VxHostHandlers::OnHS2C_SHOP_RECORD_BONUS_MONTH_INFOS(const VxPkt_HS2C_SHOP_
 void VxHostHandlers::OnHS2C_SHOP_ENTER(const VxPkt_HS2C_SHOP_ENTER& body) {
     if (body.m_result != 0) return;
     const std::int32_t type = body.m_shopType;
-    if (VxGui* gui = VxGui::IfExists(); gui && type > 0 && type < static_cast<std::int32_t>(VxShopCategory::MAX))
-        if (VxShopWindow* shop = gui->ShopWindow()) shop->SetCategory(static_cast<VxShopCategory>(type), true);
+    if (VxGui* gui = VxGui::IfExists();
+        gui && type > 0 && type < static_cast<std::int32_t>(VxShopCategory::MAX))
+        if (VxShopWindow* shop = gui->ShopWindow())
+            shop->SetCategory(static_cast<VxShopCategory>(type), true);
     if (type < 0 || type > 14 || ((kEnterPageMask >> type) & 1u) == 0) return;
     VxMasterWindow* master = MasterWindow();
     if (!master) return;
@@ -140,16 +151,20 @@ void VxHostHandlers::OnHS2C_SHOP_BUY(const VxPkt_HS2C_SHOP_BUY& body) {
     } else if (row->m_deliveryKind == VxShopDeliveryKind::MAIL) {
         VxNetNotice::ShowSimpleMessage(VxNetNotice::Text(kTextBought));
         if (kind == VxShopCategory::PACKAGE)
-            if (VxMasterWindow* master = MasterWindow()) master->SetShopCategory(VxShopCategory::PACKAGE, false);
+            if (VxMasterWindow* master = MasterWindow())
+                master->SetShopCategory(VxShopCategory::PACKAGE, false);
     } else if (row->m_deliveryKind == VxShopDeliveryKind::INVENTORY) {
         if (VxOrderPopupSystem* popup = VxOrderPopupSystem::Instance())
             for (const VxGainedItemInfo& item : body.m_getItems)
-                popup->AddItemInfo(static_cast<std::int32_t>(item.m_itemCode), static_cast<double>(item.m_amount));
+                popup->AddItemInfo(static_cast<std::int32_t>(item.m_itemCode),
+                                   static_cast<double>(item.m_amount));
     } else {
-        if (row->m_category == VxShopCategory::BUFF) VxNetNotice::ShowSimpleMessage(VxNetNotice::Text(kTextBuffBought));
+        if (row->m_category == VxShopCategory::BUFF)
+            VxNetNotice::ShowSimpleMessage(VxNetNotice::Text(kTextBuffBought));
         RecomputeStats();
     }
-    if (VxSoundManager::Exists()) VxSoundManager::Instance()->PlaySoundFx(VxShopWindow::SOUND_PAYMENT, 0.0f, false);
+    if (VxSoundManager::Exists())
+        VxSoundManager::Instance()->PlaySoundFx(VxShopWindow::SOUND_PAYMENT, 0.0f, false);
     if (VxMasterWindow* master = MasterWindow()) {
         master->UpdateNavi();
         master->UpdateWindow();
@@ -174,30 +189,41 @@ void VxHostHandlers::OnHS2C_SHOP_REQUEST_AD(const VxPkt_HS2C_SHOP_REQUEST_AD& bo
         }
         case R::AD_SKIP: {
             VxDataManager* data = VxDataManager::Instance();
-            const VxShopData* row = data ? data->GetShopData(static_cast<VxShopCategory>(type), index) : nullptr;
+            const VxShopData* row =
+                data ? data->GetShopData(static_cast<VxShopCategory>(type), index) : nullptr;
             std::int32_t count = 1;
             if (row && row->m_adBuyLimit >= 1 && row->m_category == VxShopCategory::GEM) {
                 count = row->m_adBuyLimit;
                 VxGameInfo* game = VxGameInfo::Instance();
-                if (const VxBuyRecordAd* record = game ? game->GetBuyRecordAD(row->m_category, row->m_idx) : nullptr)
+                if (const VxBuyRecordAd* record =
+                        game ? game->GetBuyRecordAD(row->m_category, row->m_idx) : nullptr)
                     count = row->m_adBuyLimit - record->m_count;
             }
             Buy(type, index, count);
             return;
         }
-        case R::FAIL_COST: VxNetNotice::ShowBox(VxMessageBoxType::OK, "광고 구매 티켓이 부족합니다.", {}, {}); return;
-        case R::FAIL_SAME_BUFF: FailureBox(372); return;
+        case R::FAIL_COST:
+            VxNetNotice::ShowBox(VxMessageBoxType::OK, "광고 구매 티켓이 부족합니다.", {}, {});
+            return;
+        case R::FAIL_SAME_BUFF:
+            FailureBox(372);
+            return;
         case R::FAIL_ONE_DAY_LIMITE:
             VxNetNotice::ShowBox(VxMessageBoxType::OK, "금일 광고 시청을 모두 소비하였습니다.", {}, {});
             return;
-        case R::FAIL_COOL_TIME: FailureBox(373); return;
-        default: FailureBox(kTextAdFallback); return;
+        case R::FAIL_COOL_TIME:
+            FailureBox(373);
+            return;
+        default:
+            FailureBox(kTextAdFallback);
+            return;
     }
 }
 
 void VxHostHandlers::OnHS2C_SHOP_BUY_AD_ALL(const VxPkt_HS2C_SHOP_BUY_AD_ALL& body) {
     vx_handlers::UpdateMasterWindowAndGoods();
     if (body.m_result != 0) return;
-    if (VxSoundManager::Exists()) VxSoundManager::Instance()->PlaySoundFx(VxShopWindow::SOUND_PAYMENT, 0.0f, false);
+    if (VxSoundManager::Exists())
+        VxSoundManager::Instance()->PlaySoundFx(VxShopWindow::SOUND_PAYMENT, 0.0f, false);
     VxNetNotice::ShowSimpleMessage(VxNetNotice::Text(kTextBought));
 }

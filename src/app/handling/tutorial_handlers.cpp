@@ -9,16 +9,16 @@
 //   shown, as the server has granted them, and the progress record is never changed by an answer.
 #include <string>
 
+#include "app/handling/handler_util.h"
+#include "app/handling/host_handlers.h"
+#include "app/handling/tutorial_handlers.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/tutorial_tables.h"
 #include "engine/log.h"
 #include "guide/order_popup_system.h"
-#include "app/handling/handler_util.h"
-#include "app/handling/host_handlers.h"
-#include "app/handling/tutorial_handlers.h"
-#include "wire/messages/bodies.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
+#include "wire/messages/bodies.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ VxTutorialLinks VxTutorialMainWindowLinks() {
         return true;
     };
     links.focusGroup = [](std::string_view group, std::string_view child) {
-        if (VxMasterWindow* master = MasterWindow()) VxGui::IfExists()->SetTutorialFocus(master, group, child);
+        if (VxMasterWindow* master = MasterWindow())
+            VxGui::IfExists()->SetTutorialFocus(master, group, child);
     };
     links.shakeBossCallButton = [] {
         if (VxMasterWindow* master = MasterWindow())

@@ -7,9 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/base/setting_manager.h"
+#include "app/handling/handler_util.h"
 #include "app/offline/virtual_net_system.h"
 #include "app/start/game_app_links.h"
+#include "core/base/setting_manager.h"
 #include "data/tables/item_tables.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -24,9 +25,8 @@
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "net/client/transaction_queue.h"
-#include "app/handling/handler_util.h"
-#include "wire/messages/bodies.h"
 #include "ui/windows/create_window.h"
+#include "wire/messages/bodies.h"
 
 namespace {
 

@@ -4,11 +4,10 @@
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
-#include "core/base/scene_manager.h"
-#include "managers/contents_element_manager.h"
-#include "managers/level_manager.h"
+#include "app/handling/handler_util.h"
 #include "app/scenes/master_scene.h"
 #include "combat/hunter_stats.h"
+#include "core/base/scene_manager.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/event_tables.h"
@@ -22,13 +21,14 @@
 #include "guide/io_system.h"
 #include "guide/order_popup_system.h"
 #include "guide/tutorial_system.h"
+#include "managers/contents_element_manager.h"
+#include "managers/level_manager.h"
 #include "model/character_util.h"
 #include "model/game_info.h"
 #include "model/my.h"
 #include "modes/game_mode_manager.h"
 #include "modes/stage_mode.h"
 #include "net/client/net.h"
-#include "app/handling/handler_util.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
@@ -65,7 +65,8 @@ void RefreshMaster() {
 
 void RebuildHunterStats(const VxCharacterInfo& character) {
     VxHunterActor* hunter = Hunter();
-    if (VxHunterStats* stats = hunter ? hunter->HunterStats() : nullptr) stats->CalculateStats(character, hunter);
+    if (VxHunterStats* stats = hunter ? hunter->HunterStats() : nullptr)
+        stats->CalculateStats(character, hunter);
 }
 
 VxDailyActiveInfo DailyActive(std::int32_t first, std::int32_t third, std::int32_t fifth) {
@@ -109,7 +110,8 @@ void VxVirtualNetSystem::Tick() {
         packet->Run();
         m_ran.push_back(packet);
     }
-    std::erase_if(m_pending, [this](const auto& p) { return std::find(m_ran.begin(), m_ran.end(), p) != m_ran.end(); });
+    std::erase_if(m_pending,
+                  [this](const auto& p) { return std::find(m_ran.begin(), m_ran.end(), p) != m_ran.end(); });
     m_ran.clear();
 }
 
@@ -189,7 +191,8 @@ void VxVirtualCreatePlayerPacket::Run() {
     character->m_nickname = m_nickname;
     character->m_hunterDataId = m_hunterKind;
     character->SetLevel(1);
-    for (int slot = 0; slot < kSlotCount; ++slot) character->GetOrAddPassiveLevel(slot)->SetValue(std::int64_t{1});
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        character->GetOrAddPassiveLevel(slot)->SetValue(std::int64_t{1});
 
     // Hunter row 1's three starting items, worn in entries 0, 4 and 5 of equipment preset 1.
     VxPresetNetInfo equip = EmptyPreset(1, VxSlotPreset::EQUIP_SLOT_COUNT);
@@ -231,7 +234,8 @@ void VxVirtualEventWeekRewardPacket::Run() {
     if (row) {
         VxLocalSystem::UpdateItems(std::span<const VxPresentItem>(row->m_presents));
         if (VxOrderPopupSystem* popups = VxOrderPopupSystem::Instance())
-            for (const VxGainedItemInfo& gained : VxLocalSystem::GenerateL2GetItems(std::span<const VxPresentItem>(row->m_presents)))
+            for (const VxGainedItemInfo& gained :
+                 VxLocalSystem::GenerateL2GetItems(std::span<const VxPresentItem>(row->m_presents)))
                 popups->AddItemInfo(gained.m_itemCode, static_cast<double>(gained.m_amount));
     }
     if (VxMy* my = VxMy::Instance()) my->m_myInfo.SetDailyActiveInfo(DailyActive(2, 1, 0));
@@ -307,7 +311,8 @@ void VxVirtualSkillSlotPacket::Run() {
     VxCharacterInfo* character = CurrentCharacter();
     const auto item = character ? character->GetItemByUid(m_itemUid) : nullptr;
     const auto preset = character ? character->GetSelectedSkillPreset() : nullptr;
-    if (!item || !preset || m_slot < 0 || m_slot >= static_cast<std::int16_t>(preset->m_entries.size())) return;
+    if (!item || !preset || m_slot < 0 || m_slot >= static_cast<std::int16_t>(preset->m_entries.size()))
+        return;
     if (const auto& entry = preset->m_entries[static_cast<std::size_t>(m_slot)]) {
         entry->m_uid = item->m_uniqueId;
         entry->m_code = item->m_code;
@@ -370,7 +375,8 @@ void VxVirtualDungeonResultPacket::Run() {
             if (row) {
                 VxLocalSystem::UpdateItems(std::span<const VxRewardItem>(row->rewards));
                 if (VxContentsElementManager* contents = VxContentsElementManager::Instance())
-                    contents->SetGetItems(VxLocalSystem::GenerateL2GetItems(std::span<const VxRewardItem>(row->rewards)));
+                    contents->SetGetItems(
+                        VxLocalSystem::GenerateL2GetItems(std::span<const VxRewardItem>(row->rewards)));
             }
         }
         showResult(true);
@@ -382,10 +388,12 @@ void VxVirtualShopBuyPacket::Run() {
     if (m_shopKind == COSTUME_SHOP || m_shopKind == AVATAR_SHOP) {
         VxCharacterInfo* character = CurrentCharacter();
         const VxDataManager* data = VxDataManager::Instance();
-        const VxShopCostumeData* row = data ? data->GetShopCostumeDataByIdx(static_cast<std::int32_t>(m_productIdx)) : nullptr;
+        const VxShopCostumeData* row =
+            data ? data->GetShopCostumeDataByIdx(static_cast<std::int32_t>(m_productIdx)) : nullptr;
         std::string error;
         if (character && row) {
-            if (const auto record = VxTestManager::GenerateTestItem(row->m_itemName, 0, 0, false, 1.0, error)) {
+            if (const auto record =
+                    VxTestManager::GenerateTestItem(row->m_itemName, 0, 0, false, 1.0, error)) {
                 character->AddItemInfo(*record);
                 RebuildHunterStats(*character);
                 if (VxMasterWindow* master = MasterWindow()) master->UpdateWindow();

@@ -23,7 +23,6 @@
 #include "wire/messages/battle_result.h"
 #include "wire/messages/dungeon_type.h"
 
-
 namespace engine {
 class Random;
 }
@@ -155,7 +154,8 @@ private:
 // The skill item out of its entry of that skill preset.
 class VxVirtualSkillClearPacket : public VxVirtualPacket {
 public:
-    VxVirtualSkillClearPacket(std::uint64_t itemUid, std::uint8_t preset) : m_itemUid(itemUid), m_preset(preset) {}
+    VxVirtualSkillClearPacket(std::uint64_t itemUid, std::uint8_t preset)
+        : m_itemUid(itemUid), m_preset(preset) {}
     void Run() override;
 
 protected:
@@ -219,7 +219,8 @@ public:
     static constexpr std::int32_t COSTUME_SHOP = 6;
     static constexpr std::int32_t AVATAR_SHOP = 7;
 
-    VxVirtualShopBuyPacket(std::int32_t shopKind, std::uint32_t productIdx) : m_shopKind(shopKind), m_productIdx(productIdx) {}
+    VxVirtualShopBuyPacket(std::int32_t shopKind, std::uint32_t productIdx)
+        : m_shopKind(shopKind), m_productIdx(productIdx) {}
     void Run() override;
 
 private:

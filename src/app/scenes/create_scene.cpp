@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "actors/actor_manager.h"
+#include "app/scenes/scene_loading.h"
 #include "core/base/app_links.h"
 #include "core/base/config.h"
 #include "core/base/resource_manager.h"
-#include "app/scenes/scene_loading.h"
 #include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/hunter_tables.h"

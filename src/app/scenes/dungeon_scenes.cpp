@@ -2,9 +2,9 @@
 
 #include <typeinfo>
 
+#include "app/scenes/scene_loading.h"
 #include "core/base/app_links.h"
 #include "core/base/app_trace.h"
-#include "app/scenes/scene_loading.h"
 #include "modes/environment_manager.h"
 #include "modes/game_mode_manager.h"
 #include "modes/guardian_bridge_mode.h"
@@ -33,7 +33,8 @@ VxGui* Gui() {
     return VxGui::IfExists();
 }
 void ForceReady() {
-    if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->SetNextState(VxGameModeState::READY, true);
+    if (VxGameModeManager* modes = VxGameModeManager::IfExists())
+        modes->SetNextState(VxGameModeState::READY, true);
 }
 // A lobby window's play part (true) or lobby part, when the window is open.
 template <class W>

@@ -74,8 +74,10 @@ void VxGambleWeapon::Prepare(VxFallWeapon& fall, const VxGainedItemInfo& item) {
     if (!row) return;
     VxResourceManager* resources = VxResourceManager::Instance();
     if (engine::GameObject* model =
-            resources ? resources->GetClone(VxStringFormat::Format(WEAPON_TEMPLATE, row->ModelName)) : nullptr) {
-        model->SetName(VxStringFormat::Format("weapon_{0}", row->ModelName));  // the fall finds it by "weapon"
+            resources ? resources->GetClone(VxStringFormat::Format(WEAPON_TEMPLATE, row->ModelName))
+                      : nullptr) {
+        model->SetName(
+            VxStringFormat::Format("weapon_{0}", row->ModelName));  // the fall finds it by "weapon"
         VxUtil::AttachChild(&fall.gameObject(), model);
     }
     fall.SetTier(row->Tier);
@@ -106,7 +108,8 @@ void VxGambleWeapon::START_ENTER() {
     VxUtil::SetActive(m_goSummonTen.get(), many);
     if (many) {
         for (auto& [slot, fall] : m_fallWeaponTen)
-            if (VxFallWeapon* f = fall.get(); f && slot >= 1 && static_cast<std::size_t>(slot) <= m_summonItems.size())
+            if (VxFallWeapon* f = fall.get();
+                f && slot >= 1 && static_cast<std::size_t>(slot) <= m_summonItems.size())
                 f->Play();
     } else if (VxFallWeapon* f = m_fallWeaponOne.get()) {
         f->Play();
@@ -127,5 +130,6 @@ void VxGambleWeapon::RESULT_ENTER() {
     VxGui* gui = VxGui::IfExists();
     if (!gui || !gui->CreateGambleResultWindow()) return;
     if (VxGambleResultWindow* window = gui->GambleResultWindow())
-        window->SetGambleInfo(VxGambleKind::GAMBLE_WEAPON_DIAMOND, static_cast<std::int32_t>(m_summonItems.size()));
+        window->SetGambleInfo(VxGambleKind::GAMBLE_WEAPON_DIAMOND,
+                              static_cast<std::int32_t>(m_summonItems.size()));
 }

@@ -20,8 +20,8 @@
 #include "engine/named_ops.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
-#include "wire/messages/records.h"
 #include "presentation/fall_weapon.h"
+#include "wire/messages/records.h"
 
 namespace engine {
 class TimelinePlayer;

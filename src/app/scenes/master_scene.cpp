@@ -4,12 +4,12 @@
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
+#include "app/scenes/gamble_weapon.h"
+#include "app/scenes/scene_loading.h"
 #include "core/base/app_links.h"
 #include "core/base/app_trace.h"
 #include "core/base/resource_manager.h"
 #include "core/base/scene_manager.h"
-#include "app/scenes/gamble_weapon.h"
-#include "app/scenes/scene_loading.h"
 #include "core/util/util.h"
 #include "model/game_info.h"
 #include "modes/environment_manager.h"
@@ -91,7 +91,8 @@ engine::Routine VxMasterScene::OnEnter() {
     co_await VxAppLinks::Current().CoScreenDissolveOut();
 
     // 18. The first run, even when the mode already reads READY.
-    if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->SetNextState(VxGameModeState::READY, true);
+    if (VxGameModeManager* modes = VxGameModeManager::IfExists())
+        modes->SetNextState(VxGameModeState::READY, true);
     VxAppTrace("VxMasterScene: READY forced");
     OnFirstReady();
 }
@@ -120,7 +121,8 @@ engine::Routine VxMasterScene::CoCreateStageWindows() {
     if (VxGui* gui = VxGui::Instance()) {
         gui->CreateGameWindow();
         VxCameraManager* cameras = VxCameraManager::IfExists();
-        if (VxGameWindow* game = gui->GameWindow(); game && cameras) game->SetGameTexture(cameras->RTT_PLAY());
+        if (VxGameWindow* game = gui->GameWindow(); game && cameras)
+            game->SetGameTexture(cameras->RTT_PLAY());
         if (cameras) cameras->InitBgRtt();
         gui->CreateMasterWindow();
         gui->SetGameMode(PlayMode());
@@ -171,7 +173,8 @@ engine::Routine VxMasterScene::CoEnterDraw() {
         gui->SetVisibleAllWindow(false);
         gui->SetVisibleHiddenGui(false);
     }
-    if (VxEnvironmentManager* environment = VxEnvironmentManager::IfExists()) environment->SetVisibleBG(false);
+    if (VxEnvironmentManager* environment = VxEnvironmentManager::IfExists())
+        environment->SetVisibleBG(false);
     VxUtil::SafeDestroy(m_gambleApp);  // a second draw replaces the first presentation
     VxResourceManager* resources = VxResourceManager::Instance();
     m_gambleApp = resources ? resources->GetResource(DRAW_TEMPLATE) : nullptr;

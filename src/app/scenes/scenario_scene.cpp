@@ -6,9 +6,9 @@
 #include "core/base/resource_manager.h"
 #include "engine/resources.h"
 #include "modes/environment_manager.h"
-#include "ui/windows/scenario_window.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
+#include "ui/windows/scenario_window.h"
 
 engine::Routine VxScenarioScene::OnEnter() {
     if (VxResourceManager* resources = VxResourceManager::Instance()) resources->Clear();
@@ -45,4 +45,3 @@ engine::Routine VxScenarioScene::CoCloseWindows() {
     if (VxGui::Exists()) VxGui::Instance()->RemoveWindow(typeid(VxScenarioWindow));
     co_await engine::NextFrame{};
 }
-

@@ -2,10 +2,10 @@
 
 #include <typeinfo>
 
-#include "core/base/app_links.h"
-#include "core/base/resource_manager.h"
 #include "combat/attack_data_manager.h"
 #include "combat/judge_manager.h"
+#include "core/base/app_links.h"
+#include "core/base/resource_manager.h"
 #include "data/reader/constants.h"
 #include "engine/ui/sprite.h"
 #include "modes/environment_manager.h"

@@ -5,8 +5,8 @@
 //
 // Decision: an account without any character sends nothing (the log-in answer leads here only with
 // one), rather than a selection of hunter 0.
-#include "core/base/scene.h"
 #include "app/scenes/standby_scene.h"
+#include "core/base/scene.h"
 
 class VxSelectScene : public VxScene {
     ENGINE_COMPONENT(VxSelectScene, VxScene)

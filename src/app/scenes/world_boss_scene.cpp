@@ -2,9 +2,9 @@
 
 #include <typeinfo>
 
+#include "app/scenes/scene_loading.h"
 #include "core/base/app_links.h"
 #include "core/base/app_trace.h"
-#include "app/scenes/scene_loading.h"
 #include "modes/game_mode_manager.h"
 #include "net/client/net.h"
 #include "presentation/camera_manager.h"
@@ -30,7 +30,8 @@ engine::Routine VxWorldBossScene::OnEnter() {
     // 6. Music out, the camera on, the world-boss mode entered.
     if (VxSoundManager* sound = VxSoundManager::IfExists()) sound->StopBGM(ENTER_MUSIC_FADE);
     if (VxCameraManager* cameras = VxCameraManager::IfExists()) cameras->SetActiveCamera(true);
-    if (VxGameModeManager* modes = VxGameModeManager::Instance()) co_await modes->OnEnter(VxGameModeType::WOLRD_BOSS);
+    if (VxGameModeManager* modes = VxGameModeManager::Instance())
+        co_await modes->OnEnter(VxGameModeType::WOLRD_BOSS);
 
     // 7. The fight's windows.
     co_await CoOpenWindows();
@@ -45,13 +46,15 @@ engine::Routine VxWorldBossScene::OnEnter() {
     co_await CoReclaimMemory();
 
     // 14-15. The camera on the arena, the music, the curtain away, the game view faded in.
-    if (VxCameraManager* cameras = VxCameraManager::IfExists()) cameras->SetCameraTargetPosition(CAMERA_TARGET);
+    if (VxCameraManager* cameras = VxCameraManager::IfExists())
+        cameras->SetCameraTargetPosition(CAMERA_TARGET);
     if (VxSoundManager* sound = VxSoundManager::IfExists()) sound->PlayBGM(BGM_BATTLE, 0.0f);
     co_await VxAppLinks::Current().CoScreenDissolveOut();
     co_await VxCoGameScreenFadeIn();
 
     // 16. The fight's first state, even when the mode already reads READY.
-    if (VxGameModeManager* modes = VxGameModeManager::IfExists()) modes->SetNextState(VxGameModeState::READY, true);
+    if (VxGameModeManager* modes = VxGameModeManager::IfExists())
+        modes->SetNextState(VxGameModeState::READY, true);
 }
 
 engine::Routine VxWorldBossScene::CoOpenWindows() {

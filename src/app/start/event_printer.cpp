@@ -54,16 +54,27 @@ void VxEventPrinter::Observe(const View& view) {
     if (view.boss && !m_last.boss) Line(stage + " boss appeared");
     if (view.stageState != m_last.stageState) {
         switch (view.stageState) {
-            case VxGameModeState::READY: Line(stage + " entered"); break;
-            case VxGameModeState::CLEAR: Line(stage + " cleared"); break;
-            case VxGameModeState::FAIL: Line(stage + " failed"); break;
-            case VxGameModeState::GIVE_UP: Line(stage + " given up"); break;
+            case VxGameModeState::READY:
+                Line(stage + " entered");
+                break;
+            case VxGameModeState::CLEAR:
+                Line(stage + " cleared");
+                break;
+            case VxGameModeState::FAIL:
+                Line(stage + " failed");
+                break;
+            case VxGameModeState::GIVE_UP:
+                Line(stage + " given up");
+                break;
             case VxGameModeState::TRANSITION:
                 Line(stage + " boss beaten");
                 PrintRewards(view);
                 break;
-            case VxGameModeState::TRANSITION_CLEAR: PrintRewards(view); break;
-            default: break;
+            case VxGameModeState::TRANSITION_CLEAR:
+                PrintRewards(view);
+                break;
+            default:
+                break;
         }
     }
     const std::string scene = view.scene.empty() ? m_last.scene : view.scene;

@@ -24,7 +24,7 @@ class VxEventPrinter {
 public:
     // What the printer reads of the game after a frame.
     struct View {
-        std::string scene;             // empty before the first scene
+        std::string scene;              // empty before the first scene
         std::uint64_t characterId = 0;  // 0 without a current character
         std::string nickname;
         std::int32_t level = 0;

@@ -1,15 +1,14 @@
 #include "app/start/game_app_links.h"
 
+#include "data/kinds/message_box_type.h"
 #include "engine/world.h"
 #include "net/client/net.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
-#include "data/kinds/message_box_type.h"
 #include "ui/framework/screen_curtain_system.h"
 #include "ui/windows/pause_window.h"
 #include "ui/windows/server_select_window.h"
 #include "ui/windows/title_window.h"
-
 
 // ---- network facade ----
 
@@ -60,7 +59,7 @@ void VxGameAppLinks::ClosePauseWindow() {
 }
 
 void VxGameAppLinks::ShowMessageBox(bool withCancel, const std::string& caption, const std::string& message,
-                                BoxCallback onOk, BoxCallback onCancel) {
+                                    BoxCallback onOk, BoxCallback onCancel) {
     VxGui* gui = VxGui::Instance();
     if (!gui) return;
     // An absent callback stays absent, so the box stores no close action for it.

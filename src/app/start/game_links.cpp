@@ -7,14 +7,13 @@
 #include <utility>
 
 #include "actors/actor_manager.h"
-#include "managers/arena_manager.h"
 #include "actors/item_actor.h"
+#include "actors/mannequin.h"
 #include "actors/missile.h"
 #include "actors/monster_actor.h"
 #include "actors/monster_links.h"
-#include "core/base/scene_manager.h"
-#include "core/base/setting_manager.h"
-#include "managers/guardian_bridge_manager.h"
+#include "app/handling/host_handlers.h"
+#include "app/handling/tutorial_handlers.h"
 #include "app/scenes/create_scene.h"
 #include "app/scenes/dungeon_scenes.h"
 #include "app/scenes/master_scene.h"
@@ -24,10 +23,11 @@
 #include "app/scenes/title_scene.h"
 #include "app/scenes/world_boss_scene.h"
 #include "app/start/game_app_links.h"
-#include "ui/windows/event_shop_window.h"
-#include "ui/windows/chatting_window.h"
 #include "app/start/game_services.h"
+#include "app/start/guardian_bridge_links.h"
 #include "combat/monster_stats.h"
+#include "core/base/scene_manager.h"
+#include "core/base/setting_manager.h"
 #include "data/reader/data_manager.h"
 #include "guide/chatting_system.h"
 #include "guide/indicator.h"
@@ -38,6 +38,8 @@
 #include "guide/required_system.h"
 #include "guide/speech_bubble_system.h"
 #include "guide/tutorial_system.h"
+#include "managers/arena_manager.h"
+#include "managers/guardian_bridge_manager.h"
 #include "model/game_info.h"
 #include "model/model_links.h"
 #include "model/my.h"
@@ -51,36 +53,34 @@
 #include "modes/stage_mode.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
-#include "app/handling/host_handlers.h"
-#include "app/handling/tutorial_handlers.h"
 #include "presentation/camera.h"
 #include "presentation/camera_manager.h"
 #include "presentation/damage_font_manager.h"
 #include "presentation/model.h"
 #include "presentation/presentation_links.h"
+#include "presentation/rtt_view_system.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/gui_follow_target.h"
 #include "ui/framework/screen_curtain_system.h"
 #include "ui/main/master_window.h"
-#include "ui/windows/dungeon_play_window.h"
+#include "ui/windows/achievement_window.h"
 #include "ui/windows/auto_hunt_window.h"
+#include "ui/windows/battle_pass_window.h"
+#include "ui/windows/chatting_window.h"
+#include "ui/windows/dungeon_play_window.h"
+#include "ui/windows/dungeon_window.h"
+#include "ui/windows/event_shop_window.h"
+#include "ui/windows/gamble_fifty_result_window.h"
 #include "ui/windows/guardian_bridge_info_window.h"
 #include "ui/windows/guardian_bridge_rank_reward_info_window.h"
 #include "ui/windows/guardian_bridge_window.h"
+#include "ui/windows/lobby_window.h"
 #include "ui/windows/option_auto_change_stop_window.h"
 #include "ui/windows/order_popup_window.h"
 #include "ui/windows/server_check_window.h"
 #include "ui/windows/setting_window.h"
 #include "ui/windows/title_window.h"
-#include "ui/windows/lobby_window.h"
-#include "ui/windows/achievement_window.h"
-#include "ui/windows/dungeon_window.h"
-#include "app/start/guardian_bridge_links.h"
 #include "ui/windows/world_boss_window.h"
-#include "ui/windows/gamble_fifty_result_window.h"
-#include "actors/mannequin.h"
-#include "presentation/rtt_view_system.h"
-#include "ui/windows/battle_pass_window.h"
 
 namespace {
 
@@ -169,7 +169,8 @@ VxGameInfoLinks GameInfoLinks() {
         VxGui* gui = VxGui::Instance();
         if (!gui) return;
         // The stop window opens as a base window.
-        if (VxOptionAutoChangeStopWindow* window = gui->OptionAutoChangeStopWindow()) gui->RemoveWindow(window);
+        if (VxOptionAutoChangeStopWindow* window = gui->OptionAutoChangeStopWindow())
+            gui->RemoveWindow(window);
     };
     // The open season pass, achievement and event shop windows' remaining times, after any other
     // window's.
@@ -379,7 +380,8 @@ VxModeWindowLinks ModeWindowLinks() {
         if (VxMasterWindow* master = MasterWindow()) master->TickMainSkillSlot();
     };
     links.setBossHp = [](const VxUnitStats& boss) {
-        if (VxMasterWindow* master = MasterWindow()) master->SetBossHp(dynamic_cast<const VxMonsterStats*>(&boss));
+        if (VxMasterWindow* master = MasterWindow())
+            master->SetBossHp(dynamic_cast<const VxMonsterStats*>(&boss));
     };
     links.showWorldBossResult = [] {
         if (VxGui* gui = VxGui::IfExists()) gui->CreateWorldBossResultWindow();
@@ -571,7 +573,8 @@ void VxInstallGameLinks() {
     VxNet::Links().hideGambleButtons = [] {
         if (VxMasterWindow* master = MasterWindow()) master->SetVisibleGambleAllButton(false);
         if (VxGui* gui = VxGui::IfExists())
-            if (VxGambleFiftyResultWindow* window = gui->GambleFiftyResultWindow()) window->SetVisibleGambleButton(false);
+            if (VxGambleFiftyResultWindow* window = gui->GambleFiftyResultWindow())
+                window->SetVisibleGambleButton(false);
     };
     VxRttViewSystem::Links().createMannequinFromCodes =
         [](const std::vector<std::int32_t>& codes) -> engine::GameObject* {
@@ -595,8 +598,9 @@ void VxInstallGameLinks() {
     };
     VxRttViewSystem::Links().duelCostumeCodes = [](bool opponent, int key, std::vector<std::int32_t>& codes) {
         const VxArenaManager* arena = VxArenaManager::IfExists();
-        const VxArenaHunterInfo* info =
-            !arena ? nullptr : opponent ? arena->GetBattleHunterInfo(key) : arena->GetMyArenaHunterInfo(key);
+        const VxArenaHunterInfo* info = !arena     ? nullptr
+                                        : opponent ? arena->GetBattleHunterInfo(key)
+                                                   : arena->GetMyArenaHunterInfo(key);
         if (!info) return false;
         codes.assign(info->m_appearanceCodes.begin(), info->m_appearanceCodes.end());
         return true;

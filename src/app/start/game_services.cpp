@@ -1,9 +1,9 @@
 #include "app/start/game_services.h"
 
-#include "core/base/config.h"
-#include "core/base/setting_manager.h"
-#include "core/base/scene_manager.h"
 #include "app/scenes/title_scene.h"
+#include "core/base/config.h"
+#include "core/base/scene_manager.h"
+#include "core/base/setting_manager.h"
 #include "core/util/generic.h"
 #include "core/util/string_format.h"
 #include "engine/application.h"

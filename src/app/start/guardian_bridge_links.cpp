@@ -28,7 +28,9 @@ void VxInstallGuardianBridgeLinks() {
     hud.setupHud = [](VxGuardianBridgeMode& mode) {
         OnWindow([&mode](VxGuardianBridgePlayWindow& w) { w.SetupBattle(mode); });
     };
-    hud.setLimitTime = [](float seconds) { OnWindow([seconds](VxGuardianBridgePlayWindow& w) { w.SetLimitTime(seconds); }); };
+    hud.setLimitTime = [](float seconds) {
+        OnWindow([seconds](VxGuardianBridgePlayWindow& w) { w.SetLimitTime(seconds); });
+    };
     hud.setPositionMark = [](std::int32_t team, float mark) {
         OnWindow([team, mark](VxGuardianBridgePlayWindow& w) { w.SetPositionMark(team, mark); });
     };
@@ -53,6 +55,7 @@ void VxInstallGuardianBridgeLinks() {
         OnWindow([team, dead](VxGuardianBridgePlayWindow& w) { w.SetPlayerDie(team, dead); });
     };
     champs.setPlayerReviveCooltime = [](int team, float seconds) {
-        OnWindow([team, seconds](VxGuardianBridgePlayWindow& w) { w.SetPlayerReviveCooltime(team, seconds); });
+        OnWindow(
+            [team, seconds](VxGuardianBridgePlayWindow& w) { w.SetPlayerReviveCooltime(team, seconds); });
     };
 }

@@ -7,11 +7,13 @@
 #include "engine/object.h"
 #include "engine/routine.h"
 
+// clang-format off
 #define VX_SCENE_TYPES(X)                                                                             \
     X(TITLE, 0)                                                                                       \
     X(CREATE, 1)                                                                                      \
     X(SCENARIO, 2) X(SELECT, 3) X(STANDBY, 4) X(MASTER, 5) X(GATEWAY, 6) X(TREASURE, 7) X(ELEMENT, 8) \
         X(WOLRD_BOSS, 9) X(CHICKEN_WORLD, 10) X(GUARDIAN_BRIDGE, 11) X(MAX, 12)
+// clang-format on
 ENGINE_ENUM(VxSceneType, int, VX_SCENE_TYPES)
 
 #define VX_LEAVE_TYPES(X) X(VICTORY, 0) X(DEFEAT, 1) X(CLEAR, 2) X(MAX, 3)

@@ -14,8 +14,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/base/singleton.h"
 #include "core/base/scene.h"
+#include "core/base/singleton.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/routine.h"

@@ -10,7 +10,6 @@
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/time.h"
-#include "engine/log.h"
 
 namespace {
 

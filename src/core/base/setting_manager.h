@@ -31,11 +31,12 @@
 #define VX_LOGIN_METHODS(X) X(NONE, 0) X(GOOGLE_PLAY, 1) X(APPLE, 2) X(GOOGLE, 3) X(GUEST, 4) X(MAX, 5)
 ENGINE_ENUM(VxLoginMethod, int, VX_LOGIN_METHODS)
 
-#define VX_LANGUAGE_TYPES(X)                                                                            \
-    X(ALL, 0)                                                                                           \
-    X(KOREAN, 1)                                                                                        \
-    X(ENGLISH, 2) X(TAIWANESE, 3) X(JAPANESE, 4) X(SPANISH, 5) X(PORTUGUESE, 6) X(THAI, 7) X(GERMAN, 8) \
-        X(VIETNAMESE, 9) X(MAX, 10)
+#define VX_LANGUAGE_TYPES(X) \
+    X(ALL, 0)                \
+    X(KOREAN, 1)             \
+    X(ENGLISH, 2)            \
+    X(TAIWANESE, 3)          \
+    X(JAPANESE, 4) X(SPANISH, 5) X(PORTUGUESE, 6) X(THAI, 7) X(GERMAN, 8) X(VIETNAMESE, 9) X(MAX, 10)
 ENGINE_ENUM(VxLanguageType, int, VX_LANGUAGE_TYPES)
 
 class VxSettingManager : public VxMonoSingletonGeneratable<VxSettingManager> {

@@ -6,10 +6,9 @@
 
 #include "engine/enum_names.h"
 
-#define VX_TITLE_STATES(X)                                                                          \
-    X(NONE, -1)                                                                                     \
-    X(CI, 0) X(LOAD_DATA, 1) X(CONNECT_AGENT, 2) X(AUTHBYGUEST, 3) X(LOGIN_METHOD, 4) X(WAITING, 5) \
-        X(MAX, 6)
+#define VX_TITLE_STATES(X) \
+    X(NONE, -1)            \
+    X(CI, 0) X(LOAD_DATA, 1) X(CONNECT_AGENT, 2) X(AUTHBYGUEST, 3) X(LOGIN_METHOD, 4) X(WAITING, 5) X(MAX, 6)
 ENGINE_ENUM(VxTitleState, int, VX_TITLE_STATES)
 
 class VxTitleControl {

@@ -5,10 +5,12 @@
 
 #include "engine/enum_names.h"
 
-#define VX_SKILL_SLOT_INDEXES(X)                                                                    \
-    X(NOTUSE, -1)                                                                                   \
-    X(SKILL_SLOT_1, 0)                                                                              \
-    X(SKILL_SLOT_2)                                                                                 \
-    X(SKILL_SLOT_3) X(SKILL_SLOT_4) X(SKILL_SLOT_5) X(SKILL_SLOT_6) X(SKILL_SLOT_7) X(SKILL_SLOT_8) \
-        X(SKILL_SLOT_9) X(SKILL_SLOT_10) X(SKILL_SLOT_MAX)
+#define VX_SKILL_SLOT_INDEXES(X) \
+    X(NOTUSE, -1)                \
+    X(SKILL_SLOT_1, 0)           \
+    X(SKILL_SLOT_2)              \
+    X(SKILL_SLOT_3)              \
+    X(SKILL_SLOT_4)              \
+    X(SKILL_SLOT_5)              \
+    X(SKILL_SLOT_6) X(SKILL_SLOT_7) X(SKILL_SLOT_8) X(SKILL_SLOT_9) X(SKILL_SLOT_10) X(SKILL_SLOT_MAX)
 ENGINE_ENUM(VxSkillSlotIndex, std::int32_t, VX_SKILL_SLOT_INDEXES)

@@ -6,8 +6,8 @@
 #include "core/util/number_format.h"
 #include "core/util/string_format.h"
 #include "core/util/util.h"
-#include "data/reader/data_manager.h"
 #include "data/lang/lang_label.h"
+#include "data/reader/data_manager.h"
 
 namespace {
 

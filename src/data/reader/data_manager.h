@@ -328,7 +328,7 @@ public:
     void ReadAchievementEventRow(int rowIndex, int rowCount);
 
     // Items (null, the empty text or an empty list on a miss).
-    const VxItemData* GetItemData(std::int32_t code) const;  // registered rows only
+    const VxItemData* GetItemData(std::int32_t code) const;                // registered rows only
     const VxItemData* GetItemDataByString(const std::string& name) const;  // every row
     std::vector<const VxItemData*> GetItemDatasByTypeAndTier(VxItemSubKind subKind, std::int32_t tier) const;
     int GetHolyItemMaxCount() const;

@@ -254,8 +254,8 @@ auto InColumn(const VxLayoutInfo& layout, std::size_t column, const Read& read) 
 
 // The row's per-language cells at readPos (the manager's read position), read in one pass with the
 // position kept local: each str cell read by VxRowReads::StrAt after its count's bounds check (a count
-// outside the file fails), then decoded and trimmed as VxRowReads::Text does; with firstTextKeys each is keyed by
-// the first non-empty text up to its language. Cells stand in the order of the layout's text column
+// outside the file fails), then decoded and trimmed as VxRowReads::Text does; with firstTextKeys each is
+// keyed by the first non-empty text up to its language. Cells stand in the order of the layout's text column
 // (column 1). The views stay valid until the next row.
 LangCells ReadCells(const VxDataManager& dm, const VxDataManager::Bytes& bytes, int& readPos,
                     const VxLayoutInfo& layout, bool firstTextKeys) {

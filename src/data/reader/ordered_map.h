@@ -290,7 +290,7 @@ private:
         const std::size_t slots = SlotsFor(count);
         const std::size_t entries = std::max(count, kFirstBlock);
         const std::size_t bytes = EntriesOffset(slots) + entries * sizeof(value_type);
-        auto* joint = static_cast<std::byte*>(::operator new(bytes, std::align_val_t{kJointAlign}));
+        auto* joint = static_cast<std::byte*>(::operator new (bytes, std::align_val_t{kJointAlign}));
         std::uninitialized_value_construct_n(reinterpret_cast<Slot*>(joint), slots);
         m_slots = std::launder(reinterpret_cast<Slot*>(joint));
         m_slotCount = slots;
@@ -320,7 +320,7 @@ private:
         for (auto it = m_more.rbegin(); it != m_more.rend(); ++it) Release(*it);
         if (m_joint) {
             for (std::size_t i = m_first.count; i > 0; --i) std::destroy_at(m_first.data + i - 1);
-            ::operator delete(m_joint, std::align_val_t{kJointAlign});
+            ::operator delete (m_joint, std::align_val_t{kJointAlign});
             m_joint = nullptr;
             m_first = {};
         } else if (m_first.capacity) {
@@ -355,9 +355,9 @@ private:
 
     static constexpr std::size_t kFirstBlock = 8;
 
-    Block m_first;             // capacity 0: no entries yet
-    std::vector<Block> m_more;  // the blocks after the first
-    std::byte* m_joint = nullptr;       // the index and first block made together, or null
+    Block m_first;                       // capacity 0: no entries yet
+    std::vector<Block> m_more;           // the blocks after the first
+    std::byte* m_joint = nullptr;        // the index and first block made together, or null
     std::unique_ptr<Slot[]> m_ownSlots;  // an index in an allocation of its own, or null
     Slot* m_slots = nullptr;             // the index: in m_joint or m_ownSlots
     std::size_t m_slotCount = 0;

@@ -51,8 +51,9 @@ bool IsAsciiAndPlainThreeByte(const std::uint8_t* p, std::size_t n) {
 std::string_view VxRowReads::NonAsciiText(VxRawText raw, std::string& repaired) {
     std::string_view text(reinterpret_cast<const char*>(raw.data), raw.size);
     // From sixteen bytes the full check goes a window at a time, faster than the quick one.
-    const bool valid = raw.size >= 16 ? engine::text::IsValidUtf8(text)
-                                      : IsAsciiAndPlainThreeByte(raw.data, raw.size) || engine::text::IsValidUtf8(text);
+    const bool valid = raw.size >= 16
+                           ? engine::text::IsValidUtf8(text)
+                           : IsAsciiAndPlainThreeByte(raw.data, raw.size) || engine::text::IsValidUtf8(text);
     if (!valid) {
         repaired = engine::text::RepairUtf8(text);
         text = repaired;

@@ -15,6 +15,7 @@
 #include "engine/enum_names.h"
 
 // There is no member 0; DUNGEON_STAGE_CLEAR_TYPE_1 is 1 and MAX 41.
+// clang-format off
 #define VX_ACHIEVEMENT_KINDS(X)                                                                             \
     X(UNKNOWN, -1)                                                                                          \
     X(DUNGEON_STAGE_CLEAR_TYPE_1, 1) X(DUNGEON_STAGE_CLEAR_TYPE_2) X(DUNGEON_STAGE_CLEAR_TYPE_3)            \
@@ -37,6 +38,7 @@
                                                                 X(EVENT_DUNGEON_ELEMENT_ENTER)              \
                                                                     X(EVENT_DUNGEON_CHICKEN_WORLD_ENTER)    \
                                                                         X(MAX)
+// clang-format on
 ENGINE_ENUM(VxAchievementKind, int, VX_ACHIEVEMENT_KINDS)
 
 #define VX_ACHIEVEMENT_CATEGORIES(X) X(AC_INFINITY, 0) X(AC_STEP) X(AC_DAILY) X(AC_EVENT) X(MAX)

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "data/kinds/battle_pass_kind.h"
 #include "data/reader/entries.h"
 #include "data/reader/table_types.h"
-#include "data/kinds/battle_pass_kind.h"
 
 class VxBattlePassData {
 public:

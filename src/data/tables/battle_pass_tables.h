@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "data/reader/ordered_map.h"
-#include "data/tables/table_forward.h"
-#include "data/tables/battle_pass_data.h"
 #include "data/kinds/battle_pass_kind.h"
+#include "data/reader/ordered_map.h"
+#include "data/tables/battle_pass_data.h"
+#include "data/tables/table_forward.h"
 
 // The steps of one pass kind, in table order, are a VxBattlePassList (table_forward.h).
 

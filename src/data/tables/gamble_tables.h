@@ -15,12 +15,15 @@
 #define VX_GAMBLE_LIST_KINDS(X) X(UNKNOWN, -1) X(WEAPON, 0) X(RING) X(HOLY) X(SKILL) X(MAX)
 ENGINE_ENUM(VxGambleListKind, int, VX_GAMBLE_LIST_KINDS)
 
+// clang-format off
 #define VX_GAMBLE_GROUP_KINDS(X)                                                                 \
     X(UNKNOWN, -1)                                                                               \
     X(GAMBLE_GROUP_WEAPON, 0) X(GAMBLE_GROUP_RING) X(GAMBLE_GROUP_HOLY) X(GAMBLE_GROUP_HOLY_LV2) \
         X(GAMBLE_GROUP_HOLY_LV3) X(GAMBLE_GROUP_SKILL) X(MAX)
+// clang-format on
 ENGINE_ENUM(VxGambleGroupKind, int, VX_GAMBLE_GROUP_KINDS)
 
+// clang-format off
 #define VX_GAMBLE_KINDS(X)                                                                            \
     X(UNKNOWN, 0)                                                                                     \
     X(GAMBLE_TUTORIAL) X(GAMBLE_WEAPON_AD) X(GAMBLE_WEAPON_TICKET) X(GAMBLE_WEAPON_DIAMOND)           \
@@ -31,6 +34,7 @@ ENGINE_ENUM(VxGambleGroupKind, int, VX_GAMBLE_GROUP_KINDS)
                         X(GAMBLE_HOLY_TICKET_LV3) X(GAMBLE_HOLY_DIAMOND_LV3) X(GAMBLE_HOLY_POINT_LV3) \
                             X(GAMBLE_SKILL_AD) X(GAMBLE_SKILL_TICKET) X(GAMBLE_SKILL_DIAMOND)         \
                                 X(GAMBLE_SKILL_POINT) X(MAX)
+// clang-format on
 ENGINE_ENUM(VxGambleKind, int, VX_GAMBLE_KINDS)
 
 // One SHOP_GAMBLE row.

@@ -15,40 +15,48 @@
 #include <string_view>
 #include <vector>
 
+#include "data/kinds/item_grade.h"
 #include "data/reader/entries.h"
 #include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
 #include "data/tables/table_forward.h"
 #include "engine/enum_names.h"
 #include "engine/math.h"
-#include "data/kinds/item_grade.h"
 
 class VxItemInfo;
 
+// clang-format off
 #define VX_ITEM_KINDS(X)                                                                      \
     X(NONE, 0)                                                                                \
     X(SYSTEM)                                                                                 \
     X(CONSUMABLE) X(WEAPON) X(WEAR) X(ACCESSORY) X(HOLY) X(RUNE) X(CHARM) X(COSTUME) X(SKILL) \
         X(VIRTUAL_CURRENCY) X(EVENT) X(MAX)
+// clang-format on
 ENGINE_ENUM(VxItemKind, int, VX_ITEM_KINDS)
 
+// clang-format off
 #define VX_ITEM_SUB_KINDS(X)                                                                           \
     X(NONE, 0)                                                                                         \
     X(SWORD)                                                                                           \
     X(BOW) X(CROSSBOW) X(RIFLE) X(PISTOL) X(HELMET) X(ARMOR) X(GLOVE) X(SHOSES) X(EARRING) X(NECKLASS) \
         X(RING) X(AVATAR_RING) X(AVATAR_ICON) X(SKILL_BOOK) X(HOLY_LV_1) X(HOLY_LV_2) X(HOLY_LV_3) X(MAX)
+// clang-format on
 ENGINE_ENUM(VxItemSubKind, int, VX_ITEM_SUB_KINDS)
 
+// clang-format off
 #define VX_ITEM_USE_KINDS(X)                                                                    \
     X(NONE, 0)                                                                                  \
     X(MOUNT)                                                                                    \
     X(PACKAGE) X(REPLACE) X(REPLACE_USE) X(REPLACE_USE_MULTI) X(REPLACE_USE_SELECT) X(IDENTIFY) \
         X(TIME_REWARD) X(BUFF) X(BATTLE_PASS)
+// clang-format on
 ENGINE_ENUM(VxItemUseKind, int, VX_ITEM_USE_KINDS)
 
+// clang-format off
 #define VX_EQUIP_SLOTS(X) \
     X(NOTUSE, -1)         \
     X(WEAPON, 0) X(ARMOR) X(ACCESSORY) X(COSTUME) X(AVATAR_RING) X(AVATAR_ICON) X(HUNTER_SLOT_MAX)
+// clang-format on
 ENGINE_ENUM(VxEquipSlot, int, VX_EQUIP_SLOTS)
 
 // One ITEM row.

@@ -5,9 +5,9 @@
 #include <memory>
 #include <utility>
 
-#include "data/lang/lang_mgr.h"
 #include "core/util/string_format.h"
 #include "core/util/util.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/enchant_tables.h"
 #include "data/tables/row_columns.h"

@@ -15,16 +15,18 @@
 #include <string>
 #include <vector>
 
+#include "data/kinds/battle_pass_kind.h"
 #include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
 #include "data/tables/table_forward.h"
 #include "engine/enum_names.h"
-#include "data/kinds/battle_pass_kind.h"
 
+// clang-format off
 #define VX_SHOP_CATEGORIES(X)                                                                    \
     X(UNKNWON, 0)                                                                                \
     X(CP) X(GEM) X(PACKAGE) X(CONSUMABLE) X(AD) X(ARMOR) X(COSTUME) X(EVENT) X(ROTATION) X(BUFF) \
         X(BATTLE_PASS) X(MILEAGE) X(EVENT_REPEAT) X(DEV) X(MAX)
+// clang-format on
 ENGINE_ENUM(VxShopCategory, int, VX_SHOP_CATEGORIES)
 
 #define VX_SHOP_DELIVERY_KINDS(X) X(UNKNWON, -1) X(MAIL, 0) X(INVENTORY) X(MAX)

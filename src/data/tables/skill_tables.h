@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/tables/skill_data.h"
 #include "data/reader/ordered_map.h"
+#include "data/tables/skill_data.h"
 #include "data/tables/table_forward.h"
 
 // The two layouts of VxSkillData for the table lists.

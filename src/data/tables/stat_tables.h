@@ -13,10 +13,13 @@
 #include "data/tables/table_forward.h"
 #include "engine/enum_names.h"
 
-#define VX_MISSION_CONDITIONS(X)                                                        \
-    X(CLEAR, 0)                                                                         \
-    X(DEFENCE) X(NO_DAMAGED) X(NO_DAMAGED_SKILL) X(NO_DAMAGED_DEBUFF) X(NO_DIE_GURDIAN) \
-        X(NOT_MOUNT_GUARDIAN) X(EQUIP_BOW) X(EQUIP_PISTOL) X(EQUIP_RIFLE) X(EQUIP_ITEM) X(MAX)
+#define VX_MISSION_CONDITIONS(X) \
+    X(CLEAR, 0)                  \
+    X(DEFENCE)                   \
+    X(NO_DAMAGED)                \
+    X(NO_DAMAGED_SKILL)          \
+    X(NO_DAMAGED_DEBUFF)         \
+    X(NO_DIE_GURDIAN) X(NOT_MOUNT_GUARDIAN) X(EQUIP_BOW) X(EQUIP_PISTOL) X(EQUIP_RIFLE) X(EQUIP_ITEM) X(MAX)
 ENGINE_ENUM(VxMissionCondition, std::int32_t, VX_MISSION_CONDITIONS)
 
 struct VxHunterStatData {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "data/kinds/tutorial_quest_type.h"
 #include "data/reader/entries.h"
 #include "data/reader/ordered_map.h"
 #include "data/reader/table_types.h"
 #include "data/tables/table_forward.h"
-#include "data/kinds/tutorial_quest_type.h"
 
 // One TUTORIAL row. The quest's text is the TUTO language text keyed by its type's member name.
 struct VxTutorialQuestData {

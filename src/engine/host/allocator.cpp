@@ -13,7 +13,8 @@ namespace engine::host {
 std::string AllocatorName() {
 #ifdef VX_MIMALLOC
     const int v = mi_version();  // major * 100 + minor * 10 + patch
-    return "mimalloc " + std::to_string(v / 100) + "." + std::to_string(v / 10 % 10) + "." + std::to_string(v % 10);
+    return "mimalloc " + std::to_string(v / 100) + "." + std::to_string(v / 10 % 10) + "." +
+           std::to_string(v % 10);
 #else
     return "system";
 #endif
@@ -25,8 +26,8 @@ bool AllocatorInPlace() {
     void* block = std::malloc(16);
     const auto object = std::make_unique<std::array<char, 16>>();
     const auto array = std::make_unique<char[]>(16);
-    const bool inPlace =
-        mi_is_in_heap_region(block) && mi_is_in_heap_region(object.get()) && mi_is_in_heap_region(array.get());
+    const bool inPlace = mi_is_in_heap_region(block) && mi_is_in_heap_region(object.get()) &&
+                         mi_is_in_heap_region(array.get());
     std::free(block);
     return inPlace;
 #else

@@ -20,10 +20,13 @@ namespace engine {
 
 class Material;
 
+// clang-format off
 #define ENGINE_BUILTIN_RENDER_TEXTURE_TYPES(X) \
     X(None, 0) X(CurrentActive, 1) X(CameraTarget, 2) X(Depth, 3) X(GBuffer0, 10) X(PropertyName, -4)
+// clang-format on
 ENGINE_ENUM(BuiltinRenderTextureType, int, ENGINE_BUILTIN_RENDER_TEXTURE_TYPES)
 
+// clang-format off
 #define ENGINE_CAMERA_EVENTS(X)                                                                    \
     X(BeforeDepthTexture, 0)                                                                       \
     X(AfterDepthTexture) X(BeforeDepthNormalsTexture) X(AfterDepthNormalsTexture) X(BeforeGBuffer) \
@@ -31,6 +34,7 @@ ENGINE_ENUM(BuiltinRenderTextureType, int, ENGINE_BUILTIN_RENDER_TEXTURE_TYPES)
             X(BeforeForwardOpaque) X(AfterForwardOpaque) X(BeforeImageEffectsOpaque)               \
                 X(AfterImageEffectsOpaque) X(BeforeSkybox) X(AfterSkybox) X(BeforeForwardAlpha)    \
                     X(AfterForwardAlpha) X(BeforeImageEffects) X(AfterImageEffects) X(AfterEverything)
+// clang-format on
 ENGINE_ENUM(CameraEvent, int, ENGINE_CAMERA_EVENTS)
 
 // Where a blit reads or writes: a built-in target, a temporary named by property id, or a texture.

@@ -33,10 +33,12 @@ class Renderer;
 #define ENGINE_PARTICLE_STOP_BEHAVIORS(X) X(StopEmittingAndClear, 0) X(StopEmitting)
 ENGINE_ENUM(ParticleSystemStopBehavior, int, ENGINE_PARTICLE_STOP_BEHAVIORS)
 
-#define ENGINE_PARTICLE_SHAPE_TYPES(X)                                                             \
-    X(Sphere, 0)                                                                                   \
-    X(Hemisphere, 2) X(Cone, 4) X(Box, 5) X(Mesh, 6) X(Circle, 10) X(Edge, 12) X(MeshRenderer, 13) \
-        X(SkinnedMeshRenderer, 14) X(Rectangle, 18)
+#define ENGINE_PARTICLE_SHAPE_TYPES(X) \
+    X(Sphere, 0)                       \
+    X(Hemisphere, 2)                   \
+    X(Cone, 4)                         \
+    X(Box, 5)                          \
+    X(Mesh, 6) X(Circle, 10) X(Edge, 12) X(MeshRenderer, 13) X(SkinnedMeshRenderer, 14) X(Rectangle, 18)
 ENGINE_ENUM(ParticleSystemShapeType, int, ENGINE_PARTICLE_SHAPE_TYPES)
 
 class ParticleSystem : public MonoBehaviour {

@@ -22,12 +22,14 @@ namespace engine {
 namespace {
 
 // Components of the module, in no particular order (templates find them by name).
+// clang-format off
 #define ENGINE_PRESENT_COMPONENTS(X)                                                                       \
     X(Camera)                                                                                              \
     X(CameraData) X(PostVolume) X(Renderer) X(MeshRenderer) X(MeshFilter) X(SkinnedMeshRenderer)           \
         X(LineRenderer) X(ParticleSystemRenderer) X(Light) X(ParticleSystem) X(Animator) X(Animation)      \
             X(TimelinePlayer) X(Rigidbody) X(Collider) X(BoxCollider) X(SphereCollider) X(CapsuleCollider) \
                 X(LightningBolt) X(audio::AudioListener) X(audio::AudioSource)
+// clang-format on
 
 template <class Base, class Out>
 std::shared_ptr<Asset> Rebuild(const std::shared_ptr<Asset>& parsed, std::string& error, const char* kind,

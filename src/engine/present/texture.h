@@ -36,10 +36,13 @@ ENGINE_ENUM(TextureWrapMode, int, ENGINE_TEXTURE_WRAP_MODES)
     X(ARGB4444) X(RGB24) X(RGBA32) X(ARGB32) X(RGB565, 7) X(RGBA4444, 13) X(BGRA32) X(RGBAHalf, 17)
 ENGINE_ENUM(TextureFormat, int, ENGINE_TEXTURE_FORMATS)
 
-#define ENGINE_RENDER_TEXTURE_FORMATS(X)                                                          \
-    X(ARGB32, 0)                                                                                  \
-    X(Depth) X(ARGBHalf) X(Shadowmap) X(RGB565) X(ARGB4444) X(ARGB1555) X(Default) X(ARGB2101010) \
-        X(DefaultHDR) X(RFloat, 14) X(RHalf, 15) X(BGRA32, 20)
+#define ENGINE_RENDER_TEXTURE_FORMATS(X) \
+    X(ARGB32, 0)                         \
+    X(Depth)                             \
+    X(ARGBHalf)                          \
+    X(Shadowmap)                         \
+    X(RGB565)                            \
+    X(ARGB4444) X(ARGB1555) X(Default) X(ARGB2101010) X(DefaultHDR) X(RFloat, 14) X(RHalf, 15) X(BGRA32, 20)
 ENGINE_ENUM(RenderTextureFormat, int, ENGINE_RENDER_TEXTURE_FORMATS)
 
 class Texture : public TextureAsset {

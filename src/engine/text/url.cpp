@@ -27,8 +27,12 @@ std::string Escape(std::string_view text, bool spaceAsPlus) {
 
 }  // namespace
 
-std::string UrlEncodeForm(std::string_view text) { return Escape(text, true); }
+std::string UrlEncodeForm(std::string_view text) {
+    return Escape(text, true);
+}
 
-std::string UrlEscapeComponent(std::string_view text) { return Escape(text, false); }
+std::string UrlEscapeComponent(std::string_view text) {
+    return Escape(text, false);
+}
 
 }  // namespace engine::text

@@ -65,10 +65,18 @@ void Button::UpdateColor() {
     Widget* w = targetWidget();
     if (!w) return;
     switch (state_) {
-        case ButtonState::Normal: w->color = defaultColor_; break;
-        case ButtonState::Hover: w->color = hover; break;
-        case ButtonState::Pressed: w->color = pressed; break;
-        case ButtonState::Disabled: w->color = disabledColor; break;
+        case ButtonState::Normal:
+            w->color = defaultColor_;
+            break;
+        case ButtonState::Hover:
+            w->color = hover;
+            break;
+        case ButtonState::Pressed:
+            w->color = pressed;
+            break;
+        case ButtonState::Disabled:
+            w->color = disabledColor;
+            break;
     }
 }
 
@@ -110,7 +118,9 @@ void Button::Awake() {
     if (state_ != ButtonState::Normal) UpdateColor();
 }
 
-void Button::OnEnable() { SetState(RestingState()); }
+void Button::OnEnable() {
+    SetState(RestingState());
+}
 
 void Button::OnDisable() {
     pressed_ = false;
@@ -138,7 +148,9 @@ void ButtonScale::ScaleTo(Vector3 factor) {
     t->SetLocalScale(scale);
 }
 
-void ButtonScale::Awake() { base_ = target()->localScale(); }
+void ButtonScale::Awake() {
+    base_ = target()->localScale();
+}
 
 void ButtonScale::OnPress(bool isPressed) {
     pressed_ = isPressed;
@@ -278,7 +290,8 @@ void Slider::ShowValue() {
             sprite->SetFillAmount(value_);
         } else {
             if (fullWidth_ < 0)
-                fullWidth_ = static_cast<float>(direction == SliderDirection::Horizontal ? fg->width : fg->height);
+                fullWidth_ =
+                    static_cast<float>(direction == SliderDirection::Horizontal ? fg->width : fg->height);
             const int size = Mathf::RoundToInt(fullWidth_ * value_);
             if (direction == SliderDirection::Horizontal)
                 fg->width = size;
@@ -320,7 +333,9 @@ void Slider::OnPress(bool isPressed) {
     if (isPressed) SetValueFromScreen(EventSystem::currentTouchPosition());
 }
 
-void Slider::OnDrag(Vector2) { SetValueFromScreen(EventSystem::currentTouchPosition()); }
+void Slider::OnDrag(Vector2) {
+    SetValueFromScreen(EventSystem::currentTouchPosition());
+}
 
 void Slider::Awake() {
     Transform* thumbT = thumb.get();
@@ -422,9 +437,13 @@ void TextInput::Type(std::string_view text) {
     flush();
 }
 
-void TextInput::OnSelect(bool selected) { selected_ = selected; }
+void TextInput::OnSelect(bool selected) {
+    selected_ = selected;
+}
 
-void TextInput::Start() { ShowValue(); }
+void TextInput::Start() {
+    ShowValue();
+}
 
 void TextInput::OnDisable() {
     if (selected_) RemoveFocus();

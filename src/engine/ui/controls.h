@@ -88,7 +88,10 @@ private:
     ButtonState state_ = ButtonState::Normal;
 };
 
-class ButtonScale : public MonoBehaviour, public IPressHandler, public IHoverHandler, public IDragOverHandler {
+class ButtonScale : public MonoBehaviour,
+                    public IPressHandler,
+                    public IHoverHandler,
+                    public IDragOverHandler {
     ENGINE_COMPONENT(ButtonScale, MonoBehaviour)
     ENGINE_FIELDS(ButtonScale, (tweenTarget)(hover)(pressed)(duration))
 
@@ -161,7 +164,7 @@ public:
     Ref<Widget> foregroundWidget;  // the fill: a filled sprite takes fillAmount, others the width
     Ref<Widget> backgroundWidget;  // the track; none: the widget on this object
     SliderDirection direction = SliderDirection::Horizontal;
-    int numberOfSteps = 0;         // 0 or 1: continuous
+    int numberOfSteps = 0;  // 0 or 1: continuous
     Callback onChange;
 
     inline static Slider* current = nullptr;
@@ -194,7 +197,7 @@ class TextInput : public MonoBehaviour, public ISelectHandler {
     ENGINE_UI_FIELDS(TextInput)
 
 public:
-    Ref<Label> label;  // shows the value; none: the label on this object
+    Ref<Label> label;        // shows the value; none: the label on this object
     int characterLimit = 0;  // 0: none
     Callback onSubmit;
     Callback onChange;

@@ -24,18 +24,31 @@ std::string Quoted(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default: out += c;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += c;
         }
     }
     return out + "\"";
 }
 
-std::string Describe(const GameObject& obj) { return "'" + obj.name() + "'"; }
+std::string Describe(const GameObject& obj) {
+    return "'" + obj.name() + "'";
+}
 
 bool HasEnabledCollider(const GameObject& obj) {
     for (const Collider* c : obj.GetComponents<Collider>())
@@ -51,7 +64,8 @@ std::string WidgetToken(const char* kind, const Widget& w, const std::string& ex
 
 std::string ComponentToken(Component& c) {
     const GameObject& obj = c.gameObject();
-    if (auto* root = dynamic_cast<Root*>(&c)) return "Root(height=" + std::to_string(root->activeHeight()) + ")";
+    if (auto* root = dynamic_cast<Root*>(&c))
+        return "Root(height=" + std::to_string(root->activeHeight()) + ")";
     if (auto* ec = dynamic_cast<EventCamera*>(&c)) {
         const Camera* cam = ec->camera();
         std::string s = "EventCamera(depth=" + (cam ? Number(cam->depth) : std::string("none"));
@@ -78,7 +92,8 @@ std::string ComponentToken(Component& c) {
     }
     if (auto* t = dynamic_cast<Texture*>(&c)) {
         std::string name = "none";
-        if (t->mainTexture) name = t->mainTexture->name().empty() ? std::string("unnamed") : t->mainTexture->name();
+        if (t->mainTexture)
+            name = t->mainTexture->name().empty() ? std::string("unnamed") : t->mainTexture->name();
         return WidgetToken("Texture", *t, " texture=" + name);
     }
     if (auto* w = dynamic_cast<Widget*>(&c)) return WidgetToken("Widget", *w, "");
@@ -114,7 +129,8 @@ void DumpObject(GameObject& obj, int depth, const UiDumpOptions& options, std::s
         if (!token.empty()) out += " " + token;
     }
     out += '\n';
-    for (Transform* child : obj.transform().children()) DumpObject(child->gameObject(), depth + 1, options, out);
+    for (Transform* child : obj.transform().children())
+        DumpObject(child->gameObject(), depth + 1, options, out);
 }
 
 std::vector<GameObject*> AllObjects() {
@@ -215,9 +231,13 @@ UiResult QueueClick(Engine& engine, std::string_view name) {
 
 // ---- UiDriver -------------------------------------------------------------------------------------
 
-void UiDriver::Frame() { engine_.Step(dt_); }
+void UiDriver::Frame() {
+    engine_.Step(dt_);
+}
 
-int UiDriver::NextFinger() { return nextFinger_++ % 8 + 1; }
+int UiDriver::NextFinger() {
+    return nextFinger_++ % 8 + 1;
+}
 
 UiResult UiDriver::Click(std::string_view name) {
     UiResult r = QueueClick(engine_, name);

@@ -25,8 +25,10 @@
 namespace engine::ui {
 
 #define ENGINE_UI_FAILURES(X) \
-    X(None) X(NotFound) X(Inactive) X(ColliderOff) X(NoEventCamera) X(Covered) X(Missed) X(InputOff) X(NotPressed) \
-        X(NoSelectedInput)
+    X(None)                   \
+    X(NotFound)               \
+    X(Inactive)               \
+    X(ColliderOff) X(NoEventCamera) X(Covered) X(Missed) X(InputOff) X(NotPressed) X(NoSelectedInput)
 ENGINE_ENUM(UiFailure, int, ENGINE_UI_FAILURES)
 
 struct UiResult {

@@ -30,12 +30,18 @@ float BounceOutCurve(float t) {
 float Ease(EaseMethod method, float t) {
     t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
     switch (method) {
-        case EaseMethod::Linear: return t;
-        case EaseMethod::EaseIn: return 1.0f - std::cos(t * kHalfPi);
-        case EaseMethod::EaseOut: return std::sin(t * kHalfPi);
-        case EaseMethod::EaseInOut: return 0.5f - 0.5f * std::cos(t * kPi);
-        case EaseMethod::BounceIn: return 1.0f - BounceOutCurve(1.0f - t);
-        case EaseMethod::BounceOut: return BounceOutCurve(t);
+        case EaseMethod::Linear:
+            return t;
+        case EaseMethod::EaseIn:
+            return 1.0f - std::cos(t * kHalfPi);
+        case EaseMethod::EaseOut:
+            return std::sin(t * kHalfPi);
+        case EaseMethod::EaseInOut:
+            return 0.5f - 0.5f * std::cos(t * kPi);
+        case EaseMethod::BounceIn:
+            return 1.0f - BounceOutCurve(1.0f - t);
+        case EaseMethod::BounceOut:
+            return BounceOutCurve(t);
     }
     return t;
 }

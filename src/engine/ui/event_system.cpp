@@ -48,7 +48,8 @@ EventListener* EventListener::Get(GameObject& obj) {
     return obj.AddComponent<EventListener>();
 }
 
-void Overlay::Label(engine::Rect rect, std::string_view text, Alignment alignment, Color color, int fontSize) {
+void Overlay::Label(engine::Rect rect, std::string_view text, Alignment alignment, Color color,
+                    int fontSize) {
     labels_.push_back({rect, std::string(text), alignment, color, fontSize});
 }
 
@@ -68,7 +69,9 @@ bool EventCamera::TakesLayer(int layer) const {
     return (cam->cullingMask & bit) != 0 && (eventReceiverMask & bit) != 0;
 }
 
-void EventCamera::Awake() { EventSystem::Current(); }
+void EventCamera::Awake() {
+    EventSystem::Current();
+}
 
 // ---- hit test -------------------------------------------------------------------------------------
 
@@ -300,9 +303,11 @@ void EventSystem::Move(Pointer& p, Vector2 position) {
     if (over != p.over) {
         p.over = over;
         if (over)
-            SendToHandlers<IDragOverHandler>(*pressed, "OnDragOver", [](IDragOverHandler& h) { h.OnDragOver(); });
+            SendToHandlers<IDragOverHandler>(*pressed, "OnDragOver",
+                                             [](IDragOverHandler& h) { h.OnDragOver(); });
         else
-            SendToHandlers<IDragOverHandler>(*pressed, "OnDragOut", [](IDragOverHandler& h) { h.OnDragOut(); });
+            SendToHandlers<IDragOverHandler>(*pressed, "OnDragOut",
+                                             [](IDragOverHandler& h) { h.OnDragOut(); });
     }
 }
 
@@ -408,7 +413,8 @@ ENGINE_HOT_PATH void EventSystem::OnInput() {
             // Hits change only when the pointer moves or the scene does.
             const std::uint64_t stamp = World::SceneChangeStamp();
             const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-            if (!hoverFresh_ || !mouse.Equals(hoverPosition_) || stamp != hoverStamp_ || !screen.Equals(hoverScreen_)) {
+            if (!hoverFresh_ || !mouse.Equals(hoverPosition_) || stamp != hoverStamp_ ||
+                !screen.Equals(hoverScreen_)) {
                 hoverFresh_ = true;
                 hoverPosition_ = mouse;
                 hoverStamp_ = stamp;
@@ -425,12 +431,15 @@ ENGINE_HOT_PATH void EventSystem::OnInput() {
     }
     if (in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::KeypadEnter)) {
         if (GameObject* obj = selected_.get()) {
-            if (TextInput* input = obj->GetComponent<TextInput>(); input && input->isActiveAndEnabled()) input->Submit();
+            if (TextInput* input = obj->GetComponent<TextInput>(); input && input->isActiveAndEnabled())
+                input->Submit();
         }
     }
 }
 
-ENGINE_HOT_PATH void EventSystem::OnEndOfFrame() { overlay_.Clear(); }
+ENGINE_HOT_PATH void EventSystem::OnEndOfFrame() {
+    overlay_.Clear();
+}
 
 void EventSystem::OnShutdown() {
     pointers_.clear();

@@ -50,7 +50,8 @@ public:
         return true;
     }
     void Copy(Component& dst, const Component& src, const CloneMap& map) const override {
-        CopyFieldValue((static_cast<C&>(dst).*outer_).*inner_, (static_cast<const C&>(src).*outer_).*inner_, map);
+        CopyFieldValue((static_cast<C&>(dst).*outer_).*inner_, (static_cast<const C&>(src).*outer_).*inner_,
+                       map);
     }
 
 private:
@@ -63,7 +64,8 @@ class PropertyField final : public FieldInfo {
 public:
     using Getter = M (C::*)() const;
     using Setter = void (C::*)(M);
-    PropertyField(std::string name, Getter get, Setter set) : FieldInfo(std::move(name), false), get_(get), set_(set) {}
+    PropertyField(std::string name, Getter get, Setter set)
+        : FieldInfo(std::move(name), false), get_(get), set_(set) {}
 
     bool Set(Component* target, const TemplateField& value, const FieldContext& ctx,
              std::string& why) const override {
@@ -99,9 +101,9 @@ void AddProperty(FieldListBuilder& b, const char* name, M (C::*get)() const, voi
 
 // Declares the field list of a UI class; the definition lists its own fields (base fields come
 // from the base class automatically).
-#define ENGINE_UI_FIELDS(Class)                                         \
-public:                                                                 \
-    using EngineFieldsOwner_ = Class;                                   \
-    static void EngineDescribeFields(::engine::FieldListBuilder& b);    \
-                                                                        \
+#define ENGINE_UI_FIELDS(Class)                                      \
+public:                                                              \
+    using EngineFieldsOwner_ = Class;                                \
+    static void EngineDescribeFields(::engine::FieldListBuilder& b); \
+                                                                     \
 private:

@@ -11,9 +11,11 @@ Vector3 GridCellPosition(GridArrangement arrangement, GridCell cell, float cellW
                          Vector3 current) {
     switch (arrangement) {
         case GridArrangement::Horizontal:
-            return {cellWidth * static_cast<float>(cell.x), -cellHeight * static_cast<float>(cell.y), current.z};
+            return {cellWidth * static_cast<float>(cell.x), -cellHeight * static_cast<float>(cell.y),
+                    current.z};
         case GridArrangement::Vertical:
-            return {cellWidth * static_cast<float>(cell.y), -cellHeight * static_cast<float>(cell.x), current.z};
+            return {cellWidth * static_cast<float>(cell.y), -cellHeight * static_cast<float>(cell.x),
+                    current.z};
         case GridArrangement::CellSnap: {
             Vector3 p = current;
             if (cellWidth > 0) p.x = Mathf::Round(p.x / cellWidth) * cellWidth;

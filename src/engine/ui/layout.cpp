@@ -21,7 +21,8 @@ std::vector<Transform*> LaidOutChildren(const Transform& parent, bool hideInacti
 
 }  // namespace
 
-bool WidgetBoundsIn(const Transform& space, const Transform& subtree, Vector2& mn, Vector2& mx, bool includeInactive) {
+bool WidgetBoundsIn(const Transform& space, const Transform& subtree, Vector2& mn, Vector2& mx,
+                    bool includeInactive) {
     bool any = false;
     mn = Vector2(Mathf::Infinity, Mathf::Infinity);
     mx = Vector2(Mathf::NegativeInfinity, Mathf::NegativeInfinity);
@@ -77,7 +78,8 @@ void Grid::ResetPosition(const std::vector<Transform*>& list) {
     repositionNow = false;
     int x = 0, y = 0, maxX = 0, maxY = 0;
     for (Transform* child : list) {
-        const Vector3 pos = GridCellPosition(arrangement, {x, y}, cellWidth, cellHeight, child->localPosition());
+        const Vector3 pos =
+            GridCellPosition(arrangement, {x, y}, cellWidth, cellHeight, child->localPosition());
         PlaceChild(*child, pos);
         maxX = std::max(maxX, x);
         maxY = std::max(maxY, y);
@@ -89,12 +91,15 @@ void Grid::ResetPosition(const std::vector<Transform*>& list) {
         }
     }
     if (pivot != Pivot::TopLeft) {
-        const Vector2 shift = GridPivotShift(arrangement, PivotOffset(pivot), maxX, maxY, cellWidth, cellHeight);
+        const Vector2 shift =
+            GridPivotShift(arrangement, PivotOffset(pivot), maxX, maxY, cellWidth, cellHeight);
         ShiftChildren(shift);
     }
 }
 
-void Grid::Start() { Reposition(); }
+void Grid::Start() {
+    Reposition();
+}
 
 void Grid::Update() {
     if (repositionNow) Reposition();
@@ -109,7 +114,8 @@ std::vector<Transform*> Table::GetChildList() const {
 void Table::Reposition() {
     repositionNow = false;
     const std::vector<Transform*> list = GetChildList();
-    const std::size_t perRow = columns > 0 ? static_cast<std::size_t>(columns) : std::max<std::size_t>(list.size(), 1);
+    const std::size_t perRow =
+        columns > 0 ? static_cast<std::size_t>(columns) : std::max<std::size_t>(list.size(), 1);
     const std::size_t rows = list.empty() ? 0 : (list.size() + perRow - 1) / perRow;
     struct Cell {
         Vector2 min, max;
@@ -149,7 +155,9 @@ void Table::Reposition() {
     onReposition.Invoke();
 }
 
-void Table::Start() { Reposition(); }
+void Table::Start() {
+    Reposition();
+}
 
 void Table::Update() {
     if (repositionNow) Reposition();

@@ -26,7 +26,8 @@ namespace engine::ui {
 
 class Grid : public MonoBehaviour {
     ENGINE_COMPONENT(Grid, MonoBehaviour)
-    ENGINE_FIELDS(Grid, (arrangement)(cellWidth)(cellHeight)(maxPerLine)(pivot)(animateSmoothly)(hideInactive))
+    ENGINE_FIELDS(Grid,
+                  (arrangement)(cellWidth)(cellHeight)(maxPerLine)(pivot)(animateSmoothly)(hideInactive))
 
 public:
     GridArrangement arrangement = GridArrangement::Horizontal;

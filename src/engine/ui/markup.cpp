@@ -29,13 +29,20 @@ enum class TagKind {
     None,
     PushColor,
     PopColor,
-    Bold, BoldEnd,
-    Italic, ItalicEnd,
-    Underline, UnderlineEnd,
-    Strike, StrikeEnd,
-    Sub, SubEnd,
-    Sup, SupEnd,
-    IgnoreColor, IgnoreColorEnd,
+    Bold,
+    BoldEnd,
+    Italic,
+    ItalicEnd,
+    Underline,
+    UnderlineEnd,
+    Strike,
+    StrikeEnd,
+    Sub,
+    SubEnd,
+    Sup,
+    SupEnd,
+    IgnoreColor,
+    IgnoreColorEnd,
     LiteralBracket,  // "[[]"
     LiteralAngle,    // "[<]"
 };
@@ -57,15 +64,15 @@ Tag ReadTag(std::u32string_view s, std::size_t at) {
         TagKind kind;
     };
     static constexpr Fixed kFixed[] = {
-        {U"[-]", TagKind::PopColor},       {U"[b]", TagKind::Bold},
-        {U"[/b]", TagKind::BoldEnd},       {U"[i]", TagKind::Italic},
-        {U"[/i]", TagKind::ItalicEnd},     {U"[u]", TagKind::Underline},
-        {U"[/u]", TagKind::UnderlineEnd},  {U"[s]", TagKind::Strike},
-        {U"[/s]", TagKind::StrikeEnd},     {U"[sub]", TagKind::Sub},
-        {U"[/sub]", TagKind::SubEnd},      {U"[sup]", TagKind::Sup},
-        {U"[/sup]", TagKind::SupEnd},      {U"[c]", TagKind::IgnoreColor},
+        {U"[-]", TagKind::PopColor},        {U"[b]", TagKind::Bold},
+        {U"[/b]", TagKind::BoldEnd},        {U"[i]", TagKind::Italic},
+        {U"[/i]", TagKind::ItalicEnd},      {U"[u]", TagKind::Underline},
+        {U"[/u]", TagKind::UnderlineEnd},   {U"[s]", TagKind::Strike},
+        {U"[/s]", TagKind::StrikeEnd},      {U"[sub]", TagKind::Sub},
+        {U"[/sub]", TagKind::SubEnd},       {U"[sup]", TagKind::Sup},
+        {U"[/sup]", TagKind::SupEnd},       {U"[c]", TagKind::IgnoreColor},
         {U"[/c]", TagKind::IgnoreColorEnd}, {U"[[]", TagKind::LiteralBracket},
-        {U"[<]", TagKind::LiteralAngle},   {U"<b>", TagKind::Bold},
+        {U"[<]", TagKind::LiteralAngle},    {U"<b>", TagKind::Bold},
         {U"</b>", TagKind::BoldEnd},
     };
     for (const Fixed& f : kFixed)
@@ -82,7 +89,9 @@ Tag ReadTag(std::u32string_view s, std::size_t at) {
 
 }  // namespace
 
-std::string ParsedText::PlainUtf8() const { return text::EncodeUtf8(plain); }
+std::string ParsedText::PlainUtf8() const {
+    return text::EncodeUtf8(plain);
+}
 
 std::string ParsedText::RunUtf8(std::size_t i) const {
     if (i >= runs.size()) return {};
@@ -117,27 +126,62 @@ ParsedText ParseMarkup(std::string_view utf8, bool supportEncoding) {
         }
         const Tag tag = ReadTag(s, i);
         switch (tag.kind) {
-            case TagKind::None: emit(c, i); ++i; continue;
-            case TagKind::LiteralBracket: emit(U'[', i); break;
-            case TagKind::LiteralAngle: emit(U'<', i); break;
-            case TagKind::PushColor: colors.push_back(tag.color); break;
+            case TagKind::None:
+                emit(c, i);
+                ++i;
+                continue;
+            case TagKind::LiteralBracket:
+                emit(U'[', i);
+                break;
+            case TagKind::LiteralAngle:
+                emit(U'<', i);
+                break;
+            case TagKind::PushColor:
+                colors.push_back(tag.color);
+                break;
             case TagKind::PopColor:
                 if (!colors.empty()) colors.pop_back();
                 break;
-            case TagKind::Bold: style.bold = true; break;
-            case TagKind::BoldEnd: style.bold = false; break;
-            case TagKind::Italic: style.italic = true; break;
-            case TagKind::ItalicEnd: style.italic = false; break;
-            case TagKind::Underline: style.underline = true; break;
-            case TagKind::UnderlineEnd: style.underline = false; break;
-            case TagKind::Strike: style.strike = true; break;
-            case TagKind::StrikeEnd: style.strike = false; break;
-            case TagKind::Sub: style.script = ScriptPosition::Sub; break;
-            case TagKind::Sup: style.script = ScriptPosition::Super; break;
+            case TagKind::Bold:
+                style.bold = true;
+                break;
+            case TagKind::BoldEnd:
+                style.bold = false;
+                break;
+            case TagKind::Italic:
+                style.italic = true;
+                break;
+            case TagKind::ItalicEnd:
+                style.italic = false;
+                break;
+            case TagKind::Underline:
+                style.underline = true;
+                break;
+            case TagKind::UnderlineEnd:
+                style.underline = false;
+                break;
+            case TagKind::Strike:
+                style.strike = true;
+                break;
+            case TagKind::StrikeEnd:
+                style.strike = false;
+                break;
+            case TagKind::Sub:
+                style.script = ScriptPosition::Sub;
+                break;
+            case TagKind::Sup:
+                style.script = ScriptPosition::Super;
+                break;
             case TagKind::SubEnd:
-            case TagKind::SupEnd: style.script = ScriptPosition::Normal; break;
-            case TagKind::IgnoreColor: style.ignoreColor = true; break;
-            case TagKind::IgnoreColorEnd: style.ignoreColor = false; break;
+            case TagKind::SupEnd:
+                style.script = ScriptPosition::Normal;
+                break;
+            case TagKind::IgnoreColor:
+                style.ignoreColor = true;
+                break;
+            case TagKind::IgnoreColorEnd:
+                style.ignoreColor = false;
+                break;
         }
         i += tag.length;
         style.color = colors.empty() ? Color::white : colors.back();
@@ -145,7 +189,9 @@ ParsedText ParseMarkup(std::string_view utf8, bool supportEncoding) {
     return out;
 }
 
-std::string StripMarkup(std::string_view text) { return ParseMarkup(text, true).PlainUtf8(); }
+std::string StripMarkup(std::string_view text) {
+    return ParseMarkup(text, true).PlainUtf8();
+}
 
 std::string EscapeMarkup(std::string_view text) {
     std::string out;

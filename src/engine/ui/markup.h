@@ -54,12 +54,12 @@ struct TextRun {
 };
 
 struct ParsedText {
-    std::u32string plain;         // the visible characters, line breaks included
-    std::vector<TextRun> runs;    // cover plain in order; adjacent runs differ in style
+    std::u32string plain;       // the visible characters, line breaks included
+    std::vector<TextRun> runs;  // cover plain in order; adjacent runs differ in style
     // For each visible character, the index in the decoded source where it begins (an escape's
     // first character for "[[]"); tags before it lie below that index.
     std::vector<std::size_t> sourceStart;
-    std::u32string source;        // the decoded source text
+    std::u32string source;  // the decoded source text
 
     // The visible text as UTF-8.
     std::string PlainUtf8() const;

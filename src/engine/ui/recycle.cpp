@@ -31,7 +31,8 @@ ScrollView* ScrollViewAbove(const GameObject& obj) {
 }
 
 // Content-space bounds to the scroll view's (panel's) space.
-void ToPanelSpace(const GameObject& obj, const ScrollView& sv, Vector2 cmin, Vector2 cmax, Vector2& mn, Vector2& mx) {
+void ToPanelSpace(const GameObject& obj, const ScrollView& sv, Vector2 cmin, Vector2 cmax, Vector2& mn,
+                  Vector2& mx) {
     const Vector3 a = sv.transform().InverseTransformPoint(obj.transform().TransformPoint(Vector3(cmin)));
     const Vector3 b = sv.transform().InverseTransformPoint(obj.transform().TransformPoint(Vector3(cmax)));
     mn = Vector2::Min(Vector2(a), Vector2(b));
@@ -40,7 +41,8 @@ void ToPanelSpace(const GameObject& obj, const ScrollView& sv, Vector2 cmin, Vec
 
 // The first line whose span reaches into the view: line i spans base + rect - i * step vertically
 // (base + rect + i * step horizontally); a line that only touches the view's edge is outside.
-int FirstLine(bool horizontal, float base, float rectMin, float rectMax, float viewMin, float viewMax, float step) {
+int FirstLine(bool horizontal, float base, float rectMin, float rectMax, float viewMin, float viewMax,
+              float step) {
     if (step <= 0) return 0;
     const double k = horizontal ? (viewMin - (base + rectMax)) / step : ((base + rectMin) - viewMax) / step;
     const double first = std::floor(k) + 1;
@@ -61,7 +63,9 @@ float RecycleList::step() const {
     return size + spacing;
 }
 
-bool RecycleList::ViewInContent(Vector2& mn, Vector2& mx) const { return ViewIn(gameObject(), mn, mx); }
+bool RecycleList::ViewInContent(Vector2& mn, Vector2& mx) const {
+    return ViewIn(gameObject(), mn, mx);
+}
 
 int RecycleList::WantedRows() const {
     Vector2 mn, mx;
@@ -200,14 +204,16 @@ bool RecycleList::GetContentBounds(Vector2& mn, Vector2& mx) const {
 }
 
 void RecycleList::UpdateRows(bool refreshAll) {
-    rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [](const Row& r) { return !r.object; }), rows_.end());
+    rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [](const Row& r) { return !r.object; }),
+                rows_.end());
     const int n = static_cast<int>(rows_.size());
     int first = 0;
     Vector2 mn, mx;
     if (ViewInContent(mn, mx)) {
-        first = horizontal()
-                    ? FirstLine(true, base_.x, templateRect_.xMin(), templateRect_.xMax(), mn.x, mx.x, step())
-                    : FirstLine(false, base_.y, templateRect_.yMin(), templateRect_.yMax(), mn.y, mx.y, step());
+        first =
+            horizontal()
+                ? FirstLine(true, base_.x, templateRect_.xMin(), templateRect_.xMax(), mn.x, mx.x, step())
+                : FirstLine(false, base_.y, templateRect_.yMin(), templateRect_.yMax(), mn.y, mx.y, step());
     }
     first = std::clamp(first, 0, std::max(0, count_ - n));
     const int last = std::min(count_, first + n);  // exclusive
@@ -259,7 +265,9 @@ bool RecycleGrid::horizontal() const {
     return sv && sv->movement == ScrollMovement::Horizontal;
 }
 
-bool RecycleGrid::ViewInContent(Vector2& mn, Vector2& mx) const { return ViewIn(gameObject(), mn, mx); }
+bool RecycleGrid::ViewInContent(Vector2& mn, Vector2& mx) const {
+    return ViewIn(gameObject(), mn, mx);
+}
 
 void RecycleGrid::Collect() {
     if (collected_) return;
@@ -335,9 +343,10 @@ void RecycleGrid::UpdateCells(bool refreshAll) {
     int firstLine = 0;
     Vector2 mn, mx;
     if (ViewInContent(mn, mx)) {
-        firstLine = horizontal()
-                        ? FirstLine(true, base_.x, cellRect_.xMin(), cellRect_.xMax(), mn.x, mx.x, cellWidth)
-                        : FirstLine(false, base_.y, cellRect_.yMin(), cellRect_.yMax(), mn.y, mx.y, cellHeight);
+        firstLine =
+            horizontal()
+                ? FirstLine(true, base_.x, cellRect_.xMin(), cellRect_.xMax(), mn.x, mx.x, cellWidth)
+                : FirstLine(false, base_.y, cellRect_.yMin(), cellRect_.yMax(), mn.y, mx.y, cellHeight);
     }
     // Keep the window within the items, whole lines at a time.
     const int linesHeld = std::max(1, cellCount / perLine);
@@ -378,7 +387,9 @@ void RecycleGrid::UpdateCells(bool refreshAll) {
     }
 }
 
-void RecycleGrid::Start() { Hook(); }
+void RecycleGrid::Start() {
+    Hook();
+}
 
 void RecycleGrid::LateUpdate() {
     if (collected_ && !items_.empty()) UpdateCells(false);

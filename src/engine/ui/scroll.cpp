@@ -8,7 +8,9 @@
 namespace engine::ui {
 namespace {
 
-float FrameTime(bool ignoreTimeScale) { return ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime(); }
+float FrameTime(bool ignoreTimeScale) {
+    return ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
+}
 
 constexpr float kSnapSqr = 0.01f;  // within 0.1 units
 
@@ -22,7 +24,8 @@ void ScrollView::SetContent(IScrollContent* content, Component* owner) {
 }
 
 bool ScrollView::GetBounds(Vector2& mn, Vector2& mx) const {
-    if (content_ && contentOwner_ && !contentOwner_->IsPendingDestroy()) return content_->GetContentBounds(mn, mx);
+    if (content_ && contentOwner_ && !contentOwner_->IsPendingDestroy())
+        return content_->GetContentBounds(mn, mx);
     const Panel* p = panel();
     bool any = false;
     mn = Vector2(Mathf::Infinity, Mathf::Infinity);
@@ -240,7 +243,8 @@ void Centering::CenterOn(Transform* target) {
         if (!sv->canMoveVertically()) offset.y = 0;
     }
     centered_ = Ref<GameObject>(&target->gameObject());
-    PanelSpring* spring = PanelSpring::Begin(p->gameObject(), p->transform().localPosition() - offset, springStrength);
+    PanelSpring* spring =
+        PanelSpring::Begin(p->gameObject(), p->transform().localPosition() - offset, springStrength);
     const Ref<Centering> self(this);
     spring->onFinished.Add([self] {
         if (self) self->onFinished.Invoke();

@@ -14,9 +14,13 @@ void Sprite::EngineDescribeFields(FieldListBuilder& b) {
     b.Add("flip", &Sprite::flip);
 }
 
-const AtlasAsset::Sprite* Sprite::atlasSprite() const { return atlas ? atlas->FindSprite(spriteName) : nullptr; }
+const AtlasAsset::Sprite* Sprite::atlasSprite() const {
+    return atlas ? atlas->FindSprite(spriteName) : nullptr;
+}
 
-bool Sprite::isValid() const { return atlasSprite() != nullptr; }
+bool Sprite::isValid() const {
+    return atlasSprite() != nullptr;
+}
 
 void Sprite::MakePixelPerfect() {
     if (const AtlasAsset::Sprite* s = atlasSprite()) {

@@ -83,17 +83,17 @@ bool Fits(const std::vector<TextLine>& lines, const TextLayoutSettings& s, int f
 }  // namespace
 
 bool IsWideGlyph(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF)       // Hangul Jamo
-           || (c >= 0x2E80 && c <= 0x303F)    // CJK radicals, symbols and punctuation
-           || (c >= 0x3040 && c <= 0x33FF)    // kana, Hangul compatibility Jamo, CJK compatibility
-           || (c >= 0x3400 && c <= 0x4DBF)    // CJK extension A
-           || (c >= 0x4E00 && c <= 0x9FFF)    // CJK unified ideographs
-           || (c >= 0xA960 && c <= 0xA97F)    // Hangul Jamo extended A
-           || (c >= 0xAC00 && c <= 0xD7FF)    // Hangul syllables, Jamo extended B
-           || (c >= 0xF900 && c <= 0xFAFF)    // CJK compatibility ideographs
-           || (c >= 0xFE30 && c <= 0xFE4F)    // CJK compatibility forms
-           || (c >= 0xFF00 && c <= 0xFF60)    // fullwidth forms
-           || (c >= 0xFFE0 && c <= 0xFFE6)    // fullwidth signs
+    return (c >= 0x1100 && c <= 0x11FF)        // Hangul Jamo
+           || (c >= 0x2E80 && c <= 0x303F)     // CJK radicals, symbols and punctuation
+           || (c >= 0x3040 && c <= 0x33FF)     // kana, Hangul compatibility Jamo, CJK compatibility
+           || (c >= 0x3400 && c <= 0x4DBF)     // CJK extension A
+           || (c >= 0x4E00 && c <= 0x9FFF)     // CJK unified ideographs
+           || (c >= 0xA960 && c <= 0xA97F)     // Hangul Jamo extended A
+           || (c >= 0xAC00 && c <= 0xD7FF)     // Hangul syllables, Jamo extended B
+           || (c >= 0xF900 && c <= 0xFAFF)     // CJK compatibility ideographs
+           || (c >= 0xFE30 && c <= 0xFE4F)     // CJK compatibility forms
+           || (c >= 0xFF00 && c <= 0xFF60)     // fullwidth forms
+           || (c >= 0xFFE0 && c <= 0xFFE6)     // fullwidth signs
            || (c >= 0x20000 && c <= 0x3FFFF);  // CJK extensions B and later
 }
 

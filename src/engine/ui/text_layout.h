@@ -30,12 +30,12 @@ struct TextLayoutSettings {
     int fontSize = 16;
     int spacingX = 0;
     int spacingY = 0;
-    bool wrap = true;          // wrap at maxWidth
+    bool wrap = true;  // wrap at maxWidth
     float maxWidth = 0;
     bool clampHeight = false;  // drop lines below maxHeight
     bool shrink = false;       // lower the font size until the text fits (implies clamping)
     float maxHeight = 0;
-    int maxLineCount = 0;      // 0: any number
+    int maxLineCount = 0;  // 0: any number
 };
 
 struct TextLine {
@@ -48,7 +48,7 @@ struct TextLayout {
     std::vector<TextLine> lines;  // the kept lines
     int fontSize = 0;             // the size used (lower than asked when shrunk)
     Vector2 printedSize;
-    bool truncated = false;       // lines were dropped
+    bool truncated = false;  // lines were dropped
 
     // The kept lines joined with line breaks.
     std::u32string Joined(std::u32string_view text) const;

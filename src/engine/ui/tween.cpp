@@ -8,7 +8,9 @@
 namespace engine::ui {
 namespace {
 
-float FrameTime(bool ignoreTimeScale) { return ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime(); }
+float FrameTime(bool ignoreTimeScale) {
+    return ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
+}
 
 Vector3 Blend(Vector3 a, Vector3 b, float t) {
     if (t == 0.0f) return a;
@@ -37,7 +39,9 @@ void Tween::SetTweenFactor(float factor) {
     Sample(factor_, false);
 }
 
-void Tween::Sample(float factor, bool isFinished) { OnUpdate(Ease(method, Mathf::Clamp01(factor)), isFinished); }
+void Tween::Sample(float factor, bool isFinished) {
+    OnUpdate(Ease(method, Mathf::Clamp01(factor)), isFinished);
+}
 
 void Tween::Play(bool forward) {
     direction_ = forward ? 1 : -1;
@@ -74,7 +78,9 @@ void Tween::FinishOnce() {
     current = previous;
 }
 
-void Tween::OnEnable() { started_ = false; }
+void Tween::OnEnable() {
+    started_ = false;
+}
 
 void Tween::Update() {
     float dt = FrameTime(ignoreTimeScale);
@@ -140,7 +146,9 @@ void TweenPosition::SetValue(Vector3 v) {
         transform().SetLocalPosition(v);
 }
 
-void TweenPosition::OnUpdate(float blend, bool) { SetValue(Blend(from, to, blend)); }
+void TweenPosition::OnUpdate(float blend, bool) {
+    SetValue(Blend(from, to, blend));
+}
 
 TweenPosition* TweenPosition::Begin(GameObject& obj, float duration, Vector3 position, bool worldSpace) {
     TweenPosition* t = Tween::Begin<TweenPosition>(obj, duration);
@@ -150,7 +158,9 @@ TweenPosition* TweenPosition::Begin(GameObject& obj, float duration, Vector3 pos
     return t;
 }
 
-void TweenScale::OnUpdate(float blend, bool) { SetValue(Blend(from, to, blend)); }
+void TweenScale::OnUpdate(float blend, bool) {
+    SetValue(Blend(from, to, blend));
+}
 
 TweenScale* TweenScale::Begin(GameObject& obj, float duration, Vector3 scale) {
     TweenScale* t = Tween::Begin<TweenScale>(obj, duration);
@@ -168,7 +178,9 @@ void TweenAlpha::SetValue(float v) {
     if (Rect* r = GetComponent<Rect>()) r->SetAlpha(v);
 }
 
-void TweenAlpha::OnUpdate(float blend, bool) { SetValue(Blend(from, to, blend)); }
+void TweenAlpha::OnUpdate(float blend, bool) {
+    SetValue(Blend(from, to, blend));
+}
 
 TweenAlpha* TweenAlpha::Begin(GameObject& obj, float duration, float alpha) {
     TweenAlpha* t = Tween::Begin<TweenAlpha>(obj, duration);
@@ -186,7 +198,9 @@ void TweenColor::SetValue(Color c) {
     if (Widget* w = GetComponent<Widget>()) w->color = c;
 }
 
-void TweenColor::OnUpdate(float blend, bool) { SetValue(Blend(from, to, blend)); }
+void TweenColor::OnUpdate(float blend, bool) {
+    SetValue(Blend(from, to, blend));
+}
 
 TweenColor* TweenColor::Begin(GameObject& obj, float duration, Color color) {
     TweenColor* t = Tween::Begin<TweenColor>(obj, duration);
@@ -195,7 +209,9 @@ TweenColor* TweenColor::Begin(GameObject& obj, float duration, Color color) {
     return t;
 }
 
-void TweenRotation::OnUpdate(float blend, bool) { SetValue(Blend(from, to, blend)); }
+void TweenRotation::OnUpdate(float blend, bool) {
+    SetValue(Blend(from, to, blend));
+}
 
 TweenRotation* TweenRotation::Begin(GameObject& obj, float duration, Vector3 euler) {
     TweenRotation* t = Tween::Begin<TweenRotation>(obj, duration);

@@ -10,7 +10,8 @@
 namespace engine::ui {
 namespace {
 
-std::array<Vector3, 4> TransformCorners(const Transform& t, float x0, float y0, float x1, float y1, float z = 0) {
+std::array<Vector3, 4> TransformCorners(const Transform& t, float x0, float y0, float x1, float y1,
+                                        float z = 0) {
     return {t.TransformPoint({x0, y0, z}), t.TransformPoint({x0, y1, z}), t.TransformPoint({x1, y1, z}),
             t.TransformPoint({x1, y0, z})};
 }
@@ -21,7 +22,8 @@ Vector3 ToParentSpace(const Transform& t, Vector3 world) {
 }
 
 // Min and max of corners taken into t's parent space.
-void ParentSpaceBounds(const Transform& t, const std::array<Vector3, 4>& worldCorners, Vector2& mn, Vector2& mx) {
+void ParentSpaceBounds(const Transform& t, const std::array<Vector3, 4>& worldCorners, Vector2& mn,
+                       Vector2& mx) {
     mn = Vector2(Mathf::Infinity, Mathf::Infinity);
     mx = Vector2(Mathf::NegativeInfinity, Mathf::NegativeInfinity);
     for (const Vector3& w : worldCorners) {
@@ -35,31 +37,49 @@ void ParentSpaceBounds(const Transform& t, const std::array<Vector3, 4>& worldCo
 
 ENGINE_HOT_PATH Vector2 PivotOffset(Pivot pivot) {
     switch (pivot) {
-        case Pivot::TopLeft: return {0, 1};
-        case Pivot::Top: return {0.5f, 1};
-        case Pivot::TopRight: return {1, 1};
-        case Pivot::Left: return {0, 0.5f};
-        case Pivot::Center: return {0.5f, 0.5f};
-        case Pivot::Right: return {1, 0.5f};
-        case Pivot::BottomLeft: return {0, 0};
-        case Pivot::Bottom: return {0.5f, 0};
-        case Pivot::BottomRight: return {1, 0};
+        case Pivot::TopLeft:
+            return {0, 1};
+        case Pivot::Top:
+            return {0.5f, 1};
+        case Pivot::TopRight:
+            return {1, 1};
+        case Pivot::Left:
+            return {0, 0.5f};
+        case Pivot::Center:
+            return {0.5f, 0.5f};
+        case Pivot::Right:
+            return {1, 0.5f};
+        case Pivot::BottomLeft:
+            return {0, 0};
+        case Pivot::Bottom:
+            return {0.5f, 0};
+        case Pivot::BottomRight:
+            return {1, 0};
     }
     return {0.5f, 0.5f};
 }
 
 Vector2 AnchorSidePoint(AnchorSide side) {
     switch (side) {
-        case AnchorSide::BottomLeft: return {0, 0};
-        case AnchorSide::Left: return {0, 0.5f};
-        case AnchorSide::TopLeft: return {0, 1};
-        case AnchorSide::Top: return {0.5f, 1};
-        case AnchorSide::TopRight: return {1, 1};
-        case AnchorSide::Right: return {1, 0.5f};
-        case AnchorSide::BottomRight: return {1, 0};
-        case AnchorSide::Bottom: return {0.5f, 0};
+        case AnchorSide::BottomLeft:
+            return {0, 0};
+        case AnchorSide::Left:
+            return {0, 0.5f};
+        case AnchorSide::TopLeft:
+            return {0, 1};
+        case AnchorSide::Top:
+            return {0.5f, 1};
+        case AnchorSide::TopRight:
+            return {1, 1};
+        case AnchorSide::Right:
+            return {1, 0.5f};
+        case AnchorSide::BottomRight:
+            return {1, 0};
+        case AnchorSide::Bottom:
+            return {0.5f, 0};
         case AnchorSide::Center:
-        case AnchorSide::None: return {0.5f, 0.5f};
+        case AnchorSide::None:
+            return {0.5f, 0.5f};
     }
     return {0.5f, 0.5f};
 }
@@ -70,7 +90,8 @@ ENGINE_HOT_PATH int Root::activeHeight() const {
     const int screenW = Screen::width();
     const int screenH = Screen::height();
     if (scalingStyle == RootScaling::Flexible) {
-        return std::clamp(screenH, std::min(minimumHeight, maximumHeight), std::max(minimumHeight, maximumHeight));
+        return std::clamp(screenH, std::min(minimumHeight, maximumHeight),
+                          std::max(minimumHeight, maximumHeight));
     }
     if (screenW <= 0 || screenH <= 0 || manualHeight <= 0) return manualHeight > 0 ? manualHeight : 1;
     const float aspect = static_cast<float>(screenW) / static_cast<float>(screenH);
@@ -90,7 +111,8 @@ float Root::pixelSizeAdjustment() const {
 Vector2 Root::screenSize() const {
     const float h = static_cast<float>(activeHeight());
     const int screenH = Screen::height();
-    const float aspect = screenH > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(screenH) : 1.0f;
+    const float aspect =
+        screenH > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(screenH) : 1.0f;
     return {h * aspect, h};
 }
 
@@ -105,7 +127,9 @@ ENGINE_HOT_PATH void Root::UpdateScale() {
     if (!transform().localScale().Equals(scale)) transform().SetLocalScale(scale);
 }
 
-Root* Root::Find(const GameObject& obj) { return obj.GetComponentInParent<Root>(); }
+Root* Root::Find(const GameObject& obj) {
+    return obj.GetComponentInParent<Root>();
+}
 
 float Root::GetPixelSizeAdjustment(const GameObject& obj) {
     const Root* root = Find(obj);
@@ -116,8 +140,12 @@ void Root::Awake() {
     EventSystem::Current();
     UpdateScale();
 }
-void Root::OnEnable() { UpdateScale(); }
-ENGINE_HOT_PATH void Root::Update() { UpdateScale(); }
+void Root::OnEnable() {
+    UpdateScale();
+}
+ENGINE_HOT_PATH void Root::Update() {
+    UpdateScale();
+}
 
 // ---- Rect -----------------------------------------------------------------------------------------
 
@@ -204,7 +232,8 @@ void Rect::UpdateAnchors() {
         const bool horizontal = i < 2;
         const float lo = horizontal ? mn.x : mn.y;
         const float hi = horizontal ? mx.x : mx.y;
-        edges[i] = Mathf::LerpUnclamped(lo, hi, anchors[i]->relative) + static_cast<float>(anchors[i]->absolute);
+        edges[i] =
+            Mathf::LerpUnclamped(lo, hi, anchors[i]->relative) + static_cast<float>(anchors[i]->absolute);
         set[i] = &edges[i];
     }
     if (set[0] || set[1] || set[2] || set[3]) ApplyEdgeAnchors(set[0], set[1], set[2], set[3]);
@@ -266,7 +295,9 @@ bool Panel::IsVisible(const Widget& widget) const {
     return mx.x > r.xMin() && mn.x < r.xMax() && mx.y > r.yMin() && mn.y < r.yMax();
 }
 
-Panel* Panel::Find(const GameObject& obj) { return obj.GetComponentInParent<Panel>(); }
+Panel* Panel::Find(const GameObject& obj) {
+    return obj.GetComponentInParent<Panel>();
+}
 
 // ---- Widget ---------------------------------------------------------------------------------------
 
@@ -293,7 +324,9 @@ Vector3 Widget::worldCenter() const {
     return transform().TransformPoint(Vector3(r.center()));
 }
 
-Panel* Widget::panel() const { return Panel::Find(gameObject()); }
+Panel* Widget::panel() const {
+    return Panel::Find(gameObject());
+}
 
 bool Widget::isVisible() const {
     if (!enabled() || !gameObject().activeInHierarchy()) return false;

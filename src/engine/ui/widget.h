@@ -54,7 +54,8 @@ ENGINE_ENUM(RootScaling, int, ENGINE_UI_ROOT_SCALINGS)
 
 class Root : public MonoBehaviour {
     ENGINE_COMPONENT(Root, MonoBehaviour)
-    ENGINE_FIELDS(Root, (scalingStyle)(manualWidth)(manualHeight)(minimumHeight)(maximumHeight)(fitWidth)(fitHeight))
+    ENGINE_FIELDS(
+        Root, (scalingStyle)(manualWidth)(manualHeight)(minimumHeight)(maximumHeight)(fitWidth)(fitHeight))
 
 public:
     RootScaling scalingStyle = RootScaling::Constrained;
@@ -123,7 +124,8 @@ public:
 
 protected:
     // Applies the anchored edges to the rectangle (widgets); in the parent's space.
-    virtual void ApplyEdgeAnchors(const float* left, const float* right, const float* bottom, const float* top) {
+    virtual void ApplyEdgeAnchors(const float* left, const float* right, const float* bottom,
+                                  const float* top) {
         (void)left, (void)right, (void)bottom, (void)top;
     }
 };
@@ -224,7 +226,8 @@ public:
     void LateUpdate() override;
 
 protected:
-    void ApplyEdgeAnchors(const float* left, const float* right, const float* bottom, const float* top) override;
+    void ApplyEdgeAnchors(const float* left, const float* right, const float* bottom,
+                          const float* top) override;
 
 private:
     // The first collider on the object, as GetComponent found it last (components never reorder).

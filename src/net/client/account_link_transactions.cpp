@@ -2,10 +2,10 @@
 
 #include "engine/utf8.h"
 #include "model/game_info.h"
-#include "net/client/login_transactions.h"
-#include "net/client/net.h"
 #include "net/client/host_net.h"
 #include "net/client/host_send_packets.h"
+#include "net/client/login_transactions.h"
+#include "net/client/net.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "engine/enum_names.h"
-#include "wire/transport/send_packet.h"
 #include "wire/messages/records.h"
+#include "wire/transport/send_packet.h"
 
 class VxPacketReader;
 class VxPacketWriter;
 
-#define VX_AGENT_MSG_IDS(X)                                                                         \
-    X(AG_C_START, 0)                                                                                \
-    X(C2AG_CHECK_VERSION, 1) X(AG2C_CIPHER_KEY, 2) X(AG2C_GOTO_SERVER, 3) X(AG2C_SESSION_KICKED, 4) \
-        X(AG_C_END, 5)
+#define VX_AGENT_MSG_IDS(X)  \
+    X(AG_C_START, 0)         \
+    X(C2AG_CHECK_VERSION, 1) \
+    X(AG2C_CIPHER_KEY, 2) X(AG2C_GOTO_SERVER, 3) X(AG2C_SESSION_KICKED, 4) X(AG_C_END, 5)
 ENGINE_ENUM(VxAgentMsgId, std::int32_t, VX_AGENT_MSG_IDS)
 
 struct VxPkt_C2AG_CHECK_VERSION {

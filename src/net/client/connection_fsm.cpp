@@ -1,9 +1,9 @@
 #include "net/client/connection_fsm.h"
 
 #include "engine/time.h"
-#include "wire/transport/net_connection.h"
 #include "net/client/net_notice.h"
 #include "net/client/transaction_queue.h"
+#include "wire/transport/net_connection.h"
 
 namespace {
 

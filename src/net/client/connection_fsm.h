@@ -11,8 +11,8 @@
 //                than 5 closes) whose OK quits
 //
 // A state that waits for the server says until when (AwaitedDeadline): TRY_CONNECT while its connect's
-// outcome is not taken yet (until the next attempt's time), CHECK_VERSION and CHECK_AUTH until their deadline, STABLE
-// while the queue's current transaction waits for its answer (its deadline).
+// outcome is not taken yet (until the next attempt's time), CHECK_VERSION and CHECK_AUTH until their
+// deadline, STABLE while the queue's current transaction waits for its answer (its deadline).
 //
 // Decisions:
 // - CHECK_VERSION and CHECK_AUTH have a deadline of 25 s from their entry; when it passes the
@@ -29,10 +29,11 @@
 class VxNetConnection;
 class VxConnectionFsm;
 
-#define VX_CONNECTION_STATES(X)                                                                    \
-    X(WAIT, 0)                                                                                     \
-    X(TRY_CONNECT, 1) X(CHECK_VERSION, 2) X(CHECK_AUTH, 3) X(STABLE, 4) X(CLOSED, 5) X(DISABLE, 6) \
-        X(KICKED, 7) X(GIVE_UP, 8) X(MAX, 9)
+#define VX_CONNECTION_STATES(X) \
+    X(WAIT, 0)                  \
+    X(TRY_CONNECT, 1)           \
+    X(CHECK_VERSION, 2)         \
+    X(CHECK_AUTH, 3) X(STABLE, 4) X(CLOSED, 5) X(DISABLE, 6) X(KICKED, 7) X(GIVE_UP, 8) X(MAX, 9)
 ENGINE_ENUM(VxConnectionState, std::int32_t, VX_CONNECTION_STATES)
 
 class VxConnectionStateBase {

@@ -10,11 +10,11 @@
 #include "model/game_info.h"
 #include "model/my.h"
 #include "net/client/agent_net.h"
+#include "net/client/host_net.h"
 #include "net/client/login_transactions.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "net/client/transaction_queue.h"
-#include "net/client/host_net.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "engine/enum_names.h"
 #include "net/client/login_body.h"
-#include "wire/transport/send_packet.h"
 #include "wire/messages/records.h"
+#include "wire/transport/send_packet.h"
 
 // clang-format off
 #define VX_FRONT_MSG_IDS(X) \

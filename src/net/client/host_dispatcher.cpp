@@ -1,7 +1,7 @@
 #include "net/client/host_dispatcher.h"
 
-#include "wire/transport/packet_reader.h"
 #include "net/client/host_handler.h"
+#include "wire/transport/packet_reader.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "engine/http/http.h"
 #include "engine/log.h"
 #include "model/game_info.h"
+#include "net/client/host_send_packets.h"
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "net/client/time_zone_lookup.h"
 #include "net/client/transaction_queue.h"
-#include "net/client/host_send_packets.h"
 #include "wire/messages/bodies.h"
 
 namespace {
@@ -170,21 +170,23 @@ namespace {
 VxHostHandler* GameHandler(const char* message) {
     VxHostHandler* handler = VxNet::Links().gameHandler;
     if (!handler)
-        engine::Log::Error(std::string("VxHostNet: ") + message + " dropped: no game handler installed (VxRegisterGameComponents)");
+        engine::Log::Error(std::string("VxHostNet: ") + message +
+                           " dropped: no game handler installed (VxRegisterGameComponents)");
     return handler;
 }
 
 }  // namespace
 
-#define VX_HOST_FORWARD_DEF_0_(name)                              \
-    void VxHostNet::On##name(const VxPkt_##name& body) {          \
+#define VX_HOST_FORWARD_DEF_0_(name)                                              \
+    void VxHostNet::On##name(const VxPkt_##name& body) {                          \
         if (VxHostHandler* handler = GameHandler(#name)) handler->On##name(body); \
     }
-#define VX_HOST_FORWARD_DEF_1_(name)                              \
-    void VxHostNet::On##name() {                                  \
+#define VX_HOST_FORWARD_DEF_1_(name)                                          \
+    void VxHostNet::On##name() {                                              \
         if (VxHostHandler* handler = GameHandler(#name)) handler->On##name(); \
     }
-#define VX_HOST_FORWARD_DEF_X_(name, noBody) VX_HOST_JOIN_(VX_HOST_FORWARD_DEF_, VX_HOST_JOIN_(noBody, _))(name)
+#define VX_HOST_FORWARD_DEF_X_(name, noBody) \
+    VX_HOST_JOIN_(VX_HOST_FORWARD_DEF_, VX_HOST_JOIN_(noBody, _))(name)
 #define VX_HOST_FORWARD_DEF_(name) VX_HOST_GAME_MSG_(VX_HOST_FORWARD_DEF_X_, name)
 VX_HOST_FOR_EACH_SERVER_MSG(VX_HOST_FORWARD_DEF_)
 #undef VX_HOST_FORWARD_DEF_

@@ -26,9 +26,9 @@
 #include <memory>
 #include <string>
 
-#include "net/client/session_connection.h"
 #include "net/client/host_dispatcher.h"
 #include "net/client/host_handler.h"
+#include "net/client/session_connection.h"
 
 class VxNet;
 
@@ -51,7 +51,8 @@ class VxNet;
     ENGINE_PP_CAT(VX_HOST_GAME_MSG_, ENGINE_PP_CAT(VX_HOST_IS_SESSION_MSG(name), _))(X, name)
 #define VX_HOST_FORWARD_DECL_0_(name) void On##name(const VxPkt_##name& body) override;
 #define VX_HOST_FORWARD_DECL_1_(name) void On##name() override;
-#define VX_HOST_FORWARD_DECL_X_(name, noBody) VX_HOST_JOIN_(VX_HOST_FORWARD_DECL_, VX_HOST_JOIN_(noBody, _))(name)
+#define VX_HOST_FORWARD_DECL_X_(name, noBody) \
+    VX_HOST_JOIN_(VX_HOST_FORWARD_DECL_, VX_HOST_JOIN_(noBody, _))(name)
 #define VX_HOST_FORWARD_DECL_(name) VX_HOST_GAME_MSG_(VX_HOST_FORWARD_DECL_X_, name)
 
 class VxHostNet : public VxSessionConnection, public VxHostHandler {

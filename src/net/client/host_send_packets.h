@@ -8,8 +8,8 @@
 // refused by the transport before anything is queued.
 #include <cstdint>
 
-#include "wire/transport/send_packet.h"
 #include "wire/messages/bodies.h"
+#include "wire/transport/send_packet.h"
 
 template <class Body, std::uint8_t Flag = 1>
 using VxHostSendOf = VxSendOf<Body, static_cast<std::uint16_t>(Body::kId), Flag>;

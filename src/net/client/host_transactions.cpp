@@ -1,7 +1,7 @@
 #include "net/client/host_transactions.h"
 
-#include "net/client/net.h"
 #include "net/client/host_net.h"
+#include "net/client/net.h"
 
 VxHostHandler* VxHostRequestTransaction::HostHandler() {
     VxNet* net = VxNet::Instance();

@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "wire/transport/packet_reader.h"
-#include "net/client/transaction.h"
 #include "net/client/host_handler.h"
 #include "net/client/host_send_packets.h"
+#include "net/client/transaction.h"
+#include "wire/transport/packet_reader.h"
 
 class VxNetConnection;
 

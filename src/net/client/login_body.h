@@ -11,10 +11,10 @@
 #include <tuple>
 #include <vector>
 
+#include "wire/messages/msg_generator.h"
 #include "wire/transport/byte_list.h"
 #include "wire/transport/packet_reader.h"
 #include "wire/transport/packet_writer.h"
-#include "wire/messages/msg_generator.h"
 
 inline void VxLoginRead(VxPacketReader& r, bool& v) {
     r.ReadBool(v);

@@ -10,10 +10,10 @@
 #include "model/my.h"
 #include "net/client/account_link_transactions.h"
 #include "net/client/agent_net.h"
-#include "wire/transport/cipher_key_table.h"
 #include "net/client/front_net.h"
-#include "net/client/login_transactions.h"
 #include "net/client/host_net.h"
+#include "net/client/login_transactions.h"
+#include "wire/transport/cipher_key_table.h"
 
 namespace {
 

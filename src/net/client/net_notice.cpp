@@ -18,7 +18,8 @@ VxNetNotice::Observer* g_links = nullptr;
 VxNetNotice::Observer* Target(const char* notice) {
     if (g_observer) return g_observer;
     if (!g_links)
-        engine::Log::Error(std::string("VxNetNotice.") + notice + ": no links installed (VxRegisterGameComponents)");
+        engine::Log::Error(std::string("VxNetNotice.") + notice +
+                           ": no links installed (VxRegisterGameComponents)");
     return g_links;
 }
 

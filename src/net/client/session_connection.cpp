@@ -1,11 +1,11 @@
 #include "net/client/session_connection.h"
 
 #include "engine/log.h"
-#include "wire/transport/cipher_key_table.h"
 #include "net/client/net_notice.h"
+#include "net/client/transaction_queue.h"
+#include "wire/transport/cipher_key_table.h"
 #include "wire/transport/packet_reader.h"
 #include "wire/transport/packet_writer.h"
-#include "net/client/transaction_queue.h"
 
 VxSessionConnection::VxSessionConnection(std::string logPrefix)
     : m_logPrefix(std::move(logPrefix)), m_fsm(*this) {}

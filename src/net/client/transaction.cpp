@@ -2,9 +2,9 @@
 
 #include "engine/text/format.h"
 #include "net/client/connection_fsm.h"
-#include "wire/transport/net_connection.h"
 #include "net/client/net_notice.h"
 #include "net/client/transaction_queue.h"
+#include "wire/transport/net_connection.h"
 
 VxTransaction::VxTransaction(std::int64_t timeoutMs)
     : m_timeout(static_cast<std::uint64_t>(timeoutMs < 0 ? 0 : timeoutMs / 1000)) {}

@@ -18,8 +18,10 @@ struct VxAgroSlotView {
         engine::GameObject* root = grid ? VxRowWidgets::Find(grid, name) : nullptr;
         if (!root) return view;
         view.m_root = engine::Ref<engine::GameObject>(root);
-        if (engine::GameObject* spr = VxRowWidgets::Find(root, "spr_class")) view.m_sprClass = engine::Ref<engine::GameObject>(spr);
-        if (engine::GameObject* tex = VxRowWidgets::Find(root, "tex_icon")) view.m_texIcon = engine::Ref<engine::GameObject>(tex);
+        if (engine::GameObject* spr = VxRowWidgets::Find(root, "spr_class"))
+            view.m_sprClass = engine::Ref<engine::GameObject>(spr);
+        if (engine::GameObject* tex = VxRowWidgets::Find(root, "tex_icon"))
+            view.m_texIcon = engine::Ref<engine::GameObject>(tex);
         root->SetActive(false);
         return view;
     }

@@ -16,7 +16,9 @@ std::string RowPoints(double score, bool largeNumbers) {
     return VxStringFormat::Format("{0:n0}", static_cast<long long>(std::trunc(score)));
 }
 
-std::string LevelText(long long level) { return VxStringFormat::Format("Lv. {0}", level); }
+std::string LevelText(long long level) {
+    return VxStringFormat::Format("Lv. {0}", level);
+}
 
 }  // namespace
 
@@ -71,7 +73,8 @@ void VxArenaRankCell::SetIconInfo(const std::vector<std::uint32_t>& codes) {
 }
 
 void VxArenaRankCell::SetOwnIcon() {
-    if (auto* icon = gameObject().GetComponentInChildren<VxUserSpriteIcon>(true)) icon->SetCurrentPresetData();
+    if (auto* icon = gameObject().GetComponentInChildren<VxUserSpriteIcon>(true))
+        icon->SetCurrentPresetData();
 }
 
 void VxArenaRankCell::UpdateData(const VxArenaRankCellData& row) {
@@ -100,6 +103,8 @@ void VxArenaRankCell::SetRankInfo(const VxRankScore* own, bool largeNumbers) {
     const VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr;
     const double score = own->m_score;
     std::string points = NONE;
-    if (score >= 1) points = largeNumbers ? VxNumberFormat::ToUnitText(score) : VxStringFormat::Format("{0}", score);
-    Show(LevelText(character ? character->GetLevel() : 0), character ? character->m_nickname : std::string(), points);
+    if (score >= 1)
+        points = largeNumbers ? VxNumberFormat::ToUnitText(score) : VxStringFormat::Format("{0}", score);
+    Show(LevelText(character ? character->GetLevel() : 0), character ? character->m_nickname : std::string(),
+         points);
 }

@@ -3,7 +3,8 @@
 #include "core/util/string_format.h"
 #include "ui/framework/row_widgets.h"
 
-VxArenaResultCellData VxArenaResultCellData::From(int index, const VxArenaResultInfo& info, std::uint64_t characterId) {
+VxArenaResultCellData VxArenaResultCellData::From(int index, const VxArenaResultInfo& info,
+                                                  std::uint64_t characterId) {
     VxArenaResultCellData row;
     row.index = index;
     row.info = &info;

@@ -11,9 +11,10 @@ void VxCelLevelUpViewItem::SetData(const VxItemData* row, double owned, double r
     VxCellLook::SetTierSprites(self, *row, "spr_tier", "spr_tier_text", "");
     VxCellLook::SetIconTexture(self, "tex_icon", *row);
     VxRowWidgets::SetText(self, "lab_item_name", row->Name);
-    VxRowWidgets::SetText(self, "lab_item_count",
-                          VxStringFormat::Format(required <= owned ? "[00ff00]{0} [ffffff]/ {1}" : "[ff0000]{0} [ffffff]/ {1}",
-                                                 owned, required));
+    VxRowWidgets::SetText(
+        self, "lab_item_count",
+        VxStringFormat::Format(required <= owned ? "[00ff00]{0} [ffffff]/ {1}" : "[ff0000]{0} [ffffff]/ {1}",
+                               owned, required));
 }
 
 void VxCelLevelUpViewItem::SetStarCount(int n) {

@@ -1,7 +1,7 @@
 #include "ui/cells/cell_arena_hunter_info.h"
 
-#include "managers/arena_manager.h"
 #include "core/util/string_format.h"
+#include "managers/arena_manager.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/net_notice.h"

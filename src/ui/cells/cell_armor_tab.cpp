@@ -16,7 +16,9 @@ void VxCellArmorTab::SetData(const VxItemData* row) {
     m_itemData = row;
     engine::ui::Texture* icon = m_icon.get();
     VxResourceManager* resources = VxResourceManager::Instance();
-    if (icon) icon->mainTexture = row && resources && !row->IconName.empty() ? resources->LoadIcon(row->IconName) : nullptr;
+    if (icon)
+        icon->mainTexture =
+            row && resources && !row->IconName.empty() ? resources->LoadIcon(row->IconName) : nullptr;
     const VxMy* my = VxMy::IfExists();
     const VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr;
     const bool owned = row && character && character->GetItemByCode(row->Code);

@@ -32,7 +32,8 @@ void VxCellAwakening::SetAwakeningData(const VxAbilityAwakeningData* row) {
                                          option ? option->GetScaledValueText(MAX_POINTS) : std::string()));
     for (std::size_t i = 0; i < 3; ++i) {
         const VxOptionData* grade = i < row->Options.size() ? OptionRow(row->Options[i].OptionName) : nullptr;
-        VxRowWidgets::SetText(self, "lab_option_" + std::to_string(i + 1), grade ? grade->GetValueText(0) : std::string());
+        VxRowWidgets::SetText(self, "lab_option_" + std::to_string(i + 1),
+                              grade ? grade->GetValueText(0) : std::string());
     }
 }
 
@@ -47,9 +48,9 @@ void VxCellAwakening::UpdateInfo() {
     const int points = entry ? entry->m_value1 : 0;
     const int grade = entry ? entry->m_value2 : 0;
     if (entry && option)
-        VxRowWidgets::SetText(self, "lab_option_value",
-                              VxFormatOrAsIs("[C8BBA7]{0} / {1}",
-                                             option->GetScaledValueText(static_cast<float>(points)), max));
+        VxRowWidgets::SetText(
+            self, "lab_option_value",
+            VxFormatOrAsIs("[C8BBA7]{0} / {1}", option->GetScaledValueText(static_cast<float>(points)), max));
     else
         VxRowWidgets::SetText(self, "lab_option_value", VxFormatOrAsIs("[C8BBA7]{0} / {1}", 0, max));
     if (engine::GameObject* marks = VxRowWidgets::Find(self, "pos_awake_point"))

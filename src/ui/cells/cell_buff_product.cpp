@@ -23,7 +23,8 @@ VxCharacterInfo* Character() {
 }
 
 void BuyBuff(std::int32_t id) {
-    if (VxNet* net = VxNet::Instance()) net->REQ_BUY_ITEM(static_cast<std::int32_t>(VxShopCategory::BUFF), id, 1);
+    if (VxNet* net = VxNet::Instance())
+        net->REQ_BUY_ITEM(static_cast<std::int32_t>(VxShopCategory::BUFF), id, 1);
 }
 
 }  // namespace
@@ -41,7 +42,8 @@ void VxCellBuffProduct::SetData(const VxShopData& row) {
     engine::GameObject* self = &gameObject();
     m_shopData = &row;
     VxDataManager* data = VxDataManager::Instance();
-    m_productData = data && !row.m_goods.empty() ? data->GetBuffProductData(row.m_goods.front().m_itemName) : nullptr;
+    m_productData =
+        data && !row.m_goods.empty() ? data->GetBuffProductData(row.m_goods.front().m_itemName) : nullptr;
     m_buffData = data && m_productData && !m_productData->m_buffIds.empty()
                      ? data->GetAssistBuffData(m_productData->m_buffIds.front())
                      : nullptr;
@@ -51,29 +53,37 @@ void VxCellBuffProduct::SetData(const VxShopData& row) {
         VxLangMgr* lang = VxLangMgr::Instance();
         const std::string name = lang ? lang->GetEtcText(m_buffData->m_nameKey) : std::string();
         const int value = ShownValue(*m_buffData, character ? character->m_promotionLevel : 0);
-        VxRowWidgets::SetText(self, "lab_buff_value", VxStringFormat::Format("[BBB7AB]{0} [D5B36F]+{1}%", name, value));
+        VxRowWidgets::SetText(self, "lab_buff_value",
+                              VxStringFormat::Format("[BBB7AB]{0} [D5B36F]+{1}%", name, value));
     }
     if (m_productData)
-        VxRowWidgets::SetText(self, "lab_buff_time", VxWindowText(TEXT_MINUTES, m_productData->m_displayValue));
+        VxRowWidgets::SetText(self, "lab_buff_time",
+                              VxWindowText(TEXT_MINUTES, m_productData->m_displayValue));
     const bool active = IsBuffActive();
     VxRowWidgets::SetActive(self, "spr_lock", active);
     VxRowWidgets::SetActive(self, "btn_watch_ad", !active);
-    if (!active) VxRowWidgets::SetText(self, "lab_watch_ad", VxWindowText(IsFirstFree() ? TEXT_FREE : TEXT_WATCH));
+    if (!active)
+        VxRowWidgets::SetText(self, "lab_watch_ad", VxWindowText(IsFirstFree() ? TEXT_FREE : TEXT_WATCH));
 }
 
 bool VxCellBuffProduct::IsBuffActive() const {
     const VxCharacterInfo* character = Character();
-    return m_buffData && character && character->GetBuffInfoByBuffId(static_cast<std::uint64_t>(m_buffData->m_idx));
+    return m_buffData && character &&
+           character->GetBuffInfoByBuffId(static_cast<std::uint64_t>(m_buffData->m_idx));
 }
 
 bool VxCellBuffProduct::IsFirstFree() const {
     const VxCharacterInfo* character = Character();
     if (!m_shopData || !character) return false;
     switch (m_shopData->m_idx) {
-        case 1: return character->GetRecordValue(VxHunterRecordKind::FIRST_AD_SHOP_BUFF_EXP) == 0;
-        case 2: return character->GetRecordValue(VxHunterRecordKind::FIRST_AD_SHOP_BUFF_GOLD) == 0;
-        case 3: return character->GetRecordValue(VxHunterRecordKind::FIRST_AD_SHOP_BUFF_ENCHANT_STONE) == 0;
-        default: return false;
+        case 1:
+            return character->GetRecordValue(VxHunterRecordKind::FIRST_AD_SHOP_BUFF_EXP) == 0;
+        case 2:
+            return character->GetRecordValue(VxHunterRecordKind::FIRST_AD_SHOP_BUFF_GOLD) == 0;
+        case 3:
+            return character->GetRecordValue(VxHunterRecordKind::FIRST_AD_SHOP_BUFF_ENCHANT_STONE) == 0;
+        default:
+            return false;
     }
 }
 

@@ -32,7 +32,8 @@ void VxCellCraftItem::SetItemRecipe(const VxItemRecipeData* recipe, const VxItem
     VxCellLook::SetColor(self, "lab_name", tierColor);
     VxRowWidgets::SetActive(self, "lab_require", recipe->Number3 >= 1);
     if (recipe->Number3 >= 1)
-        VxRowWidgets::SetText(self, "lab_require", VxStringFormat::Format("제작 조건 : 증명의 탑 {0}층", recipe->Number3));
+        VxRowWidgets::SetText(self, "lab_require",
+                              VxStringFormat::Format("제작 조건 : 증명의 탑 {0}층", recipe->Number3));
     engine::GameObject* craftItem = VxRowWidgets::Find(self, "craft_item");
     VxCellLook::SetColor(craftItem, "spr_class", tierColor);
     VxCellLook::SetIconTexture(craftItem, "tex_icon", *result);
@@ -51,19 +52,23 @@ void VxCellCraftItem::SetItemRecipe(const VxItemRecipeData* recipe, const VxItem
         VxCellLook::SetClick(material, [] {});
         VxRowWidgets::SetActive(material, "lab_level", row->MaxEnchantLevel >= 1);
         if (row->MaxEnchantLevel >= 1)
-            VxRowWidgets::SetText(material, "lab_level", VxStringFormat::Format("+{0}", row->MaxEnchantLevel));
+            VxRowWidgets::SetText(material, "lab_level",
+                                  VxStringFormat::Format("+{0}", row->MaxEnchantLevel));
         VxCellLook::SetColor(material, "spr_class", VxItemData::GetTierColor(row->Tier));
         VxCellLook::SetIconMaterial(material, "tex_icon");
         VxCellLook::SetIconTexture(material, "tex_icon", *row);
         const double owned = VxCellLook::OwnedAmount(row->Code);
         VxCellLook::SetSilhouette(material, "tex_icon", !VxCellLook::IsOwned(row->Code));
-        VxRowWidgets::SetText(material, "lab_count",
-                              VxStringFormat::Format("{0} / {1}", static_cast<std::int64_t>(owned), cost.amount));
-        VxCellLook::SetColor(material, "lab_count", VxCellLook::HaveNeedColor(owned, static_cast<double>(cost.amount)));
+        VxRowWidgets::SetText(
+            material, "lab_count",
+            VxStringFormat::Format("{0} / {1}", static_cast<std::int64_t>(owned), cost.amount));
+        VxCellLook::SetColor(material, "lab_count",
+                             VxCellLook::HaveNeedColor(owned, static_cast<double>(cost.amount)));
         if (owned < static_cast<double>(cost.amount)) enough = false;
     }
     if (auto* g = grid ? grid->GetComponent<engine::ui::Grid>() : nullptr) g->Reposition();
-    if (auto* button = VxUtil::FindChildComponent<VxButton>(self, "btn_craft")) button->SetEnableButton(enough);
+    if (auto* button = VxUtil::FindChildComponent<VxButton>(self, "btn_craft"))
+        button->SetEnableButton(enough);
 }
 
 bool VxCellCraftItem::IsCraftEnabled() {

@@ -15,8 +15,10 @@ void VxCellCraftMaterialNew::SetData(const VxMaterialCost& cost) {
     const VxItemData* row = VxCellLook::RowByName(cost.itemName, "VxCellCraftMaterialNew");
     engine::GameObject* self = &gameObject();
     if (!row) {
-        for (const char* name : {"lab_item_name", "lab_need_count", "lab_have_count"}) VxRowWidgets::SetText(self, name, "");
-        if (auto* icon = VxUtil::FindChildComponent<engine::ui::Texture>(self, "tex_icon")) icon->mainTexture.reset();
+        for (const char* name : {"lab_item_name", "lab_need_count", "lab_have_count"})
+            VxRowWidgets::SetText(self, name, "");
+        if (auto* icon = VxUtil::FindChildComponent<engine::ui::Texture>(self, "tex_icon"))
+            icon->mainTexture.reset();
         return;
     }
     const engine::Color tierColor = VxItemData::GetTierColor(row->Tier);
@@ -30,5 +32,6 @@ void VxCellCraftMaterialNew::SetData(const VxMaterialCost& cost) {
     VxRowWidgets::SetText(self, "lab_have_count",
                           VxStringFormat::Format(lang ? lang->GetText(HAVE_TEXT) : std::string(),
                                                  static_cast<std::int64_t>(owned)));
-    VxCellLook::SetColor(self, "lab_have_count", VxCellLook::HaveNeedColor(owned, static_cast<double>(cost.amount)));
+    VxCellLook::SetColor(self, "lab_have_count",
+                         VxCellLook::HaveNeedColor(owned, static_cast<double>(cost.amount)));
 }

@@ -10,7 +10,8 @@
 
 bool VxCellEnchantItem::Init() {
     engine::GameObject* self = &gameObject();
-    for (const char* name : {"lab_info", "spr_lock", "spr_new", "spr_equiped"}) VxRowWidgets::SetActive(self, name, false);
+    for (const char* name : {"lab_info", "spr_lock", "spr_new", "spr_equiped"})
+        VxRowWidgets::SetActive(self, name, false);
     VxCellLook::SetIconMaterial(self, "tex_icon");
     return true;
 }
@@ -20,13 +21,15 @@ void VxCellEnchantItem::SetItem(const std::shared_ptr<VxItemInfo>& item, bool sh
     engine::GameObject* self = &gameObject();
     m_itemID = item->m_uniqueId;
     const int level = item->GetEnchantLevel();
-    VxRowWidgets::SetText(self, "lab_level", level >= 1 ? VxStringFormat::Format("Lv.{0}", level) : std::string());
+    VxRowWidgets::SetText(self, "lab_level",
+                          level >= 1 ? VxStringFormat::Format("Lv.{0}", level) : std::string());
     const VxItemData* row = item->m_data;
     if (!row) VxCellLook::RowByCode(item->m_code, "VxCellEnchantItem");
     const bool counted = row && row->MaxCount > 1;
     VxRowWidgets::SetActive(self, "lab_count", counted);
     if (counted)
-        VxRowWidgets::SetText(self, "lab_count", std::to_string(static_cast<std::int64_t>(item->GetConfirmedAmount())));
+        VxRowWidgets::SetText(self, "lab_count",
+                              std::to_string(static_cast<std::int64_t>(item->GetConfirmedAmount())));
     if (row) {
         VxCellLook::SetColor(self, "spr_class", VxItemData::GetTierColor(row->Tier));
         VxCellLook::SetIconTexture(self, "tex_icon", *row);
@@ -36,6 +39,7 @@ void VxCellEnchantItem::SetItem(const std::shared_ptr<VxItemInfo>& item, bool sh
     if (showEquipped) {
         VxMy* my = VxMy::Instance();
         VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr;
-        VxRowWidgets::SetActive(self, "spr_equiped", character && character->IsInAnyEquipPreset(item->m_uniqueId));
+        VxRowWidgets::SetActive(self, "spr_equiped",
+                                character && character->IsInAnyEquipPreset(item->m_uniqueId));
     }
 }

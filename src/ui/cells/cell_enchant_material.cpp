@@ -24,8 +24,9 @@ void VxCellEnchantMaterial::SetData(const std::shared_ptr<VxItemInfo>& item, con
     if (!row) return;
     const auto owned = static_cast<std::int64_t>(VxCellLook::OwnedAmount(row->Code));
     VxRowWidgets::SetText(self, "lab_count", VxStringFormat::Format("{0} / {1}", owned, cost.amount));
-    VxCellLook::SetColor(self, "lab_count",
-                         VxCellLook::HaveNeedColor(static_cast<double>(owned), static_cast<double>(cost.amount)));
+    VxCellLook::SetColor(
+        self, "lab_count",
+        VxCellLook::HaveNeedColor(static_cast<double>(owned), static_cast<double>(cost.amount)));
     VxCellLook::SetColor(self, "spr_class", VxItemData::GetTierColor(row->Tier));
     VxRowWidgets::SetSprite(self, "tex_icon", row->IconName);
 }

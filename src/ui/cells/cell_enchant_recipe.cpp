@@ -18,11 +18,13 @@ void VxCellEnchantRecipe::SetData(const VxItemData* row, std::int64_t required) 
     VxDataManager* data = VxDataManager::Instance();
     const VxItemCollectionData* collection = data ? data->GetItemCollectionData(row->Name) : nullptr;
     VxLangMgr* lang = VxLangMgr::Instance();
-    VxRowWidgets::SetText(self, "lab_name",
-                          collection ? collection->Name : (lang ? lang->GetItemText(row->Code) : std::string()));
+    VxRowWidgets::SetText(
+        self, "lab_name",
+        collection ? collection->Name : (lang ? lang->GetItemText(row->Code) : std::string()));
     const double owned = VxCellLook::OwnedAmount(row->Code);
     const auto need = static_cast<double>(required);
-    VxRowWidgets::SetText(self, "lab_count",
-                          VxStringFormat::Format(owned >= need ? "[00ff00]{0} [ffffff]/ {1}" : "[ff0000]{0} [ffffff]/ {1}",
-                                                 VxNumberFormat::ToUnitText(owned), VxNumberFormat::ToUnitText(need)));
+    VxRowWidgets::SetText(
+        self, "lab_count",
+        VxStringFormat::Format(owned >= need ? "[00ff00]{0} [ffffff]/ {1}" : "[ff0000]{0} [ffffff]/ {1}",
+                               VxNumberFormat::ToUnitText(owned), VxNumberFormat::ToUnitText(need)));
 }

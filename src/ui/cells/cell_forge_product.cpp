@@ -25,7 +25,8 @@ double VxCellForgeProduct::Held() const {
     return character && m_priceItem ? character->GetAmountByCode(m_priceItem->Code) : 0.0;
 }
 
-void VxCellForgeProduct::SetData(const VxShopForgeData& row, std::int32_t bought, const VxItemData& priceItem) {
+void VxCellForgeProduct::SetData(const VxShopForgeData& row, std::int32_t bought,
+                                 const VxItemData& priceItem) {
     engine::GameObject* self = &gameObject();
     m_forgeData = &row;
     m_priceItem = &priceItem;
@@ -37,7 +38,9 @@ void VxCellForgeProduct::SetData(const VxShopForgeData& row, std::int32_t bought
         VxCellLook::SetColor(self, "lab_item_name", color);
         VxCellLook::SetColor(self, "spr_class", color);
         VxCellLook::SetIconTexture(self, "tex_icon", *item);
-        VxRowWidgets::SetText(self, "lab_grade", item->Grade < 1 ? std::string() : VxWindowText(VxCellLook::GRADE_TEXT, item->Grade));
+        VxRowWidgets::SetText(
+            self, "lab_grade",
+            item->Grade < 1 ? std::string() : VxWindowText(VxCellLook::GRADE_TEXT, item->Grade));
     }
     VxRowWidgets::SetText(self, "lab_buy_count", VxStringFormat::Format("{0} / {1}", bought, row.m_buyLimit));
     VxCellLook::SetIconTexture(self, "tex_price_icon", priceItem);
@@ -49,6 +52,7 @@ void VxCellForgeProduct::SetData(const VxShopForgeData& row, std::int32_t bought
 void VxCellForgeProduct::OnClick() {
     if (!m_forgeData || !m_priceItem || Held() >= m_forgeData->m_costAmount) return;
     if (VxGui* gui = VxGui::Instance())
-        gui->ShowMessageBox(VxMessageBoxType::OK, VxWindowText(TEXT_CAPTION),
-                            VxStringFormat::Format("[FF6034]{0}\n[FFFFFF]재화가 부족합니다.", m_priceItem->Name));
+        gui->ShowMessageBox(
+            VxMessageBoxType::OK, VxWindowText(TEXT_CAPTION),
+            VxStringFormat::Format("[FF6034]{0}\n[FFFFFF]재화가 부족합니다.", m_priceItem->Name));
 }

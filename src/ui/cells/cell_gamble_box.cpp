@@ -60,11 +60,15 @@ void VxCellGambleBox::SetItem(const VxGainedItemInfo& entry) {
 
 const char* VxCellGambleBox::OpenTrigger(int tier) {
     switch (tier) {
-        case 3: return "OPEN_RARE";
-        case 4: return "OPEN_LEGEND";
+        case 3:
+            return "OPEN_RARE";
+        case 4:
+            return "OPEN_LEGEND";
         case 5:
-        case 6: return "OPEN_MYTH";
-        default: return "OPEN_NORMAL";
+        case 6:
+            return "OPEN_MYTH";
+        default:
+            return "OPEN_NORMAL";
     }
 }
 
@@ -109,9 +113,11 @@ void VxCellGambleCard::Show(std::int32_t code, bool bonus, std::int64_t amount) 
         VxRowWidgets::SetActive(self, "lab_grade", row->Grade >= 1);
         VxLangMgr* lang = VxLangMgr::Instance();
         if (row->Grade >= 1 && lang)
-            VxRowWidgets::SetText(self, "lab_grade", VxStringFormat::Format(lang->GetText(TEXT_GRADE), row->Grade));
+            VxRowWidgets::SetText(self, "lab_grade",
+                                  VxStringFormat::Format(lang->GetText(TEXT_GRADE), row->Grade));
     } else {
-        VxRowWidgets::SetText(self, "lab_count", VxStringFormat::Format("x {0:n0}", static_cast<double>(amount)));
+        VxRowWidgets::SetText(self, "lab_count",
+                              VxStringFormat::Format("x {0:n0}", static_cast<double>(amount)));
     }
     VxRowWidgets::SetActive(self, "lab_count", false);
 }

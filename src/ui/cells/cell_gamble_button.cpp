@@ -41,7 +41,8 @@ double AdRemain(VxGambleKind kind) {
 }
 
 void OkBox(int text) {
-    if (VxGui* gui = VxGui::IfExists()) gui->ShowMessageBox(VxMessageBoxType::OK, Text(VxCellGambleButton::TEXT_CAPTION), Text(text));
+    if (VxGui* gui = VxGui::IfExists())
+        gui->ShowMessageBox(VxMessageBoxType::OK, Text(VxCellGambleButton::TEXT_CAPTION), Text(text));
 }
 
 }  // namespace
@@ -55,10 +56,14 @@ bool VxCellGambleButton::IsAdGamble(VxGambleKind kind) {
 
 int VxCellGambleButton::FirstAdRecord(VxGambleKind kind) {
     switch (kind) {
-        case VxGambleKind::GAMBLE_WEAPON_AD: return static_cast<int>(VxHunterRecordKind::FIRST_AD_SHOP_GAMBLE_WEAPON);
-        case VxGambleKind::GAMBLE_RING_AD: return static_cast<int>(VxHunterRecordKind::FIRST_AD_SHOP_GAMBLE_RING);
-        case VxGambleKind::GAMBLE_SKILL_AD: return static_cast<int>(VxHunterRecordKind::FIRST_AD_SHOP_GAMBLE_SKILL);
-        default: return static_cast<int>(VxHunterRecordKind::UNKNOWN);
+        case VxGambleKind::GAMBLE_WEAPON_AD:
+            return static_cast<int>(VxHunterRecordKind::FIRST_AD_SHOP_GAMBLE_WEAPON);
+        case VxGambleKind::GAMBLE_RING_AD:
+            return static_cast<int>(VxHunterRecordKind::FIRST_AD_SHOP_GAMBLE_RING);
+        case VxGambleKind::GAMBLE_SKILL_AD:
+            return static_cast<int>(VxHunterRecordKind::FIRST_AD_SHOP_GAMBLE_SKILL);
+        default:
+            return static_cast<int>(VxHunterRecordKind::UNKNOWN);
     }
 }
 
@@ -73,13 +78,15 @@ void VxCellGambleButton::Start() {
     VxBindClick(this, &gameObject(), &VxCellGambleButton::OnClickGamble);
 }
 
-void VxCellGambleButton::SetData(const VxShopGambleData* row, std::int32_t count, std::int32_t unused, bool bundle) {
+void VxCellGambleButton::SetData(const VxShopGambleData* row, std::int32_t count, std::int32_t unused,
+                                 bool bundle) {
     (void)unused;
     m_row = row;
     m_count = count;
     if (!row) return;
     m_price = bundle ? static_cast<double>(row->m_bulkCost) : static_cast<double>(count) * row->m_unitCost;
-    if (engine::ui::Label* label = m_labGambleCount.get()) label->text = VxStringFormat::Format(Text(TEXT_COUNT), count);
+    if (engine::ui::Label* label = m_labGambleCount.get())
+        label->text = VxStringFormat::Format(Text(TEXT_COUNT), count);
     if (engine::ui::Label* label = m_labGambleLimit.get()) {
         if (row->m_buyLimit < 1) {
             label->text.clear();
@@ -98,8 +105,10 @@ void VxCellGambleButton::SetData(const VxShopGambleData* row, std::int32_t count
     }
     VxDataManager* data = VxDataManager::Instance();
     const VxItemData* cost = data ? data->GetItemDataByString(row->m_costKind) : nullptr;
-    if (engine::ui::Sprite* icon = m_texCostItemIcon.get()) icon->spriteName = cost ? cost->IconName : std::string();
-    if (engine::ui::Label* label = m_labCostCount.get()) label->text = VxStringFormat::Format("{0:n0}", m_price);
+    if (engine::ui::Sprite* icon = m_texCostItemIcon.get())
+        icon->spriteName = cost ? cost->IconName : std::string();
+    if (engine::ui::Label* label = m_labCostCount.get())
+        label->text = VxStringFormat::Format("{0:n0}", m_price);
 }
 
 void VxCellGambleButton::Update() {
@@ -115,7 +124,8 @@ void VxCellGambleButton::Update() {
 }
 
 void VxCellGambleButton::Send() const {
-    if (VxNet* net = VxNet::Instance()) net->REQ_GAMBLE(static_cast<std::uint32_t>(m_row->m_gambleKind), m_count);
+    if (VxNet* net = VxNet::Instance())
+        net->REQ_GAMBLE(static_cast<std::uint32_t>(m_row->m_gambleKind), m_count);
 }
 
 void VxCellGambleButton::OnClickGamble() {

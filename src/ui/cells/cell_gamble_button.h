@@ -19,8 +19,9 @@
 
 class VxCellGambleButton : public VxBehaviour {
     ENGINE_COMPONENT(VxCellGambleButton, VxBehaviour)
-    ENGINE_FIELDS(VxCellGambleButton, (m_labGambleCount)(m_labGambleLimit)(m_rootAd)(m_labWaitTime)(m_labAdText)(
-                                          m_rootCost)(m_texCostItemIcon)(m_labCostCount))
+    ENGINE_FIELDS(
+        VxCellGambleButton,
+        (m_labGambleCount)(m_labGambleLimit)(m_rootAd)(m_labWaitTime)(m_labAdText)(m_rootCost)(m_texCostItemIcon)(m_labCostCount))
 
 public:
     static constexpr int TEXT_COUNT = 58;

@@ -49,9 +49,10 @@ void VxCellGambleInfo::UpdateGambleInfo() {
         return;
     }
     VxLangMgr* lang = VxLangMgr::Instance();
-    VxRowWidgets::SetText(self, "lab_gamble_level",
-                          VxStringFormat::Format(lang ? lang->GetText(VxMasterShopTab::TEXT_LEVEL) : std::string(),
-                                                 m_level.m_level));
+    VxRowWidgets::SetText(
+        self, "lab_gamble_level",
+        VxStringFormat::Format(lang ? lang->GetText(VxMasterShopTab::TEXT_LEVEL) : std::string(),
+                               m_level.m_level));
     VxRowWidgets::SetText(self, "lab_have_cnt", m_level.ProgressText(m_levelRow->m_needCount));
     if (auto* slider = VxUtil::FindChildComponent<engine::ui::Slider>(self, "sld_gamble_exp"))
         slider->SetValue(m_level.Progress(m_levelRow->m_needCount));
@@ -60,11 +61,13 @@ void VxCellGambleInfo::UpdateGambleInfo() {
 
 void VxCellGambleInfo::OnClickReward() {
     if (m_row)
-        if (VxNet* net = VxNet::Instance()) net->REQ_GAMBLE_REWARD(static_cast<std::uint32_t>(m_row->m_gambleKind));
+        if (VxNet* net = VxNet::Instance())
+            net->REQ_GAMBLE_REWARD(static_cast<std::uint32_t>(m_row->m_gambleKind));
 }
 
 void VxCellGambleInfo::OnClickChanceInfo() {
     VxGui* gui = VxGui::IfExists();
     if (!gui || !gui->CreateGambleChanceWindow()) return;
-    if (VxGambleChanceWindow* window = gui->GambleChanceWindow()) window->SetShopGambleData(m_row, m_levelRow);
+    if (VxGambleChanceWindow* window = gui->GambleChanceWindow())
+        window->SetShopGambleData(m_row, m_levelRow);
 }

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "actors/unit_actor.h"
+#include "combat/unit_stats.h"
 #include "core/util/number_format.h"
 #include "core/util/string_format.h"
-#include "combat/unit_stats.h"
 #include "engine/ui/controls.h"
 #include "presentation/visual_fx_manager.h"
 #include "ui/framework/row_widgets.h"
@@ -16,7 +16,8 @@ void VxCellGuardianBattleInfo::Init() {
     engine::GameObject* self = &gameObject();
     engine::GameObject* grid = VxRowWidgets::Find(self, "grid_agro");
     for (int i = 0; i < AGRO_SLOTS; ++i)
-        m_agroSlots[static_cast<std::size_t>(i)] = VxAgroSlotView::Find(grid, VxStringFormat::Format("agro_{0}", i + 1));
+        m_agroSlots[static_cast<std::size_t>(i)] =
+            VxAgroSlotView::Find(grid, VxStringFormat::Format("agro_{0}", i + 1));
     VxRowWidgets::SetActive(self, "gui_fx_skill", false);
 }
 

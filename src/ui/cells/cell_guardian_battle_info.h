@@ -13,7 +13,6 @@
 #include "engine/ref.h"
 #include "ui/cells/agro_slot_view.h"
 
-
 class VxCellGuardianBattleInfo : public engine::MonoBehaviour {
     ENGINE_COMPONENT(VxCellGuardianBattleInfo, engine::MonoBehaviour)
 

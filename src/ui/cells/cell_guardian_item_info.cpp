@@ -43,6 +43,8 @@ void VxCellGuardianItemInfo::SetData(std::uint64_t guardianUid, const std::share
         VxCellLook::SetColor(self, "lab_item_name", VxItemData::GetTierColor(item->m_data->Tier));
     }
     VxRowWidgets::SetText(self, "lab_item_info",
-                          VxStringFormat::Format(INFO_FORMAT, VxGuardianEnchantData::GetStatText(row ? row->StatKind : VxGuardianStatKind::UNKNOWN),
+                          VxStringFormat::Format(INFO_FORMAT,
+                                                 VxGuardianEnchantData::GetStatText(
+                                                     row ? row->StatKind : VxGuardianStatKind::UNKNOWN),
                                                  EnchantValue(guardianUid, *item)));
 }

@@ -24,7 +24,8 @@ public:
 
     void Init();
     // Null item draws nothing.
-    void SetData(std::uint64_t guardianUid, const std::shared_ptr<VxItemInfo>& item, const VxGuardianItemData* row);
+    void SetData(std::uint64_t guardianUid, const std::shared_ptr<VxItemInfo>& item,
+                 const VxGuardianItemData* row);
     // The enchant value of an item on a guardian (see the decisions above).
     static std::int64_t EnchantValue(std::uint64_t guardianUid, const VxItemInfo& item);
 };

@@ -6,9 +6,9 @@
 #include "data/reader/data_manager.h"
 #include "data/reader/entries.h"
 #include "data/tables/item_tables.h"
-#include "wire/messages/records.h"
 #include "ui/cells/cell_look.h"
 #include "ui/framework/row_widgets.h"
+#include "wire/messages/records.h"
 
 void VxCellItemReward::Init() {
     engine::Ref<VxCellItemReward> self(this);

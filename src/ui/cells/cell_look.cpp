@@ -29,8 +29,10 @@ engine::ui::Texture* TextureWidget(engine::GameObject* root, std::string_view na
 
 void VxCellLook::SetTierSprites(engine::GameObject* root, const VxItemData& row, std::string_view tierSprite,
                                 std::string_view glowSprite, std::string_view iconSprite) {
-    if (!tierSprite.empty()) VxRowWidgets::SetSprite(root, tierSprite, VxItemData::GetTierGradationSprite(row.Tier));
-    if (!glowSprite.empty()) VxRowWidgets::SetSprite(root, glowSprite, VxItemData::GetTierGlowSprite(row.Tier));
+    if (!tierSprite.empty())
+        VxRowWidgets::SetSprite(root, tierSprite, VxItemData::GetTierGradationSprite(row.Tier));
+    if (!glowSprite.empty())
+        VxRowWidgets::SetSprite(root, glowSprite, VxItemData::GetTierGlowSprite(row.Tier));
     if (!iconSprite.empty()) VxRowWidgets::SetSprite(root, iconSprite, row.IconName);
 }
 
@@ -38,7 +40,8 @@ void VxCellLook::SetTierInfo(engine::GameObject* root, const VxItemData& row, st
                              std::string_view tierName, std::string_view grade) {
     if (!colorSprite.empty()) SetColor(root, colorSprite, VxItemData::GetTierColor(row.Tier));
     VxDataManager* data = VxDataManager::Instance();
-    if (!tierName.empty()) VxRowWidgets::SetText(root, tierName, data ? data->GetTierName(row.Tier) : std::string());
+    if (!tierName.empty())
+        VxRowWidgets::SetText(root, tierName, data ? data->GetTierName(row.Tier) : std::string());
     if (!grade.empty()) VxRowWidgets::SetText(root, grade, GradeText(row));
 }
 
@@ -66,7 +69,8 @@ void VxCellLook::SetIconMaterial(engine::GameObject* root, std::string_view name
     if (!texture) return;
     auto source = engine::Resources::Load<engine::Material>(material);
     if (!source) {
-        engine::Log::Error("VxCellLook: the icon material \"" + std::string(material) + "\" cannot be loaded");
+        engine::Log::Error("VxCellLook: the icon material \"" + std::string(material) +
+                           "\" cannot be loaded");
         return;
     }
     texture->material = source->Clone();
@@ -89,7 +93,8 @@ bool VxCellLook::IsSilhouette(engine::GameObject* root, std::string_view name) {
 }
 
 std::string VxCellLook::HaveNeedText(std::int64_t have, std::int64_t need) {
-    return VxStringFormat::Format(have < need ? "[ff0000]{0:n0}/{1:n0}" : "[00ff00]{0:n0}/{1:n0}", have, need);
+    return VxStringFormat::Format(have < need ? "[ff0000]{0:n0}/{1:n0}" : "[00ff00]{0:n0}/{1:n0}", have,
+                                  need);
 }
 
 engine::Color VxCellLook::HaveNeedColor(double have, double need) {
@@ -132,7 +137,8 @@ void VxCellLook::SetClick(engine::GameObject* obj, std::function<void()> onClick
 
 void VxCellLook::OpenItemInfo(const VxItemData& row) {
     VxGui* gui = VxGui::Instance();
-    engine::Ref<engine::GameObject> obj = gui ? gui->CreateItemInfoWindow() : engine::Ref<engine::GameObject>();
+    engine::Ref<engine::GameObject> obj =
+        gui ? gui->CreateItemInfoWindow() : engine::Ref<engine::GameObject>();
     auto* window = obj ? obj->GetComponent<VxItemInfoWindow>() : nullptr;
     if (window) window->SetItemData(&row);
 }
@@ -150,7 +156,8 @@ const VxItemData* VxCellLook::RowByName(const std::string& name, std::string_vie
     VxDataManager* data = VxDataManager::Instance();
     const VxItemData* row = data ? data->GetItemDataByString(name) : nullptr;
     if (!row)
-        engine::Log::Warning(std::string(cell) + ": item \"" + name + "\" has no ITEM row; the cell stays empty");
+        engine::Log::Warning(std::string(cell) + ": item \"" + name +
+                             "\" has no ITEM row; the cell stays empty");
     return row;
 }
 

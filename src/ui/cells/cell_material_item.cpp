@@ -23,8 +23,9 @@ void VxCellMaterialItem::SetItem(const VxItemData* row, bool showRequire, std::i
     VxCellLook::SetSilhouette(self, "tex_icon", !owned);
     VxRowWidgets::SetActive(self, "lab_count", owned);
     if (owned)
-        VxRowWidgets::SetText(self, "lab_count",
-                              std::to_string(static_cast<std::int64_t>(VxCellLook::FirstOwnedAmount(row->Code))));
+        VxRowWidgets::SetText(
+            self, "lab_count",
+            std::to_string(static_cast<std::int64_t>(VxCellLook::FirstOwnedAmount(row->Code))));
     if (showRequire) SetRequireCount(required);
 }
 

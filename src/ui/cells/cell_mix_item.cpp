@@ -22,7 +22,8 @@ void VxCellMixItem::SetItemData(const VxItemData* row, const std::shared_ptr<VxI
     m_recipe = RecipeUsing(row->Name);
     VxCellLook::SetTierSprites(self, *row, "spr_tier", "spr_tier_text", "tex_icon");
     VxCellLook::SetTierInfo(self, *row, "spr_tier_color", "lab_tier_name", "lab_grade");
-    VxRowWidgets::SetText(self, "lab_level", VxStringFormat::Format("Lv.{0}", item ? item->m_growthCount.GetValue() : 0));
+    VxRowWidgets::SetText(self, "lab_level",
+                          VxStringFormat::Format("Lv.{0}", item ? item->m_growthCount.GetValue() : 0));
     VxRowWidgets::SetStars(self, item ? item->m_growthLevel : 0);
 }
 

@@ -1,7 +1,6 @@
 #include "ui/cells/cell_month_package.h"
 
 #include "core/base/resource_manager.h"
-#include "managers/mail_manager.h"
 #include "core/util/util.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
@@ -9,6 +8,7 @@
 #include "data/tables/package_tables.h"
 #include "data/tables/shop_tables.h"
 #include "engine/ui/layout.h"
+#include "managers/mail_manager.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/net.h"
@@ -47,13 +47,16 @@ void VxCellMonthPackage::SetData(const VxPackageDailyPresentData& row) {
     m_shopData = data ? data->GetShopDataByName(VxShopCategory::PACKAGE, row.m_name) : nullptr;
     m_itemData = data ? data->GetItemDataByString(row.m_name) : nullptr;
     VxLangMgr* lang = VxLangMgr::Instance();
-    if (m_shopData && lang) VxRowWidgets::SetText(self, "lab_package_name", lang->GetShopText(m_shopData->m_name));
+    if (m_shopData && lang)
+        VxRowWidgets::SetText(self, "lab_package_name", lang->GetShopText(m_shopData->m_name));
     if (engine::GameObject* grid = VxRowWidgets::Find(self, "grid_buy_reward")) {
         VxUtil::DestroyChildren(grid);
         if (m_shopData && data)
             for (const VxShopPrice& entry : m_shopData->m_goods) {
                 const VxItemData* item = data->GetItemDataByString(entry.m_itemName);
-                if (entry.m_amount <= 0 || !item || !item->IsListed || item->UseKind == VxItemUseKind::PACKAGE) continue;
+                if (entry.m_amount <= 0 || !item || !item->IsListed ||
+                    item->UseKind == VxItemUseKind::PACKAGE)
+                    continue;
                 if (VxCellItemReward* cell = AddRewardCell(grid)) cell->SetData(item, entry.m_amount, false);
             }
         Reposition(grid);
@@ -77,8 +80,9 @@ void VxCellMonthPackage::UpdateInfo() {
     if (owned) {
         const int days = m_presentRow ? m_presentRow->m_extraValue : 0;
         VxRowWidgets::SetActive(self, "lab_remain_day", true);
-        VxRowWidgets::SetText(self, "lab_remain_day",
-                              VxWindowText(TEXT_REMAIN, VxWindowText(TEXT_DAYS, days - m_presentInfo->m_value3)));
+        VxRowWidgets::SetText(
+            self, "lab_remain_day",
+            VxWindowText(TEXT_REMAIN, VxWindowText(TEXT_DAYS, days - m_presentInfo->m_value3)));
         VxRowWidgets::SetActive(self, "lab_disable", false);
         VxRowWidgets::SetActive(self, "lab_guide_info", false);
         VxRowWidgets::SetActive(self, "btn_get", true);

@@ -17,7 +17,8 @@ void VxCellMyRank::SetRankInfo(const VxRankScore* own) {
     if (auto* icon = self->GetComponentInChildren<VxUserSpriteIcon>(true)) icon->SetCurrentPresetData();
     VxRowWidgets::SetPlainText(self, "lab_nickname", character ? character->m_nickname : std::string());
     const int rank = own ? own->m_rank : 0;
-    VxRowWidgets::SetText(self, "lab_rank", rank < 1 ? std::string(NONE) : VxStringFormat::Format("{0}", rank));
+    VxRowWidgets::SetText(self, "lab_rank",
+                          rank < 1 ? std::string(NONE) : VxStringFormat::Format("{0}", rank));
     VxRowWidgets::SetText(self, "lab_point",
                           own && own->m_score >= 1
                               ? VxStringFormat::Format("STAGE {0}", VxNumberFormat::ToUnitText(own->m_score))

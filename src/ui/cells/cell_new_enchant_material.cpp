@@ -21,7 +21,8 @@ void VxCellNewEnchantMaterial::SetData(const VxMaterialCost& entry) {
     VxCellLook::SetIconTexture(self, "tex_icon", *row);
     VxCellLook::SetColor(self, "spr_tear", VxItemData::GetTierColor(row->Tier));
     const auto have = static_cast<std::int64_t>(VxCellLook::OwnedAmount(row->Code));
-    VxCellLook::SetColor(self, "lab_count",
-                         VxCellLook::HaveNeedColor(static_cast<double>(have), static_cast<double>(entry.amount)));
+    VxCellLook::SetColor(
+        self, "lab_count",
+        VxCellLook::HaveNeedColor(static_cast<double>(have), static_cast<double>(entry.amount)));
     VxRowWidgets::SetText(self, "lab_count", VxStringFormat::Format("{0} / {1}", have, entry.amount));
 }

@@ -31,7 +31,8 @@ void VxCellPackage::SetData(const VxShopData& row) {
     VxRowWidgets::SetActive(self, "tex_price", true);
     VxDataManager* data = VxDataManager::Instance();
     if (const VxItemData* cost = data ? data->GetItemDataByString(row.m_costKind) : nullptr)
-        VxRowWidgets::SetSprite(self, "tex_price", VxStringFormat::Format("texture/icon/{0}", cost->IconName));
+        VxRowWidgets::SetSprite(self, "tex_price",
+                                VxStringFormat::Format("texture/icon/{0}", cost->IconName));
     VxRowWidgets::SetText(self, "lab_price", amount);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "managers/level_manager.h"
 #include "core/util/behaviour.h"
 #include "core/util/number_format.h"
 #include "core/util/string_format.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/events.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "managers/level_manager.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/item_info.h"
@@ -41,9 +41,12 @@ std::string Format(const char* format, const std::string& a, const std::string& 
 
 int VxCellPassiveInfo::PageGroupOf(VxPassiveType type) {
     const auto v = static_cast<int>(type);
-    if (v >= static_cast<int>(VxPassiveType::GO_ATTACK) && v <= static_cast<int>(VxPassiveType::GO_GOLD)) return 0;
-    if (v >= static_cast<int>(VxPassiveType::ST_ATTACK) && v <= static_cast<int>(VxPassiveType::ST_DODGE)) return 1;
-    if (v >= static_cast<int>(VxPassiveType::CW_ATTACK) && v <= static_cast<int>(VxPassiveType::CW_GOLD)) return 2;
+    if (v >= static_cast<int>(VxPassiveType::GO_ATTACK) && v <= static_cast<int>(VxPassiveType::GO_GOLD))
+        return 0;
+    if (v >= static_cast<int>(VxPassiveType::ST_ATTACK) && v <= static_cast<int>(VxPassiveType::ST_DODGE))
+        return 1;
+    if (v >= static_cast<int>(VxPassiveType::CW_ATTACK) && v <= static_cast<int>(VxPassiveType::CW_GOLD))
+        return 2;
     return -1;
 }
 
@@ -63,16 +66,18 @@ void VxCellPassiveInfo::Init() {
     m_inited = true;
     if (engine::GameObject* button = VxRowWidgets::Find(&gameObject(), "btn_enchant")) {
         engine::Ref<VxCellPassiveInfo> self(this);
-        engine::ui::EventListener::Get(*button)->onPress.Add([self](engine::Ref<engine::GameObject>, bool pressed) {
-            if (VxCellPassiveInfo* cell = self.get()) cell->OnPressEnchant(pressed);
-        });
+        engine::ui::EventListener::Get(*button)->onPress.Add(
+            [self](engine::Ref<engine::GameObject>, bool pressed) {
+                if (VxCellPassiveInfo* cell = self.get()) cell->OnPressEnchant(pressed);
+            });
     }
 }
 
 void VxCellPassiveInfo::SetData(const VxPassiveData* row, std::int64_t count) {
     m_row = row;
     if (!row) return;
-    VxRowWidgets::SetText(&gameObject(), "lab_passive_max_level", VxFormatOrAsIs("Max Lv.{0}", row->maxLevel));
+    VxRowWidgets::SetText(&gameObject(), "lab_passive_max_level",
+                          VxFormatOrAsIs("Max Lv.{0}", row->maxLevel));
     VxDataManager* dm = VxDataManager::Instance();
     m_costRow = dm ? dm->GetItemDataByString(CostGoodsName(*row)) : nullptr;
     if (m_costRow) VxRowWidgets::SetSprite(&gameObject(), "tex_price_icon", m_costRow->IconName);
@@ -93,7 +98,8 @@ void VxCellPassiveInfo::UpdateInfo(std::int64_t count) {
     if (!m_row) return;
     engine::GameObject* self = &gameObject();
     VxCharacterInfo* character = Character();
-    const std::int64_t level = character ? character->GetPassiveLevel(static_cast<std::int32_t>(m_row->passiveType)) : 0;
+    const std::int64_t level =
+        character ? character->GetPassiveLevel(static_cast<std::int32_t>(m_row->passiveType)) : 0;
     m_step = count;
     if (m_row->maxLevel == -1) {
         VxRowWidgets::SetActive(self, "btn_enchant", true);
@@ -136,9 +142,10 @@ void VxCellPassiveInfo::UpdateInfo(std::int64_t count) {
         VxRowWidgets::SetActive(self, "spr_lock", false);
         return;
     }
-    VxRowWidgets::SetText(self, "lab_block",
-                          VxWindowText(TEXT_LOCK, lang ? lang->GetPassiveText(requiredRow->id) : requiredRow->name,
-                                       requiredRow->maxLevel));
+    VxRowWidgets::SetText(
+        self, "lab_block",
+        VxWindowText(TEXT_LOCK, lang ? lang->GetPassiveText(requiredRow->id) : requiredRow->name,
+                     requiredRow->maxLevel));
     const std::int64_t requiredLevel =
         character ? character->GetPassiveLevel(static_cast<std::int32_t>(requiredRow->passiveType)) : 0;
     VxRowWidgets::SetActive(self, "spr_lock", requiredLevel < requiredRow->maxLevel);

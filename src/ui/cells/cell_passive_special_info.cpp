@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "managers/level_manager.h"
 #include "core/util/number_format.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/passive_tables.h"
+#include "managers/level_manager.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/net.h"
@@ -36,7 +36,8 @@ void VxCellPassiveSpecialInfo::Init() {
     VxRowWidgets::SetActive(&gameObject(), "tex_icon", false);
     if (m_bound) return;
     m_bound = true;
-    VxBindClick(this, VxRowWidgets::Find(&gameObject(), "btn_enchant"), &VxCellPassiveSpecialInfo::OnClickEnchant);
+    VxBindClick(this, VxRowWidgets::Find(&gameObject(), "btn_enchant"),
+                &VxCellPassiveSpecialInfo::OnClickEnchant);
 }
 
 void VxCellPassiveSpecialInfo::SetData(const VxPassiveData* row, std::int64_t count) {
@@ -60,20 +61,25 @@ void VxCellPassiveSpecialInfo::UpdateInfo(std::int64_t count) {
     }
     VxSetChildTexture(self, "tex_icon", VxFormatOrAsIs(std::string(ICON_FORMAT), m_row->textB));
     VxRowWidgets::SetText(self, "lab_passive_name", m_row->name);
-    VxRowWidgets::SetText(self, "lab_passive_level",
-                          level > 0 ? VxFormatOrAsIs("Lv.{0}", level) : VxWindowText(VxCellPassiveInfo::TEXT_NO_LEVEL));
+    VxRowWidgets::SetText(
+        self, "lab_passive_level",
+        level > 0 ? VxFormatOrAsIs("Lv.{0}", level) : VxWindowText(VxCellPassiveInfo::TEXT_NO_LEVEL));
     const double value = VxLevelManager::GetPassiveValueByLevel(m_row->passiveType, level);
     const auto kind = static_cast<int>(m_row->effectType);
     const bool plain = kind == 1 || kind == 61 || kind == 62 || kind == 66;
-    VxRowWidgets::SetText(self, "lab_passive_desc",
-                          plain ? VxFormatOrAsIs("[EFE2D2]{0} [F5C467]+{1}", m_row->textA, VxNumberFormat::ToUnitText(value))
-                                : VxFormatOrAsIs("[EFE2D2]{0} [F5C467]+{1:F2}%", m_row->textA, value));
-    if (m_costRow) VxSetChildTexture(self, "tex_price_icon", VxFormatOrAsIs(std::string(ICON_FORMAT), m_costRow->IconName));
+    VxRowWidgets::SetText(
+        self, "lab_passive_desc",
+        plain ? VxFormatOrAsIs("[EFE2D2]{0} [F5C467]+{1}", m_row->textA, VxNumberFormat::ToUnitText(value))
+              : VxFormatOrAsIs("[EFE2D2]{0} [F5C467]+{1:F2}%", m_row->textA, value));
+    if (m_costRow)
+        VxSetChildTexture(self, "tex_price_icon",
+                          VxFormatOrAsIs(std::string(ICON_FORMAT), m_costRow->IconName));
     m_price = static_cast<double>(m_step) * m_row->intB;
     VxRowWidgets::SetText(self, "lab_price", VxNumberFormat::ToUnitText(m_price));
     VxCharacterInfo* character = Character();
     const bool owned = character && m_costRow && character->HasItemCode(m_costRow->Code);
-    VxRowWidgets::SetActive(self, "spr_block", !owned || character->GetAmountByCode(m_costRow->Code) < m_price);
+    VxRowWidgets::SetActive(self, "spr_block",
+                            !owned || character->GetAmountByCode(m_costRow->Code) < m_price);
 }
 
 void VxCellPassiveSpecialInfo::OnClickEnchant() {

@@ -8,7 +8,8 @@
 void VxCellPickaxe::Init(std::int32_t code) {
     engine::GameObject* self = &gameObject();
     m_code = code;
-    for (const char* name : {"lab_level", "lab_enchant", "lab_info", "spr_lock", "spr_new", "spr_equiped", "spr_set"})
+    for (const char* name :
+         {"lab_level", "lab_enchant", "lab_info", "spr_lock", "spr_new", "spr_equiped", "spr_set"})
         VxRowWidgets::SetActive(self, name, false);
     VxRowWidgets::SetActive(self, "lab_count", true);
     if (const VxItemData* row = VxCellLook::RowByCode(code, "VxCellPickaxe")) {
@@ -21,5 +22,6 @@ void VxCellPickaxe::UpdateCount() {
     engine::GameObject* self = &gameObject();
     const double owned = VxCellLook::OwnedAmount(m_code);
     VxRowWidgets::SetText(self, "lab_count", VxNumberFormat::ToUnitText(owned));
-    VxCellLook::SetColor(self, "lab_count", owned > 0 ? engine::Color(1, 1, 1, 1) : engine::Color(1, 0, 0, 1));
+    VxCellLook::SetColor(self, "lab_count",
+                         owned > 0 ? engine::Color(1, 1, 1, 1) : engine::Color(1, 0, 0, 1));
 }

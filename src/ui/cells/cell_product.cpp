@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "core/base/resource_manager.h"
-#include "managers/mail_manager.h"
 #include "core/util/string_format.h"
 #include "core/util/util.h"
 #include "data/lang/lang_mgr.h"
@@ -13,6 +12,7 @@
 #include "data/tables/item_tables.h"
 #include "engine/ui/layout.h"
 #include "guide/tutorial_system.h"
+#include "managers/mail_manager.h"
 #include "model/game_info.h"
 #include "model/my.h"
 #include "net/client/net.h"
@@ -50,7 +50,9 @@ bool EnoughPrice(const std::string& goods, std::int32_t price) {
     return my && my->IsEnoughPrice(goods, price);
 }
 
-void Tell(int textId) { VxShowTextBox(VxMessageBoxType::OK, textId); }
+void Tell(int textId) {
+    VxShowTextBox(VxMessageBoxType::OK, textId);
+}
 
 void RepositionGrid(engine::GameObject* grid) {
     if (auto* layout = grid ? grid->GetComponent<engine::ui::Grid>() : nullptr) layout->Reposition();
@@ -90,7 +92,8 @@ void VxCellProduct::SetShopData(const VxShopData& row) {
         ShowPrice(row.m_costKind, row.m_costAmount);
     }
     ListGoods();
-    if (const std::string desc = ShopDescText(row.m_name); !desc.empty()) VxRowWidgets::SetText(self, "lab_desc", desc);
+    if (const std::string desc = ShopDescText(row.m_name); !desc.empty())
+        VxRowWidgets::SetText(self, "lab_desc", desc);
 
     VxGameInfo* game = VxGameInfo::IfExists();
     if (row.m_adBuyLimit >= 1) {
@@ -106,7 +109,8 @@ void VxCellProduct::SetShopData(const VxShopData& row) {
         const int bought = (mail ? mail->GetHavePackageCount(row.m_name) : 0) +
                            (my ? my->GetPurchasedPackageInfoCount(package->Code) : 0);
         VxRowWidgets::SetActive(self, "lab_buy_count", true);
-        VxRowWidgets::SetText(self, "lab_buy_count", VxWindowText(TEXT_PACKAGE_COUNT, bought, row.m_buyLimit));
+        VxRowWidgets::SetText(self, "lab_buy_count",
+                              VxWindowText(TEXT_PACKAGE_COUNT, bought, row.m_buyLimit));
     }
 }
 
@@ -139,12 +143,15 @@ void VxCellProduct::ListGoods() {
         const VxShopData& row = *m_shopData;
         for (const VxShopPrice& entry : row.m_goods)
             if (const VxItemData* item = ItemNamed(entry.m_itemName); item && item->IsListed)
-                add([&](VxCellProductItem& cell) { cell.SetData(entry, *item, row.m_iconName, entry.m_amount, false); });
+                add([&](VxCellProductItem& cell) {
+                    cell.SetData(entry, *item, row.m_iconName, entry.m_amount, false);
+                });
         VxGameInfo* game = VxGameInfo::Instance();
         if (game && game->IsFirstPurchase(row.m_idx))
             if (const VxItemData* bonus = ItemNamed(row.m_firstBuyBonus.m_itemName))
                 add([&](VxCellProductItem& cell) {
-                    cell.SetData(row.m_firstBuyBonus, *bonus, row.m_iconName, row.m_firstBuyBonus.m_amount, true);
+                    cell.SetData(row.m_firstBuyBonus, *bonus, row.m_iconName, row.m_firstBuyBonus.m_amount,
+                                 true);
                 });
     }
     RepositionGrid(grid);
@@ -156,17 +163,22 @@ void VxCellProduct::SetShopRatationData(const VxShopRotationData& row) {
     m_shopData = nullptr;
     const std::string name = ShopText(row.m_name);
     VxRowWidgets::SetText(self, "lab_name", name.empty() ? row.m_name : name);
-    if (const std::string desc = ShopDescText(row.m_name); !desc.empty()) VxRowWidgets::SetText(self, "lab_desc", desc);
+    if (const std::string desc = ShopDescText(row.m_name); !desc.empty())
+        VxRowWidgets::SetText(self, "lab_desc", desc);
     VxRowWidgets::SetActive(self, "lab_cash", false);
     VxRowWidgets::SetActive(self, "tex_price", true);
-    if (const VxItemData* cost = ItemNamed(row.m_costKind)) VxRowWidgets::SetSprite(self, "tex_price", cost->IconName);
+    if (const VxItemData* cost = ItemNamed(row.m_costKind))
+        VxRowWidgets::SetSprite(self, "tex_price", cost->IconName);
     VxRowWidgets::SetText(self, "lab_price", VxStringFormat::Format("{0:n0}", row.m_costAmount));
     VxGameInfo* game = VxGameInfo::IfExists();
     const VxBuyRecordRotationInfo* record = game ? game->GetBuyRecordRotation(row.m_idx) : nullptr;
-    const int period = row.m_limitPeriod == 1 ? TEXT_PERIOD_1 : row.m_limitPeriod == 2 ? TEXT_PERIOD_2 : TEXT_PERIOD_OTHER;
+    const int period = row.m_limitPeriod == 1   ? TEXT_PERIOD_1
+                       : row.m_limitPeriod == 2 ? TEXT_PERIOD_2
+                                                : TEXT_PERIOD_OTHER;
     VxRowWidgets::SetActive(self, "lab_buy_count", true);
-    VxRowWidgets::SetText(self, "lab_buy_count", VxWindowText(TEXT_ROTATION_COUNT, record ? record->m_buyCount : 0,
-                                                              row.m_buyLimit, VxWindowText(period)));
+    VxRowWidgets::SetText(self, "lab_buy_count",
+                          VxWindowText(TEXT_ROTATION_COUNT, record ? record->m_buyCount : 0, row.m_buyLimit,
+                                       VxWindowText(period)));
     ListGoods();
 }
 
@@ -214,7 +226,8 @@ void VxCellProduct::Update() {
 void VxCellProduct::Confirm(int textId, const std::string& name, std::function<void()> onOk) {
     VxGui* gui = VxGui::Instance();
     if (!gui) return;
-    gui->ShowMessageBox(VxMessageBoxType::OK_CANCEL, VxWindowText(TEXT_CAPTION), VxWindowText(textId, ShopText(name)),
+    gui->ShowMessageBox(VxMessageBoxType::OK_CANCEL, VxWindowText(TEXT_CAPTION),
+                        VxWindowText(textId, ShopText(name)),
                         [onOk = std::move(onOk)](engine::Ref<engine::GameObject>) { onOk(); });
 }
 
@@ -235,7 +248,8 @@ void VxCellProduct::BuyRotation() {
     if (!EnoughPrice(row.m_costKind, row.m_costAmount)) return;
     const std::int32_t id = row.m_idx;
     Confirm(TEXT_CONFIRM_BUY, row.m_name, [id] {
-        if (VxNet* net = VxNet::Instance()) net->REQ_BUY_ITEM(static_cast<std::int32_t>(VxShopCategory::ROTATION), id, 1);
+        if (VxNet* net = VxNet::Instance())
+            net->REQ_BUY_ITEM(static_cast<std::int32_t>(VxShopCategory::ROTATION), id, 1);
     });
 }
 
@@ -275,6 +289,8 @@ void VxCellProduct::BuyGoods() {
 
 void VxCellProduct::OpenMultiBuy() {
     VxGui* gui = VxGui::Instance();
-    engine::Ref<engine::GameObject> obj = gui ? gui->CreateMultiBuyWindow() : engine::Ref<engine::GameObject>();
-    if (VxMultiBuyWindow* window = obj ? obj->GetComponent<VxMultiBuyWindow>() : nullptr) window->SetShopData(*m_shopData);
+    engine::Ref<engine::GameObject> obj =
+        gui ? gui->CreateMultiBuyWindow() : engine::Ref<engine::GameObject>();
+    if (VxMultiBuyWindow* window = obj ? obj->GetComponent<VxMultiBuyWindow>() : nullptr)
+        window->SetShopData(*m_shopData);
 }

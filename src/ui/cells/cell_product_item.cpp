@@ -10,17 +10,19 @@
 void VxCellProductItem::Init() {
     engine::Ref<VxCellProductItem> self(this);
     VxCellLook::SetClick(&gameObject(), [self] {
-        if (VxCellProductItem* cell = self.get(); cell && cell->m_itemData) VxCellLook::OpenItemInfo(*cell->m_itemData);
+        if (VxCellProductItem* cell = self.get(); cell && cell->m_itemData)
+            VxCellLook::OpenItemInfo(*cell->m_itemData);
     });
 }
 
-void VxCellProductItem::SetData(const VxShopPrice& entry, const VxItemData& item, const std::string& iconOverride,
-                                double amount, bool first) {
+void VxCellProductItem::SetData(const VxShopPrice& entry, const VxItemData& item,
+                                const std::string& iconOverride, double amount, bool first) {
     m_itemData = &item;
     Draw(entry.m_itemName, iconOverride.empty() ? item.IconName : iconOverride, amount, first);
 }
 
-void VxCellProductItem::SetData(const VxRotationGoods& entry, const VxItemData& item, double amount, bool first) {
+void VxCellProductItem::SetData(const VxRotationGoods& entry, const VxItemData& item, double amount,
+                                bool first) {
     m_itemData = &item;
     Draw(entry.m_itemName, item.IconName, amount, first);
 }

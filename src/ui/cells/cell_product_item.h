@@ -18,8 +18,8 @@ public:
 
     void Init();
     // The icon override when not empty, else the item's own icon.
-    void SetData(const VxShopPrice& entry, const VxItemData& item, const std::string& iconOverride, double amount,
-                 bool first);
+    void SetData(const VxShopPrice& entry, const VxItemData& item, const std::string& iconOverride,
+                 double amount, bool first);
     void SetData(const VxRotationGoods& entry, const VxItemData& item, double amount, bool first);
 
     const VxItemData* ItemData() const { return m_itemData; }

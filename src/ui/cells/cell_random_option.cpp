@@ -45,9 +45,11 @@ void VxCellRandomOption::SetData(bool locked, const VxItemTrancendData* transcen
     }
     VxRowWidgets::SetText(self, "lab_stat_desc", option->GetPlainName());
     const std::string value = VxStringFormat::Format("{0:f2}", m_effect->FirstValue());
-    const float roll = m_effect->m_rollPercents.empty() ? 0.0f : static_cast<float>(m_effect->m_rollPercents.front());
-    VxRowWidgets::SetText(self, "lab_stat_value",
-                          VxOptionEffect::GetRollColor(roll) + VxStringFormat::Format(option->GetValueFormat(), value));
+    const float roll =
+        m_effect->m_rollPercents.empty() ? 0.0f : static_cast<float>(m_effect->m_rollPercents.front());
+    VxRowWidgets::SetText(
+        self, "lab_stat_value",
+        VxOptionEffect::GetRollColor(roll) + VxStringFormat::Format(option->GetValueFormat(), value));
     engine::Ref<VxCellRandomOption> cell(this);
     VxCellLook::SetClick(self, [cell] {
         if (VxCellRandomOption* c = cell.get()) c->OnClick();

@@ -6,8 +6,8 @@
 #include "engine/ui/layout.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
-#include "ui/cells/reward_grid.h"
 #include "ui/cells/cell_recommend_quest.h"
+#include "ui/cells/reward_grid.h"
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/window_clicks.h"
 
@@ -54,7 +54,9 @@ void VxCellRecommend::SetInfo(const VxRecommendSlotInfo* slot) {
 void VxCellRecommend::OnClickDelete() {
     if (!m_slotInfo) return;
     const std::int32_t index = m_slotInfo->m_value2;
-    VxNetNotice::ShowBox(VxMessageBoxType::OK_CANCEL, DELETE_TEXT, [index] {
-        if (VxNet* net = VxNet::Instance()) net->REQ_RECOMMEND_DELETE(index);
-    }, {});
+    VxNetNotice::ShowBox(VxMessageBoxType::OK_CANCEL, DELETE_TEXT,
+                         [index] {
+                             if (VxNet* net = VxNet::Instance()) net->REQ_RECOMMEND_DELETE(index);
+                         },
+                         {});
 }

@@ -2,22 +2,23 @@
 
 #include <algorithm>
 
-#include "managers/recommend_manager.h"
 #include "core/util/string_format.h"
+#include "core/util/util.h"
 #include "data/tables/slot_tables.h"
+#include "engine/ui/layout.h"
+#include "managers/recommend_manager.h"
 #include "net/client/net.h"
-#include "ui/cells/reward_grid.h"
 #include "ui/cells/cell_reward_item.h"
+#include "ui/cells/reward_grid.h"
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/window_clicks.h"
-#include "core/util/util.h"
-#include "engine/ui/layout.h"
 
 void VxCellRecommendQuest::Init() {
     VxBindClick(this, VxRowWidgets::Find(&gameObject(), "btn_reward"), &VxCellRecommendQuest::OnClickReward);
 }
 
-std::int64_t VxCellRecommendQuest::Progress(const VxRecommendQuestInfo* quest, const VxRecommendQuestData& row) {
+std::int64_t VxCellRecommendQuest::Progress(const VxRecommendQuestInfo* quest,
+                                            const VxRecommendQuestData& row) {
     std::int64_t progress = 0;
     const auto kind = static_cast<std::size_t>(row.Kind);
     if (quest && kind < quest->m_values.size()) progress = quest->m_values[kind];
@@ -50,15 +51,18 @@ void VxCellRecommendQuest::SetInfo(const VxRecommendSlotInfo* slot) {
     const VxRecommendQuestData& row = *m_questData;
     engine::GameObject* self = &gameObject();
     const VxRecommendManager* referrals = VxRecommendManager::Instance();
-    const VxRecommendQuestInfo* quest = slot && referrals ? referrals->GetRecommendQuestInfo(slot->m_firstId) : nullptr;
+    const VxRecommendQuestInfo* quest =
+        slot && referrals ? referrals->GetRecommendQuestInfo(slot->m_firstId) : nullptr;
     if (!quest) {
-        VxRowWidgets::SetText(self, "lab_progress", VxStringFormat::Format(PROGRESS_FORMAT, 0, row.TargetCount));
+        VxRowWidgets::SetText(self, "lab_progress",
+                              VxStringFormat::Format(PROGRESS_FORMAT, 0, row.TargetCount));
         VxRowWidgets::SetActive(self, "spr_complete", false);
         VxRowWidgets::SetActive(self, "btn_reward", false);
         return;
     }
     const std::int64_t progress = Progress(quest, row);
-    VxRowWidgets::SetText(self, "lab_progress", VxStringFormat::Format(PROGRESS_FORMAT, progress, row.TargetCount));
+    VxRowWidgets::SetText(self, "lab_progress",
+                          VxStringFormat::Format(PROGRESS_FORMAT, progress, row.TargetCount));
     const std::int64_t done = slot->m_value3;
     if (done >= row.Code) {
         VxRowWidgets::SetActive(self, "spr_complete", true);

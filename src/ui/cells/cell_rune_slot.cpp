@@ -35,11 +35,13 @@ void VxCellRuneSlot::UpdateRuneSlot() {
             VxRowWidgets::SetActive(self, "tex_icon", true);
             VxCellLook::SetIconTexture(self, "tex_icon", *row);
             if (rune->m_growthLevel > 0)
-                VxRowWidgets::SetText(self, "lab_level", VxStringFormat::Format("Lv. {0}", rune->m_growthLevel));
+                VxRowWidgets::SetText(self, "lab_level",
+                                      VxStringFormat::Format("Lv. {0}", rune->m_growthLevel));
             break;
         }
     const double unidentified =
-        character ? character->GetGoodsAmount(VxWindowText(VxRuneWindow::TEXT_UNIDENTIFIED_NAME, m_runeKey)) : 0.0;
+        character ? character->GetGoodsAmount(VxWindowText(VxRuneWindow::TEXT_UNIDENTIFIED_NAME, m_runeKey))
+                  : 0.0;
     VxRowWidgets::SetActive(self, "spr_new", !worn && unidentified > 0);
 }
 

@@ -8,11 +8,11 @@
 #include "model/character_info.h"
 #include "model/item_info.h"
 #include "model/my.h"
-#include "wire/messages/records.h"
 #include "ui/cells/cell_look.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/item_use_window.h"
+#include "wire/messages/records.h"
 
 bool VxCellSmallItem::Init() {
     engine::GameObject* self = &gameObject();
@@ -39,8 +39,8 @@ void VxCellSmallItem::ShowEmpty() {
     m_itemData = nullptr;
     VxRowWidgets::SetSprite(self, "spr_class", VxItemData::GetTierGradationSprite(0));
     VxRowWidgets::SetSprite(self, "tex_icon", "empty");
-    for (const char* name : {"lab_name", "lab_level", "lab_enchant", "lab_count", "lab_info", "spr_lock", "spr_new",
-                             "spr_equiped", "spr_set"})
+    for (const char* name : {"lab_name", "lab_level", "lab_enchant", "lab_count", "lab_info", "spr_lock",
+                             "spr_new", "spr_equiped", "spr_set"})
         VxRowWidgets::SetActive(self, name, false);
     VxCellLook::SetClick(self, [] {});
 }
@@ -56,7 +56,8 @@ void VxCellSmallItem::SetItem(int level, const VxItemData* row, std::int64_t cou
     DrawLook(*row);
     VxRowWidgets::SetActive(self, "lab_name", true);
     VxRowWidgets::SetText(self, "lab_name", row->Name);
-    for (const char* name : {"spr_lock", "spr_new", "spr_equiped"}) VxRowWidgets::SetActive(self, name, false);
+    for (const char* name : {"spr_lock", "spr_new", "spr_equiped"})
+        VxRowWidgets::SetActive(self, name, false);
     SetSetMark(row->Code);
     engine::Ref<VxCellSmallItem> cell(this);
     VxCellLook::SetClick(self, [cell] {
@@ -64,7 +65,8 @@ void VxCellSmallItem::SetItem(int level, const VxItemData* row, std::int64_t cou
         VxGui* gui = VxGui::Instance();
         if (!c || !c->m_itemData || !gui) return;
         engine::Ref<engine::GameObject> obj = gui->CreateItemUseWindow();
-        if (auto* window = obj ? obj->GetComponent<VxItemUseWindow>() : nullptr) window->SetItemData(c->m_itemData);
+        if (auto* window = obj ? obj->GetComponent<VxItemUseWindow>() : nullptr)
+            window->SetItemData(c->m_itemData);
     });
 }
 
@@ -95,7 +97,8 @@ void VxCellSmallItem::SetItem(const std::shared_ptr<VxItemInfo>& item, bool chec
     if (checkEquipped) {
         VxMy* my = VxMy::Instance();
         VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr;
-        VxRowWidgets::SetActive(self, "spr_equiped", character && character->IsInAnyEquipPreset(item->m_uniqueId));
+        VxRowWidgets::SetActive(self, "spr_equiped",
+                                character && character->IsInAnyEquipPreset(item->m_uniqueId));
     }
     SetSetMark(row.Code);
 }
@@ -108,7 +111,8 @@ void VxCellSmallItem::SetRequireInfo(const VxItemData* row, std::int64_t have, s
     VxRowWidgets::SetActive(self, "lab_count", true);
     VxRowWidgets::SetText(self, "lab_count", VxCellLook::HaveNeedText(have, need));
     DrawLook(*row);
-    for (const char* name : {"spr_lock", "spr_new", "spr_equiped", "spr_set"}) VxRowWidgets::SetActive(self, name, false);
+    for (const char* name : {"spr_lock", "spr_new", "spr_equiped", "spr_set"})
+        VxRowWidgets::SetActive(self, name, false);
 }
 
 void VxCellSmallItem::SetSeleted(bool on) {

@@ -17,7 +17,8 @@ void VxCraftItemCell::UpdateData(engine::ui::RowData& data) {
     if (floor) VxRowWidgets::SetText(self, "lab_require", row->requireText);
     VxCellLook::SetColor(self, "spr_craft_tier", row->nameColor);
     engine::GameObject* icon = VxRowWidgets::Find(self, "tex_craft_icon");
-    if (auto* texture = icon ? icon->GetComponent<engine::ui::Texture>() : nullptr) texture->mainTexture = row->icon;
+    if (auto* texture = icon ? icon->GetComponent<engine::ui::Texture>() : nullptr)
+        texture->mainTexture = row->icon;
     VxRowWidgets::SetText(self, "lab_grade", row->gradeText);
     VxRowWidgets::SetText(self, "lab_stat_name", row->statNameText);
     VxRowWidgets::SetText(self, "lab_stat", row->statText);

@@ -19,7 +19,9 @@ bool Holds(const char* ticket) {
     return character && character->GetGoodsAmount(ticket) >= 1;
 }
 
-void Box(const std::string& text) { VxNetNotice::ShowBox(VxMessageBoxType::OK, text, {}, {}); }
+void Box(const std::string& text) {
+    VxNetNotice::ShowBox(VxMessageBoxType::OK, text, {}, {});
+}
 
 }  // namespace
 

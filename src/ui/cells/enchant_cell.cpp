@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/base/resource_manager.h"
-#include "managers/level_manager.h"
 #include "core/util/number_format.h"
 #include "data/lang/lang_mgr.h"
 #include "data/tables/passive_tables.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "managers/level_manager.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/net.h"
@@ -41,19 +41,21 @@ void VxEnchantCell::UpdateData(engine::ui::RowData& data) {
     const std::int64_t level = LevelOf(passive);
     if (engine::ui::Texture* icon = m_texIcon.get())
         if (VxResourceManager* resources = VxResourceManager::Instance())
-            icon->mainTexture = resources->LoadTexture(VxFormatOrAsIs(std::string(ICON_FORMAT), passive.textB));
+            icon->mainTexture =
+                resources->LoadTexture(VxFormatOrAsIs(std::string(ICON_FORMAT), passive.textB));
     SetText(m_labName, passive.name);
     SetText(m_labLevel, VxFormatOrAsIs("Lv.{0}", level));
     VxLangMgr* lang = VxLangMgr::Instance();
     const std::string format = lang ? lang->GetPassiveDescText(passive.id) : std::string();
-    SetText(m_labDesc,
-            VxFormatOrAsIs(format, VxNumberFormat::ToUnitText(passive.valuePerLevel * static_cast<double>(level))));
-    SetText(m_labPrice, VxNumberFormat::ToUnitText(VxLevelManager::GetCostPassiveLevelup(level, 1, passive.intB,
-                                                                                         passive.valueA)));
+    SetText(m_labDesc, VxFormatOrAsIs(format, VxNumberFormat::ToUnitText(passive.valuePerLevel *
+                                                                         static_cast<double>(level))));
+    SetText(m_labPrice, VxNumberFormat::ToUnitText(
+                            VxLevelManager::GetCostPassiveLevelup(level, 1, passive.intB, passive.valueA)));
 }
 
 void VxEnchantCell::OnClickEnchant() {
     if (!m_row || !m_row->passive) return;
     if (VxNet* net = VxNet::Instance())
-        net->REQ_HUNTER_GROW(static_cast<std::uint8_t>(m_row->passive->passiveType), LevelOf(*m_row->passive) + 1);
+        net->REQ_HUNTER_GROW(static_cast<std::uint8_t>(m_row->passive->passiveType),
+                             LevelOf(*m_row->passive) + 1);
 }

@@ -5,7 +5,8 @@
 void VxFxTweens::Collect(engine::GameObject* under) {
     m_tweens.clear();
     if (!under) return;
-    for (engine::ui::Tween* tween : under->GetComponentsInChildren<engine::ui::Tween>(true)) m_tweens.emplace_back(tween);
+    for (engine::ui::Tween* tween : under->GetComponentsInChildren<engine::ui::Tween>(true))
+        m_tweens.emplace_back(tween);
 }
 
 void VxFxTweens::Restart() {

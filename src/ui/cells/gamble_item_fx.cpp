@@ -52,13 +52,15 @@ void VxGambleItemFx::SetItemData(const VxItemData* row, double amount) {
     VxRowWidgets::SetText(self, "lab_item_name", name);
     VxRowWidgets::SetActive(self, "lab_item_count", amount > 0);
     if (amount > 0)
-        VxRowWidgets::SetText(self, "lab_item_count", VxStringFormat::Format("x {0}", VxNumberFormat::ToUnitText(amount)));
+        VxRowWidgets::SetText(self, "lab_item_count",
+                              VxStringFormat::Format("x {0}", VxNumberFormat::ToUnitText(amount)));
     m_impactLevel = ImpactLevelOf(tier);
 }
 
 void VxGambleItemFx::ReadyFx() {
     engine::GameObject* self = &gameObject();
-    for (const char* name : {"fx_small_impact", "fx_big_impact", "item_info"}) VxRowWidgets::SetActive(self, name, false);
+    for (const char* name : {"fx_small_impact", "fx_big_impact", "item_info"})
+        VxRowWidgets::SetActive(self, name, false);
 }
 
 void VxGambleItemFx::StartFx() {

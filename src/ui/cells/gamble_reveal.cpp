@@ -11,8 +11,8 @@ bool VxGambleReveal::IsOn(const engine::Ref<engine::ui::Toggle>& toggle) {
     return t && t->value();
 }
 
-engine::Routine VxGambleReveal::Co(std::vector<engine::Ref<VxGambleItemFx>> cells, bool allAtOnce, float firstWait,
-                                   std::function<void()> shown, std::function<void()> done) {
+engine::Routine VxGambleReveal::Co(std::vector<engine::Ref<VxGambleItemFx>> cells, bool allAtOnce,
+                                   float firstWait, std::function<void()> shown, std::function<void()> done) {
     if (allAtOnce) {
         if (firstWait > 0)
             co_await engine::WaitSeconds{firstWait};

@@ -37,7 +37,8 @@ void SetText(const engine::Ref<engine::GameObject>& obj, std::string text) {
 }
 
 void SetSprite(const engine::Ref<engine::GameObject>& obj, std::string name) {
-    if (auto* sprite = obj ? obj->GetComponent<engine::ui::Sprite>() : nullptr) sprite->spriteName = std::move(name);
+    if (auto* sprite = obj ? obj->GetComponent<engine::ui::Sprite>() : nullptr)
+        sprite->spriteName = std::move(name);
 }
 
 void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
@@ -61,13 +62,19 @@ bool CanCombine(const VxCharacterInfo& character, const std::string& member) {
 
 std::string VxItemCollectionCell::TierFigure(int tier) {
     switch (tier) {
-        case 1: return "100";
-        case 2: return "500";
-        case 3: return "1000";
-        case 4: return "5000";
+        case 1:
+            return "100";
+        case 2:
+            return "500";
+        case 3:
+            return "1000";
+        case 4:
+            return "5000";
         case 5:
-        case 6: return "10000";
-        default: return "";
+        case 6:
+            return "10000";
+        default:
+            return "";
     }
 }
 
@@ -119,13 +126,15 @@ void VxItemCollectionCell::UpdateData(engine::ui::RowData& row) {
         SetText(view.attack, TierFigure(member->Tier));
         const auto owned = character ? character->GetItemByCode(member->Code) : nullptr;
         if (owned) {
-            SetText(view.haveCount, owned->GetAmount() >= 1 ? VxStringFormat::Format("{0:n0}", owned->GetAmount()) : "");
+            SetText(view.haveCount,
+                    owned->GetAmount() >= 1 ? VxStringFormat::Format("{0:n0}", owned->GetAmount()) : "");
             const std::int32_t count = owned->m_growthCount.GetValue();
             if (owned->m_growthLevel < 5)
                 SetText(view.levelUpCount, "");
             else
-                SetText(view.levelUpCount, count == VxGameConstants::GROWTH_STEP ? std::string("(MAX)")
-                                                                                 : VxStringFormat::Format("(+ {0})", count));
+                SetText(view.levelUpCount, count == VxGameConstants::GROWTH_STEP
+                                               ? std::string("(MAX)")
+                                               : VxStringFormat::Format("(+ {0})", count));
             for (std::size_t j = 0; j < view.stars.size(); ++j)
                 Show(view.stars[j], static_cast<int>(j) < owned->m_growthLevel);
             Show(view.lock, false);

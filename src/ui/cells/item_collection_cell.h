@@ -39,7 +39,8 @@ struct VxItemCollectionEntryData : engine::ui::RowData {
 
     int GetIndex() const { return index; }
     void SetIndex(int i) { index = i; }
-    void SetData(const VxItemCollectionData* collectionRow, const VxItemData* itemRow, bool flag1, bool flag2) {
+    void SetData(const VxItemCollectionData* collectionRow, const VxItemData* itemRow, bool flag1,
+                 bool flag2) {
         collection = collectionRow;
         item = itemRow;
         first = flag1;

@@ -28,7 +28,8 @@ void VxPackageAchieveCell::UpdateData(engine::ui::RowData& row) {
         const bool shown = i < rewards && m_row->m_presents[i].amount >= 1;
         cell->gameObject().SetActive(shown);
         if (shown)
-            cell->SetRewardItemData(m_row->m_presents[i].itemName, static_cast<std::int64_t>(m_row->m_presents[i].amount));
+            cell->SetRewardItemData(m_row->m_presents[i].itemName,
+                                    static_cast<std::int64_t>(m_row->m_presents[i].amount));
     }
     if (engine::GameObject* button = m_goRecieveButton.get()) button->SetActive(!data->m_received);
     if (engine::GameObject* mark = m_goAlreadyRecieved.get()) mark->SetActive(data->m_received);
@@ -38,5 +39,6 @@ void VxPackageAchieveCell::UpdateData(engine::ui::RowData& row) {
 void VxPackageAchieveCell::OnClickReceive(engine::Ref<engine::GameObject> clicked) {
     (void)clicked;
     if (!m_row) return;
-    if (VxNet* net = VxNet::Instance()) net->REQ_PACKAGE_REWARD(m_uid, static_cast<std::uint32_t>(m_row->m_packageId));
+    if (VxNet* net = VxNet::Instance())
+        net->REQ_PACKAGE_REWARD(m_uid, static_cast<std::uint32_t>(m_row->m_packageId));
 }

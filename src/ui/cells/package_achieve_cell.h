@@ -16,7 +16,8 @@ class VxButton;
 
 class VxPackageAchieveCellData : public engine::ui::RowData {
 public:
-    void Set(std::uint64_t uid, const VxPackageAchievementData* row, std::string condition, bool received, bool enabled) {
+    void Set(std::uint64_t uid, const VxPackageAchievementData* row, std::string condition, bool received,
+             bool enabled) {
         m_uid = uid;
         m_row = row;
         m_condition = std::move(condition);
@@ -32,7 +33,8 @@ public:
 
 class VxPackageAchieveCell : public engine::ui::RecycleCell {
     ENGINE_COMPONENT(VxPackageAchieveCell, engine::ui::RecycleCell)
-    ENGINE_FIELDS(VxPackageAchieveCell, (m_labCondition)(m_rewardItemCells)(m_goRecieveButton)(m_goAlreadyRecieved))
+    ENGINE_FIELDS(VxPackageAchieveCell,
+                  (m_labCondition)(m_rewardItemCells)(m_goRecieveButton)(m_goAlreadyRecieved))
 
 public:
     void Awake() override;

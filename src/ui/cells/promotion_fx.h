@@ -22,8 +22,9 @@ class VxUiShake;
 
 class VxPromotionFx : public engine::MonoBehaviour {
     ENGINE_COMPONENT(VxPromotionFx, engine::MonoBehaviour)
-    ENGINE_FIELDS(VxPromotionFx,
-                  (m_promotionMsg)(m_prevPromotionIcon)(m_currPromotionIcon)(m_appearFx)(m_promotionFxs)(m_shake))
+    ENGINE_FIELDS(
+        VxPromotionFx,
+        (m_promotionMsg)(m_prevPromotionIcon)(m_currPromotionIcon)(m_appearFx)(m_promotionFxs)(m_shake))
 
 public:
     // The effect lives in the promotion window's template, as "cell_tier_fx".

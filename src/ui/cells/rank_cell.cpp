@@ -22,7 +22,8 @@ VxRankCellData VxRankCellData::From(int index, const VxRankEntryInfo& entry) {
     row.index = index;
     row.rankText = VxStringFormat::Format("{0}", entry.m_score.m_rank);
     row.name = entry.m_profile.m_name;
-    row.pointText = VxStringFormat::Format("STAGE {0:n0}", static_cast<long long>(std::trunc(entry.m_score.m_score)));
+    row.pointText =
+        VxStringFormat::Format("STAGE {0:n0}", static_cast<long long>(std::trunc(entry.m_score.m_score)));
     row.promotionText = PromotionText(entry);
     row.entry = &entry;
     return row;
@@ -40,9 +41,11 @@ void VxRankCell::UpdateData(const VxRankCellData& row) {
     VxRowWidgets::SetActive(self, "spr_rank", !frame.empty());
     if (!frame.empty()) VxRowWidgets::SetSprite(self, "spr_rank", frame);
     VxRowWidgets::SetText(self, "lab_rank", row.rankText);
-    VxRowWidgets::SetText(self, "lab_nickname",
-                          VxStringFormat::Format("[{0}] {1}", row.promotionText, engine::ui::EscapeMarkup(row.name)));
+    VxRowWidgets::SetText(
+        self, "lab_nickname",
+        VxStringFormat::Format("[{0}] {1}", row.promotionText, engine::ui::EscapeMarkup(row.name)));
     VxRowWidgets::SetText(self, "lab_point", row.pointText);
     if (row.entry)
-        if (auto* icon = self->GetComponentInChildren<VxUserSpriteIcon>(true)) icon->SetUserData(row.entry->m_values);
+        if (auto* icon = self->GetComponentInChildren<VxUserSpriteIcon>(true))
+            icon->SetUserData(row.entry->m_values);
 }

@@ -30,7 +30,6 @@ class VxRankCell : public engine::MonoBehaviour {
     ENGINE_COMPONENT(VxRankCell, engine::MonoBehaviour)
 
 public:
-
     void UpdateData(const VxRankCellData& row);
     // The frame sprite of ranks 1 to 3, empty for any other rank (no frame).
     static std::string FrameSprite(int rank);

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "wire/messages/records.h"
 #include "ui/cells/rank_cell.h"
 #include "ui/framework/scroll_wrapper.h"
+#include "wire/messages/records.h"
 
 class VxRankCellList : public VxScrollWrapper {
     ENGINE_COMPONENT(VxRankCellList, VxScrollWrapper)

@@ -37,7 +37,8 @@ void VxRewardGrid::FillGainedItems(engine::GameObject* grid, const std::vector<V
         VxCellItemReward* reward = cell ? cell->GetComponent<VxCellItemReward>() : nullptr;
         if (!reward) continue;
         reward->Init();
-        reward->SetData(data ? data->GetItemData(item.m_itemCode) : nullptr, static_cast<double>(item.m_amount), false);
+        reward->SetData(data ? data->GetItemData(item.m_itemCode) : nullptr,
+                        static_cast<double>(item.m_amount), false);
     }
     Relayout(grid);
 }
@@ -57,7 +58,8 @@ void VxRewardGrid::FillSmallItems(engine::GameObject* grid, const std::vector<Vx
     Relayout(grid);
 }
 
-void VxRewardGrid::FillRanking(engine::GameObject* grid, const std::vector<std::shared_ptr<VxRankEntryInfo>>* list) {
+void VxRewardGrid::FillRanking(engine::GameObject* grid,
+                               const std::vector<std::shared_ptr<VxRankEntryInfo>>* list) {
     if (!grid) return;
     VxUtil::DestroyChildren(grid);
     int index = 0;

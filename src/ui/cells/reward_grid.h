@@ -8,7 +8,6 @@
 
 #include "data/tables/table_forward.h"
 #include "engine/object.h"
-#include "wire/messages/records.h"
 #include "ui/cells/arena_rank_cell.h"
 #include "ui/cells/arena_result_cell.h"
 #include "ui/cells/cell_arena_hunter_info.h"
@@ -17,6 +16,7 @@
 #include "ui/cells/cell_recommend.h"
 #include "ui/cells/cell_recommend_quest.h"
 #include "ui/cells/cell_recommend_request.h"
+#include "wire/messages/records.h"
 
 // The sound and the general texts the competition windows use.
 inline constexpr std::string_view VX_CONTEST_PAGE_SOUND = "ui_popup_1";
@@ -40,7 +40,8 @@ struct VxRewardGrid {
     static void FillSmallItems(engine::GameObject* grid, const std::vector<VxGainedItemInfo>& items);
     // One ranking line cell per entry of a ranking list, in order, without large numbers (none when the
     // list is absent).
-    static void FillRanking(engine::GameObject* grid, const std::vector<std::shared_ptr<VxRankEntryInfo>>* list);
+    static void FillRanking(engine::GameObject* grid,
+                            const std::vector<std::shared_ptr<VxRankEntryInfo>>* list);
     // One rank reward cell per row, in table order.
     static void FillRankRewards(engine::GameObject* grid, const VxRankRewardList& rows);
 };
@@ -58,8 +59,8 @@ inline constexpr VxCellResource VX_CONTEST_RESOURCES[] = {
     {VxCellResource::Kind::SOUND_FX, VX_CONTEST_PAGE_SOUND},
 };
 inline constexpr int VX_CONTEST_TEXTS[] = {
-    VxCellRankReward::TEXT_SINGLE, VxCellRankReward::TEXT_OPEN, VxCellRankReward::TEXT_RANGE,
-    VX_CONTEST_TEXT_REWARD_HELD, VX_CONTEST_TEXT_NO_TICKET, VX_CONTEST_TEXT_WORLD_BOSS_REWARDS,
-    VX_CONTEST_TEXT_SEASON_END, VX_CONTEST_TEXT_DAYS_HOURS_MINUTES, VX_CONTEST_TEXT_OVERALL,
-    VX_CONTEST_TEXT_WEEKLY_SCORE, VX_CONTEST_TEXT_WEEKLY_REWARDS,
+    VxCellRankReward::TEXT_SINGLE, VxCellRankReward::TEXT_OPEN,        VxCellRankReward::TEXT_RANGE,
+    VX_CONTEST_TEXT_REWARD_HELD,   VX_CONTEST_TEXT_NO_TICKET,          VX_CONTEST_TEXT_WORLD_BOSS_REWARDS,
+    VX_CONTEST_TEXT_SEASON_END,    VX_CONTEST_TEXT_DAYS_HOURS_MINUTES, VX_CONTEST_TEXT_OVERALL,
+    VX_CONTEST_TEXT_WEEKLY_SCORE,  VX_CONTEST_TEXT_WEEKLY_REWARDS,
 };

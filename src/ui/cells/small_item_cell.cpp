@@ -12,7 +12,8 @@ void VxSmallItemCellData::SetData(const std::shared_ptr<VxItemInfo>& owned, bool
     item = owned;
     checkEquipped = checkEquip;
     if (!owned) return;
-    levelText = owned->m_rollValue < 1 ? std::string() : VxStringFormat::Format("Lv.{0}", owned->GetEnchantLevel());
+    levelText =
+        owned->m_rollValue < 1 ? std::string() : VxStringFormat::Format("Lv.{0}", owned->GetEnchantLevel());
     if (owned->m_growthLevel > 0) enchantText = VxStringFormat::Format("+{0}", owned->m_growthLevel);
     const VxItemData* row = owned->m_data;
     if (!row) return;
@@ -49,11 +50,13 @@ void VxSmallItemCell::UpdateData(engine::ui::RowData& data) {
     }
     VxCellLook::SetIconTexture(self, "tex_icon", *item->m_data);
     const VxItemKind kind = item->GetKind();
-    const bool equipment = kind == VxItemKind::WEAPON || kind == VxItemKind::WEAR || kind == VxItemKind::ACCESSORY;
+    const bool equipment =
+        kind == VxItemKind::WEAPON || kind == VxItemKind::WEAR || kind == VxItemKind::ACCESSORY;
     VxCellLook::SetSilhouette(self, "tex_icon", equipment && item->m_serverMark != 1);
     VxRowWidgets::SetActive(self, "spr_lock", item->m_mark == 1);
     VxMy* my = VxMy::Instance();
     VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr;
-    VxRowWidgets::SetActive(self, "spr_equiped",
-                            row->checkEquipped && character && character->IsInAnyEquipPreset(item->m_uniqueId));
+    VxRowWidgets::SetActive(
+        self, "spr_equiped",
+        row->checkEquipped && character && character->IsInAnyEquipPreset(item->m_uniqueId));
 }

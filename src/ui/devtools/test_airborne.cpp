@@ -9,8 +9,8 @@
 
 void VxTestAirborne::Update() {
     using engine::KeyCode;
-    const std::pair<KeyCode, float> keys[] = {{KeyCode::F5, 0.5f}, {KeyCode::F6, 1.0f}, {KeyCode::F7, 1.5f},
-                                              {KeyCode::F8, 2.0f}};
+    const std::pair<KeyCode, float> keys[] = {
+        {KeyCode::F5, 0.5f}, {KeyCode::F6, 1.0f}, {KeyCode::F7, 1.5f}, {KeyCode::F8, 2.0f}};
     for (const auto& [key, duration] : keys)
         if (engine::Input::GetKeyDown(key)) StartRoutine(CoAirborne(duration), "CoAirborne");
 }

@@ -12,7 +12,7 @@
 namespace engine {
 class Mesh;
 class SkinnedMeshRenderer;
-}
+}  // namespace engine
 
 class VxTestBakeMesh : public engine::MonoBehaviour {
     ENGINE_COMPONENT(VxTestBakeMesh, engine::MonoBehaviour)

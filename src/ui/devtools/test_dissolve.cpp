@@ -32,7 +32,8 @@ engine::Routine VxTestDissolve::CoDissolveIn() {
     float cutoff = 0;
     while (cutoff < IN_END) {
         cutoff = std::min(cutoff + 2 * engine::Time::deltaTime(), IN_END);
-        if (engine::Material* material = DrawnMaterial()) material->SetFloat(VxShaderCtroller::DISSOLVE_CUTOFF, cutoff);
+        if (engine::Material* material = DrawnMaterial())
+            material->SetFloat(VxShaderCtroller::DISSOLVE_CUTOFF, cutoff);
         co_await engine::NextFrame{};
     }
 }
@@ -41,7 +42,8 @@ engine::Routine VxTestDissolve::CoDissolveOut() {
     float cutoff = 1;
     while (cutoff > 0) {
         cutoff = std::max(cutoff - 2 * engine::Time::deltaTime(), 0.0f);
-        if (engine::Material* material = DrawnMaterial()) material->SetFloat(VxShaderCtroller::DISSOLVE_CUTOFF, cutoff);
+        if (engine::Material* material = DrawnMaterial())
+            material->SetFloat(VxShaderCtroller::DISSOLVE_CUTOFF, cutoff);
         co_await engine::NextFrame{};
     }
 }

@@ -11,7 +11,7 @@
 namespace engine {
 class Random;
 struct LightningBoltParameters;
-}
+}  // namespace engine
 
 class VxTestLightning : public engine::MonoBehaviour {
     ENGINE_COMPONENT(VxTestLightning, engine::MonoBehaviour)
@@ -21,7 +21,8 @@ public:
     void Update() override;
     // One bolt with its life drawn from a new random generator of that seed.
     void CreateBolt(std::uint64_t seed);
-    static engine::LightningBoltParameters BoltParameters(engine::Vector3 start, engine::Vector3 end, engine::Random& random);
+    static engine::LightningBoltParameters BoltParameters(engine::Vector3 start, engine::Vector3 end,
+                                                          engine::Random& random);
 
     engine::Ref<engine::Transform> m_tmStart;
     engine::Ref<engine::Transform> m_tmEnd;

@@ -7,8 +7,7 @@
 
 void VxTestMissile::Start() {
     m_origin = transform().position();
-    const engine::Vector3 to =
-        m_goTarget ? m_goTarget->transform().position() - m_origin : engine::Vector3{};
+    const engine::Vector3 to = m_goTarget ? m_goTarget->transform().position() - m_origin : engine::Vector3{};
     m_direction = to.magnitude() > 0.00001f ? to.normalized() : engine::Vector3{};
     m_side = engine::Vector3::Cross(m_direction, engine::Vector3::up);
 }

@@ -13,7 +13,7 @@ class Camera;
 namespace engine::ui {
 class Root;
 class Texture;
-}
+}  // namespace engine::ui
 
 class VxTestScreenBlur : public engine::MonoBehaviour {
     ENGINE_COMPONENT(VxTestScreenBlur, engine::MonoBehaviour)

@@ -8,7 +8,8 @@ void VxTestScrollView::Start() {
     if (engine::ui::Centering* coc = m_coc.get()) coc->onFinished.Set([this] { OnCenterFinished(); });
     if (engine::GameObject* grid = m_grid.get()) {
         std::int32_t number = 1;
-        for (VxCellStage* cell : grid->GetComponentsInChildren<VxCellStage>(true)) m_stageCells[number++] = cell;
+        for (VxCellStage* cell : grid->GetComponentsInChildren<VxCellStage>(true))
+            m_stageCells[number++] = cell;
     }
 }
 

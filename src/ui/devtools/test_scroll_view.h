@@ -14,7 +14,7 @@ class VxCellStage;
 namespace engine::ui {
 class Centering;
 class ScrollView;
-}
+}  // namespace engine::ui
 
 class VxTestScrollView : public engine::MonoBehaviour {
     ENGINE_COMPONENT(VxTestScrollView, engine::MonoBehaviour)

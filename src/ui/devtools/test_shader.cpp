@@ -19,7 +19,8 @@ void VxTestShader::Start() {
     m_materials.clear();
     for (engine::Renderer* renderer : GetComponentsInChildren<engine::Renderer>(true))
         for (const auto& material : renderer->materials())
-            if (material && material->shaderName().find(VxShaderCtroller::TOON_SHADER_FAMILY) != std::string::npos)
+            if (material &&
+                material->shaderName().find(VxShaderCtroller::TOON_SHADER_FAMILY) != std::string::npos)
                 m_materials.push_back(material);
 }
 

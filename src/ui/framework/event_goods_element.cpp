@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "data/lang/lang_mgr.h"
 #include "core/util/number_format.h"
 #include "core/util/string_format.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/item_tables.h"

@@ -1,12 +1,12 @@
 #include "ui/framework/framework_components.h"
 
+#include "data/lang/lang_label.h"
 #include "engine/registry.h"
 #include "ui/framework/button.h"
 #include "ui/framework/button_ex.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/gui_follow_target.h"
 #include "ui/framework/input_field.h"
-#include "data/lang/lang_label.h"
 #include "ui/framework/pass_reward_button.h"
 #include "ui/framework/resolution_grid.h"
 #include "ui/framework/safe_area.h"
@@ -18,8 +18,8 @@
 #include "ui/framework/window_classes.h"
 #include "ui/main/cell_buff.h"
 #include "ui/main/cell_skill_slot.h"
-#include "ui/windows/user_icon.h"
 #include "ui/main/dev_damage_print.h"
+#include "ui/windows/user_icon.h"
 
 void VxRegisterUiFrameworkComponents(engine::Registry& registry) {
     // the framework

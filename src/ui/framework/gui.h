@@ -26,13 +26,13 @@
 #include <vector>
 
 #include "core/base/singleton.h"
+#include "data/kinds/game_mode_type.h"
+#include "data/kinds/message_box_type.h"
 #include "engine/named_ops.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
-#include "data/kinds/game_mode_type.h"
 #include "ui/framework/gui_window_kinds.h"
-#include "data/kinds/message_box_type.h"
 #include "ui/framework/window.h"
 
 namespace engine {

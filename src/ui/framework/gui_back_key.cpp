@@ -1,7 +1,7 @@
 // The back key of the window manager, once per frame.
 #include "core/base/app_control.h"
-#include "data/lang/lang_mgr.h"
 #include "core/base/scene_manager.h"
+#include "data/lang/lang_mgr.h"
 #include "engine/input.h"
 #include "engine/time.h"
 #include "ui/framework/gui.h"

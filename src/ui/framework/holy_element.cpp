@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "data/lang/lang_mgr.h"
 #include "core/util/string_format.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/enchant_tables.h"
 #include "data/tables/item_tables.h"

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "data/tables/skill_data.h"
-#include "data/lang/lang_mgr.h"
 #include "core/util/string_format.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/enchant_tables.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/recipe_tables.h"
+#include "data/tables/skill_data.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "ui/framework/gui.h"

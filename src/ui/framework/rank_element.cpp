@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "data/lang/lang_mgr.h"
 #include "core/util/number_format.h"
 #include "core/util/string_format.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "engine/ui/markup.h"
 #include "model/game_info.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/object.h"
-#include "wire/messages/records.h"
 #include "ui/framework/scroll_wrapper.h"
+#include "wire/messages/records.h"
 
 class VxRankElement : public engine::MonoBehaviour {
     ENGINE_COMPONENT(VxRankElement, engine::MonoBehaviour)

@@ -68,7 +68,8 @@ std::string VxRowWidgets::TextOf(engine::GameObject* root, std::string_view name
     return label ? label->text : std::string();
 }
 
-engine::GameObject* VxRowWidgets::AddClone(engine::GameObject* parent, std::string_view path, std::string_view owner) {
+engine::GameObject* VxRowWidgets::AddClone(engine::GameObject* parent, std::string_view path,
+                                           std::string_view owner) {
     VxResourceManager* resources = VxResourceManager::Instance();
     engine::GameObject* obj = parent && resources ? resources->GetClone(path) : nullptr;
     if (!obj) {

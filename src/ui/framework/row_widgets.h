@@ -30,7 +30,8 @@ public:
     static void SetStars(engine::GameObject* root, int level);
     // A clone of the template attached under parent; none, logged with the owner's name, when there is
     // no parent or the template does not load.
-    static engine::GameObject* AddClone(engine::GameObject* parent, std::string_view path, std::string_view owner);
+    static engine::GameObject* AddClone(engine::GameObject* parent, std::string_view path,
+                                        std::string_view owner);
     // Text of a label, "" when missing (for the rows' own checks and their tests).
     static std::string TextOf(engine::GameObject* root, std::string_view name);
 

@@ -1,7 +1,6 @@
 #pragma once
 // Every window class the window manager opens or caches (one per window kind, the power-saving and
 // the item window included).
-#include "ui/windows/scenario_window.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/account_window.h"
 #include "ui/windows/achievement_window.h"
@@ -103,6 +102,7 @@
 #include "ui/windows/research_result_window.h"
 #include "ui/windows/review_window.h"
 #include "ui/windows/rune_window.h"
+#include "ui/windows/scenario_window.h"
 #include "ui/windows/server_check_window.h"
 #include "ui/windows/server_select_window.h"
 #include "ui/windows/setting_window.h"

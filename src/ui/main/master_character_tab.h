@@ -62,8 +62,8 @@ struct VxMasterCharacterTab {
     std::vector<engine::Ref<VxCellHolySlot>> holySlots;
     std::map<std::int32_t, engine::Ref<VxCellHolySlot>> shownHolySlots;  // by item code
     std::vector<engine::Ref<VxCellHolyStats>> holyStats;
-    engine::Ref<engine::GameObject> holyLeft, holyRight, summonPanel, transcendPanel, recipeGrid, holyOptionPopup,
-        holySlotGrid, holyStatsGrid, summonBlock, summonMaxBlock;
+    engine::Ref<engine::GameObject> holyLeft, holyRight, summonPanel, transcendPanel, recipeGrid,
+        holyOptionPopup, holySlotGrid, holyStatsGrid, summonBlock, summonMaxBlock;
     engine::Ref<engine::ui::Label> holyLevelLabel, maxDescLabel, haveCount, costCount, costMaxCount;
     engine::Ref<engine::ui::Sprite> haveIcon, costIcon, costMaxIcon;
 

@@ -14,5 +14,6 @@ struct VxMasterCostumeTab {
     static constexpr int TEXT_BUY_ASK = 77;
 
     VxCostumePreview preview;
-    engine::Ref<engine::GameObject> panel, categoryGrid, optionPos, requirePos, grid, buyButton, wearButton, userIcon;
+    engine::Ref<engine::GameObject> panel, categoryGrid, optionPos, requirePos, grid, buyButton, wearButton,
+        userIcon;
 };

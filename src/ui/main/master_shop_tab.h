@@ -41,20 +41,21 @@ struct VxMasterShopTab {
     static constexpr float CATEGORY_CELL_WIDTH = 118;
     static constexpr int TEXT_DRAW_PAGE = 255;
     static constexpr int TEXT_LEVEL = 244;
-    static constexpr std::array<VxShopCategory, 6> PAGES = {VxShopCategory::UNKNWON,    VxShopCategory::GEM,
-                                                            VxShopCategory::PACKAGE,    VxShopCategory::CONSUMABLE,
-                                                            VxShopCategory::ROTATION,   VxShopCategory::MILEAGE};
+    static constexpr std::array<VxShopCategory, 6> PAGES = {
+        VxShopCategory::UNKNWON,    VxShopCategory::GEM,      VxShopCategory::PACKAGE,
+        VxShopCategory::CONSUMABLE, VxShopCategory::ROTATION, VxShopCategory::MILEAGE};
     static constexpr std::array<std::string_view, 3> ICONS = {"1_weapon_1", "ring_1", "skill_book_1"};
     // The page title text of a shop type.
     static int PageTitle(VxShopCategory type);
 
     VxShopCategory page = VxShopCategory::UNKNWON;
     VxMountSlotKind category = VxMountSlotKind::WEAPON;
-    const VxShopGambleData* gambleRow = nullptr;  // the current diamond draw
+    const VxShopGambleData* gambleRow = nullptr;   // the current diamond draw
     const VxGambleDetailData* levelRow = nullptr;  // the current draw level
     VxGambleLevelInfo level;
 
-    engine::Ref<engine::GameObject> gamble, product, mileage, svProduct, gridProduct, svProductMi, gridProductMi;
+    engine::Ref<engine::GameObject> gamble, product, mileage, svProduct, gridProduct, svProductMi,
+        gridProductMi;
     std::map<VxShopCategory, engine::Ref<engine::ui::Toggle>> pageToggles;
     std::array<engine::Ref<engine::ui::Toggle>, 3> categoryToggles;
     engine::Ref<engine::GameObject> gambleButtons;

@@ -23,8 +23,8 @@ struct VxMasterSkillTab {
     static constexpr const char* STAT_VALUE_ROW = "gui/cell_stat_long_ex";
     static constexpr const char* STAT_DESC_ROW = "gui/cell_stat_desc";
     static constexpr const char* LIST_ROW = "gui/cell_skill_book";
-    static constexpr std::array<const char*, 5> RESOURCES = {STAT_TYPE_ROW, STAT_VALUE_ROW, STAT_DESC_ROW, LIST_ROW,
-                                                             "sound/fx/sfx_equip_1"};
+    static constexpr std::array<const char*, 5> RESOURCES = {STAT_TYPE_ROW, STAT_VALUE_ROW, STAT_DESC_ROW,
+                                                             LIST_ROW, "sound/fx/sfx_equip_1"};
 
     static constexpr int TEXT_CAPTION = 6;
     static constexpr int TEXT_LEARN_SHORT = 209;
@@ -44,7 +44,7 @@ struct VxMasterSkillTab {
     const VxSkillData* selectedSkill = nullptr;
     VxUpgradeMode mode = VxUpgradeMode::ENCHANT;
 
-    engine::Ref<engine::GameObject> panel, presetGrid, modeGrid, blockPreset, info, equipButton, enchantButton,
-        buttons, enchantMark, learnPage, learnGrid, statGrid, smallCell;
+    engine::Ref<engine::GameObject> panel, presetGrid, modeGrid, blockPreset, info, equipButton,
+        enchantButton, buttons, enchantMark, learnPage, learnGrid, statGrid, smallCell;
     engine::Ref<VxSkillScrollWrapper> list;
 };

@@ -7,20 +7,24 @@
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "actors/skill_slot.h"
+#include "combat/monster_stats.h"
 #include "core/base/config.h"
-#include "core/base/setting_manager.h"
 #include "core/base/resource_manager.h"
+#include "core/base/setting_manager.h"
 #include "core/util/number_format.h"
 #include "core/util/string_format.h"
 #include "core/util/util.h"
-#include "combat/monster_stats.h"
 #include "data/kinds/buff_effect_type.h"
 #include "data/lang/lang_mgr.h"
+#include "data/reader/data_manager.h"
+#include "data/tables/buff_tables.h"
 #include "data/tables/dungeon_tables.h"
+#include "data/tables/enchant_tables.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/shop_tables.h"
+#include "data/tables/skill_data.h"
 #include "data/tables/tutorial_tables.h"
-#include "wire/messages/rank_type.h"
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/time.h"
@@ -30,24 +34,28 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/markup.h"
 #include "engine/ui/tween.h"
+#include "guide/chatting_system.h"
 #include "guide/required_system.h"
 #include "guide/tutorial_system.h"
+#include "model/character_info.h"
+#include "model/game_info.h"
 #include "model/game_records.h"
+#include "model/item_info.h"
+#include "model/my.h"
+#include "model/option_effect.h"
 #include "model/slot_preset.h"
+#include "modes/game_mode_manager.h"
+#include "net/client/net.h"
+#include "ui/cells/cell_drop_item_info.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/row_widgets.h"
 #include "ui/framework/ui_sound.h"
-#include "guide/chatting_system.h"
-#include "data/tables/buff_tables.h"
-#include "data/tables/skill_data.h"
 #include "ui/main/cell_buff.h"
-#include "ui/cells/cell_drop_item_info.h"
 #include "ui/main/cell_skill_slot.h"
 #include "ui/main/dev_damage_print.h"
+#include "ui/windows/avatar_model_view.h"
 #include "ui/windows/button_skill.h"
 #include "ui/windows/cell_active_skill.h"
-#include "ui/windows/user_icon.h"
-#include "ui/windows/avatar_model_view.h"
 #include "ui/windows/chatting_window.h"
 #include "ui/windows/chicken_world_window.h"
 #include "ui/windows/dungeon_treasure_window.h"
@@ -55,19 +63,11 @@
 #include "ui/windows/gateway_window.h"
 #include "ui/windows/guardian_bridge_window.h"
 #include "ui/windows/setting_window.h"
+#include "ui/windows/user_icon.h"
 #include "ui/windows/window_clicks.h"
 #include "ui/windows/window_texts.h"
 #include "ui/windows/world_boss_window.h"
-#include "data/reader/data_manager.h"
-#include "data/tables/enchant_tables.h"
-#include "data/tables/item_tables.h"
-#include "model/character_info.h"
-#include "model/game_info.h"
-#include "model/item_info.h"
-#include "model/my.h"
-#include "model/option_effect.h"
-#include "modes/game_mode_manager.h"
-#include "net/client/net.h"
+#include "wire/messages/rank_type.h"
 
 bool VxMasterWindow::IsVisibleItemPopup() const {
     const engine::GameObject* popup = m_itemPopup.get();
@@ -258,8 +258,10 @@ void VxMasterWindow::OpenMenu(VxMenuCategory tab, bool toggle) {
         if (VxGui* gui = VxGui::IfExists())
             if (VxChattingWindow* chat = gui->ChattingWindow()) gui->RemoveWindow(chat);
         if (tab == VxMenuCategory::MENU_SHOP) {
-            if (m_shopTab.page == VxShopCategory::UNKNWON) SetMenuCategory(tab);  // the draw page asks nothing
-            else if (VxNet* net = Net()) net->REQ_ENTER_SHOP(m_shopTab.page);
+            if (m_shopTab.page == VxShopCategory::UNKNWON)
+                SetMenuCategory(tab);  // the draw page asks nothing
+            else if (VxNet* net = Net())
+                net->REQ_ENTER_SHOP(m_shopTab.page);
         } else {
             SetMenuCategory(tab);
         }
@@ -303,7 +305,8 @@ void VxMasterWindow::OnClickMyInfo() {
 
 void VxMasterWindow::InitTopBar() {
     m_userIcon = FindChildComponent<VxUserSpriteIcon>("my_icon");
-    if (VxUserSpriteIcon* icon = m_userIcon.get()) VxBindClick(this, &icon->gameObject(), &VxMasterWindow::OnClickMyInfo);
+    if (VxUserSpriteIcon* icon = m_userIcon.get())
+        VxBindClick(this, &icon->gameObject(), &VxMasterWindow::OnClickMyInfo);
     m_labNick = FindChildComponent<engine::ui::Label>("lab_my_nick");
     m_labLevel = FindChildComponent<engine::ui::Label>("lab_my_level");
     m_labCp = FindChildComponent<engine::ui::Label>("lab_cp");
@@ -475,8 +478,8 @@ void VxMasterWindow::UpdateSimpleChatting() {
         if (!message->m_displayText) {
             const VxGameInfo* game = VxGameInfo::IfExists();
             const VxDataManager* dm = VxDataManager::IfExists();
-            const VxItemData* row = dm ? dm->GetItemData(static_cast<std::int32_t>(message->m_item->m_key.m_itemCode))
-                                       : nullptr;
+            const VxItemData* row =
+                dm ? dm->GetItemData(static_cast<std::int32_t>(message->m_item->m_key.m_itemCode)) : nullptr;
             const VxLangMgr* lang = VxLangMgr::IfExists();
             const std::string itemName = row && lang ? lang->GetItemText(row->Code) : std::string();
             message->m_displayText =
@@ -485,12 +488,14 @@ void VxMasterWindow::UpdateSimpleChatting() {
         SetText(m_labSimpleMsg.get(), *message->m_displayText);
     } else if (message->m_sender.m_key.m_firstId != 0) {
         SetText(m_labSimpleMsg.get(),
-                VxStringFormat::Format("{0}{1} : [E3D3B4]{2}", VxUtil::GetLevelColorTag(message->m_sender.m_value2),
-                                       nick, engine::ui::EscapeMarkup(message->m_body.m_message)));
+                VxStringFormat::Format("{0}{1} : [E3D3B4]{2}",
+                                       VxUtil::GetLevelColorTag(message->m_sender.m_value2), nick,
+                                       engine::ui::EscapeMarkup(message->m_body.m_message)));
     } else {
         // An operator line keeps its markup.
-        SetText(m_labSimpleMsg.get(), VxStringFormat::Format("[E3D3B4]{0} : {1}", message->m_sender.m_text.str(),
-                                                             message->m_body.m_message.str()));
+        SetText(m_labSimpleMsg.get(),
+                VxStringFormat::Format("[E3D3B4]{0} : {1}", message->m_sender.m_text.str(),
+                                       message->m_body.m_message.str()));
     }
 }
 
@@ -1246,7 +1251,8 @@ void VxMasterWindow::InitDevPanel() {
     SetShown(m_posDevBalance, false);
     m_labEnemyHp = VxUtil::FindChildComponent<engine::ui::Label>(m_posDevBalance.get(), "lab_enemy_hp");
     m_labMyDamage = VxUtil::FindChildComponent<engine::ui::Label>(m_posDevBalance.get(), "lab_my_damage");
-    m_labAccumHitCount = VxUtil::FindChildComponent<engine::ui::Label>(m_posDevBalance.get(), "lab_accum_hit_count");
+    m_labAccumHitCount =
+        VxUtil::FindChildComponent<engine::ui::Label>(m_posDevBalance.get(), "lab_accum_hit_count");
     m_devDamageList = VxUtil::FindChildComponent<VxDevDamagePrint>(m_posDevBalance.get(), "dev_damage_list");
     if (m_devDamageList) VxUtil::SetActive(&m_devDamageList->gameObject(), true);
     m_devMyStats = VxUtil::FindChild(m_posDevBalance.get(), "dev_my_stats", true);
@@ -1327,5 +1333,3 @@ void VxMasterWindow::Complete() {
 void VxMasterWindow::OnClickQuestNavi() {
     if (VxTutorialSystem* tutorial = VxTutorialSystem::Instance()) tutorial->CallNavigation();
 }
-
-

@@ -45,23 +45,23 @@
 #include <vector>
 
 #include "core/base/build_config.h"
+#include "data/kinds/main_window_pages.h"
+#include "data/kinds/menu_button_state.h"
+#include "data/kinds/skill_slot_index.h"
+#include "data/tables/table_forward.h"
 #include "engine/enum_names.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
-#include "wire/messages/dungeon_type.h"
 #include "ui/framework/gui.h"
-#include "data/kinds/main_window_pages.h"
-#include "data/kinds/menu_button_state.h"
-#include "data/kinds/skill_slot_index.h"
 #include "ui/framework/window.h"
-#include "ui/main/master_shop_tab.h"
 #include "ui/main/cell_skill_slot.h"
-#include "ui/main/master_costume_tab.h"
-#include "ui/main/master_skill_tab.h"
-#include "data/tables/table_forward.h"
-#include "ui/main/master_equipment_tab.h"
 #include "ui/main/master_character_tab.h"
+#include "ui/main/master_costume_tab.h"
+#include "ui/main/master_equipment_tab.h"
+#include "ui/main/master_shop_tab.h"
+#include "ui/main/master_skill_tab.h"
+#include "wire/messages/dungeon_type.h"
 
 namespace engine::ui {
 class Label;
@@ -71,10 +71,10 @@ class Toggle;
 class Tween;
 }  // namespace engine::ui
 
-#define VX_MENU_CATEGORIES(X)                                                                     \
-    X(MENU_CHARACTER, 0)                                                                          \
-    X(MENU_EQUIPMENT, 1) X(MENU_SKILL, 2) X(MENU_COSTUME, 3) X(MENU_CONTENTS, 4) X(MENU_GUILD, 5) \
-        X(MENU_SHOP, 6) X(MAX, 7)
+#define VX_MENU_CATEGORIES(X) \
+    X(MENU_CHARACTER, 0)      \
+    X(MENU_EQUIPMENT, 1)      \
+    X(MENU_SKILL, 2) X(MENU_COSTUME, 3) X(MENU_CONTENTS, 4) X(MENU_GUILD, 5) X(MENU_SHOP, 6) X(MAX, 7)
 ENGINE_ENUM(VxMenuCategory, std::int32_t, VX_MENU_CATEGORIES)
 
 #if VX_DEVELOPMENT_TOOLS
@@ -139,8 +139,12 @@ public:
 
     // ---- tabs ----
     // The tab shown.
-    VxMenuCategory GetMenuCategory() const { return m_menuCategory; }
-    VxMenuCategory MenuCategory() const { return m_menuCategory; }
+    VxMenuCategory GetMenuCategory() const {
+        return m_menuCategory;
+    }
+    VxMenuCategory MenuCategory() const {
+        return m_menuCategory;
+    }
     // Stores the tab and shows its panels (a value outside the tabs shows the play panel).
     void SetMenuCategory(VxMenuCategory category);
     // Removes the open dungeon lobbies, closes the popups; a second click (toggle) on the open tab
@@ -154,7 +158,9 @@ public:
     // false when the shop is shown; else shows it and answers true.
     bool ChangeShopCategory();
     engine::GameObject* GetMenuButton(VxMenuCategory tab) const;
-    engine::GameObject* RootSkill() const { return m_panels[2].get(); }
+    engine::GameObject* RootSkill() const {
+        return m_panels[2].get();
+    }
 
     bool IsVisibleItemPopup() const;
     bool IsVisibleSkillPopup() const;
@@ -206,7 +212,9 @@ public:
     void UpdateLanguage();
     void SetVisibleTopLeftMenu(bool visible);
     void SetVisibleTopRightMenu(bool visible);
-    double LastGold() const { return m_lastGold; }
+    double LastGold() const {
+        return m_lastGold;
+    }
     void OnClickQuest();
     void OnClickQuestReward();
 
@@ -217,8 +225,12 @@ public:
     void UpdateNoti();
     // The next short notice of the current language; the line hides without any.
     void UpdateLanguageNoti();
-    int NoticeIndex() const { return m_notiIndex; }
-    const engine::RoutineHandle& NoticeRoutine() const { return m_notiRoutine; }
+    int NoticeIndex() const {
+        return m_notiIndex;
+    }
+    const engine::RoutineHandle& NoticeRoutine() const {
+        return m_notiRoutine;
+    }
 
     // ---- skill strips and hit points ----
     virtual void UpdateMainSkillSlot();
@@ -231,25 +243,35 @@ public:
     void UpdateSkillCooltime();
     // Hides every skill button.
     void UpdateSkillButton();
-    void SetDefensceMode() { UpdateSkillButton(); }
+    void SetDefensceMode() {
+        UpdateSkillButton();
+    }
     // Shows the button at that index with the skill row of that name, run by the hunter on a click.
     // An index without a button or a name without a row changes nothing.
     void SetSkillButton(int index, std::string_view skillName);
     void OnClickSkillButton(engine::Ref<engine::GameObject> sender);
-    const std::vector<engine::Ref<VxButtonSkill>>& SkillButtons() const { return m_skillButtons; }
-    const std::vector<engine::Ref<vxCellActiveSkill>>& ActiveSkillCells() const { return m_activeSkills; }
+    const std::vector<engine::Ref<VxButtonSkill>>& SkillButtons() const {
+        return m_skillButtons;
+    }
+    const std::vector<engine::Ref<vxCellActiveSkill>>& ActiveSkillCells() const {
+        return m_activeSkills;
+    }
     VxCellSkillSlot* MainSlot(VxSkillSlotIndex index) const;
     VxCellSkillSlot* PlaySlot(VxSkillSlotIndex index) const;
 
     // ---- mode, stage caption, boss controls ----
     void SetGameMode(VxDungeonType mode);
-    VxDungeonType GameMode() const { return m_dungeonType; }
+    VxDungeonType GameMode() const {
+        return m_dungeonType;
+    }
     void UpdateStage();
     void SetBossCallButtonState(VxMenuButtonState state);
     // While the stage boss is out, skill-preset changes, skill equipping and the portal are refused;
     // the skill tab's blocker covers the presets.
     void SetBlockSkillPreset(bool blocked);
-    bool IsBlockSkillPreset() const { return m_isBlockSkillPreset; }
+    bool IsBlockSkillPreset() const {
+        return m_isBlockSkillPreset;
+    }
     void SetVisibleTreasureInfo(bool visible, bool treasure);
     virtual void SetChestClashCount(int count);
     void PlayWarnningFx();
@@ -265,11 +287,17 @@ public:
     void UpdateEnemyHP();
     virtual void SetTreasureChestPercent(float rate);
     void SetClearLimitTime(float rate);
-    void SetActiveBossKillTime(bool on) { m_isPlaying = on; }
+    void SetActiveBossKillTime(bool on) {
+        m_isPlaying = on;
+    }
     void SetBossKillAttackTime(float seconds);
     void StartLimitTime(float start);
-    void SetPlayTime(float seconds) { m_playTime = seconds; }
-    float PlayTime() const { return m_playTime; }
+    void SetPlayTime(float seconds) {
+        m_playTime = seconds;
+    }
+    float PlayTime() const {
+        return m_playTime;
+    }
     void SetTowerMonsterHpPercent(float percent);
     void InitArena() {}
     void SetArenaPlyerNickname(const std::string&, const std::string&) {}
@@ -293,19 +321,45 @@ public:
     void RefreshMenu();
     void SetVisibleTopExpensionMenu(bool visible);
     bool IsVisibleTopExpensionMenu() const;
-    engine::GameObject* TopMenuButton() const { return Menu().topMenu.get(); }
-    engine::GameObject* MailButton() const { return Menu().mail.get(); }
-    engine::GameObject* InventoryButton() const { return Menu().inventory.get(); }
-    engine::GameObject* RankButton() const { return Menu().rank.get(); }
-    engine::GameObject* AchievementButton() const { return Menu().achievement.get(); }
-    engine::GameObject* AttendanceButton() const { return Menu().attendance.get(); }
-    engine::GameObject* NoticeButton() const { return Menu().notice.get(); }
-    engine::GameObject* BattlePassButton() const { return Menu().battlePass.get(); }
-    engine::GameObject* EventButton() const { return Menu().event.get(); }
-    engine::GameObject* BossCallButton() const { return m_btnBossCall.get(); }
-    engine::GameObject* MonthPackageButton() const { return m_btnMonthPackage.get(); }
-    engine::GameObject* GiftBoxButton() const { return m_btnGiftBox.get(); }
-    engine::GameObject* BuffButton() const { return m_btnBuffShop.get(); }
+    engine::GameObject* TopMenuButton() const {
+        return Menu().topMenu.get();
+    }
+    engine::GameObject* MailButton() const {
+        return Menu().mail.get();
+    }
+    engine::GameObject* InventoryButton() const {
+        return Menu().inventory.get();
+    }
+    engine::GameObject* RankButton() const {
+        return Menu().rank.get();
+    }
+    engine::GameObject* AchievementButton() const {
+        return Menu().achievement.get();
+    }
+    engine::GameObject* AttendanceButton() const {
+        return Menu().attendance.get();
+    }
+    engine::GameObject* NoticeButton() const {
+        return Menu().notice.get();
+    }
+    engine::GameObject* BattlePassButton() const {
+        return Menu().battlePass.get();
+    }
+    engine::GameObject* EventButton() const {
+        return Menu().event.get();
+    }
+    engine::GameObject* BossCallButton() const {
+        return m_btnBossCall.get();
+    }
+    engine::GameObject* MonthPackageButton() const {
+        return m_btnMonthPackage.get();
+    }
+    engine::GameObject* GiftBoxButton() const {
+        return m_btnGiftBox.get();
+    }
+    engine::GameObject* BuffButton() const {
+        return m_btnBuffShop.get();
+    }
     // A button that only opens a window of the window manager.
     template <engine::Ref<engine::GameObject> (VxGui::*Create)()>
     void OpenWindow() {
@@ -355,8 +409,12 @@ public:
     void OnClickCharacterCategory();
     void OnClickAwakening();
     void OnClickGateway();
-    void ActivePassiveLevelUpFx(int passiveType) { (void)passiveType; }
-    const VxMasterCharacterTab& CharacterTab() const { return m_character; }
+    void ActivePassiveLevelUpFx(int passiveType) {
+        (void)passiveType;
+    }
+    const VxMasterCharacterTab& CharacterTab() const {
+        return m_character;
+    }
     // passive pages
     void BuildPassives(int pageGroup);
     void RefreshEnchantPage();
@@ -382,8 +440,12 @@ public:
     void OnClickTranscendHoly();
     void OnClickHolyLeft();
     void OnClickHolyRight();
-    void OnClickOpenHolyOption() { SetVisibleHolyOptionPopup(true); }
-    void OnClickCloseHolyOption() { SetVisibleHolyOptionPopup(false); }
+    void OnClickOpenHolyOption() {
+        SetVisibleHolyOptionPopup(true);
+    }
+    void OnClickCloseHolyOption() {
+        SetVisibleHolyOptionPopup(false);
+    }
     void SetVisibleHolyOptionPopup(bool visible);
     // stats page
     void InitStatsInfo();
@@ -403,7 +465,9 @@ protected:
         engine::Ref<engine::GameObject> root, expansion, topMenu, mail, inventory, battlePass, eventShop,
             achievement, attendance, rank, powerSaving, notice, event, setting, community;
     };
-    const TopMenuLayout& Menu() const { return m_korean ? m_menuKorean : m_menuGlobal; }
+    const TopMenuLayout& Menu() const {
+        return m_korean ? m_menuKorean : m_menuGlobal;
+    }
     void InitTopMenu();
     void BindTopMenu(TopMenuLayout& layout, const char* rootName, bool korean);
 
@@ -525,19 +589,23 @@ public:
     static constexpr const char* STAT_RANDOM_TEMPLATE = "gui/cell_stat_random_long";
     static constexpr const char* ROW_TEMPLATE = "gui/cell_mount_item";
     static constexpr std::array<const char*, 4> EQUIPMENT_RESOURCES = {STAT_TEMPLATE, STAT_TYPE_TEMPLATE,
-                                                                        STAT_RANDOM_TEMPLATE, ROW_TEMPLATE};
+                                                                       STAT_RANDOM_TEMPLATE, ROW_TEMPLATE};
 
     void InitEquipmentTab();
     // SetEquipmentCategory with the current page.
     void UpdateEquipment();
     void UpdateEquipmentList(VxItemKind kind, int categoryIndex);
-    const std::vector<VxOptionValueSum>& OptionValueSums() const { return m_equipmentTab.sums; }
+    const std::vector<VxOptionValueSum>& OptionValueSums() const {
+        return m_equipmentTab.sums;
+    }
     void AddOptionValueSum(const VxOptionData* option, double value);
     VxOptionValueSum* FindOptionValueSum(const VxOptionData& option);
     engine::GameObject* GetEquipmentCategory(int index) const;
     bool IsEqualSelectedItem(std::int32_t code) const;
     void SetItemPopupMode(VxItemPopupMode mode);
-    VxItemPopupMode ItemPopupMode() const { return m_equipmentTab.popupMode; }
+    VxItemPopupMode ItemPopupMode() const {
+        return m_equipmentTab.popupMode;
+    }
     void OnClickEquipmentCategory();
     void OnClickItemPopupMode();
     void OnClickRecommendEquip();
@@ -557,14 +625,20 @@ public:
     void OnClickOptionChange();
     void OnClickOptionChangeAuto();
     void OnClickOptionChanceInfo();
-    VxButtonEx* EnchantButton() const { return m_equipmentTab.enchantButton.get(); }
+    VxButtonEx* EnchantButton() const {
+        return m_equipmentTab.enchantButton.get();
+    }
 
     // mix and transcend pages
     void UpdateMixPage();
     void UpdateMixCount();
-    void OnSliderChangeMix() { UpdateMixCount(); }
+    void OnSliderChangeMix() {
+        UpdateMixCount();
+    }
     void OnClickMix();
-    std::int64_t MixCount() const { return m_equipmentTab.mixCount; }
+    std::int64_t MixCount() const {
+        return m_equipmentTab.mixCount;
+    }
     void UpdateTranscendPage();
     void OnClickTranscend();
     bool HasTranscendMaterials(int level) const;
@@ -577,22 +651,29 @@ protected:
     // The option change with its checks (and, when warn, its high-roll question); false when refused.
     bool SendOptionChangeChecked(bool warn);
     VxMasterEquipmentTab m_equipmentTab;
+
 public:
     // The shop tab (master_window_shop.cpp): the page toggles and the draw page, built once by Init.
     void InitShopTab();
     // Shows that page: the draw page, or a product page listing the products on sale.
     void SetShopCategory(VxShopCategory category, bool resetScroll);
-    VxShopCategory ShopCategory() const { return m_shopTab.page; }
+    VxShopCategory ShopCategory() const {
+        return m_shopTab.page;
+    }
     // The stored page again, scroll kept.
     void UpdateShop();
     // The page toggles' titles again in the current language (after a language change).
     void UpdateShopCategoryLabels();
     // Fills the draw page for WEAPON, RING or SKILL: its three draw buttons and the level progress.
     void SetShopGambleCategory(VxMountSlotKind category);
-    VxMountSlotKind ShopGambleCategory() const { return m_shopTab.category; }
+    VxMountSlotKind ShopGambleCategory() const {
+        return m_shopTab.category;
+    }
     // Shows or hides the draw page's three draw buttons (hidden while a draw is under way).
     void SetVisibleGambleAllButton(bool visible);
-    const VxMasterShopTab& ShopTab() const { return m_shopTab; }
+    const VxMasterShopTab& ShopTab() const {
+        return m_shopTab;
+    }
     void OnClickShopPage(engine::Ref<engine::GameObject> sender);
     void OnClickGambleCategory(engine::Ref<engine::GameObject> sender);
     void OnClickGambleReward();
@@ -610,14 +691,26 @@ public:
     // The pages of the character and equipment tabs (the pages' panels come with those tabs);
     // the equipment page also recomputes its combination and recommendation marks.
     void SetCharacterCategory(VxCharacterCategory page);
-    VxCharacterCategory CharacterCategory() const { return m_characterCategory; }
+    VxCharacterCategory CharacterCategory() const {
+        return m_characterCategory;
+    }
     void SetEquipmentCategory(VxEquipmentCategory page);
-    VxEquipmentCategory EquipmentCategory() const { return m_equipmentCategory; }
+    VxEquipmentCategory EquipmentCategory() const {
+        return m_equipmentCategory;
+    }
     // Controls the template gives the window; none when the template has no such child.
-    engine::GameObject* ChallengeTowerButton() { return TryFindChild("contents_tower"); }
-    engine::GameObject* ContentsFlashButton() { return TryFindChild("contents_flash"); }
-    engine::GameObject* BathCombinationButton() { return TryFindChild("btn_batch_mix"); }
-    engine::GameObject* RecommendEquipButton() { return TryFindChild("btn_recommend_equip"); }
+    engine::GameObject* ChallengeTowerButton() {
+        return TryFindChild("contents_tower");
+    }
+    engine::GameObject* ContentsFlashButton() {
+        return TryFindChild("contents_flash");
+    }
+    engine::GameObject* BathCombinationButton() {
+        return TryFindChild("btn_batch_mix");
+    }
+    engine::GameObject* RecommendEquipButton() {
+        return TryFindChild("btn_recommend_equip");
+    }
 
 public:
     // The skill tab: finds its controls under "menu_skill" and the skill popup, binds the HUD strip's
@@ -627,9 +720,15 @@ public:
     void RefreshSkillList();
     // Nothing for no row; else opens the popup on the row (and its page in ENCHANT mode).
     void SetVisibleSkillPopup(const VxItemData* row);
-    const VxItemData* GetSelectedSkillItemData() const { return m_skillTab.selectedItem; }
-    const VxMasterSkillTab& SkillTab() const { return m_skillTab; }
-    VxUpgradeMode UpgradeMode() const { return m_skillTab.mode; }
+    const VxItemData* GetSelectedSkillItemData() const {
+        return m_skillTab.selectedItem;
+    }
+    const VxMasterSkillTab& SkillTab() const {
+        return m_skillTab;
+    }
+    VxUpgradeMode UpgradeMode() const {
+        return m_skillTab.mode;
+    }
     void SetUpgradeMode(VxUpgradeMode mode);
     // The HUD strip is ticked by the strip itself.
     void TickSkillSlot() {}
@@ -652,7 +751,9 @@ public:
     // After an equip answer: the worn set becomes the preview again, then the window refreshes.
     void UpdateAll();
     void UpdatePreviewAvatar();
-    const VxCostumePreview& CostumePreview() const { return m_costumeTab.preview; }
+    const VxCostumePreview& CostumePreview() const {
+        return m_costumeTab.preview;
+    }
     void OnClickCostumeCategory(engine::Ref<engine::GameObject> sender);
     // A costume cell, named after its item code.
     void OnClickCostume(engine::Ref<engine::GameObject> sender);

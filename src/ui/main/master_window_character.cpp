@@ -13,11 +13,11 @@
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
+#include "combat/critical_table.h"
+#include "combat/unit_stats.h"
 #include "core/base/resource_manager.h"
 #include "core/util/number_format.h"
 #include "core/util/util.h"
-#include "combat/critical_table.h"
-#include "combat/unit_stats.h"
 #include "data/kinds/element_type.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
@@ -54,9 +54,8 @@ namespace {
 
 using Tab = VxMasterCharacterTab;
 
-constexpr std::array<const char*, Tab::PAGE_COUNT> kPageNames = {"pos_char_enchant", "pos_char_stats",
-                                                                  "pos_char_special", "pos_root_holy",
-                                                                  "pos_char_info"};
+constexpr std::array<const char*, Tab::PAGE_COUNT> kPageNames = {
+    "pos_char_enchant", "pos_char_stats", "pos_char_special", "pos_root_holy", "pos_char_info"};
 constexpr int kTextPromotion = 177;
 constexpr int kTextHolyLevel = 178;
 constexpr int kTextNoMoney = 32;
@@ -142,7 +141,8 @@ void VxMasterWindow::InitCharacterTab() {
     c.root = TryFindChild("menu_character");
     Show(c.root, false);
     engine::GameObject* root = c.root.get();
-    for (int i = 0; i < Tab::PAGE_COUNT; ++i) c.pages[static_cast<std::size_t>(i)] = Child(root, kPageNames[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < Tab::PAGE_COUNT; ++i)
+        c.pages[static_cast<std::size_t>(i)] = Child(root, kPageNames[static_cast<std::size_t>(i)]);
 
     // holy page controls
     engine::GameObject* holy = c.pages[3].get();
@@ -163,7 +163,8 @@ void VxMasterWindow::InitCharacterTab() {
     VxBindClick(this, summonMax, &VxMasterWindow::OnClickSummonHolyMax);
     c.summonPanel = Child(holy, "pos_summon_holy");
     c.transcendPanel = Child(holy, "pos_transcend_holy");
-    VxBindClick(this, Child(c.transcendPanel.get(), "btn_transcend_holy"), &VxMasterWindow::OnClickTranscendHoly);
+    VxBindClick(this, Child(c.transcendPanel.get(), "btn_transcend_holy"),
+                &VxMasterWindow::OnClickTranscendHoly);
     c.recipeGrid = Child(c.transcendPanel.get(), "grid_recipe_holy");
     c.holyLeft = Child(holy, "btn_holy_left");
     c.holyRight = Child(holy, "btn_holy_right");
@@ -214,7 +215,8 @@ void VxMasterWindow::InitCharacterTab() {
     c.promotionLabel = ChildComponent<engine::ui::Label>(enchant, "lab_cur_promotion");
     for (int g = 0; g < Tab::PASSIVE_PAGES; ++g) {
         engine::GameObject* page = c.pages[static_cast<std::size_t>(g)].get();
-        c.passiveScrolls[static_cast<std::size_t>(g)] = ChildComponent<engine::ui::ScrollView>(page, "sv_enchant_info");
+        c.passiveScrolls[static_cast<std::size_t>(g)] =
+            ChildComponent<engine::ui::ScrollView>(page, "sv_enchant_info");
         c.passiveGrids[static_cast<std::size_t>(g)] = Child(page, "grid_enchant_info");
     }
     c.statPointLabel = ChildComponent<engine::ui::Label>(c.pages[1].get(), "lab_stat_point");
@@ -224,7 +226,8 @@ void VxMasterWindow::InitCharacterTab() {
 
     // count toggles
     const std::array<std::pair<const char*, int>, 2> countGrids = {
-        std::pair{"grid_enchant_count", Tab::ENCHANT_COUNT_GROUP}, std::pair{"grid_enchant_stat_count", Tab::STAT_COUNT_GROUP}};
+        std::pair{"grid_enchant_count", Tab::ENCHANT_COUNT_GROUP},
+        std::pair{"grid_enchant_stat_count", Tab::STAT_COUNT_GROUP}};
     for (const auto& [gridName, group] : countGrids) {
         engine::GameObject* grid = Child(root, gridName);
         if (!grid) continue;
@@ -288,8 +291,9 @@ void VxMasterWindow::UpdateCharacter() {
     VxRequiredSystem::SetRequiredNew(GetCharacterCategoryButton(static_cast<int>(VxCharacterCategory::STATS)),
                                      character && character->GetGoodsAmount(LEVEL_POINT_NAME) > 0);
     VxRequiredSystem* marks = VxRequiredSystem::Instance();
-    VxRequiredSystem::SetRequiredNew(GetCharacterCategoryButton(static_cast<int>(VxCharacterCategory::SPECIAL)),
-                                     marks && marks->ConfirmCharacterSpecialPassive());
+    VxRequiredSystem::SetRequiredNew(
+        GetCharacterCategoryButton(static_cast<int>(VxCharacterCategory::SPECIAL)),
+        marks && marks->ConfirmCharacterSpecialPassive());
     VxRequiredSystem::SetRequiredNew(GetCharacterCategoryButton(static_cast<int>(VxCharacterCategory::HOLY)),
                                      CanSummonHoly());
 }
@@ -358,10 +362,12 @@ void VxMasterWindow::RefreshEnchantPage() {
     const std::int32_t step = character ? character->m_promotionLevel : 0;
     SetSprite(m_character.promotionIcon, std::to_string(step));
     const VxDataManager* dm = VxDataManager::IfExists();
-    const VxDungeonGatewayData* row = dm ? dm->GetDungeonGatewayData(static_cast<std::uint32_t>(step)) : nullptr;
+    const VxDungeonGatewayData* row =
+        dm ? dm->GetDungeonGatewayData(static_cast<std::uint32_t>(step)) : nullptr;
     VxLangMgr* lang = VxLangMgr::Instance();
     SetText(m_character.promotionLabel,
-            VxWindowText(kTextPromotion, row && lang ? lang->GetPromotionText(static_cast<int>(row->id)) : std::string()));
+            VxWindowText(kTextPromotion,
+                         row && lang ? lang->GetPromotionText(static_cast<int>(row->id)) : std::string()));
     RefreshPassivePage(0, Tab::ENCHANT_COUNT_GROUP);
 }
 
@@ -448,7 +454,8 @@ std::pair<int, int> VxMasterWindow::HolySummonCount(const VxShopGambleData* row)
 void VxMasterWindow::RefreshHolyPage() {
     Tab& c = m_character;
     VxCharacterInfo* character = Character();
-    c.transcendLevel = character ? character->GetRecordValue(VxHunterRecordKind::SHOP_GAMBLE_HOLY_TRANSCEND_LEVEL) : 0;
+    c.transcendLevel =
+        character ? character->GetRecordValue(VxHunterRecordKind::SHOP_GAMBLE_HOLY_TRANSCEND_LEVEL) : 0;
     c.holyPage = static_cast<int>(std::clamp<std::int64_t>(c.transcendLevel + 1, 1, 3));
     if (c.holyBuilt) return;
     c.holyBuilt = true;
@@ -552,7 +559,8 @@ void VxMasterWindow::ShowHolyLevel(int page) {
 void VxMasterWindow::ShowHolyTranscend(int subKind) {
     Tab& c = m_character;
     const VxDataManager* dm = VxDataManager::IfExists();
-    const VxItemTranscendHolyData* row = dm ? dm->GetItemTranscendHolyData(static_cast<VxItemSubKind>(subKind)) : nullptr;
+    const VxItemTranscendHolyData* row =
+        dm ? dm->GetItemTranscendHolyData(static_cast<VxItemSubKind>(subKind)) : nullptr;
     if (!row) {
         Show(c.transcendPanel, false);
         return;
@@ -632,8 +640,10 @@ void VxMasterWindow::OnClickTranscendHoly() {
     }
     VxNet* net = VxNet::Instance();
     if (!net) return;
-    if (m_character.transcendLevel == 0) net->REQ_TRANCEND_ITEM_HOLY(VxItemSubKind::HOLY_LV_1);
-    else if (m_character.transcendLevel == 1) net->REQ_TRANCEND_ITEM_HOLY(VxItemSubKind::HOLY_LV_2);
+    if (m_character.transcendLevel == 0)
+        net->REQ_TRANCEND_ITEM_HOLY(VxItemSubKind::HOLY_LV_1);
+    else if (m_character.transcendLevel == 1)
+        net->REQ_TRANCEND_ITEM_HOLY(VxItemSubKind::HOLY_LV_2);
 }
 
 void VxMasterWindow::OnClickHolyLeft() {

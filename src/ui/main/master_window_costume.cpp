@@ -94,7 +94,8 @@ void VxMasterWindow::BuildCostumeCategories() {
 void VxMasterWindow::UpdateCostume() {
     engine::GameObject* panel = m_costumeTab.panel.get();
     VxAvatarModelView::SetUp(panel ? FindChild(panel, "rtt_avatar") : nullptr,
-                             panel ? FindChild(panel, "spr_avatar_rot") : nullptr, VxAvatarModelView::TAB_CAMERA_Y);
+                             panel ? FindChild(panel, "spr_avatar_rot") : nullptr,
+                             VxAvatarModelView::TAB_CAMERA_Y);
     SelectCostumeCategory(m_costumeTab.preview.Category());
     ShowSelectedCostume();
 }
@@ -107,7 +108,8 @@ void VxMasterWindow::UpdateAll() {
 
 void VxMasterWindow::UpdatePreviewAvatar() {
     if (engine::GameObject* icon = m_costumeTab.userIcon.get())
-        if (auto* user = icon->GetComponent<VxUserSpriteIcon>()) user->SetUserData(m_costumeTab.preview.Preview());
+        if (auto* user = icon->GetComponent<VxUserSpriteIcon>())
+            user->SetUserData(m_costumeTab.preview.Preview());
     VxAvatarModelView::Dress(m_costumeTab.preview.Preview());
 }
 
@@ -179,7 +181,8 @@ void VxMasterWindow::ShowSelectedCostume() {
     VxUtil::SetActive(t.wearButton.get(), owned && !t.preview.IsSelectedWorn());
     VxRowWidgets::SetText(panel, "lab_select_name", row ? ItemText(code) : std::string());
     if (product) {
-        VxRowWidgets::SetText(t.buyButton.get(), "lab_price", VxFormatOrAsIs("{0:n0}", product->m_costAmount));
+        VxRowWidgets::SetText(t.buyButton.get(), "lab_price",
+                              VxFormatOrAsIs("{0:n0}", product->m_costAmount));
         const VxItemData* price = dm->GetItemDataByString(product->m_costKind);
         VxRowWidgets::SetSprite(t.buyButton.get(), "tex_cost_icon", price ? price->IconName : std::string());
     }
@@ -213,7 +216,8 @@ void VxMasterWindow::OnClickCostumeBuy() {
     }
     const std::int32_t id = product->m_idx;
     gui->ShowMessageBox(VxMessageBoxType::OK_CANCEL, VxWindowText(Tab::TEXT_CAPTION),
-                        VxWindowText(Tab::TEXT_BUY_ASK, ItemText(code)), [id](engine::Ref<engine::GameObject>) {
+                        VxWindowText(Tab::TEXT_BUY_ASK, ItemText(code)),
+                        [id](engine::Ref<engine::GameObject>) {
                             if (VxNet* net = VxNet::Instance())
                                 net->REQ_BUY_ITEM(static_cast<std::int32_t>(VxShopCategory::COSTUME), id, 1);
                         });

@@ -166,7 +166,8 @@ std::vector<const VxOptionData*> LinkedOptions(const VxItemData& row) {
 }
 
 // v + v x (growth count x percent per level) x 0.01.
-double EnchantedValue(const VxOptionData& option, std::int32_t growthCount, const VxItemEnchantData* enchant) {
+double EnchantedValue(const VxOptionData& option, std::int32_t growthCount,
+                      const VxItemEnchantData* enchant) {
     const double v = option.Values.empty() ? 0.0 : option.Values.front();
     const double percent = enchant ? static_cast<double>(enchant->EnchantFactor) : 0.0;
     return v + v * (static_cast<double>(growthCount) * percent) * 0.01;
@@ -237,7 +238,9 @@ void VxMasterWindow::InitEquipmentTab() {
     VxMasterEquipmentTab& tab = m_equipmentTab;
     engine::GameObject* root = m_panels[1].get();
     if (!root) return;
-    auto find = [root](std::string_view name) { return engine::Ref<engine::GameObject>(VxUtil::FindChild(root, name, true)); };
+    auto find = [root](std::string_view name) {
+        return engine::Ref<engine::GameObject>(VxUtil::FindChild(root, name, true));
+    };
     auto label = [root](std::string_view name) {
         return engine::Ref<engine::ui::Label>(VxUtil::FindChildComponent<engine::ui::Label>(root, name));
     };
@@ -275,7 +278,8 @@ void VxMasterWindow::InitEquipmentTab() {
     tab.batchMixButton = find("btn_batch_mix");
     VxBindClick(this, tab.recommendButton.get(), &VxMasterWindow::OnClickRecommendEquip);
     VxBindClick(this, tab.batchMixButton.get(), &VxMasterWindow::OnClickBatchMix);
-    VxBindClick(this, VxUtil::FindChild(root, "btn_close_popup", true), &VxMasterWindow::CloseWeaponItemPopup);
+    VxBindClick(this, VxUtil::FindChild(root, "btn_close_popup", true),
+                &VxMasterWindow::CloseWeaponItemPopup);
     if (engine::GameObject* wrapper = VxUtil::FindChild(root, "item_wrapper", true)) {
         tab.list = engine::Ref<VxItemScrollWrapper>(VxUtil::GetOrAddComponent<VxItemScrollWrapper>(wrapper));
         if (engine::GameObject* row = Clone(ROW_TEMPLATE, engine::Ref<engine::GameObject>(wrapper))) {
@@ -324,7 +328,8 @@ void VxMasterWindow::InitEquipmentTab() {
                                  });
         }
     }
-    VxBindClick(this, VxUtil::FindChild(root, "btn_option_change", true), &VxMasterWindow::OnClickOptionChange);
+    VxBindClick(this, VxUtil::FindChild(root, "btn_option_change", true),
+                &VxMasterWindow::OnClickOptionChange);
     VxBindClick(this, VxUtil::FindChild(root, "btn_option_change_auto", true),
                 &VxMasterWindow::OnClickOptionChangeAuto);
     VxBindClick(this, VxUtil::FindChild(root, "btn_option_chance_info", true),
@@ -342,7 +347,8 @@ void VxMasterWindow::InitEquipmentTab() {
     tab.mixCurrent = CellIn<VxCellMixItem>(VxUtil::FindChild(root, "mix_current", true));
     tab.mixNextHolder = find("mix_next");
     tab.mixNext = CellIn<VxCellMixItem>(tab.mixNextHolder.get());
-    tab.mixSlider = engine::Ref<engine::ui::Slider>(VxUtil::FindChildComponent<engine::ui::Slider>(root, "sld_mix"));
+    tab.mixSlider =
+        engine::Ref<engine::ui::Slider>(VxUtil::FindChildComponent<engine::ui::Slider>(root, "sld_mix"));
     if (engine::ui::Slider* slider = tab.mixSlider.get()) {
         engine::Ref<VxMasterWindow> self(this);
         slider->onChange.Add([self] {
@@ -398,7 +404,8 @@ void VxMasterWindow::UpdateEquipmentList(VxItemKind kind, int categoryIndex) {
     if (dm && character && mountIndex >= 0)
         for (const auto& [key, codes] : dm->SlotTables().m_mountItemTable) {
             const auto position = static_cast<std::size_t>(mountIndex);
-            if (position < codes.size() && codes[position] != 0 && character->HasItemCode(codes[position])) ++owned;
+            if (position < codes.size() && codes[position] != 0 && character->HasItemCode(codes[position]))
+                ++owned;
         }
     SetLabel(tab.labCollectionCount, VxStringFormat::Format("[F1C267]{0} / [CFBFA6]{1}", owned, groups));
     if (VxItemScrollWrapper* list = tab.list.get()) {
@@ -453,7 +460,8 @@ bool VxMasterWindow::IsEqualSelectedItem(std::int32_t code) const {
 }
 
 void VxMasterWindow::OnClickEquipmentCategory() {
-    const engine::ui::Toggle* active = engine::ui::Toggle::GetActiveToggle(VxMasterEquipmentTab::PAGE_TOGGLE_GROUP);
+    const engine::ui::Toggle* active =
+        engine::ui::Toggle::GetActiveToggle(VxMasterEquipmentTab::PAGE_TOGGLE_GROUP);
     VxEquipmentCategory page{};
     if (!active || !TryParse(active->gameObject().name(), page)) return;
     if (page == m_equipmentCategory) return;
@@ -462,7 +470,8 @@ void VxMasterWindow::OnClickEquipmentCategory() {
 }
 
 void VxMasterWindow::OnClickItemPopupMode() {
-    const engine::ui::Toggle* active = engine::ui::Toggle::GetActiveToggle(VxMasterEquipmentTab::POPUP_TOGGLE_GROUP);
+    const engine::ui::Toggle* active =
+        engine::ui::Toggle::GetActiveToggle(VxMasterEquipmentTab::POPUP_TOGGLE_GROUP);
     VxItemPopupMode mode{};
     if (!active || !TryParse(active->gameObject().name(), mode)) return;
     if (mode == m_equipmentTab.popupMode) return;
@@ -495,7 +504,8 @@ bool VxMasterWindow::HasCraftableNewSkill(VxItemSubKind subKind) {
     for (const auto& [code, row] : dm->ItemTables().m_itemDataTable) {
         if (!row || row->Kind != VxItemKind::SKILL || character->HasItemCode(row->Code)) continue;
         const VxItemRecipeData* recipe = dm->GetItemRecipeData(row->Code);
-        if (recipe && recipe->HasMaterialOfSubKind(subKind) && character->IsRecipeCraftable(recipe)) return true;
+        if (recipe && recipe->HasMaterialOfSubKind(subKind) && character->IsRecipeCraftable(recipe))
+            return true;
     }
     return false;
 }
@@ -507,9 +517,10 @@ void VxMasterWindow::OnClickBatchMix() {
     if (!character->CanCraftFromKind(info.kind)) return;
     if (HasCraftableNewSkill(info.warningSubKind)) {
         engine::Ref<VxMasterWindow> self(this);
-        VxShowTextBox(VxMessageBoxType::OK_CANCEL, TEXT_BATCH_MIX_SKILL, [self](engine::Ref<engine::GameObject>) {
-            if (self) self->OpenMenu(VxMenuCategory::MENU_SKILL, false);
-        });
+        VxShowTextBox(VxMessageBoxType::OK_CANCEL, TEXT_BATCH_MIX_SKILL,
+                      [self](engine::Ref<engine::GameObject>) {
+                          if (self) self->OpenMenu(VxMenuCategory::MENU_SKILL, false);
+                      });
         return;
     }
     CloseWeaponItemPopup();
@@ -549,7 +560,8 @@ void VxMasterWindow::SetItemPopupMode(VxItemPopupMode mode) {
     if (index < 0 || index >= static_cast<int>(tab.pages.size())) return;
     for (std::size_t i = 0; i < tab.pages.size(); ++i) Show(tab.pages[i], static_cast<int>(i) == index);
     for (std::size_t i = 0; i < tab.popupToggles.size(); ++i)
-        if (engine::ui::Toggle* toggle = tab.popupToggles[i].get()) toggle->SetValue(static_cast<int>(i) == index);
+        if (engine::ui::Toggle* toggle = tab.popupToggles[i].get())
+            toggle->SetValue(static_cast<int>(i) == index);
     if (mode == VxItemPopupMode::ENCHANT)
         UpdateEnchantPage();
     else if (mode == VxItemPopupMode::MIX)
@@ -622,7 +634,8 @@ void VxMasterWindow::UpdateEnchantPage() {
 
     VxUtil::DestroyChildren(tab.statGrid.get());
     std::vector<const VxOptionData*> first, second;
-    for (const VxOptionData* option : LinkedOptions(row)) (option->Mode == 1 ? first : second).push_back(option);
+    for (const VxOptionData* option : LinkedOptions(row))
+        (option->Mode == 1 ? first : second).push_back(option);
     auto group = [&](int headerText, const std::vector<const VxOptionData*>& options) {
         if (engine::GameObject* line = Clone(STAT_TYPE_TEMPLATE, tab.statGrid))
             VxRowWidgets::SetText(line, "lab_type", VxWindowText(headerText));
@@ -630,11 +643,11 @@ void VxMasterWindow::UpdateEnchantPage() {
             engine::GameObject* line = Clone(STAT_TEMPLATE, tab.statGrid);
             if (!line) continue;
             VxRowWidgets::SetText(line, "lab_stat", option->GetPlainName());
-            VxRowWidgets::SetText(line, "lab_value",
-                                  VxStringFormat::Format(
-                                      kOptionLineFormat,
-                                      VxNumberFormat::ToUnitText(EnchantedValue(*option, growth, enchant)),
-                                      VxNumberFormat::ToUnitText(EnchantedValue(*option, growth + 1, enchant))));
+            VxRowWidgets::SetText(
+                line, "lab_value",
+                VxStringFormat::Format(
+                    kOptionLineFormat, VxNumberFormat::ToUnitText(EnchantedValue(*option, growth, enchant)),
+                    VxNumberFormat::ToUnitText(EnchantedValue(*option, growth + 1, enchant))));
         }
     };
     group(TEXT_FIRST_OPTIONS, first);
@@ -645,7 +658,8 @@ void VxMasterWindow::UpdateEnchantPage() {
         for (std::size_t i = 0; i < levels->size(); ++i) {
             const VxItemTrancendData* level = (*levels)[i].get();
             engine::GameObject* line = Clone(STAT_RANDOM_TEMPLATE, tab.statGrid);
-            VxCellRandomOption* cell = line ? line->GetComponentInChildren<VxCellRandomOption>(true) : nullptr;
+            VxCellRandomOption* cell =
+                line ? line->GetComponentInChildren<VxCellRandomOption>(true) : nullptr;
             if (!cell || !level) continue;
             const bool locked = !item || item->m_growthLevel < level->Level;
             std::shared_ptr<VxOptionEffect> option;
@@ -762,7 +776,8 @@ void VxMasterWindow::OnClickOptionChanceInfo() {
     VxGui* gui = VxGui::IfExists();
     if (!gui || !m_selectedItemData) return;
     gui->CreateOptionChanceInfoWindow();
-    if (VxOptionChanceInfoWindow* window = gui->OptionChanceInfoWindow()) window->SetItemData(m_selectedItemData);
+    if (VxOptionChanceInfoWindow* window = gui->OptionChanceInfoWindow())
+        window->SetItemData(m_selectedItemData);
 }
 
 // ---- mix page ------------------------------------------------------------------------------------
@@ -771,7 +786,8 @@ void VxMasterWindow::UpdateMixPage() {
     VxMasterEquipmentTab& tab = m_equipmentTab;
     if (!m_selectedItemData) return;
     UpdateItemPopupHeader();
-    if (VxCellMixItem* current = tab.mixCurrent.get()) current->SetItemData(m_selectedItemData, m_selectedItem);
+    if (VxCellMixItem* current = tab.mixCurrent.get())
+        current->SetItemData(m_selectedItemData, m_selectedItem);
     const VxItemRecipeData* recipe = RecipeByMaterial(*m_selectedItemData);
     const VxDataManager* dm = Data();
     const VxItemData* result = recipe && dm ? dm->GetItemData(recipe->Code) : nullptr;
@@ -801,12 +817,13 @@ void VxMasterWindow::UpdateMixCount() {
     const double owned = Owned(m_selectedItemData->Code);
     const std::int64_t need = recipe->Materials.empty() ? 0 : recipe->Materials.front().amount;
     // A material amount of 0 offers no combination.
-    const std::int32_t max =
-        need > 0 ? static_cast<std::int32_t>(std::clamp(std::trunc(owned / static_cast<double>(need)), 0.0, 2147483647.0))
-                 : 0;
+    const std::int32_t max = need > 0 ? static_cast<std::int32_t>(std::clamp(
+                                            std::trunc(owned / static_cast<double>(need)), 0.0, 2147483647.0))
+                                      : 0;
     Show(tab.mixButton, max > 0);
     const float slider = tab.mixSlider ? std::clamp(tab.mixSlider->value(), 0.0f, 1.0f) : 1.0f;
-    tab.mixCount = static_cast<std::int64_t>(1.0 + static_cast<double>(max - 1) * static_cast<double>(slider));
+    tab.mixCount =
+        static_cast<std::int64_t>(1.0 + static_cast<double>(max - 1) * static_cast<double>(slider));
     SetLabel(tab.labMixCount, VxStringFormat::Format("[796F65]{0:n0}[5D4F43]/{1:n0}", tab.mixCount, max));
     if (VxCellMixItem* current = tab.mixCurrent.get()) current->SetMixPrevCount(tab.mixCount);
     if (VxCellMixItem* next = tab.mixNext.get()) next->SetMixNextCount(tab.mixCount);
@@ -819,8 +836,9 @@ void VxMasterWindow::OnClickMix() {
     if (Owned(m_selectedItemData->Code) < static_cast<double>(MIX_MIN_COPIES)) return;
     if (m_equipmentTab.mixCount < 1) return;
     if (VxNet* net = Net())
-        net->REQ_MIX_ITEM(static_cast<std::uint32_t>(recipe->Code),
-                          static_cast<std::int32_t>(std::min<std::int64_t>(m_equipmentTab.mixCount, 2147483647)));
+        net->REQ_MIX_ITEM(
+            static_cast<std::uint32_t>(recipe->Code),
+            static_cast<std::int32_t>(std::min<std::int64_t>(m_equipmentTab.mixCount, 2147483647)));
 }
 
 // ---- transcend page ------------------------------------------------------------------------------

@@ -38,7 +38,8 @@ void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
 
 // The title a page toggle shows.
 std::string PageLabel(VxShopCategory type) {
-    return Text(type == VxShopCategory::UNKNWON ? VxMasterShopTab::TEXT_DRAW_PAGE : VxMasterShopTab::PageTitle(type));
+    return Text(type == VxShopCategory::UNKNWON ? VxMasterShopTab::TEXT_DRAW_PAGE
+                                                : VxMasterShopTab::PageTitle(type));
 }
 
 void Reposition(engine::GameObject* grid) {
@@ -50,14 +51,22 @@ void Reposition(engine::GameObject* grid) {
 
 int VxMasterShopTab::PageTitle(VxShopCategory type) {
     switch (type) {
-        case VxShopCategory::CP: return 248;
-        case VxShopCategory::GEM: return 250;
-        case VxShopCategory::PACKAGE: return 252;
-        case VxShopCategory::CONSUMABLE: return 251;
-        case VxShopCategory::ROTATION: return 249;
-        case VxShopCategory::MILEAGE: return 216;
-        case VxShopCategory::DEV: return 253;
-        default: return 254;
+        case VxShopCategory::CP:
+            return 248;
+        case VxShopCategory::GEM:
+            return 250;
+        case VxShopCategory::PACKAGE:
+            return 252;
+        case VxShopCategory::CONSUMABLE:
+            return 251;
+        case VxShopCategory::ROTATION:
+            return 249;
+        case VxShopCategory::MILEAGE:
+            return 216;
+        case VxShopCategory::DEV:
+            return 253;
+        default:
+            return 254;
     }
 }
 
@@ -76,10 +85,12 @@ void VxMasterWindow::InitShopTab() {
     t.pageToggles.clear();
     if (engine::GameObject* grid = FindChild(root, "grid_shop_category")) {
         VxUtil::DestroyChildren(grid);
-        if (auto* g = grid->GetComponent<engine::ui::Grid>()) g->cellWidth = VxMasterShopTab::CATEGORY_CELL_WIDTH;
+        if (auto* g = grid->GetComponent<engine::ui::Grid>())
+            g->cellWidth = VxMasterShopTab::CATEGORY_CELL_WIDTH;
         VxResourceManager* resources = VxResourceManager::Instance();
         for (VxShopCategory type : VxMasterShopTab::PAGES) {
-            engine::GameObject* cell = resources ? resources->GetClone(VxMasterShopTab::CATEGORY_CELL) : nullptr;
+            engine::GameObject* cell =
+                resources ? resources->GetClone(VxMasterShopTab::CATEGORY_CELL) : nullptr;
             if (!cell) break;
             VxUtil::AttachChild(grid, cell);
             cell->SetName(ToString(type));
@@ -193,7 +204,8 @@ void VxMasterWindow::SetShopGambleCategory(VxMountSlotKind category) {
     const int index = static_cast<int>(category);
     const bool known = index >= 0 && index < 3;
     if (known)
-        if (engine::ui::Toggle* toggle = t.categoryToggles[static_cast<std::size_t>(index)].get()) toggle->SetValue(true);
+        if (engine::ui::Toggle* toggle = t.categoryToggles[static_cast<std::size_t>(index)].get())
+            toggle->SetValue(true);
     t.category = category;
     VxDataManager* data = VxDataManager::Instance();
     if (known && data) {
@@ -207,7 +219,8 @@ void VxMasterWindow::SetShopGambleCategory(VxMountSlotKind category) {
         if (VxCellGambleButton* b = t.buttons[2].get()) b->SetData(diamond, big, 0, true);
         t.gambleRow = diamond;
         t.level.Read(category);
-        t.levelRow = data->GetGambleDetailData(VxGambleLevelInfo::GroupOf(category), static_cast<std::int32_t>(t.level.m_level));
+        t.levelRow = data->GetGambleDetailData(VxGambleLevelInfo::GroupOf(category),
+                                               static_cast<std::int32_t>(t.level.m_level));
     }
     if (engine::ui::Sprite* icon = t.icon.get())
         if (known) icon->spriteName = std::string(VxMasterShopTab::ICONS[static_cast<std::size_t>(index)]);
@@ -270,7 +283,8 @@ void VxMasterWindow::OnClickGambleReward() {
 void VxMasterWindow::OnClickGambleLevelReward() {
     VxGui* gui = VxGui::IfExists();
     if (!gui || !gui->CreateGambleLevelRewardWindow()) return;
-    if (VxGambleLevelRewardWindow* window = gui->GambleLevelRewardWindow()) window->SetGambleType(m_shopTab.category);
+    if (VxGambleLevelRewardWindow* window = gui->GambleLevelRewardWindow())
+        window->SetGambleType(m_shopTab.category);
 }
 
 void VxMasterWindow::OnClickGambleChanceInfo() {

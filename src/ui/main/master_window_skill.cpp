@@ -92,7 +92,8 @@ void VxMasterWindow::InitSkillTab() {
     if (!panel) return;
     t.presetGrid = FindChild(panel, "grid_skill_preset");
     if (engine::GameObject* grid = t.presetGrid.get()) {
-        const int selected = VxSettingManager::Instance() ? VxSettingManager::Instance()->SelectedSkillSlot() : 1;
+        const int selected =
+            VxSettingManager::Instance() ? VxSettingManager::Instance()->SelectedSkillSlot() : 1;
         engine::Transform& tr = grid->transform();
         for (std::size_t i = 0; i < tr.childCount(); ++i) {
             engine::GameObject& child = tr.GetChild(i)->gameObject();
@@ -283,9 +284,9 @@ void VxMasterWindow::OnClickSkillSlot(engine::Ref<engine::GameObject> sender) {
     // Only the slot shown open, right after the usable ones, offers the expansion.
     const VxDataManager* dm = VxDataManager::IfExists();
     const std::int64_t level = character->GetRecordValue(VxHunterRecordKind::HUNTER_SLOT_SKILL_LEVEL);
-    const VxSlotExpansionData* row =
-        dm && level >= INT32_MIN && level <= INT32_MAX ? dm->GetSlotExpansionData(static_cast<std::int32_t>(level))
-                                                       : nullptr;
+    const VxSlotExpansionData* row = dm && level >= INT32_MIN && level <= INT32_MAX
+                                         ? dm->GetSlotExpansionData(static_cast<std::int32_t>(level))
+                                         : nullptr;
     if (!row || position != row->SlotCount) return;
     if (VxGui* gui = VxGui::IfExists()) {
         gui->CreateSlotExpansionWindow();
@@ -362,17 +363,18 @@ void VxMasterWindow::RefreshSkillPopup() {
             VxUtil::AttachChild(grid, cell);
             const VxItemData* materialRow = dm->GetItemDataByString(material.itemName);
             recipeCell->Init();
-            recipeCell->SetRequireInfo(
-                materialRow,
-                static_cast<std::int64_t>(std::trunc(materialRow ? character->GetAmountByCode(materialRow->Code) : 0)),
-                material.amount);
+            recipeCell->SetRequireInfo(materialRow,
+                                       static_cast<std::int64_t>(std::trunc(
+                                           materialRow ? character->GetAmountByCode(materialRow->Code) : 0)),
+                                       material.amount);
         }
         LayOut(grid);
     }
 
     const VxLangMgr* lang = VxLangMgr::IfExists();
-    VxRowWidgets::SetText(popup, "lab_skill_name",
-                          t.selectedSkill && lang ? lang->GetSkillText(t.selectedSkill->m_id) : std::string());
+    VxRowWidgets::SetText(
+        popup, "lab_skill_name",
+        t.selectedSkill && lang ? lang->GetSkillText(t.selectedSkill->m_id) : std::string());
 
     const VxItemEnchantData* costs = dm->GetItemEnchantData(row->Name);
     if (costs && costs->Costs.size() > 1) {
@@ -383,7 +385,8 @@ void VxMasterWindow::RefreshSkillPopup() {
         VxRowWidgets::SetSprite(popup, "tex_enchantNeedIcon", icon);
         VxRowWidgets::SetText(popup, "lab_enchantPayHave",
                               VxNumberFormat::ToUnitText(OwnedAmount(*character, entry.ItemName)));
-        VxRowWidgets::SetText(popup, "lab_enchantNeedCnt", VxNumberFormat::ToUnitText(entry.GetCost(level, 1)));
+        VxRowWidgets::SetText(popup, "lab_enchantNeedCnt",
+                              VxNumberFormat::ToUnitText(entry.GetCost(level, 1)));
     }
 
     Show(t.smallCell, true);
@@ -403,9 +406,11 @@ void VxMasterWindow::RefreshSkillPopup() {
             if (name.empty()) break;
             const VxOptionData* option = dm->GetOptionDataByName(name);
             if (!option || option->Mode == 1) continue;
-            if (engine::GameObject* value = VxRowWidgets::AddClone(grid, Tab::STAT_VALUE_ROW, "VxMasterWindow")) {
+            if (engine::GameObject* value =
+                    VxRowWidgets::AddClone(grid, Tab::STAT_VALUE_ROW, "VxMasterWindow")) {
                 VxRowWidgets::SetText(value, "lab_stat", option->GetPlainName());
-                VxRowWidgets::SetText(value, "lab_value", VxFormatOrAsIs("[C8BBA7]{0}%", option->GetFirstValue(0)));
+                VxRowWidgets::SetText(value, "lab_value",
+                                      VxFormatOrAsIs("[C8BBA7]{0}%", option->GetFirstValue(0)));
             }
         }
     }

@@ -51,7 +51,8 @@ void VxAccountWindow::ShowPage(int page) {
         engine::GameObject* cell = VxRowWidgets::AddClone(grid, CELL, "VxAccountWindow");
         if (!cell) break;
         if (auto* label = cell->GetComponentInChildren<engine::ui::Label>(true)) label->text = entry.m_label;
-        if (cell->transform().childCount() > 0) VxUtil::SetActive(&cell->transform().GetChild(0)->gameObject(), true);
+        if (cell->transform().childCount() > 0)
+            VxUtil::SetActive(&cell->transform().GetChild(0)->gameObject(), true);
     }
     if (auto* layout = grid ? grid->GetComponent<engine::ui::Grid>() : nullptr) layout->Reposition();
     VxUtil::SetActive(m_left.get(), page != 0);

@@ -46,7 +46,8 @@ Rows CompleteFirst(const Rows& rows) {
     return out;
 }
 
-const std::vector<std::shared_ptr<VxAchievementData>>* CategoryRows(const VxDataManager& data, Category category) {
+const std::vector<std::shared_ptr<VxAchievementData>>* CategoryRows(const VxDataManager& data,
+                                                                    Category category) {
     return data.GetAchievementByCategory(category);
 }
 
@@ -179,7 +180,8 @@ bool VxAchievementWindow::Init() {
     if (engine::GameObject* grid = FindChild("grid_category")) {
         const int count = static_cast<int>(grid->transform().childCount());
         for (int i = 0; i < count && i < static_cast<int>(TabId::MAX); ++i) {
-            engine::GameObject& button = grid->transform().GetChild(static_cast<std::size_t>(i))->gameObject();
+            engine::GameObject& button =
+                grid->transform().GetChild(static_cast<std::size_t>(i))->gameObject();
             const auto tab = static_cast<TabId>(i);
             button.SetName(std::string(ToString(tab)));
             if (auto* toggle = button.GetComponent<VxToggle>()) toggle->group = TAB_GROUP;
@@ -218,9 +220,11 @@ void VxAchievementWindow::ConfirmAchievementCategory() {
     VxRequiredSystem::SetRequiredNew(GetCategoryButton(TabId::DAILY), a->IsRequiredRewardAchievementDaily());
     VxRequiredSystem::SetRequiredNew(GetCategoryButton(TabId::ACCUM), a->IsRequiredRewardAchievementStep());
     if (!a->IsBanType(TabId::REPEAT))
-        VxRequiredSystem::SetRequiredNew(GetCategoryButton(TabId::REPEAT), a->IsRequiredRewardAchievementInfinity());
+        VxRequiredSystem::SetRequiredNew(GetCategoryButton(TabId::REPEAT),
+                                         a->IsRequiredRewardAchievementInfinity());
     if (a->IsHaveAchievementEvent())
-        VxRequiredSystem::SetRequiredNew(GetCategoryButton(TabId::EVENT), a->IsRequiredRewardAchievementEvent());
+        VxRequiredSystem::SetRequiredNew(GetCategoryButton(TabId::EVENT),
+                                         a->IsRequiredRewardAchievementEvent());
 }
 
 void VxAchievementWindow::SelectTab(VxAchievementTab tab) {
@@ -228,11 +232,20 @@ void VxAchievementWindow::SelectTab(VxAchievementTab tab) {
     engine::ui::RecycleGrid* list = m_list.get();
     if (list) list->ClearItem();
     switch (tab) {
-        case TabId::DAILY: m_category = Category::AC_DAILY; break;
-        case TabId::ACCUM: m_category = Category::AC_STEP; break;
-        case TabId::REPEAT: m_category = Category::AC_INFINITY; break;
-        case TabId::EVENT: m_category = EVENT_CATEGORY; break;
-        default: break;
+        case TabId::DAILY:
+            m_category = Category::AC_DAILY;
+            break;
+        case TabId::ACCUM:
+            m_category = Category::AC_STEP;
+            break;
+        case TabId::REPEAT:
+            m_category = Category::AC_INFINITY;
+            break;
+        case TabId::EVENT:
+            m_category = EVENT_CATEGORY;
+            break;
+        default:
+            break;
     }
     if (!list) return;
     for (auto& row : RowsOf(tab)) list->AddItem(std::move(row));

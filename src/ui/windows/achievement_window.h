@@ -22,13 +22,13 @@
 #include <string_view>
 #include <vector>
 
-#include "managers/achievement_manager.h"
 #include "data/tables/achievement_tables.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/ui/recycle.h"
-#include "wire/messages/records.h"
+#include "managers/achievement_manager.h"
 #include "ui/framework/window.h"
+#include "wire/messages/records.h"
 
 class VxCellItemReward;
 namespace engine::ui {

@@ -48,7 +48,8 @@ void VxAdRewardWindow::SetEventItems(const std::vector<VxPresentItem>& entries) 
     VxMy* my = VxMy::Instance();
     VxTutorialSystem* tutorial = VxTutorialSystem::IfExists();
     const bool skip = my && my->IsAdSkip();
-    const bool tutorialDone = !tutorial || tutorial->IsCompleteTutorialByType(VxTutorialQuestType::T_DAY_PRESENT);
+    const bool tutorialDone =
+        !tutorial || tutorial->IsCompleteTutorialByType(VxTutorialQuestType::T_DAY_PRESENT);
     const bool offerAd = !skip && tutorialDone;
     VxUtil::SetActive(m_adPart, offerAd);
     VxUtil::SetActive(m_skipButton, !offerAd);
@@ -73,6 +74,10 @@ void VxAdRewardWindow::OnClickAdSkip(engine::Ref<engine::GameObject> clicked) {
     RequestWeekReward(m_dayIndex, true);
 }
 
-void VxAdRewardWindow::OnAdRewarded() { RequestWeekReward(m_dayIndex, true); }
+void VxAdRewardWindow::OnAdRewarded() {
+    RequestWeekReward(m_dayIndex, true);
+}
 
-void VxAdRewardWindow::OnAdClosed() { RequestWeekReward(m_dayIndex, false); }
+void VxAdRewardWindow::OnAdClosed() {
+    RequestWeekReward(m_dayIndex, false);
+}

@@ -13,5 +13,6 @@ bool VxArenaRankRewardInfoWindow::Init() {
 
 void VxArenaRankRewardInfoWindow::UpdateWindow() {
     if (const VxDataManager* data = VxDataManager::Instance())
-        VxRewardGrid::FillRankRewards(TryFindChild("grid_rewards"), data->RewardTables().m_arenaRankRewardTable);
+        VxRewardGrid::FillRankRewards(TryFindChild("grid_rewards"),
+                                      data->RewardTables().m_arenaRankRewardTable);
 }

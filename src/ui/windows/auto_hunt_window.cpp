@@ -41,16 +41,19 @@ void VxAutoHuntWindow::UpdateWindow() {
         VxUtil::DestroyChildren(grid);
         if (game) {
             for (const auto& record : game->AutoHuntingVirtualCurrencys())
-                if (VxCellItemReward* cell = record ? AddRewardCell(grid) : nullptr) cell->SetHuntingGroundItem(*record);
+                if (VxCellItemReward* cell = record ? AddRewardCell(grid) : nullptr)
+                    cell->SetHuntingGroundItem(*record);
             for (const auto& record : game->AutoHuntingRewardItems())
-                if (VxCellItemReward* cell = record ? AddRewardCell(grid) : nullptr) cell->SetHuntingGroundItem(*record);
+                if (VxCellItemReward* cell = record ? AddRewardCell(grid) : nullptr)
+                    cell->SetHuntingGroundItem(*record);
         }
         if (auto* scroll = m_svItems.get() ? m_svItems->GetComponent<engine::ui::ScrollView>() : nullptr)
             scroll->ResetPosition();
         VxDungeonLobby::Reposition(grid);
     }
     if (engine::ui::Label* label = m_labExp.get())
-        label->text = VxStringFormat::Format("+ {0:n0}", game ? game->AutoHuntingRewardExp() : std::int64_t{0});
+        label->text =
+            VxStringFormat::Format("+ {0:n0}", game ? game->AutoHuntingRewardExp() : std::int64_t{0});
     SetHuntingTime(game ? game->AutoHuntingTime() : 0.0);
 }
 
@@ -66,8 +69,9 @@ void VxAutoHuntWindow::SetHuntingTime(double seconds) {
 
 void VxAutoHuntWindow::OnClickGet() {
     const VxGameInfo* game = VxGameInfo::IfExists();
-    const bool gathered = game && (!game->AutoHuntingRewardItems().empty() ||
-                                   !game->AutoHuntingVirtualCurrencys().empty() || game->AutoHuntingRewardExp() > 0);
+    const bool gathered =
+        game && (!game->AutoHuntingRewardItems().empty() || !game->AutoHuntingVirtualCurrencys().empty() ||
+                 game->AutoHuntingRewardExp() > 0);
     if (gathered) {
         if (VxNet* net = VxNet::Instance()) net->REQ_DUNGEON_LEAVE_SUPPLY_DEPOT(false);
         return;

@@ -26,7 +26,8 @@ void VxAvatarModelView::TurnOnBackground() {
     views->SetActiveRttViwe(true);
 }
 
-VxDragRotation* VxAvatarModelView::SetUp(engine::GameObject* texture, engine::GameObject* rotation, float cameraY) {
+VxDragRotation* VxAvatarModelView::SetUp(engine::GameObject* texture, engine::GameObject* rotation,
+                                         float cameraY) {
     VxRttViewSystem* views = VxRttViewSystem::Instance();
     const VxMy* my = VxMy::IfExists();
     const VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr;

@@ -65,12 +65,14 @@ void VxAvatarWindow::Release() {
 
 void VxAvatarWindow::UpdateWindow() {
     if (const VxCharacterInfo* character = Character()) {
-        VxRowWidgets::SetText(&gameObject(), "lab_ruby",
-                              VxFormatOrAsIs("{0:n0}", static_cast<std::int64_t>(character->GetAmountByCode(RUBY_CODE))));
+        VxRowWidgets::SetText(
+            &gameObject(), "lab_ruby",
+            VxFormatOrAsIs("{0:n0}", static_cast<std::int64_t>(character->GetAmountByCode(RUBY_CODE))));
         VxRowWidgets::SetText(&gameObject(), "lab_gem",
                               VxFormatOrAsIs("{0:n0}", static_cast<std::int64_t>(character->GetDiamond())));
     }
-    VxAvatarModelView::SetUp(TryFindChild("rtt_avatar"), TryFindChild("spr_avatar_rot"), VxAvatarModelView::AVATAR_CAMERA_Y);
+    VxAvatarModelView::SetUp(TryFindChild("rtt_avatar"), TryFindChild("spr_avatar_rot"),
+                             VxAvatarModelView::AVATAR_CAMERA_Y);
     SelectCategory(m_preview.Category());
     ShowSelected();
 }
@@ -135,9 +137,11 @@ void VxAvatarWindow::ShowSelected() {
     VxUtil::SetActive(m_buyButton.get(), product != nullptr);
     VxUtil::SetActive(m_wearButton.get(), owned && !m_preview.IsSelectedWorn());
     const VxLangMgr* lang = VxLangMgr::IfExists();
-    VxRowWidgets::SetText(&gameObject(), "lab_select_name", row && lang ? lang->GetItemText(code) : std::string());
+    VxRowWidgets::SetText(&gameObject(), "lab_select_name",
+                          row && lang ? lang->GetItemText(code) : std::string());
     if (product) {
-        VxRowWidgets::SetText(m_buyButton.get(), "lab_price", VxFormatOrAsIs("{0:n0}", product->m_costAmount));
+        VxRowWidgets::SetText(m_buyButton.get(), "lab_price",
+                              VxFormatOrAsIs("{0:n0}", product->m_costAmount));
         const VxItemData* price = dm->GetItemDataByString(product->m_costKind);
         VxRowWidgets::SetSprite(m_buyButton.get(), "tex_cost_icon", price ? price->IconName : std::string());
     }
@@ -163,7 +167,8 @@ void VxAvatarWindow::OnClickBuy() {
         return;
     }
     if (row->EquipSlot == VxEquipSlot::ARMOR && character->GetLevel() < product->m_extraValue) {
-        gui->ShowMessageBox(VxMessageBoxType::OK, VxWindowText(TEXT_CAPTION), VxFormatOrAsIs(TEXT_LEVEL, product->m_extraValue));
+        gui->ShowMessageBox(VxMessageBoxType::OK, VxWindowText(TEXT_CAPTION),
+                            VxFormatOrAsIs(TEXT_LEVEL, product->m_extraValue));
         return;
     }
     if (VxNet* net = VxNet::Instance()) net->REQ_BUY_ITEM(kCostumeShop, product->m_idx, 1);

@@ -23,8 +23,9 @@ const VxAwakeningDetailData* LevelRow(int group, int level) {
 void VxShowAwakeningChances(engine::GameObject* under, const VxAwakeningDetailData* row) {
     for (std::size_t i = 0; i < 3; ++i) {
         const std::string name = "lab_chance_" + std::to_string(3 - i);
-        VxRowWidgets::SetText(under, name,
-                              row && i < row->Chances.size() ? VxFormatOrAsIs("{0}%", row->Chances[i]) : std::string());
+        VxRowWidgets::SetText(
+            under, name,
+            row && i < row->Chances.size() ? VxFormatOrAsIs("{0}%", row->Chances[i]) : std::string());
     }
 }
 

@@ -18,7 +18,6 @@
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/net.h"
-#include "wire/messages/awakening_group.h"
 #include "presentation/sound_manager.h"
 #include "ui/cells/cell_awakening.h"
 #include "ui/framework/gui.h"
@@ -27,6 +26,7 @@
 #include "ui/windows/awakening_chance_window.h"
 #include "ui/windows/window_clicks.h"
 #include "ui/windows/window_texts.h"
+#include "wire/messages/awakening_group.h"
 
 namespace {
 
@@ -81,8 +81,10 @@ bool VxAwakeningWindow::Init() {
     m_labExp = TryFindChildComponent<engine::ui::Label>("lab_awake_exp");
     m_labCostCount = VxUtil::FindChildComponent<engine::ui::Label>(m_btnAwake.get(), "lab_awake_cost_count");
     m_texCost = VxUtil::FindChildComponent<engine::ui::Sprite>(m_btnAwake.get(), "tex_awake_cost_icon");
-    m_labAwakeHave = VxUtil::FindChildComponent<engine::ui::Label>(m_posAwakeCost.get(), "lab_awake_have_count");
-    m_texAwakeHave = VxUtil::FindChildComponent<engine::ui::Sprite>(m_posAwakeCost.get(), "tex_awake_have_icon");
+    m_labAwakeHave =
+        VxUtil::FindChildComponent<engine::ui::Label>(m_posAwakeCost.get(), "lab_awake_have_count");
+    m_texAwakeHave =
+        VxUtil::FindChildComponent<engine::ui::Sprite>(m_posAwakeCost.get(), "tex_awake_have_icon");
     m_labResetCost = VxUtil::FindChildComponent<engine::ui::Label>(m_btnReset.get(), "lab_cost_count");
     m_texResetIcon = VxUtil::FindChildComponent<engine::ui::Sprite>(m_btnReset.get(), "tex_icon");
     m_labHave = VxUtil::FindChildComponent<engine::ui::Label>(m_posHave.get(), "lab_have_count");
@@ -256,7 +258,8 @@ void VxAwakeningWindow::OnClickOpen() {
     VxCharacterInfo* character = Character();
     const std::uint64_t top = character ? character->GetTopStage() : 0;
     if (top >= static_cast<std::uint64_t>(std::max(0, m_groupRow->RequiredStage))) {
-        if (VxNet* net = VxNet::Instance()) net->REQ_ABILITY_AWAKENING_OPEN(static_cast<VxAwakeningGroup>(m_group));
+        if (VxNet* net = VxNet::Instance())
+            net->REQ_ABILITY_AWAKENING_OPEN(static_cast<VxAwakeningGroup>(m_group));
         return;
     }
     if (VxGui* gui = VxGui::IfExists())
@@ -271,7 +274,8 @@ void VxAwakeningWindow::OnClickAwake() {
         return;
     }
     if (VxNet* net = VxNet::Instance())
-        net->REQ_ABILITY_AWAKENING_EXCUTE(static_cast<VxAwakeningGroup>(m_group), static_cast<VxAwakeningType>(m_slot));
+        net->REQ_ABILITY_AWAKENING_EXCUTE(static_cast<VxAwakeningGroup>(m_group),
+                                          static_cast<VxAwakeningType>(m_slot));
 }
 
 void VxAwakeningWindow::OnClickReset() {
@@ -281,15 +285,18 @@ void VxAwakeningWindow::OnClickReset() {
     }
     const int group = m_group;
     const int slot = m_slot;
-    VxShowTextBox(VxMessageBoxType::OK_CANCEL, TEXT_RESET_ASK, [group, slot](engine::Ref<engine::GameObject>) {
-        if (VxNet* net = VxNet::Instance())
-            net->REQ_ABILITY_AWAKENING_RESET(static_cast<VxAwakeningGroup>(group), static_cast<VxAwakeningType>(slot));
-    });
+    VxShowTextBox(VxMessageBoxType::OK_CANCEL, TEXT_RESET_ASK,
+                  [group, slot](engine::Ref<engine::GameObject>) {
+                      if (VxNet* net = VxNet::Instance())
+                          net->REQ_ABILITY_AWAKENING_RESET(static_cast<VxAwakeningGroup>(group),
+                                                           static_cast<VxAwakeningType>(slot));
+                  });
 }
 
 void VxAwakeningWindow::OnClickChanceInfo() {
     VxGui* gui = VxGui::IfExists();
     if (!gui) return;
     gui->CreateAwakeningChanceWindow();
-    if (VxAwakeningChanceWindow* chance = gui->AwakeningChanceWindow()) chance->SetAwakeningData(m_group, m_levelRow);
+    if (VxAwakeningChanceWindow* chance = gui->AwakeningChanceWindow())
+        chance->SetAwakeningData(m_group, m_levelRow);
 }

@@ -82,10 +82,11 @@ private:
     const VxItemData* m_resetRow = nullptr;
     std::int32_t m_resetCost = 0;
     std::vector<engine::Ref<VxCellAwakening>> m_cells;
-    engine::Ref<engine::GameObject> m_gridCategory, m_gridSlot, m_gridAwake, m_btnOpen, m_btnAwake, m_btnReset,
-        m_posHave, m_posAwakeCost;
+    engine::Ref<engine::GameObject> m_gridCategory, m_gridSlot, m_gridAwake, m_btnOpen, m_btnAwake,
+        m_btnReset, m_posHave, m_posAwakeCost;
     engine::Ref<VxSliderMark> m_tryMarks;
-    engine::Ref<engine::ui::Label> m_labLevel, m_labExp, m_labCostCount, m_labAwakeHave, m_labResetCost, m_labHave;
+    engine::Ref<engine::ui::Label> m_labLevel, m_labExp, m_labCostCount, m_labAwakeHave, m_labResetCost,
+        m_labHave;
     engine::Ref<engine::ui::Slider> m_sldExp;
     engine::Ref<engine::ui::Sprite> m_texCost, m_texAwakeHave, m_texResetIcon, m_texHave;
 };

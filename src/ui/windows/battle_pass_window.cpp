@@ -35,8 +35,9 @@ struct CategoryButton {
     PassKind kind;
     std::int32_t product;
 };
-constexpr CategoryButton kMainCategories[] = {
-    {PassKind::BATTLE_PASS_DAILY, 1}, {PassKind::BATTLE_PASS_ACHIEVEMENT, 2}, {PassKind::BATTLE_PASS_MISSION, 3}};
+constexpr CategoryButton kMainCategories[] = {{PassKind::BATTLE_PASS_DAILY, 1},
+                                              {PassKind::BATTLE_PASS_ACHIEVEMENT, 2},
+                                              {PassKind::BATTLE_PASS_MISSION, 3}};
 constexpr CategoryButton kStageLevels[] = {{PassKind::BATTLE_PASS_TOP_STAGE_LV1, 4},
                                            {PassKind::BATTLE_PASS_TOP_STAGE_LV2, 5},
                                            {PassKind::BATTLE_PASS_TOP_STAGE_LV3, 6},
@@ -78,7 +79,8 @@ void SendReward(const VxBattlePassNetInfo& record, VxBattlePassRewardKind tier) 
         net->REQ_BATTLE_PASS_REWARD(record.m_group, record.m_passId, static_cast<std::int32_t>(tier));
 }
 
-void FillTier(const std::vector<engine::Ref<VxCellItemReward>>& cells, const std::vector<VxRewardItem>& rewards) {
+void FillTier(const std::vector<engine::Ref<VxCellItemReward>>& cells,
+              const std::vector<VxRewardItem>& rewards) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         VxCellItemReward* cell = cells[i].get();
         if (!cell) continue;
@@ -116,9 +118,12 @@ VxBattlePassProgress VxBattlePassProgress::Of(VxBattlePassKind kind, const VxBat
 
 void VxBattlePassCell::Awake() {
     RecycleCell::Awake();
-    if (VxPassRewardButton* b = m_rewardButtonBase.get()) VxBindClick(this, &b->gameObject(), &VxBattlePassCell::OnClickFree);
-    if (VxPassRewardButton* b = m_rewardButtonAd.get()) VxBindClick(this, &b->gameObject(), &VxBattlePassCell::OnClickAd);
-    if (VxPassRewardButton* b = m_rewardButtonPass.get()) VxBindClick(this, &b->gameObject(), &VxBattlePassCell::OnClickPass);
+    if (VxPassRewardButton* b = m_rewardButtonBase.get())
+        VxBindClick(this, &b->gameObject(), &VxBattlePassCell::OnClickFree);
+    if (VxPassRewardButton* b = m_rewardButtonAd.get())
+        VxBindClick(this, &b->gameObject(), &VxBattlePassCell::OnClickAd);
+    if (VxPassRewardButton* b = m_rewardButtonPass.get())
+        VxBindClick(this, &b->gameObject(), &VxBattlePassCell::OnClickPass);
 }
 
 void VxBattlePassCell::UpdateData(engine::ui::RowData& data) {
@@ -226,13 +231,14 @@ bool VxBattlePassWindow::Init() {
     VxUtil::DestroyChildren(m_gridStage.get());
     m_categoryButtons.clear();
     for (const CategoryButton& b : kMainCategories)
-        AddCategoryButton(m_gridCategory.get(), CATEGORY_TEMPLATE, std::string(ToString(b.kind)), ShopText(b.product),
-                          CATEGORY_GROUP, b.kind == PassKind::BATTLE_PASS_DAILY, true);
+        AddCategoryButton(m_gridCategory.get(), CATEGORY_TEMPLATE, std::string(ToString(b.kind)),
+                          ShopText(b.product), CATEGORY_GROUP, b.kind == PassKind::BATTLE_PASS_DAILY, true);
     AddCategoryButton(m_gridCategory.get(), CATEGORY_TEMPLATE, std::string(ToString(PassKind::MAX)),
                       VxWindowText(TEXT_STAGE_CATEGORY), CATEGORY_GROUP, false, true);
     for (const CategoryButton& b : kStageLevels)
-        AddCategoryButton(m_gridStage.get(), SUBCATEGORY_TEMPLATE, std::string(ToString(b.kind)), ShopText(b.product),
-                          STAGE_GROUP, b.kind == PassKind::BATTLE_PASS_TOP_STAGE_LV1, false);
+        AddCategoryButton(m_gridStage.get(), SUBCATEGORY_TEMPLATE, std::string(ToString(b.kind)),
+                          ShopText(b.product), STAGE_GROUP, b.kind == PassKind::BATTLE_PASS_TOP_STAGE_LV1,
+                          false);
     for (engine::GameObject* grid : {m_gridCategory.get(), m_gridStage.get()})
         if (auto* layout = grid ? grid->GetComponent<engine::ui::Grid>() : nullptr) layout->Reposition();
     VxBindClick(this, m_btnGetAll.get(), &VxBattlePassWindow::OnClickGetAll);
@@ -303,9 +309,11 @@ void VxBattlePassWindow::ShowPass(VxBattlePassKind kind) {
     const VxItemData* goods = product && data ? data->GetItemDataByString(product->m_costKind) : nullptr;
     if (engine::GameObject* icon = m_texCostIcon.get()) {
         icon->SetActive(true);
-        if (auto* sprite = icon->GetComponent<engine::ui::Sprite>(); sprite && goods) sprite->spriteName = goods->IconName;
+        if (auto* sprite = icon->GetComponent<engine::ui::Sprite>(); sprite && goods)
+            sprite->spriteName = goods->IconName;
     }
-    SetLabel(m_labCostCount, product ? VxStringFormat::Format("{0:n0}", product->m_costAmount) : std::string());
+    SetLabel(m_labCostCount,
+             product ? VxStringFormat::Format("{0:n0}", product->m_costAmount) : std::string());
     if (engine::ui::Slider* slider = m_sldTarget.get()) slider->SetValue(static_cast<float>(progress.slider));
     const std::int32_t required = next ? next->m_questCount : 0;
     SetLabel(m_labTargetNumber, next ? VxStringFormat::Format("{0}", next->m_step) : std::string());
@@ -355,7 +363,8 @@ void VxBattlePassWindow::UpdateCategoryMarks() {
         VxRequiredSystem::SetRequiredNew(button.get(), false);
         for (const auto& timed : *list) {
             if (!timed || !timed->m_info) continue;
-            if (!VxBattlePassProgress::Of(kind, *timed->m_info, HasPass(*timed->m_info)).AnyClaimable()) continue;
+            if (!VxBattlePassProgress::Of(kind, *timed->m_info, HasPass(*timed->m_info)).AnyClaimable())
+                continue;
             VxRequiredSystem::SetRequiredNew(button.get(), true);
             if (IsStagePass(kind)) stageMark = true;
             break;
@@ -367,7 +376,8 @@ void VxBattlePassWindow::UpdateCategoryMarks() {
 void VxBattlePassWindow::UpdateRemainTime() {
     if (!m_remainInfo) return;
     const VxCharacterInfo* character = Character();
-    const auto timed = character ? character->GetBattlePassInfo(m_remainInfo->first, m_remainInfo->second) : nullptr;
+    const auto timed =
+        character ? character->GetBattlePassInfo(m_remainInfo->first, m_remainInfo->second) : nullptr;
     UpdateRemainTime(timed.get());
 }
 
@@ -382,9 +392,10 @@ void VxBattlePassWindow::UpdateRemainTime(const VxTimedBattlePassInfo* info) {
         if (package->m_remainTime > 0) {
             const double days = std::trunc(package->m_remainTime / 86400.0);
             const double shown = days + 1;
-            SetLabel(m_labPremium, shown > 0 && shown < static_cast<double>(std::numeric_limits<std::int32_t>::max())
-                                       ? VxWindowText(TEXT_PASS_DAYS, static_cast<std::int32_t>(shown))
-                                       : VxWindowText(TEXT_PASS_OPEN));
+            SetLabel(m_labPremium,
+                     shown > 0 && shown < static_cast<double>(std::numeric_limits<std::int32_t>::max())
+                         ? VxWindowText(TEXT_PASS_DAYS, static_cast<std::int32_t>(shown))
+                         : VxWindowText(TEXT_PASS_OPEN));
         } else {
             SetLabel(m_labPremium, VxWindowText(TEXT_PASS_OPEN));
         }
@@ -403,7 +414,8 @@ bool VxBattlePassWindow::HasClaimableReward() const {
     const VxCharacterInfo* character = Character();
     const auto timed = character ? character->GetLatestBattlePass(m_kind) : nullptr;
     if (!timed || !timed->m_info) return false;
-    return VxBattlePassProgress::Of(m_kind, *timed->m_info, HasPass(*timed->m_info)).GetAllClaimable(OwnsAdSkip());
+    return VxBattlePassProgress::Of(m_kind, *timed->m_info, HasPass(*timed->m_info))
+        .GetAllClaimable(OwnsAdSkip());
 }
 
 void VxBattlePassWindow::OnClickCategory(engine::Ref<engine::GameObject> clicked) {
@@ -429,9 +441,10 @@ void VxBattlePassWindow::OnClickBuy() {
     if (!product || !my || !my->IsEnoughPrice(product->m_costKind, product->m_costAmount)) return;
     const std::int32_t productId = product->m_idx;
     const engine::Ref<VxBattlePassWindow> self(this);
-    VxShowTextBox(VxMessageBoxType::OK_CANCEL, TEXT_BUY_CONFIRM, [self, productId](engine::Ref<engine::GameObject>) {
-        if (VxNet* net = VxNet::Instance())
-            net->REQ_BUY_ITEM(static_cast<std::int32_t>(VxShopCategory::BATTLE_PASS), productId, 1);
-        if (VxBattlePassWindow* window = self.get()) window->SetBuyingBattlePass(true);
-    });
+    VxShowTextBox(
+        VxMessageBoxType::OK_CANCEL, TEXT_BUY_CONFIRM, [self, productId](engine::Ref<engine::GameObject>) {
+            if (VxNet* net = VxNet::Instance())
+                net->REQ_BUY_ITEM(static_cast<std::int32_t>(VxShopCategory::BATTLE_PASS), productId, 1);
+            if (VxBattlePassWindow* window = self.get()) window->SetBuyingBattlePass(true);
+        });
 }

@@ -27,8 +27,8 @@
 #include "engine/ref.h"
 #include "engine/ui/recycle.h"
 #include "model/game_records.h"
-#include "wire/messages/records.h"
 #include "ui/framework/window.h"
+#include "wire/messages/records.h"
 
 class VxBattlePassData;
 class VxCellItemReward;
@@ -73,8 +73,9 @@ struct VxBattlePassCellData : engine::ui::RowData {
 
 class VxBattlePassCell : public engine::ui::RecycleCell {
     ENGINE_COMPONENT(VxBattlePassCell, engine::ui::RecycleCell)
-    ENGINE_FIELDS(VxBattlePassCell, (m_descNo)(m_rewardButtonBase)(m_rewardButtonAd)(m_rewardButtonPass)(
-                                        m_itemBase)(m_itemAd)(m_itemPass))
+    ENGINE_FIELDS(
+        VxBattlePassCell,
+        (m_descNo)(m_rewardButtonBase)(m_rewardButtonAd)(m_rewardButtonPass)(m_itemBase)(m_itemAd)(m_itemPass))
 
 public:
     void Awake() override;
@@ -145,8 +146,8 @@ private:
     void ShowPass(VxBattlePassKind kind);
     void UpdateStageButtons();
     void UpdateCategoryMarks();
-    void AddCategoryButton(engine::GameObject* grid, std::string_view tmpl, std::string name, std::string text,
-                           int group, bool active, bool limitLines);
+    void AddCategoryButton(engine::GameObject* grid, std::string_view tmpl, std::string name,
+                           std::string text, int group, bool active, bool limitLines);
 
     VxBattlePassKind m_kind = VxBattlePassKind::BATTLE_PASS_DAILY;
     bool m_isBuying = false;

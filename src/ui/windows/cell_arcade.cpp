@@ -9,12 +9,12 @@
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "net/client/net.h"
-#include "wire/messages/dungeon_type.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/dungeon_arcade_reward_info_window.h"
 #include "ui/windows/dungeon_lobby.h"
 #include "ui/windows/window_clicks.h"
 #include "ui/windows/window_texts.h"
+#include "wire/messages/dungeon_type.h"
 
 bool VxCellArcade::Init() {
     engine::GameObject* root = &gameObject();
@@ -49,7 +49,8 @@ void VxCellArcade::SetData(const VxDungeonArcadeData* row) {
     VxDungeonLobby::FillRewardIcons(m_gridItem.get(), row->rewards);
     bool locked = !row->flagA;
     if (row->numberH != 0)
-        if (const VxDungeonArcadeData* previous = data ? data->GetDungeonArcadeDataByIndex(row->numberH) : nullptr)
+        if (const VxDungeonArcadeData* previous =
+                data ? data->GetDungeonArcadeDataByIndex(row->numberH) : nullptr)
             locked = ClearedFloor(previous->group) < previous->stage;
     if (engine::GameObject* lock = m_sprLock.get()) lock->SetActive(locked);
 }
@@ -63,7 +64,8 @@ void VxCellArcade::OnClickEnter() {
     }
     const VxGameInfo* game = VxGameInfo::IfExists();
     if (!game || !game->m_canEnterDungeon) return;
-    if (VxNet* net = VxNet::Instance()) net->REQ_ENTER_DUNGEON(VxDungeonType::ARCADE, static_cast<std::uint64_t>(m_row->id));
+    if (VxNet* net = VxNet::Instance())
+        net->REQ_ENTER_DUNGEON(VxDungeonType::ARCADE, static_cast<std::uint64_t>(m_row->id));
 }
 
 void VxCellArcade::OnClickRewardList() {
@@ -71,5 +73,6 @@ void VxCellArcade::OnClickRewardList() {
     VxGui* gui = VxGui::Instance();
     if (!gui) return;
     gui->CreateContentsDungeonArcadeRewardWindow();
-    if (VxDungeonArcadeRewardInfoWindow* window = gui->ContentsArcadeRewardInfoWindow()) window->SetBossType(m_row->group);
+    if (VxDungeonArcadeRewardInfoWindow* window = gui->ContentsArcadeRewardInfoWindow())
+        window->SetBossType(m_row->group);
 }

@@ -13,7 +13,8 @@
 void VxCellElementDungeonInfo::Init() {
     m_labFloor = VxUtil::FindChildComponent<engine::ui::Label>(&gameObject(), "lab_floor");
     m_sprLock = VxUtil::FindChild(&gameObject(), "spr_lock", true);
-    VxBindClick(this, VxUtil::FindChild(&gameObject(), "dungeon_btn", true), &VxCellElementDungeonInfo::OnClick);
+    VxBindClick(this, VxUtil::FindChild(&gameObject(), "dungeon_btn", true),
+                &VxCellElementDungeonInfo::OnClick);
 }
 
 void VxCellElementDungeonInfo::SetInfo(VxElementType element, int step, bool) {
@@ -21,9 +22,11 @@ void VxCellElementDungeonInfo::SetInfo(VxElementType element, int step, bool) {
     m_step = step;
     const VxDataManager* data = VxDataManager::IfExists();
     m_row = data ? data->GetDungeonElementData(element, step) : nullptr;
-    if (engine::ui::Label* label = m_labFloor.get()) label->text = step >= 1 ? std::to_string(step) : std::string();
+    if (engine::ui::Label* label = m_labFloor.get())
+        label->text = step >= 1 ? std::to_string(step) : std::string();
     const VxCharacterInfo* character = VxDungeonLobby::Character();
-    const bool opened = character && character->m_dungeonInfo.IsElementOpened(static_cast<std::int32_t>(element));
+    const bool opened =
+        character && character->m_dungeonInfo.IsElementOpened(static_cast<std::int32_t>(element));
     if (engine::GameObject* lock = m_sprLock.get()) lock->SetActive(!opened);
 }
 

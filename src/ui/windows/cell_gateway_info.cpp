@@ -7,10 +7,10 @@
 #include "data/tables/dungeon_tables.h"
 #include "model/character_info.h"
 #include "net/client/net.h"
-#include "wire/messages/dungeon_type.h"
 #include "ui/windows/dungeon_lobby.h"
 #include "ui/windows/window_clicks.h"
 #include "ui/windows/window_texts.h"
+#include "wire/messages/dungeon_type.h"
 
 namespace {
 
@@ -49,10 +49,13 @@ void VxCellGatewayInfo::UpdateInfo() {
         label->text = lang ? lang->GetPromotionText(static_cast<int>(step)) : std::string();
     }
     if (engine::ui::Label* label = m_labRequireLevel.get())
-        label->text = step != 0 && RequireLevel(*row) >= 1 ? VxWindowText(TEXT_REQUIRE_LEVEL, RequireLevel(*row))
-                                                           : std::string();
-    if (engine::ui::Label* label = m_labStats1.get()) label->text = VxWindowText(TEXT_STAT_1, row->statValueA);
-    if (engine::ui::Label* label = m_labStats2.get()) label->text = VxWindowText(TEXT_STAT_2, row->statValueB);
+        label->text = step != 0 && RequireLevel(*row) >= 1
+                          ? VxWindowText(TEXT_REQUIRE_LEVEL, RequireLevel(*row))
+                          : std::string();
+    if (engine::ui::Label* label = m_labStats1.get())
+        label->text = VxWindowText(TEXT_STAT_1, row->statValueA);
+    if (engine::ui::Label* label = m_labStats2.get())
+        label->text = VxWindowText(TEXT_STAT_2, row->statValueB);
     const bool locked = step > promotion + 1;
     if (engine::GameObject* lock = m_sprLock.get()) lock->SetActive(locked);
     if (engine::GameObject* button = m_btnChallenge.get()) button->SetActive(locked || step > promotion);

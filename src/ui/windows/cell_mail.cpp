@@ -37,7 +37,8 @@ void VxCellMail::SetMailInfo(const VxMailNetInfo& mail) {
     VxUtil::DestroyChildren(grid);
     const VxDataManager* data = VxDataManager::IfExists();
     for (const VxItemCountInfo& item : mail.m_items) {
-        const VxItemData* row = data ? data->GetItemData(static_cast<std::int32_t>(item.m_itemCode)) : nullptr;
+        const VxItemData* row =
+            data ? data->GetItemData(static_cast<std::int32_t>(item.m_itemCode)) : nullptr;
         if (!row || !row->IsListed) continue;
         engine::GameObject* obj = VxResourceManager::Instance()->GetClone(VxCellItemReward::TEMPLATE);
         if (!obj) break;

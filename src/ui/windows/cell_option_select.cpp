@@ -19,7 +19,7 @@ void VxCellOptionSelect::SetData(const VxItemOptionGroupData* row, float chance)
 }
 
 bool VxCellOptionSelect::IsSelect() const {
-    const auto* toggle =
-        VxUtil::FindChildComponent<engine::ui::Toggle>(const_cast<engine::GameObject*>(&gameObject()), "tgl_select");
+    const auto* toggle = VxUtil::FindChildComponent<engine::ui::Toggle>(
+        const_cast<engine::GameObject*>(&gameObject()), "tgl_select");
     return toggle && toggle->value();
 }

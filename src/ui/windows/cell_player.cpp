@@ -16,9 +16,13 @@ void VxCellPlayer::SetPlayerInfo(const VxCharacterInfo& character, bool hideName
     }
 }
 
-void VxCellPlayer::SetDie(bool dead) { VxUtil::SetActive(m_goDie, dead); }
+void VxCellPlayer::SetDie(bool dead) {
+    VxUtil::SetActive(m_goDie, dead);
+}
 
-bool VxCellPlayer::IsDead() const { return m_goDie && m_goDie->activeSelf(); }
+bool VxCellPlayer::IsDead() const {
+    return m_goDie && m_goDie->activeSelf();
+}
 
 void VxCellPlayer::SetTime(float seconds) {
     if (engine::ui::Label* label = m_labTime.get()) label->text = VxStringFormat::Format("{0:n0}", seconds);

@@ -41,7 +41,8 @@ void VxCellSelectItem::SetData(std::uint64_t boxUid, const VxItemData* choice) {
         const VxItemData* row = entry ? dm->GetItemDataByString(entry->ItemName) : nullptr;
         if (!icon) continue;
         VxUtil::SetActive(icon, true);
-        if (auto* sprite = icon->GetComponent<engine::ui::Sprite>()) sprite->spriteName = row ? row->IconName : "empty";
+        if (auto* sprite = icon->GetComponent<engine::ui::Sprite>())
+            sprite->spriteName = row ? row->IconName : "empty";
         const int tier = row ? row->Tier : 0;
         VxRowWidgets::SetSprite(icon, "spr_tier_bg", VxItemData::GetTierGradationSprite(tier));
         VxRowWidgets::SetSprite(icon, "spr_tier_glow", VxItemData::GetTierGlowSprite(tier));
@@ -50,7 +51,8 @@ void VxCellSelectItem::SetData(std::uint64_t boxUid, const VxItemData* choice) {
 
 void VxCellSelectItem::OnClickSelect() {
     if (!m_choice) return;
-    if (VxNet* net = VxNet::Instance()) net->REQ_USE_ITEM_SELECT(m_boxUid, static_cast<std::uint32_t>(m_choice->Code));
+    if (VxNet* net = VxNet::Instance())
+        net->REQ_USE_ITEM_SELECT(m_boxUid, static_cast<std::uint32_t>(m_choice->Code));
     if (VxGui* gui = VxGui::IfExists()) gui->PopWindow(typeid(VxItemSelectWindow));
 }
 

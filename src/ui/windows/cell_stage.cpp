@@ -59,8 +59,10 @@ void VxCellWorld::Init() {
 void VxCellWorld::SetData(int world, bool opened, int) {
     if (engine::ui::Texture* icon = m_texIcon.get())
         if (VxResourceManager* resources = VxResourceManager::Instance())
-            icon->mainTexture = resources->LoadTexture(VxStringFormat::Format(VxDungeonWindow::WORLD_PICTURE, world));
-    if (engine::ui::Label* label = m_labStageName.get()) label->text = VxStringFormat::Format("Act {0}", world);
+            icon->mainTexture =
+                resources->LoadTexture(VxStringFormat::Format(VxDungeonWindow::WORLD_PICTURE, world));
+    if (engine::ui::Label* label = m_labStageName.get())
+        label->text = VxStringFormat::Format("Act {0}", world);
     if (engine::GameObject* lock = m_posLock.get()) lock->SetActive(!opened);
     if (engine::GameObject* star = m_sprStar.get()) star->SetActive(opened);
 }

@@ -56,6 +56,7 @@ void VxChatReportWindow::OnClickConfirm() {
     const engine::text::DateTime now = engine::text::DateTime::Now();
     engine::Application::OpenURL(
         VxUtil::MailLink(VxMiscConstants::CHAT_REPORT_ADDRESS, VxWindowText(SUBJECT_TEXT), ReportBody()));
-    if (VxSettingManager* settings = VxSettingManager::Instance()) settings->SetChatReportTime(now.ToString());
+    if (VxSettingManager* settings = VxSettingManager::Instance())
+        settings->SetChatReportTime(now.ToString());
     Close();
 }

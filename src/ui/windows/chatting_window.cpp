@@ -22,9 +22,9 @@
 #include "ui/framework/chat_element.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/input_field.h"
+#include "ui/main/master_window.h"
 #include "ui/windows/chat_report_window.h"
 #include "ui/windows/chatter_info_window.h"
-#include "ui/main/master_window.h"
 #include "ui/windows/window_clicks.h"
 #include "ui/windows/window_texts.h"
 
@@ -34,8 +34,18 @@ namespace {
 constexpr const char* kFirstProviderName = "비디오";
 constexpr const char* kSecondProviderName = "구글";
 
-enum class Command { ADS1_ON, ADS1_OFF, ADS2_ON, ADS2_OFF, INVINCIBLE_ON, INVINCIBLE_OFF, ONEPUNCH_ON,
-                     ONEPUNCH_OFF, SHOW_DAMAGE, HIDE_DAMAGE };
+enum class Command {
+    ADS1_ON,
+    ADS1_OFF,
+    ADS2_ON,
+    ADS2_OFF,
+    INVINCIBLE_ON,
+    INVINCIBLE_OFF,
+    ONEPUNCH_ON,
+    ONEPUNCH_OFF,
+    SHOW_DAMAGE,
+    HIDE_DAMAGE
+};
 
 struct CommandRow {
     const char* text;
@@ -68,16 +78,36 @@ void Apply(Command command) {
     VxGui* gui = VxGui::IfExists();
     VxMasterWindow* master = gui ? gui->MasterWindow() : nullptr;
     switch (command) {
-        case Command::ADS1_ON: if (settings) settings->SetIsCheatOffAds1(false); break;
-        case Command::ADS1_OFF: if (settings) settings->SetIsCheatOffAds1(true); break;
-        case Command::ADS2_ON: if (settings) settings->SetIsCheatOffAds2(false); break;
-        case Command::ADS2_OFF: if (settings) settings->SetIsCheatOffAds2(true); break;
-        case Command::INVINCIBLE_ON: if (settings) settings->SetIsOnCheatInvincible(true); break;
-        case Command::INVINCIBLE_OFF: if (settings) settings->SetIsOnCheatInvincible(false); break;
-        case Command::ONEPUNCH_ON: if (settings) settings->SetIsOnCheatOnePunch(true); break;
-        case Command::ONEPUNCH_OFF: if (settings) settings->SetIsOnCheatOnePunch(false); break;
-        case Command::SHOW_DAMAGE: if (master) master->SetVisibleDeveBalance(true); break;
-        case Command::HIDE_DAMAGE: if (master) master->SetVisibleDeveBalance(false); break;
+        case Command::ADS1_ON:
+            if (settings) settings->SetIsCheatOffAds1(false);
+            break;
+        case Command::ADS1_OFF:
+            if (settings) settings->SetIsCheatOffAds1(true);
+            break;
+        case Command::ADS2_ON:
+            if (settings) settings->SetIsCheatOffAds2(false);
+            break;
+        case Command::ADS2_OFF:
+            if (settings) settings->SetIsCheatOffAds2(true);
+            break;
+        case Command::INVINCIBLE_ON:
+            if (settings) settings->SetIsOnCheatInvincible(true);
+            break;
+        case Command::INVINCIBLE_OFF:
+            if (settings) settings->SetIsOnCheatInvincible(false);
+            break;
+        case Command::ONEPUNCH_ON:
+            if (settings) settings->SetIsOnCheatOnePunch(true);
+            break;
+        case Command::ONEPUNCH_OFF:
+            if (settings) settings->SetIsOnCheatOnePunch(false);
+            break;
+        case Command::SHOW_DAMAGE:
+            if (master) master->SetVisibleDeveBalance(true);
+            break;
+        case Command::HIDE_DAMAGE:
+            if (master) master->SetVisibleDeveBalance(false);
+            break;
     }
 }
 
@@ -88,7 +118,8 @@ std::string ReplaceProvider(std::string text, std::string_view name) {
 }
 
 void LimitToOneLine(engine::ui::TextInput& input) {
-    engine::ui::Label* label = input.label ? input.label.get() : input.gameObject().GetComponent<engine::ui::Label>();
+    engine::ui::Label* label =
+        input.label ? input.label.get() : input.gameObject().GetComponent<engine::ui::Label>();
     if (label) label->maxLineCount = 1;
 }
 
@@ -159,7 +190,8 @@ void VxChattingWindow::UpdateAll() {
 
 void VxChattingWindow::UpdateChannel() {
     const VxChattingSystem* chat = VxChattingSystem::IfExists();
-    if (engine::ui::Label* label = m_labChannel.get()) label->text = chat ? chat->GetChannelNumber() : std::string();
+    if (engine::ui::Label* label = m_labChannel.get())
+        label->text = chat ? chat->GetChannelNumber() : std::string();
 }
 
 void VxChattingWindow::UpdateChatting() {
@@ -191,7 +223,8 @@ void VxChattingWindow::OnSubmitChat() {
     if (text.empty()) return;
     const VxDataManager* data = VxDataManager::IfExists();
     if (data && data->IsSlang(text)) {
-        if (VxChattingSystem* chat = VxChattingSystem::Instance()) chat->AddSystemMessage(VxWindowText(SLANG_TEXT), false);
+        if (VxChattingSystem* chat = VxChattingSystem::Instance())
+            chat->AddSystemMessage(VxWindowText(SLANG_TEXT), false);
         UpdateChatting();
         ClearInput();
         return;
@@ -264,11 +297,12 @@ void VxChattingWindow::BindReportButtons() {
         auto bind = [&](const char* name, void (VxChattingWindow::*handler)(int)) {
             engine::GameObject* control = VxUtil::FindChild(obj, name, true);
             if (!control) return;
-            engine::ui::EventListener::Get(*control)->onClick.Add([self, rowRef, handler](engine::Ref<engine::GameObject>) {
-                VxChattingWindow* w = self.get();
-                VxChatScrollWrapper* l = w ? w->m_chatList.get() : nullptr;
-                if (l && l->m_wrapper && rowRef) (w->*handler)(l->m_wrapper->IndexOf(*rowRef));
-            });
+            engine::ui::EventListener::Get(*control)->onClick.Add(
+                [self, rowRef, handler](engine::Ref<engine::GameObject>) {
+                    VxChattingWindow* w = self.get();
+                    VxChatScrollWrapper* l = w ? w->m_chatList.get() : nullptr;
+                    if (l && l->m_wrapper && rowRef) (w->*handler)(l->m_wrapper->IndexOf(*rowRef));
+                });
         };
         bind("btn_report", &VxChattingWindow::OnClickReport);
         bind("spr_user_icon", &VxChattingWindow::OnClickSender);
@@ -296,9 +330,11 @@ void VxChattingWindow::OnClickReport(int index) {
     if (settings) {
         const auto last = engine::text::DateTime::TryParse(settings->ChatReportTime());
         if (last) {
-            const double left = REPORT_INTERVAL_HOURS * 3600.0 - (engine::text::DateTime::Now() - *last).TotalSeconds();
+            const double left =
+                REPORT_INTERVAL_HOURS * 3600.0 - (engine::text::DateTime::Now() - *last).TotalSeconds();
             if (left > 0) {
-                SimpleMessage(kVxBoxCaptionText, VxWindowText(REPORT_WAIT_TEXT, VxLangMgr::GetRemainTimeString(left)));
+                SimpleMessage(kVxBoxCaptionText,
+                              VxWindowText(REPORT_WAIT_TEXT, VxLangMgr::GetRemainTimeString(left)));
                 return;
             }
         }

@@ -62,7 +62,8 @@ public:
     // A row's sender icon: the sender window for the line at that list index (not for the player's own
     // lines or the game's).
     void OnClickSender(int index);
-    // Binds the report button and sender icon of every list row not bound yet (the list makes its rows when it starts).
+    // Binds the report button and sender icon of every list row not bound yet (the list makes its rows when
+    // it starts).
     void Update() override { BindReportButtons(); }
 
     // The chat state's line as the list draws it.

@@ -5,9 +5,9 @@
 #include "modes/chicken_world_mode.h"
 #include "modes/game_mode_manager.h"
 #include "net/client/net.h"
-#include "wire/messages/dungeon_type.h"
 #include "ui/windows/dungeon_lobby.h"
 #include "ui/windows/window_clicks.h"
+#include "wire/messages/dungeon_type.h"
 
 bool VxChickenWorldWindow::Init() {
     VxWindow::Init();
@@ -31,6 +31,7 @@ void VxChickenWorldWindow::Challenge(bool automatic) {
         return;
     }
     VxGameModeManager* modes = VxGameModeManager::IfExists();
-    if (VxChickenWorldMode* mode = modes ? modes->ChickenWorldMode() : nullptr) mode->SetAutoChallenge(automatic);
+    if (VxChickenWorldMode* mode = modes ? modes->ChickenWorldMode() : nullptr)
+        mode->SetAutoChallenge(automatic);
     if (VxNet* net = VxNet::Instance()) net->REQ_ENTER_DUNGEON(VxDungeonType::CHICKEN_WORLD, 1);
 }

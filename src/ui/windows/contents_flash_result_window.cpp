@@ -1,8 +1,8 @@
 #include "ui/windows/contents_flash_result_window.h"
 
-#include "managers/contents_flash_manager.h"
 #include "core/util/string_format.h"
 #include "data/lang/lang_mgr.h"
+#include "managers/contents_flash_manager.h"
 #include "net/client/net.h"
 #include "ui/cells/reward_grid.h"
 #include "ui/framework/row_widgets.h"
@@ -25,9 +25,9 @@ void VxContentsFlashResultWindow::UpdateWindow() {
     VxRowWidgets::SetText(self, "lab_curr_rank", CurrRankText(flash->BeforeRank(), flash->AfterRank()));
     VxRowWidgets::SetActive(self, "lab_best_recored", flash->IsBestRecored());
     const VxLangMgr* lang = VxLangMgr::Instance();
-    VxRowWidgets::SetText(self, "lab_arena_point",
-                          VxStringFormat::Format(lang ? lang->GetText(TEXT_SCORE) : std::string("{0}"),
-                                                 flash->CurrentScore()));
+    VxRowWidgets::SetText(
+        self, "lab_arena_point",
+        VxStringFormat::Format(lang ? lang->GetText(TEXT_SCORE) : std::string("{0}"), flash->CurrentScore()));
     VxRewardGrid::FillSmallItems(TryFindChild("grid_reward"), flash->GetItems());
 }
 

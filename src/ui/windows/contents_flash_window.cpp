@@ -1,22 +1,22 @@
 #include "ui/windows/contents_flash_window.h"
 
-#include "managers/contents_flash_manager.h"
 #include "core/util/number_format.h"
 #include "core/util/string_format.h"
 #include "core/util/util.h"
 #include "data/kinds/tutorial_quest_type.h"
 #include "guide/required_system.h"
 #include "guide/tutorial_system.h"
+#include "managers/contents_flash_manager.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
-#include "wire/messages/rank_type.h"
 #include "ui/cells/arena_rank_cell.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/window_clicks.h"
+#include "wire/messages/rank_type.h"
 
 namespace {
 
@@ -65,7 +65,8 @@ void VxContentsFlashWindow::FillPage(const char* pageName, std::uint8_t rankKind
     VxGameInfo* game = VxGameInfo::Instance();
     if (auto* own = VxUtil::FindChildComponent<VxArenaRankCell>(page, "cell_rank_pvp_my"))
         own->SetRankInfo(game ? game->GetMyRankInfo(rankKind) : nullptr, false);
-    VxRewardGrid::FillRanking(VxUtil::FindChild(page, "grid_rank", true), game ? game->GetRankInfoGroup(rankKind) : nullptr);
+    VxRewardGrid::FillRanking(VxUtil::FindChild(page, "grid_rank", true),
+                              game ? game->GetRankInfoGroup(rankKind) : nullptr);
 }
 
 void VxContentsFlashWindow::SetFlashCategory(VxRankKind page) {
@@ -95,9 +96,13 @@ void VxContentsFlashWindow::OnClickStart() {
     VxNetNotice::ShowBox(VxMessageBoxType::OK, NO_TICKET, {}, {});
 }
 
-void VxContentsFlashWindow::SetScore(std::int64_t score) { m_flashScore.Pop(VxStringFormat::Format("{0:n0}", score)); }
+void VxContentsFlashWindow::SetScore(std::int64_t score) {
+    m_flashScore.Pop(VxStringFormat::Format("{0:n0}", score));
+}
 
-void VxContentsFlashWindow::SetGradeText(std::string text) { m_grade.Pop(std::move(text)); }
+void VxContentsFlashWindow::SetGradeText(std::string text) {
+    m_grade.Pop(std::move(text));
+}
 
 void VxContentsFlashWindow::SetComboCount(std::int64_t count) {
     if (count < 2) {

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "managers/contents_element_manager.h"
 #include "core/util/string_format.h"
 #include "core/util/util.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "engine/ui/label.h"
+#include "managers/contents_element_manager.h"
 #include "net/client/net.h"
 #include "ui/cells/cell_item_reward.h"
 #include "ui/windows/dungeon_lobby.h"

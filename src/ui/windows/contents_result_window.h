@@ -22,8 +22,8 @@
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "engine/ui/label.h"
-#include "wire/messages/records.h"
 #include "ui/framework/window.h"
+#include "wire/messages/records.h"
 
 class VxContentsResultWindow : public VxWindow {
     ENGINE_COMPONENT(VxContentsResultWindow, VxWindow)

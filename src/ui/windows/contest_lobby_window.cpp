@@ -65,8 +65,8 @@ void VxContestLobbyWindow::ShowSeasonTime(double seconds) {
     if (!label) return;
     int days = 0, hours = 0, minutes = 0, secs = 0;
     VxUtil::SplitSeconds(seconds, days, hours, minutes, secs);
-    label->text = VxStringFormat::Format(Text(TEXT_SEASON_END),
-                                         VxStringFormat::Format(Text(TEXT_DAYS_HOURS_MINUTES), days, hours, minutes));
+    label->text = VxStringFormat::Format(
+        Text(TEXT_SEASON_END), VxStringFormat::Format(Text(TEXT_DAYS_HOURS_MINUTES), days, hours, minutes));
 }
 
 void VxContestLobbyWindow::ShowRanking(VxRankKind page, std::uint8_t rankKind) {
@@ -79,7 +79,8 @@ void VxContestLobbyWindow::ShowRanking(VxRankKind page, std::uint8_t rankKind) {
         cell->SetRankInfo(own, true);
         cell->SetOwnIcon();
     }
-    if (VxRankScrollWrapper* list = TryFindChildComponent<VxRankScrollWrapper>("rank_wrapper")) list->Refresh();
+    if (VxRankScrollWrapper* list = TryFindChildComponent<VxRankScrollWrapper>("rank_wrapper"))
+        list->Refresh();
 }
 
 void VxContestLobbyWindow::RequestPage(VxRankKind) {
@@ -148,6 +149,10 @@ void VxContestLobbyWindow::PopLabel::Hide() {
     if (engine::ui::Label* shown = label.get()) shown->gameObject().SetActive(false);
 }
 
-void VxContestLobbyWindow::SetScore(double score) { m_score.Pop(VxNumberFormat::ToUnitText(score)); }
+void VxContestLobbyWindow::SetScore(double score) {
+    m_score.Pop(VxNumberFormat::ToUnitText(score));
+}
 
-void VxContestLobbyWindow::InvisibleTexts() { m_score.Hide(); }
+void VxContestLobbyWindow::InvisibleTexts() {
+    m_score.Hide();
+}

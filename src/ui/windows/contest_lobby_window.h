@@ -28,8 +28,8 @@
 // the group with only the first on, and binds each click to the owner's handler; gives the child at
 // `held` (or null).
 template <class W>
-engine::GameObject* VxNamePageToggles(W* owner, engine::GameObject* grid, std::span<const char* const> names, int group,
-                                      std::size_t held, void (W::*onClick)()) {
+engine::GameObject* VxNamePageToggles(W* owner, engine::GameObject* grid, std::span<const char* const> names,
+                                      int group, std::size_t held, void (W::*onClick)()) {
     if (!grid) return nullptr;
     engine::GameObject* heldChild = nullptr;
     engine::Transform& t = grid->transform();

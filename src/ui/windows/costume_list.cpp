@@ -16,7 +16,8 @@
 namespace {
 
 void OnClick(engine::GameObject* obj, std::function<void()> fn) {
-    engine::ui::EventListener::Get(*obj)->onClick.Add([fn = std::move(fn)](engine::Ref<engine::GameObject>) { fn(); });
+    engine::ui::EventListener::Get(*obj)->onClick.Add(
+        [fn = std::move(fn)](engine::Ref<engine::GameObject>) { fn(); });
 }
 
 void LayOut(engine::GameObject* grid) {
@@ -47,8 +48,9 @@ void VxCostumeList::BuildCategories(engine::GameObject* grid, const std::array<s
     LayOut(grid);
 }
 
-void VxCostumeList::Build(engine::GameObject* grid, engine::ui::ScrollView* scroll, const VxCostumePreview& preview,
-                          bool reset, std::function<void()> onRestore, std::function<void(std::int32_t)> onCostume) {
+void VxCostumeList::Build(engine::GameObject* grid, engine::ui::ScrollView* scroll,
+                          const VxCostumePreview& preview, bool reset, std::function<void()> onRestore,
+                          std::function<void(std::int32_t)> onCostume) {
     if (!grid) return;
     VxUtil::DestroyChildren(grid);
     if (engine::GameObject* restore = VxRowWidgets::AddClone(grid, RESTORE_CELL, "VxCostumeList")) {

@@ -20,7 +20,8 @@ struct VxCostumeList {
     static constexpr int CATEGORY_GROUP = 31;
     static constexpr const char* CATEGORY_CELL = "gui/cell_avatar_category";
     static constexpr const char* RESTORE_CELL = "gui/cell_costume_restore";
-    static constexpr std::array<const char*, 3> RESOURCES = {CATEGORY_CELL, RESTORE_CELL, "gui/cell_costume_item"};
+    static constexpr std::array<const char*, 3> RESOURCES = {CATEGORY_CELL, RESTORE_CELL,
+                                                             "gui/cell_costume_item"};
     static constexpr std::array<VxEquipSlot, 3> CATEGORIES = {VxEquipSlot::COSTUME, VxEquipSlot::AVATAR_RING,
                                                               VxEquipSlot::AVATAR_ICON};
 
@@ -30,6 +31,7 @@ struct VxCostumeList {
                                 std::function<void(VxEquipSlot)> onClick);
     // The grid emptied and refilled for the preview's kind; with reset the scroll view goes back to
     // its start.
-    static void Build(engine::GameObject* grid, engine::ui::ScrollView* scroll, const VxCostumePreview& preview,
-                      bool reset, std::function<void()> onRestore, std::function<void(std::int32_t)> onCostume);
+    static void Build(engine::GameObject* grid, engine::ui::ScrollView* scroll,
+                      const VxCostumePreview& preview, bool reset, std::function<void()> onRestore,
+                      std::function<void(std::int32_t)> onCostume);
 };

@@ -1,8 +1,9 @@
 #include "ui/windows/create_window.h"
 
-#include "data/lang/lang_mgr.h"
 #include "core/util/behaviour.h"
 #include "core/util/util.h"
+#include "data/kinds/message_box_type.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "engine/transform.h"
 #include "engine/ui/controls.h"
@@ -10,7 +11,6 @@
 #include "guide/speech_bubble_system.h"
 #include "net/client/net.h"
 #include "ui/framework/gui.h"
-#include "data/kinds/message_box_type.h"
 #include "ui/windows/window_clicks.h"
 #include "ui/windows/window_texts.h"
 

@@ -12,7 +12,8 @@ bool VxDungeonArcadeRewardInfoWindow::Init() {
     VxWindow::Init();
     m_svRewards = FindChild("sv_rewards");
     m_gridRewards = FindChild("grid_rewards");
-    if (auto* caption = FindChildComponent<engine::ui::Label>("lab_caption")) caption->text = VxWindowText(TEXT_CAPTION);
+    if (auto* caption = FindChildComponent<engine::ui::Label>("lab_caption"))
+        caption->text = VxWindowText(TEXT_CAPTION);
     return true;
 }
 

@@ -42,7 +42,8 @@ void VxDungeonLobby::Box(int textId) {
 }
 
 void VxDungeonLobby::Box(const std::string& text) {
-    if (VxGui* gui = VxGui::Instance()) gui->ShowMessageBox(VxMessageBoxType::OK, VxWindowText(kVxBoxCaptionText), text, {});
+    if (VxGui* gui = VxGui::Instance())
+        gui->ShowMessageBox(VxMessageBoxType::OK, VxWindowText(kVxBoxCaptionText), text, {});
 }
 
 engine::GameObject* VxDungeonLobby::AddCell(engine::GameObject* grid, std::string_view templatePath) {

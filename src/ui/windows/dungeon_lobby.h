@@ -27,11 +27,23 @@ struct VxDungeonLobby {
     static constexpr std::string_view CELL_RANK_REWARD = "gui/cell_rank_reward";
     // Every template of the dungeon lobbies, their cards and cells, the result, supply-depot, help,
     // chapter map and arcade windows ("gui/cell_arcade" is the arcade floor's own), for the content check.
-    static constexpr std::array<std::string_view, 17> TEMPLATES = {
-        "gui/root_element_dungeon", "gui/root_element_dungeon_info", "gui/root_element_info",
-        "gui/root_treasure_dungeon", "gui/root_chicken_world", "gui/root_gateway", "gui/root_element_dungeon_result",
-        "gui/root_autohunt", "gui/root_help", "gui/root_dungeon", "gui/root_dungeon_arcade_reward", CELL_ITEM_REWARD,
-        CELL_REWARD_ITEM, CELL_GATEWAY_INFO, CELL_MAP_STAGE, CELL_RANK_REWARD, "gui/cell_arcade"};
+    static constexpr std::array<std::string_view, 17> TEMPLATES = {"gui/root_element_dungeon",
+                                                                   "gui/root_element_dungeon_info",
+                                                                   "gui/root_element_info",
+                                                                   "gui/root_treasure_dungeon",
+                                                                   "gui/root_chicken_world",
+                                                                   "gui/root_gateway",
+                                                                   "gui/root_element_dungeon_result",
+                                                                   "gui/root_autohunt",
+                                                                   "gui/root_help",
+                                                                   "gui/root_dungeon",
+                                                                   "gui/root_dungeon_arcade_reward",
+                                                                   CELL_ITEM_REWARD,
+                                                                   CELL_REWARD_ITEM,
+                                                                   CELL_GATEWAY_INFO,
+                                                                   CELL_MAP_STAGE,
+                                                                   CELL_RANK_REWARD,
+                                                                   "gui/cell_arcade"};
 
     static VxCharacterInfo* Character();
     // The amount of the goods item of that name the character holds; 0 without a character.

@@ -5,11 +5,11 @@
 
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
+#include "combat/unit_stats.h"
 #include "core/base/resource_manager.h"
 #include "core/util/number_format.h"
 #include "core/util/string_format.h"
 #include "core/util/util.h"
-#include "combat/unit_stats.h"
 #include "engine/log.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"

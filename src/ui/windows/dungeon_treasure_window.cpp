@@ -6,9 +6,9 @@
 #include "engine/ui/sprite.h"
 #include "model/character_info.h"
 #include "net/client/net.h"
-#include "wire/messages/dungeon_type.h"
 #include "ui/windows/dungeon_lobby.h"
 #include "ui/windows/window_clicks.h"
+#include "wire/messages/dungeon_type.h"
 
 namespace {
 

@@ -33,7 +33,8 @@ void VxDungeonWindow::OnClickNext() {
 
 void VxDungeonWindow::ShowChapter(int chapter) {
     m_chapter = chapter;
-    if (engine::ui::Label* label = m_labStageName.get()) label->text = VxStringFormat::Format("CHAPTER {0}", chapter);
+    if (engine::ui::Label* label = m_labStageName.get())
+        label->text = VxStringFormat::Format("CHAPTER {0}", chapter);
     if (engine::GameObject* left = m_btnLeft.get()) left->SetActive(chapter != 1);
     if (engine::ui::Texture* map = m_texMap.get())
         if (VxResourceManager* resources = VxResourceManager::Instance())

@@ -6,11 +6,11 @@
 #include "engine/ui/sprite.h"
 #include "model/character_info.h"
 #include "net/client/net.h"
-#include "wire/messages/dungeon_type.h"
 #include "ui/windows/dungeon_lobby.h"
 #include "ui/windows/element_dungeon_window.h"
 #include "ui/windows/window_clicks.h"
 #include "ui/windows/window_texts.h"
+#include "wire/messages/dungeon_type.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ std::shared_ptr<VxElementDungeonNetInfo> Record(VxElementType element) {
 bool VxElementDungeonInfoWindow::Init() {
     VxWindow::Init();
     // Indexed by element value; texts 109 (fire) to 113 (dark).
-    m_elementNames = {std::string(), VxWindowText(109), VxWindowText(110), VxWindowText(111), VxWindowText(112),
-                      VxWindowText(113)};
+    m_elementNames = {std::string(),     VxWindowText(109), VxWindowText(110),
+                      VxWindowText(111), VxWindowText(112), VxWindowText(113)};
     m_labName = FindChildComponent<engine::ui::Label>("lab_dungeon_name");
     m_labTicket = FindChildComponent<engine::ui::Label>("lab_have_count_free");
     m_labStage = FindChildComponent<engine::ui::Label>("lab_stage");
@@ -46,10 +46,12 @@ void VxElementDungeonInfoWindow::SetData(const VxDungeonElementData* row) {
     if (!row) return;  // an element without floors: the card stays blank and its buttons do nothing
     const int element = static_cast<int>(row->element);
     if (engine::ui::Label* label = m_labName.get())
-        label->text = element >= 0 && element < static_cast<int>(m_elementNames.size()) ? m_elementNames[element] : "";
+        label->text =
+            element >= 0 && element < static_cast<int>(m_elementNames.size()) ? m_elementNames[element] : "";
     if (engine::ui::Label* label = m_labStage.get()) label->text = VxWindowText(TEXT_FLOOR, row->stage);
     if (VxCellElementMark* mark = m_monsterMark.get()) mark->SetElement(row->element);
-    if (VxCellElementMark* mark = m_skillMark.get()) mark->SetElement(VxDungeonElementData::GetCounterElement(row->element));
+    if (VxCellElementMark* mark = m_skillMark.get())
+        mark->SetElement(VxDungeonElementData::GetCounterElement(row->element));
     VxDungeonLobby::FillItemRewards(m_gridReward.get(), row->rewards);
 }
 
@@ -80,8 +82,9 @@ void VxElementDungeonInfoWindow::OnClickQuickClear() {
     }
     const auto record = Record(m_row->element);
     const VxDataManager* data = VxDataManager::IfExists();
-    const VxDungeonElementData* cleared =
-        record && record->m_value > 0 && data ? data->GetDungeonElementData(m_row->element, record->m_value) : nullptr;
+    const VxDungeonElementData* cleared = record && record->m_value > 0 && data
+                                              ? data->GetDungeonElementData(m_row->element, record->m_value)
+                                              : nullptr;
     if (!cleared) {
         VxDungeonLobby::Popup(TEXT_NOTHING_CLEARED);
         return;

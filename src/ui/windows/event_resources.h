@@ -68,5 +68,6 @@ inline constexpr std::array<VxEventText, 18> VX_EVENT_TEXTS = {{
     {VxEventStarterWindow::TEXT_PACKAGE_LEVEL, 1},
 }};
 // The event texts of the event shop.
-inline constexpr std::array<int, 3> VX_EVENT_SHOP_TEXTS = {
-    VxEventShopWindow::EVENT_TEXT_CATEGORY, VxEventShopWindow::EVENT_TEXT_TITLE, VxEventShopWindow::EVENT_TEXT_DESC};
+inline constexpr std::array<int, 3> VX_EVENT_SHOP_TEXTS = {VxEventShopWindow::EVENT_TEXT_CATEGORY,
+                                                           VxEventShopWindow::EVENT_TEXT_TITLE,
+                                                           VxEventShopWindow::EVENT_TEXT_DESC};

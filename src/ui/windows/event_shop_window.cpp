@@ -99,6 +99,7 @@ void VxEventShopWindow::UpdateRemainTimes() {
     engine::GameObject* self = &gameObject();
     VxRowWidgets::SetText(self, "lab_schedule",
                           VxWindowText(TEXT_SCHEDULE, VxLangMgr::GetRemainTimeString(entry->m_remainTime)));
-    VxRowWidgets::SetText(self, "lab_drop_schedule",
-                          VxWindowText(TEXT_DROP_SCHEDULE, VxLangMgr::GetRemainTimeString(entry->m_remainTime2)));
+    VxRowWidgets::SetText(
+        self, "lab_drop_schedule",
+        VxWindowText(TEXT_DROP_SCHEDULE, VxLangMgr::GetRemainTimeString(entry->m_remainTime2)));
 }

@@ -104,7 +104,9 @@ void VxEventStarterWindow::SelectCategory(std::int32_t index, bool reset) {
             ShowPages(true, false);
             ShowStarterPage();
             break;
-        case VxStarterCategoryKind::COUPON: ShowPages(false, true); break;
+        case VxStarterCategoryKind::COUPON:
+            ShowPages(false, true);
+            break;
         case VxStarterCategoryKind::PACKAGE:
             Show(m_posStarter, false);
             Show(m_posCoupon, false);
@@ -151,12 +153,14 @@ void VxEventStarterWindow::ShowAchievePackage(const VxPackageAchieveInfo& record
     VxRowWidgets::SetText(m_posPackageAchieve.get(), "lab_pak_name", item ? item->Name : std::string());
     const VxCharacterInfo* character = Character();
     const std::int32_t level = character ? character->GetLevel() : 0;
-    if (const VxPackageAchievementGroup* group = data ? data->GetPackageAchivementGroupData(record.m_value2) : nullptr) {
+    if (const VxPackageAchievementGroup* group =
+            data ? data->GetPackageAchivementGroupData(record.m_value2) : nullptr) {
         for (const auto& row : group->m_rows) {
             if (!row) continue;
             const bool hasLevel = row->m_needLevel >= 1;
             auto cell = std::make_shared<VxPackageAchieveCellData>();
-            cell->Set(record.m_packageId, row.get(), hasLevel ? VxWindowText(TEXT_PACKAGE_LEVEL, row->m_needLevel) : "",
+            cell->Set(record.m_packageId, row.get(),
+                      hasLevel ? VxWindowText(TEXT_PACKAGE_LEVEL, row->m_needLevel) : "",
                       record.m_value3 >= row->m_idx, hasLevel && level >= row->m_needLevel);
             list->AddItem(std::move(cell));
         }
@@ -203,7 +207,8 @@ void VxEventStarterWindow::OnClickReceiveAll() {
         return;
     }
     // m_value2: the package's number.
-    if (VxNet* net = VxNet::Instance()) net->REQ_PACKAGE_REWARD(daily->m_id, static_cast<std::uint32_t>(daily->m_value2));
+    if (VxNet* net = VxNet::Instance())
+        net->REQ_PACKAGE_REWARD(daily->m_id, static_cast<std::uint32_t>(daily->m_value2));
 }
 
 void VxEventStarterWindow::OnClickCoupon() {

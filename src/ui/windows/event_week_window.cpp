@@ -71,9 +71,15 @@ void VxEventWeekWindow::SelectPage(VxEventWeekPage page, bool reset) {
     engine::GameObject* grid = m_gridRewards.get();
     if (grid) VxUtil::DestroyChildren(grid);
     switch (page) {
-        case VxEventWeekPage::NEW_MEMBER: UpdateWindowNewMebmer(); break;
-        case VxEventWeekPage::STARTER: UpdateWindowStarter(); break;
-        case VxEventWeekPage::WEEK: UpdateWindowWeek(); break;
+        case VxEventWeekPage::NEW_MEMBER:
+            UpdateWindowNewMebmer();
+            break;
+        case VxEventWeekPage::STARTER:
+            UpdateWindowStarter();
+            break;
+        case VxEventWeekPage::WEEK:
+            UpdateWindowWeek();
+            break;
     }
     if (reset)
         if (engine::ui::ScrollView* scroll = m_svRewards.get()) scroll->ResetPosition();
@@ -81,7 +87,8 @@ void VxEventWeekWindow::SelectPage(VxEventWeekPage page, bool reset) {
 }
 
 void VxEventWeekWindow::FillDays(VxEventRewardKind kind,
-                                 const std::vector<std::shared_ptr<VxEventDayRewardData>>& rows, bool limitToRows) {
+                                 const std::vector<std::shared_ptr<VxEventDayRewardData>>& rows,
+                                 bool limitToRows) {
     const VxDailyActiveDays days = VxDailyActiveDays::Of(kind);
     for (const auto& row : rows) {
         if (!row) continue;

@@ -12,8 +12,8 @@
 #include "engine/enum_names.h"
 #include "engine/object.h"
 #include "engine/ref.h"
-#include "wire/messages/event_reward_kind.h"
 #include "ui/framework/window.h"
+#include "wire/messages/event_reward_kind.h"
 
 class VxEventDayRewardData;
 namespace engine::ui {

@@ -159,8 +159,9 @@ void VxEventWindow::UpdateMarks() {
         } else if (character && cell->EventType() == VxEventType::STANDARD) {
             // m_value3: the last day received; m_value4: the days that can be claimed now.
             const auto received = character->GetEventRecvInfo(id);
-            mark = !received || (received->m_value4 > 0 && received->m_value3 < std::numeric_limits<std::int32_t>::max() &&
-                                 character->GetEventPresentInfo(id, received->m_value3 + 1));
+            mark = !received ||
+                   (received->m_value4 > 0 && received->m_value3 < std::numeric_limits<std::int32_t>::max() &&
+                    character->GetEventPresentInfo(id, received->m_value3 + 1));
         }
         VxRequiredSystem::SetRequiredNew(button, mark);
     }

@@ -13,5 +13,6 @@ bool VxFlashRankRewardInfoWindow::Init() {
 
 void VxFlashRankRewardInfoWindow::UpdateWindow() {
     if (const VxDataManager* data = VxDataManager::Instance())
-        VxRewardGrid::FillRankRewards(TryFindChild("grid_rewards"), data->RewardTables().m_flashRankRewardTable);
+        VxRewardGrid::FillRankRewards(TryFindChild("grid_rewards"),
+                                      data->RewardTables().m_flashRankRewardTable);
 }

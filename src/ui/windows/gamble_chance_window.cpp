@@ -37,7 +37,8 @@ double FourPlaces(double v) {
 
 engine::GameObject* AddCell(engine::GameObject* grid, const std::string& tier, const std::string& chance) {
     VxResourceManager* resources = VxResourceManager::Instance();
-    engine::GameObject* cell = resources && grid ? resources->GetClone(VxGambleChanceWindow::CELL_TEMPLATE) : nullptr;
+    engine::GameObject* cell =
+        resources && grid ? resources->GetClone(VxGambleChanceWindow::CELL_TEMPLATE) : nullptr;
     if (!cell) return nullptr;
     VxUtil::AttachChild(grid, cell);
     VxRowWidgets::SetText(cell, "lab_tier", tier);
@@ -100,7 +101,8 @@ bool VxGambleChanceWindow::Init() {
     return true;
 }
 
-void VxGambleChanceWindow::SetShopGambleData(const VxShopGambleData* row, const VxGambleDetailData* levelRow) {
+void VxGambleChanceWindow::SetShopGambleData(const VxShopGambleData* row,
+                                             const VxGambleDetailData* levelRow) {
     m_row = row;
     m_levelRow = levelRow;
     Refresh();
@@ -117,7 +119,8 @@ void VxGambleChanceWindow::OnClickRight() {
 void VxGambleChanceWindow::Step(int delta) {
     VxDataManager* data = VxDataManager::Instance();
     if (!m_row || !m_levelRow || !data) return;
-    if (const VxGambleDetailData* next = data->GetGambleDetailData(m_row->m_groupKind, m_levelRow->m_level + delta)) {
+    if (const VxGambleDetailData* next =
+            data->GetGambleDetailData(m_row->m_groupKind, m_levelRow->m_level + delta)) {
         m_levelRow = next;
         Refresh();
     }
@@ -132,8 +135,9 @@ void VxGambleChanceWindow::Refresh() {
     VxUtil::SetActive(m_right, right);
     VxLangMgr* lang = VxLangMgr::Instance();
     const std::string name = lang ? lang->GetEtcText(m_row->m_extraText) : std::string();
-    VxRowWidgets::SetText(m_posMain, "lab_gamble_level",
-                          left || right ? VxStringFormat::Format(Text(TEXT_TITLE), name, m_levelRow->m_level) : name);
+    VxRowWidgets::SetText(
+        m_posMain, "lab_gamble_level",
+        left || right ? VxStringFormat::Format(Text(TEXT_TITLE), name, m_levelRow->m_level) : name);
 
     VxUtil::DestroyChildren(m_grid);
     const Rows* tiers = Group(m_levelRow->m_levelText);
@@ -145,7 +149,8 @@ void VxGambleChanceWindow::Refresh() {
             weights.push_back(r ? r->Weight : 0);
             if (r && innerName.empty()) innerName = r->TargetName;
         }
-        isSkill = !tiers->empty() && tiers->front() && tiers->front()->GroupName.find("스킬") != std::string::npos;
+        isSkill =
+            !tiers->empty() && tiers->front() && tiers->front()->GroupName.find("스킬") != std::string::npos;
     }
     const std::vector<double> tierPercents = Percentages(weights, true);
     double tierSum = 0;
@@ -156,7 +161,8 @@ void VxGambleChanceWindow::Refresh() {
             const int tier = VxItemData::GetTierByName(r ? r->TargetName : std::string());
             engine::GameObject* cell =
                 AddCell(m_grid, data->GetTierName(tier), VxStringFormat::Format("{0:f4}%", tierPercents[i]));
-            if (auto* label = cell ? VxUtil::FindChildComponent<engine::ui::Label>(cell, "lab_tier") : nullptr)
+            if (auto* label =
+                    cell ? VxUtil::FindChildComponent<engine::ui::Label>(cell, "lab_tier") : nullptr)
                 label->color = VxItemData::GetTierColor(tier);
         }
     Reposition(m_grid);
@@ -175,8 +181,9 @@ void VxGambleChanceWindow::Refresh() {
     if (isSkill) ShareLastTwo(innerPercents);
     for (std::size_t i = 0; i < inner->size() && i < innerPercents.size(); ++i) {
         const VxItemReplacementData* r = (*inner)[i].get();
-        const std::string tier = isSkill ? Text(TEXT_SKILL_KIND + static_cast<int>(i))
-                                         : VxStringFormat::Format(Text(TEXT_GRADE), DigitsOf(r ? r->LabelText : std::string()));
+        const std::string tier =
+            isSkill ? Text(TEXT_SKILL_KIND + static_cast<int>(i))
+                    : VxStringFormat::Format(Text(TEXT_GRADE), DigitsOf(r ? r->LabelText : std::string()));
         AddCell(m_gridOther, tier, VxStringFormat::Format("{0:f4}%", innerPercents[i]));
     }
     Reposition(m_gridOther);

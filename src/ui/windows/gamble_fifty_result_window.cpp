@@ -46,7 +46,6 @@ void PlayTrack(std::string_view track, bool mute) {
     sound->PlayBGM(std::string(track), 0.0f);
 }
 
-
 }  // namespace
 
 bool VxGambleFiftyResultWindow::IsBundle(const VxShopGambleData& row, std::int32_t count) {
@@ -68,7 +67,8 @@ bool VxGambleFiftyResultWindow::Init() {
     m_posAuto = FindChild("pos_auto");
     m_tglAuto = FindChildComponent<engine::ui::Toggle>(m_posAuto, "tgl_auto_gamble");
     m_tglSkip = FindChildComponent<engine::ui::Toggle>(m_posAuto, "tgl_skip_fx");
-    for (engine::GameObject* obj : {m_posHave, m_btnConfirmAd, m_btnConfirm, m_btnAgain}) VxUtil::SetActive(obj, false);
+    for (engine::GameObject* obj : {m_posHave, m_btnConfirmAd, m_btnConfirm, m_btnAgain})
+        VxUtil::SetActive(obj, false);
     VxBindClick(this, m_btnConfirmAd, &VxGambleFiftyResultWindow::OnClickConfirm);
     VxBindClick(this, m_btnConfirm, &VxGambleFiftyResultWindow::OnClickConfirm);
     VxBindClick(this, m_btnAgain, &VxGambleFiftyResultWindow::OnClickAgain);
@@ -125,10 +125,11 @@ void VxGambleFiftyResultWindow::UpdateFiftyGamble() {
     if (m_costItem) {
         engine::GameObject* self = &gameObject();
         engine::GameObject* again = m_btnAgain;
-        VxRowWidgets::SetText(again, "lab_again_count", VxStringFormat::Format(Text(TEXT_AGAIN_COUNT), m_count));
+        VxRowWidgets::SetText(again, "lab_again_count",
+                              VxStringFormat::Format(Text(TEXT_AGAIN_COUNT), m_count));
         VxRowWidgets::SetSprite(again, "tex_icon", m_costItem->IconName);
         m_price = IsBundle(*m_row, m_count) ? static_cast<double>(m_row->m_bulkCost)
-                                             : static_cast<double>(m_row->m_unitCost) * m_count;
+                                            : static_cast<double>(m_row->m_unitCost) * m_count;
         VxRowWidgets::SetText(again, "lab_price", VxStringFormat::Format("x {0:n0}", m_price));
         const double owned = Owned(m_costItem);
         VxRowWidgets::SetSprite(self, "tex_have_icon", m_costItem->IconName);
@@ -172,7 +173,8 @@ void VxGambleFiftyResultWindow::StartReveal() {
 void VxGambleFiftyResultWindow::ShowEndControls() {
     const bool ad = VxCellGambleButton::IsAdGamble(m_kind);
     VxUtil::SetActive(m_btnConfirmAd, ad);
-    for (engine::GameObject* obj : {m_posHave, m_btnConfirm, m_btnAgain, m_posAuto}) VxUtil::SetActive(obj, !ad);
+    for (engine::GameObject* obj : {m_posHave, m_btnConfirm, m_btnAgain, m_posAuto})
+        VxUtil::SetActive(obj, !ad);
 }
 
 void VxGambleFiftyResultWindow::AutoStep() {

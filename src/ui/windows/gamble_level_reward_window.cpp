@@ -10,7 +10,8 @@
 #include "ui/framework/row_widgets.h"
 
 bool VxCellGambleLevelReward::Init() {
-    if (auto* reward = VxUtil::FindChildComponent<VxCellItemReward>(&gameObject(), "cell_item_reward")) reward->Init();
+    if (auto* reward = VxUtil::FindChildComponent<VxCellItemReward>(&gameObject(), "cell_item_reward"))
+        reward->Init();
     return true;
 }
 
@@ -19,8 +20,10 @@ void VxCellGambleLevelReward::SetGambleDetailData(const VxGambleDetailData& row)
     const VxItemData* item = data ? data->GetItemDataByString(row.m_rewardItemName) : nullptr;
     if (auto* reward = VxUtil::FindChildComponent<VxCellItemReward>(&gameObject(), "cell_item_reward"))
         reward->SetData(item, 0, false);
-    VxRowWidgets::SetText(&gameObject(), "lab_reward_count", VxStringFormat::Format("x {0}", row.m_rewardAmount));
-    VxRowWidgets::SetText(&gameObject(), "lab_require_level", VxStringFormat::Format("Level {0}", row.m_level + 1));
+    VxRowWidgets::SetText(&gameObject(), "lab_reward_count",
+                          VxStringFormat::Format("x {0}", row.m_rewardAmount));
+    VxRowWidgets::SetText(&gameObject(), "lab_require_level",
+                          VxStringFormat::Format("Level {0}", row.m_level + 1));
 }
 
 bool VxGambleLevelRewardWindow::Init() {
@@ -36,7 +39,8 @@ void VxGambleLevelRewardWindow::SetGambleType(VxMountSlotKind kind) {
     const VxGambleGroupKind group = kind == VxMountSlotKind::WEAPON ? VxGambleGroupKind::GAMBLE_GROUP_WEAPON
                                     : kind == VxMountSlotKind::RING ? VxGambleGroupKind::GAMBLE_GROUP_RING
                                                                     : VxGambleGroupKind::UNKNOWN;
-    const VxGambleDetailGroup* rows = group != VxGambleGroupKind::UNKNOWN && data ? data->GetGambleDetailGroup(group) : nullptr;
+    const VxGambleDetailGroup* rows =
+        group != VxGambleGroupKind::UNKNOWN && data ? data->GetGambleDetailGroup(group) : nullptr;
     if (rows && m_grid && resources)
         for (const auto& [level, row] : rows->m_levels) {
             if (!row || row->m_rewardAmount < 1) continue;

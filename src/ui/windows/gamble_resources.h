@@ -1,6 +1,6 @@
 #pragma once
-// Every resource the shop tab, the draw windows, the gained items window and the draw effects name (templates, sound
-// effects, background tracks), in one list that a content test loads.
+// Every resource the shop tab, the draw windows, the gained items window and the draw effects name
+// (templates, sound effects, background tracks), in one list that a content test loads.
 #include <array>
 
 #include <string_view>

@@ -24,7 +24,6 @@
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/window_clicks.h"
 
-
 bool VxGetItemWindow::Init() {
     VxWindow::Init();
     m_posHave = FindChild("pos_have");
@@ -34,12 +33,14 @@ bool VxGetItemWindow::Init() {
     m_posAuto = FindChild("pos_auto");
     m_tglAuto = FindChildComponent<engine::ui::Toggle>(m_posAuto, "tgl_auto_gamble");
     m_tglSkip = FindChildComponent<engine::ui::Toggle>(m_posAuto, "tgl_skip_fx");
-    for (engine::GameObject* obj : {m_posHave, m_btnConfirm, m_btnAgain, m_posAuto}) VxUtil::SetActive(obj, false);
+    for (engine::GameObject* obj : {m_posHave, m_btnConfirm, m_btnAgain, m_posAuto})
+        VxUtil::SetActive(obj, false);
     VxGambleReveal::SetToggle(m_tglAuto, false);
     VxGambleReveal::SetToggle(m_tglSkip, false);
     VxBindClick(static_cast<VxWindow*>(this), m_btnConfirm, &VxWindow::Close);
     VxBindClick(this, m_btnAgain, &VxGetItemWindow::OnClickAgain);
-    if (VxSoundManager* sound = VxSoundManager::Instance()) sound->PlaySoundFx(std::string(OPEN_SOUND), 0.0f, false);
+    if (VxSoundManager* sound = VxSoundManager::Instance())
+        sound->PlaySoundFx(std::string(OPEN_SOUND), 0.0f, false);
     return true;
 }
 
@@ -61,8 +62,9 @@ void VxGetItemWindow::UpdateGetItemInfo() {
     const double capped = std::min(std::max(owned, 0.0), static_cast<double>(MAX_USE_COUNT));
     m_nextUseCount = static_cast<std::int32_t>(std::floor(capped));
     VxLangMgr* lang = VxLangMgr::Instance();
-    VxRowWidgets::SetText(m_btnAgain, "lab_again_count",
-                          VxStringFormat::Format(lang ? lang->GetText(TEXT_AGAIN_COUNT) : std::string(), m_nextUseCount));
+    VxRowWidgets::SetText(
+        m_btnAgain, "lab_again_count",
+        VxStringFormat::Format(lang ? lang->GetText(TEXT_AGAIN_COUNT) : std::string(), m_nextUseCount));
 }
 
 bool VxGetItemWindow::CanUseAgain() const {
@@ -77,12 +79,14 @@ void VxGetItemWindow::AddGetItems(const std::vector<VxGainedItemInfo>& items) {
     VxDataManager* data = VxDataManager::Instance();
     VxResourceManager* resources = VxResourceManager::Instance();
     for (const VxGainedItemInfo& entry : m_getItems) {
-        engine::GameObject* cell = resources && m_grid ? resources->GetClone(VxGambleItemFx::TEMPLATE) : nullptr;
+        engine::GameObject* cell =
+            resources && m_grid ? resources->GetClone(VxGambleItemFx::TEMPLATE) : nullptr;
         if (!cell) break;
         VxUtil::AttachChild(m_grid, cell);
         VxGambleItemFx* fx = cell->GetComponent<VxGambleItemFx>();
         if (!fx) continue;
-        fx->SetItemData(data ? data->GetItemData(entry.m_itemCode) : nullptr, static_cast<double>(entry.m_amount));
+        fx->SetItemData(data ? data->GetItemData(entry.m_itemCode) : nullptr,
+                        static_cast<double>(entry.m_amount));
         fx->ReadyFx();
         m_cells.emplace_back(fx);
     }

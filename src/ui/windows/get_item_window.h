@@ -13,8 +13,8 @@
 
 #include "engine/ref.h"
 #include "engine/routine.h"
-#include "wire/messages/records.h"
 #include "ui/framework/window.h"
+#include "wire/messages/records.h"
 
 class VxGambleItemFx;
 class VxItemData;

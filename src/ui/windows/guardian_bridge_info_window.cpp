@@ -46,7 +46,8 @@ bool VxGuardianBridgeInfoWindow::Init() {
     m_maxStage = data ? data->GetMaxGuardianBridgeStage() : 0;
     m_recommendStage = 1;
     for (int stage = 1; data && stage <= m_maxStage; ++stage) {
-        const VxDungeonGuardianBridgeData* row = data->GetDungeonGuardianBridgeData(static_cast<std::uint32_t>(stage));
+        const VxDungeonGuardianBridgeData* row =
+            data->GetDungeonGuardianBridgeData(static_cast<std::uint32_t>(stage));
         if (!row || static_cast<std::int64_t>(row->stage) > record) break;
         m_recommendStage = static_cast<int>(row->id);
     }
@@ -79,8 +80,10 @@ void VxGuardianBridgeInfoWindow::UpdateWindow() {
     const VxDataManager* data = VxDataManager::Instance();
     const VxDungeonGuardianBridgeData* row =
         data ? data->GetDungeonGuardianBridgeData(static_cast<std::uint32_t>(m_stage)) : nullptr;
-    VxRowWidgets::SetText(self, "lab_victory_point", row ? VxStringFormat::Format(Text(TEXT_POINT), row->intA) : "");
-    VxRowWidgets::SetText(self, "lab_defeat_point", row ? VxStringFormat::Format(Text(TEXT_POINT), row->intB) : "");
+    VxRowWidgets::SetText(self, "lab_victory_point",
+                          row ? VxStringFormat::Format(Text(TEXT_POINT), row->intA) : "");
+    VxRowWidgets::SetText(self, "lab_defeat_point",
+                          row ? VxStringFormat::Format(Text(TEXT_POINT), row->intB) : "");
     FillRewards("grid_victory_reward", row ? row->rewardsA : std::vector<VxRewardItem>{});
     FillRewards("grid_defeat_reward", row ? row->rewardsB : std::vector<VxRewardItem>{});
 }
@@ -96,5 +99,6 @@ void VxGuardianBridgeInfoWindow::OnClickNext() {
 }
 
 void VxGuardianBridgeInfoWindow::OnClickChallenge() {
-    if (VxNet* net = VxNet::Instance()) net->REQ_ENTER_DUNGEON(VxDungeonType::GURDIAN_BRIDGE, static_cast<std::uint64_t>(m_stage));
+    if (VxNet* net = VxNet::Instance())
+        net->REQ_ENTER_DUNGEON(VxDungeonType::GURDIAN_BRIDGE, static_cast<std::uint64_t>(m_stage));
 }

@@ -6,11 +6,11 @@
 
 #include "actors/actor_manager.h"
 #include "actors/skill_slot.h"
+#include "combat/unit_stats.h"
 #include "core/base/resource_manager.h"
 #include "core/util/number_format.h"
 #include "core/util/string_format.h"
 #include "core/util/util.h"
-#include "combat/unit_stats.h"
 #include "data/lang/lang_mgr.h"
 #include "data/tables/item_tables.h"
 #include "engine/log.h"
@@ -24,12 +24,12 @@
 #include "modes/game_mode_manager.h"
 #include "modes/guardian_bridge_mode.h"
 #include "net/client/net.h"
-#include "wire/messages/battle_result.h"
-#include "wire/messages/dungeon_type.h"
 #include "ui/main/cell_skill_slot.h"
 #include "ui/windows/cell_gbridge_enemy_skill.h"
 #include "ui/windows/cell_player.h"
 #include "ui/windows/window_clicks.h"
+#include "wire/messages/battle_result.h"
+#include "wire/messages/dungeon_type.h"
 
 namespace {
 
@@ -114,7 +114,8 @@ bool VxGuardianBridgePlayWindow::Init() {
         if (auto* slot = cell->GetComponent<VxCellSkillSlot>())
             m_skillSlots.emplace_back(slot);
         else
-            engine::Log::Error(std::string(LOG) + "the skill cell " + std::to_string(i + 1) + " has no skill slot");
+            engine::Log::Error(std::string(LOG) + "the skill cell " + std::to_string(i + 1) +
+                               " has no skill slot");
     }
     if (engine::GameObject* ex = FindChild("cell_skill_slot_ex")) {
         m_skillSlotEx = ex->GetComponent<VxCellSkillSlot>();
@@ -156,7 +157,9 @@ void VxGuardianBridgePlayWindow::UpdateMyHp() {
     SetBar(m_sldMyHp.get(), stats->GetHpRate());
 }
 
-void VxGuardianBridgePlayWindow::SetVisibleGiveUpButton(bool visible) { VxUtil::SetActive(m_btnGiveUp, visible); }
+void VxGuardianBridgePlayWindow::SetVisibleGiveUpButton(bool visible) {
+    VxUtil::SetActive(m_btnGiveUp, visible);
+}
 
 void VxGuardianBridgePlayWindow::SetPositionMark(int side, float value) {
     SetBar(side == 1 ? m_sld1p.get() : m_sld2p.get(), value);
@@ -283,7 +286,8 @@ void VxGuardianBridgePlayWindow::SetupBattle(VxGuardianBridgeMode& mode) {
         const VxUnitStats* stats = unit ? unit->Stats() : nullptr;
         if (!stats) return;
         const VxLangMgr* lang = VxLangMgr::Instance();
-        for (const auto& [text, value] : {std::pair{firstText, stats->GetFinalDamage()}, std::pair{firstText + 1, stats->GetMaxHp()}}) {
+        for (const auto& [text, value] :
+             {std::pair{firstText, stats->GetFinalDamage()}, std::pair{firstText + 1, stats->GetMaxHp()}}) {
             const std::string line = VxStringFormat::Format(lang ? lang->GetText(text) : std::string(),
                                                             VxNumberFormat::ToUnitText(value));
             own ? SetMyStats(line) : SetEnemyStats(line);
@@ -321,7 +325,8 @@ void VxGuardianBridgePlayWindow::SetupBattle(VxGuardianBridgeMode& mode) {
 namespace {
 
 // The eight no-attack flags in toggle order: own minion, tower, champion, nexus, then the enemy's.
-std::array<bool*, VxGuardianBridgePlayWindow::NO_ATTACK_TOGGLES> NoAttackFlags(VxGuardianBridgeSettings& settings) {
+std::array<bool*, VxGuardianBridgePlayWindow::NO_ATTACK_TOGGLES> NoAttackFlags(
+    VxGuardianBridgeSettings& settings) {
     return {&settings.m_my.m_minionSettings.m_noAttack,    &settings.m_my.m_towerSettings.m_noAttack,
             &settings.m_my.m_champSettings.m_noAttack,     &settings.m_my.m_nexusSettings.m_noAttack,
             &settings.m_enemy.m_minionSettings.m_noAttack, &settings.m_enemy.m_towerSettings.m_noAttack,
@@ -476,8 +481,10 @@ void VxGuardianBridgePlayWindow::OnClickGiveUp() {
         if (VxGameMode* mode = modes->CurrentMode()) mode->SetNextState(VxGameModeState::GIVE_UP, false);
     SetVisibleGiveUpButton(false);
     const VxCharacterInfo* character = Character();
-    const std::uint64_t stage = character ? static_cast<std::uint32_t>(character->m_dungeonInfo.GuardianBridgeId()) : 0;
-    if (VxNet* net = VxNet::Instance()) net->REQ_DUNGEON_LEAVE(VxDungeonType::GURDIAN_BRIDGE, VxBattleResult::DEFEAT, stage, 0);
+    const std::uint64_t stage =
+        character ? static_cast<std::uint32_t>(character->m_dungeonInfo.GuardianBridgeId()) : 0;
+    if (VxNet* net = VxNet::Instance())
+        net->REQ_DUNGEON_LEAVE(VxDungeonType::GURDIAN_BRIDGE, VxBattleResult::DEFEAT, stage, 0);
 }
 
 void VxGuardianBridgePlayWindow::OnChangeHelp() {

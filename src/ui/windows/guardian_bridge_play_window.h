@@ -52,8 +52,8 @@ public:
     static constexpr int TEXT_SKILL_COOL_TIME = 151;
     static constexpr int TEXT_SKILL_RANGE = 152;
     // The window's own template (opened by the window manager under its name) and the cells it clones.
-    static constexpr std::array<std::string_view, 3> TEMPLATES = {"gui/root_guardian_bridge_play",
-                                                                  VxCellPlayer::TEMPLATE, "gui/dev_bridge_balance"};
+    static constexpr std::array<std::string_view, 3> TEMPLATES = {
+        "gui/root_guardian_bridge_play", VxCellPlayer::TEMPLATE, "gui/dev_bridge_balance"};
 
     bool Init() override;
 

@@ -15,5 +15,6 @@ bool VxGuardianBridgeRankRewardInfoWindow::Init() {
 
 void VxGuardianBridgeRankRewardInfoWindow::UpdateWindow() {
     if (const VxDataManager* data = VxDataManager::Instance())
-        VxRewardGrid::FillRankRewards(TryFindChild("grid_rewards"), data->RewardTables().m_guardianBridgeRankRewardTable);
+        VxRewardGrid::FillRankRewards(TryFindChild("grid_rewards"),
+                                      data->RewardTables().m_guardianBridgeRankRewardTable);
 }

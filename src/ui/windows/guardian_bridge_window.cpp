@@ -1,16 +1,16 @@
 #include "ui/windows/guardian_bridge_window.h"
 
-#include "managers/guardian_bridge_manager.h"
 #include "data/tables/item_tables.h"
 #include "guide/required_system.h"
+#include "managers/guardian_bridge_manager.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
-#include "wire/messages/rank_type.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/window_clicks.h"
+#include "wire/messages/rank_type.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ bool RewardHeld() {
 }
 
 VxRankType RankTypeOf(VxRankKind page) {
-    return page == VxRankKind::PREV_RANK ? VxRankType::GUARDIAN_BRIDGE_PREV : VxRankType::GUARDIAN_BRIDGE_CURR;
+    return page == VxRankKind::PREV_RANK ? VxRankType::GUARDIAN_BRIDGE_PREV
+                                         : VxRankType::GUARDIAN_BRIDGE_CURR;
 }
 
 }  // namespace

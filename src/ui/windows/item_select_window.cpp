@@ -31,7 +31,8 @@ void VxItemSelectWindow::SetItemData(const VxItemData* row) {
     VxUtil::DestroyChildren(grid);
     if (!row) return;
     const VxLangMgr* lang = VxLangMgr::IfExists();
-    if (engine::ui::Label* label = m_name.get()) label->text = lang ? lang->GetItemText(row->Code) : std::string();
+    if (engine::ui::Label* label = m_name.get())
+        label->text = lang ? lang->GetItemText(row->Code) : std::string();
     VxMy* my = VxMy::IfExists();
     const VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr;
     const auto owned = character ? character->GetItemByCode(row->Code) : nullptr;
@@ -41,7 +42,8 @@ void VxItemSelectWindow::SetItemData(const VxItemData* row) {
     for (std::size_t i = 0; owned && group && grid && i < group->size(); ++i) {
         const auto& entry = (*group)[i];
         if (!entry) continue;
-        engine::GameObject* obj = VxRowWidgets::AddClone(grid, VxCellSelectItem::TEMPLATE, "VxItemSelectWindow");
+        engine::GameObject* obj =
+            VxRowWidgets::AddClone(grid, VxCellSelectItem::TEMPLATE, "VxItemSelectWindow");
         if (!obj) break;
         VxCellSelectItem* cell = obj->GetComponent<VxCellSelectItem>();
         if (!cell) cell = obj->AddComponent<VxCellSelectItem>();

@@ -67,7 +67,8 @@ void VxItemUseWindow::SetItemData(const VxItemData* row) {
         return;
     }
     const double amount = m_item->GetConfirmedAmount();
-    if (VxCellItemReward* cell = m_cell.get()) cell->SetData(m_item->m_data ? m_item->m_data : row, amount, false);
+    if (VxCellItemReward* cell = m_cell.get())
+        cell->SetData(m_item->m_data ? m_item->m_data : row, amount, false);
     const bool usable = IsUsable(row->UseKind) && amount > 0;
     VxUtil::SetActive(slider, usable);
     VxUtil::SetActive(m_useButton.get(), usable);
@@ -85,15 +86,17 @@ std::int64_t VxItemUseWindow::UseCount() const {
     const float t = m_slider ? m_slider->value() : 1.0f;
     const double amount = m_item->GetConfirmedAmount();
     auto count = static_cast<std::int64_t>(std::trunc(VxUtil::Lerp(1.0, amount, t)));
-    if (m_itemData && m_itemData->IsUseCapped && count > static_cast<std::int64_t>(VxTuningConstants::ITEM_USE_LIMIT))
+    if (m_itemData && m_itemData->IsUseCapped &&
+        count > static_cast<std::int64_t>(VxTuningConstants::ITEM_USE_LIMIT))
         count = static_cast<std::int64_t>(VxTuningConstants::ITEM_USE_LIMIT);
     return count;
 }
 
 void VxItemUseWindow::OnSliderChange() {
     if (!m_item) return;
-    SetText(m_count, VxStringFormat::Format("{0:n0} / {1:n0}", UseCount(),
-                                            static_cast<std::int64_t>(std::trunc(m_item->GetConfirmedAmount()))));
+    SetText(m_count,
+            VxStringFormat::Format("{0:n0} / {1:n0}", UseCount(),
+                                   static_cast<std::int64_t>(std::trunc(m_item->GetConfirmedAmount()))));
 }
 
 void VxItemUseWindow::OnClickUse() {

@@ -15,18 +15,18 @@
 #include "data/tables/stat_tables.h"
 #include "engine/log.h"
 #include "engine/transform.h"
+#include "engine/ui/events.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
-#include "engine/ui/events.h"
 #include "model/character_info.h"
 #include "model/item_info.h"
 #include "model/my.h"
 #include "model/option_effect.h"
+#include "model/slot_preset.h"
 #include "ui/cells/cell_look.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/row_widgets.h"
-#include "model/slot_preset.h"
 #include "ui/windows/item_enchant_window.h"
 #include "ui/windows/popup_info_window.h"
 #include "ui/windows/window_clicks.h"
@@ -49,10 +49,14 @@ bool IsMountKind(VxItemKind kind) {
 // The stat the main stat line names, by kind.
 const char* MainStatLabel(VxItemKind kind) {
     switch (kind) {
-        case VxItemKind::WEAPON: return "무기 공격력";
-        case VxItemKind::WEAR: return "물리 방어력";
-        case VxItemKind::ACCESSORY: return "마법 방어력";
-        default: return "";
+        case VxItemKind::WEAPON:
+            return "무기 공격력";
+        case VxItemKind::WEAR:
+            return "물리 방어력";
+        case VxItemKind::ACCESSORY:
+            return "마법 방어력";
+        default:
+            return "";
     }
 }
 
@@ -73,11 +77,14 @@ std::string OptionLabel(const VxOptionData& option) {
 }
 
 double MainStatValue(const VxItemInfo& item) {
-    return item.m_statData && !item.m_statData->stats.empty() ? static_cast<double>(item.m_statData->stats.front()) : 0.0;
+    return item.m_statData && !item.m_statData->stats.empty()
+               ? static_cast<double>(item.m_statData->stats.front())
+               : 0.0;
 }
 
 void SetFirstLabel(engine::GameObject* row, const std::string& text) {
-    if (auto* label = row ? row->GetComponentInChildren<engine::ui::Label>(true) : nullptr) label->text = text;
+    if (auto* label = row ? row->GetComponentInChildren<engine::ui::Label>(true) : nullptr)
+        label->text = text;
 }
 
 }  // namespace
@@ -138,7 +145,8 @@ std::string VxItemWindow::SetBonusLine(int index, int worn, const VxOptionData* 
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = optionText.find(',', start);
-        const std::string part = optionText.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::string part =
+            optionText.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         text += part.find("{0}") != std::string::npos ? VxFormatOrAsIs(part, value) : part;
         if (comma == std::string::npos) break;
         start = comma + 1;
@@ -212,14 +220,16 @@ void VxItemWindow::BuildCompare() {
     const auto preset = owner ? owner->GetCurrentEquipPreset() : nullptr;
     if (preset && shown->m_serverMark != 0 && IsMountKind(shown->GetKind())) {
         const std::uint64_t wornUid = preset->GetUidAt(shown->GetEquipSlot());
-        const auto worn = wornUid != 0 && wornUid != shown->m_uniqueId ? owner->GetItemByUid(wornUid) : nullptr;
+        const auto worn =
+            wornUid != 0 && wornUid != shown->m_uniqueId ? owner->GetItemByUid(wornUid) : nullptr;
         if (worn) {
             AddCompareLine(MainStatLabel(shown->GetKind()), MainStatValue(*worn), MainStatValue(*shown));
             for (const auto& option : shown->m_options) {
                 if (!option || !option->m_optionData) continue;
                 for (const auto& before : worn->m_options)
                     if (before && before->m_optionId == option->m_optionId) {
-                        AddCompareLine(OptionLabel(*option->m_optionData), before->FirstValue(), option->FirstValue());
+                        AddCompareLine(OptionLabel(*option->m_optionData), before->FirstValue(),
+                                       option->FirstValue());
                         break;
                     }
             }
@@ -243,7 +253,8 @@ void VxItemWindow::AddSetRows(const std::string& setName) {
     const VxItemSetData* set = dm ? dm->GetItemSetData(setName) : nullptr;
     if (!set) {
         if (VxGui* gui = VxGui::IfExists())
-            gui->ShowMessageBox(VxMessageBoxType::OK, VxWindowText(kSetMissingCaption), VxFormatOrAsIs(kSetMissing, setName));
+            gui->ShowMessageBox(VxMessageBoxType::OK, VxWindowText(kSetMissingCaption),
+                                VxFormatOrAsIs(kSetMissing, setName));
         AddOption(VxFormatOrAsIs("[00FF56]{0}", setName), false);
         return;
     }
@@ -253,7 +264,8 @@ void VxItemWindow::AddSetRows(const std::string& setName) {
     const int worn = std::min(character ? character->CountEquippedOptionLink(set->Name) : 0, MAX_SET_PIECES);
     for (std::size_t i = 0; i < set->OptionNames.size(); ++i) {
         if (set->OptionNames[i].empty()) continue;
-        AddOption(SetBonusLine(static_cast<int>(i), worn, dm->GetOptionDataByName(set->OptionNames[i])), true);
+        AddOption(SetBonusLine(static_cast<int>(i), worn, dm->GetOptionDataByName(set->OptionNames[i])),
+                  true);
     }
 }
 
@@ -344,7 +356,8 @@ void VxItemWindow::SetItemData(const VxItemData* row, int level) {
                 engine::GameObject* skills = AddRow(SKILL_GRID_ROW);
                 engine::GameObject* grid = skills ? VxRowWidgets::Find(skills, "grid_skill") : nullptr;
                 AddSkillRow(grid ? grid : skills, link->SkillName);
-                if (auto* layout = grid ? grid->GetComponent<engine::ui::Grid>() : nullptr) layout->Reposition();
+                if (auto* layout = grid ? grid->GetComponent<engine::ui::Grid>() : nullptr)
+                    layout->Reposition();
             }
         }
         if (levelLabel) levelLabel->text = VxFormatOrAsIs("Lv.{0}", item->m_rollValue);

@@ -15,8 +15,8 @@
 #include "net/client/net.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
-#include "ui/windows/title_window.h"
 #include "ui/windows/chatting_window.h"
+#include "ui/windows/title_window.h"
 #include "ui/windows/window_clicks.h"
 
 bool VxLanguageSelectWindow::Init() {

@@ -1,8 +1,8 @@
 #include "ui/windows/loading_window.h"
 
-#include "data/lang/lang_mgr.h"
 #include "core/util/behaviour.h"
 #include "core/util/util.h"
+#include "data/lang/lang_mgr.h"
 #include "engine/random.h"
 #include "engine/ui/label.h"
 

@@ -4,10 +4,10 @@
 #include "data/lang/lang_mgr.h"
 #include "engine/ui/events.h"
 #include "net/client/net.h"
-#include "wire/messages/dungeon_type.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/event_starter_window.h"
 #include "ui/windows/window_texts.h"
+#include "wire/messages/dungeon_type.h"
 
 namespace {
 

@@ -22,13 +22,29 @@ class VxLobbyWindow : public VxWindow {
 public:
     // The buttons, in the order they are found and bound.
     enum Button {
-        AUTO_HUNTING, ADVENTURE, MISSION, MINE, DEFENSE, INVEN, PASSIVE, MATERIAL, GUARDIAN_INFO, FORGE, SHOP,
-        PACKAGE, JOURNAL, EVENT_STARTER, NOTI, ITEMBOOK, BUTTON_COUNT
+        AUTO_HUNTING,
+        ADVENTURE,
+        MISSION,
+        MINE,
+        DEFENSE,
+        INVEN,
+        PASSIVE,
+        MATERIAL,
+        GUARDIAN_INFO,
+        FORGE,
+        SHOP,
+        PACKAGE,
+        JOURNAL,
+        EVENT_STARTER,
+        NOTI,
+        ITEMBOOK,
+        BUTTON_COUNT
     };
     static constexpr std::array<std::string_view, BUTTON_COUNT> BUTTON_NAMES = {
-        "btn_auto_hunting", "btn_adventure", "btn_mission",  "btn_mine",          "btn_defense", "btn_inven",
-        "btn_passive",      "btn_material",  "btn_guardian_info", "btn_forge",    "btn_shop",    "btn_package",
-        "btn_journal",      "btn_event_starter", "btn_noti", "btn_itembook"};
+        "btn_auto_hunting",  "btn_adventure",     "btn_mission", "btn_mine",
+        "btn_defense",       "btn_inven",         "btn_passive", "btn_material",
+        "btn_guardian_info", "btn_forge",         "btn_shop",    "btn_package",
+        "btn_journal",       "btn_event_starter", "btn_noti",    "btn_itembook"};
 
     bool Init() override;
     void UpdateWindow() override {}

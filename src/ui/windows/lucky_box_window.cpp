@@ -8,7 +8,8 @@ bool VxLuckyBoxWindow::Init() {
     m_adButton = FindChild("btn_ad");
     m_skipButton = FindChild("btn_ad_skip");
     for (engine::GameObject* button : {m_adButton.get(), m_skipButton.get()})
-        if (button) engine::ui::EventListener::Get(*button)->onClick.Add([](engine::Ref<engine::GameObject>) {});
+        if (button)
+            engine::ui::EventListener::Get(*button)->onClick.Add([](engine::Ref<engine::GameObject>) {});
     VxMy* my = VxMy::Instance();
     const bool skip = my && my->IsAdSkip();
     VxUtil::SetActive(m_adButton, !skip);

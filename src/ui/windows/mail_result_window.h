@@ -10,8 +10,8 @@
 
 #include "engine/object.h"
 #include "engine/ref.h"
-#include "wire/messages/records.h"
 #include "ui/framework/window.h"
+#include "wire/messages/records.h"
 
 #include "engine/ui/scroll.h"
 

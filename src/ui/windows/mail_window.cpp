@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/base/resource_manager.h"
-#include "managers/mail_manager.h"
 #include "core/util/util.h"
 #include "engine/ui/layout.h"
+#include "managers/mail_manager.h"
 #include "net/client/net.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/cell_mail.h"

@@ -31,7 +31,8 @@ void VxMultiBuyEventWindow::SetShopData(const VxEventSpecialShopData& row) {
 std::int32_t VxMultiBuyEventWindow::PurchasesLeft() const {
     if (!m_row) return 0;
     const VxCharacterInfo* character = Character();
-    const std::int32_t made = character ? character->GetBuyRecordEventCount(m_row->m_eventId, m_row->m_idx) : 0;
+    const std::int32_t made =
+        character ? character->GetBuyRecordEventCount(m_row->m_eventId, m_row->m_idx) : 0;
     return m_row->m_buyLimit - made;
 }
 
@@ -41,8 +42,9 @@ double VxMultiBuyEventWindow::UnitPrice() const {
 
 double VxMultiBuyEventWindow::GoodsHeld() const {
     const VxCharacterInfo* character = Character();
-    return character && m_row && !m_row->m_costs.empty() ? character->GetGoodsAmount(m_row->m_costs.front().itemName)
-                                                          : 0.0;
+    return character && m_row && !m_row->m_costs.empty()
+               ? character->GetGoodsAmount(m_row->m_costs.front().itemName)
+               : 0.0;
 }
 
 void VxMultiBuyEventWindow::SendPurchase(std::int32_t count) {

@@ -71,8 +71,10 @@ const VxItemData* VxMultiBuyWindowBase::ShowGoodsTexts(const std::string& goodsN
     m_itemData = ItemNamed(goodsName);
     VxLangMgr* lang = VxLangMgr::Instance();
     if (m_itemData && lang) {
-        if (engine::ui::Label* label = m_itemNameLabel.get()) label->text = lang->GetItemText(m_itemData->Code);
-        if (engine::ui::Label* label = m_infoLabel.get()) label->text = lang->GetItemDescText(m_itemData->DescKey);
+        if (engine::ui::Label* label = m_itemNameLabel.get())
+            label->text = lang->GetItemText(m_itemData->Code);
+        if (engine::ui::Label* label = m_infoLabel.get())
+            label->text = lang->GetItemDescText(m_itemData->DescKey);
     }
     return m_itemData;
 }
@@ -97,7 +99,9 @@ std::int32_t VxMultiBuyWindowBase::Count() const {
     return std::clamp(count, 1, std::max(1, left));
 }
 
-void VxMultiBuyWindowBase::OnSliderChange() { RefreshCount(); }
+void VxMultiBuyWindowBase::OnSliderChange() {
+    RefreshCount();
+}
 
 void VxMultiBuyWindowBase::RefreshCount() {
     if (!HasRow()) return;
@@ -106,7 +110,8 @@ void VxMultiBuyWindowBase::RefreshCount() {
     const double held = GoodsHeld();
     if (engine::ui::Label* label = m_useCountLabel.get())
         label->text = VxStringFormat::Format("{0:n0} / {1:n0}", count, PurchasesLeft());
-    if (engine::ui::Label* label = m_haveCountLabel.get()) label->text = VxStringFormat::Format("{0:n0}", held);
+    if (engine::ui::Label* label = m_haveCountLabel.get())
+        label->text = VxStringFormat::Format("{0:n0}", held);
     if (engine::ui::Label* label = m_priceLabel.get()) {
         label->text = VxStringFormat::Format("{0:n0}", total);
         label->color = held >= total ? kWhite : kRed;

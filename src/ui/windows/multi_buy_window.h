@@ -61,7 +61,8 @@ protected:
 
 private:
     engine::Ref<engine::ui::Slider> m_slider;
-    engine::Ref<engine::ui::Label> m_useCountLabel, m_itemNameLabel, m_infoLabel, m_haveCountLabel, m_priceLabel;
+    engine::Ref<engine::ui::Label> m_useCountLabel, m_itemNameLabel, m_infoLabel, m_haveCountLabel,
+        m_priceLabel;
     engine::Ref<engine::ui::Sprite> m_haveIcon, m_priceIcon;
     engine::Ref<VxCellItemReward> m_itemCell;
     const VxItemData* m_itemData = nullptr;

@@ -7,7 +7,6 @@
 // - The nickname is the player's own text and is shown with markup off.
 #include <vector>
 
-#include "wire/messages/dungeon_type.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/ui/controls.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/tween.h"
 #include "ui/framework/window.h"
 #include "ui/windows/user_icon.h"
+#include "wire/messages/dungeon_type.h"
 
 class VxNaviWindow : public VxWindow {
     ENGINE_COMPONENT(VxNaviWindow, VxWindow)

@@ -37,7 +37,8 @@ void VxOptionAutoChangeWindow::BuildList() {
     m_cells.clear();
     VxUtil::DestroyChildren(m_grid);
     const VxDataManager* data = VxDataManager::IfExists();
-    const auto* rows = m_transcend && data ? data->GetItemRandomOptionData(m_transcend->OptionGroupName) : nullptr;
+    const auto* rows =
+        m_transcend && data ? data->GetItemRandomOptionData(m_transcend->OptionGroupName) : nullptr;
     const float sum = rows ? VxOptionChanceInfoWindow::WeightSum(*rows) : 0.0f;
     if (!m_grid || !rows || sum <= 0.0f) return;
     for (const auto& r : *rows) {
@@ -67,8 +68,10 @@ void VxOptionAutoChangeWindow::OnClickStart() {
     for (const auto& cell : m_cells)
         if (cell && cell->IsSelect()) wanted->push_back(cell->GetOptionData());
     if (wanted->empty()) return;
-    if (VxGameInfo* game = VxGameInfo::Instance()) game->SetOptionAutoChangeSelectedOptionDatas(wanted, m_uniqueId);
-    if (VxNet* net = VxNet::Instance()) net->REQ_ITEM_OPTION_CHANGE(m_uniqueId, VxOptionChangeKind::TRANSCEND);
+    if (VxGameInfo* game = VxGameInfo::Instance())
+        game->SetOptionAutoChangeSelectedOptionDatas(wanted, m_uniqueId);
+    if (VxNet* net = VxNet::Instance())
+        net->REQ_ITEM_OPTION_CHANGE(m_uniqueId, VxOptionChangeKind::TRANSCEND);
     VxGui* gui = VxGui::IfExists();
     Close();
     if (gui) gui->CreateOptionAutoChangeStopWindow();

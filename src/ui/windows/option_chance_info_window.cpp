@@ -36,8 +36,8 @@ float VxOptionChanceInfoWindow::WeightSum(const std::vector<std::shared_ptr<VxIt
 std::string VxOptionChanceInfoWindow::RangeText(const VxOptionData* option) {
     const double low = option && !option->Values.empty() ? option->Values[0] : 0.0;
     const double high = option && option->Values.size() > 1 ? option->Values[1] : 0.0;
-    return VxStringFormat::Format("[8E7962]{0} ({1} ~ {2})", option ? option->GetPlainName() : std::string(), low,
-                                  high);
+    return VxStringFormat::Format("[8E7962]{0} ({1} ~ {2})", option ? option->GetPlainName() : std::string(),
+                                  low, high);
 }
 
 void VxOptionChanceInfoWindow::SetItemData(const VxItemData* row) {
@@ -45,7 +45,8 @@ void VxOptionChanceInfoWindow::SetItemData(const VxItemData* row) {
     m_transcend = FirstRolledRow(row);
     if (m_transcend && data) {
         const VxOptionData* option = data->GetOptionDataByName(m_transcend->OptionGroupName);
-        VxRowWidgets::SetText(&gameObject(), "lab_option_info", option ? option->GetOptionText() : std::string());
+        VxRowWidgets::SetText(&gameObject(), "lab_option_info",
+                              option ? option->GetOptionText() : std::string());
     }
     BuildList();
 }
@@ -53,7 +54,8 @@ void VxOptionChanceInfoWindow::SetItemData(const VxItemData* row) {
 void VxOptionChanceInfoWindow::BuildList() {
     VxUtil::DestroyChildren(m_grid);
     VxDataManager* data = VxDataManager::Instance();
-    const auto* rows = m_transcend && data ? data->GetItemRandomOptionData(m_transcend->OptionGroupName) : nullptr;
+    const auto* rows =
+        m_transcend && data ? data->GetItemRandomOptionData(m_transcend->OptionGroupName) : nullptr;
     const float sum = rows ? WeightSum(*rows) : 0.0f;
     if (!m_grid || !rows || sum <= 0.0f) return;
     for (const auto& r : *rows) {
@@ -62,8 +64,9 @@ void VxOptionChanceInfoWindow::BuildList() {
         if (!cell) return;
         VxUtil::AttachChild(m_grid, cell);
         VxRowWidgets::SetText(cell, "lab_desc", RangeText(data->GetOptionDataByName(r->OptionName)));
-        VxRowWidgets::SetText(cell, "lab_chance",
-                              VxStringFormat::Format("{0:f2}%", static_cast<float>(r->Weight) / sum * 100.0f));
+        VxRowWidgets::SetText(
+            cell, "lab_chance",
+            VxStringFormat::Format("{0:f2}%", static_cast<float>(r->Weight) / sum * 100.0f));
     }
     if (auto* grid = m_grid->GetComponent<engine::ui::Grid>()) grid->Reposition();
 }

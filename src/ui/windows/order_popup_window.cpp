@@ -63,7 +63,8 @@ void VxOrderPopupWindow::AddOrderItemInfo(std::int32_t itemId, double amount) {
     StartOrder();
 }
 
-void VxOrderPopupWindow::AddOrderMsg(const std::string& name, const std::string& message, std::int32_t itemId) {
+void VxOrderPopupWindow::AddOrderMsg(const std::string& name, const std::string& message,
+                                     std::int32_t itemId) {
     VxOrderPopupOrderMsg entry;
     entry.m_itemId = itemId;
     entry.m_name = name;
@@ -177,9 +178,10 @@ void VxOrderPopupWindow::FillCell(engine::GameObject* cell, const VxOrderPopupOr
             SetSprite(item, "spr_tier", VxItemData::GetTierGradationSprite(row->Tier));
             SetSprite(item, "spr_tier_text", VxItemData::GetTierGlowSprite(row->Tier));
         }
-        const std::string count = row->Code == VxGameConstants::GOLD_CODE
-                                      ? VxStringFormat::Format("x {0}", VxNumberFormat::ToUnitText(entry.m_amount))
-                                      : VxStringFormat::Format("x {0:n0}", entry.m_amount);
+        const std::string count =
+            row->Code == VxGameConstants::GOLD_CODE
+                ? VxStringFormat::Format("x {0}", VxNumberFormat::ToUnitText(entry.m_amount))
+                : VxStringFormat::Format("x {0:n0}", entry.m_amount);
         SetLabel(item, "lab_count", count);
         if (Sound()) Sound()(std::string(CHIME));
         return;

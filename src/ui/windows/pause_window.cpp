@@ -5,8 +5,8 @@
 #include "engine/time.h"
 #include "modes/game_mode_manager.h"
 #include "net/client/net.h"
-#include "wire/messages/battle_result.h"
 #include "ui/windows/window_clicks.h"
+#include "wire/messages/battle_result.h"
 
 bool VxPauseWindow::Init() {
     VxWindow::Init();

@@ -6,8 +6,8 @@
 // - Without the application object the time scale goes to 0 and back to 1.
 // - Giving the run up stops the current mode (its state becomes NONE at once), then sends the defeat.
 #include "engine/object.h"
-#include "wire/messages/dungeon_type.h"
 #include "ui/framework/window.h"
+#include "wire/messages/dungeon_type.h"
 
 class VxPauseWindow : public VxWindow {
     ENGINE_COMPONENT(VxPauseWindow, VxWindow)

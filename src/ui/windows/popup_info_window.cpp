@@ -9,8 +9,8 @@ bool VxPopupInfoWindow::Init() {
     return true;
 }
 
-void VxPopupInfoWindow::SetInfo(engine::Vector3 position, const std::string& name, const std::string& description,
-                                bool right) {
+void VxPopupInfoWindow::SetInfo(engine::Vector3 position, const std::string& name,
+                                const std::string& description, bool right) {
     VxPopupModifyByText* shown = right ? m_right.get() : m_left.get();
     VxPopupModifyByText* hidden = right ? m_left.get() : m_right.get();
     if (hidden) hidden->gameObject().SetActive(false);

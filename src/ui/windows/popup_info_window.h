@@ -14,7 +14,8 @@ class VxPopupInfoWindow : public VxWindow {
 
 public:
     bool Init() override;
-    void SetInfo(engine::Vector3 position, const std::string& name, const std::string& description, bool right);
+    void SetInfo(engine::Vector3 position, const std::string& name, const std::string& description,
+                 bool right);
 
     VxPopupModifyByText* LeftBubble() const { return m_left.get(); }
     VxPopupModifyByText* RightBubble() const { return m_right.get(); }

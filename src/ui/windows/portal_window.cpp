@@ -50,7 +50,8 @@ bool VxPortalWindow::Init() {
 
 void VxPortalWindow::OnSelectInput(bool selected) {
     const VxInputField* input = m_input.get();
-    VxUtil::SetActive(m_labLimit ? &m_labLimit->gameObject() : nullptr, !selected && input && input->value().empty());
+    VxUtil::SetActive(m_labLimit ? &m_labLimit->gameObject() : nullptr,
+                      !selected && input && input->value().empty());
 }
 
 void VxPortalWindow::KeepDigits() {

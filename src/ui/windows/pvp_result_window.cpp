@@ -1,7 +1,7 @@
 #include "ui/windows/pvp_result_window.h"
 
-#include "managers/arena_manager.h"
 #include "core/util/string_format.h"
+#include "managers/arena_manager.h"
 #include "ui/cells/reward_grid.h"
 #include "ui/framework/row_widgets.h"
 

@@ -3,19 +3,20 @@
 #include <iterator>
 #include <string>
 
-#include "managers/arena_manager.h"
 #include "core/util/string_format.h"
 #include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "engine/transform.h"
-#include "engine/ui/markup.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/markup.h"
+#include "engine/ui/sprite.h"
 #include "guide/required_system.h"
+#include "managers/arena_manager.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
 #include "net/client/net.h"
-#include "wire/messages/rank_type.h"
+#include "presentation/rtt_view_duel_info.h"
 #include "presentation/sound_manager.h"
 #include "ui/cells/arena_rank_cell.h"
 #include "ui/cells/arena_result_cell.h"
@@ -25,8 +26,7 @@
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/contest_lobby_window.h"
 #include "ui/windows/window_clicks.h"
-#include "engine/ui/sprite.h"
-#include "presentation/rtt_view_duel_info.h"
+#include "wire/messages/rank_type.h"
 
 namespace {
 
@@ -51,8 +51,8 @@ bool VxPvpWindow::Init() {
     VxRowWidgets::SetActive(self, "pos_arena", true);
     VxRowWidgets::SetActive(self, "speech_bubble_1p", false);
     VxRowWidgets::SetActive(self, "speech_bubble_2p", false);
-    m_prevToggle = VxNamePageToggles(this, TryFindChild("grid_pvp_category"), PAGE_NAMES, PAGE_TOGGLE_GROUP, 2,
-                                     &VxPvpWindow::OnClickPage);
+    m_prevToggle = VxNamePageToggles(this, TryFindChild("grid_pvp_category"), PAGE_NAMES, PAGE_TOGGLE_GROUP,
+                                     2, &VxPvpWindow::OnClickPage);
     if (const VxDataManager* data = VxDataManager::Instance()) {
         if (const VxItemData* ticket = data->GetItemDataByString(TICKET_ITEM))
             VxRowWidgets::SetSprite(self, "tex_ticket_icon", ticket->IconName);
@@ -103,7 +103,8 @@ void VxPvpWindow::SetArenaCategory(VxDuelCategory category) {
 void VxPvpWindow::DrawEnemies() {
     engine::GameObject* self = &gameObject();
     if (const VxCharacterInfo* character = Character()) {
-        VxRowWidgets::SetText(self, "lab_arena_ticket", VxStringFormat::Format("{0:n0}", character->GetGoodsAmount(TICKET_ITEM)));
+        VxRowWidgets::SetText(self, "lab_arena_ticket",
+                              VxStringFormat::Format("{0:n0}", character->GetGoodsAmount(TICKET_ITEM)));
         VxRowWidgets::SetText(self, "lab_arena_ticket_free",
                               VxStringFormat::Format("{0:n0}", character->GetGoodsAmount(TICKET_ITEM_FREE)));
         VxRowWidgets::SetPlainText(self, "lab_pvp_ment", character->m_profileText);
@@ -157,7 +158,8 @@ void VxPvpWindow::OnClickPage() {
     for (std::size_t i = 0; i < std::size(PAGE_NAMES); ++i)
         if (name == PAGE_NAMES[i]) page = static_cast<int>(i);
     if (page < 0 || page == static_cast<int>(m_category)) return;
-    if (VxSoundManager* sound = VxSoundManager::IfExists()) sound->PlaySoundFx(std::string(VX_CONTEST_PAGE_SOUND));
+    if (VxSoundManager* sound = VxSoundManager::IfExists())
+        sound->PlaySoundFx(std::string(VX_CONTEST_PAGE_SOUND));
     VxNet* net = VxNet::Instance();
     switch (static_cast<VxDuelCategory>(page)) {
         case VxDuelCategory::DUEL_ENEMY:
@@ -189,7 +191,6 @@ void VxPvpWindow::OnClickChangeMent() {
     if (VxGui* gui = VxGui::Instance()) gui->CreatePvpMentWindow();
 }
 
-
 void VxPvpWindow::SetVisibleDuelInfo(bool visible) {
     engine::GameObject* self = &gameObject();
     VxRowWidgets::SetActive(self, "pos_arena", !visible);
@@ -204,7 +205,8 @@ void VxPvpWindow::SetArenaDuelInfo(const VxArenaHunterInfo& first, const VxArena
         VxRowWidgets::SetPlainText(pos, "lab_nick", hunter.m_profile.m_name);
         VxRowWidgets::SetText(pos, "lab_level", VxStringFormat::Format("Lv. {0}", hunter.m_profile.m_level));
         if (hunter.m_appearanceCodes.size() <= RING_COSTUME_INDEX || !data) return;
-        const VxItemData* ring = data->GetItemData(static_cast<std::int32_t>(hunter.m_appearanceCodes[RING_COSTUME_INDEX]));
+        const VxItemData* ring =
+            data->GetItemData(static_cast<std::int32_t>(hunter.m_appearanceCodes[RING_COSTUME_INDEX]));
         if (ring) VxRowWidgets::SetSprite(pos, "spr_avatar_ring", ring->IconName);
     };
     side("pos_1p", first);
@@ -223,9 +225,9 @@ void VxPvpWindow::SetSpeech(const std::string& first, const std::string& second)
         if (!speech) return;
         speech->SetActive(!text.empty());
         if (!text.empty())
-            VxRowWidgets::SetText(speech, "lab_msg", VxStringFormat::Format(SPEECH_FORMAT, engine::ui::EscapeMarkup(text)));
+            VxRowWidgets::SetText(speech, "lab_msg",
+                                  VxStringFormat::Format(SPEECH_FORMAT, engine::ui::EscapeMarkup(text)));
     };
     bubble("speech_bubble_1p", first);
     bubble("speech_bubble_2p", second);
 }
-

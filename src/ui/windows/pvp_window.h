@@ -15,8 +15,8 @@
 #include <string>
 
 #include "engine/ref.h"
-#include "wire/messages/records.h"
 #include "ui/framework/window.h"
+#include "wire/messages/records.h"
 
 enum class VxDuelCategory : int { DUEL_ENEMY = 0, DUEL_RANK = 1, DUEL_PREV_RANK = 2, DUEL_RECORD = 3 };
 

@@ -56,9 +56,10 @@ void VxRankWindow::Update() {
     if (!game) return;
     int days = 0, hours = 0, minutes = 0, seconds = 0;
     VxUtil::SplitSeconds(game->StageSeasonRemainTime(), days, hours, minutes, seconds);
-    VxRowWidgets::SetText(&gameObject(), "lab_season_time",
-                          VxStringFormat::Format(Text(TEXT_SEASON_END),
-                                                 VxStringFormat::Format(Text(TEXT_DAYS_HOURS_MINUTES), days, hours, minutes)));
+    VxRowWidgets::SetText(
+        &gameObject(), "lab_season_time",
+        VxStringFormat::Format(Text(TEXT_SEASON_END),
+                               VxStringFormat::Format(Text(TEXT_DAYS_HOURS_MINUTES), days, hours, minutes)));
 }
 
 void VxRankWindow::SetRankType(VxRankType kind) {

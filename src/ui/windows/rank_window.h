@@ -5,9 +5,9 @@
 //
 // Decisions:
 // - The list rows are ranking cells (VxRankCellList of VxRankCell), the own line a VxCellMyRank.
-#include "wire/messages/rank_type.h"
 #include "ui/cells/reward_grid.h"
 #include "ui/framework/window.h"
+#include "wire/messages/rank_type.h"
 
 class VxRankWindow : public VxWindow {
     ENGINE_COMPONENT(VxRankWindow, VxWindow)

@@ -15,9 +15,10 @@ bool VxRecommendRegistWindow::Init() {
     VxBindClick(this, TryFindChild("btn_register"), &VxRecommendRegistWindow::OnClickRegister);
     VxMy* my = VxMy::Instance();
     const VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr;
-    VxRowWidgets::SetText(&gameObject(), "lab_desc",
-                          VxStringFormat::Format(DESC_FORMAT, engine::ui::EscapeMarkup(character ? character->m_nickname
-                                                                                                 : std::string())));
+    VxRowWidgets::SetText(
+        &gameObject(), "lab_desc",
+        VxStringFormat::Format(DESC_FORMAT,
+                               engine::ui::EscapeMarkup(character ? character->m_nickname : std::string())));
     if (auto* input = TryFindChildComponent<engine::ui::TextInput>("input")) {
         engine::Ref<VxRecommendRegistWindow> self(this);
         input->onSubmit.Add([self] {

@@ -1,10 +1,10 @@
 #include "ui/windows/recommend_request_window.h"
 
-#include "managers/recommend_manager.h"
 #include "core/util/util.h"
 #include "engine/ui/layout.h"
-#include "ui/cells/reward_grid.h"
+#include "managers/recommend_manager.h"
 #include "ui/cells/cell_recommend_request.h"
+#include "ui/cells/reward_grid.h"
 
 void VxRecommendRequestWindow::UpdateWindow() {
     engine::GameObject* grid = TryFindChild("grid_quest");

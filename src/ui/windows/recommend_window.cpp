@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "managers/recommend_manager.h"
 #include "core/util/string_format.h"
 #include "core/util/util.h"
 #include "data/reader/constants.h"
@@ -10,10 +9,11 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/markup.h"
 #include "guide/required_system.h"
+#include "managers/recommend_manager.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
-#include "ui/cells/reward_grid.h"
 #include "ui/cells/cell_recommend.h"
+#include "ui/cells/reward_grid.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/window_clicks.h"
@@ -58,8 +58,9 @@ void VxRecommendWindow::UpdateMasterInfo() {
     const auto show = [self](const char* name, bool on) { VxRowWidgets::SetActive(self, name, on); };
     if (user != 0) {
         show("spr_master_info", true);
-        VxRowWidgets::SetText(self, "lab_master_nick",
-                              VxStringFormat::Format(MASTER_FORMAT, engine::ui::EscapeMarkup(master->m_text)));
+        VxRowWidgets::SetText(
+            self, "lab_master_nick",
+            VxStringFormat::Format(MASTER_FORMAT, engine::ui::EscapeMarkup(master->m_text)));
         show("btn_recommend", false);
         show("btn_recommend_reset", false);
         if (state >= 0 && state <= 2) {
@@ -86,7 +87,8 @@ void VxRecommendWindow::UpdateWindow() {
     UpdateMasterInfo();
     const VxRecommendManager* referrals = VxRecommendManager::Instance();
     for (const auto& [index, cell] : m_slots)
-        if (VxCellRecommend* slot = cell.get()) slot->SetInfo(referrals ? referrals->GetRecommendSlotInfo(index) : nullptr);
+        if (VxCellRecommend* slot = cell.get())
+            slot->SetInfo(referrals ? referrals->GetRecommendSlotInfo(index) : nullptr);
     if (engine::GameObject* manager = TryFindChild("btn_manager"))
         VxRequiredSystem::SetRequiredNew(manager, referrals && referrals->IsConfirmRequest());
 }
@@ -108,7 +110,9 @@ void VxRecommendWindow::OnClickManager() {
 }
 
 void VxRecommendWindow::OnClickReset() {
-    VxNetNotice::ShowBox(VxMessageBoxType::OK_CANCEL, RESET_TEXT, [] {
-        if (VxNet* net = VxNet::Instance()) net->REQ_RECOMMEND_REGISTER_RESET_MASTER();
-    }, {});
+    VxNetNotice::ShowBox(VxMessageBoxType::OK_CANCEL, RESET_TEXT,
+                         [] {
+                             if (VxNet* net = VxNet::Instance()) net->REQ_RECOMMEND_REGISTER_RESET_MASTER();
+                         },
+                         {});
 }

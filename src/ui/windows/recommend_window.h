@@ -21,7 +21,8 @@ public:
     static constexpr const char* MASTER_FORMAT = "내가 추천한 사람 : {0}";
     static constexpr const char* MASTER_NONE = "내가 추천한 사람 : 없음";
     static constexpr const char* RESET_TEXT =
-        "[FF6034]다이아몬드 3000 개[FFFFFF]를 반납하여 추천인 없음을\n 되돌릴 수 있으며 추천인 재등록을 통해\n"
+        "[FF6034]다이아몬드 3000 개[FFFFFF]를 반납하여 추천인 없음을\n 되돌릴 수 있으며 추천인 재등록을 "
+        "통해\n"
         " 추천인 보상을 다시 받을 수 있습니다.\n 추천인 없음을 되돌리시겠습니까?";
 
     bool Init() override;

@@ -28,8 +28,8 @@ bool VxResearchResultWindow::Init() {
     return true;
 }
 
-void VxResearchResultWindow::SetResearchResultData(const VxItemData* row, const std::vector<std::int32_t>& codes,
-                                                   int successes) {
+void VxResearchResultWindow::SetResearchResultData(const VxItemData* row,
+                                                   const std::vector<std::int32_t>& codes, int successes) {
     if (engine::ui::Label* caption = m_caption.get(); caption && row) {
         caption->text = row->Name;
         caption->color = VxItemData::GetTierColor(row->Tier);
@@ -43,7 +43,8 @@ void VxResearchResultWindow::SetResearchResultData(const VxItemData* row, const 
     VxUtil::DestroyChildren(grid);
     const VxDataManager* dm = VxDataManager::IfExists();
     for (std::int32_t code : codes) {
-        engine::GameObject* obj = VxRowWidgets::AddClone(grid, VxCellBookItem::TEMPLATE, "VxResearchResultWindow");
+        engine::GameObject* obj =
+            VxRowWidgets::AddClone(grid, VxCellBookItem::TEMPLATE, "VxResearchResultWindow");
         if (!obj) break;
         VxCellBookItem* cell = obj->GetComponent<VxCellBookItem>();
         if (!cell) cell = obj->AddComponent<VxCellBookItem>();

@@ -41,7 +41,8 @@ float FirstRoll(const VxOptionEffect& option) {
 }
 
 std::string LevelText(const VxItemInfo* rune) {
-    return rune && rune->m_growthLevel != 0 ? VxStringFormat::Format("Lv. {0}", rune->m_growthLevel) : std::string();
+    return rune && rune->m_growthLevel != 0 ? VxStringFormat::Format("Lv. {0}", rune->m_growthLevel)
+                                            : std::string();
 }
 
 double OwnedByName(const std::string& name) {
@@ -59,7 +60,8 @@ void Reposition(engine::GameObject* grid) {
 bool VxRuneWindow::Init() {
     VxWindow::Init();
     m_aligns.clear();
-    for (VxGuiAlign* align : gameObject().GetComponentsInChildren<VxGuiAlign>(true)) m_aligns.emplace_back(align);
+    for (VxGuiAlign* align : gameObject().GetComponentsInChildren<VxGuiAlign>(true))
+        m_aligns.emplace_back(align);
     m_equipPart = TryFindChild("pos_equip_info");
     m_identifyPart = TryFindChild("pos_identify_info");
     m_identifyButton = TryFindChild("btn_identify");
@@ -103,7 +105,8 @@ std::shared_ptr<VxItemInfo> VxRuneWindow::Identified() const {
 
 std::string VxRuneWindow::GrowthValueText(const VxItemInfo& rune, int level) {
     const VxDataManager* dm = Data();
-    const VxRuneEnchantData* step = dm && rune.m_data ? dm->GetRuneEnchantData(rune.m_data->Name, level) : nullptr;
+    const VxRuneEnchantData* step =
+        dm && rune.m_data ? dm->GetRuneEnchantData(rune.m_data->Name, level) : nullptr;
     if (!step && level > 0) return "MAX";
     const double percent = step ? static_cast<double>(step->Percent) : 100.0;
     const VxOptionEffect* growth = rune.GetOptionAt(0);
@@ -113,7 +116,8 @@ std::string VxRuneWindow::GrowthValueText(const VxItemInfo& rune, int level) {
 }
 
 std::string VxRuneWindow::SubValueText(const VxOptionEffect& option) {
-    return VxStringFormat::Format("{1}+{0:f2}%", option.FirstValue(), VxOptionEffect::GetRollColor(FirstRoll(option)));
+    return VxStringFormat::Format("{1}+{0:f2}%", option.FirstValue(),
+                                  VxOptionEffect::GetRollColor(FirstRoll(option)));
 }
 
 void VxRuneWindow::AddHeader(engine::GameObject* grid, const std::string& text) {
@@ -129,8 +133,9 @@ void VxRuneWindow::AddStat(engine::GameObject* grid, const VxOptionEffect* optio
     engine::GameObject* row = grid && resources ? resources->GetClone(STAT_TEMPLATE) : nullptr;
     if (!row) return;
     VxUtil::AttachChild(grid, row);
-    VxRowWidgets::SetText(row, "lab_stat",
-                          option && option->m_optionData ? option->m_optionData->GetPlainName() : std::string());
+    VxRowWidgets::SetText(
+        row, "lab_stat",
+        option && option->m_optionData ? option->m_optionData->GetPlainName() : std::string());
     VxRowWidgets::SetText(row, "lab_value", VxStringFormat::Format("{0}", value));
     if (engine::ui::Label* label = VxRowWidgets::Label(row, "lab_value")) {
         label->effectStyle = engine::ui::Effect::Outline;
@@ -163,8 +168,10 @@ void VxRuneWindow::UpdateRuneInfo() {
     engine::GameObject* have = TryFindChild("pos_identify_have");
     if (m_unidentifiedRow) {
         VxCellLook::SetIconTexture(have, "tex_have_icon", *m_unidentifiedRow);
-        VxRowWidgets::SetText(have, "lab_have_count",
-                              VxStringFormat::Format("{0:n0}", character ? character->GetAmountByCode(m_unidentifiedRow->Code) : 0.0));
+        VxRowWidgets::SetText(
+            have, "lab_have_count",
+            VxStringFormat::Format("{0:n0}",
+                                   character ? character->GetAmountByCode(m_unidentifiedRow->Code) : 0.0));
     }
 
     // The equipped part, and the cost of its next level.
@@ -190,9 +197,11 @@ void VxRuneWindow::UpdateRuneInfo() {
         }
         const double owned = OwnedByName(cost->itemName);
         VxRowWidgets::SetText(piece, "lab_have_count", VxStringFormat::Format("{0:n0}", owned));
-        VxRowWidgets::SetText(m_equipPart, "lab_recipe_count", VxStringFormat::Format("x {0:n0}", cost->amount));
-        VxCellLook::SetColor(m_equipPart, "lab_recipe_count",
-                             owned >= static_cast<double>(cost->amount) ? engine::Color::white : engine::Color(1, 0, 0, 1));
+        VxRowWidgets::SetText(m_equipPart, "lab_recipe_count",
+                              VxStringFormat::Format("x {0:n0}", cost->amount));
+        VxCellLook::SetColor(
+            m_equipPart, "lab_recipe_count",
+            owned >= static_cast<double>(cost->amount) ? engine::Color::white : engine::Color(1, 0, 0, 1));
     }
 
     // The identified part.
@@ -208,7 +217,8 @@ void VxRuneWindow::UpdateRuneInfo() {
 }
 
 void VxRuneWindow::ShowBox(const std::string& text) {
-    if (VxGui* gui = VxGui::IfExists()) gui->ShowMessageBox(VxMessageBoxType::OK, VxWindowText(kVxBoxCaptionText), text, {});
+    if (VxGui* gui = VxGui::IfExists())
+        gui->ShowMessageBox(VxMessageBoxType::OK, VxWindowText(kVxBoxCaptionText), text, {});
 }
 
 void VxRuneWindow::SendEquip(std::uint64_t uid, std::uint8_t presetIndex) {
@@ -217,9 +227,11 @@ void VxRuneWindow::SendEquip(std::uint64_t uid, std::uint8_t presetIndex) {
 
 void VxRuneWindow::OnClickIdentify() {
     const VxCharacterInfo* character = Character();
-    const auto owned = m_unidentifiedRow && character ? character->GetItemByCode(m_unidentifiedRow->Code) : nullptr;
+    const auto owned =
+        m_unidentifiedRow && character ? character->GetItemByCode(m_unidentifiedRow->Code) : nullptr;
     if (!owned || owned->GetConfirmedAmount() < 1.0) {
-        ShowBox(VxFormatOrAsIs(TEXT_NOTHING_TO_IDENTIFY, m_unidentifiedRow ? m_unidentifiedRow->Name : m_runeKey));
+        ShowBox(VxFormatOrAsIs(TEXT_NOTHING_TO_IDENTIFY,
+                               m_unidentifiedRow ? m_unidentifiedRow->Name : m_runeKey));
         return;
     }
     if (Identified()) {
@@ -240,7 +252,8 @@ void VxRuneWindow::OnClickEnchant() {
         return;
     }
     const VxDataManager* dm = Data();
-    const VxRuneEnchantData* step = dm ? dm->GetRuneEnchantData(m_runeKey, equipped->m_growthLevel + 1) : nullptr;
+    const VxRuneEnchantData* step =
+        dm ? dm->GetRuneEnchantData(m_runeKey, equipped->m_growthLevel + 1) : nullptr;
     const VxMaterialCost* cost = step ? step->GetFirstMaterial() : nullptr;
     if (!cost) return;
     if (OwnedByName(cost->itemName) < static_cast<double>(cost->amount)) {

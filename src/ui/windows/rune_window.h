@@ -39,7 +39,8 @@ public:
     static constexpr const char* TEXT_NO_EQUIPPED = "장착 중인 룬이 없습니다.";
     static constexpr const char* TEXT_ENCHANT_WAITING = "감정된 룬을 처분해야 강화할 수 있습니다.";
     static constexpr const char* TEXT_DECOMPOSE_ASK = "정말 분해하시겠습니까?";
-    static constexpr const char* TEXT_CHANGE_WARNING = "[00ff00]교체시 장착중인 룬이 자동 분해 [ffffff]됩니다.";
+    static constexpr const char* TEXT_CHANGE_WARNING =
+        "[00ff00]교체시 장착중인 룬이 자동 분해 [ffffff]됩니다.";
 
     bool Init() override;
     // Shows the kind's key and keeps its rune row and unidentified item row, then UpdateWindow.

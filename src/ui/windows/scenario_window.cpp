@@ -85,7 +85,8 @@ engine::Routine VxScenarioWindow::CoShowPage() {
 }
 
 void VxScenarioWindow::ShowScene(int index) {
-    for (int i = 0; i < PageCount(); ++i) VxUtil::SetActive(m_goScenes[static_cast<std::size_t>(i)], i == index);
+    for (int i = 0; i < PageCount(); ++i)
+        VxUtil::SetActive(m_goScenes[static_cast<std::size_t>(i)], i == index);
 }
 
 engine::GameObject* VxScenarioWindow::ShownPage() const {

@@ -17,8 +17,8 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/ui/recycle.h"
-#include "wire/messages/records.h"
 #include "ui/framework/window.h"
+#include "wire/messages/records.h"
 
 namespace engine::ui {
 class Label;

@@ -1,12 +1,12 @@
 #include "ui/windows/shop_window.h"
 
 #include "core/base/resource_manager.h"
-#include "managers/shop_manager.h"
 #include "core/util/string_format.h"
 #include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "engine/transform.h"
 #include "engine/ui/layout.h"
+#include "managers/shop_manager.h"
 #include "model/character_info.h"
 #include "model/item_info.h"
 #include "model/my.h"
@@ -20,10 +20,9 @@
 
 namespace {
 
-constexpr VxShopCategory kToggleCategories[] = {VxShopCategory::CP,         VxShopCategory::GEM,
-                                                VxShopCategory::PACKAGE,    VxShopCategory::CONSUMABLE,
-                                                VxShopCategory::AD,         VxShopCategory::ARMOR,
-                                                VxShopCategory::COSTUME};
+constexpr VxShopCategory kToggleCategories[] = {
+    VxShopCategory::CP, VxShopCategory::GEM,   VxShopCategory::PACKAGE, VxShopCategory::CONSUMABLE,
+    VxShopCategory::AD, VxShopCategory::ARMOR, VxShopCategory::COSTUME};
 
 }  // namespace
 
@@ -49,12 +48,18 @@ void VxShopWindow::UpdateWindow() {
 
 std::string VxShopWindow::GetCategoryText(VxShopCategory category) {
     switch (category) {
-        case VxShopCategory::CP: return VxWindowText(248);
-        case VxShopCategory::GEM: return VxWindowText(250);
-        case VxShopCategory::PACKAGE: return VxWindowText(252);
-        case VxShopCategory::CONSUMABLE: return VxWindowText(251);
-        case VxShopCategory::DEV: return VxWindowText(253);
-        default: return VxWindowText(254);
+        case VxShopCategory::CP:
+            return VxWindowText(248);
+        case VxShopCategory::GEM:
+            return VxWindowText(250);
+        case VxShopCategory::PACKAGE:
+            return VxWindowText(252);
+        case VxShopCategory::CONSUMABLE:
+            return VxWindowText(251);
+        case VxShopCategory::DEV:
+            return VxWindowText(253);
+        default:
+            return VxWindowText(254);
     }
 }
 

@@ -32,8 +32,8 @@ public:
     static constexpr const char* SOUND_CATEGORY = "ui_popup_1";
     // Played by the purchase answers.
     static constexpr const char* SOUND_PAYMENT = "sfx_ui_payment";
-    static constexpr std::array<std::string_view, 5> GUI_RESOURCES{CELL_CATEGORY, CELL_SINGLE, CELL_PACKAGE,
-                                                                   CELL_MULTY, "gui/cell_product_item_single"};
+    static constexpr std::array<std::string_view, 5> GUI_RESOURCES{
+        CELL_CATEGORY, CELL_SINGLE, CELL_PACKAGE, CELL_MULTY, "gui/cell_product_item_single"};
     static constexpr std::array<std::string_view, 2> SOUND_RESOURCES{SOUND_CATEGORY, SOUND_PAYMENT};
 
     // The cell template and layout of a category's grid.

@@ -40,7 +40,8 @@ void LayOut(engine::GameObject* grid) {
 
 // A book cell under the grid; none (logged) when the template is missing.
 VxCellSkillBookSimple* AddCell(engine::GameObject* grid) {
-    engine::GameObject* obj = VxRowWidgets::AddClone(grid, VxCellSkillBookSimple::TEMPLATE, "VxSkillBookMixWindow");
+    engine::GameObject* obj =
+        VxRowWidgets::AddClone(grid, VxCellSkillBookSimple::TEMPLATE, "VxSkillBookMixWindow");
     if (!obj) return nullptr;
     VxCellSkillBookSimple* cell = obj->GetComponent<VxCellSkillBookSimple>();
     return cell ? cell : obj->AddComponent<VxCellSkillBookSimple>();
@@ -117,11 +118,12 @@ void VxSkillBookMixWindow::BuildSelection() {
         cell->SetData(item, 1);
         engine::Ref<VxSkillBookMixWindow> self(this);
         engine::Ref<VxCellSkillBookSimple> ref(cell);
-        engine::ui::EventListener::Get(cell->gameObject())->onClick.Add([self, ref](engine::Ref<engine::GameObject>) {
-            VxSkillBookMixWindow* window = self.get();
-            VxCellSkillBookSimple* c = ref.get();
-            if (window && c) window->RemoveSelection(c->ItemIdx());
-        });
+        engine::ui::EventListener::Get(cell->gameObject())
+            ->onClick.Add([self, ref](engine::Ref<engine::GameObject>) {
+                VxSkillBookMixWindow* window = self.get();
+                VxCellSkillBookSimple* c = ref.get();
+                if (window && c) window->RemoveSelection(c->ItemIdx());
+            });
     }
     LayOut(grid);
 }
@@ -142,10 +144,11 @@ void VxSkillBookMixWindow::BuildCandidates() {
         cell->SetData(owned);
         engine::Ref<VxSkillBookMixWindow> self(this);
         std::weak_ptr<VxItemInfo> weak = owned;
-        engine::ui::EventListener::Get(cell->gameObject())->onClick.Add([self, weak](engine::Ref<engine::GameObject>) {
-            if (VxSkillBookMixWindow* window = self.get())
-                if (auto item = weak.lock()) window->AddSelection(item);
-        });
+        engine::ui::EventListener::Get(cell->gameObject())
+            ->onClick.Add([self, weak](engine::Ref<engine::GameObject>) {
+                if (VxSkillBookMixWindow* window = self.get())
+                    if (auto item = weak.lock()) window->AddSelection(item);
+            });
     }
     LayOut(grid);
 }
@@ -191,5 +194,6 @@ void VxSkillBookMixWindow::OnClickMix() {
         uses.push_back(use);
     }
     const VxItemData* first = m_selection.front()->m_data;
-    if (VxNet* net = VxNet::Instance()) net->REQ_MIX_SKILL_BOOK(first ? first->Kind : VxItemKind::NONE, std::move(uses));
+    if (VxNet* net = VxNet::Instance())
+        net->REQ_MIX_SKILL_BOOK(first ? first->Kind : VxItemKind::NONE, std::move(uses));
 }

@@ -9,9 +9,9 @@
 #include "model/hunter_record_kind.h"
 #include "model/my.h"
 #include "net/client/net.h"
-#include "wire/messages/preset_kind.h"
 #include "ui/windows/window_clicks.h"
 #include "ui/windows/window_texts.h"
+#include "wire/messages/preset_kind.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ void VxSlotExpansionWindow::UpdateInfo() {
     const VxCharacterInfo* character = Character();
     const VxDataManager* data = VxDataManager::IfExists();
     if (!character || !data) return;
-    const auto step = static_cast<std::int32_t>(character->GetRecordValue(VxHunterRecordKind::HUNTER_SLOT_SKILL_LEVEL));
+    const auto step =
+        static_cast<std::int32_t>(character->GetRecordValue(VxHunterRecordKind::HUNTER_SLOT_SKILL_LEVEL));
     const VxSlotExpansionData* row = data->GetSlotExpansionData(step);
     m_slotLevel = row ? step : 0;
     if (!row) return;
@@ -60,7 +61,8 @@ void VxSlotExpansionWindow::UpdateInfo() {
         if (engine::ui::Label* label = m_labCostCount.get())
             label->text = VxNumberFormat::ToUnitText(static_cast<double>(row->Price.amount));
     }
-    if (engine::ui::Label* label = m_labRequire.get()) label->text = VxWindowText(REQUIRE_TEXT, row->LevelLimit);
+    if (engine::ui::Label* label = m_labRequire.get())
+        label->text = VxWindowText(REQUIRE_TEXT, row->LevelLimit);
 }
 
 void VxSlotExpansionWindow::OnClickExpansionCost() {

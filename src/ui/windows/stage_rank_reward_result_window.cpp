@@ -15,9 +15,11 @@ void VxStageRankRewardResultWindow::UpdateWindow() {
     const VxDataManager* data = VxDataManager::Instance();
     const VxLangMgr* lang = VxLangMgr::Instance();
     VxRowWidgets::SetSprite(self, "spr_promotion", VxStringFormat::Format("{0}", reward->m_value3));
-    VxRowWidgets::SetText(self, "lab_promotion", data ? data->GetPromotionName(reward->m_value3) : std::string());
-    VxRowWidgets::SetText(self, "lab_score",
-                          VxStringFormat::Format(lang ? lang->GetText(SCORE_TEXT) : std::string("{0}"), reward->m_value5));
+    VxRowWidgets::SetText(self, "lab_promotion",
+                          data ? data->GetPromotionName(reward->m_value3) : std::string());
+    VxRowWidgets::SetText(
+        self, "lab_score",
+        VxStringFormat::Format(lang ? lang->GetText(SCORE_TEXT) : std::string("{0}"), reward->m_value5));
 }
 
 void VxStageRankRewardResultWindow::SetGetItems(const std::vector<VxGainedItemInfo>& items) {

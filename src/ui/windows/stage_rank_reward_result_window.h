@@ -3,9 +3,9 @@
 // the promotion grade of the reward record, its score and the items received.
 #include <vector>
 
-#include "wire/messages/records.h"
 #include "ui/cells/reward_grid.h"
 #include "ui/framework/window.h"
+#include "wire/messages/records.h"
 
 class VxStageRankRewardResultWindow : public VxWindow {
     ENGINE_COMPONENT(VxStageRankRewardResultWindow, VxWindow)

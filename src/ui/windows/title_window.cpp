@@ -1,8 +1,8 @@
 #include "ui/windows/title_window.h"
 
 #include "core/base/build_config.h"
-#include "core/base/setting_manager.h"
 #include "core/base/scene_manager.h"
+#include "core/base/setting_manager.h"
 #include "core/base/title_control.h"
 #include "core/util/string_format.h"
 #include "core/util/util.h"
@@ -36,7 +36,8 @@ bool IsTitleScene() {
 }
 
 VxTitleControl* TitleScene() {
-    return VxSceneManager::Exists() ? VxSceneManager::Instance()->GetCurrentSceneAs<VxTitleControl>() : nullptr;
+    return VxSceneManager::Exists() ? VxSceneManager::Instance()->GetCurrentSceneAs<VxTitleControl>()
+                                    : nullptr;
 }
 
 void StoreLoginMethod(VxLoginMethod method) {

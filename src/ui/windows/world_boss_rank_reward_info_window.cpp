@@ -16,5 +16,6 @@ bool VxWorldBossRankRewardInfoWindow::Init() {
 void VxWorldBossRankRewardInfoWindow::UpdateWindow() {
     const VxDataManager* data = VxDataManager::Instance();
     if (!data) return;
-    VxRewardGrid::FillRankRewards(TryFindChild("grid_rewards"), data->RewardTables().m_worldBossRankRewardTable);
+    VxRewardGrid::FillRankRewards(TryFindChild("grid_rewards"),
+                                  data->RewardTables().m_worldBossRankRewardTable);
 }

@@ -1,8 +1,8 @@
 #include "ui/windows/world_boss_result_window.h"
 
-#include "managers/world_boss_manager.h"
 #include "core/util/number_format.h"
 #include "core/util/string_format.h"
+#include "managers/world_boss_manager.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/net.h"
@@ -27,7 +27,8 @@ void VxWorldBossResultWindow::UpdateWindow() {
     VxRowWidgets::SetText(self, "lab_curr_rank", CurrRankText(before, boss->AfterRank()));
     VxMy* my = VxMy::Instance();
     const VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr;
-    const VxWorldBossPersonalInfo* personal = character ? &character->m_dungeonInfo.GetWorldBossPersonalInfo() : nullptr;
+    const VxWorldBossPersonalInfo* personal =
+        character ? &character->m_dungeonInfo.GetWorldBossPersonalInfo() : nullptr;
     if (personal && personal->m_firstId == 0) personal = nullptr;  // none came this session
     VxRowWidgets::SetText(self, "lab_curr_point",
                           personal ? VxNumberFormat::ToUnitText(personal->m_value3) : std::string("-"));

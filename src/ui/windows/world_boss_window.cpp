@@ -2,20 +2,20 @@
 
 #include <string>
 
-#include "managers/world_boss_manager.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/monster_tables.h"
 #include "guide/required_system.h"
+#include "managers/world_boss_manager.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
-#include "wire/messages/rank_type.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/cell_element_mark.h"
 #include "ui/windows/window_clicks.h"
+#include "wire/messages/rank_type.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ bool VxWorldBossWindow::Init() {
 }
 
 void VxWorldBossWindow::Update() {
-    if (const VxCharacterInfo* character = Character()) ShowSeasonTime(character->m_dungeonInfo.m_worldBossRemain);
+    if (const VxCharacterInfo* character = Character())
+        ShowSeasonTime(character->m_dungeonInfo.m_worldBossRemain);
 }
 
 void VxWorldBossWindow::UpdateWindow() {
@@ -62,10 +63,12 @@ void VxWorldBossWindow::UpdateWindow() {
 
 void VxWorldBossWindow::ShowBossElement() {
     const VxCharacterInfo* character = Character();
-    const VxWorldBossSeasonInfo* season = character ? character->m_dungeonInfo.m_worldBossSeason.get() : nullptr;
+    const VxWorldBossSeasonInfo* season =
+        character ? character->m_dungeonInfo.m_worldBossSeason.get() : nullptr;
     const VxDataManager* data = VxDataManager::IfExists();
     // The same row the world-boss run fights.
-    const VxDungeonWorldBossData* row = season && data ? data->GetDungeonWorldBossData(season->m_baseValue2) : nullptr;
+    const VxDungeonWorldBossData* row =
+        season && data ? data->GetDungeonWorldBossData(season->m_baseValue2) : nullptr;
     const VxMonsterData* boss = row ? data->GetMonsterDataByName(row->textA) : nullptr;
     VxCellElementMark* mark = TryFindChildComponent<VxCellElementMark>("spr_element_mark");
     if (mark && boss) mark->SetElement(boss->element);
@@ -93,7 +96,8 @@ void VxWorldBossWindow::OnClickStart() {
     }
     const VxWorldBossSeasonInfo* season = character->m_dungeonInfo.m_worldBossSeason.get();
     if (!season) return;
-    if (VxNet* net = VxNet::Instance()) net->REQ_ENTER_DUNGEON(VxDungeonType::WORLD_BOSS, season->m_baseValue1);
+    if (VxNet* net = VxNet::Instance())
+        net->REQ_ENTER_DUNGEON(VxDungeonType::WORLD_BOSS, season->m_baseValue1);
 }
 
 void VxWorldBossWindow::OnClickRewardList() {

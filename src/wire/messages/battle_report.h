@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "wire/messages/dungeon_type.h"
 #include "wire/messages/battle_result.h"
+#include "wire/messages/dungeon_type.h"
 #include "wire/messages/records.h"
 
 struct VxBattleReport {

@@ -39,9 +39,9 @@
 //
 // FIELD is (TYPE, m_name), in wire order. TYPE is one of
 //   u8 bool i16 u16 i32 u32 i64 u64 f64   the scalars of the protocol, little-endian
-//   str                                   u16 byte count, then UTF-16LE; held as VxWireText (UTF-8 to the code)
-//   VxRecordName                          a record, inline (defined in a records_*.def)
-//   list<T>                               u16 count, then the elements; T is a scalar or a record
+//   str                                   u16 byte count, then UTF-16LE; held as VxWireText (UTF-8 to the
+//   code) VxRecordName                          a record, inline (defined in a records_*.def) list<T> u16
+//   count, then the elements; T is a scalar or a record
 // Member names: m_ plus camel case; requests begin with (u32, m_transactionId) except the six sent
 // without a transaction; answers begin with (u16, m_result) except HS2C_HUNTER_SELECT. Enumerations
 // travel as the integer width given, and the member holds the integer.

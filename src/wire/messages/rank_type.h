@@ -6,6 +6,7 @@
 
 #include "engine/enum_names.h"
 
+// clang-format off
 #define VX_RANK_TYPES(X)                                                                                    \
     X(STAGE, 0)                                                                                             \
     X(LEVEL, 1)                                                                                             \
@@ -15,4 +16,5 @@
                 X(STAGE_PLATINUM, 16) X(STAGE_DIAMOND, 17) X(STAGE_MASTER, 18) X(STAGE_GRAND_MASTER, 19)    \
                     X(STAGE_GRAND_MASTER_S1, 20) X(STAGE_GRAND_MASTER_S2, 21) X(STAGE_GRAND_MASTER_S3, 22)  \
                         X(STAGE_GRAND_MASTER_S4, 23) X(MAX, 24)
+// clang-format on
 ENGINE_ENUM(VxRankType, std::int32_t, VX_RANK_TYPES)

@@ -22,9 +22,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "wire/messages/msg_generator.h"
 #include "wire/transport/packet_reader.h"
 #include "wire/transport/packet_writer.h"
-#include "wire/messages/msg_generator.h"
 
 inline constexpr const char* kVxWriteListTooLong = "Write Packet: List Too Long";
 inline constexpr std::size_t kVxWireMaxListCount = 65535;
@@ -145,9 +145,8 @@ requires std::is_arithmetic_v<T>
 
 template <std::derived_from<VxWireRecord> T>
 [[gnu::always_inline]] inline void VxWireReadInChecked(const std::uint8_t*& at, T& v) {
-    v.ForEachField([&at](std::string_view, auto& field) __attribute__((always_inline)) {
-        VxWireReadInChecked(at, field);
-    });
+    v.ForEachField([&at](std::string_view, auto& field)
+                       __attribute__((always_inline)) { VxWireReadInChecked(at, field); });
 }
 
 template <class T>
@@ -177,7 +176,8 @@ requires std::is_arithmetic_v<T>
 // more than the fields of a small one).
 template <std::derived_from<VxWireRecord> T>
 [[gnu::always_inline]] inline void VxWireReadIn(VxWireIn& in, T& v) {
-    v.ForEachField([&in](std::string_view, auto& field) __attribute__((always_inline)) { VxWireReadIn(in, field); });
+    v.ForEachField([&in](std::string_view, auto& field)
+                       __attribute__((always_inline)) { VxWireReadIn(in, field); });
 }
 
 template <class T>
@@ -202,8 +202,8 @@ template <class T>
 }
 
 // A value of fixed size whose bytes at `at` are known to be free (one check of the cursor covered a
-// list's elements or a record's leading values); `at` moves past it. One copy of the value's bytes where they are already in wire order: the byte-wise
-// store is not always merged into one inside a loop.
+// list's elements or a record's leading values); `at` moves past it. One copy of the value's bytes where they
+// are already in wire order: the byte-wise store is not always merged into one inside a loop.
 template <class T>
 requires std::is_arithmetic_v<T>
 [[gnu::always_inline]] inline void VxWireWriteInChecked(std::uint8_t*& at, T v) {
@@ -218,9 +218,8 @@ requires std::is_arithmetic_v<T>
 
 template <std::derived_from<VxWireRecord> T>
 [[gnu::always_inline]] inline void VxWireWriteInChecked(std::uint8_t*& at, const T& v) {
-    v.ForEachField([&at](std::string_view, const auto& field) __attribute__((always_inline)) {
-        VxWireWriteInChecked(at, field);
-    });
+    v.ForEachField([&at](std::string_view, const auto& field)
+                       __attribute__((always_inline)) { VxWireWriteInChecked(at, field); });
 }
 
 template <class T>
@@ -234,7 +233,6 @@ requires std::is_arithmetic_v<T>
     VxWireWrite(out.writer, v);  // fails, the index at this value
     out.Reload();
 }
-
 
 [[gnu::always_inline]] inline void VxWireWriteIn(VxWireOut& out, const VxWireText& text) {
     const std::string& v = text.str();
@@ -326,7 +324,8 @@ void VxWireWrite(VxPacketWriter& w, const std::vector<T>& v) {
 template <class T>
 void VxWireReadFields(VxPacketReader& r, T& object) {
     VxWireIn in(r);
-    object.ForEachField([&in](std::string_view, auto& field) __attribute__((always_inline)) { VxWireReadIn(in, field); });
+    object.ForEachField([&in](std::string_view, auto& field)
+                            __attribute__((always_inline)) { VxWireReadIn(in, field); });
     in.Sync();
 }
 

@@ -71,8 +71,7 @@ public:
     // returns the point past it, or null (out untouched) when it does not lie before end.
     static const std::uint8_t* DecodeString(const std::uint8_t* at, const std::uint8_t* end,
                                             std::string& out);
-    static const std::uint8_t* DecodeString(const std::uint8_t* at, const std::uint8_t* end,
-                                            VxWireText& out);
+    static const std::uint8_t* DecodeString(const std::uint8_t* at, const std::uint8_t* end, VxWireText& out);
     const std::uint8_t* Cursor() const { return m_bytes + m_baseOffset + m_position; }
     const std::uint8_t* End() const { return m_bytes + m_baseOffset + m_length; }
     void MoveTo(const std::uint8_t* at) {
@@ -104,7 +103,8 @@ private:
     // The count and the bytes of a string; on failure the position is back at its start.
     const std::uint8_t* TakeString(std::uint16_t& count);
     // The bytes of the string at `at` (its byte count in count), or null when they do not lie before end.
-    static const std::uint8_t* StringAt(const std::uint8_t* at, const std::uint8_t* end, std::uint16_t& count);
+    static const std::uint8_t* StringAt(const std::uint8_t* at, const std::uint8_t* end,
+                                        std::uint16_t& count);
 
     const std::uint8_t* m_bytes = nullptr;
     std::int32_t m_position = 0;

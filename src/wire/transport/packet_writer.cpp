@@ -5,9 +5,9 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "core/util/little_endian.h"
 #include "engine/text/format.h"
 #include "engine/utf8.h"
-#include "core/util/little_endian.h"
 
 // ---- VxPacketBuffer -----------------------------------------------------------------------------
 

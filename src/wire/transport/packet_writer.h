@@ -194,7 +194,8 @@ private:
     VxPacketHeader m_header;
 };
 
-inline std::uint8_t* VxPacketWriter::EncodeString(std::uint8_t* at, std::uint8_t* end, std::string_view utf8) {
+inline std::uint8_t* VxPacketWriter::EncodeString(std::uint8_t* at, std::uint8_t* end,
+                                                  std::string_view utf8) {
     // UTF-16 takes at most twice the bytes of UTF-8: when that much fits, the text is encoded in one
     // pass and its count written after it.
     if (!at || utf8.size() > 0x7fff || end - at < 2 + 2 * static_cast<std::ptrdiff_t>(utf8.size()))

@@ -5,7 +5,8 @@
 #include "engine/utf8.h"
 
 void VxWireText::Convert() const {
-    engine::text::Utf16LEToUtf8(reinterpret_cast<const unsigned char*>(m_bytes.data()), m_bytes.size(), m_text);
+    engine::text::Utf16LEToUtf8(reinterpret_cast<const unsigned char*>(m_bytes.data()), m_bytes.size(),
+                                m_text);
     m_wire = false;
 }
 

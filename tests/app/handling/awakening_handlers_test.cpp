@@ -10,9 +10,9 @@
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/item_info.h"
-#include "wire/messages/bodies.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/awakening_window.h"
+#include "wire/messages/bodies.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ TEST_F(AwakeningHandlersTest, ThePushesKeepTheEntriesAndTheLevelRecords) {
     entry.m_value3 = 7;
     entry.m_value4 = 2;
     entry.m_value5 = 3;
-    host->OnHS2C_ABILITY_AWAKENING_INFOS(VxPkt_HS2C_ABILITY_AWAKENING_INFOS(std::vector<VxAwakeningNetInfo>{entry}));
+    host->OnHS2C_ABILITY_AWAKENING_INFOS(
+        VxPkt_HS2C_ABILITY_AWAKENING_INFOS(std::vector<VxAwakeningNetInfo>{entry}));
     const VxAwakeningInfo* held = character->GetAwakeningInfo(101);
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->m_value1, 7);

@@ -8,24 +8,24 @@
 #include <vector>
 
 #include "../../support/net_fixture.h"
-#include "host_handler_fixture.h"
-#include "counting_master_window.h"
 #include "../../support/scene_support.h"
 #include "core/base/scene_manager.h"
+#include "counting_master_window.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "engine/prefs.h"
 #include "guide/chatting_system.h"
 #include "guide/order_popup_system.h"
+#include "host_handler_fixture.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
 #include "net/client/host_net.h"
 #include "net/client/net.h"
-#include "wire/messages/bodies.h"
-#include "wire/messages/buff_scope.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
+#include "wire/messages/bodies.h"
+#include "wire/messages/buff_scope.h"
 
 namespace {
 
@@ -44,13 +44,17 @@ protected:
         savedChatLinks = VxChattingSystem::Links();
         savedPopupLinks = VxOrderPopupSystem::Links();
         VxChattingSystem::Links().updateSimpleChatting = [this] { ++lineRefreshes; };
-        VxOrderPopupSystem::Links().addGmMessage = [this](const std::string& text) { gmMessages.push_back(text); };
-        VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string& caption, const std::string& text,
-                                                              bool) { simpleMessages.push_back(caption + ": " + text); };
+        VxOrderPopupSystem::Links().addGmMessage = [this](const std::string& text) {
+            gmMessages.push_back(text);
+        };
+        VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string& caption,
+                                                              const std::string& text, bool) {
+            simpleMessages.push_back(caption + ": " + text);
+        };
         auto& general = VxDataManager::Instance()->m_langTable.GetOrAdd(0);
-        const std::pair<int, const char*> texts[] = {{6, "Notice"},     {321, "Channel {0}"}, {322, "Channel full"},
-                                                     {323, "{0} blocked"}, {325, "Not blocked"},  {92, "Block list full"},
-                                                     {93, "Already blocked"}, {390, "System"}};
+        const std::pair<int, const char*> texts[] = {
+            {6, "Notice"},        {321, "Channel {0}"},    {322, "Channel full"},   {323, "{0} blocked"},
+            {325, "Not blocked"}, {92, "Block list full"}, {93, "Already blocked"}, {390, "System"}};
         for (const auto& [id, text] : texts) general.GetOrAdd(id) = text;
         VxLangMgr::Instance()->SetLanguage(0);
     }
@@ -96,7 +100,8 @@ protected:
     }
     std::vector<std::string> Lines() {
         std::vector<std::string> out;
-        for (int i = 0; i < chat->MessageCount(); ++i) out.push_back(chat->GetChatMessage(i)->m_body.m_message);
+        for (int i = 0; i < chat->MessageCount(); ++i)
+            out.push_back(chat->GetChatMessage(i)->m_body.m_message);
         return out;
     }
 
@@ -170,7 +175,8 @@ TEST_F(CommunityHandlersTest, ABlockedSendersLineIsDroppedButItsUserCountIsTaken
         const int before = chat->MessageCount();
         const int refreshes = lineRefreshes;
         gmMessages.clear();
-        host->OnHS2C_COMMUNITY_CHAT_MSG(VxPkt_HS2C_COMMUNITY_CHAT_MSG(Sender(c.firstId, c.userId), 0, Body(c.what, c.userCount)));
+        host->OnHS2C_COMMUNITY_CHAT_MSG(
+            VxPkt_HS2C_COMMUNITY_CHAT_MSG(Sender(c.firstId, c.userId), 0, Body(c.what, c.userCount)));
         EXPECT_EQ(chat->GetUserCount(), c.userCount);
         EXPECT_EQ(chat->MessageCount(), before + (c.stored ? 1 : 0));
         EXPECT_EQ(lineRefreshes, refreshes + (c.stored ? 1 : 0));
@@ -182,7 +188,8 @@ TEST_F(CommunityHandlersTest, AnItemLineKeepsItsItemAndNeverShowsAnOperatorMessa
     StandInMasterScene();
     VxItemNetInfo item;
     item.m_key.m_itemCode = 4242;
-    host->OnHS2C_COMMUNITY_CHAT_MSG_ITEM(VxPkt_HS2C_COMMUNITY_CHAT_MSG_ITEM(Sender(0, 0), 2, Body("boast", 40), item));
+    host->OnHS2C_COMMUNITY_CHAT_MSG_ITEM(
+        VxPkt_HS2C_COMMUNITY_CHAT_MSG_ITEM(Sender(0, 0), 2, Body("boast", 40), item));
     ASSERT_EQ(chat->MessageCount(), 1);
     const VxChatMessage* line = chat->GetLastMessage();
     ASSERT_TRUE(line && line->m_item);
@@ -246,23 +253,31 @@ TEST_F(CommunityHandlersTest, BlockAnswersSayWhatHappenedAndAnUnblockLetsTheUser
     blocked.m_userId = 20;
     blocked.m_name = "pest";
     host->OnHS2C_COMMUNITY_BLOCK_INFOS(VxPkt_HS2C_COMMUNITY_BLOCK_INFOS({blocked}));
-    host->OnHS2C_COMMUNITY_BLOCK_INSERT(VxPkt_HS2C_COMMUNITY_BLOCK_INSERT(std::uint16_t{0}, std::uint64_t{20}));
-    host->OnHS2C_COMMUNITY_BLOCK_INSERT(VxPkt_HS2C_COMMUNITY_BLOCK_INSERT(std::uint16_t{0}, std::uint64_t{21}));
-    host->OnHS2C_COMMUNITY_BLOCK_INSERT(VxPkt_HS2C_COMMUNITY_BLOCK_INSERT(std::uint16_t{1}, std::uint64_t{22}));
-    host->OnHS2C_COMMUNITY_BLOCK_INSERT(VxPkt_HS2C_COMMUNITY_BLOCK_INSERT(std::uint16_t{2}, std::uint64_t{20}));
-    host->OnHS2C_COMMUNITY_BLOCK_INSERT(VxPkt_HS2C_COMMUNITY_BLOCK_INSERT(std::uint16_t{3}, std::uint64_t{20}));
-    EXPECT_EQ(simpleMessages, (std::vector<std::string>{"Notice: pest blocked", "Notice:  blocked",
-                                                        "Notice: Block list full", "Notice: Already blocked"}));
+    host->OnHS2C_COMMUNITY_BLOCK_INSERT(
+        VxPkt_HS2C_COMMUNITY_BLOCK_INSERT(std::uint16_t{0}, std::uint64_t{20}));
+    host->OnHS2C_COMMUNITY_BLOCK_INSERT(
+        VxPkt_HS2C_COMMUNITY_BLOCK_INSERT(std::uint16_t{0}, std::uint64_t{21}));
+    host->OnHS2C_COMMUNITY_BLOCK_INSERT(
+        VxPkt_HS2C_COMMUNITY_BLOCK_INSERT(std::uint16_t{1}, std::uint64_t{22}));
+    host->OnHS2C_COMMUNITY_BLOCK_INSERT(
+        VxPkt_HS2C_COMMUNITY_BLOCK_INSERT(std::uint16_t{2}, std::uint64_t{20}));
+    host->OnHS2C_COMMUNITY_BLOCK_INSERT(
+        VxPkt_HS2C_COMMUNITY_BLOCK_INSERT(std::uint16_t{3}, std::uint64_t{20}));
+    EXPECT_EQ(simpleMessages,
+              (std::vector<std::string>{"Notice: pest blocked", "Notice:  blocked", "Notice: Block list full",
+                                        "Notice: Already blocked"}));
     EXPECT_FALSE(chat->IsBlockUser(21)) << "only the block list push fills the table";
 
     simpleMessages.clear();
-    host->OnHS2C_COMMUNITY_BLOCK_REMOVE(VxPkt_HS2C_COMMUNITY_BLOCK_REMOVE(std::uint16_t{1}, std::uint64_t{20}));
+    host->OnHS2C_COMMUNITY_BLOCK_REMOVE(
+        VxPkt_HS2C_COMMUNITY_BLOCK_REMOVE(std::uint16_t{1}, std::uint64_t{20}));
     EXPECT_EQ(simpleMessages, std::vector<std::string>{"Notice: Not blocked"});
     ASSERT_NE(chat->GetLastMessage(), nullptr);
     EXPECT_EQ(chat->GetLastMessage()->m_body.m_message, "Channel full");
     EXPECT_TRUE(chat->IsBlockUser(20));
 
-    host->OnHS2C_COMMUNITY_BLOCK_REMOVE(VxPkt_HS2C_COMMUNITY_BLOCK_REMOVE(std::uint16_t{0}, std::uint64_t{20}));
+    host->OnHS2C_COMMUNITY_BLOCK_REMOVE(
+        VxPkt_HS2C_COMMUNITY_BLOCK_REMOVE(std::uint16_t{0}, std::uint64_t{20}));
     EXPECT_FALSE(chat->IsBlockUser(20));
     const int before = chat->MessageCount();
     host->OnHS2C_COMMUNITY_CHAT_MSG(VxPkt_HS2C_COMMUNITY_CHAT_MSG(Sender(5, 20), 0, Body("back")));
@@ -347,11 +362,13 @@ TEST_F(CommunityHandlersTest, AHunterBuffWithoutACurrentCharacterIsDroppedWithou
     ASSERT_NE(master, nullptr);
     VxMy::Instance()->m_myInfo.m_characterInfos.clear();
     const int updates = master->updates;
-    host->OnHS2C_BUFF_INFOS(VxPkt_HS2C_BUFF_INFOS(static_cast<std::int32_t>(VxBuffScope::HUNTER), {Buff(9, 11)}));
+    host->OnHS2C_BUFF_INFOS(
+        VxPkt_HS2C_BUFF_INFOS(static_cast<std::int32_t>(VxBuffScope::HUNTER), {Buff(9, 11)}));
     EXPECT_EQ(game->GetBuffInfo(9), nullptr);
     EXPECT_EQ(master->updates, updates);
     // A global buff needs no character.
-    host->OnHS2C_BUFF_INFOS(VxPkt_HS2C_BUFF_INFOS(static_cast<std::int32_t>(VxBuffScope::GLOBAL), {Buff(10, 11)}));
+    host->OnHS2C_BUFF_INFOS(
+        VxPkt_HS2C_BUFF_INFOS(static_cast<std::int32_t>(VxBuffScope::GLOBAL), {Buff(10, 11)}));
     EXPECT_NE(game->GetGlobalBuffInfo(10), nullptr);
     EXPECT_EQ(master->updates, updates + 1);
     host->OnHS2C_BUFF_END(VxPkt_HS2C_BUFF_END(static_cast<std::int32_t>(VxBuffScope::GLOBAL), 10));

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "host_handler_fixture.h"
 #include "../../support/item_peer.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "guide/order_popup_system.h"
+#include "host_handler_fixture.h"
 #include "wire/messages/bodies.h"
 
 namespace {
@@ -55,7 +55,8 @@ TEST_F(CouponHandlersTest, EachResultShowsItsRewardsOrItsBox) {
         SCOPED_TRACE(c.result);
         m_notices.boxes.clear();
         gains.clear();
-        host->OnHS2C_CUPON_REWARD(VxPkt_HS2C_CUPON_REWARD(c.result, {VxTestGain(0, 4, 500), VxTestGain(0, 3, 20)}));
+        host->OnHS2C_CUPON_REWARD(
+            VxPkt_HS2C_CUPON_REWARD(c.result, {VxTestGain(0, 4, 500), VxTestGain(0, 3, 20)}));
         EXPECT_EQ(gains, c.gains);
         if (c.box.empty()) {
             EXPECT_TRUE(m_notices.boxes.empty());

@@ -11,6 +11,7 @@
 
 #include "../../support/net_fixture.h"
 #include "../../support/scene_support.h"
+#include "app/handling/dungeon_flow.h"
 #include "core/base/scene_manager.h"
 #include "data/reader/data_manager.h"
 #include "model/character_info.h"
@@ -27,7 +28,6 @@
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
-#include "app/handling/dungeon_flow.h"
 #include "wire/messages/bodies.h"
 
 namespace {
@@ -299,8 +299,8 @@ TEST_F(DungeonHandlersTest, AStageLeaveMovesTheStageModeOnAndCountsTheClears) {
 
 TEST_F(DungeonHandlersTest, ALeaveAddsItsRewardsInOrderAndDuplicateProcessKeepsEverything) {
     game->AddHuntingMonsterId(41);
-    host->OnHS2C_DUNGEON_LEAVE(Leave(LeaveR::DUPULICATE_PROCESS, Kind::STAGE, VxBattleResult::CLEAR, 5,
-                                     {Reward(11, 3001, 7)}));
+    host->OnHS2C_DUNGEON_LEAVE(
+        Leave(LeaveR::DUPULICATE_PROCESS, Kind::STAGE, VxBattleResult::CLEAR, 5, {Reward(11, 3001, 7)}));
     EXPECT_EQ(game->GetHuntingMonsterCount(), 1);
     EXPECT_TRUE(game->AdventureRewardItems().empty());
     EXPECT_EQ(stage->NextState(), State::NONE);
@@ -314,8 +314,8 @@ TEST_F(DungeonHandlersTest, ALeaveAddsItsRewardsInOrderAndDuplicateProcessKeepsE
     EXPECT_EQ(stage->NextState(), State::NONE) << "a content's leave does not move the stage mode";
 
     // A kind beyond the last one stops after the rewards.
-    host->OnHS2C_DUNGEON_LEAVE(Leave(LeaveR::SUCCESS, static_cast<Kind>(15), VxBattleResult::CLEAR, 5,
-                                     {Reward(13, 3003, 1)}));
+    host->OnHS2C_DUNGEON_LEAVE(
+        Leave(LeaveR::SUCCESS, static_cast<Kind>(15), VxBattleResult::CLEAR, 5, {Reward(13, 3003, 1)}));
     EXPECT_EQ(game->AdventureRewardItems().size(), 3u);
     EXPECT_EQ(stage->NextState(), State::NONE);
 }
@@ -347,7 +347,8 @@ TEST_F(DungeonHandlersTest, ARefusedAnswerNeverLeavesTheStageRunStuck) {
         if (c.enter)
             host->OnHS2C_DUNGEON_ENTER(Enter(EnterR::FAIL_CONDITION, Kind::STAGE, 9));
         else
-            host->OnHS2C_DUNGEON_LEAVE(Leave(LeaveR::DUPULICATE_PROCESS, Kind::STAGE, VxBattleResult::CLEAR, 9));
+            host->OnHS2C_DUNGEON_LEAVE(
+                Leave(LeaveR::DUPULICATE_PROCESS, Kind::STAGE, VxBattleResult::CLEAR, 9));
         if (c.recovers) {
             EXPECT_EQ(stage->NextState(), State::READY);
             EXPECT_EQ(stage->CurrentState(), State::MAX) << "READY is forced";
@@ -367,10 +368,11 @@ TEST_F(DungeonHandlersTest, AReadyAnswerStartsTheBattleOfItsKindsModeAndARefusal
         return body;
     };
     // The mode of the answer's kind gets the call even while the stage is current.
-    const std::pair<Kind, VxGameMode*> kinds[] = {
-        {Kind::WORLD_BOSS, modes->WorldBossMode()}, {Kind::GATEWAY, modes->GatewayMode()},
-        {Kind::ELEMENT, modes->ElementMode()},     {Kind::TREASURE, modes->TreasureMode()},
-        {Kind::CHICKEN_WORLD, modes->ChickenWorldMode()}};
+    const std::pair<Kind, VxGameMode*> kinds[] = {{Kind::WORLD_BOSS, modes->WorldBossMode()},
+                                                  {Kind::GATEWAY, modes->GatewayMode()},
+                                                  {Kind::ELEMENT, modes->ElementMode()},
+                                                  {Kind::TREASURE, modes->TreasureMode()},
+                                                  {Kind::CHICKEN_WORLD, modes->ChickenWorldMode()}};
     for (const auto& [kind, mode] : kinds) {
         SCOPED_TRACE(ToString(kind));
         ASSERT_NE(mode, nullptr);
@@ -461,8 +463,10 @@ TEST_F(DungeonHandlersTest, InformationPushesFillTheDungeonState) {
     EXPECT_EQ(state->m_stage, 12u);
     EXPECT_EQ(state->m_topStage, 30u);
 
-    host->OnHS2C_DUNGEON_ELEMENT_OPEN_INFOS(VxPkt_HS2C_DUNGEON_ELEMENT_OPEN_INFOS(std::vector<std::int32_t>{1, 2, 3}));
-    host->OnHS2C_DUNGEON_ELEMENT_OPEN_INFOS(VxPkt_HS2C_DUNGEON_ELEMENT_OPEN_INFOS(std::vector<std::int32_t>{3, 5}));
+    host->OnHS2C_DUNGEON_ELEMENT_OPEN_INFOS(
+        VxPkt_HS2C_DUNGEON_ELEMENT_OPEN_INFOS(std::vector<std::int32_t>{1, 2, 3}));
+    host->OnHS2C_DUNGEON_ELEMENT_OPEN_INFOS(
+        VxPkt_HS2C_DUNGEON_ELEMENT_OPEN_INFOS(std::vector<std::int32_t>{3, 5}));
     EXPECT_EQ(state->m_openedElements, (std::vector<std::int32_t>{3, 5}));
 
     VxElementDungeonNetInfo element;
@@ -486,7 +490,8 @@ TEST_F(DungeonHandlersTest, InformationPushesFillTheDungeonState) {
     host->OnHS2C_DUNGEON_GUARDIAN_BRIDGE_INFO(VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_INFO(bridge));
     EXPECT_EQ(state->m_guardianBridgeValue, -3);
 
-    host->OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME(VxPkt_HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME(std::int64_t{10}));
+    host->OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME(
+        VxPkt_HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME(std::int64_t{10}));
     EXPECT_DOUBLE_EQ(game->AutoHuntingTime(), 600.0);
 }
 

@@ -72,8 +72,10 @@ TEST_F(DungeonMonsterHandlersTest, StageRecordsGoStraightToTheStageQueue) {
     host->OnHS2C_DUNGEON_MONSTER_STAGE_INFOS_CLEAR(VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS_CLEAR(7));
     EXPECT_EQ(game->DropInfoCount(), 0);
     EXPECT_EQ(modes->GetCountStageMonsterInfo(), 0);
-    host->OnHS2C_DUNGEON_MONSTER_STAGE_INFOS(VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS({Record(1, 10), Record(2, 20)}));
-    host->OnHS2C_DUNGEON_MONSTER_STAGE_INFOS(VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS(std::vector<VxMonsterNetInfo>{}));
+    host->OnHS2C_DUNGEON_MONSTER_STAGE_INFOS(
+        VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS({Record(1, 10), Record(2, 20)}));
+    host->OnHS2C_DUNGEON_MONSTER_STAGE_INFOS(
+        VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS(std::vector<VxMonsterNetInfo>{}));
     ASSERT_EQ(modes->GetCountStageMonsterInfo(), 2);
     auto first = modes->PopStageMonsterInfo();
     ASSERT_TRUE(first.has_value());

@@ -10,17 +10,16 @@
 #include <typeinfo>
 
 #include "../../ui/framework/gui_fixture.h"
+#include "app/handling/dungeon_flow.h"
+#include "app/handling/host_handlers.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "model/character_info.h"
+#include "model/my.h"
 #include "modes/chicken_world_mode.h"
 #include "modes/game_mode_manager.h"
-#include "model/my.h"
 #include "net/client/host_transactions.h"
 #include "net/client/transaction_queue.h"
-#include "app/handling/dungeon_flow.h"
-#include "app/handling/host_handlers.h"
-#include "wire/messages/bodies.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/auto_hunt_window.h"
@@ -33,6 +32,7 @@
 #include "ui/windows/promotion_fx_window.h"
 #include "ui/windows/review_window.h"
 #include "ui/windows/world_boss_window.h"
+#include "wire/messages/bodies.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ protected:
         GuiFixture::TearDown();
     }
     void Knock(Kind kind) {
-        handlers.OnHS2C_DUNGEON_KNOCK(VxPkt_HS2C_DUNGEON_KNOCK(std::uint16_t{0}, static_cast<std::uint16_t>(kind)));
+        handlers.OnHS2C_DUNGEON_KNOCK(
+            VxPkt_HS2C_DUNGEON_KNOCK(std::uint16_t{0}, static_cast<std::uint16_t>(kind)));
         Step(1);
     }
     void Leave(Kind kind, VxBattleResult outcome, std::uint64_t id) {
@@ -112,10 +113,8 @@ TEST_F(DungeonWindowsTest, OnlyAStageVictoryAtStageFortyOpensTheReviewWindow) {
         bool review;
     };
     const Case cases[] = {
-        {VxBattleResult::VICTORY, 39, false},
-        {VxBattleResult::VICTORY, 41, false},
-        {VxBattleResult::CLEAR, 40, false},
-        {VxBattleResult::DEFEAT, 40, false},
+        {VxBattleResult::VICTORY, 39, false}, {VxBattleResult::VICTORY, 41, false},
+        {VxBattleResult::CLEAR, 40, false},   {VxBattleResult::DEFEAT, 40, false},
         {VxBattleResult::VICTORY, 40, true},
     };
     for (const Case& c : cases) {

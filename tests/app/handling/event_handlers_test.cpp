@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "host_handler_fixture.h"
-#include "managers/achievement_manager.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/achievement_tables.h"
 #include "guide/order_popup_system.h"
+#include "host_handler_fixture.h"
+#include "managers/achievement_manager.h"
 #include "model/game_info.h"
 #include "model/my.h"
 #include "wire/messages/bodies.h"
@@ -30,14 +30,16 @@ protected:
         for (int id : {6, 320, 340}) texts.GetOrAdd(id) = VxTestText(id);
         VxLangMgr::Instance()->SetLanguage(0);
         VxOrderPopupSystem::Links().addItemInfo = [this](std::int32_t code, double amount) {
-            popupItems.push_back(std::to_string(code) + " x" + std::to_string(static_cast<long long>(amount)));
+            popupItems.push_back(std::to_string(code) + " x" +
+                                 std::to_string(static_cast<long long>(amount)));
         };
     }
     void TearDown() override {
         VxOrderPopupSystem::Links() = savedPopup;
         vx_test::HostHandlerTest::TearDown();
     }
-    static std::vector<VxGainedItemInfo> Gained(std::initializer_list<std::pair<std::int32_t, std::int64_t>> items) {
+    static std::vector<VxGainedItemInfo> Gained(
+        std::initializer_list<std::pair<std::int32_t, std::int64_t>> items) {
         std::vector<VxGainedItemInfo> out;
         for (const auto& [code, amount] : items) {
             VxGainedItemInfo g;
@@ -88,8 +90,10 @@ TEST_F(EventHandlersTest, EventPushesReplaceAndEndsRemoveOnlyTheirId) {
     VxDailyActiveInfo daily;
     daily.m_rewardKind = static_cast<std::int32_t>(VxEventRewardKind::PRESENT_DAY7);
     daily.m_activeValue2 = 4;
-    host->OnHS2C_EVENT_DAILY_ACTIVE_INFOS(VxPkt_HS2C_EVENT_DAILY_ACTIVE_INFOS(std::vector<VxDailyActiveInfo>{daily}));
-    const VxDailyActiveInfo* held = VxMy::Instance()->m_myInfo.GetDailyActiveInfo(VxEventRewardKind::PRESENT_DAY7);
+    host->OnHS2C_EVENT_DAILY_ACTIVE_INFOS(
+        VxPkt_HS2C_EVENT_DAILY_ACTIVE_INFOS(std::vector<VxDailyActiveInfo>{daily}));
+    const VxDailyActiveInfo* held =
+        VxMy::Instance()->m_myInfo.GetDailyActiveInfo(VxEventRewardKind::PRESENT_DAY7);
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->m_activeValue2, 4);
 }
@@ -105,23 +109,32 @@ TEST_F(EventHandlersTest, RewardAnswersShowTheirItemsInOrderOrTheirBox) {
     const Case cases[] = {
         {"achievement success",
          [&](VxHostNet& h) { h.OnHS2C_ACHIEVEMENT_REWARD(VxPkt_HS2C_ACHIEVEMENT_REWARD(0, 0, items)); },
-         {"7 x300", "4 x25"}, {}},
+         {"7 x300", "4 x25"},
+         {}},
         {"achievement count",
-         [&](VxHostNet& h) { h.OnHS2C_ACHIEVEMENT_REWARD(VxPkt_HS2C_ACHIEVEMENT_REWARD(2, 0, items)); }, {}, {}},
+         [&](VxHostNet& h) { h.OnHS2C_ACHIEVEMENT_REWARD(VxPkt_HS2C_ACHIEVEMENT_REWARD(2, 0, items)); },
+         {},
+         {}},
         {"pass success",
          [&](VxHostNet& h) { h.OnHS2C_BATTLE_PASS_REWARD(VxPkt_HS2C_BATTLE_PASS_REWARD(0, 1, items)); },
-         {"7 x300", "4 x25"}, {}},
+         {"7 x300", "4 x25"},
+         {}},
         {"pass first default",
-         [&](VxHostNet& h) { h.OnHS2C_BATTLE_PASS_REWARD(VxPkt_HS2C_BATTLE_PASS_REWARD(1, 1, items)); }, {},
+         [&](VxHostNet& h) { h.OnHS2C_BATTLE_PASS_REWARD(VxPkt_HS2C_BATTLE_PASS_REWARD(1, 1, items)); },
+         {},
          {VxTestText(320)}},
         {"event success",
          [&](VxHostNet& h) { h.OnHS2C_EVENT_REWARD(VxPkt_HS2C_EVENT_REWARD(0, VxEventRewardKey{}, items)); },
-         {"7 x300", "4 x25"}, {}},
+         {"7 x300", "4 x25"},
+         {}},
         {"event ended",
-         [&](VxHostNet& h) { h.OnHS2C_EVENT_REWARD(VxPkt_HS2C_EVENT_REWARD(1, VxEventRewardKey{}, items)); }, {},
+         [&](VxHostNet& h) { h.OnHS2C_EVENT_REWARD(VxPkt_HS2C_EVENT_REWARD(1, VxEventRewardKey{}, items)); },
+         {},
          {VxTestText(340)}},
         {"event already today",
-         [&](VxHostNet& h) { h.OnHS2C_EVENT_REWARD(VxPkt_HS2C_EVENT_REWARD(2, VxEventRewardKey{}, items)); }, {}, {}},
+         [&](VxHostNet& h) { h.OnHS2C_EVENT_REWARD(VxPkt_HS2C_EVENT_REWARD(2, VxEventRewardKey{}, items)); },
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,7 +154,9 @@ TEST_F(EventHandlersTest, OnlyASuccessfulRewardContinuesTheCollectAllChain) {
         const auto it = progress.find(static_cast<int>(kind));
         return it == progress.end() ? nullptr : &it->second;
     };
-    game->Links().requestAchieveReward = [&](VxAchievementKind kind) { requests.push_back(static_cast<int>(kind)); };
+    game->Links().requestAchieveReward = [&](VxAchievementKind kind) {
+        requests.push_back(static_cast<int>(kind));
+    };
     for (int kind : {1, 2}) {
         auto row = std::make_shared<VxAchievementData>();
         row->m_kind = static_cast<VxAchievementKind>(kind);
@@ -149,13 +164,16 @@ TEST_F(EventHandlersTest, OnlyASuccessfulRewardContinuesTheCollectAllChain) {
         row->m_targetCount = 5;
         row->m_rewards.resize(1);
         row->m_rewards[0].amount = 1;
-        VxDataManager::Instance()->AchievementTables().m_achievementCategoryTable.GetOrAdd(row->m_category).push_back(row);
+        VxDataManager::Instance()
+            ->AchievementTables()
+            .m_achievementCategoryTable.GetOrAdd(row->m_category)
+            .push_back(row);
         progress[kind].m_kind = kind;
         progress[kind].m_value4 = 5;
     }
     game->ActionAchieveRewardGetAll(VxAchievementCategory::AC_DAILY);
     ASSERT_EQ(requests, std::vector<int>{1});
-    progress[1].m_value5 = 1;  // claimed
+    progress[1].m_value5 = 1;                                                  // claimed
     host->OnHS2C_ACHIEVEMENT_REWARD(VxPkt_HS2C_ACHIEVEMENT_REWARD(1, 0, {}));  // a duplicate: no next request
     EXPECT_EQ(requests, std::vector<int>{1});
     host->OnHS2C_ACHIEVEMENT_REWARD(VxPkt_HS2C_ACHIEVEMENT_REWARD(0, 0, {}));

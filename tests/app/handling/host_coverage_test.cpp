@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "net/client/host_handler.h"
-#include "net/client/host_net.h"
 #include "app/handling/host_handlers.h"
 #include "app/handling/host_unhandled.h"
+#include "net/client/host_handler.h"
+#include "net/client/host_net.h"
 
 namespace {
 
@@ -92,7 +92,8 @@ TEST(HostCoverage, TheCheckNamesTheFirstIdThatBreaksARule) {
 
 // The build already refuses a client that breaks a rule (host_coverage.cpp); this names the id too.
 TEST(HostCoverage, EveryServerIdOfTheClientIsHandledOrListed) {
-    const VxHostCoverageReport report = VxCheckHostCoverage(VxClientHostCoverageOf<VxHostHandlers>(), kVxHostUnhandled);
+    const VxHostCoverageReport report =
+        VxCheckHostCoverage(VxClientHostCoverageOf<VxHostHandlers>(), kVxHostUnhandled);
     EXPECT_EQ(report.fault, Fault::NONE) << report.id;
 }
 

@@ -9,13 +9,13 @@
 #include "../../support/net_fixture.h"
 #include "../../support/test_peer.h"
 #include "model/game_info.h"
-#include "net/client/host_transactions.h"
-#include "net/client/net.h"
-#include "wire/transport/packet_writer.h"
-#include "net/client/transaction_queue.h"
 #include "net/client/host_dispatcher.h"
 #include "net/client/host_handler.h"
 #include "net/client/host_net.h"
+#include "net/client/host_transactions.h"
+#include "net/client/net.h"
+#include "net/client/transaction_queue.h"
+#include "wire/transport/packet_writer.h"
 
 namespace {
 

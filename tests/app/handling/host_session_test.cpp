@@ -16,13 +16,13 @@
 #include "engine/http/http.h"
 #include "model/game_info.h"
 #include "model/item_info.h"
+#include "net/client/host_net.h"
+#include "net/client/host_send_packets.h"
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 #include "net/client/time_zone_lookup.h"
 #include "net/client/transaction_queue.h"
-#include "net/client/host_net.h"
-#include "net/client/host_send_packets.h"
 
 namespace {
 
@@ -337,7 +337,8 @@ TEST_F(HostSessionTest, EveryHostRequestCarriesItsBodyAndEncryptFlag) {
              k.m_track = 3;
              return VxBodyBytes(VxPkt_C2HS_BATTLE_PASS_REWARD(t, k));
          }},
-        {"channel", [](VxNet& n) { n.REQ_SELECT_CHANNEL(33, VxLanguageType::ENGLISH); }, M::C2HS_COMMUNITY_SELECT,
+        {"channel", [](VxNet& n) { n.REQ_SELECT_CHANNEL(33, VxLanguageType::ENGLISH); },
+         M::C2HS_COMMUNITY_SELECT,
          [](std::uint32_t t) {
              VxChannelInfo c;
              c.m_value2 = 2;
@@ -348,7 +349,8 @@ TEST_F(HostSessionTest, EveryHostRequestCarriesItsBodyAndEncryptFlag) {
          [](std::uint32_t t) { return VxBodyBytes(VxPkt_C2HS_CUPON_REWARD(t, "CODE")); }},
         {"gamble (plain)", [](VxNet& n) { n.REQ_GAMBLE(12, 10); }, M::C2HS_GAMBLE_ITEM,
          [](std::uint32_t t) { return VxBodyBytes(VxPkt_C2HS_GAMBLE_ITEM(t, 12, 10)); }},
-        {"advertisement (plain)", [](VxNet& n) { n.REQ_AD(VxShopCategory::PACKAGE, 4); }, M::C2HS_SHOP_REQUEST_AD,
+        {"advertisement (plain)", [](VxNet& n) { n.REQ_AD(VxShopCategory::PACKAGE, 4); },
+         M::C2HS_SHOP_REQUEST_AD,
          [](std::uint32_t t) { return VxBodyBytes(VxPkt_C2HS_SHOP_REQUEST_AD(t, 3, 4)); }},
         {"review without arguments", [](VxNet& n) { n.REQ_REVIEW(); }, M::C2HS_HUNTER_REVIEW_FLAG_UPDATE,
          [](std::uint32_t t) { return VxBodyBytes(VxPkt_C2HS_HUNTER_REVIEW_FLAG_UPDATE(t)); }},

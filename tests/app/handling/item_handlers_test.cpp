@@ -14,10 +14,13 @@
 #include "../../support/own_hunter.h"
 #include "app/start/game_components.h"
 #include "combat/unit_stats.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/option_tables.h"
 #include "data/tables/skill_tables.h"
+#include "engine/transform.h"
+#include "engine/ui/label.h"
 #include "guide/order_popup_system.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
@@ -25,18 +28,15 @@
 #include "model/my.h"
 #include "net/client/host_net.h"
 #include "net/client/net.h"
-#include "wire/messages/bodies.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
+#include "ui/windows/cell_book_item.h"
 #include "ui/windows/get_item_window.h"
 #include "ui/windows/item_use_window.h"
-#include "core/util/util.h"
-#include "engine/transform.h"
-#include "engine/ui/label.h"
-#include "ui/windows/cell_book_item.h"
 #include "ui/windows/research_result_window.h"
 #include "ui/windows/skill_book_mix_window.h"
+#include "wire/messages/bodies.h"
 
 namespace {
 
@@ -176,7 +176,8 @@ TEST_F(ItemHandlersTest, AnItemPushForAHeldUidChangesThatItemInPlaceAndANewUidIs
     const auto held = Own(11, kSword, 1);
     ASSERT_NE(held, nullptr);
     ASSERT_EQ(character->m_items.size(), 1u);
-    host->OnHS2C_ITEM_INFOS(VxPkt_HS2C_ITEM_INFOS({VxTestItem(11, kSword, 1, 37), VxTestItem(12, kStone, 40)}));
+    host->OnHS2C_ITEM_INFOS(
+        VxPkt_HS2C_ITEM_INFOS({VxTestItem(11, kSword, 1, 37), VxTestItem(12, kStone, 40)}));
     ASSERT_EQ(character->m_items.size(), 2u);
     EXPECT_EQ(character->GetItemByUid(11), held) << "the same object, so a window holding it sees the change";
     EXPECT_EQ(held->m_growthCount.GetValue(), 37);
@@ -243,7 +244,8 @@ TEST_F(ItemHandlersTest, CurrencyGainsEmptyTheDropListAndSkipAmountsThatAreNotNu
     VxGameInfo* game = VxGameInfo::Instance();
     game->AddDropInfo(VxDataManager::Instance()->GetItemData(kStone), 3);
     ASSERT_EQ(game->DropInfoCount(), 1);
-    host->OnHS2C_ITEM_VIRTUAL_CURRENCY_GET_INFOS(VxPkt_HS2C_ITEM_VIRTUAL_CURRENCY_GET_INFOS(std::vector<VxCurrencyGetInfo>{}));
+    host->OnHS2C_ITEM_VIRTUAL_CURRENCY_GET_INFOS(
+        VxPkt_HS2C_ITEM_VIRTUAL_CURRENCY_GET_INFOS(std::vector<VxCurrencyGetInfo>{}));
     EXPECT_EQ(game->DropInfoCount(), 0) << "an empty list still empties it";
 
     host->OnHS2C_ITEM_USE_VIRTUAL_CURRENCY_GET_INFOS(VxPkt_HS2C_ITEM_USE_VIRTUAL_CURRENCY_GET_INFOS(
@@ -263,7 +265,11 @@ TEST_F(ItemHandlersTest, ItemUseSendsDiamondsGoldAndConsumablesToTheOrderPopupAn
         bool window;  // the got-items window shows the whole list
     };
     const Case cases[] = {
-        {"a diamond and a weapon: the popup only", 0, {VxTestGain(0, kDiamond, 30), VxTestGain(50, kSword, 1)}, {"3x30"}, false},
+        {"a diamond and a weapon: the popup only",
+         0,
+         {VxTestGain(0, kDiamond, 30), VxTestGain(50, kSword, 1)},
+         {"3x30"},
+         false},
         {"gold", 0, {VxTestGain(0, kGold, 1000000)}, {"4x1000000"}, false},
         {"a consumable", 0, {VxTestGain(51, kPotion, 2)}, {"200x2"}, false},
         {"a skill book is not shown in the popup", 0, {VxTestGain(52, kSkillBook, 1)}, {}, true},
@@ -331,8 +337,8 @@ TEST_F(ItemHandlersTest, ItemUseRefreshesTheMainWindowOnceItIsDone) {
 
 TEST_F(ItemHandlersTest, SelectAndDecompositionGainsShowTheReceivingItemsCodeOrTheEntrysOwn) {
     Own(60, kPotion, 5);
-    host->OnHS2C_ITEM_USE_SELECT(
-        VxPkt_HS2C_ITEM_USE_SELECT(0, 9, std::uint32_t{0}, {VxTestGain(60, kStone, 2), VxTestGain(61, kStone, 3)}));
+    host->OnHS2C_ITEM_USE_SELECT(VxPkt_HS2C_ITEM_USE_SELECT(
+        0, 9, std::uint32_t{0}, {VxTestGain(60, kStone, 2), VxTestGain(61, kStone, 3)}));
     EXPECT_EQ(popupItems, (std::vector<std::string>{"200x2", "203x3"}))
         << "held: the owned item's code; gone: the entry's own code";
     popupItems.clear();
@@ -344,7 +350,8 @@ TEST_F(ItemHandlersTest, SelectAndDecompositionGainsShowTheReceivingItemsCodeOrT
     }
     EXPECT_TRUE(popupItems.empty());
     EXPECT_TRUE(m_notices.boxes.empty()) << "no decomposition failure is shown";
-    host->OnHS2C_ITEM_USE_SELECT(VxPkt_HS2C_ITEM_USE_SELECT(1, 9, std::uint32_t{0}, {VxTestGain(60, kStone, 2)}));
+    host->OnHS2C_ITEM_USE_SELECT(
+        VxPkt_HS2C_ITEM_USE_SELECT(1, 9, std::uint32_t{0}, {VxTestGain(60, kStone, 2)}));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{VxTestText(351)});
     EXPECT_TRUE(popupItems.empty());
 }
@@ -502,14 +509,16 @@ TEST_F(OptionChainTest, ARefusedChangeNeitherAdvancesNorEndsTheChain) {
 
 TEST_F(ItemHandlersTest, AMountedSkillGoesToTheAnswersSlotOnlyWhenTheSlotExists) {
     Row(300, "fire book item", VxItemKind::SKILL).SkillKey = "SK_FIRE";
-    VxDataManager::Instance()->SkillTables().m_hunterSkillStringIdxTable.TryAdd("SK_FIRE",
-                                                                              std::make_shared<VxSkillData>());
+    VxDataManager::Instance()->SkillTables().m_hunterSkillStringIdxTable.TryAdd(
+        "SK_FIRE", std::make_shared<VxSkillData>());
     struct Case {
         const char* what;
         std::uint16_t slot;
         bool set;
     };
-    const Case cases[] = {{"slot 2", 2, true}, {"the last slot", 9, true}, {"past the slots", 10, false},
+    const Case cases[] = {{"slot 2", 2, true},
+                          {"the last slot", 9, true},
+                          {"past the slots", 10, false},
                           {"far past", 0xFFFF, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -522,8 +531,8 @@ TEST_F(ItemHandlersTest, AMountedSkillGoesToTheAnswersSlotOnlyWhenTheSlotExists)
         LoggingMasterWindow* master = MakeMaster();
         host->OnHS2C_ITEM_MOUNT_SKILL(VxPkt_HS2C_ITEM_MOUNT_SKILL(0, 40, 0, c.slot));
         EXPECT_EQ(hunter->Stats()->GetSkillSlot(c.slot) != nullptr, c.set);
-        EXPECT_EQ(master->calls,
-                  (std::vector<std::string>{"UpdateMainSkillSlot", "UpdateSkillSlot", "UpdateVisibleSkillPopup"}));
+        EXPECT_EQ(master->calls, (std::vector<std::string>{"UpdateMainSkillSlot", "UpdateSkillSlot",
+                                                           "UpdateVisibleSkillPopup"}));
         EXPECT_EQ(EquipSounds(), 1);
     }
 }
@@ -543,8 +552,8 @@ TEST_F(ItemHandlersTest, WithoutAHunterAMountedSkillStillRefreshesAndAnUnmounted
     Own(40, kSword, 1);
     LoggingMasterWindow* master = MakeMaster();
     host->OnHS2C_ITEM_MOUNT_SKILL(VxPkt_HS2C_ITEM_MOUNT_SKILL(0, 40, 0, 1));
-    EXPECT_EQ(master->calls,
-              (std::vector<std::string>{"UpdateMainSkillSlot", "UpdateSkillSlot", "UpdateVisibleSkillPopup"}));
+    EXPECT_EQ(master->calls, (std::vector<std::string>{"UpdateMainSkillSlot", "UpdateSkillSlot",
+                                                       "UpdateVisibleSkillPopup"}));
     EXPECT_EQ(EquipSounds(), 1);
     ASSERT_NO_FATAL_FAILURE(StopSounds());
     master->calls.clear();
@@ -572,8 +581,8 @@ TEST_F(ItemHandlersTest, AnUnmountedSkillLeavesItsSlotAndAnIndexOutsideTheSlotsR
         host->OnHS2C_ITEM_UNMOUNT(VxPkt_HS2C_ITEM_UNMOUNT(0, 10, 40, 0, c.slot));
         ASSERT_NE(hunter->Stats(), nullptr);
         EXPECT_EQ(hunter->Stats()->GetSkillSlot(3) == nullptr, c.removed);
-        EXPECT_EQ(master->calls,
-                  (std::vector<std::string>{"UpdateMainSkillSlot", "UpdateSkillSlot", "UpdateVisibleSkillPopup"}));
+        EXPECT_EQ(master->calls, (std::vector<std::string>{"UpdateMainSkillSlot", "UpdateSkillSlot",
+                                                           "UpdateVisibleSkillPopup"}));
         EXPECT_EQ(EquipSounds(), 1);
     }
 }
@@ -590,35 +599,76 @@ TEST_F(ItemHandlersTest, TheShortAnswersShowTheirBoxesAndRefreshes) {
     };
     const std::string ok;
     const Case cases[] = {
-        {"mix", [](VxHostNet& h) { h.OnHS2C_ITEM_COMBINATION(VxPkt_HS2C_ITEM_COMBINATION(0, 1u, 1, {})); }, {},
-         {"UpdateWindow", "UpdateVisibleWeaponPopup", "UpdateVisibleSkillPopup"}, 1},
-        {"mix FAIL_COST", [](VxHostNet& h) { h.OnHS2C_ITEM_COMBINATION(VxPkt_HS2C_ITEM_COMBINATION(1, 1u, 1, {})); },
-         {VxTestText(209)}, {}, 0},
-        {"batch mix", [](VxHostNet& h) { h.OnHS2C_ITEM_COMBINATION_MULTI(VxPkt_HS2C_ITEM_COMBINATION_MULTI(0, 3, {})); },
-         {}, {"UpdateWindow"}, 1},
+        {"mix",
+         [](VxHostNet& h) { h.OnHS2C_ITEM_COMBINATION(VxPkt_HS2C_ITEM_COMBINATION(0, 1u, 1, {})); },
+         {},
+         {"UpdateWindow", "UpdateVisibleWeaponPopup", "UpdateVisibleSkillPopup"},
+         1},
+        {"mix FAIL_COST",
+         [](VxHostNet& h) { h.OnHS2C_ITEM_COMBINATION(VxPkt_HS2C_ITEM_COMBINATION(1, 1u, 1, {})); },
+         {VxTestText(209)},
+         {},
+         0},
+        {"batch mix",
+         [](VxHostNet& h) { h.OnHS2C_ITEM_COMBINATION_MULTI(VxPkt_HS2C_ITEM_COMBINATION_MULTI(0, 3, {})); },
+         {},
+         {"UpdateWindow"},
+         1},
         {"holy FAIL_CONDITION",
          [](VxHostNet& h) { h.OnHS2C_ITEM_TRANSCEND_HOLY(VxPkt_HS2C_ITEM_TRANSCEND_HOLY(std::uint16_t{2})); },
-         {VxTestText(354)}, {}, 0},
-        {"holy", [](VxHostNet& h) { h.OnHS2C_ITEM_TRANSCEND_HOLY(VxPkt_HS2C_ITEM_TRANSCEND_HOLY(std::uint16_t{0})); },
-         {}, {"UpdateWindow"}, 0},
+         {VxTestText(354)},
+         {},
+         0},
+        {"holy",
+         [](VxHostNet& h) { h.OnHS2C_ITEM_TRANSCEND_HOLY(VxPkt_HS2C_ITEM_TRANSCEND_HOLY(std::uint16_t{0})); },
+         {},
+         {"UpdateWindow"},
+         0},
         {"discovery FAIL_COST",
          [](VxHostNet& h) { h.OnHS2C_ITEM_DISCOVERY_REWARD(VxPkt_HS2C_ITEM_DISCOVERY_REWARD(1, 0ull, {})); },
-         {VxTestText(356)}, {}, 0},
-        {"transcend a sword", [](VxHostNet& h) { h.OnHS2C_ITEM_TRANCEND(VxPkt_HS2C_ITEM_TRANCEND(0, 11ull, 0)); }, {},
-         {"SetVisibleItempPopup sword", "UpdateWindow"}, 1},
-        {"transcend FAIL_COST", [](VxHostNet& h) { h.OnHS2C_ITEM_TRANCEND(VxPkt_HS2C_ITEM_TRANCEND(1, 11ull, 0)); },
-         {VxTestText(209)}, {}, 0},
-        {"transcend FAIL_CONDITION", [](VxHostNet& h) { h.OnHS2C_ITEM_TRANCEND(VxPkt_HS2C_ITEM_TRANCEND(2, 11ull, 0)); },
-         {}, {}, 0},
-        {"identify", [](VxHostNet& h) { h.OnHS2C_ITEM_IDENTIFY(VxPkt_HS2C_ITEM_IDENTIFY(0, 0ull, {})); }, {}, {}, 1},
-        {"identify FAIL_COST", [](VxHostNet& h) { h.OnHS2C_ITEM_IDENTIFY(VxPkt_HS2C_ITEM_IDENTIFY(1, 0ull, {})); },
-         {"감정할 아이템이 없습니다."}, {}, 0},
-        {"identify FAIL_MAX_OVER", [](VxHostNet& h) { h.OnHS2C_ITEM_IDENTIFY(VxPkt_HS2C_ITEM_IDENTIFY(2, 0ull, {})); },
-         {"최대 감정 개수를 넘었습니다."}, {}, 0},
-        {"identify 257 is no member", [](VxHostNet& h) { h.OnHS2C_ITEM_IDENTIFY(VxPkt_HS2C_ITEM_IDENTIFY(257, 0ull, {})); },
-         {}, {}, 0},
-        {"option lock", [](VxHostNet& h) { h.OnHS2C_ITEM_OPTION_LOCK(VxPkt_HS2C_ITEM_OPTION_LOCK(0, 11ull)); }, {},
-         {"UpdateVisibleWeaponPopup"}, 0},
+         {VxTestText(356)},
+         {},
+         0},
+        {"transcend a sword",
+         [](VxHostNet& h) { h.OnHS2C_ITEM_TRANCEND(VxPkt_HS2C_ITEM_TRANCEND(0, 11ull, 0)); },
+         {},
+         {"SetVisibleItempPopup sword", "UpdateWindow"},
+         1},
+        {"transcend FAIL_COST",
+         [](VxHostNet& h) { h.OnHS2C_ITEM_TRANCEND(VxPkt_HS2C_ITEM_TRANCEND(1, 11ull, 0)); },
+         {VxTestText(209)},
+         {},
+         0},
+        {"transcend FAIL_CONDITION",
+         [](VxHostNet& h) { h.OnHS2C_ITEM_TRANCEND(VxPkt_HS2C_ITEM_TRANCEND(2, 11ull, 0)); },
+         {},
+         {},
+         0},
+        {"identify",
+         [](VxHostNet& h) { h.OnHS2C_ITEM_IDENTIFY(VxPkt_HS2C_ITEM_IDENTIFY(0, 0ull, {})); },
+         {},
+         {},
+         1},
+        {"identify FAIL_COST",
+         [](VxHostNet& h) { h.OnHS2C_ITEM_IDENTIFY(VxPkt_HS2C_ITEM_IDENTIFY(1, 0ull, {})); },
+         {"감정할 아이템이 없습니다."},
+         {},
+         0},
+        {"identify FAIL_MAX_OVER",
+         [](VxHostNet& h) { h.OnHS2C_ITEM_IDENTIFY(VxPkt_HS2C_ITEM_IDENTIFY(2, 0ull, {})); },
+         {"최대 감정 개수를 넘었습니다."},
+         {},
+         0},
+        {"identify 257 is no member",
+         [](VxHostNet& h) { h.OnHS2C_ITEM_IDENTIFY(VxPkt_HS2C_ITEM_IDENTIFY(257, 0ull, {})); },
+         {},
+         {},
+         0},
+        {"option lock",
+         [](VxHostNet& h) { h.OnHS2C_ITEM_OPTION_LOCK(VxPkt_HS2C_ITEM_OPTION_LOCK(0, 11ull)); },
+         {},
+         {"UpdateVisibleWeaponPopup"},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -633,8 +683,8 @@ TEST_F(ItemHandlersTest, TheShortAnswersShowTheirBoxesAndRefreshes) {
 }
 
 TEST_F(ItemHandlersTest, GainedItemsWindowsOpenWithTheAnswersList) {
-    host->OnHS2C_ITEM_COMBINATION_RESEARCH(
-        VxPkt_HS2C_ITEM_COMBINATION_RESEARCH(0, 10, {VxTestGain(1, kSkillBook, 1), VxTestGain(2, kSkillBook, 2)}));
+    host->OnHS2C_ITEM_COMBINATION_RESEARCH(VxPkt_HS2C_ITEM_COMBINATION_RESEARCH(
+        0, 10, {VxTestGain(1, kSkillBook, 1), VxTestGain(2, kSkillBook, 2)}));
     VxGetItemWindow* window = VxGui::Instance()->GetItemWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->GetItems().size(), 2u);
@@ -667,11 +717,13 @@ TEST_F(ItemHandlersTest, ASuccessfulMixShowsTheResearchResultOfTheNewBookFromThe
     host->OnHS2C_ITEM_COMBINATION_RESEARCH(VxPkt_HS2C_ITEM_COMBINATION_RESEARCH(1, 10, {}));
     EXPECT_EQ(gui->ResearchResultWindow(), nullptr);
     // A success without an item the tables know opens nothing either.
-    host->OnHS2C_ITEM_COMBINATION_RESEARCH(VxPkt_HS2C_ITEM_COMBINATION_RESEARCH(0, 10, {VxTestGain(70, 99999, 1)}));
+    host->OnHS2C_ITEM_COMBINATION_RESEARCH(
+        VxPkt_HS2C_ITEM_COMBINATION_RESEARCH(0, 10, {VxTestGain(70, 99999, 1)}));
     EXPECT_EQ(gui->ResearchResultWindow(), nullptr);
     ASSERT_NO_FATAL_FAILURE(place());
 
-    host->OnHS2C_ITEM_COMBINATION_RESEARCH(VxPkt_HS2C_ITEM_COMBINATION_RESEARCH(0, 10, {VxTestGain(71, kNewBook, 1)}));
+    host->OnHS2C_ITEM_COMBINATION_RESEARCH(
+        VxPkt_HS2C_ITEM_COMBINATION_RESEARCH(0, 10, {VxTestGain(71, kNewBook, 1)}));
     VxResearchResultWindow* research = gui->ResearchResultWindow();
     ASSERT_NE(research, nullptr) << "the success answer opened no research result";
     EXPECT_FLOAT_EQ(research->ResultRate(), 1.0f) << "a success is a whole research: four successes";

@@ -10,10 +10,10 @@
 #include "../../support/net_fixture.h"
 #include "model/character_info.h"
 #include "model/my.h"
+#include "net/client/host_net.h"
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
-#include "net/client/host_net.h"
 
 namespace {
 

@@ -25,12 +25,12 @@
 #include "model/my.h"
 #include "net/client/host_net.h"
 #include "net/client/net.h"
-#include "wire/messages/bodies.h"
-#include "wire/messages/preset_kind.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/slot_expansion_window.h"
+#include "wire/messages/bodies.h"
+#include "wire/messages/preset_kind.h"
 
 namespace {
 
@@ -231,7 +231,8 @@ TEST_F(PresetPackageHandlersTest, OwnedPackagesReplaceByIdAndSeasonPassPackagesA
     host->OnHS2C_PACKAGE_BATTLE_PASS_INFOS(VxPkt_HS2C_PACKAGE_BATTLE_PASS_INFOS({pass}));
     ASSERT_NE(my->GetBattlePassPackageInfo(3), nullptr);
     EXPECT_EQ(my->GetBattlePassPackageInfo(3)->m_remainTime, 120.0) << "minutes become seconds";
-    host->OnHS2C_PACKAGE_BATTLE_PASS_INFOS(VxPkt_HS2C_PACKAGE_BATTLE_PASS_INFOS(std::vector<VxBattlePassPackageInfo>{}));
+    host->OnHS2C_PACKAGE_BATTLE_PASS_INFOS(
+        VxPkt_HS2C_PACKAGE_BATTLE_PASS_INFOS(std::vector<VxBattlePassPackageInfo>{}));
     EXPECT_TRUE(my->m_battlePassPackageInfos.empty());
 }
 

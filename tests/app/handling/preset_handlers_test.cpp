@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "../../support/net_fixture.h"
-#include "host_handler_fixture.h"
 #include "combat/hunter_stats.h"
 #include "data/tables/item_tables.h"
+#include "host_handler_fixture.h"
 #include "model/character_info.h"
 #include "model/item_info.h"
 #include "model/my.h"
@@ -53,7 +53,6 @@ protected:
             EXPECT_EQ(preset.m_entries[i]->m_code, static_cast<std::int32_t>(expected[i].code));
         }
     }
-
 };
 
 TEST_F(PresetHandlersTest, EquipmentPresetsAreFoundByIndexOrAppendedAndRebuiltByPosition) {
@@ -63,7 +62,8 @@ TEST_F(PresetHandlersTest, EquipmentPresetsAreFoundByIndexOrAppendedAndRebuiltBy
          Record(2, {{760, 1002}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}})}));
     ASSERT_EQ(character->m_equipPresets.size(), 2u);
     ASSERT_NE(character->GetEquipPreset(0), nullptr);
-    ExpectEntries(*character->GetEquipPreset(0), {{750, 1001}, {0, 0}, {751, 2001}, {0, 0}, {0, 0}, {752, 3001}});
+    ExpectEntries(*character->GetEquipPreset(0),
+                  {{750, 1001}, {0, 0}, {751, 2001}, {0, 0}, {0, 0}, {752, 3001}});
     ASSERT_NE(character->GetEquipPreset(2), nullptr);
     EXPECT_EQ(character->GetEquipPreset(2)->m_index, 2);
     EXPECT_EQ(character->GetEquipPreset(2)->GetUidAt(VxEquipSlot::WEAPON), 760u);
@@ -121,7 +121,8 @@ TEST_F(PresetHandlersTest, ThePushedEquipmentPresetArmsTheHuntersStatBlock) {
     before.CalculateStats(*character);
     EXPECT_EQ(before.GetAttackRange(), VxHunterStats::DEFAULT_ATTACK_RANGE);
 
-    host->OnHS2C_PRESET_INFOS(VxPkt_HS2C_PRESET_INFOS({Record(0, {{750, 1001}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}})}));
+    host->OnHS2C_PRESET_INFOS(
+        VxPkt_HS2C_PRESET_INFOS({Record(0, {{750, 1001}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}})}));
     VxHunterStats armed;
     armed.CalculateStats(*character);
     EXPECT_EQ(armed.GetAttackRange(), 2.5f);

@@ -13,6 +13,7 @@
 
 #include "../../ui/windows/contest_test_support.h"
 #include "../../ui/windows/window_test_support.h"
+#include "app/handling/host_handlers.h"
 #include "managers/arena_manager.h"
 #include "managers/contents_flash_manager.h"
 #include "managers/recommend_manager.h"
@@ -22,10 +23,6 @@
 #include "model/my.h"
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
-#include "app/handling/host_handlers.h"
-#include "wire/messages/bodies.h"
-#include "wire/messages/dungeon_type.h"
-#include "wire/messages/rank_type.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/contents_flash_result_window.h"
 #include "ui/windows/get_item_window.h"
@@ -35,6 +32,9 @@
 #include "ui/windows/recommend_request_window.h"
 #include "ui/windows/recommend_window.h"
 #include "ui/windows/world_boss_window.h"
+#include "wire/messages/bodies.h"
+#include "wire/messages/dungeon_type.h"
+#include "wire/messages/rank_type.h"
 
 namespace vx_test {
 namespace {
@@ -163,12 +163,14 @@ TEST_F(RankHandlersTest, SeasonRecordsReachTheirManagers) {
     EXPECT_EQ(VxContentsFlashManager::Instance()->CurrentScore(), 321);
 
     VxArenaHunterInfo hunter;
-    handlers.OnHS2C_DUNGEON_ARENA_MATCHING_INFOS(VxPkt_HS2C_DUNGEON_ARENA_MATCHING_INFOS(1, {hunter, hunter}));
+    handlers.OnHS2C_DUNGEON_ARENA_MATCHING_INFOS(
+        VxPkt_HS2C_DUNGEON_ARENA_MATCHING_INFOS(1, {hunter, hunter}));
     handlers.OnHS2C_DUNGEON_ARENA_MATCHING_INFOS(VxPkt_HS2C_DUNGEON_ARENA_MATCHING_INFOS(1, {hunter}));
     ASSERT_NE(VxArenaManager::Instance()->GetHunterInfosByType(1), nullptr);
     EXPECT_EQ(VxArenaManager::Instance()->GetHunterInfosByType(1)->size(), 3u);
     handlers.OnHS2C_DUNGEON_ARENA_MY_INFO(VxPkt_HS2C_DUNGEON_ARENA_MY_INFO(0, hunter));
-    EXPECT_EQ(VxArenaManager::Instance()->GetHunterInfosByType(1), nullptr) << "the own record empties the lists";
+    EXPECT_EQ(VxArenaManager::Instance()->GetHunterInfosByType(1), nullptr)
+        << "the own record empties the lists";
 }
 
 TEST_F(RankHandlersTest, TheDuelHistoryRequestEmptiesTheHistoryBeforeTheAnswerRefillsIt) {
@@ -218,7 +220,8 @@ TEST_F(RankHandlersTest, TheDuelsEndFillsTheDuelManagerAndOpensOrRedrawsTheDuelR
     gold.m_itemCode = 1;
     gold.m_amount = 300;
     // Kind, my damage, the enemy's, rank before, rank after, points, change, items.
-    handlers.OnHS2C_DUNGEON_ARENA_VICTORY_INFO(VxPkt_HS2C_DUNGEON_ARENA_VICTORY_INFO(4, 50.0, 200.0, 5, 7, 100, -8, {gold}));
+    handlers.OnHS2C_DUNGEON_ARENA_VICTORY_INFO(
+        VxPkt_HS2C_DUNGEON_ARENA_VICTORY_INFO(4, 50.0, 200.0, 5, 7, 100, -8, {gold}));
     Step(1);
     VxArenaManager* arena = VxArenaManager::Instance();
     EXPECT_FALSE(arena->IsVictory());
@@ -242,7 +245,8 @@ TEST_F(RankHandlersTest, TheDuelsEndFillsTheDuelManagerAndOpensOrRedrawsTheDuelR
     EXPECT_EQ(Children(Child(result, "grid_reward")).size(), 1u);
 
     // The next duel's end while the result is still open redraws it.
-    handlers.OnHS2C_DUNGEON_ARENA_VICTORY_INFO(VxPkt_HS2C_DUNGEON_ARENA_VICTORY_INFO(4, 90.0, 90.0, 7, 3, 130, 30, {}));
+    handlers.OnHS2C_DUNGEON_ARENA_VICTORY_INFO(
+        VxPkt_HS2C_DUNGEON_ARENA_VICTORY_INFO(4, 90.0, 90.0, 7, 3, 130, 30, {}));
     Step(1);
     EXPECT_EQ(gui->PvpResultWindow(), result);
     EXPECT_TRUE(Child(result, "spr_win")->activeSelf()) << "equal damage is a victory";

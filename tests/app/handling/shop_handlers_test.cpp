@@ -10,22 +10,22 @@
 
 #include "../../model/shop_rows.h"
 #include "../../support/net_fixture.h"
-#include "managers/shop_manager.h"
 #include "app/start/game_components.h"
 #include "counting_master_window.h"
 #include "data/reader/data_manager.h"
 #include "guide/ads_system.h"
 #include "guide/order_popup_system.h"
+#include "managers/shop_manager.h"
 #include "model/game_info.h"
 #include "net/client/host_net.h"
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
-#include "wire/messages/bodies.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/shop_window.h"
+#include "wire/messages/bodies.h"
 
 namespace {
 
@@ -92,7 +92,8 @@ protected:
         body.m_getItems = std::move(items);
         return body;
     }
-    static VxPkt_HS2C_SHOP_REQUEST_AD AdAnswer(std::uint16_t result, VxShopCategory type, std::uint32_t index) {
+    static VxPkt_HS2C_SHOP_REQUEST_AD AdAnswer(std::uint16_t result, VxShopCategory type,
+                                               std::uint32_t index) {
         VxPkt_HS2C_SHOP_REQUEST_AD body;
         body.m_result = result;
         body.m_shopType = static_cast<std::uint32_t>(type);
@@ -162,16 +163,11 @@ TEST_F(ShopHandlersTest, ShopEnterOpensOnlyThePagesOfItsMask) {
     };
     const int start = 0;  // the main window's shop tab starts on the draw page
     const Case cases[] = {
-        {VxShopCategory::CP, false, false, start},
-        {VxShopCategory::BUFF, true, false, start},
-        {VxShopCategory::PACKAGE, false, true, start},
-        {VxShopCategory::PACKAGE, true, false, 3},
-        {VxShopCategory::CONSUMABLE, true, false, 4},
-        {VxShopCategory::ROTATION, true, false, 9},
-        {VxShopCategory::MILEAGE, true, false, 12},
-        {VxShopCategory::DEV, true, false, 14},
-        {VxShopCategory::AD, true, false, start},
-        {VxShopCategory::MAX, true, false, start},
+        {VxShopCategory::CP, false, false, start},     {VxShopCategory::BUFF, true, false, start},
+        {VxShopCategory::PACKAGE, false, true, start}, {VxShopCategory::PACKAGE, true, false, 3},
+        {VxShopCategory::CONSUMABLE, true, false, 4},  {VxShopCategory::ROTATION, true, false, 9},
+        {VxShopCategory::MILEAGE, true, false, 12},    {VxShopCategory::DEV, true, false, 14},
+        {VxShopCategory::AD, true, false, start},      {VxShopCategory::MAX, true, false, start},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToString(c.type) + (c.tabShown ? " shown" : " hidden"));
@@ -225,8 +221,8 @@ TEST_F(ShopHandlersTest, APurchaseIsShownByItsDeliveryKind) {
 TEST_F(ShopHandlersTest, RefusedPurchasesShowTheirTextOrNothing) {
     CountingMasterWindow* master = OpenMaster();
     vx_test::AddShopRow(*dm, VxShopCategory::GEM, 1);
-    const std::pair<std::uint16_t, int> cases[] = {{1, 0},   {2, 32},  {3, 366}, {4, 367}, {5, 368},
-                                                   {6, 369}, {7, 0},   {8, 370}, {9, 0},   {40, 0}};
+    const std::pair<std::uint16_t, int> cases[] = {{1, 0},   {2, 32}, {3, 366}, {4, 367}, {5, 368},
+                                                   {6, 369}, {7, 0},  {8, 370}, {9, 0},   {40, 0}};
     std::vector<std::string> expected;
     for (const auto& [code, text] : cases) {
         host->OnHS2C_SHOP_BUY(BuyAnswer(code, VxShopCategory::GEM, 1));
@@ -241,7 +237,8 @@ TEST_F(ShopHandlersTest, TheAdvertisementAnswerBuysAtOnceBeforeItsTutorialAndAft
     vx_test::AddShopRow(*dm, VxShopCategory::AD, 4, "ad", "광고 티켓", 1);
     vx_test::StartAdShopQuest(*dm);
     host->OnHS2C_SHOP_REQUEST_AD(AdAnswer(0, VxShopCategory::AD, 4));
-    EXPECT_EQ(Buys(), (std::vector<std::vector<std::int64_t>>{{5, 4, 1}})) << "no advertisement before the tutorial";
+    EXPECT_EQ(Buys(), (std::vector<std::vector<std::int64_t>>{{5, 4, 1}}))
+        << "no advertisement before the tutorial";
 
     Fresh();
     vx_test::AddShopRow(*dm, VxShopCategory::AD, 4, "ad", "광고 티켓", 1);
@@ -271,7 +268,8 @@ TEST_F(ShopHandlersTest, TheAdvertisementSkipBuysTheDaysRemainingGemPurchases) {
 }
 
 TEST_F(ShopHandlersTest, RefusedAdvertisementsShowTheirText) {
-    for (std::uint16_t code : {2, 3, 4, 5, 6, 9}) host->OnHS2C_SHOP_REQUEST_AD(AdAnswer(code, VxShopCategory::AD, 4));
+    for (std::uint16_t code : {2, 3, 4, 5, 6, 9})
+        host->OnHS2C_SHOP_REQUEST_AD(AdAnswer(code, VxShopCategory::AD, 4));
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"광고 구매 티켓이 부족합니다.", VxTestText(372),
                                                     "금일 광고 시청을 모두 소비하였습니다.", VxTestText(373),
                                                     VxTestText(374), VxTestText(374)}));

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "../scenes/client_flow_fixture.h"
-#include "core/base/scene_manager.h"
-#include "core/base/setting_manager.h"
 #include "app/scenes/title_scene.h"
 #include "app/start/app.h"
+#include "core/base/scene_manager.h"
+#include "core/base/setting_manager.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "devtools/test_manager.h"

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "../../devtools/test_id_fixture.h"
-#include "engine/random.h"
-#include "managers/contents_element_manager.h"
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/forge_tables.h"
 #include "data/tables/hunter_tables.h"
+#include "engine/random.h"
 #include "guide/io_system.h"
 #include "guide/tutorial_system.h"
+#include "managers/contents_element_manager.h"
 #include "model/game_info.h"
 #include "modes/game_mode_manager.h"
 #include "modes/stage_mode.h"
@@ -121,7 +121,8 @@ TEST_F(VirtualGambleTest, FewerThanFiveWeaponRowsStillGiveTheCountAndOwnedCopies
 }
 
 TEST_F(VirtualGambleTest, OnlyTheFirstFiveWeaponRowsAreDrawnAndACountBelowOnePicksNone) {
-    for (int code = 2001; code <= 2007; ++code) ItemRow(code, "weapon " + std::to_string(code), VxItemKind::WEAPON);
+    for (int code = 2001; code <= 2007; ++code)
+        ItemRow(code, "weapon " + std::to_string(code), VxItemKind::WEAPON);
     VxGameInfo* game = VxGameInfo::Instance();
     const std::size_t before = game->GambleGetItems().size();
     VxVirtualGamblePacket(0, 0).Run();
@@ -131,7 +132,6 @@ TEST_F(VirtualGambleTest, OnlyTheFirstFiveWeaponRowsAreDrawnAndACountBelowOnePic
     for (std::size_t i = before; i < game->GambleGetItems().size(); ++i)
         EXPECT_LE(game->GambleGetItems()[i].m_itemCode, 2005);
 }
-
 
 using VirtualPlayerTest = VirtualNetSystemTest;
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "../../support/scene_support.h"
 #include "../../core/base/app_fixture.h"
+#include "../../support/scene_support.h"
 #include "actors/actor_manager.h"
 #include "core/base/config.h"
 #include "core/base/resource_manager.h"
@@ -29,9 +29,9 @@
 #include "modes/game_mode_manager.h"
 #include "net/client/host_transactions.h"
 #include "net/client/transaction_queue.h"
-#include "wire/messages/dungeon_type.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
+#include "wire/messages/dungeon_type.h"
 
 namespace scene_test {
 
@@ -139,7 +139,8 @@ protected:
     }
     // The change started at relative frame 0; each frame until it has completed, `watch` runs. True
     // once it has completed.
-    bool Change(const std::function<void()>& start, const std::function<void()>& watch = {}, int maxFrames = 3000) {
+    bool Change(const std::function<void()>& start, const std::function<void()>& watch = {},
+                int maxFrames = 3000) {
         g_origin = engine::Time::frameCount();
         start();
         const bool done = RunUntil(
@@ -152,7 +153,8 @@ protected:
         return done;
     }
     bool ChangeTo(VxSceneType type, int maxFrames = 2000) {
-        return Change([&] { scenes->ChangeScene(type); }, {}, maxFrames) && scenes->GetCurrentSceneType() == type;
+        return Change([&] { scenes->ChangeScene(type); }, {}, maxFrames) &&
+               scenes->GetCurrentSceneType() == type;
     }
     std::vector<Event> Named(const std::string& prefix) const {
         std::vector<Event> out;

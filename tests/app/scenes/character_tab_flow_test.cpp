@@ -10,9 +10,9 @@
 #include "../../support/item_peer.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
-#include "core/util/number_format.h"
 #include "client_flow_fixture.h"
 #include "combat/unit_stats.h"
+#include "core/util/number_format.h"
 #include "data/lang/lang_mgr.h"
 #include "data/tables/passive_tables.h"
 #include "engine/ui/label.h"
@@ -21,11 +21,11 @@
 #include "model/item_info.h"
 #include "model/my.h"
 #include "net/client/net.h"
-#include "wire/messages/bodies.h"
 #include "ui/cells/cell_passive_info.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/awakening_window.h"
+#include "wire/messages/bodies.h"
 
 namespace {
 
@@ -71,9 +71,12 @@ protected:
         return hunter && hunter->Stats() ? hunter->Stats()->m_baseAttack : 0.0;
     }
     static std::int64_t Level() {
-        return VxMy::Instance()->CharacterInfo()->GetPassiveLevel(static_cast<std::int32_t>(VxPassiveType::GO_ATTACK));
+        return VxMy::Instance()->CharacterInfo()->GetPassiveLevel(
+            static_cast<std::int32_t>(VxPassiveType::GO_ATTACK));
     }
-    static std::shared_ptr<VxItemInfo> Gold() { return VxMy::Instance()->CharacterInfo()->GetItemByUid(kGoldUid); }
+    static std::shared_ptr<VxItemInfo> Gold() {
+        return VxMy::Instance()->CharacterInfo()->GetItemByUid(kGoldUid);
+    }
     static VxMasterWindow* Master() { return VxGui::Instance()->MasterWindow(); }
     // The character tab's growth page, opened by its tab button.
     void OpenCharacterTab() {
@@ -97,7 +100,8 @@ TEST_F(CharacterTabFlowTest, APassiveLevelledFromTheTabChangesTheHuntersStats) {
     ASSERT_TRUE(ClickWhenTouchable("GO_ATTACK/btn_enchant"));
     EXPECT_EQ(Level(), before + 1) << "the press takes its step at once";
     ASSERT_TRUE(Pump([this] { return HostSent(VxHostMsgId::C2HS_HUNTER_PASSIVE_LEVEL_UPDATE); }));
-    const auto sent = HostBody<VxPkt_C2HS_HUNTER_PASSIVE_LEVEL_UPDATE>(VxHostMsgId::C2HS_HUNTER_PASSIVE_LEVEL_UPDATE);
+    const auto sent =
+        HostBody<VxPkt_C2HS_HUNTER_PASSIVE_LEVEL_UPDATE>(VxHostMsgId::C2HS_HUNTER_PASSIVE_LEVEL_UPDATE);
     EXPECT_EQ(sent.m_passiveId, 0) << "GO_ATTACK";
     EXPECT_EQ(sent.m_level, before + 1);
     ASSERT_TRUE(Pump([] { return !VxGameInfo::Instance()->m_pendingPassive.IsPending(); })) << "no answer";
@@ -153,7 +157,8 @@ TEST_F(CharacterTabFlowTest, TheAwakeningWindowOpensAGroupAndAnAttemptShowsTheSe
     ASSERT_TRUE(Touchable("btn_awake", 5000)) << "the redrawn window offers the attempt";
     ASSERT_TRUE(ClickWhenTouchable("btn_awake"));
     ASSERT_TRUE(Pump([window] { return window->TryCount() == 1; })) << "the attempt's entry never came";
-    const auto sent = HostBody<VxPkt_C2HS_ABILITY_AWAKENING_EXCUTE>(VxHostMsgId::C2HS_ABILITY_AWAKENING_EXCUTE);
+    const auto sent =
+        HostBody<VxPkt_C2HS_ABILITY_AWAKENING_EXCUTE>(VxHostMsgId::C2HS_ABILITY_AWAKENING_EXCUTE);
     EXPECT_EQ(sent.m_group, 1);
     EXPECT_EQ(sent.m_type, 1);
     const VxAwakeningInfo* entry = VxMy::Instance()->CharacterInfo()->GetAwakeningInfo(101);

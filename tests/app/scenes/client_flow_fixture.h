@@ -14,18 +14,18 @@
 #include <utility>
 #include <vector>
 
+#include "../../core/base/app_fixture.h"
 #include "../../support/dungeon_peer.h"
 #include "../../support/item_peer.h"
 #include "../../support/login_peers.h"
 #include "../../support/net_fixture.h"
-#include "../../core/base/app_fixture.h"
+#include "actors/unit_actor.h"
+#include "app/scenes/title_scene.h"
+#include "app/start/app.h"
+#include "combat/attack_info.h"
 #include "core/base/config.h"
 #include "core/base/scene_manager.h"
 #include "core/base/setting_manager.h"
-#include "app/scenes/title_scene.h"
-#include "actors/unit_actor.h"
-#include "app/start/app.h"
-#include "combat/attack_info.h"
 #include "engine/scene.h"
 #include "engine/ui/driver.h"
 #include "modes/game_mode.h"
@@ -36,10 +36,10 @@
 #include "net/client/host_net.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
+#include "ui/windows/create_window.h"
 #include "wire/messages/bodies.h"
 #include "wire/messages/msg_ids.h"
 #include "wire/transport/tcp_client.h"
-#include "ui/windows/create_window.h"
 
 namespace vxflow {
 
@@ -215,7 +215,8 @@ protected:
     }
     static bool ModeIn(VxGameModeType type, VxGameModeState state) {
         VxGameMode* mode = Mode();
-        return mode && VxGameModeManager::Instance()->GetCurrentModeType() == type && mode->CurrentState() == state;
+        return mode && VxGameModeManager::Instance()->GetCurrentModeType() == type &&
+               mode->CurrentState() == state;
     }
     // In the hunting scene with the stage mode ready or playing.
     static bool BackOnTheStage() {

@@ -10,60 +10,60 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "../../core/base/app_fixture.h"
 #include "../../support/bridge_peer.h"
 #include "../../support/dungeon_peer.h"
 #include "../../support/item_peer.h"
 #include "../../support/login_peers.h"
-#include "client_flow_fixture.h"
-#include "../../core/base/app_fixture.h"
-#include "app/start/app.h"
-#include "core/base/config.h"
-#include "core/base/setting_manager.h"
-#include "core/base/scene_manager.h"
-#include "app/scenes/title_scene.h"
-#include "engine/scene.h"
-#include "engine/ui/controls.h"
-#include "engine/ui/label.h"
-#include "engine/ui/driver.h"
-#include "model/hunter_record_kind.h"
-#include "model/my.h"
-#include "model/character_info.h"
-#include "modes/stage_mode.h"
-#include "modes/environment_manager.h"
-#include "modes/guardian_bridge_mode.h"
 #include "actors/actor_manager.h"
 #include "actors/bridge_monster_actor.h"
+#include "app/scenes/title_scene.h"
+#include "app/start/app.h"
+#include "client_flow_fixture.h"
 #include "combat/attack_info.h"
-#include "ui/windows/guardian_bridge_play_window.h"
-#include "modes/game_mode_manager.h"
-#include "model/game_info.h"
-#include "model/item_info.h"
-#include "model/option_effect.h"
+#include "core/base/config.h"
+#include "core/base/scene_manager.h"
+#include "core/base/setting_manager.h"
 #include "data/reader/data_manager.h"
-#include "ui/main/master_window.h"
+#include "engine/scene.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/driver.h"
+#include "engine/ui/label.h"
+#include "model/character_info.h"
+#include "model/game_info.h"
+#include "model/hunter_record_kind.h"
+#include "model/item_info.h"
+#include "model/my.h"
+#include "model/option_effect.h"
+#include "modes/environment_manager.h"
+#include "modes/game_mode_manager.h"
+#include "modes/guardian_bridge_mode.h"
+#include "modes/stage_mode.h"
 #include "net/client/agent_net.h"
 #include "net/client/front_net.h"
-#include "net/client/net.h"
-#include "wire/transport/tcp_client.h"
-#include "net/client/transaction_queue.h"
 #include "net/client/host_net.h"
-#include "wire/messages/bodies.h"
-#include "wire/messages/msg_ids.h"
+#include "net/client/net.h"
+#include "net/client/transaction_queue.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
+#include "ui/main/master_window.h"
 #include "ui/windows/create_window.h"
 #include "ui/windows/get_item_window.h"
+#include "ui/windows/guardian_bridge_play_window.h"
 #include "ui/windows/item_use_window.h"
 #include "ui/windows/order_popup_window.h"
 #include "ui/windows/server_check_window.h"
 #include "ui/windows/title_window.h"
+#include "wire/messages/bodies.h"
+#include "wire/messages/msg_ids.h"
+#include "wire/transport/tcp_client.h"
 
 namespace {
 
@@ -158,7 +158,8 @@ TEST_F(StandbyToMasterTest, TheKnockAnswerEntersTheStageAndTheEnterAnswerOpensTh
     VxDungeonScriptOptions dungeon;
     dungeon.topStage = 40;
     ASSERT_NO_FATAL_FAILURE(LogInToStandby(dungeon));
-    ASSERT_TRUE(Pump([this] { return HostSent(VxHostMsgId::C2HS_DUNGEON_ENTER); })) << "the knock answer sent no enter";
+    ASSERT_TRUE(Pump([this] { return HostSent(VxHostMsgId::C2HS_DUNGEON_ENTER); }))
+        << "the knock answer sent no enter";
     const auto enter = HostBody<VxPkt_C2HS_DUNGEON_ENTER>(VxHostMsgId::C2HS_DUNGEON_ENTER);
     EXPECT_EQ(enter.m_dungeonType, 0) << "STAGE";
     EXPECT_EQ(enter.m_dungeonId, 35u) << "the current stage of the selected hunter";
@@ -295,8 +296,10 @@ TEST_F(StandbyToMasterTest, TheMainWindowsDumpDuringAStageShowsTheHudTheChatAndT
         "pos_my_hp Sprite(depth=3 sprite=hp_back invalid) Slider(",
         "lab_my_hp Label(depth=6) \"",
         "SKILL_SLOT_1 Sprite(depth=1 sprite=frame_item invalid)",
-        "SKILL_SLOT_5 Sprite(depth=1 sprite=frame_item invalid)\n            spr_open Sprite(depth=3 sprite=icon_plus invalid)",
-        "SKILL_SLOT_10 Sprite(depth=1 sprite=frame_item invalid)\n            spr_lock Sprite(depth=3 sprite=icon_lock invalid)",
+        "SKILL_SLOT_5 Sprite(depth=1 sprite=frame_item invalid)\n            spr_open Sprite(depth=3 "
+        "sprite=icon_plus invalid)",
+        "SKILL_SLOT_10 Sprite(depth=1 sprite=frame_item invalid)\n            spr_lock Sprite(depth=3 "
+        "sprite=icon_lock invalid)",
     };
     for (const char* line : lines) EXPECT_NE(dump.find(line), std::string::npos) << line << "\n" << dump;
     // The hunter's maximum HP: HP training's base 2 + 1 per level x 1000, with no promotion factor.
@@ -603,14 +606,17 @@ TEST_F(ItemFlowTest, AMixAndTheLocksAreAnsweredAndTheirItemsFollowTheServer) {
 class BridgeFlowTest : public StandbyToMasterTest {
 protected:
     BridgeFlowTest() {
-        m_hostPart = [log = m_bridge](VxTestPeer::Script next) { return VxBridgeScript(log, std::move(next)); };
+        m_hostPart = [log = m_bridge](VxTestPeer::Script next) {
+            return VxBridgeScript(log, std::move(next));
+        };
     }
     static VxGuardianBridgeMode* Bridge() {
         return VxGameModeManager::Exists() ? VxGameModeManager::Instance()->GuardianBridgeMode() : nullptr;
     }
     static bool BridgeIn(VxGameModeState state) {
         VxGuardianBridgeMode* mode = Bridge();
-        return mode && VxGameModeManager::Instance()->GetCurrentModeType() == VxGameModeType::GUARDIAN_BRIDGE &&
+        return mode &&
+               VxGameModeManager::Instance()->GetCurrentModeType() == VxGameModeType::GUARDIAN_BRIDGE &&
                mode->CurrentState() == state;
     }
     // The bridge's ready requests so far (the hunt sends its own).
@@ -618,7 +624,8 @@ protected:
         std::vector<VxPkt_C2HS_DUNGEON_READY> out;
         for (std::size_t i = 0; i < HostFrames(VxHostMsgId::C2HS_DUNGEON_READY).size(); ++i) {
             const auto ready = HostBody<VxPkt_C2HS_DUNGEON_READY>(VxHostMsgId::C2HS_DUNGEON_READY, i);
-            if (ready.m_dungeonType == static_cast<std::uint16_t>(VxDungeonType::GURDIAN_BRIDGE)) out.push_back(ready);
+            if (ready.m_dungeonType == static_cast<std::uint16_t>(VxDungeonType::GURDIAN_BRIDGE))
+                out.push_back(ready);
         }
         return out;
     }
@@ -638,10 +645,13 @@ protected:
         ASSERT_TRUE(Pump([] { return VxGui::Instance()->GuardianBridgeWindow() != nullptr; }))
             << "the knock answer opened no bridge lobby";
         VxNet::Instance()->REQ_ENTER_DUNGEON(VxDungeonType::GURDIAN_BRIDGE, run);
-        ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::GUARDIAN_BRIDGE); })) << "the enter answer moved nowhere";
-        ASSERT_TRUE(Pump([this, readies] { return BridgeReadies().size() > readies; })) << "the battle sent no ready";
+        ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::GUARDIAN_BRIDGE); }))
+            << "the enter answer moved nowhere";
+        ASSERT_TRUE(Pump([this, readies] { return BridgeReadies().size() > readies; }))
+            << "the battle sent no ready";
         EXPECT_EQ(BridgeReadies()[readies].m_dungeonId, run);
-        ASSERT_TRUE(Pump([] { return BridgeIn(VxGameModeState::PLAY); })) << "the ready answer started no battle";
+        ASSERT_TRUE(Pump([] { return BridgeIn(VxGameModeState::PLAY); }))
+            << "the ready answer started no battle";
         ASSERT_NE(VxGui::Instance()->GuardianBridgePlayWindow(), nullptr);
     }
     // A blow of the lane's own kind that no nexus survives, through the unit's damage path.
@@ -683,7 +693,8 @@ TEST_F(BridgeFlowTest, ABridgeBattleIsWonThenLostAndLeftEachTime) {
 
     // Back to the hunt, then lost: the own nexus falls.
     VxNet::Instance()->REQ_ENTER_STAGE();
-    ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::MASTER); })) << "the stage did not take the hunter back";
+    ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::MASTER); }))
+        << "the stage did not take the hunter back";
     ASSERT_NO_FATAL_FAILURE(EnterBridge(3));
     ASSERT_NO_FATAL_FAILURE(Destroy(Bridge()->m_myNexus.get()));
     ASSERT_TRUE(Pump([] { return BridgeIn(VxGameModeState::FAIL); }));

@@ -14,18 +14,14 @@
 #include "../../support/dungeon_kinds_peer.h"
 #include "actors/actor_manager.h"
 #include "actors/unit_actor.h"
-#include "managers/arena_manager.h"
-#include "managers/world_boss_manager.h"
 #include "client_flow_fixture.h"
 #include "combat/attack_info.h"
 #include "data/kinds/game_mode_type.h"
+#include "managers/arena_manager.h"
+#include "managers/world_boss_manager.h"
 #include "model/game_info.h"
 #include "model/my.h"
 #include "modes/game_mode.h"
-#include "wire/messages/bodies.h"
-#include "wire/messages/dungeon_type.h"
-#include "wire/messages/msg_ids.h"
-#include "wire/messages/rank_type.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/pvp_result_window.h"
 #include "ui/windows/pvp_window.h"
@@ -33,6 +29,10 @@
 #include "ui/windows/stage_rank_reward_result_window.h"
 #include "ui/windows/world_boss_result_window.h"
 #include "ui/windows/world_boss_window.h"
+#include "wire/messages/bodies.h"
+#include "wire/messages/dungeon_type.h"
+#include "wire/messages/msg_ids.h"
+#include "wire/messages/rank_type.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ class ContestFlowTest : public StandbyToMasterTest {
 protected:
     ContestFlowTest() {
         m_hostPart = [this](VxTestPeer::Script next) {
-            return VxContestScript(m_contest, m_contestLog, VxDungeonKindsScript(m_kinds, m_kindsLog, std::move(next)));
+            return VxContestScript(m_contest, m_contestLog,
+                                   VxDungeonKindsScript(m_kinds, m_kindsLog, std::move(next)));
         };
     }
 
@@ -84,7 +85,8 @@ TEST_F(ContestFlowTest, AWorldBossRunShowsItsResultAndTheResultsCloseTakesTheCli
     ASSERT_NO_FATAL_FAILURE(Hunt());
 
     VxNet::Instance()->REQ_KNOCK_DUNGEON(VxDungeonType::WORLD_BOSS);
-    ASSERT_TRUE(Pump([] { return VxGui::Instance()->WorldBossWindow() != nullptr; })) << "the knock opened no lobby";
+    ASSERT_TRUE(Pump([] { return VxGui::Instance()->WorldBossWindow() != nullptr; }))
+        << "the knock opened no lobby";
     VxNet::Instance()->REQ_ENTER_DUNGEON(VxDungeonType::WORLD_BOSS, 7);
     ASSERT_TRUE(Pump([] { return ModeIn(VxGameModeType::WOLRD_BOSS, VxGameModeState::PLAY); }))
         << "the run did not start";
@@ -112,7 +114,8 @@ TEST_F(ContestFlowTest, AWorldBossRunShowsItsResultAndTheResultsCloseTakesTheCli
     // button closes it.
     ASSERT_TRUE(Pump([] { return VxGui::Instance()->WorldBossWindow() != nullptr; }));
     ASSERT_TRUE(ClickWhenTouchable("btn_close"));
-    ASSERT_TRUE(Pump([] { return VxGui::Instance()->WorldBossWindow() == nullptr; })) << "the lobby did not close";
+    ASSERT_TRUE(Pump([] { return VxGui::Instance()->WorldBossWindow() == nullptr; }))
+        << "the lobby did not close";
     EXPECT_TRUE(BackOnTheStage());
 }
 
@@ -125,9 +128,11 @@ TEST_F(ContestFlowTest, TheLastSeasonsRewardIsClaimedOnceFromTheLobbysPreviousPa
     ASSERT_TRUE(Pump([] { return VxWorldBossManager::Instance()->IsHaveWorldBossReward(); }));
 
     ASSERT_TRUE(ClickWhenTouchable("PREV_RANK"));
-    ASSERT_TRUE(Pump([this] { return !m_contestLog->RewardClaims().empty(); })) << "the reward was not claimed";
+    ASSERT_TRUE(Pump([this] { return !m_contestLog->RewardClaims().empty(); }))
+        << "the reward was not claimed";
     EXPECT_EQ(m_contestLog->RankRequests(), (std::vector<std::int32_t>{9})) << "WORLD_BOSS_PREV";
-    ASSERT_TRUE(Pump([] { return VxGui::Instance()->GetItemWindow() != nullptr; })) << "the reward is not shown";
+    ASSERT_TRUE(Pump([] { return VxGui::Instance()->GetItemWindow() != nullptr; }))
+        << "the reward is not shown";
     EXPECT_FALSE(VxWorldBossManager::Instance()->IsHaveWorldBossReward()) << "taken";
     EXPECT_EQ(VxGui::Instance()->WorldBossWindow()->Category(), VxRankKind::PREV_RANK);
     EXPECT_EQ(m_contestLog->RewardClaims(), (std::vector<std::uint16_t>{8})) << "one claim";
@@ -142,7 +147,8 @@ TEST_F(ContestFlowTest, AStageRankingPageIsReadIntoTheRankingWindowEachRankOnceI
     ASSERT_NO_FATAL_FAILURE(Hunt());
 
     VxNet::Instance()->REQ_SHOW_RANK(VxRankType::STAGE);
-    ASSERT_TRUE(Pump([] { return VxGui::Instance()->RankWindow() != nullptr; })) << "the answer opened no window";
+    ASSERT_TRUE(Pump([] { return VxGui::Instance()->RankWindow() != nullptr; }))
+        << "the answer opened no window";
     VxGameInfo* game = VxGameInfo::Instance();
     VxGameInfo::RankList* list = game->GetRankInfoGroup(0);
     ASSERT_NE(list, nullptr);
@@ -154,8 +160,8 @@ TEST_F(ContestFlowTest, AStageRankingPageIsReadIntoTheRankingWindowEachRankOnceI
     EXPECT_EQ(game->GetMyRankInfo(0)->m_rank, 2);
     VxRankWindow* window = VxGui::Instance()->RankWindow();
     EXPECT_EQ(window->RankType(), VxRankType::STAGE);
-    auto* rank = VxUtil::FindChildComponent<engine::ui::Label>(VxUtil::FindChild(&window->gameObject(), "my_rank", true),
-                                                               "lab_rank");
+    auto* rank = VxUtil::FindChildComponent<engine::ui::Label>(
+        VxUtil::FindChild(&window->gameObject(), "my_rank", true), "lab_rank");
     ASSERT_NE(rank, nullptr);
     EXPECT_EQ(rank->text, "2");
 
@@ -171,7 +177,8 @@ TEST_F(ContestFlowTest, TheWeeklyStageRewardHeldShowsOnTheRankingWindowAndItsBut
     ASSERT_NO_FATAL_FAILURE(Hunt());
 
     VxNet::Instance()->REQ_SHOW_RANK(VxRankType::STAGE);
-    ASSERT_TRUE(Pump([] { return VxGui::Instance()->RankWindow() != nullptr; })) << "the answer opened no window";
+    ASSERT_TRUE(Pump([] { return VxGui::Instance()->RankWindow() != nullptr; }))
+        << "the answer opened no window";
     VxRankWindow* window = VxGui::Instance()->RankWindow();
     engine::GameObject* button = VxUtil::FindChild(&window->gameObject(), "btn_get_reward", true);
     ASSERT_NE(button, nullptr);
@@ -189,9 +196,11 @@ TEST_F(ContestFlowTest, TheWeeklyStageRewardHeldShowsOnTheRankingWindowAndItsBut
 TEST_F(ContestFlowTest, ADuelsEndPushedByTheHostShowsTheDuelResultWithItsFiguresAndItems) {
     ASSERT_NO_FATAL_FAILURE(Hunt());
     // Kind, my damage, the enemy's, rank before, rank after, points, change, items.
-    m_host->Push(static_cast<std::uint16_t>(VxHostMsgId::HS2C_DUNGEON_ARENA_VICTORY_INFO),
-                 VxBodyBytes(VxPkt_HS2C_DUNGEON_ARENA_VICTORY_INFO(4, 120.0, 80.0, 9, 4, 1500, 25, {Gold(200)})));
-    ASSERT_TRUE(Pump([] { return VxGui::Instance()->PvpResultWindow() != nullptr; })) << "no duel result shown";
+    m_host->Push(
+        static_cast<std::uint16_t>(VxHostMsgId::HS2C_DUNGEON_ARENA_VICTORY_INFO),
+        VxBodyBytes(VxPkt_HS2C_DUNGEON_ARENA_VICTORY_INFO(4, 120.0, 80.0, 9, 4, 1500, 25, {Gold(200)})));
+    ASSERT_TRUE(Pump([] { return VxGui::Instance()->PvpResultWindow() != nullptr; }))
+        << "no duel result shown";
     VxPvpResultWindow* result = VxGui::Instance()->PvpResultWindow();
     auto text = [result](const char* name) {
         auto* label = VxUtil::FindChildComponent<engine::ui::Label>(&result->gameObject(), name);
@@ -241,7 +250,8 @@ TEST_F(ContestFlowTest, TheDuelsFoughtShowInTheDuelRecordWonAndLost) {
         ASSERT_TRUE(Pump([window] { return window->Category() == VxDuelCategory::DUEL_RECORD; }))
             << "the record answer showed no record page";
         EXPECT_EQ(m_contestLog->RecordRequests().size(), static_cast<std::size_t>(round));
-        EXPECT_EQ(VxArenaManager::Instance()->ArenaResultInfos().size(), 2u) << "the record replaced, not added to";
+        EXPECT_EQ(VxArenaManager::Instance()->ArenaResultInfos().size(), 2u)
+            << "the record replaced, not added to";
         engine::GameObject* grid = VxUtil::FindChild(&window->gameObject(), "grid_record", true);
         ASSERT_NE(grid, nullptr);
         ASSERT_EQ(grid->transform().childCount(), 2u);

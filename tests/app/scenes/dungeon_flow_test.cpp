@@ -20,18 +20,18 @@
 #include "client_flow_fixture.h"
 #include "combat/attack_info.h"
 #include "data/kinds/game_mode_type.h"
-#include "modes/game_mode.h"
-#include "wire/messages/battle_result.h"
-#include "wire/messages/dungeon_type.h"
-#include "ui/framework/gui.h"
-#include "ui/windows/auto_hunt_window.h"
-#include "ui/windows/contents_result_window.h"
-#include "ui/windows/gateway_window.h"
 #include "engine/test/ui_driver.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
+#include "modes/game_mode.h"
+#include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
+#include "ui/windows/auto_hunt_window.h"
+#include "ui/windows/contents_result_window.h"
+#include "ui/windows/gateway_window.h"
+#include "wire/messages/battle_result.h"
+#include "wire/messages/dungeon_type.h"
 
 namespace {
 
@@ -54,9 +54,10 @@ const RunCase kRuns[] = {
     {"Gateway", VxDungeonType::GATEWAY, 1, VxSceneType::GATEWAY, VxGameModeType::GATEWAY, true, true},
     {"Element", VxDungeonType::ELEMENT, 1001, VxSceneType::ELEMENT, VxGameModeType::ELEMENT, true, true},
     {"Treasure", VxDungeonType::TREASURE, 1, VxSceneType::TREASURE, VxGameModeType::TREASURE, true, true},
-    {"ChickenWorld", VxDungeonType::CHICKEN_WORLD, 1, VxSceneType::CHICKEN_WORLD, VxGameModeType::CHICKEN_WORLD,
-     true, true},
-    {"WorldBoss", VxDungeonType::WORLD_BOSS, 7, VxSceneType::WOLRD_BOSS, VxGameModeType::WOLRD_BOSS, false, false},
+    {"ChickenWorld", VxDungeonType::CHICKEN_WORLD, 1, VxSceneType::CHICKEN_WORLD,
+     VxGameModeType::CHICKEN_WORLD, true, true},
+    {"WorldBoss", VxDungeonType::WORLD_BOSS, 7, VxSceneType::WOLRD_BOSS, VxGameModeType::WOLRD_BOSS, false,
+     false},
 };
 
 class DungeonFlowTest : public StandbyToMasterTest, public ::testing::WithParamInterface<RunCase> {
@@ -82,7 +83,8 @@ protected:
         VxNet::Instance()->REQ_ENTER_DUNGEON(c.kind, c.run);
         ASSERT_TRUE(Pump([&c] { return SceneIs(c.scene); })) << "the enter answer moved nowhere";
         if (!untilPlay) return;
-        ASSERT_TRUE(Pump([&c] { return ModeIn(c.mode, VxGameModeState::PLAY); })) << "the ready answer started no run";
+        ASSERT_TRUE(Pump([&c] { return ModeIn(c.mode, VxGameModeState::PLAY); }))
+            << "the ready answer started no run";
     }
     // Fixed frames until the run leaves PLAY: every enemy that shows is struck down (tenth-second
     // frames), or the boss takes a bounded blow each half-second frame of its fight.
@@ -164,7 +166,8 @@ TEST_P(DungeonFlowTest, TheRunIsEnteredFoughtToItsEndLeftAndTheClientIsBackOnThe
     ASSERT_NO_FATAL_FAILURE(Hunt());
     ASSERT_NO_FATAL_FAILURE(Enter(c));
     ASSERT_NO_FATAL_FAILURE(Fight(c));
-    ASSERT_TRUE(Pump([&c] { return ModeIn(c.mode, VxGameModeState::CLEAR); })) << "the run did not end cleared";
+    ASSERT_TRUE(Pump([&c] { return ModeIn(c.mode, VxGameModeState::CLEAR); }))
+        << "the run did not end cleared";
 
     const VxDungeonKindsLog::Leave leave = Left(0);
     EXPECT_TRUE(m_log->Problems().empty()) << m_log->Problems().front();
@@ -230,13 +233,16 @@ TEST_F(DungeonFlowTest, ARefusedLeaveOrReadyOfAContentRunTakesTheClientBackToThe
     const VxDungeonKindsLog::Leave leave = Left(0);
     EXPECT_TRUE(leave.refused);
     EXPECT_EQ(m_log->Problems(), (std::vector<std::string>{"the leaves of kind 12 are refused"}));
-    ASSERT_TRUE(Pump([] { return BackOnTheStage(); })) << "the refused leave left the client in the treasure run";
+    ASSERT_TRUE(Pump([] { return BackOnTheStage(); }))
+        << "the refused leave left the client in the treasure run";
 
     const RunCase& gateway = kRuns[0];
     const std::size_t readies = HostFrames(VxHostMsgId::C2HS_DUNGEON_READY).size();
     ASSERT_NO_FATAL_FAILURE(Enter(gateway, false));
-    ASSERT_TRUE(Pump([this, readies] { return HostFrames(VxHostMsgId::C2HS_DUNGEON_READY).size() > readies; }));
-    ASSERT_TRUE(Pump([] { return BackOnTheStage(); })) << "the refused ready left the client in the gateway run";
+    ASSERT_TRUE(
+        Pump([this, readies] { return HostFrames(VxHostMsgId::C2HS_DUNGEON_READY).size() > readies; }));
+    ASSERT_TRUE(Pump([] { return BackOnTheStage(); }))
+        << "the refused ready left the client in the gateway run";
     EXPECT_EQ(m_log->Leaves().size(), 1u) << "the refused gateway run sent no leave";
 }
 
@@ -264,8 +270,8 @@ TEST_F(DungeonFlowTest, AStrayLeaveIsRefusedWhileTheRunPlaysOnToItsOwnLeave) {
 // Each content as a player reaches it: the contents tab's enter button, touched once the lobby of the
 // last run is closed (the gateway's knock comes from the character tab), the lobby's own buttons (the
 // element line and its floor card's enter, the treasure and chicken-world challenge, the gateway's next
-// step), the run fought to its end, and the result window's close back to the stage. Then a treasure quick clear from its lobby, whose result closes
-// where the player is, and the supply depot's gathering collected.
+// step), the run fought to its end, and the result window's close back to the stage. Then a treasure quick
+// clear from its lobby, whose result closes where the player is, and the supply depot's gathering collected.
 namespace lobby {
 
 // The ticket goods of the item table: chicken world 11, element 12, treasure 13.
@@ -287,7 +293,8 @@ std::vector<VxItemNetInfo> Tickets() {
 TEST_F(DungeonFlowTest, EachContentIsEnteredFromItsLobbyAndItsResultClosesBackToTheStage) {
     m_items = VxItemScriptOptions{};
     m_items->items = lobby::Tickets();
-    m_topStage = VxMasterWindow::CHICKEN_WORLD_TOP_STAGE;  // the contents tab opens the chicken world from here
+    m_topStage =
+        VxMasterWindow::CHICKEN_WORLD_TOP_STAGE;  // the contents tab opens the chicken world from here
     ASSERT_NO_FATAL_FAILURE(Hunt());
     struct Entry {
         const RunCase* run;
@@ -295,7 +302,9 @@ TEST_F(DungeonFlowTest, EachContentIsEnteredFromItsLobbyAndItsResultClosesBackTo
         std::vector<std::string> lobbyClicks;
     };
     const Entry entries[] = {
-        {&kRuns[1], "contents_element/btn_enter", {"cell_fire/dungeon_btn", "root_element_dungeon_info/btn_enter"}},
+        {&kRuns[1],
+         "contents_element/btn_enter",
+         {"cell_fire/dungeon_btn", "root_element_dungeon_info/btn_enter"}},
         {&kRuns[2], "contents_treasure/btn_enter", {"root_treasure_dungeon/btn_challenge"}},
         {&kRuns[3], "contents_chickenworld/btn_enter", {"root_chicken_world/btn_challenge"}},
         {&kRuns[0], "", {"root_gateway/1/btn_challenge"}},
@@ -311,7 +320,8 @@ TEST_F(DungeonFlowTest, EachContentIsEnteredFromItsLobbyAndItsResultClosesBackTo
             ASSERT_TRUE(TouchIn("grid_menu/MENU_CONTENTS"));
             ASSERT_TRUE(Pump([] {
                 VxGui* gui = VxGui::Instance();
-                return !gui->ElementDungeonWindow() && !gui->DungeonTreasureWindow() && !gui->ChickenWorldWindow();
+                return !gui->ElementDungeonWindow() && !gui->DungeonTreasureWindow() &&
+                       !gui->ChickenWorldWindow();
             })) << "the tab's touch left a lobby open";
             engine::GameObject* tab = engine::ui::FindUiObject("menu_contents");
             if (!tab || !tab->activeInHierarchy()) {
@@ -383,6 +393,8 @@ TEST_F(DungeonFlowTest, ATreasureQuickClearAndTheSupplyDepotAreCollectedWhereThe
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, DungeonFlowTest, ::testing::ValuesIn(kRuns),
-                         [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RunCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -14,14 +14,15 @@
 
 #include "../../modes/dungeon_mode_fixture.h"
 #include "../../support/scene_support.h"
-#include "battle_scene_fixture.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
+#include "app/handling/host_handlers.h"
+#include "app/scenes/dungeon_scenes.h"
+#include "app/scenes/world_boss_scene.h"
+#include "battle_scene_fixture.h"
 #include "core/base/config.h"
 #include "core/base/resource_manager.h"
 #include "core/base/scene_manager.h"
-#include "app/scenes/dungeon_scenes.h"
-#include "app/scenes/world_boss_scene.h"
 #include "core/util/string_format.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
@@ -37,8 +38,6 @@
 #include "modes/mode_requests.h"
 #include "net/client/host_transactions.h"
 #include "net/client/transaction_queue.h"
-#include "app/handling/host_handlers.h"
-#include "wire/messages/bodies.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
@@ -50,6 +49,7 @@
 #include "ui/windows/guardian_bridge_window.h"
 #include "ui/windows/loading_window.h"
 #include "ui/windows/world_boss_window.h"
+#include "wire/messages/bodies.h"
 
 namespace {
 
@@ -200,7 +200,9 @@ TEST_F(DungeonScenesTest, TheGatewaySceneEntersItsModeBehindTheLoadingWindowAndF
     const std::vector<Event> ready = Named("ready");
     ASSERT_EQ(ready.size(), 1u) << ::testing::PrintToString(events);
     EXPECT_EQ(ready[0].what, "ready GATEWAY 3");
-    const auto at = [&](const Event& e) { return std::find(events.begin(), events.end(), e) - events.begin(); };
+    const auto at = [&](const Event& e) {
+        return std::find(events.begin(), events.end(), e) - events.begin();
+    };
     EXPECT_GT(at(ready[0]), at(curtains[2]));
     VxGameModeManager* modes = VxGameModeManager::Instance();
     EXPECT_EQ(modes->GetCurrentModeType(), VxGameModeType::GATEWAY);
@@ -237,13 +239,22 @@ TEST_F(DungeonScenesTest, EachKindsLobbyWindowSwitchesToPlayForTheRunAndBack) {
     const auto wholeWindow = [](VxWindow* w) { return w->gameObject().activeSelf(); };
     const Case cases[] = {
         {Kind::TREASURE, 7, VxGameModeType::TREASURE, VxDungeonScene::BGM_CONTENTS,
-         [gui] { return static_cast<VxWindow*>(gui->CreateDungeonTreasureWindow()->GetComponent<VxDungeonTreasureWindow>()); },
+         [gui] {
+             return static_cast<VxWindow*>(
+                 gui->CreateDungeonTreasureWindow()->GetComponent<VxDungeonTreasureWindow>());
+         },
          wholeWindow},
         {Kind::CHICKEN_WORLD, 4, VxGameModeType::CHICKEN_WORLD, VxDungeonScene::BGM_CONTENTS,
-         [gui] { return static_cast<VxWindow*>(gui->CreateChickenWorldWindow()->GetComponent<VxChickenWorldWindow>()); },
+         [gui] {
+             return static_cast<VxWindow*>(
+                 gui->CreateChickenWorldWindow()->GetComponent<VxChickenWorldWindow>());
+         },
          wholeWindow},
         {Kind::ELEMENT, 1001, VxGameModeType::ELEMENT, VxDungeonScene::BGM_CONTENTS,
-         [gui] { return static_cast<VxWindow*>(gui->CreateElementDungeonWindow()->GetComponent<VxElementDungeonWindow>()); },
+         [gui] {
+             return static_cast<VxWindow*>(
+                 gui->CreateElementDungeonWindow()->GetComponent<VxElementDungeonWindow>());
+         },
          [](VxWindow* w) { return w->TryFindChild("pos_room")->activeSelf(); }},
     };
     for (const Case& c : cases) {
@@ -344,7 +355,8 @@ TEST_F(DungeonScenesTest, TheWorldBossSceneFightsOnTheLoadedMapAndKnocksOnceAfte
     ASSERT_TRUE(Leave([&] {
         if (QueuedKnocks(Kind::WORLD_BOSS) > 0 && Named("knock").empty()) {
             Note("knock");
-            windowsBackAtKnock = gui->DungeonPlayWindow() == nullptr && room->activeSelf() && !playPart->activeSelf();
+            windowsBackAtKnock =
+                gui->DungeonPlayWindow() == nullptr && room->activeSelf() && !playPart->activeSelf();
         }
     }));
     EXPECT_EQ(QueuedKnocks(Kind::WORLD_BOSS), 1);
@@ -352,7 +364,8 @@ TEST_F(DungeonScenesTest, TheWorldBossSceneFightsOnTheLoadedMapAndKnocksOnceAfte
     const std::vector<Event> exitCurtains = Curtains();
     ASSERT_EQ(exitCurtains.size(), 1u) << ::testing::PrintToString(events);
     EXPECT_EQ(exitCurtains[0], (Event{0, "capture"}));
-    EXPECT_EQ(modes->GetCurrentModeType(), VxGameModeType::WOLRD_BOSS) << "the mode stays until the next entry";
+    EXPECT_EQ(modes->GetCurrentModeType(), VxGameModeType::WOLRD_BOSS)
+        << "the mode stays until the next entry";
     EXPECT_NE(VxActorManager::Instance()->MyActor(), nullptr) << "the exit does not clear the field";
 }
 
@@ -380,7 +393,8 @@ TEST_F(DungeonScenesTest, TheBridgeExitBringsTheHiddenWindowsBackThenKnocksOnceF
                       if (QueuedKnocks(Kind::GURDIAN_BRIDGE) > 0 && Named("knock").empty()) {
                           Note("knock");
                           windowsBackAtKnock = gui->GuardianBridgePlayWindow() == nullptr &&
-                                               master->gameObject().activeSelf() && lobby->gameObject().activeSelf();
+                                               master->gameObject().activeSelf() &&
+                                               lobby->gameObject().activeSelf();
                       }
                       return exit.finished();
                   },

@@ -27,16 +27,18 @@ class EquipmentFlowTest : public StandbyToMasterTest {
 protected:
     static constexpr std::uint64_t kKatanaUid = 70001;
     static constexpr std::uint64_t kStoneUid = 70002;
-    static constexpr std::uint64_t kMixedUid = 50001;  // the peer's first new item
-    static constexpr std::uint32_t kKatana = 1001;       // the common katana
+    static constexpr std::uint64_t kMixedUid = 50001;     // the peer's first new item
+    static constexpr std::uint32_t kKatana = 1001;        // the common katana
     static constexpr std::uint32_t kBetterKatana = 1002;  // its recipe: five common katanas
-    static constexpr std::uint32_t kStone = 7;           // the enchant stone
+    static constexpr std::uint32_t kStone = 7;            // the enchant stone
 
     EquipmentFlowTest() {
         VxEquipmentScriptOptions equipment;
         equipment.hunterId = kHeldHunter;
         equipment.items = {{kKatanaUid, {kKatana, 0}}, {kMixedUid, {kBetterKatana, 0}}};
-        m_hostPart = [equipment](VxTestPeer::Script next) { return VxEquipmentScript(equipment, std::move(next)); };
+        m_hostPart = [equipment](VxTestPeer::Script next) {
+            return VxEquipmentScript(equipment, std::move(next));
+        };
     }
     static VxItemScriptOptions Items() {
         VxItemScriptOptions items;
@@ -46,7 +48,9 @@ protected:
         items.nextUniqueId = kMixedUid;
         return items;
     }
-    static VxMasterWindow* Master() { return VxGui::Instance() ? VxGui::Instance()->MasterWindow() : nullptr; }
+    static VxMasterWindow* Master() {
+        return VxGui::Instance() ? VxGui::Instance()->MasterWindow() : nullptr;
+    }
     static double Attack() {
         VxActorManager* actors = VxActorManager::IfExists();
         VxHunterActor* hunter = actors ? actors->MyActor() : nullptr;
@@ -108,8 +112,10 @@ TEST_F(EquipmentFlowTest, AnItemEnchantedMixedAndEquippedChangesTheHuntersAttack
     ASSERT_EQ(master->MixCount(), 1) << "six copies over five";
     master->OnClickMix();
     VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
-    ASSERT_TRUE(Pump([character] { return character->GetItemByUid(kMixedUid) != nullptr; })) << "no mix answer";
-    EXPECT_EQ(HostBody<VxPkt_C2HS_ITEM_COMBINATION>(VxHostMsgId::C2HS_ITEM_COMBINATION).m_itemCode, kBetterKatana);
+    ASSERT_TRUE(Pump([character] { return character->GetItemByUid(kMixedUid) != nullptr; }))
+        << "no mix answer";
+    EXPECT_EQ(HostBody<VxPkt_C2HS_ITEM_COMBINATION>(VxHostMsgId::C2HS_ITEM_COMBINATION).m_itemCode,
+              kBetterKatana);
     master->SetItemPopupMode(VxItemPopupMode::ENCHANT);
     master->SetVisibleItempPopup(Row(kBetterKatana));
     master->OnClickEquipItem();

@@ -8,26 +8,26 @@
 
 #include "../../model/item_rows.h"
 #include "../../ui/framework/gui_fixture.h"
-#include "core/base/resource_manager.h"
 #include "app/scenes/gamble_weapon.h"
+#include "core/base/resource_manager.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
-#include "engine/present/renderer.h"
-#include "engine/present/timeline.h"
-#include "engine/transform.h"
-#include "presentation/fall_weapon.h"
-#include "presentation/flip_card.h"
-#include "presentation/rtt_view_system.h"
-#include "presentation/ui_fx_capture.h"
-#include "presentation/star_cluster_controller.h"
+#include "engine/present/camera.h"
 #include "engine/present/command_buffer.h"
 #include "engine/present/material.h"
-#include "engine/ui/sprite.h"
-#include "engine/present/camera.h"
+#include "engine/present/renderer.h"
 #include "engine/present/texture.h"
+#include "engine/present/timeline.h"
+#include "engine/transform.h"
+#include "engine/ui/sprite.h"
 #include "model/character_info.h"
+#include "presentation/fall_weapon.h"
+#include "presentation/flip_card.h"
 #include "presentation/loot_drop_fx.h"
+#include "presentation/rtt_view_system.h"
 #include "presentation/sound_manager.h"
+#include "presentation/star_cluster_controller.h"
+#include "presentation/ui_fx_capture.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/gamble_result_window.h"
 
@@ -135,8 +135,10 @@ TEST_F(GamblePresentationTest, TheFallShowsTheGradesVariantsAndLandsAfterItsWait
         int grade;
         bool normal, sr, ssr, fire;
     };
-    const Case cases[] = {{0, true, false, false, false}, {3, true, false, false, false},
-                          {4, false, true, false, true},   {5, false, false, true, true}};
+    const Case cases[] = {{0, true, false, false, false},
+                          {3, true, false, false, false},
+                          {4, false, true, false, true},
+                          {5, false, false, true, true}};
     for (const Case& c : cases) {
         fall->SetTier(c.grade);
         EXPECT_EQ(fall->m_tierNormal->activeSelf(), c.normal) << c.grade;
@@ -178,7 +180,8 @@ TEST_F(GamblePresentationTest, TheLootDropShowsItsStagesOnItsTimelineAndTheEndFa
     fx->ground_Glow_Group = stage("glow");
     fx->loot_Rings_Group = stage("rings");
     fx->loot_Light = stage("light")->AddComponent<engine::Light>();
-    for (auto* hidden : {&fx->loot_Object, &fx->ground_Glow_Group, &fx->loot_Rings_Group}) (*hidden)->SetActive(false);
+    for (auto* hidden : {&fx->loot_Object, &fx->ground_Glow_Group, &fx->loot_Rings_Group})
+        (*hidden)->SetActive(false);
     Step(1, kDt);
     EXPECT_FALSE(fx->lootStartFX->activeSelf());
     fx->PlayDropFx(0.5f);
@@ -269,8 +272,7 @@ TEST_F(GamblePresentationTest, ModelViewsAreCreatedOncePerKindWithTheirTextureSi
     ASSERT_NE(views->ViewCamera(), nullptr);
     ASSERT_NE(views->Background(), nullptr);
     EXPECT_FALSE(views->ViewCamera()->gameObject().activeSelf());
-    EXPECT_EQ(views->ViewCamera()->cullingMask,
-              engine::LayerMask::GetMask({"RTT", "RTT_MODEL"}));
+    EXPECT_EQ(views->ViewCamera()->cullingMask, engine::LayerMask::GetMask({"RTT", "RTT_MODEL"}));
     int made = 0;
     VxRttViewSystem::Links().createMannequin = [&made](const VxCharacterInfo&) -> engine::GameObject* {
         ++made;
@@ -340,7 +342,8 @@ TEST_F(GamblePresentationTest, TheImageCaptureRecordsItsCopyEffectAndBlurPassesA
     capture->m_enableBlur = true;
     capture->Capture();
     const std::vector<std::string> blurred = capture->SharedBuffer()->Describe();
-    EXPECT_EQ(blurred.size(), plain.size() + 2 + 4 * VxUiFxCapture::BLUR_ITERATIONS) << "effect 2 and five two-pass rounds";
+    EXPECT_EQ(blurred.size(), plain.size() + 2 + 4 * VxUiFxCapture::BLUR_ITERATIONS)
+        << "effect 2 and five two-pass rounds";
     EXPECT_EQ(capture->CaptureTexture(), texture) << "the second capture reuses the texture";
 
     capture->m_applyAtOnce = true;
@@ -359,7 +362,9 @@ TEST_F(GamblePresentationTest, TheStarClusterEndsTierOneInGoldAndTierTwoInWhiteA
     stars->m_renderer = renderer;
     Step(1, kDt);
     auto tint = [renderer] { return renderer->materials().front()->GetColor(VxStarClusterController::TINT); };
-    auto multiplier = [renderer] { return renderer->materials().front()->GetFloat(VxStarClusterController::MULTIPLIER); };
+    auto multiplier = [renderer] {
+        return renderer->materials().front()->GetFloat(VxStarClusterController::MULTIPLIER);
+    };
     EXPECT_NEAR(tint().g, 1.0f, 1e-4) << "green at start";
     stars->SetSummonTier(1);
     Step(110, kDt);  // 2.2 s: the first pulse rises

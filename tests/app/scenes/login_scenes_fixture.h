@@ -13,20 +13,20 @@
 #include <string>
 #include <vector>
 
-#include "../../support/scene_support.h"
 #include "../../core/base/app_fixture.h"
-#include "core/base/app_links.h"
-#include "app/start/game_app_links.h"
-#include "core/base/config.h"
-#include "data/lang/lang_mgr.h"
+#include "../../support/scene_support.h"
 #include "app/scenes/create_scene.h"
 #include "app/scenes/scenario_scene.h"
-#include "core/base/scene_manager.h"
 #include "app/scenes/select_scene.h"
 #include "app/scenes/standby_scene.h"
 #include "app/scenes/title_scene.h"
+#include "app/start/game_app_links.h"
+#include "core/base/app_links.h"
+#include "core/base/config.h"
+#include "core/base/scene_manager.h"
 #include "core/util/behaviour.h"
 #include "core/util/util.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "engine/layers.h"
 #include "engine/object.h"
@@ -43,12 +43,12 @@
 #include "net/client/transaction_queue.h"
 #include "presentation/animation_system.h"
 #include "presentation/model.h"
-#include "ui/windows/scenario_window.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/screen_curtain_system.h"
 #include "ui/windows/create_window.h"
 #include "ui/windows/loading_window.h"
+#include "ui/windows/scenario_window.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "../../support/mail_peer.h"
 #include "client_flow_fixture.h"
 #include "core/base/build_config.h"
-#include "managers/mail_manager.h"
 #include "guide/chatting_system.h"
 #include "guide/required_system.h"
+#include "managers/mail_manager.h"
 #include "model/game_info.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/cell_item_mail.h"
@@ -33,7 +33,9 @@ protected:
     void LogInWithMail(VxMailScriptOptions mail) {
         mail.hunterId = vxflow::kHeldHunter;
         mail.nickname = "Held";
-        m_hostPart = [mail, log = m_log](VxTestPeer::Script next) { return VxMailScript(mail, log, std::move(next)); };
+        m_hostPart = [mail, log = m_log](VxTestPeer::Script next) {
+            return VxMailScript(mail, log, std::move(next));
+        };
         ASSERT_NO_FATAL_FAILURE(LogInToStandby({}));
         ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::MASTER); }));
         ASSERT_TRUE(Pump([this] { return HostSent(VxHostMsgId::C2HS_DUNGEON_READY); }));
@@ -46,7 +48,8 @@ protected:
         std::vector<std::string> out;
         VxChattingSystem* chat = VxChattingSystem::IfExists();
         for (int i = 0; chat && i < chat->MessageCount(); ++i)
-            out.push_back(chat->GetChatMessage(i)->m_sender.m_text.str() + ": " + chat->GetChatMessage(i)->m_body.m_message.str());
+            out.push_back(chat->GetChatMessage(i)->m_sender.m_text.str() + ": " +
+                          chat->GetChatMessage(i)->m_body.m_message.str());
         return out;
     }
 
@@ -64,7 +67,8 @@ TEST_F(MailChatFlowTest, TheMailboxIsReceivedFromTheMainWindowAndTheResultSumsTh
     mail.notices = {notice};
     ASSERT_NO_FATAL_FAILURE(LogInWithMail(mail));
     ASSERT_TRUE(Pump([] { return HeldMails() == 3; })) << "the mailbox push never arrived";
-    ASSERT_TRUE(Pump([] { return VxGameInfo::Instance()->GetNotiInfo(31) != nullptr; })) << "no notice pushed";
+    ASSERT_TRUE(Pump([] { return VxGameInfo::Instance()->GetNotiInfo(31) != nullptr; }))
+        << "no notice pushed";
     EXPECT_TRUE(VxRequiredSystem::Instance()->IsNewNotice(31));
 
     ASSERT_TRUE(ClickWhenTouchable("btn_mail"));
@@ -84,7 +88,8 @@ TEST_F(MailChatFlowTest, TheMailboxIsReceivedFromTheMainWindowAndTheResultSumsTh
                             VxUtil::FindChildComponent<engine::ui::Label>(&cell, "lab_count")->text);
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"4 x 300", "3 x 5"}));
-    EXPECT_EQ(engine::test::FindUiObject("grid_mail")->transform().childCount(), 0u) << "the mailbox is refreshed";
+    EXPECT_EQ(engine::test::FindUiObject("grid_mail")->transform().childCount(), 0u)
+        << "the mailbox is refreshed";
     for (const std::string& error : LoggedErrors()) ADD_FAILURE() << "logged: " << error;
 }
 
@@ -94,7 +99,8 @@ TEST_F(MailChatFlowTest, AChatLineIsSentEchoedAndAnsweredAndADevelopmentCommandS
     mail.replyName = "Mira";
     mail.replyText = "hi [ff0000]you";
     ASSERT_NO_FATAL_FAILURE(LogInWithMail(mail));
-    ASSERT_TRUE(Pump([] { return VxChattingSystem::Instance()->IsEnteredChannel(); })) << "no channel entered";
+    ASSERT_TRUE(Pump([] { return VxChattingSystem::Instance()->IsEnteredChannel(); }))
+        << "no channel entered";
 
     ASSERT_TRUE(ClickWhenTouchable("btn_chat_open"));
     ASSERT_TRUE(Pump([] { return Gui()->ChattingWindow() != nullptr; })) << "the chat button opened no chat";
@@ -111,10 +117,12 @@ TEST_F(MailChatFlowTest, AChatLineIsSentEchoedAndAnsweredAndADevelopmentCommandS
         const auto lines = Lines();
         return !lines.empty() && lines.front() == "Mira: hi [ff0000]you";
     })) << "no reply came back";
-    const std::vector<std::string> sent = kVxDevelopmentBuild ? std::vector<std::string>{"hello there"}
-                                                              : std::vector<std::string>{"/on invincible", "hello there"};
+    const std::vector<std::string> sent = kVxDevelopmentBuild
+                                              ? std::vector<std::string>{"hello there"}
+                                              : std::vector<std::string>{"/on invincible", "hello there"};
     ASSERT_TRUE(Pump([&] { return m_log->Lines().size() >= sent.size(); }));
-    EXPECT_EQ(m_log->Lines(), sent) << "a development build takes the command on the client and never sends it";
+    EXPECT_EQ(m_log->Lines(), sent)
+        << "a development build takes the command on the client and never sends it";
     const auto lines = Lines();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[1], "Held: hello there") << "the server's echo";

@@ -11,37 +11,37 @@
 #include <vector>
 
 #include "../../support/scene_support.h"
-#include "battle_scene_fixture.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
+#include "app/handling/dungeon_flow.h"
+#include "app/scenes/gamble_weapon.h"
+#include "app/scenes/master_scene.h"
+#include "battle_scene_fixture.h"
 #include "core/base/config.h"
 #include "core/base/resource_manager.h"
 #include "core/base/scene_manager.h"
-#include "app/scenes/gamble_weapon.h"
-#include "app/scenes/master_scene.h"
+#include "core/util/string_format.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/hunter_tables.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/stage_tables.h"
+#include "engine/present/camera.h"
 #include "engine/resources.h"
 #include "engine/time.h"
+#include "engine/ui/label.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
 #include "modes/game_mode_manager.h"
 #include "modes/stage_mode.h"
-#include "app/handling/dungeon_flow.h"
-#include "core/util/string_format.h"
 #include "net/client/host_transactions.h"
 #include "net/client/transaction_queue.h"
-#include "presentation/sound_manager.h"
 #include "presentation/rtt_view_system.h"
-#include "engine/present/camera.h"
+#include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
-#include "engine/ui/label.h"
 #include "ui/windows/loading_window.h"
 
 namespace {
@@ -107,7 +107,9 @@ TEST_F(MasterSceneTest, EntryClearsForTheLoadingWindowCoversOnceLoadedAndForcesR
     ASSERT_EQ(ready.size(), 1u) << ::testing::PrintToString(events);
     EXPECT_EQ(ready[0].what, "ready 5");
     EXPECT_GE(ready[0].frame, curtains[2].frame);
-    const auto at = [&](const Event& e) { return std::find(events.begin(), events.end(), e) - events.begin(); };
+    const auto at = [&](const Event& e) {
+        return std::find(events.begin(), events.end(), e) - events.begin();
+    };
     EXPECT_GT(at(ready[0]), at(curtains[2])) << "READY comes after the last curtain";
     EXPECT_EQ(VxGameModeManager::Instance()->StageMode()->CurrentState(), State::READY);
     EXPECT_EQ(Named("enter").size(), 0u);
@@ -215,7 +217,8 @@ TEST_F(MasterSceneTest, TheDrawPresentationStopsTheGameTicksAndComesBack) {
     ASSERT_GE(RunUntil([&] { return master->GambleApp() != nullptr; }, 20), 0);
     EXPECT_FALSE(master->IsActiveScene());
     // The cinematic gets the drawn items once the music has switched.
-    ASSERT_GE(RunUntil([&] { return VxSoundManager::Instance()->IsPlayBGM(VxMasterScene::BGM_DRAW); }, 20), 0);
+    ASSERT_GE(RunUntil([&] { return VxSoundManager::Instance()->IsPlayBGM(VxMasterScene::BGM_DRAW); }, 20),
+              0);
     VxGambleWeapon* cinematic = VxGambleWeapon::Instance();
     ASSERT_NE(cinematic, nullptr) << "the draw template holds the cinematic";
     EXPECT_EQ(cinematic->SummonItems().size(), drawnCount);

@@ -35,7 +35,8 @@ protected:
         ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::MASTER); }));
         ASSERT_TRUE(Pump([] {
             const VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
-            return character && character->GetEventRecvInfo(kEvent) && character->GetEventPresentInfo(kEvent, 7);
+            return character && character->GetEventRecvInfo(kEvent) &&
+                   character->GetEventPresentInfo(kEvent, 7);
         })) << "the events were never pushed";
     }
     static VxGui* Gui() { return VxGui::Instance(); }
@@ -93,8 +94,7 @@ TEST_F(PresentFlowTest, APresentClaimedFromTheEventWindowIsMarkedReceived) {
         const std::string shown = TopBoxMessage();
         return shown.find("You have already claimed today's reward.") != std::string::npos ||
                shown.find("오늘의 보상을 이미 받았습니다.") != std::string::npos;
-    }))
-        << "no box for a day with nothing to claim";
+    })) << "no box for a day with nothing to claim";
     EXPECT_EQ(m_log->Claims().size(), 1u);
     for (const std::string& error : LoggedErrors()) ADD_FAILURE() << "logged: " << error;
 }
@@ -109,7 +109,8 @@ TEST_F(PresentFlowTest, TheWeeklyPresentIsClaimedFromItsWindow) {
     ASSERT_TRUE(Pump([] { return Gui()->EventWeekWindow() != nullptr; })) << "no weekly present window";
     ASSERT_TRUE(ClickWhenTouchable("btn_getReward"));
     ASSERT_TRUE(Pump([] {
-        const VxDailyActiveInfo* week = VxMy::Instance()->m_myInfo.GetDailyActiveInfo(VxEventRewardKind::PRESENT_DAY7);
+        const VxDailyActiveInfo* week =
+            VxMy::Instance()->m_myInfo.GetDailyActiveInfo(VxEventRewardKind::PRESENT_DAY7);
         return week && week->m_value == 1 && week->m_activeValue2 == 0;
     })) << "the server's daily-active record never came";
     ASSERT_EQ(m_log->Claims().size(), 1u);
@@ -117,9 +118,11 @@ TEST_F(PresentFlowTest, TheWeeklyPresentIsClaimedFromItsWindow) {
     EXPECT_EQ(m_log->Claims()[0].m_value, 1);
     VxEventWeekWindow* window = Gui()->EventWeekWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(Pump([&] { return !window->GetRewardButton()->activeSelf(); })) << "the button stays after the claim";
-    EXPECT_TRUE(VxUtil::FindChild(&window->RewardGrid()->transform().GetChild(0)->gameObject(), "spr_complete", true)
-                    ->activeSelf());
+    ASSERT_TRUE(Pump([&] { return !window->GetRewardButton()->activeSelf(); }))
+        << "the button stays after the claim";
+    EXPECT_TRUE(
+        VxUtil::FindChild(&window->RewardGrid()->transform().GetChild(0)->gameObject(), "spr_complete", true)
+            ->activeSelf());
     for (const std::string& error : LoggedErrors()) ADD_FAILURE() << "logged: " << error;
 }
 

@@ -45,7 +45,8 @@ protected:
         for (std::size_t i = 0; grid && i < grid->transform().childCount(); ++i) {
             engine::GameObject& cell = grid->transform().GetChild(i)->gameObject();
             auto* product_ = cell.GetComponent<VxCellProduct>();
-            if (!cell.IsPendingDestroy() && product_ && product_->ShopData() && product_->ShopData()->m_idx == product)
+            if (!cell.IsPendingDestroy() && product_ && product_->ShopData() &&
+                product_->ShopData()->m_idx == product)
                 return product_;
         }
         return nullptr;
@@ -61,7 +62,8 @@ protected:
     }
     void Buy(std::int32_t product) {
         VxCellProduct* cell = nullptr;
-        ASSERT_TRUE(Pump([&] { return (cell = ShownCell(product)) != nullptr; })) << "the page never showed the product";
+        ASSERT_TRUE(Pump([&] { return (cell = ShownCell(product)) != nullptr; }))
+            << "the page never showed the product";
         engine::GameObject* button = VxUtil::FindChild(&cell->gameObject(), "buy_product", true);
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(SendClick(button));
@@ -74,7 +76,11 @@ TEST_F(ShopFlowTest, AProductIsBoughtAndDeliveredAndAnAdvertisementIsWatchedForI
     VxShopScriptOptions shop;
     shop.record = record;
     shop.items = {VxTestItem(1, VxGameConstants::GOLD_CODE, 5000)};
-    shop.products = {{kGem, kGemPack, static_cast<std::uint32_t>(VxGameConstants::GOLD_CODE), 100, 0,
+    shop.products = {{kGem,
+                      kGemPack,
+                      static_cast<std::uint32_t>(VxGameConstants::GOLD_CODE),
+                      100,
+                      0,
                       {VxTestGain(0, VxGameConstants::DIAMOND_CODE, 50)}},
                      {kAd, kAdPack, 0, 0, 3, {VxTestGain(0, VxGameConstants::DIAMOND_CODE, 5)}}};
     m_hostPart = [shop](VxTestPeer::Script next) { return VxShopScript(shop, std::move(next)); };
@@ -82,13 +88,15 @@ TEST_F(ShopFlowTest, AProductIsBoughtAndDeliveredAndAnAdvertisementIsWatchedForI
     items.items = shop.items;
     ASSERT_NO_FATAL_FAILURE(LogInToStandby(VxDungeonScriptOptions{}, items));
     ASSERT_TRUE(Pump([] { return SceneIs(VxSceneType::MASTER) && Gui() && Gui()->MasterWindow(); }));
-    ASSERT_TRUE(Pump([] { return Held(VxGameConstants::GOLD_CODE) == 5000; })) << "the select pushes the gold";
+    ASSERT_TRUE(Pump([] { return Held(VxGameConstants::GOLD_CODE) == 5000; }))
+        << "the select pushes the gold";
 
     // The two products as the shop tables would hold them.
     VxDataManager& data = *VxDataManager::Instance();
     vx_test::AddShopRow(data, VxShopCategory::GEM, kGemPack, "gem_pack", VxMy::GOODS_GOLD, 100)->m_goods = {
         {VxMy::GOODS_DIAMOND, "", 50}};
-    VxShopData* adRow = vx_test::AddShopRow(data, VxShopCategory::AD, kAdPack, "ad_pack", VxMy::GOODS_AD_TICKET, 1);
+    VxShopData* adRow =
+        vx_test::AddShopRow(data, VxShopCategory::AD, kAdPack, "ad_pack", VxMy::GOODS_AD_TICKET, 1);
     adRow->m_goods = {{VxMy::GOODS_DIAMOND, "", 5}};
     adRow->m_adBuyLimit = 3;
     const double diamonds = Held(VxGameConstants::DIAMOND_CODE);
@@ -113,14 +121,16 @@ TEST_F(ShopFlowTest, AProductIsBoughtAndDeliveredAndAnAdvertisementIsWatchedForI
     ASSERT_TRUE(Pump([&] { return Held(VxGameConstants::DIAMOND_CODE) == diamonds + 55; }))
         << "the advertisement's product never arrived";
     const std::vector<std::string> calls = engine::platform::Services::Current()->CallNames();
-    EXPECT_NE(std::find_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("RewardedAd.Show", 0) == 0; }),
+    EXPECT_NE(std::find_if(calls.begin(), calls.end(),
+                           [](const std::string& c) { return c.rfind("RewardedAd.Show", 0) == 0; }),
               calls.end())
         << "an advertisement was shown";
     {
         std::lock_guard lock(record->mutex);
         EXPECT_EQ(record->entered, (std::vector<std::int32_t>{kGem, kAd}));
         EXPECT_EQ(record->adRequests, std::vector<std::int32_t>{kAdPack});
-        EXPECT_EQ(record->buys, (std::vector<std::vector<std::int32_t>>{{kGem, kGemPack, 1}, {kAd, kAdPack, 1}}));
+        EXPECT_EQ(record->buys,
+                  (std::vector<std::vector<std::int32_t>>{{kGem, kGemPack, 1}, {kAd, kAdPack, 1}}));
     }
     ASSERT_TRUE(Pump([] {
         VxGameInfo* game = VxGameInfo::Instance();

@@ -75,7 +75,8 @@ protected:
 TEST_F(SkillFlowTest, TheSkillQuestIsDoneByEquippingABookFromTheSkillTab) {
     auto tutorialRecord = std::make_shared<VxTutorialPeerRecord>();
     VxTutorialScriptOptions tutorial;
-    tutorial.chain = {{2, Type::T_HUNTER_SLOT_SKILL, 1, {VxTestGain(0, 3, 50)}}, {3, Type::T_ITEM_MOUNT_WEAPON, 1, {}}};
+    tutorial.chain = {{2, Type::T_HUNTER_SLOT_SKILL, 1, {VxTestGain(0, 3, 50)}},
+                      {3, Type::T_ITEM_MOUNT_WEAPON, 1, {}}};
     tutorial.rules = {{Type::T_HUNTER_SLOT_SKILL, VxHostMsgId::C2HS_ITEM_MOUNT_SKILL, 1}};
     tutorial.record = tutorialRecord;
     auto skillRecord = std::make_shared<VxSkillPeerRecord>();
@@ -161,7 +162,8 @@ TEST_F(SkillFlowTest, FiveBooksOfATierAreMixedIntoABookOfTheNextTierAndItsResear
     VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
     ASSERT_TRUE(dm && character);
     for (std::uint32_t i = 0; i < 5; ++i) {
-        VxItemData* row = vx_test::AddItemRow(*dm, static_cast<std::int32_t>(kFirstBook + i), "mix book " + std::to_string(i));
+        VxItemData* row = vx_test::AddItemRow(*dm, static_cast<std::int32_t>(kFirstBook + i),
+                                              "mix book " + std::to_string(i));
         row->Kind = VxItemKind::SKILL;
         row->SubKind = VxItemSubKind::SKILL_BOOK;
         row->Tier = 2;
@@ -207,7 +209,8 @@ TEST_F(SkillFlowTest, FiveBooksOfATierAreMixedIntoABookOfTheNextTierAndItsResear
         }
     }
     // The five books are spent and the new one is held.
-    ASSERT_TRUE(Pump([character] { return character->GetItemByCode(static_cast<std::int32_t>(kFirstBook)) == nullptr; }));
+    ASSERT_TRUE(Pump(
+        [character] { return character->GetItemByCode(static_cast<std::int32_t>(kFirstBook)) == nullptr; }));
     for (std::uint32_t i = 0; i < 5; ++i)
         EXPECT_EQ(character->GetItemByCode(static_cast<std::int32_t>(kFirstBook + i)), nullptr) << i;
     EXPECT_NE(character->GetItemByCode(static_cast<std::int32_t>(kFireArrowBook)), nullptr);

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "../../support/scene_support.h"
+#include "battle_scene_fixture.h"
 #include "core/base/scene_manager.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/stage_tables.h"
-#include "battle_scene_fixture.h"
 #include "model/game_info.h"
 #include "modes/game_mode_manager.h"
 #include "net/client/transaction_queue.h"

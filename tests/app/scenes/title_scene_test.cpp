@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "../../core/base/app_fixture.h"
-#include "core/base/config.h"
-#include "app/start/game_services.h"
-#include "core/base/setting_manager.h"
-#include "core/base/scene_manager.h"
 #include "app/scenes/title_scene.h"
+#include "app/start/game_services.h"
+#include "core/base/config.h"
+#include "core/base/scene_manager.h"
+#include "core/base/setting_manager.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/platform/services.h"

@@ -9,12 +9,12 @@
 
 #include "../../support/tutorial_peer.h"
 #include "client_flow_fixture.h"
-#include "ui/framework/gui.h"
-#include "ui/main/master_window.h"
-#include "ui/windows/order_popup_window.h"
 #include "guide/required_system.h"
 #include "guide/tutorial_system.h"
 #include "presentation/ui_navigation_shake.h"
+#include "ui/framework/gui.h"
+#include "ui/main/master_window.h"
+#include "ui/windows/order_popup_window.h"
 
 namespace {
 
@@ -39,7 +39,9 @@ protected:
 
     // A fresh account: the guest signs in, creates "Novice", skips the story and is in the stage.
     void NewPlayerToTheStage(VxTutorialScriptOptions tutorial) {
-        m_hostPart = [tutorial](VxTestPeer::Script next) { return VxTutorialScript(tutorial, std::move(next)); };
+        m_hostPart = [tutorial](VxTestPeer::Script next) {
+            return VxTutorialScript(tutorial, std::move(next));
+        };
         StartPeers({}, {}, VxDungeonScriptOptions{});
         ASSERT_NO_FATAL_FAILURE(StartClientToLoginMethod(VxLoginMethod::NONE));
         ASSERT_NO_FATAL_FAILURE(GuestLogInAndStart());
@@ -82,7 +84,8 @@ TEST_F(TutorialFlowTest, ANewPlayerIsGuidedThroughTheFirstQuestsAndRewarded) {
         ASSERT_TRUE(ClickWhenTouchable("btn_quest"));
     }
     EXPECT_EQ(Text("lab_quest_value"), "0/5");
-    EXPECT_EQ(Text("lab_quest_desc"), "Raise your hunter to level {0}.") << "the quest type's text, in English";
+    EXPECT_EQ(Text("lab_quest_desc"), "Raise your hunter to level {0}.")
+        << "the quest type's text, in English";
     EXPECT_FALSE(Shown(VxTutorialSystem::REWARD_BUTTON));
     // A level quest only waits for the reward: the button guides nowhere yet.
     const VxMenuCategory tabBefore = Master()->MenuCategory();
@@ -92,7 +95,8 @@ TEST_F(TutorialFlowTest, ANewPlayerIsGuidedThroughTheFirstQuestsAndRewarded) {
 
     // The stage's report of a won boss run brings the level; the bar offers the reward.
     VxNet::Instance()->REQ_DUNGEON_LEAVE_STAGE(VxBattleResult::VICTORY, 2, 0);
-    ASSERT_TRUE(Pump([] { return Shown(VxTutorialSystem::REWARD_BUTTON); })) << "the progress never reached 5";
+    ASSERT_TRUE(Pump([] { return Shown(VxTutorialSystem::REWARD_BUTTON); }))
+        << "the progress never reached 5";
     EXPECT_EQ(VxTutorialSystem::Instance()->GetCurrentProgressCount(), 5);
     EXPECT_FALSE(Shown(VxTutorialSystem::NAVI_BUTTON));
     EXPECT_FALSE(Shown("lab_quest_value"));
@@ -110,7 +114,8 @@ TEST_F(TutorialFlowTest, ANewPlayerIsGuidedThroughTheFirstQuestsAndRewarded) {
     Step(2);
     EXPECT_GT(VxRequiredSystem::Instance()->ConfirmCount(), confirmsBefore) << "the refresh's new-marks";
     ASSERT_EQ(HostFrames(VxHostMsgId::C2HS_HUNTER_TUTORIAL_REWARD).size(), 1u);
-    EXPECT_EQ(HostBody<VxPkt_C2HS_HUNTER_TUTORIAL_REWARD>(VxHostMsgId::C2HS_HUNTER_TUTORIAL_REWARD).m_questId, 1);
+    EXPECT_EQ(HostBody<VxPkt_C2HS_HUNTER_TUTORIAL_REWARD>(VxHostMsgId::C2HS_HUNTER_TUTORIAL_REWARD).m_questId,
+              1);
     {
         std::lock_guard lock(record->mutex);
         EXPECT_EQ(record->rewarded, std::vector<std::int32_t>{1});

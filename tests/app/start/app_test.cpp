@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "../../core/base/app_fixture.h"
+#include "app/scenes/title_scene.h"
 #include "app/start/app.h"
 #include "core/base/scene_manager.h"
-#include "app/scenes/title_scene.h"
-#include "../../core/base/app_fixture.h"
 #include "data/reader/constants.h"
 #include "engine/application.h"
 #include "engine/input.h"

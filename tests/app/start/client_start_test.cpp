@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/start/app.h"
-#include "core/base/config.h"
-#include "app/start/game_components.h"
-#include "data/lang/lang_mgr.h"
-#include "core/base/scene_manager.h"
-#include "app/scenes/title_scene.h"
 #include "../../core/base/app_fixture.h"
+#include "app/scenes/title_scene.h"
+#include "app/start/app.h"
+#include "app/start/game_components.h"
+#include "core/base/config.h"
+#include "core/base/scene_manager.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "engine/host/host.h"
 #include "engine/log.h"

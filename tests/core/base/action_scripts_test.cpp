@@ -27,10 +27,10 @@
 
 #include "actors/missile.h"
 #include "actors/unit_type.h"
+#include "app_fixture.h"
 #include "core/base/config.h"
 #include "core/base/resource_manager.h"
 #include "core/util/parse.h"
-#include "app_fixture.h"
 #include "data/kinds/buff_effect_type.h"
 #include "data/kinds/element_type.h"
 #include "data/reader/content_build.h"

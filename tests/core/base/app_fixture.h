@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/base/app_links.h"
 #include "app/start/game_components.h"
+#include "core/base/app_links.h"
 #include "data/reader/content_build.h"
 #include "engine/engine.h"
 #include "engine/registry.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/base/config.h"
 #include "app_fixture.h"
+#include "core/base/config.h"
 #include "engine/resources.h"
 
 namespace {
@@ -218,11 +218,18 @@ TEST_F(ConfigTest, TheAuthoredContentHoldsEveryTargetAndTheFullKeyTable) {
     // The agent port of each target: the test server's own, the protocol's for every other one.
     using T = VxServerTarget;
     const std::pair<T, int> ports[] = {
-        {T::PRIVATE_DEV_1, 8097}, {T::PRIVATE_DEV_2, 8097}, {T::PRIVATE_DEV_3, 8097},
-        {T::PRIVATE_DEV_4, 8097}, {T::DEV, 8097},           {T::DEV_EXTERNAL, 8097},
-        {T::QA, 8197},            {T::QA_EXTERNAL, 8097},   {T::SERVICE, 8097},
+        {T::PRIVATE_DEV_1, 8097},
+        {T::PRIVATE_DEV_2, 8097},
+        {T::PRIVATE_DEV_3, 8097},
+        {T::PRIVATE_DEV_4, 8097},
+        {T::DEV, 8097},
+        {T::DEV_EXTERNAL, 8097},
+        {T::QA, 8197},
+        {T::QA_EXTERNAL, 8097},
+        {T::SERVICE, 8097},
     };
-    for (const auto& [target, port] : ports) EXPECT_EQ(config.AgentServerPort(target), port) << ToString(target);
+    for (const auto& [target, port] : ports)
+        EXPECT_EQ(config.AgentServerPort(target), port) << ToString(target);
     EXPECT_EQ(config.CipherKeyCount(), VxConfig::kCipherKeyCount);
     for (int i = 0; i < VxConfig::kCipherKeyCount; ++i) {
         std::string key;

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/base/resource_manager.h"
 #include "app_fixture.h"
+#include "core/base/resource_manager.h"
 #include "engine/resources.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <variant>
 #include <vector>
 
-#include "core/base/setting_manager.h"
 #include "app_fixture.h"
+#include "core/base/setting_manager.h"
 #include "data/reader/data_manager.h"
 #include "engine/application.h"
 #include "engine/log.h"

@@ -10,8 +10,8 @@
 
 #include "combat/buff_add_time_effects.h"
 #include "combat/buff_container.h"
-#include "data/kinds/buff_effect_type.h"
 #include "combat/buff_stat_effects.h"
+#include "data/kinds/buff_effect_type.h"
 #include "engine/enum_names.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "../../ui/framework/gui_fixture.h"
+#include "data/lang/lang_label.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "engine/instantiate.h"
 #include "engine/template.h"
 #include "engine/ui/label.h"
-#include "../../ui/framework/gui_fixture.h"
-#include "data/lang/lang_label.h"
 
 namespace vx_test {
 namespace {

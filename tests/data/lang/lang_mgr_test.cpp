@@ -6,14 +6,14 @@
 #include <string>
 
 #include <cmath>
-#include "data/lang/lang_mgr.h"
+#include "../../core/base/app_fixture.h"
 #include "core/util/general_text.h"
 #include "core/util/number_format.h"
-#include "../../core/base/app_fixture.h"
+#include "data/lang/lang_label.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "engine/object.h"
 #include "engine/ui/label.h"
-#include "data/lang/lang_label.h"
 
 namespace {
 

@@ -241,7 +241,8 @@ TEST_F(TableContentTest, AuthoringMistakesAreReportedWithTheirFileAndLine) {
          "05_LANG_NOTICE_V01.tsv:1: column 2 should name a language"},
         {"no language list", {{"lang/05_LANG_NOTICE_V01.tsv", "key\t한국어\n6\tx\n"}}, "the language list"},
         {"indices out of order", {{"lang/00_LANG_KIND_V01.tsv", "index\tname\n1\tko\n"}}, "must run 0, 1, 2"},
-        {"a game-data table with a foreign header", {{"tables/ITEM.tsv", "no_such_column\n1\n"}},
+        {"a game-data table with a foreign header",
+         {{"tables/ITEM.tsv", "no_such_column\n1\n"}},
          "tables/ITEM.tsv:1: column 1 should be '"},
     };
     for (const auto& c : cases) {

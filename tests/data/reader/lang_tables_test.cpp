@@ -197,13 +197,15 @@ TEST_F(LangTablesTest, ARowCutShortInItsTextsNamesTheColumnInEveryShape) {
     const std::vector<Case> cases{
         {"05_LANG_NOTICE_V01",
          ByteBuilder().I32(2).Prefix().I32(1).Str("가").Str("a").Str("a").Prefix().I32(2).Str("나"),
-         "table 05_LANG_NOTICE_V01: parse stopped: row 1 of 2: column 'text': a read of 2 bytes at offset 32"},
+         "table 05_LANG_NOTICE_V01: parse stopped: row 1 of 2: column 'text': a read of 2 bytes at offset "
+         "32"},
         {"11_LANG_SHOP_V01",
          ByteBuilder().I32(2).Prefix().Str("k").Str("가").Str("a").Str("a").Prefix().Str("m").Str("나"),
          "table 11_LANG_SHOP_V01: parse stopped: row 1 of 2: column 'text': a read of 2 bytes at offset 30"},
         {"06_LANG_OPTION_V01",
          ByteBuilder().I32(2).Prefix().I32(1).Str("가").Str("a").Str("a").Prefix().I32(2).Str("나"),
-         "table 06_LANG_OPTION_V01: parse stopped: row 1 of 2: column 'text': a read of 2 bytes at offset 32"},
+         "table 06_LANG_OPTION_V01: parse stopped: row 1 of 2: column 'text': a read of 2 bytes at offset "
+         "32"},
     };
     for (const auto& c : cases) {
         ExpectError(c.error);

@@ -31,10 +31,8 @@ struct Banded {
 
     static const VxLayout<Banded>& Layout() {
         static const VxLayout<Banded> layout{
-            vxcol::I32<&Banded::id>("id"),
-            vxcol::Custom<Banded, &ReadBand>("band", VxTypeWord::I16),
-            vxcol::Enum<&Banded::shade>("shade"),
-            vxcol::Str<&Banded::name>("name"),
+            vxcol::I32<&Banded::id>("id"),        vxcol::Custom<Banded, &ReadBand>("band", VxTypeWord::I16),
+            vxcol::Enum<&Banded::shade>("shade"), vxcol::Str<&Banded::name>("name"),
             vxcol::I32<&Banded::tail>("tail"),
         };
         return layout;

@@ -86,8 +86,10 @@ TEST_F(AchievementTablesTest, DailyRowsAreSearchedBeforeRepeatableRowsOfTheSameK
 TEST_F(AchievementTablesTest, StepRowsOfAKindAreAllListedAndTheFirstStandsForTheKind) {
     ASSERT_TRUE(Load("ACHIEVEMENT_STEP", {Row("HUNTER_LEVEL", 1, 10), Row("HUNTER_LEVEL", 2, 20)}));
     EXPECT_EQ(Found(dm().GetAchievementByCategory(VxAchievementCategory::AC_STEP)).size(), 2u);
-    EXPECT_EQ(
-        Found(dm().AchievementTables().m_achievementStepCategory.Find(VxAchievementKind::HUNTER_LEVEL)).get()->m_rewardIndex, 1);
+    EXPECT_EQ(Found(dm().AchievementTables().m_achievementStepCategory.Find(VxAchievementKind::HUNTER_LEVEL))
+                  .get()
+                  ->m_rewardIndex,
+              1);
     EXPECT_EQ(dm().GetAchievementByCategory(VxAchievementCategory::AC_DAILY), nullptr);
 }
 

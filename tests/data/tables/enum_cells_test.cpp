@@ -52,7 +52,8 @@ TEST(EnumCellsTest, TextsThatAreNoMemberNameFailWithTheText) {
         "INCREASE_ZZTACK_POWER",  // length, first eight and last eight bytes of a member
         "INCREASE_ATTACK_POWER_INCREASE_ATTACK_POWER",
     };
-    for (const auto text : texts) EXPECT_EQ(ErrorOf(text), "'" + std::string(text) + "' names no member") << text;
+    for (const auto text : texts)
+        EXPECT_EQ(ErrorOf(text), "'" + std::string(text) + "' names no member") << text;
 }
 
 TEST(EnumCellsTest, AnAliasNameParsesToItsValue) {

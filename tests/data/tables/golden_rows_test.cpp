@@ -740,7 +740,8 @@ const std::vector<GoldenTable>& Tables() {
              EXPECT_EQ(g->m_buyLimit, 126008);
              EXPECT_EQ(g->m_adCoolTime, 126009);
              EXPECT_EQ(g->m_groupKind, VxGambleGroupKind::GAMBLE_GROUP_HOLY_LV2);
-             const VxShopGambleList* list = d.GambleTables().m_shopGambleListTable.Find(VxGambleListKind::HOLY);
+             const VxShopGambleList* list =
+                 d.GambleTables().m_shopGambleListTable.Find(VxGambleListKind::HOLY);
              ASSERT_NE(list, nullptr);
              ASSERT_EQ(list->m_rows.size(), 1u);
              EXPECT_EQ(list->m_rows[0].get(), g);
@@ -912,7 +913,8 @@ const std::vector<GoldenTable>& Tables() {
              PutTexts(b, {"arr_2", "arr_3", "arr_4", "arr_5", "arr_6"});
          },
          [](const VxDataManager& d) {
-             EXPECT_EQ(d.SkillTables().m_skillArrangement, (Texts{"arr_2", "arr_3", "arr_4", "arr_5", "arr_6"}));
+             EXPECT_EQ(d.SkillTables().m_skillArrangement,
+                       (Texts{"arr_2", "arr_3", "arr_4", "arr_5", "arr_6"}));
              EXPECT_EQ(d.GetSkillArrangement(5), nullptr);
          }},
         {"PASSIVE",
@@ -1212,7 +1214,9 @@ const std::vector<GoldenTable>& Tables() {
         {"DUNGEON_WORLD_BOSS_REWARD", [](ByteBuilder& b) { RankRow(b, 151, "wbr"); },
          [](const VxDataManager& d) { CheckRank(d.RewardTables().m_worldBossRankRewardTable, 151, "wbr"); }},
         {"DUNGEON_GUARDIANBRIDGE_REWARD", [](ByteBuilder& b) { RankRow(b, 152, "gbr"); },
-         [](const VxDataManager& d) { CheckRank(d.RewardTables().m_guardianBridgeRankRewardTable, 152, "gbr"); }},
+         [](const VxDataManager& d) {
+             CheckRank(d.RewardTables().m_guardianBridgeRankRewardTable, 152, "gbr");
+         }},
         {"DUNGEON_FLASH_REWARD", [](ByteBuilder& b) { RankRow(b, 153, "flr"); },
          [](const VxDataManager& d) { CheckRank(d.RewardTables().m_flashRankRewardTable, 153, "flr"); }},
         {"DUNGEON_ARENA_REWARD", [](ByteBuilder& b) { RankRow(b, 154, "arr"); },
@@ -1357,7 +1361,9 @@ const std::vector<GoldenTable>& Tables() {
         {"EVENT_STARTER", [](ByteBuilder& b) { DayRow(b, 161, "est"); },
          [](const VxDataManager& d) { CheckDay(d.EventTables().m_evnetStarterDataTable, 161, "est"); }},
         {"EVENT_NEWSEASON_MEMBER", [](ByteBuilder& b) { DayRow(b, 162, "ens"); },
-         [](const VxDataManager& d) { CheckDay(d.EventTables().m_evnetNewSeasonMemberDataTable, 162, "ens"); }},
+         [](const VxDataManager& d) {
+             CheckDay(d.EventTables().m_evnetNewSeasonMemberDataTable, 162, "ens");
+         }},
         {"EVENT_DAY7_PRESENT", [](ByteBuilder& b) { DayRow(b, 163, "ed7"); },
          [](const VxDataManager& d) {
              CheckDay(d.EventTables().m_evnetWeekDataTable, 163, "ed7");
@@ -1450,8 +1456,8 @@ const std::vector<GoldenTable>& Tables() {
          [](const VxDataManager& d) {
              CheckCategoryAchievement(d, 170, VxAchievementKind::ITEM_TRANSCEND_COUNT_MOUNT,
                                       VxAchievementCategory::AC_STEP, "as");
-             const auto* first =
-                 d.AchievementTables().m_achievementStepCategory.Find(VxAchievementKind::ITEM_TRANSCEND_COUNT_MOUNT);
+             const auto* first = d.AchievementTables().m_achievementStepCategory.Find(
+                 VxAchievementKind::ITEM_TRANSCEND_COUNT_MOUNT);
              ASSERT_NE(first, nullptr);
              EXPECT_EQ(
                  first->get(),

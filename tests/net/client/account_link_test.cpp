@@ -12,11 +12,11 @@
 #include "model/game_info.h"
 #include "model/my.h"
 #include "net/client/account_link_transactions.h"
-#include "wire/transport/cipher_key_table.h"
+#include "net/client/host_net.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
-#include "net/client/host_net.h"
 #include "wire/messages/bodies.h"
+#include "wire/transport/cipher_key_table.h"
 
 namespace {
 
@@ -279,7 +279,8 @@ TEST_F(AccountLinkTest, TheBoxesNameTheDuplicateProfileOfTheLatestPush) {
     ASSERT_EQ(m_notices.boxes.size(), 1u);
     EXPECT_EQ(m_notices.Box().message, "T411[사냥꾼,41]");
     VxPkt_HS2C_AUTH_CHANGE_TO_GUEST_CHECK check;
-    check.m_result = static_cast<std::uint16_t>(VxPkt_HS2C_AUTH_CHANGE_TO_GUEST_CHECK::Result::FAIL_DUPULICATE);
+    check.m_result =
+        static_cast<std::uint16_t>(VxPkt_HS2C_AUTH_CHANGE_TO_GUEST_CHECK::Result::FAIL_DUPULICATE);
     net->m_hostNet->OnHS2C_AUTH_CHANGE_TO_GUEST_CHECK(check);
     EXPECT_EQ(m_notices.Box().message, "T412[사냥꾼,41]");
     // A profile without a nickname falls back to text 414.

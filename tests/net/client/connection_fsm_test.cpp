@@ -5,9 +5,9 @@
 #include "../../support/net_fixture.h"
 #include "../../support/test_peer.h"
 #include "net/client/connection_fsm.h"
-#include "wire/transport/net_connection.h"
 #include "net/client/transaction.h"
 #include "net/client/transaction_queue.h"
+#include "wire/transport/net_connection.h"
 
 namespace {
 

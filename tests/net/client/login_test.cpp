@@ -16,13 +16,13 @@
 #include "model/game_info.h"
 #include "model/my.h"
 #include "net/client/agent_net.h"
-#include "wire/transport/cipher_key_table.h"
 #include "net/client/front_net.h"
+#include "net/client/host_net.h"
 #include "net/client/login_transactions.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
-#include "net/client/host_net.h"
 #include "wire/messages/bodies.h"
+#include "wire/transport/cipher_key_table.h"
 
 namespace {
 

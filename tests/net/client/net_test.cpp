@@ -11,8 +11,8 @@
 
 #include "../../support/net_fixture.h"
 #include "../../support/test_peer.h"
-#include "core/base/config.h"
 #include "app/start/game_components.h"
+#include "core/base/config.h"
 #include "core/base/setting_manager.h"
 #include "data/tables/achievement_tables.h"
 #include "data/tables/item_tables.h"
@@ -20,11 +20,11 @@
 #include "engine/engine.h"
 #include "engine/registry.h"
 #include "net/client/agent_net.h"
-#include "wire/transport/cipher_key_table.h"
 #include "net/client/front_net.h"
+#include "net/client/host_net.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
-#include "net/client/host_net.h"
+#include "wire/transport/cipher_key_table.h"
 
 namespace {
 
@@ -70,28 +70,69 @@ TEST_F(NetFacadeTest, TickStepsTheFrontThenTheHostThenTheAgentEveryFrameAlsoWhil
 // Where a request names an enumeration, the facade takes that enumeration: a bare number does not
 // compile (enumeration classes do not convert from integers).
 template <class N>
-concept TakesNumbersForEnumerations =
-    requires(N& n) { n.REQ_ITEM_OPTION_CHANGE(std::uint64_t{1}, std::int32_t{0}); }
-  || requires(N& n) { n.REQ_ITEM_OPTION_ALLOC(std::uint64_t{1}, std::int32_t{0}); }
-  || requires(N& n) { n.REQ_TRANCEND_ITEM_HOLY(std::int32_t{0}); }
-  || requires(N& n) { n.REQ_BATCH_MIX(std::int32_t{0}); }
-  || requires(N& n, std::vector<VxItemUseAmount> a) { n.REQ_BATCH_RESEARCH(std::int32_t{0}, a); }
-  || requires(N& n, std::vector<VxItemUseAmount> a) { n.REQ_MIX_SKILL_BOOK(std::int32_t{0}, a); }
-  || requires(N& n) { n.REQ_PRESET_SELECT(std::int32_t{0}, std::uint16_t{0}); }
-  || requires(N& n) { n.REQ_PRESET_EXPANSION(std::int32_t{0}, std::int32_t{0}); }
-  || requires(N& n) { n.REQ_PRESET_EXPANSION_SLOT(std::int32_t{0}, std::int32_t{0}); }
-  || requires(N& n) { n.REQ_ENTER_SHOP(std::int32_t{0}); }
-  || requires(N& n) { n.REQ_AD(std::int32_t{0}, std::int32_t{0}); }
-  || requires(N& n) { n.REQ_BUY_ITEM_RESET(std::int32_t{0}); }
-  || requires(N& n) { n.REQ_ABILITY_AWAKENING_OPEN(std::int32_t{1}); }
-  || requires(N& n) { n.REQ_ABILITY_AWAKENING_EXCUTE(std::int32_t{1}, std::int32_t{1}); }
-  || requires(N& n) { n.REQ_ABILITY_AWAKENING_RESET(std::int32_t{1}, std::int32_t{1}); }
-  || requires(N& n) { n.REQ_ACHIEVE_REWARD(std::int32_t{1}); }
-  || requires(N& n) { n.REQ_ACHIEVE_EVENT_REWARD(std::uint64_t{1}, std::int32_t{1}); }
-  || requires(N& n) { n.REQ_SELECT_CHANNEL(std::uint64_t{1}, std::int32_t{1}); }
-  || requires(N& n) { n.REQ_SHOW_RANK(std::int32_t{1}); }
-  || requires(N& n) { n.REQ_KNOCK_DUNGEON(std::int32_t{1}); }
-  || requires(N& n) { n.REQ_DUNGEON_LEAVE_STAGE(std::int32_t{0}, std::uint64_t{1}, std::int32_t{0}); };
+concept TakesNumbersForEnumerations = requires(N& n) {
+    n.REQ_ITEM_OPTION_CHANGE(std::uint64_t{1}, std::int32_t{0});
+}
+|| requires(N& n) {
+    n.REQ_ITEM_OPTION_ALLOC(std::uint64_t{1}, std::int32_t{0});
+}
+|| requires(N& n) {
+    n.REQ_TRANCEND_ITEM_HOLY(std::int32_t{0});
+}
+|| requires(N& n) {
+    n.REQ_BATCH_MIX(std::int32_t{0});
+}
+|| requires(N& n, std::vector<VxItemUseAmount> a) {
+    n.REQ_BATCH_RESEARCH(std::int32_t{0}, a);
+}
+|| requires(N& n, std::vector<VxItemUseAmount> a) {
+    n.REQ_MIX_SKILL_BOOK(std::int32_t{0}, a);
+}
+|| requires(N& n) {
+    n.REQ_PRESET_SELECT(std::int32_t{0}, std::uint16_t{0});
+}
+|| requires(N& n) {
+    n.REQ_PRESET_EXPANSION(std::int32_t{0}, std::int32_t{0});
+}
+|| requires(N& n) {
+    n.REQ_PRESET_EXPANSION_SLOT(std::int32_t{0}, std::int32_t{0});
+}
+|| requires(N& n) {
+    n.REQ_ENTER_SHOP(std::int32_t{0});
+}
+|| requires(N& n) {
+    n.REQ_AD(std::int32_t{0}, std::int32_t{0});
+}
+|| requires(N& n) {
+    n.REQ_BUY_ITEM_RESET(std::int32_t{0});
+}
+|| requires(N& n) {
+    n.REQ_ABILITY_AWAKENING_OPEN(std::int32_t{1});
+}
+|| requires(N& n) {
+    n.REQ_ABILITY_AWAKENING_EXCUTE(std::int32_t{1}, std::int32_t{1});
+}
+|| requires(N& n) {
+    n.REQ_ABILITY_AWAKENING_RESET(std::int32_t{1}, std::int32_t{1});
+}
+|| requires(N& n) {
+    n.REQ_ACHIEVE_REWARD(std::int32_t{1});
+}
+|| requires(N& n) {
+    n.REQ_ACHIEVE_EVENT_REWARD(std::uint64_t{1}, std::int32_t{1});
+}
+|| requires(N& n) {
+    n.REQ_SELECT_CHANNEL(std::uint64_t{1}, std::int32_t{1});
+}
+|| requires(N& n) {
+    n.REQ_SHOW_RANK(std::int32_t{1});
+}
+|| requires(N& n) {
+    n.REQ_KNOCK_DUNGEON(std::int32_t{1});
+}
+|| requires(N& n) {
+    n.REQ_DUNGEON_LEAVE_STAGE(std::int32_t{0}, std::uint64_t{1}, std::int32_t{0});
+};
 static_assert(!TakesNumbersForEnumerations<VxNet>);
 
 // ... and the enumerations themselves are taken.

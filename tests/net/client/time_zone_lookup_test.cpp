@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/http/http.h"
-#include "net/client/time_zone_lookup.h"
 #include "net/client/host_net.h"
+#include "net/client/time_zone_lookup.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "../../support/net_fixture.h"
 #include "net/client/connection_fsm.h"
+#include "net/client/session_connection.h"
+#include "net/client/transaction_queue.h"
 #include "wire/transport/net_connection.h"
 #include "wire/transport/packet_reader.h"
 #include "wire/transport/packet_writer.h"
-#include "net/client/session_connection.h"
-#include "net/client/transaction_queue.h"
 
 namespace {
 

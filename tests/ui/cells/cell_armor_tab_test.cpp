@@ -33,7 +33,8 @@ TEST_F(CellArmorTabTest, TheLockShowsWhileTheCostumeIsNotOwnedAndTheIconIsTheRow
         cell->SetData(c.row);
         EXPECT_EQ(cell->ItemData(), c.row);
         EXPECT_EQ(Active(cell, "spr_lock"), c.lock);
-        EXPECT_EQ(icon->mainTexture, c.row ? VxResourceManager::Instance()->LoadIcon(c.row->IconName) : nullptr);
+        EXPECT_EQ(icon->mainTexture,
+                  c.row ? VxResourceManager::Instance()->LoadIcon(c.row->IconName) : nullptr);
     }
 }
 

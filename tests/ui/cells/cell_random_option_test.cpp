@@ -9,8 +9,8 @@
 #include "cell_fixture.h"
 #include "data/tables/enchant_tables.h"
 #include "data/tables/option_tables.h"
-#include "net/client/host_transactions.h"
 #include "model/option_effect.h"
+#include "net/client/host_transactions.h"
 #include "ui/cells/cell_random_option.h"
 
 namespace vx_test {
@@ -29,8 +29,8 @@ protected:
         dm->m_langOptionTable.GetOrAdd(0).TryAdd("atk_text", "Attack+{0}%");
         VxLangMgr::Instance()->SetLanguage(0);
     }
-    static std::shared_ptr<VxOptionEffect> Effect(std::int32_t optionId, double value, std::uint8_t roll, bool fixed,
-                                                  std::int32_t slot) {
+    static std::shared_ptr<VxOptionEffect> Effect(std::int32_t optionId, double value, std::uint8_t roll,
+                                                  bool fixed, std::int32_t slot) {
         auto effect = std::make_shared<VxOptionEffect>();
         effect->m_optionId = optionId;
         effect->m_values = {value};
@@ -61,7 +61,8 @@ TEST_F(CellRandomOptionTest, TheValueFollowsTheRollColourTable) {
         std::uint8_t roll;
         const char* tag;
     };
-    const Case cases[] = {{100, "[FF5000]"}, {85, "[FFFF00]"}, {84, "[34A1FD]"}, {51, "[34A1FD]"}, {50, "[FFFFFF]"}};
+    const Case cases[] = {
+        {100, "[FF5000]"}, {85, "[FFFF00]"}, {84, "[34A1FD]"}, {51, "[34A1FD]"}, {50, "[FFFFFF]"}};
     for (const Case& c : cases) {
         auto* cell = CloneCell<VxCellRandomOption>(VxCellRandomOption::TEMPLATE);
         ASSERT_NE(cell, nullptr);

@@ -54,7 +54,8 @@ TEST_F(CellResourcesTest, EveryFormattedTextIsInTheLanguageTable) {
     for (int id : VX_CELL_TEXTS) {
         ASSERT_EQ(texts.count(id), 1u) << id;
         ASSERT_EQ(texts[id].size(), 2u) << id;
-        for (const std::string& text : texts[id]) EXPECT_NE(text.find("{0}"), std::string::npos) << id << ": " << text;
+        for (const std::string& text : texts[id])
+            EXPECT_NE(text.find("{0}"), std::string::npos) << id << ": " << text;
     }
 }
 

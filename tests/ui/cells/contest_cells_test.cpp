@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "managers/recommend_manager.h"
 #include "../framework/content_resources.h"
 #include "cell_fixture.h"
 #include "data/tables/reward_tables.h"
 #include "data/tables/slot_tables.h"
+#include "managers/recommend_manager.h"
 #include "net/client/host_transactions.h"
 #include "ui/cells/arena_rank_cell.h"
 #include "ui/cells/cell_rank_reward.h"
@@ -68,8 +68,10 @@ TEST_F(ContestCellsTest, TheRankingLineShowsDashesFramesAndPointsByItsRules) {
         const char* points;
     };
     const Case cases[] = {
-        {1, 1000, true, "frame_rank_1", "1", "1,000"}, {3, 2.5, true, "frame_rank_3", "3", "2"},
-        {4, 50, true, "empty", "4", "50"},             {0, 50, false, "", "-", "50"},
+        {1, 1000, true, "frame_rank_1", "1", "1,000"},
+        {3, 2.5, true, "frame_rank_3", "3", "2"},
+        {4, 50, true, "empty", "4", "50"},
+        {0, 50, false, "", "-", "50"},
         {7, 0.5, true, "empty", "7", "-"},
     };
     for (const Case& c : cases) {
@@ -97,7 +99,8 @@ TEST_F(ContestCellsTest, TheRankingLineShowsDashesFramesAndPointsByItsRules) {
     EXPECT_EQ(Text(cell, "lab_nickname"), "Me");
     EXPECT_EQ(SpriteName(cell, "spr_rank_bg"), "frame_rank_2");
     cell->SetRankInfo(static_cast<const VxRankScore*>(nullptr), false);
-    for (const char* label : {"lab_rank", "lab_level", "lab_nickname", "lab_point"}) EXPECT_EQ(Text(cell, label), "-");
+    for (const char* label : {"lab_rank", "lab_level", "lab_nickname", "lab_point"})
+        EXPECT_EQ(Text(cell, label), "-");
     EXPECT_FALSE(Active(cell, "spr_rank_bg"));
 }
 
@@ -125,7 +128,8 @@ TEST_F(ContestCellsTest, ARankRewardRowNamesItsRangeAndListsItsItemsWithAnAmount
     row.rewards = {{"Gem", 5}, {"Gem", 0}, {"", 0}, {"Gem", 1}};
     cell->SetData(row);
     EXPECT_EQ(Text(cell, "lab_rank"), "2~3위");
-    EXPECT_EQ(Children(VxRowWidgets::Find(&cell->gameObject(), "grid_items")).size(), 2u) << "amount 0 gets no cell";
+    EXPECT_EQ(Children(VxRowWidgets::Find(&cell->gameObject(), "grid_items")).size(), 2u)
+        << "amount 0 gets no cell";
 }
 
 TEST_F(ContestCellsTest, AReferralQuestShowsItsProgressCappedAndItsRewardOnlyWhenDue) {

@@ -79,8 +79,10 @@ TEST_F(GambleItemFxTest, TheImpactSoundAndShakeGrowWithTheTier) {
         Frames(3);  // 0.12 s: the impact
         EXPECT_EQ(Active(cell, "fx_small_impact"), c.small);
         EXPECT_EQ(Active(cell, "fx_big_impact"), c.big);
-        EXPECT_EQ(Playing("sfx_behit_blade_04"), c.sound && std::string(c.sound) == "sfx_behit_blade_04" ? 1u : 0u);
-        EXPECT_EQ(Playing("nsfx_Thunder_Storm_1"), c.sound && std::string(c.sound) == "nsfx_Thunder_Storm_1" ? 1u : 0u);
+        EXPECT_EQ(Playing("sfx_behit_blade_04"),
+                  c.sound && std::string(c.sound) == "sfx_behit_blade_04" ? 1u : 0u);
+        EXPECT_EQ(Playing("nsfx_Thunder_Storm_1"),
+                  c.sound && std::string(c.sound) == "nsfx_Thunder_Storm_1" ? 1u : 0u);
         EXPECT_EQ(Shakes(gui->GambleFiftyResultWindow()), drawShakes) << "the shake waits another 0.1 s";
         Frames(6);  // 0.24 s
         EXPECT_EQ(Shakes(gui->GambleFiftyResultWindow()), drawShakes + (c.shakes ? 1 : 0));

@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "actors/unit_actor.h"
-#include "core/util/string_format.h"
 #include "cell_fixture.h"
 #include "combat/unit_stats.h"
+#include "core/util/string_format.h"
 #include "data/tables/slot_tables.h"
 #include "data/tables/stat_tables.h"
 #include "engine/audio/audio.h"
@@ -261,8 +261,8 @@ TEST_F(GuardianCellsTest, EveryNamedResourceAndTextIsInTheContent) {
         while (std::getline(in, line)) {
             std::istringstream fields(line);
             std::string key, korean, english;
-            if (std::getline(fields, key, '\t') && key == std::to_string(text) && std::getline(fields, korean, '\t') &&
-                std::getline(fields, english, '\t'))
+            if (std::getline(fields, key, '\t') && key == std::to_string(text) &&
+                std::getline(fields, korean, '\t') && std::getline(fields, english, '\t'))
                 found = !korean.empty() && !english.empty();
         }
         EXPECT_TRUE(found) << "text " << text << " in both languages";

@@ -7,7 +7,6 @@
 
 #include "cell_fixture.h"
 #include "data/reader/entries.h"
-#include "wire/messages/records.h"
 #include "data/tables/item_tables.h"
 #include "engine/present/material.h"
 #include "engine/resources.h"
@@ -18,6 +17,7 @@
 #include "ui/windows/item_info_window.h"
 #include "ui/windows/item_simple_info_window.h"
 #include "ui/windows/item_use_window.h"
+#include "wire/messages/records.h"
 
 namespace vx_test {
 namespace {
@@ -183,7 +183,8 @@ TEST_F(ItemCellsTest, AnOwnedItemShowsItsCountOnlyWhenStackableAndItsMarks) {
         ASSERT_NE(cell, nullptr);
         cell->Init();
         cell->SetItem(item, false);
-        const std::string what = "stack " + std::to_string(c.maxCount) + " use " + std::string(ToString(c.use));
+        const std::string what =
+            "stack " + std::to_string(c.maxCount) + " use " + std::string(ToString(c.use));
         EXPECT_EQ(Active(cell, "lab_count"), c.countShown) << what;
         if (c.countShown) {
             EXPECT_EQ(Text(cell, "lab_count"), c.countText) << what;

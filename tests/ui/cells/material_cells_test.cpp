@@ -46,7 +46,8 @@ bool Same(const engine::Color& a, const engine::Color& b) {
 
 class MaterialCellsTest : public CellTest {
 protected:
-    VxItemRecipeData& Recipe(std::int32_t code, const std::string& name, std::vector<VxMaterialCost> materials) {
+    VxItemRecipeData& Recipe(std::int32_t code, const std::string& name,
+                             std::vector<VxMaterialCost> materials) {
         auto recipe = std::make_shared<VxItemRecipeData>();
         recipe->Code = code;
         recipe->Name = name;
@@ -57,7 +58,8 @@ protected:
     }
     static std::string Stars(engine::Component* cell) {
         std::string out;
-        for (int i = 1; i <= 5; ++i) out += Active(cell, ("spr_star_" + std::to_string(i)).c_str()) ? '*' : '.';
+        for (int i = 1; i <= 5; ++i)
+            out += Active(cell, ("spr_star_" + std::to_string(i)).c_str()) ? '*' : '.';
         return out;
     }
 };
@@ -77,8 +79,8 @@ TEST_F(MaterialCellsTest, EveryCellTemplateLoadsWithItsComponent) {
     EXPECT_NE(CloneCell<VxCellDropItemInfo>(VxCellDropItemInfo::TEMPLATE), nullptr);
     EXPECT_NE(CloneCell<VxCellPickaxe>(VxCellPickaxe::TEMPLATE), nullptr);
     EXPECT_NE(VxResourceManager::Instance()->GetClone(VxCellCraftItem::MATERIAL_TEMPLATE), nullptr);
-    for (const char* name : {"gui/cell_enchant_view_item", "gui/cell_level_up_view_item", "gui/cell_enchant_item",
-                             "gui/cell_craft_material_new"})
+    for (const char* name : {"gui/cell_enchant_view_item", "gui/cell_level_up_view_item",
+                             "gui/cell_enchant_item", "gui/cell_craft_material_new"})
         EXPECT_NE(VxResourceManager::Instance()->GetClone(name), nullptr) << name;
 }
 
@@ -141,7 +143,8 @@ TEST_F(MaterialCellsTest, EveryHaveNeedCellIsSatisfiedExactlyAtTheNeed) {
         ASSERT_TRUE(recipe && material && enchant && transcend && research && mix);
         recipe->Init();
         recipe->SetRequireInfo(stone, 10, need);
-        EXPECT_EQ(Text(recipe, "lab_count"), (enough ? "[00ff00]10/" : "[ff0000]10/") + std::to_string(need)) << what;
+        EXPECT_EQ(Text(recipe, "lab_count"), (enough ? "[00ff00]10/" : "[ff0000]10/") + std::to_string(need))
+            << what;
         material->Init();
         material->SetData(VxMaterialCost{"Stone", need});
         EXPECT_EQ(Text(material, "lab_count"), "10 / " + std::to_string(need)) << what;
@@ -198,15 +201,16 @@ TEST_F(MaterialCellsTest, ASimpleCellOpensTheInformationWindowAndKeepsItsFreeCou
     EXPECT_EQ(gui->ItemInfoWindow()->ItemData(), gem);
 }
 
-TEST_F(MaterialCellsTest, TheListCellDrawsASilhouetteOnlyForUnidentifiedEquipmentAndTheEquippedMarkWhenAsked) {
+TEST_F(MaterialCellsTest,
+       TheListCellDrawsASilhouetteOnlyForUnidentifiedEquipmentAndTheEquippedMarkWhenAsked) {
     struct Case {
         VxItemKind kind;
         std::uint8_t identified;
         bool silhouette;
     };
     const Case cases[] = {
-        {VxItemKind::WEAPON, 0, true},     {VxItemKind::WEAR, 0, true},        {VxItemKind::ACCESSORY, 0, true},
-        {VxItemKind::WEAPON, 1, false},    {VxItemKind::CONSUMABLE, 0, false}, {VxItemKind::RUNE, 0, false},
+        {VxItemKind::WEAPON, 0, true},  {VxItemKind::WEAR, 0, true},        {VxItemKind::ACCESSORY, 0, true},
+        {VxItemKind::WEAPON, 1, false}, {VxItemKind::CONSUMABLE, 0, false}, {VxItemKind::RUNE, 0, false},
     };
     int code = 20;
     for (const Case& c : cases) {
@@ -227,7 +231,8 @@ TEST_F(MaterialCellsTest, TheListCellDrawsASilhouetteOnlyForUnidentifiedEquipmen
         EXPECT_EQ(data.enchantText, "+2");
         EXPECT_EQ(data.countText, "42");
         cell->UpdateData(data);
-        const std::string what = std::string(ToString(c.kind)) + " identified " + std::to_string(c.identified);
+        const std::string what =
+            std::string(ToString(c.kind)) + " identified " + std::to_string(c.identified);
         EXPECT_EQ(VxCellLook::IsSilhouette(&cell->gameObject(), "tex_icon"), c.silhouette) << what;
         EXPECT_FALSE(Active(cell, "spr_equiped")) << "a row built without the check never shows it";
         EXPECT_EQ(Text(cell, "lab_level"), "Lv.3");
@@ -293,7 +298,8 @@ TEST_F(MaterialCellsTest, TheCraftButtonFollowsTheShownMaterialsAndCraftsTheResu
     ASSERT_NE(grid, nullptr);
     std::vector<std::string> names;
     for (engine::GameObject* child : Children(grid)) names.push_back(child->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"501", "502"})) << "no cell for an amount of 0 or a missing row";
+    EXPECT_EQ(names, (std::vector<std::string>{"501", "502"}))
+        << "no cell for an amount of 0 or a missing row";
     EXPECT_TRUE(cell->IsCraftEnabled());
 
     SendClick(VxRowWidgets::Find(&cell->gameObject(), "btn_craft"));
@@ -434,7 +440,8 @@ TEST_F(MaterialCellsTest, TheCraftMaterialShowsNeedAndHaveInItsColours) {
 
 TEST_F(MaterialCellsTest, TheCraftListRowCopiesItsRowAndTheEquipmentCellClearsItsGrid) {
     engine::GameObject* obj = engine::GameObject::Create("craft_row").get();
-    for (const char* name : {"lab_craft_item_name", "lab_require", "lab_grade", "lab_stat_name", "lab_stat", "lab_option"}) {
+    for (const char* name :
+         {"lab_craft_item_name", "lab_require", "lab_grade", "lab_stat_name", "lab_stat", "lab_option"}) {
         engine::GameObject* child = engine::GameObject::Create(name).get();
         child->AddComponent<engine::ui::Label>();
         VxUtil::AttachChild(obj, child);

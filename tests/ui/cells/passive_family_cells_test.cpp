@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "../../support/net_fixture.h"
 #include "../../model/item_rows.h"
+#include "../../support/net_fixture.h"
 #include "../windows/window_test_support.h"
 #include "data/tables/passive_tables.h"
 #include "model/character_info.h"
@@ -36,7 +36,8 @@ public:
         eggRow = vx_test::AddItemRow(*VxDataManager::Instance(), 26, "빨간 달걀");
     }
     // An object with the named children, under the UI root.
-    engine::GameObject* Cell(std::initializer_list<const char*> labels, std::initializer_list<const char*> others) {
+    engine::GameObject* Cell(std::initializer_list<const char*> labels,
+                             std::initializer_list<const char*> others) {
         engine::GameObject* root = MakeTree("cell");
         for (const char* name : labels) {
             engine::GameObject* child = engine::GameObject::Create(name).get();

@@ -12,23 +12,23 @@
 
 #include "../../model/shop_rows.h"
 #include "../../support/mail_peer.h"
-#include "managers/mail_manager.h"
-#include "managers/shop_manager.h"
-#include "cell_fixture.h"
-#include "guide/ads_system.h"
 #include "../framework/general_texts.h"
-#include "ui/cells/cell_buff_product.h"
-#include "ui/cells/cell_month_package.h"
+#include "cell_fixture.h"
 #include "data/reader/constants.h"
 #include "data/reader/lang_tables.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/forge_tables.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/layout.h"
+#include "guide/ads_system.h"
+#include "managers/mail_manager.h"
+#include "managers/shop_manager.h"
 #include "model/game_info.h"
 #include "model/my.h"
 #include "net/client/host_transactions.h"
 #include "presentation/sound_manager.h"
+#include "ui/cells/cell_buff_product.h"
+#include "ui/cells/cell_month_package.h"
 #include "ui/cells/cell_product.h"
 #include "ui/cells/cell_product_item.h"
 #include "ui/framework/toggle.h"
@@ -91,7 +91,8 @@ protected:
         if (gui->MultiBuyWindow()) return "multi";
         if (gui->PushWindows().size() > boxesBefore) {
             const std::string text = BoxText();
-            if (!Child(&gui->PushWindows().back()->gameObject(), "pos_ok_cancel")->activeSelf()) return "box:" + text;
+            if (!Child(&gui->PushWindows().back()->gameObject(), "pos_ok_cancel")->activeSelf())
+                return "box:" + text;
             out = "confirm:" + text + " ";
             ClickBoxOk();
         }
@@ -149,7 +150,8 @@ TEST_F(ProductCellTest, TheBuyButtonOfEachKindOfProduct) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        VxShopData* row = AddShopRow(*dm, VxShopCategory::AD, 4, "pack", c.ad ? "광고 티켓" : "다이아몬드", 100);
+        VxShopData* row =
+            AddShopRow(*dm, VxShopCategory::AD, 4, "pack", c.ad ? "광고 티켓" : "다이아몬드", 100);
         row->m_adBuyLimit = c.limit;
         if (c.recordCount >= 0) Record(VxShopCategory::AD, 4, c.recordCount, c.cool);
         if (c.skip) SkipAds();
@@ -162,7 +164,8 @@ TEST_F(ProductCellTest, TheBuyButtonOfEachKindOfProduct) {
 TEST_F(ProductCellTest, AProductThePlayerCannotPaySendsNothing) {
     VxShopData* row = AddShopRow(*dm, VxShopCategory::GEM, 1, "pack", "다이아몬드", 5000);
     std::vector<std::string> shortage;
-    VxMy::Instance()->SetMessageSink([&](const std::string&, const std::string& text) { shortage.push_back(text); });
+    VxMy::Instance()->SetMessageSink(
+        [&](const std::string&, const std::string& text) { shortage.push_back(text); });
     EXPECT_EQ(ClickOutcome(Cell(*row)), "nothing");
     EXPECT_EQ(shortage.size(), 1u) << "the price check tells the player";
 }
@@ -263,7 +266,9 @@ TEST_F(ProductCellTest, APackageWaitingInTheMailCountsAsBought) {
     const Case cases[] = {
         {"nothing waiting", {}, 0, "0/5 packages"},
         {"another package waits", {mail(1, {{301, 1}})}, 0, "0/5 packages"},
-        {"two mails with it, one attachment of four", {mail(1, {{300, 4}, {301, 1}}), mail(2, {{300, 1}})}, 0,
+        {"two mails with it, one attachment of four",
+         {mail(1, {{300, 4}, {301, 1}}), mail(2, {{300, 1}})},
+         0,
          "2/5 packages"},
         {"waiting and bought", {mail(1, {{300, 1}})}, 2, "3/5 packages"},
     };
@@ -308,8 +313,14 @@ TEST_F(ProductCellTest, TheShopWindowTogglesAndLaysOutItsCategories) {
     ASSERT_NE(window, nullptr);
     std::vector<std::string> names;
     for (engine::GameObject* toggle : Children(Child(window, "grid_type"))) names.push_back(toggle->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"CP", "GEM", "PACKAGE", "CONSUMABLE", "AD", "ARMOR", "COSTUME"}));
-    EXPECT_TRUE(Child(window, "grid_type")->transform().GetChild(0)->gameObject().GetComponent<VxToggle>()->startsActive);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"CP", "GEM", "PACKAGE", "CONSUMABLE", "AD", "ARMOR", "COSTUME"}));
+    EXPECT_TRUE(Child(window, "grid_type")
+                    ->transform()
+                    .GetChild(0)
+                    ->gameObject()
+                    .GetComponent<VxToggle>()
+                    ->startsActive);
     EXPECT_EQ(window->Category(), VxShopCategory::CP);
     EXPECT_TRUE(Children(window->Grid()).empty()) << "no CP product on sale";
     EXPECT_EQ(Label(window, "lab_ad_ticket"), "광고 티켓 [ff0000]x 0");
@@ -320,8 +331,9 @@ TEST_F(ProductCellTest, TheShopWindowTogglesAndLaysOutItsCategories) {
         float width, x;
         int perLine;
     };
-    for (const Case& c : {Case{VxShopCategory::GEM, 2, 265, -517, 4}, Case{VxShopCategory::PACKAGE, 1, 528, -384, 2},
-                          Case{VxShopCategory::COSTUME, 0, 528, -384, 2}}) {
+    for (const Case& c :
+         {Case{VxShopCategory::GEM, 2, 265, -517, 4}, Case{VxShopCategory::PACKAGE, 1, 528, -384, 2},
+          Case{VxShopCategory::COSTUME, 0, 528, -384, 2}}) {
         SCOPED_TRACE(ToString(c.category));
         window->SetCategory(c.category, true);
         Step(1);
@@ -349,22 +361,25 @@ TEST_F(ProductCellTest, EveryResourceTheShopNamesIsInTheContentFolder) {
 
 TEST_F(ProductCellTest, EveryGeneralTextTheShopShowsIsShippedInBothLanguages) {
     std::map<int, std::vector<std::string>> texts = ReadGeneralTexts();
-    const int ids[] = {VxCellProduct::TEXT_CAPTION,      VxCellProduct::TEXT_AD_READY,     VxCellProduct::TEXT_AD_FIRST,
-                       VxCellProduct::TEXT_LIMITED_NAME, VxCellProduct::TEXT_PERIOD_1,     VxCellProduct::TEXT_PERIOD_2,
-                       VxCellProduct::TEXT_PERIOD_OTHER, VxCellProduct::TEXT_ROTATION_COUNT, VxCellProduct::TEXT_BUY_COUNT,
-                       VxCellProduct::TEXT_PACKAGE_COUNT, VxCellProduct::TEXT_ROTATION_LIMIT, VxCellProduct::TEXT_CONFIRM_BUY,
-                       VxCellProduct::TEXT_CONFIRM_AD,   VxCellProduct::TEXT_LIMIT,        VxMultiBuyWindow::TEXT_SHORT,
-                       VxCellBuffProduct::TEXT_MINUTES,  VxCellMonthPackage::TEXT_REMAIN,  VxCellMonthPackage::TEXT_DAYS,
-                       VxCellMonthPackage::TEXT_TAKEN,   VxAdsSystem::TEXT_NOT_READY,
-                       // the category captions and the shop answers' texts
-                       248, 250, 251, 252, 253, 254, 339, 363, 365, 366, 367, 368, 369, 370, 372, 373, 374};
+    const int ids[] = {
+        VxCellProduct::TEXT_CAPTION, VxCellProduct::TEXT_AD_READY, VxCellProduct::TEXT_AD_FIRST,
+        VxCellProduct::TEXT_LIMITED_NAME, VxCellProduct::TEXT_PERIOD_1, VxCellProduct::TEXT_PERIOD_2,
+        VxCellProduct::TEXT_PERIOD_OTHER, VxCellProduct::TEXT_ROTATION_COUNT, VxCellProduct::TEXT_BUY_COUNT,
+        VxCellProduct::TEXT_PACKAGE_COUNT, VxCellProduct::TEXT_ROTATION_LIMIT,
+        VxCellProduct::TEXT_CONFIRM_BUY, VxCellProduct::TEXT_CONFIRM_AD, VxCellProduct::TEXT_LIMIT,
+        VxMultiBuyWindow::TEXT_SHORT, VxCellBuffProduct::TEXT_MINUTES, VxCellMonthPackage::TEXT_REMAIN,
+        VxCellMonthPackage::TEXT_DAYS, VxCellMonthPackage::TEXT_TAKEN, VxAdsSystem::TEXT_NOT_READY,
+        // the category captions and the shop answers' texts
+        248, 250, 251, 252, 253, 254, 339, 363, 365, 366, 367, 368, 369, 370, 372, 373, 374};
     for (int id : ids) {
         ASSERT_EQ(texts.count(id), 1u) << id;
         EXPECT_EQ(texts[id].size(), 2u) << id;
     }
-    for (int id : {VxCellProduct::TEXT_ROTATION_COUNT, VxCellProduct::TEXT_BUY_COUNT, VxCellProduct::TEXT_CONFIRM_BUY,
-                   VxCellMonthPackage::TEXT_DAYS, VxCellBuffProduct::TEXT_MINUTES})
-        for (const std::string& text : texts[id]) EXPECT_NE(text.find("{0}"), std::string::npos) << id << ": " << text;
+    for (int id :
+         {VxCellProduct::TEXT_ROTATION_COUNT, VxCellProduct::TEXT_BUY_COUNT, VxCellProduct::TEXT_CONFIRM_BUY,
+          VxCellMonthPackage::TEXT_DAYS, VxCellBuffProduct::TEXT_MINUTES})
+        for (const std::string& text : texts[id])
+            EXPECT_NE(text.find("{0}"), std::string::npos) << id << ": " << text;
 }
 
 // ---- the multi-buy window ----
@@ -395,7 +410,8 @@ protected:
             Slide(window, c.value);
             EXPECT_EQ(Label(window, "labUseCount"), c.count);
             EXPECT_EQ(Label(window, "lab_price"), c.price);
-            EXPECT_EQ(ColorOf(window, "lab_price"), c.red ? engine::Color(1, 0, 0, 1) : engine::Color(1, 1, 1, 1));
+            EXPECT_EQ(ColorOf(window, "lab_price"),
+                      c.red ? engine::Color(1, 0, 0, 1) : engine::Color(1, 1, 1, 1));
         }
     }
 };
@@ -406,12 +422,9 @@ TEST_F(MultiBuyTest, TheSliderSpansOneToThePurchasesLeftAndThePriceTurnsRedPastT
     row->m_goods = {{"다이아몬드", "", 10}};
     VxMultiBuyWindow* window = Open(*row);
     ASSERT_NE(window, nullptr);
-    const SliderCase cases[] = {{0.0f, "1 / 5", "300", false},
-                 {0.5f, "3 / 5", "900", false},
-                 {0.74f, "3 / 5", "900", false},
-                 {0.75f, "4 / 5", "1,200", true},
-                 {0.99f, "4 / 5", "1,200", true},
-                 {1.0f, "5 / 5", "1,500", true}};
+    const SliderCase cases[] = {{0.0f, "1 / 5", "300", false},   {0.5f, "3 / 5", "900", false},
+                                {0.74f, "3 / 5", "900", false},  {0.75f, "4 / 5", "1,200", true},
+                                {0.99f, "4 / 5", "1,200", true}, {1.0f, "5 / 5", "1,500", true}};
     ExpectSlider(window, cases);
     EXPECT_EQ(Label(window, "lab_have_count"), "1,000");
 
@@ -475,7 +488,8 @@ TEST_F(MultiBuyTest, TheEventTwinCountsTheCharactersPurchasesAndBuysFromTheRepea
     ASSERT_NE(window, nullptr);
     window->SetShopData(row);
     Step(1);
-    const SliderCase cases[] = {{0.0f, "1 / 3", "100", false}, {0.5f, "2 / 3", "200", false}, {1.0f, "3 / 3", "300", true}};
+    const SliderCase cases[] = {
+        {0.0f, "1 / 3", "100", false}, {0.5f, "2 / 3", "200", false}, {1.0f, "3 / 3", "300", true}};
     ExpectSlider(window, cases);
     EXPECT_EQ(Label(window, "lab_have_count"), "250");
     auto* have = VxUtil::FindChildComponent<engine::ui::Sprite>(&window->gameObject(), "tex_have_icon");

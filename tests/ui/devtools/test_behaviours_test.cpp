@@ -44,7 +44,8 @@ protected:
 TEST_F(TestBehavioursTest, AOneSecondLiftPeaksAt00375AndLandsAtZero) {
     EXPECT_NEAR(VxTestAirborne::Height(0.3f, 1, 0.5f, true), 0.0375f, 1e-6f);
     EXPECT_NEAR(VxTestAirborne::Height(0.3f, 1, 1, true), 0.0f, 1e-6f);
-    EXPECT_NEAR(VxTestAirborne::Height(0.3f, 2, 1, true), 0.3f * 2 / 8, 1e-6f);  // the top is gravity x duration / 8
+    EXPECT_NEAR(VxTestAirborne::Height(0.3f, 2, 1, true), 0.3f * 2 / 8,
+                1e-6f);  // the top is gravity x duration / 8
     EXPECT_NEAR(VxTestAirborne::Height(0.3f, 2, 1, false), 0.15f, 1e-6f);
 
     auto* lift = Make<VxTestAirborne>();
@@ -67,7 +68,8 @@ TEST_F(TestBehavioursTest, AOneSecondLiftPeaksAt00375AndLandsAtZero) {
 
 TEST_F(TestBehavioursTest, ADissolveOutHalfWayThroughAnInStartsAgainFromOne) {
     auto* texture = Make<engine::ui::Texture>("shot");
-    texture->material = std::make_shared<engine::Material>(std::make_shared<engine::Shader>("VxToon/Dissolve"));
+    texture->material =
+        std::make_shared<engine::Material>(std::make_shared<engine::Shader>("VxToon/Dissolve"));
     auto* dissolve = texture->gameObject().AddComponent<VxTestDissolve>();
     (void)dissolve;
     Step(1, 0.1f);
@@ -91,8 +93,9 @@ protected:
         engine::Ref<engine::GameObject> body = engine::GameObject::Create("body");
         body->transform().SetParent(&shader->transform());
         auto* renderer = body->AddComponent<engine::MeshRenderer>();
-        renderer->SetMaterials({std::make_shared<engine::Material>(std::make_shared<engine::Shader>("VxToon/Body")),
-                                std::make_shared<engine::Material>(std::make_shared<engine::Shader>("Standard"))});
+        renderer->SetMaterials(
+            {std::make_shared<engine::Material>(std::make_shared<engine::Shader>("VxToon/Body")),
+             std::make_shared<engine::Material>(std::make_shared<engine::Shader>("Standard"))});
         Step(1, 0.05f);
         ASSERT_EQ(shader->Materials().size(), 1u);  // only the toon family
         toon = shader->Materials()[0];
@@ -166,7 +169,8 @@ TEST_F(TestBehavioursTest, ABoltTakesItsFixedShapeAndALifeFromItsRandomSource) {
     engine::Random random(3);
     engine::Random same(3);
     const float r = static_cast<float>(same.NextDouble());
-    const engine::LightningBoltParameters bolt = VxTestLightning::BoltParameters({0, 0, 0}, {0, 5, 0}, random);
+    const engine::LightningBoltParameters bolt =
+        VxTestLightning::BoltParameters({0, 0, 0}, {0, 5, 0}, random);
     EXPECT_EQ(bolt.generations, 6);
     EXPECT_FLOAT_EQ(bolt.glowIntensity, 1.103497f);
     EXPECT_FLOAT_EQ(bolt.glowWidthMultiplier, 4.158928f);

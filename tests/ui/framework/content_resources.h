@@ -43,9 +43,11 @@ void ExpectGeneralTexts(const List& list) {
         ASSERT_EQ(texts[t.id].size(), 2u) << t.id;
         for (const std::string& text : texts[t.id]) {
             for (int k = 0; k < t.arguments; ++k)
-                EXPECT_NE(text.find("{" + std::to_string(k) + "}"), std::string::npos) << t.id << ": " << text;
+                EXPECT_NE(text.find("{" + std::to_string(k) + "}"), std::string::npos)
+                    << t.id << ": " << text;
             for (int k = t.arguments; k < t.arguments + 2; ++k)
-                EXPECT_EQ(text.find("{" + std::to_string(k) + "}"), std::string::npos) << t.id << ": " << text;
+                EXPECT_EQ(text.find("{" + std::to_string(k) + "}"), std::string::npos)
+                    << t.id << ": " << text;
         }
     }
 }

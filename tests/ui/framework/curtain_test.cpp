@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "core/base/scene_manager.h"
 #include "app/scenes/title_scene.h"
+#include "core/base/scene_manager.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/time.h"

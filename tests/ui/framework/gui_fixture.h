@@ -7,19 +7,19 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "core/base/app_links.h"
-#include "core/base/scene_manager.h"
 #include "app/scenes/title_scene.h"
 #include "app/start/game_app_links.h"
 #include "app/start/game_components.h"
+#include "core/base/app_links.h"
+#include "core/base/scene_manager.h"
 #include "core/util/util.h"
 #include "engine/engine.h"
 #include "engine/layers.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/base/resource_manager.h"
 #include "app/start/app.h"
-#include "data/lang/lang_mgr.h"
+#include "core/base/resource_manager.h"
 #include "core/base/scene_manager.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "engine/input.h"
 #include "engine/present/camera.h"

@@ -249,11 +249,13 @@ TEST_F(ListRowsTest, TheMountListShowsTheColumnOfItsCategoryFromEveryMountRow) {
         }
         return names;
     };
-    EXPECT_EQ(shown(), (std::vector<std::string>{"반지 A", "반지 B", "반지 C"})) << "the accessories, in row order";
+    EXPECT_EQ(shown(), (std::vector<std::string>{"반지 A", "반지 B", "반지 C"}))
+        << "the accessories, in row order";
     wrapper->m_categoryIdx = 0;
     wrapper->Refresh();
     Step(1);
-    EXPECT_EQ(shown(), (std::vector<std::string>{"검 A", "검 B"})) << "the weapons; the row without one is empty";
+    EXPECT_EQ(shown(), (std::vector<std::string>{"검 A", "검 B"}))
+        << "the weapons; the row without one is empty";
 }
 
 TEST_F(ListRowsTest, StarsAboveFourShowOnlyTheLastStar) {

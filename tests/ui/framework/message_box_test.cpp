@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/start/app.h"
+#include "data/kinds/message_box_type.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/ui/event_system.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 #include "gui_fixture.h"
-#include "data/kinds/message_box_type.h"
 
 namespace vx_test {
 namespace {

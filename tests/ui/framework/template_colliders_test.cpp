@@ -46,7 +46,8 @@ bool IsSizedByCode(const std::string& file, const std::string& path) {
 
 std::string PathBelow(const engine::GameObject& obj, const engine::GameObject& top) {
     std::string path = obj.name();
-    for (const engine::Transform* t = obj.transform().parent(); t && &t->gameObject() != &top; t = t->parent())
+    for (const engine::Transform* t = obj.transform().parent(); t && &t->gameObject() != &top;
+         t = t->parent())
         path = t->gameObject().name() + "/" + path;
     return &obj == &top ? path : top.name() + "/" + path;
 }
@@ -195,11 +196,12 @@ TEST_F(PopupOverWindowTest, TheSkillPopupsFrameTakesTheTouchesOfTheTabBelow) {
     EXPECT_NEAR(high.y - low.y, 1140.0f, 0.5f);
     std::size_t covered = 0;
     for (const auto& [control, p] : controls) {
-        if (IsAncestor(*popup, *control) || p.x < low.x || p.x > high.x || p.y < low.y || p.y > high.y) continue;
+        if (IsAncestor(*popup, *control) || p.x < low.x || p.x > high.x || p.y < low.y || p.y > high.y)
+            continue;
         engine::GameObject* hit = engine::ui::EventSystem::Raycast(p);
         EXPECT_TRUE(hit && (hit == popup || IsAncestor(*popup, *hit)))
-            << PathOf(*control) << " takes a touch under the skill popup: (" << p.x << ", " << p.y << ") hits "
-            << (hit ? PathOf(*hit) : std::string("nothing"));
+            << PathOf(*control) << " takes a touch under the skill popup: (" << p.x << ", " << p.y
+            << ") hits " << (hit ? PathOf(*hit) : std::string("nothing"));
         ++covered;
     }
     EXPECT_GE(covered, 1u) << "no control of the skill tab lies under the popup";
@@ -209,7 +211,8 @@ TEST_F(PopupOverWindowTest, TheSkillPopupsFrameTakesTheTouchesOfTheTabBelow) {
     ASSERT_TRUE(Click(PathOf(*close)));
     Step();
     EXPECT_FALSE(popup->activeInHierarchy()) << "the close button did not close the skill popup";
-    for (const auto& [control, p] : controls) EXPECT_EQ(engine::ui::EventSystem::Raycast(p), control) << PathOf(*control);
+    for (const auto& [control, p] : controls)
+        EXPECT_EQ(engine::ui::EventSystem::Raycast(p), control) << PathOf(*control);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "../../core/base/app_fixture.h"
-#include "data/lang/lang_mgr.h"
 #include "core/util/util.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "engine/instantiate.h"
 #include "engine/resources.h"

@@ -3,9 +3,9 @@
 // instead of being opened again.
 #include <gtest/gtest.h>
 
-#include "data/lang/lang_mgr.h"
-#include "core/base/scene_manager.h"
 #include "app/scenes/title_scene.h"
+#include "core/base/scene_manager.h"
+#include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "engine/input.h"
 #include "gui_fixture.h"

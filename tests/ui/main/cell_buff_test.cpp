@@ -8,8 +8,8 @@
 
 #include "../windows/cell_test_support.h"
 #include "core/base/resource_manager.h"
-#include "data/tables/item_tables.h"
 #include "data/tables/buff_tables.h"
+#include "data/tables/item_tables.h"
 #include "model/game_info.h"
 #include "model/game_records.h"
 #include "ui/main/cell_buff.h"

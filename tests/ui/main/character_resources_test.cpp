@@ -11,8 +11,8 @@
 #include "engine/resources.h"
 #include "presentation/sound_manager.h"
 #include "presentation/visual_fx_manager.h"
-#include "ui/cells/cell_passive_special_info.h"
 #include "ui/cells/cell_components.h"
+#include "ui/cells/cell_passive_special_info.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/awakening_window.h"
 
@@ -25,7 +25,8 @@ public:
         EXPECT_NE(VxResourceManager::Instance()->GetClone(name), nullptr) << name;
     }
     static void ExpectClip(std::string_view format, std::string_view name) {
-        auto clip = engine::Resources::Load<engine::audio::AudioClip>(VxStringFormat::Format(format, std::string(name)));
+        auto clip = engine::Resources::Load<engine::audio::AudioClip>(
+            VxStringFormat::Format(format, std::string(name)));
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_GT(clip->length, 0.0f) << name;
     }
@@ -46,7 +47,8 @@ TEST_F(CharacterResourcesTest, EveryNamedResourceLoadsFromTheContent) {
     ExpectClip(VxSoundManager::FX_FORMAT, VxAwakeningWindow::SOUND_ATTEMPT);
     ExpectClip(VxSoundManager::BGM_FORMAT, VxAwakeningWindow::BGM);
     ExpectClip(VxSoundManager::BGM_FORMAT, VxAwakeningWindow::BGM_AFTER);
-    ExpectTemplate(VxStringFormat::Format(VxVisualFxManager::VFX_FORMAT, std::string(VxCellPassiveSpecialInfo::HIT_FX)));
+    ExpectTemplate(
+        VxStringFormat::Format(VxVisualFxManager::VFX_FORMAT, std::string(VxCellPassiveSpecialInfo::HIT_FX)));
     ExpectClip(VxSoundManager::FX_FORMAT, VxCellPassiveSpecialInfo::HIT_SOUND);
 }
 
@@ -56,15 +58,45 @@ TEST_F(CharacterResourcesTest, TheMainWindowTemplateHoldsTheCharacterTabsControl
     ASSERT_NE(root, nullptr);
     engine::GameObject* tab = VxUtil::FindChild(root, "menu_character", true);
     ASSERT_NE(tab, nullptr);
-    for (const char* name :
-         {"pos_char_enchant", "pos_char_stats", "pos_char_special", "pos_root_holy", "pos_char_info",
-          "grid_char_category", "btn_awakening", "btn_gateway", "btn_stat_reset", "grid_enchant_count",
-          "grid_enchant_stat_count", "sv_enchant_info", "grid_enchant_info", "tex_promotion_icon",
-          "lab_cur_promotion", "lab_stat_point", "lab_red_count", "lab_blue_count", "lab_green_count",
-          "holy_have", "holy_cost", "holy_cost_max", "btn_summon_holy", "btn_summon_holy_max", "spr_block_holy",
-          "pos_summon_holy", "pos_transcend_holy", "btn_transcend_holy", "grid_recipe_holy", "btn_holy_left",
-          "btn_holy_right", "lab_holy_level", "lab_max_desc", "pos_holy_option_popup", "btn_open_holyoption",
-          "btn_close_holyoption_popup", "grid_holy_slot", "grid_holy_stats", "grid_stat_new"})
+    for (const char* name : {"pos_char_enchant",
+                             "pos_char_stats",
+                             "pos_char_special",
+                             "pos_root_holy",
+                             "pos_char_info",
+                             "grid_char_category",
+                             "btn_awakening",
+                             "btn_gateway",
+                             "btn_stat_reset",
+                             "grid_enchant_count",
+                             "grid_enchant_stat_count",
+                             "sv_enchant_info",
+                             "grid_enchant_info",
+                             "tex_promotion_icon",
+                             "lab_cur_promotion",
+                             "lab_stat_point",
+                             "lab_red_count",
+                             "lab_blue_count",
+                             "lab_green_count",
+                             "holy_have",
+                             "holy_cost",
+                             "holy_cost_max",
+                             "btn_summon_holy",
+                             "btn_summon_holy_max",
+                             "spr_block_holy",
+                             "pos_summon_holy",
+                             "pos_transcend_holy",
+                             "btn_transcend_holy",
+                             "grid_recipe_holy",
+                             "btn_holy_left",
+                             "btn_holy_right",
+                             "lab_holy_level",
+                             "lab_max_desc",
+                             "pos_holy_option_popup",
+                             "btn_open_holyoption",
+                             "btn_close_holyoption_popup",
+                             "grid_holy_slot",
+                             "grid_holy_stats",
+                             "grid_stat_new"})
         EXPECT_NE(VxUtil::FindChild(tab, name, true), nullptr) << name;
 }
 

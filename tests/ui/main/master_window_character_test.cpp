@@ -5,19 +5,19 @@
 #include <memory>
 #include <string>
 
+#include "../../support/own_hunter.h"
+#include "combat/critical_table.h"
 #include "data/tables/enchant_tables.h"
 #include "data/tables/gamble_tables.h"
 #include "data/tables/passive_tables.h"
 #include "engine/ui/controls.h"
 #include "guide/required_system.h"
+#include "master_window_fixture.h"
 #include "model/game_info.h"
 #include "model/hunter_record_kind.h"
 #include "net/client/host_transactions.h"
 #include "ui/cells/cell_holy_slot.h"
 #include "ui/cells/cell_passive_info.h"
-#include "../../support/own_hunter.h"
-#include "combat/critical_table.h"
-#include "master_window_fixture.h"
 
 namespace {
 
@@ -62,7 +62,9 @@ public:
         engine::GameObject* obj = Find(name);
         return obj ? obj->GetComponent<VxCellPassiveInfo>() : nullptr;
     }
-    std::int64_t Level(VxPassiveType type) { return character->GetPassiveLevel(static_cast<std::int32_t>(type)); }
+    std::int64_t Level(VxPassiveType type) {
+        return character->GetPassiveLevel(static_cast<std::int32_t>(type));
+    }
     static std::vector<VxPkt_C2HS_HUNTER_PASSIVE_LEVEL_UPDATE> GrowRequests() {
         std::vector<VxPkt_C2HS_HUNTER_PASSIVE_LEVEL_UPDATE> out;
         for (auto* t : Queued<VxTxnHunterPassiveLevelUpdate>()) out.push_back(t->RequestFor(t->Id()));
@@ -119,7 +121,8 @@ TEST_F(CharacterTabTest, HoldingWithMoneyForThreeStepsSendsOneRequestForAllThree
     cell->OnPressEnchant(false);
     EXPECT_EQ(GrowRequests().size(), 1u) << "the release has nothing left to send";
     ASSERT_TRUE(VxGameInfo::IfExists());
-    EXPECT_TRUE(VxGameInfo::IfExists()->m_pendingPassive.IsPending()) << "the gold figure is kept for a refusal";
+    EXPECT_TRUE(VxGameInfo::IfExists()->m_pendingPassive.IsPending())
+        << "the gold figure is kept for a refusal";
 }
 
 TEST_F(CharacterTabTest, APressWithTooLittleMoneyAppliesAndSendsNothing) {
@@ -197,7 +200,8 @@ TEST_F(CharacterTabTest, TheResetAlwaysAsksAndOnlyItsOkChecksTheDiamonds) {
 }
 
 TEST_F(CharacterTabTest, TheStatsMarkFollowsTheLevelPoints) {
-    engine::GameObject* stats = master->GetCharacterCategoryButton(static_cast<int>(VxCharacterCategory::STATS));
+    engine::GameObject* stats =
+        master->GetCharacterCategoryButton(static_cast<int>(VxCharacterCategory::STATS));
     ASSERT_NE(stats, nullptr);
     EXPECT_EQ(stats->name(), "STATS");
     levelPoint->SetAmount(2);
@@ -229,9 +233,9 @@ TEST_F(CharacterTabTest, TheStatsPageShowsTheHuntersFiguresInTheirFormats) {
         const char* value;
     };
     const Row rows[] = {
-        {183, "500"},   {184, "+20%"},   {185, "600"},    {186, "+10%"},   {187, "660"},  {188, "1.25"},
-        {189, "3.50%"}, {190, "7.25%"},  {196, "400"},    {197, "+50%"},   {198, "600"},  {199, "10.00%"},
-        {200, "0.00%"}, {204, "4.00%"},  {205, "0.00%"},
+        {183, "500"},  {184, "+20%"},   {185, "600"},   {186, "+10%"},  {187, "660"},
+        {188, "1.25"}, {189, "3.50%"},  {190, "7.25%"}, {196, "400"},   {197, "+50%"},
+        {198, "600"},  {199, "10.00%"}, {200, "0.00%"}, {204, "4.00%"}, {205, "0.00%"},
     };
     for (const Row& r : rows) SetText(r.text, "row " + std::to_string(r.text));
     master->InitStatsInfo();  // the rows in this language
@@ -288,7 +292,8 @@ public:
     }
     void SetTranscend(std::int64_t level) {
         VxHunterRecordInfo record;
-        record.m_kind = static_cast<decltype(record.m_kind)>(VxHunterRecordKind::SHOP_GAMBLE_HOLY_TRANSCEND_LEVEL);
+        record.m_kind =
+            static_cast<decltype(record.m_kind)>(VxHunterRecordKind::SHOP_GAMBLE_HOLY_TRANSCEND_LEVEL);
         record.m_value = level;
         character->SetRecordInfo(record);
     }
@@ -330,8 +335,11 @@ TEST_F(HolyPageTest, TheArrowsFollowTheTranscendLevel) {
         int page;
         bool left, right;
     };
-    const Case cases[] = {{0, 1, false, false}, {1, 1, false, true}, {1, 2, true, false},
-                          {2, 2, true, true},   {2, 3, true, false}};
+    const Case cases[] = {{0, 1, false, false},
+                          {1, 1, false, true},
+                          {1, 2, true, false},
+                          {2, 2, true, true},
+                          {2, 3, true, false}};
     for (const Case& c : cases) {
         SetTranscend(c.transcend);
         master->SetCharacterCategory(VxCharacterCategory::HOLY);

@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "core/base/resource_manager.h"
+#include "core/util/behaviour.h"
 #include "data/tables/hunter_tables.h"
 #include "data/tables/shop_tables.h"
-#include "master_window_fixture.h"
-#include "model/slot_preset.h"
-#include "net/client/host_transactions.h"
-#include "core/util/behaviour.h"
 #include "engine/present/camera.h"
 #include "engine/transform.h"
 #include "engine/ui/sprite.h"
+#include "master_window_fixture.h"
+#include "model/slot_preset.h"
+#include "net/client/host_transactions.h"
 #include "presentation/rtt_view_system.h"
 #include "ui/windows/avatar_model_view.h"
 #include "ui/windows/costume_list.h"
@@ -69,7 +69,8 @@ public:
         for (auto [slot, uid] : worn) {
             record.m_slots[static_cast<std::size_t>(slot)].m_firstId = uid;
             const auto item = character->GetItemByUid(uid);
-            record.m_slots[static_cast<std::size_t>(slot)].m_value2 = item ? static_cast<std::uint32_t>(item->m_code) : 0;
+            record.m_slots[static_cast<std::size_t>(slot)].m_value2 =
+                item ? static_cast<std::uint32_t>(item->m_code) : 0;
         }
         character->SetEquipPresetInfo(record);
     }
@@ -122,7 +123,8 @@ TEST_F(MasterCostumeTabTest, TheRestoreClickFollowsItsFourBranches) {
 
     // Rings: the default worn, so the preview equals the default and restore does nothing.
     Wear({{VxEquipSlot::AVATAR_RING, 71}});
-    master->OnClickCostumeCategory(engine::Ref<engine::GameObject>(Child(Find("grid_avatar_category"), "AVATAR_RING")));
+    master->OnClickCostumeCategory(
+        engine::Ref<engine::GameObject>(Child(Find("grid_avatar_category"), "AVATAR_RING")));
     ASSERT_EQ(Preview().ShownCategory(), VxEquipSlot::AVATAR_RING);
     SendClick(RestoreCell());
     EXPECT_TRUE(VxTransactionQueue::Instance().Transactions().empty()) << "the preview is the default";
@@ -138,7 +140,8 @@ TEST_F(MasterCostumeTabTest, TheRestoreClickFollowsItsFourBranches) {
 
     // Skins have no default: a worn skin is taken off, none worn only resets the preview.
     Wear({{VxEquipSlot::COSTUME, 61}});
-    master->OnClickCostumeCategory(engine::Ref<engine::GameObject>(Child(Find("grid_avatar_category"), "COSTUME")));
+    master->OnClickCostumeCategory(
+        engine::Ref<engine::GameObject>(Child(Find("grid_avatar_category"), "COSTUME")));
     SendClick(Cell(kShopSkin));
     SendClick(RestoreCell());
     auto unequip = Queued<VxTxnItemUnmount>();
@@ -215,7 +218,8 @@ TEST_F(MasterCostumeTabTest, TheTabsModelViewShowsTheHunterAndADragTurnsIt) {
     float turned = model->transform().eulerAngles().y - before;
     while (turned > 180.0f) turned -= 360.0f;
     while (turned <= -180.0f) turned += 360.0f;
-    EXPECT_NEAR(turned, 15.0f * 20.0f * VxTime::deltaTime(), 1e-3f) << "a drag to the left turns it to the right";
+    EXPECT_NEAR(turned, 15.0f * 20.0f * VxTime::deltaTime(), 1e-3f)
+        << "a drag to the left turns it to the right";
     // Leaving the main window hides the view.
     master->Release();
     EXPECT_FALSE(view->gameObject().activeSelf());

@@ -15,11 +15,11 @@
 #include "data/tables/slot_tables.h"
 #include "guide/order_popup_system.h"
 #include "master_window_fixture.h"
-#include "ui/cells/cell_itemp_popup_info.h"
 #include "model/game_info.h"
 #include "model/option_effect.h"
 #include "model/slot_preset.h"
 #include "net/client/host_transactions.h"
+#include "ui/cells/cell_itemp_popup_info.h"
 #include "ui/framework/button_ex.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/item_window.h"
@@ -41,9 +41,8 @@ public:
         SetText(238, "needs {0}");
         SetText(229, "reach {0}");
         m_savedNotice = VxOrderPopupSystem::Links().addSimpleMessage;
-        VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string&, const std::string& text, bool) {
-            notices.push_back(text);
-        };
+        VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string&, const std::string& text,
+                                                              bool) { notices.push_back(text); };
         Row(kStone, VxMasterWindow::ENCHANT_STONE_NAME);
         Row(kDice, VxMasterWindow::DICE_NAME);
         blade = Weapon(kBlade, "blade", 9);
@@ -105,7 +104,8 @@ public:
     // The box on top shows the text (after its colour tag).
     bool BoxShows(const std::string& text) {
         const std::string shown = TopBoxMessage();
-        return shown.size() >= text.size() && shown.compare(shown.size() - text.size(), text.size(), text) == 0;
+        return shown.size() >= text.size() &&
+               shown.compare(shown.size() - text.size(), text.size(), text) == 0;
     }
     void Open(VxItemPopupMode mode) {
         master->OpenMenu(VxMenuCategory::MENU_EQUIPMENT, false);
@@ -154,7 +154,8 @@ TEST_F(EquipmentTabTest, TheStepCostGrowsQuadraticallyFromTheBase) {
     const auto item = OwnBlade();
     Own(dm->GetItemData(kStone), 1000, 70);
     Open(VxItemPopupMode::ENCHANT);
-    for (const auto& [count, cost] : std::vector<std::pair<int, std::string>>{{0, "10"}, {1, "15"}, {2, "25"}, {3, "40"}}) {
+    for (const auto& [count, cost] :
+         std::vector<std::pair<int, std::string>>{{0, "10"}, {1, "15"}, {2, "25"}, {3, "40"}}) {
         item->m_growthCount.SetValue(count);
         master->UpdateEnchantPage();
         EXPECT_EQ(Text("lab_enchantNeedCnt"), cost) << count;
@@ -337,7 +338,7 @@ TEST_F(EquipmentTabTest, PossessionSumsMergeByOptionNameAndSkipThePopupOnlyOptio
     master->SetEquipmentCategory(VxEquipmentCategory::WEAPON);
     EXPECT_TRUE(master->OptionValueSums().empty());
     EXPECT_EQ(Text("lab_haveOptionName"), "");
-    OwnBlade(2);  // 10 + 10 x (2 x 10%) = 12
+    OwnBlade(2);        // 10 + 10 x (2 x 10%) = 12
     Own(other, 1, 12);  // no enchant row: 10
     master->UpdateEquipment();
     ASSERT_EQ(master->OptionValueSums().size(), 1u);
@@ -351,7 +352,8 @@ TEST_F(EquipmentTabTest, RecommendedEquipSendsTheStrongestOwnedItemUnlessItIsWor
     Own(dm->GetItemData(102), 1, 12);
     auto preset = std::make_shared<VxSlotPreset>();
     preset->m_index = 0;
-    for (int i = 0; i < VxSlotPreset::EQUIP_SLOT_COUNT; ++i) preset->m_entries.push_back(std::make_shared<VxSlotEntry>());
+    for (int i = 0; i < VxSlotPreset::EQUIP_SLOT_COUNT; ++i)
+        preset->m_entries.push_back(std::make_shared<VxSlotEntry>());
     character->m_equipPresets.push_back(preset);
     preset->SetEntry(VxEquipSlot::WEAPON, 11, kBlade);
     master->SetEquipmentCategory(VxEquipmentCategory::WEAPON);

@@ -40,7 +40,8 @@ public:
         return row;
     }
     // A product of the shop's costume page: one of the named item for `cost` of the item `costKind`.
-    void AddCostumeProduct(std::int32_t idx, const std::string& item, const std::string& costKind, std::int32_t cost) {
+    void AddCostumeProduct(std::int32_t idx, const std::string& item, const std::string& costKind,
+                           std::int32_t cost) {
         auto product = std::make_shared<VxShopData>();
         product->m_idx = idx;
         product->m_category = VxShopCategory::COSTUME;

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "app/handling/host_handlers.h"
 #include "core/base/resource_manager.h"
 #include "core/base/setting_manager.h"
 #include "data/tables/hunter_tables.h"
@@ -18,11 +19,10 @@
 #include "master_window_fixture.h"
 #include "model/game_info.h"
 #include "net/client/host_transactions.h"
-#include "app/handling/host_handlers.h"
-#include "wire/messages/rank_type.h"
 #include "ui/windows/chatting_window.h"
 #include "ui/windows/gateway_window.h"
 #include "ui/windows/window_texts.h"
+#include "wire/messages/rank_type.h"
 
 namespace {
 
@@ -212,9 +212,7 @@ TEST_F(MasterWindowFrameTest, TheTwoLockedContentsOpenAtTheirTopStage) {
     SetText(VxMasterWindow::TEXT_CONTENTS_LOCKED, "Clear stage {0} first");
     SetText(kVxBoxCaptionText, "Notice");
     master->OpenMenu(VxMenuCategory::MENU_CONTENTS, true);
-    auto enter = [&](const char* entry) {
-        SendClick(VxUtil::FindChild(Find(entry), "btn_enter", true));
-    };
+    auto enter = [&](const char* entry) { SendClick(VxUtil::FindChild(Find(entry), "btn_enter", true)); };
     struct Case {
         const char* entry;
         std::uint64_t top;

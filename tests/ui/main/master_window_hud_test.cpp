@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "../../support/own_hunter.h"
 #include "actors/actor_manager.h"
 #include "actors/hunter_actor.h"
 #include "actors/skill_slot.h"
-#include "core/base/setting_manager.h"
 #include "combat/hunter_stats.h"
 #include "combat/monster_stats.h"
+#include "core/base/setting_manager.h"
 #include "data/kinds/buff_effect_type.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/skill_data.h"
 #include "data/tables/slot_tables.h"
 #include "engine/ui/controls.h"
-#include "../../support/own_hunter.h"
 #include "master_window_fixture.h"
 #include "model/game_info.h"
 #include "modes/agent_spot.h"
@@ -27,8 +27,8 @@
 #include "modes/map_manager.h"
 #include "modes/stage_mode.h"
 #include "net/client/host_transactions.h"
-#include "wire/messages/battle_result.h"
 #include "ui/main/cell_skill_slot.h"
+#include "wire/messages/battle_result.h"
 
 namespace {
 

@@ -275,7 +275,8 @@ public:
             }
             for (engine::GameObject* other : controls)
                 EXPECT_FALSE(shown.Overlaps(DrawnRect(*other)))
-                    << name << " shows " << shown << " over " << PathOf(*other) << " drawn " << DrawnRect(*other);
+                    << name << " shows " << shown << " over " << PathOf(*other) << " drawn "
+                    << DrawnRect(*other);
         }
     }
 
@@ -732,8 +733,9 @@ TEST_F(MasterWindowLayoutTest, HolyOptionsPopupTakesEveryTouchOfTheScreen) {
     EXPECT_NEAR(r.bottom, 0, 0.5f) << r;
     EXPECT_NEAR(r.right, 1080, 0.5f) << r;
     EXPECT_NEAR(r.top, 1920, 0.5f) << r;
-    for (const engine::Vector2 p : {engine::Vector2(2, 2), engine::Vector2(2, 1918), engine::Vector2(1078, 1918),
-                                    engine::Vector2(1078, 2), engine::Vector2(540, 960)}) {
+    for (const engine::Vector2 p :
+         {engine::Vector2(2, 2), engine::Vector2(2, 1918), engine::Vector2(1078, 1918),
+          engine::Vector2(1078, 2), engine::Vector2(540, 960)}) {
         engine::GameObject* hit = engine::ui::EventSystem::Raycast(p);
         EXPECT_TRUE(hit && (hit == dim || IsAncestor(*popup, *hit)))
             << "(" << p.x << ", " << p.y << ") hits " << (hit ? PathOf(*hit) : std::string("nothing"));

@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "../../support/scene_support.h"
 #include "actors/monster_links.h"
 #include "actors/skill_slot.h"
-#include "core/base/setting_manager.h"
 #include "app/start/game_links.h"
+#include "core/base/scene_manager.h"
+#include "core/base/setting_manager.h"
 #include "data/lang/lang_mgr.h"
 #include "data/tables/buff_tables.h"
 #include "data/tables/skill_data.h"
 #include "data/tables/skill_tables.h"
 #include "engine/ui/sprite.h"
 #include "guide/chatting_system.h"
-#include "../../support/scene_support.h"
-#include "core/base/scene_manager.h"
 #include "master_window_fixture.h"
 #include "model/game_info.h"
 #include "modes/mode_window_links.h"
@@ -51,7 +51,8 @@ protected:
         chat->ClearSimpleNoti();
         MasterWindowTest::TearDown();
     }
-    static VxChatSenderInfo Sender(std::uint64_t firstId, std::uint64_t userId, int level, const std::string& nick) {
+    static VxChatSenderInfo Sender(std::uint64_t firstId, std::uint64_t userId, int level,
+                                   const std::string& nick) {
         VxChatSenderInfo sender;
         sender.m_key.m_firstId = firstId;
         sender.m_key.m_hunterId = userId;
@@ -66,7 +67,8 @@ protected:
     }
     // The notice language the window reads, as the chat state files it.
     static int NoticeLang() {
-        return VxChattingSystem::ReadLangCode(static_cast<int>(VxSettingManager::Instance()->GetLanguageType()));
+        return VxChattingSystem::ReadLangCode(
+            static_cast<int>(VxSettingManager::Instance()->GetLanguageType()));
     }
     void Notices(int count) {
         chat->ClearSimpleNoti();
@@ -78,7 +80,9 @@ protected:
             chat->AddSimpleNotiInfo(notice);
         }
     }
-    std::string NoticeLine() const { return Shown("pos_simple_notice") ? Text("lab_simple_notice") : "<hidden>"; }
+    std::string NoticeLine() const {
+        return Shown("pos_simple_notice") ? Text("lab_simple_notice") : "<hidden>";
+    }
     // The window built again, so its Init reads the rows added since.
     void Reopen() {
         gui->RemoveWindow(master);
@@ -207,7 +211,8 @@ TEST_F(MasterWindowLinesTest, ChoosingALanguageInTheMainSceneRedrawsTheNoticeLin
     gui->CreateLanguageSelectWindow();
     VxLanguageSelectWindow* window = gui->LanguageSelectWindow();
     ASSERT_NE(window, nullptr);
-    engine::GameObject* english = VxUtil::FindChild(VxUtil::FindChild(&window->gameObject(), "grid_language", true), "1", true);
+    engine::GameObject* english =
+        VxUtil::FindChild(VxUtil::FindChild(&window->gameObject(), "grid_language", true), "1", true);
     ASSERT_NE(english, nullptr);
     SendClick(english);
     Step();
@@ -334,7 +339,8 @@ TEST_F(MasterWindowLinesTest, TheTopBarIconComesFromTheRingAndIconEntriesOfTheEq
     master->UpdateSimpleUserInfo();
     engine::GameObject* icon = Find("my_icon");
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(VxUtil::FindChildComponent<engine::ui::Sprite>(icon, "spr_icon_ring")->spriteName, "avatar_ring_2");
+    EXPECT_EQ(VxUtil::FindChildComponent<engine::ui::Sprite>(icon, "spr_icon_ring")->spriteName,
+              "avatar_ring_2");
     EXPECT_EQ(VxUtil::FindChildComponent<engine::ui::Sprite>(icon, "spr_icon")->spriteName, "avatar_face_3");
 }
 
@@ -367,8 +373,8 @@ TEST_F(MasterWindowLinesTest, TheCoolDownTickStopsAtTheFirstHiddenActiveSkillCel
         slots[i].m_fullCoolTime = 10;
         slots[i].m_remainCoolTime = 4.0f + static_cast<float>(i);
         cells[static_cast<std::size_t>(i)]->SetSkill(&slots[i]);
-        auto* label = VxUtil::FindChildComponent<engine::ui::Label>(&cells[static_cast<std::size_t>(i)]->gameObject(),
-                                                                    "lab_cooltime");
+        auto* label = VxUtil::FindChildComponent<engine::ui::Label>(
+            &cells[static_cast<std::size_t>(i)]->gameObject(), "lab_cooltime");
         ASSERT_NE(label, nullptr);
         label->text = "-";
     }
@@ -377,7 +383,8 @@ TEST_F(MasterWindowLinesTest, TheCoolDownTickStopsAtTheFirstHiddenActiveSkillCel
     master->UpdateSkillCooltime();
     EXPECT_EQ(Label(&cells[0]->gameObject(), "lab_cooltime"), "4");
     EXPECT_EQ(Label(&cells[1]->gameObject(), "lab_cooltime"), "-");
-    EXPECT_EQ(Label(&cells[2]->gameObject(), "lab_cooltime"), "-") << "the walk stops at the first hidden cell";
+    EXPECT_EQ(Label(&cells[2]->gameObject(), "lab_cooltime"), "-")
+        << "the walk stops at the first hidden cell";
 }
 
 TEST_F(MasterWindowLinesTest, TheInstalledLinksBringNewChatLinesAndMonsterDamageToTheWindow) {

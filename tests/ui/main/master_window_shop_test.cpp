@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "gamble_rows.h"
-#include "master_window_fixture.h"
 #include "data/tables/forge_tables.h"
 #include "data/tables/shop_tables.h"
 #include "engine/platform/services.h"
 #include "engine/ui/controls.h"
+#include "gamble_rows.h"
 #include "guide/ads_system.h"
 #include "managers/shop_manager.h"
+#include "master_window_fixture.h"
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "ui/cells/cell_gamble_button.h"
@@ -89,7 +89,8 @@ TEST_F(ShopTabTest, OpeningTheShopOnTheDrawPageShowsItWithoutARequest) {
     // The page toggles: the draw page first and on, then the product pages in their order.
     std::vector<std::string> names;
     for (engine::GameObject* cell : Children(Find("grid_shop_category"))) names.push_back(cell->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"UNKNWON", "GEM", "PACKAGE", "CONSUMABLE", "ROTATION", "MILEAGE"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"UNKNWON", "GEM", "PACKAGE", "CONSUMABLE", "ROTATION", "MILEAGE"}));
     ASSERT_TRUE(master->ShopTab().pageToggles.at(VxShopCategory::UNKNWON));
     EXPECT_TRUE(master->ShopTab().pageToggles.at(VxShopCategory::UNKNWON)->value());
 }
@@ -140,7 +141,8 @@ TEST_F(ShopTabTest, ProductPagesListTheOnSaleRowsOfTheirTypeAndNameTheTutorialAd
     master->OpenMenu(VxMenuCategory::MENU_SHOP, false);
     master->SetShopCategory(VxShopCategory::AD, true);
     EXPECT_EQ(filled(), (std::vector<int>{6004, 6003}));
-    const std::vector<engine::GameObject*> cells = Children(VxUtil::FindChild(Find("menu_shop"), "grid_product", true));
+    const std::vector<engine::GameObject*> cells =
+        Children(VxUtil::FindChild(Find("menu_shop"), "grid_product", true));
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_EQ(cells[1]->name(), "TUTORIAL_SHOP_AD");
     EXPECT_NE(cells[0]->name(), "TUTORIAL_SHOP_AD");
@@ -353,7 +355,7 @@ TEST_F(ShopTabTest, ALanguageChangeRetitlesThePageTogglesAndKeepsThePageShown) {
         int text;
     };
     // The draw page's title and each product page's title by shop type.
-    const Title titles[] = {{"UNKNWON", 255}, {"GEM", 250},     {"PACKAGE", 252},
+    const Title titles[] = {{"UNKNWON", 255},    {"GEM", 250},      {"PACKAGE", 252},
                             {"CONSUMABLE", 251}, {"ROTATION", 249}, {"MILEAGE", 216}};
     master->OpenMenu(VxMenuCategory::MENU_SHOP, false);
     master->SetShopCategory(VxShopCategory::GEM, true);
@@ -363,7 +365,8 @@ TEST_F(ShopTabTest, ALanguageChangeRetitlesThePageTogglesAndKeepsThePageShown) {
 
     for (const Title& t : titles) SetText(t.text, std::string("new ") + t.cell);
     master->UpdateLanguage();
-    for (const Title& t : titles) EXPECT_EQ(Label(Find(t.cell), "lab_name"), std::string("new ") + t.cell) << t.cell;
+    for (const Title& t : titles)
+        EXPECT_EQ(Label(Find(t.cell), "lab_name"), std::string("new ") + t.cell) << t.cell;
     EXPECT_EQ(Find("GEM"), gemCell.get()) << "the toggles stay; only their titles change";
     EXPECT_EQ(master->ShopCategory(), VxShopCategory::GEM);
     EXPECT_TRUE(master->ShopTab().pageToggles.at(VxShopCategory::GEM)->value());

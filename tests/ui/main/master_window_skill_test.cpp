@@ -12,15 +12,15 @@
 
 #include "core/base/resource_manager.h"
 #include "core/base/setting_manager.h"
-#include "engine/audio/audio.h"
-#include "engine/resources.h"
-#include "engine/ui/recycle.h"
 #include "data/tables/enchant_tables.h"
 #include "data/tables/option_tables.h"
 #include "data/tables/recipe_tables.h"
 #include "data/tables/skill_data.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/slot_tables.h"
+#include "engine/audio/audio.h"
+#include "engine/resources.h"
+#include "engine/ui/recycle.h"
 #include "guide/order_popup_system.h"
 #include "master_window_fixture.h"
 #include "model/slot_preset.h"
@@ -44,9 +44,8 @@ public:
     void SetUp() override {
         MasterWindowTest::SetUp();
         m_savedLinks = VxOrderPopupSystem::Links();
-        VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string&, const std::string& text, bool) {
-            messages.push_back(text);
-        };
+        VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string&, const std::string& text,
+                                                              bool) { messages.push_back(text); };
         for (int id : {260, 261, 262, 263, 264, 265, 236, 237, 209, 228, 257, 258})
             SetText(id, "text " + std::to_string(id));
         SetText(258, "cool {0}s");
@@ -389,7 +388,8 @@ TEST_F(MasterSkillTabTest, AListRowClickOpensThePopupOnItsBook) {
     EXPECT_EQ(VxSkillScrollWrapper::RowAt(1), nullptr);
     OpenTab();
     Step(2);
-    auto* recycle = VxUtil::FindChildComponent<engine::ui::RecycleList>(&master->gameObject(), "skill_wrapper");
+    auto* recycle =
+        VxUtil::FindChildComponent<engine::ui::RecycleList>(&master->gameObject(), "skill_wrapper");
     ASSERT_NE(recycle, nullptr);
     ASSERT_FALSE(recycle->rows().empty());
     engine::GameObject* row = recycle->rows()[0].object.get();
@@ -433,8 +433,8 @@ TEST(SkillTabTexts, EveryTextIdIsInTheLanguageTable) {
         std::vector<std::string>& row = texts[std::stoi(key)];
         while (std::getline(fields, text, '\t')) row.push_back(text);
     }
-    for (int id : {6, 26, 27, 28, 29, 32, 77, 209, 228, 236, 237, 257, 258, 260, 261, 262, 263, 264, 265, 281, 282,
-                   283, 358, 359, 360}) {
+    for (int id : {6,   26,  27,  28,  29,  32,  77,  209, 228, 236, 237, 257, 258,
+                   260, 261, 262, 263, 264, 265, 281, 282, 283, 358, 359, 360}) {
         SCOPED_TRACE(id);
         ASSERT_EQ(texts.count(id), 1u);
         EXPECT_EQ(texts[id].size(), 2u);

@@ -10,11 +10,11 @@
 
 #include "../../model/model_fixture.h"
 #include "data/tables/enchant_tables.h"
+#include "guide/order_popup_system.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
 #include "model/option_effect.h"
-#include "guide/order_popup_system.h"
 #include "ui/main/master_window.h"
 
 namespace {
@@ -44,9 +44,8 @@ protected:
         master = go->AddComponent<VxMasterWindow>();
         master->m_selectedItem = item;
         m_savedNotice = VxOrderPopupSystem::Links().addSimpleMessage;
-        VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string&, const std::string& text, bool) {
-            notices.push_back(text);
-        };
+        VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string&, const std::string& text,
+                                                              bool) { notices.push_back(text); };
     }
     void TearDown() override {
         VxOrderPopupSystem::Links().addSimpleMessage = m_savedNotice;

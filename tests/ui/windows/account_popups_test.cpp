@@ -216,7 +216,8 @@ TEST_F(AccountPopupsTest, ACouponIsSentWithItsLettersAndDigitsOnlyAndAnUntouched
     ASSERT_NE(api, nullptr);
     // A service that is never reached: only the code the window hands over is looked at here.
     VxConfig::Instance()->SetSetting(VxTolvaSoft::SETTING_TOLVA_SERVICE_URL, "https://127.0.0.1:9");
-    VxConfig::Instance()->SetSetting(VxTolvaSoft::SETTING_TOLVA_SERVICE_KEY, "0123456789abcdef0123456789abcdef");
+    VxConfig::Instance()->SetSetting(VxTolvaSoft::SETTING_TOLVA_SERVICE_KEY,
+                                     "0123456789abcdef0123456789abcdef");
     const struct {
         const char* typed;  // null: the preset left as it is
         const char* sent;   // null: nothing sent

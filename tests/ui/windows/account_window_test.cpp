@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "../main/master_window_fixture.h"
 #include "core/base/resource_manager.h"
 #include "data/tables/vip_tables.h"
 #include "model/my.h"
 #include "ui/windows/account_window.h"
 #include "window_test_support.h"
-#include "../main/master_window_fixture.h"
 
 namespace {
 

@@ -10,16 +10,16 @@
 
 #include "../../model/item_rows.h"
 #include "../../support/test_peer.h"
+#include "app/handling/host_handlers.h"
 #include "character_window_fixture.h"
-#include "managers/achievement_manager.h"
 #include "engine/ui/controls.h"
 #include "guide/required_system.h"
+#include "managers/achievement_manager.h"
 #include "model/game_info.h"
 #include "net/client/host_transactions.h"
-#include "app/handling/host_handlers.h"
-#include "wire/messages/bodies.h"
 #include "ui/cells/cell_item_reward.h"
 #include "ui/windows/achievement_window.h"
+#include "wire/messages/bodies.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ protected:
         achievements = VxAchievementManager::Instance();
         ASSERT_NE(achievements, nullptr);
     }
-    VxAchievementData* Row(Cat category, Kind kind, std::int32_t target, std::int32_t gems = 10, std::int32_t step = 1,
-                           std::uint64_t eventId = 0) {
+    VxAchievementData* Row(Cat category, Kind kind, std::int32_t target, std::int32_t gems = 10,
+                           std::int32_t step = 1, std::uint64_t eventId = 0) {
         auto row = std::make_shared<VxAchievementData>();
         row->m_kind = kind;
         row->m_category = category;
@@ -77,7 +77,8 @@ protected:
         std::vector<std::string> out;
         for (const auto& item : window->List()->items()) {
             const auto* row = static_cast<const VxAchieveCellData*>(item.get())->m_row;
-            out.push_back(std::to_string(static_cast<int>(row->m_kind)) + "/" + std::to_string(row->m_rewardIndex));
+            out.push_back(std::to_string(static_cast<int>(row->m_kind)) + "/" +
+                          std::to_string(row->m_rewardIndex));
         }
         return out;
     }
@@ -114,7 +115,7 @@ protected:
 TEST_F(AchievementWindowTest, ARepeatableAchievementPaysItsAmountsAsOftenAsItsProgressHoldsTheTarget) {
     Row(Cat::AC_INFINITY, Kind::HUNTER_LEVEL, 10, 10);
     Row(Cat::AC_INFINITY, Kind::SHOP_GAMBLE_SKILL, 10, 10);
-    Progress(Kind::HUNTER_LEVEL, 40, 0, 5);        // progress 35
+    Progress(Kind::HUNTER_LEVEL, 40, 0, 5);       // progress 35
     Progress(Kind::SHOP_GAMBLE_SKILL, 15, 0, 0);  // progress 15
     VxAchievementWindow* window = Open();
     ASSERT_NE(window, nullptr);
@@ -166,7 +167,8 @@ TEST_F(AchievementWindowTest, TheStepTabListsEachKindsNextUnrewardedStep) {
     EXPECT_EQ(window->Category(), Cat::AC_STEP);
     const int weapon = static_cast<int>(Kind::SHOP_GAMBLE_WEAPON);
     const int holy = static_cast<int>(Kind::SHOP_GAMBLE_HOLY);
-    EXPECT_EQ(Listed(window), (std::vector<std::string>{std::to_string(weapon) + "/2", std::to_string(holy) + "/1"}))
+    EXPECT_EQ(Listed(window),
+              (std::vector<std::string>{std::to_string(weapon) + "/2", std::to_string(holy) + "/1"}))
         << "a kind without a record shows its step 1, incomplete";
 }
 
@@ -189,7 +191,8 @@ TEST_F(AchievementWindowTest, TheEventTabListsEventRowsAndIsShownOnlyWhileAnEven
     EXPECT_EQ(window->Category(), VxAchievementCategory::MAX);
     const int weapon = static_cast<int>(Kind::EVENT_SHOP_GAMBLE_WEAPON);
     const int treasure = static_cast<int>(Kind::EVENT_DUNGEON_TREASURE_ENTER);
-    EXPECT_EQ(Listed(window), (std::vector<std::string>{std::to_string(weapon) + "/1", std::to_string(treasure) + "/1"}));
+    EXPECT_EQ(Listed(window),
+              (std::vector<std::string>{std::to_string(weapon) + "/1", std::to_string(treasure) + "/1"}));
     const auto cells = Cells(window);
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_EQ(cells[0]->m_labProgress->text, "2 / 5") << "an event row counts its plain count";
@@ -223,12 +226,14 @@ TEST_F(AchievementWindowTest, TabsSwitchOnADifferentTabAndABannedRepeatTabFallsB
     window->OnClickTab(window->GetCategoryButton(Tab::REPEAT));
     EXPECT_EQ(window->Tab(), Tab::REPEAT);
 
-    handlers.OnHS2C_ACHIEVEMENT_KNOCK(VxPkt_HS2C_ACHIEVEMENT_KNOCK(std::uint16_t{0}, std::vector<std::int32_t>{0}));
+    handlers.OnHS2C_ACHIEVEMENT_KNOCK(
+        VxPkt_HS2C_ACHIEVEMENT_KNOCK(std::uint16_t{0}, std::vector<std::int32_t>{0}));
     EXPECT_EQ(gui->AchievementWindow(), window) << "the knock refreshes the open window";
     EXPECT_EQ(window->Tab(), Tab::DAILY);
     EXPECT_EQ(window->Category(), Cat::AC_DAILY);
     EXPECT_FALSE(window->GetCategoryButton(Tab::REPEAT)->activeSelf());
-    handlers.OnHS2C_ACHIEVEMENT_KNOCK(VxPkt_HS2C_ACHIEVEMENT_KNOCK(std::uint16_t{0}, std::vector<std::int32_t>{}));
+    handlers.OnHS2C_ACHIEVEMENT_KNOCK(
+        VxPkt_HS2C_ACHIEVEMENT_KNOCK(std::uint16_t{0}, std::vector<std::int32_t>{}));
     EXPECT_TRUE(window->GetCategoryButton(Tab::REPEAT)->activeSelf());
 }
 
@@ -250,13 +255,13 @@ TEST_F(AchievementWindowTest, ACellClaimsItsRowAndNamesTheFirstRewardButton) {
     EXPECT_EQ(cells[0]->m_goRewardButton->name(), "get_button");
     cells[0]->OnClickReward();
     const int kind = static_cast<int>(Kind::EVENT_SHOP_GAMBLE_WEAPON);
-    EXPECT_EQ(Claims(), (std::vector<std::string>{"0:10", std::to_string(0x0A0B0C0D0E0F1011ull) + ":" +
-                                                              std::to_string(kind)}));
+    EXPECT_EQ(Claims(), (std::vector<std::string>{
+                            "0:10", std::to_string(0x0A0B0C0D0E0F1011ull) + ":" + std::to_string(kind)}));
     const auto queued = Queued<VxTxnAchievementReward>();
     ASSERT_EQ(queued.size(), 2u);
     EXPECT_EQ(VxBodyBytes(queued[1]->RequestFor(0x01020304u)),
-              (std::vector<std::uint8_t>{0x04, 0x03, 0x02, 0x01, 0x11, 0x10, 0x0F, 0x0E, 0x0D, 0x0C, 0x0B, 0x0A,
-                                         static_cast<std::uint8_t>(kind), 0x00, 0x00, 0x00}));
+              (std::vector<std::uint8_t>{0x04, 0x03, 0x02, 0x01, 0x11, 0x10, 0x0F, 0x0E, 0x0D, 0x0C, 0x0B,
+                                         0x0A, static_cast<std::uint8_t>(kind), 0x00, 0x00, 0x00}));
 }
 
 TEST_F(AchievementWindowTest, GetAllClaimsInTableOrderContinuesAfterEachSuccessAndStopsWhenNothingIsLeft) {
@@ -276,7 +281,8 @@ TEST_F(AchievementWindowTest, GetAllClaimsInTableOrderContinuesAfterEachSuccessA
     Progress(Kind::DUNGEON_STAGE_VICTORY, 10, 1);
     handlers.OnHS2C_ACHIEVEMENT_REWARD(VxPkt_HS2C_ACHIEVEMENT_REWARD(0, 0, {}));
     EXPECT_EQ(Claims(), (std::vector<std::string>{"0:10", "0:12"})) << "the next complete row in table order";
-    EXPECT_EQ(Listed(window), (std::vector<std::string>{"12/1", "9/1"})) << "the refreshed window drops the claimed row";
+    EXPECT_EQ(Listed(window), (std::vector<std::string>{"12/1", "9/1"}))
+        << "the refreshed window drops the claimed row";
 
     handlers.OnHS2C_ACHIEVEMENT_REWARD(VxPkt_HS2C_ACHIEVEMENT_REWARD(2, 0, {}));
     EXPECT_EQ(Claims().size(), 2u) << "a failed answer sends nothing";

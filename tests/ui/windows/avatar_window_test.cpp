@@ -12,24 +12,24 @@
 #include <vector>
 
 #include "../../model/item_rows.h"
+#include "actors/mannequin.h"
+#include "character_window_fixture.h"
+#include "core/util/behaviour.h"
 #include "data/tables/forge_tables.h"
+#include "engine/layers.h"
+#include "engine/present/camera.h"
+#include "engine/transform.h"
+#include "engine/ui/sprite.h"
 #include "model/character_info.h"
 #include "model/item_info.h"
 #include "model/my.h"
 #include "model/slot_preset.h"
 #include "net/client/host_transactions.h"
-#include "core/util/behaviour.h"
-#include "engine/present/camera.h"
-#include "engine/layers.h"
-#include "engine/transform.h"
-#include "engine/ui/sprite.h"
-#include "actors/mannequin.h"
 #include "presentation/model.h"
 #include "presentation/rtt_view_system.h"
 #include "ui/windows/avatar_model_view.h"
 #include "ui/windows/avatar_window.h"
 #include "ui/windows/create_window.h"
-#include "character_window_fixture.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ public:
         CharacterWindowTest::SetUp();
         SetText(32, "short");
         for (auto [code, name, slot] : std::vector<std::tuple<std::int32_t, std::string, VxEquipSlot>>{
-                 {901, "worn skin", VxEquipSlot::COSTUME}, {902, "shop skin", VxEquipSlot::COSTUME},
+                 {901, "worn skin", VxEquipSlot::COSTUME},
+                 {902, "shop skin", VxEquipSlot::COSTUME},
                  {903, "plate", VxEquipSlot::ARMOR}}) {
             VxItemData* row = vx_test::AddItemRow(*dm, code, name);
             row->Kind = VxItemKind::COSTUME;

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "../../support/net_fixture.h"
 #include <string>
+#include "../../support/net_fixture.h"
 
 #include "../../model/item_rows.h"
 #include "data/reader/constants.h"
@@ -32,7 +32,8 @@ public:
         character = VxTestSelectCharacter(1);
         ASSERT_NE(character, nullptr);
         stone = vx_test::OwnItem(*character, vx_test::AddItemRow(*dm, 7, "강화석"), 0);
-        diamond = vx_test::OwnItem(*character, vx_test::AddItemRow(*dm, VxGameConstants::DIAMOND_CODE, "다이아몬드"), 0);
+        diamond = vx_test::OwnItem(*character,
+                                   vx_test::AddItemRow(*dm, VxGameConstants::DIAMOND_CODE, "다이아몬드"), 0);
 
         auto& tables = dm->AwakeningTables();
         auto group = std::make_shared<VxAbilityAwakeningGroupData>();

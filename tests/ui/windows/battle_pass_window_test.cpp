@@ -18,10 +18,10 @@
 #include "guide/required_system.h"
 #include "model/game_info.h"
 #include "model/my.h"
-#include "ui/windows/achievement_window.h"
 #include "net/client/host_transactions.h"
 #include "ui/cells/cell_item_reward.h"
 #include "ui/framework/pass_reward_button.h"
+#include "ui/windows/achievement_window.h"
 #include "ui/windows/battle_pass_window.h"
 
 namespace {
@@ -83,9 +83,7 @@ protected:
         package.m_remainMinutes = minutes;
         VxMy::Instance()->AddBattlePassPackageInfos(package);
     }
-    void AdSkip() {
-        vx_test::OwnItem(*character, adSkip, 1);
-    }
+    void AdSkip() { vx_test::OwnItem(*character, adSkip, 1); }
     VxBattlePassWindow* Open() {
         gui->CreateBattlePassWindow();
         VxBattlePassWindow* window = gui->BattlePassWindow();
@@ -108,7 +106,9 @@ protected:
         return out;
     }
     static bool Locked(const engine::Ref<VxPassRewardButton>& b) { return b->m_goLock->activeSelf(); }
-    static bool Received(const engine::Ref<VxPassRewardButton>& b) { return b->m_goRecievedReward->activeSelf(); }
+    static bool Received(const engine::Ref<VxPassRewardButton>& b) {
+        return b->m_goRecievedReward->activeSelf();
+    }
     const VxItemData* adSkip = nullptr;
 
     std::vector<VxBattlePassRewardKey> Sent() {
@@ -133,20 +133,21 @@ struct ProgressCase {
 
 TEST_F(BattlePassWindowTest, WhatAPassShowsOverItsQuestCount) {
     const ProgressCase cases[] = {
-        {"below the first step", 5, 0, 0, 0, true, true, 0, 1, 0.5, false, false, false, false, false, "5 / 10"},
+        {"below the first step", 5, 0, 0, 0, true, true, 0, 1, 0.5, false, false, false, false, false,
+         "5 / 10"},
         {"on the first step", 10, 0, 0, 0, false, false, 1, 2, 0.5, true, true, false, true, true, "10 / 20"},
-        {"between steps, free taken", 25, 2, 1, 0, false, false, 2, 3, 25.0 / 30, false, true, false, true, false,
-         "25 / 30"},
-        {"between steps, advert with skip", 25, 2, 1, 2, true, true, 2, 3, 25.0 / 30, false, true, false, true, true,
-         "25 / 30"},
-        {"between steps, pass tier open", 25, 2, 2, 1, true, false, 2, 3, 25.0 / 30, false, false, true, true, true,
-         "25 / 30"},
-        {"between steps, pass tier without package", 25, 2, 2, 1, false, false, 2, 3, 25.0 / 30, false, false, false,
-         false, false, "25 / 30"},
+        {"between steps, free taken", 25, 2, 1, 0, false, false, 2, 3, 25.0 / 30, false, true, false, true,
+         false, "25 / 30"},
+        {"between steps, advert with skip", 25, 2, 1, 2, true, true, 2, 3, 25.0 / 30, false, true, false,
+         true, true, "25 / 30"},
+        {"between steps, pass tier open", 25, 2, 2, 1, true, false, 2, 3, 25.0 / 30, false, false, true, true,
+         true, "25 / 30"},
+        {"between steps, pass tier without package", 25, 2, 2, 1, false, false, 2, 3, 25.0 / 30, false, false,
+         false, false, false, "25 / 30"},
         {"beyond the last step", 40, 3, 3, 3, true, true, 3, 3, 40.0 / 30, false, false, false, false, false,
          "40 / 30"},
-        {"beyond the last step, all open", 40, 0, 0, 0, true, false, 3, 3, 40.0 / 30, true, true, true, true, true,
-         "40 / 30"},
+        {"beyond the last step, all open", 40, 0, 0, 0, true, false, 3, 3, 40.0 / 30, true, true, true, true,
+         true, "40 / 30"},
     };
     for (const ProgressCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,7 +174,8 @@ TEST_F(BattlePassWindowTest, WhatAPassShowsOverItsQuestCount) {
         EXPECT_EQ(Label(window, "lab_target_number"), std::to_string(c.next));
         auto* slider = VxUtil::FindChildComponent<engine::ui::Slider>(&window->gameObject(), "sld_target");
         ASSERT_NE(slider, nullptr);
-        EXPECT_FLOAT_EQ(slider->value(), static_cast<float>(std::min(c.slider, 1.0))) << "the bar stops at full";
+        EXPECT_FLOAT_EQ(slider->value(), static_cast<float>(std::min(c.slider, 1.0)))
+            << "the bar stops at full";
         EXPECT_EQ(Marked(window->GetCategoryButton(K::BATTLE_PASS_DAILY)), c.mark);
         EXPECT_EQ(Active(window, "btn_get_all"), c.getAll);
         EXPECT_EQ(Active(window, "on_premium"), c.package);
@@ -234,10 +236,10 @@ TEST_F(BattlePassWindowTest, TheClaimRequestCarriesTheRecordIdKindAndTierLittleE
     auto queued = Queued<VxTxnBattlePassReward>();
     ASSERT_EQ(queued.size(), 1u);
     const std::vector<std::uint8_t> bytes = VxBodyBytes(queued[0]->RequestFor(0x11223344u));
-    const std::vector<std::uint8_t> expected = {0x44, 0x33, 0x22, 0x11,                          // transaction
+    const std::vector<std::uint8_t> expected = {0x44, 0x33, 0x22, 0x11,  // transaction
                                                 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01,  // record id
-                                                0x04, 0x00, 0x00, 0x00,                          // stage level 1
-                                                0x02, 0x00, 0x00, 0x00};                         // pass tier
+                                                0x04, 0x00, 0x00, 0x00,   // stage level 1
+                                                0x02, 0x00, 0x00, 0x00};  // pass tier
     EXPECT_EQ(bytes, expected);
 }
 
@@ -359,8 +361,8 @@ TEST_F(BattlePassWindowTest, TheCategoryButtonsAndTheStageLevels) {
     ASSERT_NE(window, nullptr);
     std::vector<std::string> names;
     for (engine::GameObject* b : Children(Child(window, "grid_category"))) names.push_back(b->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"BATTLE_PASS_DAILY", "BATTLE_PASS_ACHIEVEMENT", "BATTLE_PASS_MISSION",
-                                               "MAX"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"BATTLE_PASS_DAILY", "BATTLE_PASS_ACHIEVEMENT",
+                                               "BATTLE_PASS_MISSION", "MAX"}));
     names.clear();
     for (engine::GameObject* b : Children(Child(window, "grid_stage"))) names.push_back(b->name());
     ASSERT_EQ(names.size(), 5u);

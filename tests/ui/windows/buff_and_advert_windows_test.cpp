@@ -99,7 +99,8 @@ TEST_F(BuffWindowsTest, TheShownBonusAddsThePromotionBonusUpToTheCap) {
         VxBuffData buff;
         buff.m_kind = c.kind;
         buff.m_percent = c.percent;
-        EXPECT_EQ(VxCellBuffProduct::ShownValue(buff, c.promotion), c.shown) << c.promotion << " " << c.percent;
+        EXPECT_EQ(VxCellBuffProduct::ShownValue(buff, c.promotion), c.shown)
+            << c.promotion << " " << c.percent;
     }
     VxShopData* row = BuffProduct(1, 501, VxBuffKind::EXP, 100);
     Character().m_promotionLevel = 5;
@@ -204,9 +205,11 @@ TEST_F(BuffWindowsTest, TheHotTimeListPutsWeeklyBuffsFirstEachByRowWithTheirCloc
     ASSERT_NE(window, nullptr);
     std::vector<std::string> shown;
     for (engine::GameObject* cell : Children(window->Grid()))
-        shown.push_back(VxRowWidgets::TextOf(cell, "lab_buff_value") + " " + VxRowWidgets::TextOf(cell, "lab_buff_time"));
-    EXPECT_EQ(shown, (std::vector<std::string>{"[BBB7AB]EXP [D5B36F]+30% 10:00", "[BBB7AB]EXP [D5B36F]+20% 01:02:05",
-                                               "[BBB7AB]EXP [D5B36F]+10% 00:59"}));
+        shown.push_back(VxRowWidgets::TextOf(cell, "lab_buff_value") + " " +
+                        VxRowWidgets::TextOf(cell, "lab_buff_time"));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"[BBB7AB]EXP [D5B36F]+30% 10:00", "[BBB7AB]EXP [D5B36F]+20% 01:02:05",
+                                        "[BBB7AB]EXP [D5B36F]+10% 00:59"}));
     Step(1, 1.0f);
     EXPECT_EQ(VxRowWidgets::TextOf(Children(window->Grid())[0], "lab_buff_time"), "09:59") << "counting down";
 }
@@ -283,8 +286,9 @@ TEST_F(BuffWindowsTest, AForgeProductShowsItsCountGradeAndPriceAgainstTheGoodsHe
 }
 
 TEST_F(BuffWindowsTest, EveryTemplateTheseWindowsNameIsInTheContentFolder) {
-    for (std::string_view path : {std::string_view(VxCellBuffProduct::TEMPLATE), std::string_view(VxCellGlobalBuff::TEMPLATE),
-                                  VxCellForgeProduct::TEMPLATE, VxAdRewardWindow::CELL_REWARD})
+    for (std::string_view path :
+         {std::string_view(VxCellBuffProduct::TEMPLATE), std::string_view(VxCellGlobalBuff::TEMPLATE),
+          VxCellForgeProduct::TEMPLATE, VxAdRewardWindow::CELL_REWARD})
         EXPECT_NE(VxResourceManager::Instance()->GetClone(path), nullptr) << path;
 }
 

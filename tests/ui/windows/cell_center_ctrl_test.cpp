@@ -2,11 +2,11 @@
 // all with a disabled one, and by springing a clipping panel on the axes its scroll view moves along.
 #include <gtest/gtest.h>
 
-#include "window_test_support.h"
 #include "engine/transform.h"
 #include "engine/ui/scroll.h"
 #include "engine/ui/widget.h"
 #include "ui/windows/cell_center_ctrl.h"
+#include "window_test_support.h"
 
 namespace {
 

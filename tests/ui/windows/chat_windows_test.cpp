@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "window_test_support.h"
-#include "../../support/net_fixture.h"
-#include "core/base/build_config.h"
-#include "engine/ui/markup.h"
 #include <map>
+#include "../../support/net_fixture.h"
+#include "app/handling/host_handlers.h"
+#include "core/base/build_config.h"
 #include "core/base/setting_manager.h"
 #include "data/tables/tutorial_tables.h"
 #include "engine/application.h"
 #include "engine/text/datetime.h"
 #include "engine/ui/label.h"
+#include "engine/ui/markup.h"
 #include "engine/ui/recycle.h"
 #include "guide/chatting_system.h"
 #include "guide/order_popup_system.h"
@@ -25,12 +25,12 @@
 #include "model/my.h"
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
-#include "app/handling/host_handlers.h"
-#include "wire/messages/bodies.h"
 #include "ui/windows/chat_cell.h"
 #include "ui/windows/chat_report_window.h"
 #include "ui/windows/chatter_info_window.h"
 #include "ui/windows/chatting_window.h"
+#include "window_test_support.h"
+#include "wire/messages/bodies.h"
 
 namespace {
 
@@ -42,11 +42,20 @@ protected:
         ASSERT_NE(chat, nullptr);
         chat->RemoveAll();
         savedPopupLinks = VxOrderPopupSystem::Links();
-        VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string& caption, const std::string& text,
-                                                              bool) { simpleMessages.push_back(caption + ": " + text); };
-        const std::pair<int, const char*> texts[] = {
-            {1, "OK"},           {6, "Notice"},       {94, "Bad word"}, {95, "Chat banned"}, {96, "Channel 1 to {0}"},
-            {92, "Block full"}, {93, "Already blocked"}, {321, "Channel {0}"}, {390, "System"}, {410, "Chat report"}};
+        VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string& caption,
+                                                              const std::string& text, bool) {
+            simpleMessages.push_back(caption + ": " + text);
+        };
+        const std::pair<int, const char*> texts[] = {{1, "OK"},
+                                                     {6, "Notice"},
+                                                     {94, "Bad word"},
+                                                     {95, "Chat banned"},
+                                                     {96, "Channel 1 to {0}"},
+                                                     {92, "Block full"},
+                                                     {93, "Already blocked"},
+                                                     {321, "Channel {0}"},
+                                                     {390, "System"},
+                                                     {410, "Chat report"}};
         for (const auto& [id, text] : texts) SetText(id, text);
         character = VxTestSelectCharacter(7);
         VxNet::Instance()->SetIsRealServer(false);
@@ -54,8 +63,10 @@ protected:
     void TearDown() override {
         VxOrderPopupSystem::Links() = savedPopupLinks;
         chat->RemoveAll();
-        for (const auto& [id, name] : std::map<std::uint64_t, std::string>(chat->BanTable())) chat->RemoveBanUser(id);
-        if (VxSettingManager* settings = VxSettingManager::Instance()) settings->SetIsOnCheatInvincible(false);
+        for (const auto& [id, name] : std::map<std::uint64_t, std::string>(chat->BanTable()))
+            chat->RemoveBanUser(id);
+        if (VxSettingManager* settings = VxSettingManager::Instance())
+            settings->SetIsOnCheatInvincible(false);
         WindowTest::TearDown();
     }
     VxChattingWindow* OpenChat() {
@@ -212,7 +223,8 @@ TEST_F(ChatWindowsTest, BlockingWithAFullTableOrAnAlreadyBlockedUserIsRefusedAnd
             EXPECT_EQ(gui->ChatterInfoWindow(), nullptr);
         }
         Step(1);
-        for (const auto& [id, name] : std::map<std::uint64_t, std::string>(chat->BanTable())) chat->RemoveBanUser(id);
+        for (const auto& [id, name] : std::map<std::uint64_t, std::string>(chat->BanTable()))
+            chat->RemoveBanUser(id);
     }
 }
 
@@ -269,7 +281,8 @@ TEST_F(ChatWindowsTest, AReportOpensForTheRowsLineAndASecondWithinSixHoursShowsT
     EXPECT_EQ(gui->ChatReportWindow(), nullptr) << "a second report within six hours is refused";
     EXPECT_EQ(simpleMessages, std::vector<std::string>{"Notice: Wait left 05:59"});
 
-    const std::string earlier = (engine::text::DateTime::Now() - engine::text::TimeSpan::FromHours(6.01)).ToString();
+    const std::string earlier =
+        (engine::text::DateTime::Now() - engine::text::TimeSpan::FromHours(6.01)).ToString();
     VxSettingManager::Instance()->SetChatReportTime(earlier);
     window->OnClickReport(1);
     ASSERT_NE(gui->ChatReportWindow(), nullptr) << "six hours later the report opens again";
@@ -281,7 +294,8 @@ TEST_F(ChatWindowsTest, TappingARowsSenderIconShowsThatSenderButNeverTheGameOrTh
     VxChattingWindow* window = OpenChat();
     ASSERT_NE(window, nullptr);
     for (int i = 0; i < 51; ++i) {
-        const VxChatMessage line = Line(100 + i, 1000 + i, "user" + std::to_string(i), "line " + std::to_string(i));
+        const VxChatMessage line =
+            Line(100 + i, 1000 + i, "user" + std::to_string(i), "line " + std::to_string(i));
         chat->AddChatMessage(line.m_sender, 0, line.m_body);
     }
     Step(2);
@@ -293,7 +307,8 @@ TEST_F(ChatWindowsTest, TappingARowsSenderIconShowsThatSenderButNeverTheGameOrTh
     engine::GameObject* shown = nullptr;
     int index = -1;
     for (const auto& row : rows->rows())
-        if (row.object && row.object->activeSelf() && row.index >= 0) shown = row.object.get(), index = row.index;
+        if (row.object && row.object->activeSelf() && row.index >= 0)
+            shown = row.object.get(), index = row.index;
     ASSERT_NE(shown, nullptr) << "the list shows no row";
     SendClick(Child(Child(shown, "grp_other"), "spr_user_icon"));
     VxChatterInfoWindow* info = gui->ChatterInfoWindow();

@@ -12,31 +12,31 @@
 
 #include "../../model/item_rows.h"
 #include "../../support/net_fixture.h"
-#include "data/reader/data_manager.h"
-#include "data/tables/item_tables.h"
-#include "engine/ui/sprite.h"
-#include "model/game_info.h"
-#include "net/client/host_transactions.h"
-#include "wire/messages/dungeon_type.h"
-#include "ui/cells/cell_item_reward.h"
 #include "core/base/resource_manager.h"
 #include "core/util/string_format.h"
+#include "data/reader/data_manager.h"
 #include "data/tables/dungeon_tables.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/stage_tables.h"
+#include "engine/ui/sprite.h"
 #include "model/character_info.h"
+#include "model/game_info.h"
 #include "model/my.h"
+#include "net/client/host_transactions.h"
+#include "ui/cells/cell_item_reward.h"
 #include "ui/windows/auto_hunt_window.h"
 #include "ui/windows/cell_arcade.h"
+#include "ui/windows/contents_result_window.h"
 #include "ui/windows/dungeon_arcade_reward_info_window.h"
 #include "ui/windows/dungeon_lobby.h"
 #include "ui/windows/dungeon_window.h"
-#include "ui/windows/contents_result_window.h"
 #include "ui/windows/help_arcade_window.h"
 #include "ui/windows/help_flash_window.h"
 #include "ui/windows/help_tower_window.h"
 #include "ui/windows/help_world_boss_window.h"
 #include "window_test_support.h"
+#include "wire/messages/dungeon_type.h"
 
 namespace vx_test {
 namespace {
@@ -46,7 +46,8 @@ protected:
     static std::size_t SupplyLeaves() {
         std::size_t n = 0;
         for (VxTxnDungeonLeave* t : Queued<VxTxnDungeonLeave>())
-            if (t->RequestFor(1).m_resultInfo.m_dungeonType == static_cast<std::uint16_t>(VxDungeonType::SUPPLY_DEPOT))
+            if (t->RequestFor(1).m_resultInfo.m_dungeonType ==
+                static_cast<std::uint16_t>(VxDungeonType::SUPPLY_DEPOT))
                 ++n;
         return n;
     }
@@ -130,15 +131,30 @@ TEST_F(ContentsWindowsTest, HelpWindowsPageBetweenTheirFirstAndLastPage) {
         std::string_view firstText;
     };
     const Case cases[] = {
-        {"arcade", [](VxGui& g) -> VxHelpPageWindow* { g.CreateHelpArcadeWindow(); return g.HelpArcadeWindow(); }, 4,
-         VxHelpArcadeWindow::PAGES[0]},
-        {"flash", [](VxGui& g) -> VxHelpPageWindow* { g.CreateHelpFlashWindow(); return g.HelpFlashWindow(); }, 3,
-         VxHelpFlashWindow::PAGES[0]},
-        {"tower", [](VxGui& g) -> VxHelpPageWindow* { g.CreateHelpTowerWindow(); return g.HelpTowerWindow(); }, 3,
-         VxHelpTowerWindow::PAGES[0]},
+        {"arcade",
+         [](VxGui& g) -> VxHelpPageWindow* {
+             g.CreateHelpArcadeWindow();
+             return g.HelpArcadeWindow();
+         },
+         4, VxHelpArcadeWindow::PAGES[0]},
+        {"flash",
+         [](VxGui& g) -> VxHelpPageWindow* {
+             g.CreateHelpFlashWindow();
+             return g.HelpFlashWindow();
+         },
+         3, VxHelpFlashWindow::PAGES[0]},
+        {"tower",
+         [](VxGui& g) -> VxHelpPageWindow* {
+             g.CreateHelpTowerWindow();
+             return g.HelpTowerWindow();
+         },
+         3, VxHelpTowerWindow::PAGES[0]},
         {"world boss",
-         [](VxGui& g) -> VxHelpPageWindow* { g.CreateHelpWorldBossWindow(); return g.HelpWorldBossWindow(); }, 3,
-         VxHelpWorldBossWindow::PAGES[0]},
+         [](VxGui& g) -> VxHelpPageWindow* {
+             g.CreateHelpWorldBossWindow();
+             return g.HelpWorldBossWindow();
+         },
+         3, VxHelpWorldBossWindow::PAGES[0]},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,8 +242,10 @@ TEST_F(ContentsWindowsTest, EveryTemplateAndPictureTheseWindowsLoadIsInTheConten
         std::string_view format;
         int count;
     };
-    const Pictures pictures[] = {{VxHelpArcadeWindow::IMAGE_PATH, 4},   {VxHelpFlashWindow::IMAGE_PATH, 3},
-                                 {VxHelpTowerWindow::IMAGE_PATH, 3},    {VxHelpWorldBossWindow::IMAGE_PATH, 3},
+    const Pictures pictures[] = {{VxHelpArcadeWindow::IMAGE_PATH, 4},
+                                 {VxHelpFlashWindow::IMAGE_PATH, 3},
+                                 {VxHelpTowerWindow::IMAGE_PATH, 3},
+                                 {VxHelpWorldBossWindow::IMAGE_PATH, 3},
                                  {VxDungeonWindow::WORLD_PICTURE, VxDungeonWindow::WORLD_PICTURES}};
     for (const Pictures& p : pictures)
         for (int n = 1; n <= p.count; ++n) {
@@ -274,8 +292,9 @@ TEST_F(ChapterMapTest, ChaptersReuseSixPicturesAndTheLeftArrowStopsAtChapterOne)
         SCOPED_TRACE(c.chapter);
         window->ShowChapter(c.chapter);
         EXPECT_EQ(Label(window, "lab_stage_name"), "CHAPTER " + std::to_string(c.chapter));
-        EXPECT_EQ(Picture(), static_cast<const engine::TextureAsset*>(
-                                resources->LoadTexture("texture/map/world/world_" + std::to_string(c.picture)).get()));
+        EXPECT_EQ(Picture(),
+                  static_cast<const engine::TextureAsset*>(
+                      resources->LoadTexture("texture/map/world/world_" + std::to_string(c.picture)).get()));
         EXPECT_EQ(Child(window, "btn_left")->activeSelf(), c.chapter != 1);
     }
     window->ShowChapter(2);
@@ -395,12 +414,14 @@ TEST_F(ArcadeCellTest, TheLockFollowsTheOpenFlagThenTheRequiredFloorOfThePreviou
     cell->SetData(dm.GetDungeonArcadeDataByIndex(11));
     EXPECT_EQ(Label(&cell->gameObject(), "lab_boss_name"), "Golem");
     EXPECT_EQ(Label(&cell->gameObject(), "lab_floor"), "F1");
-    EXPECT_EQ(Children(Child(&cell->gameObject(), "grid_item")).size(), 1u) << "the reward of amount 0 is left out";
+    EXPECT_EQ(Children(Child(&cell->gameObject(), "grid_item")).size(), 1u)
+        << "the reward of amount 0 is left out";
 }
 
 TEST_F(ArcadeCellTest, EnterNeedsATrialKeyWhateverTheStageAndThenTheStageReady) {
     ASSERT_NE(cell, nullptr);
-    cell->SetData(VxDataManager::Instance()->GetDungeonArcadeDataByIndex(21));  // locked: the click still goes
+    cell->SetData(
+        VxDataManager::Instance()->GetDungeonArcadeDataByIndex(21));  // locked: the click still goes
     struct Case {
         const char* name;
         double keys;
@@ -417,7 +438,8 @@ TEST_F(ArcadeCellTest, EnterNeedsATrialKeyWhateverTheStageAndThenTheStageReady) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         VxTransactionQueue::Instance().ResetState();
-        std::erase_if(character->m_items, [this](const auto& item) { return item && item->m_data == trialKey; });
+        std::erase_if(character->m_items,
+                      [this](const auto& item) { return item && item->m_data == trialKey; });
         if (c.keys > 0) OwnItem(*character, trialKey, c.keys);
         VxGameInfo::Instance()->m_canEnterDungeon = c.stageReady;
         SendClick(Child(&cell->gameObject(), "btn_enter"));
@@ -425,7 +447,8 @@ TEST_F(ArcadeCellTest, EnterNeedsATrialKeyWhateverTheStageAndThenTheStageReady) 
         const auto enters = Queued<VxTxnDungeonEnter>();
         ASSERT_EQ(enters.size(), c.enters);
         if (c.enters == 1) {
-            EXPECT_EQ(enters[0]->RequestFor(1).m_dungeonType, static_cast<std::uint16_t>(VxDungeonType::ARCADE));
+            EXPECT_EQ(enters[0]->RequestFor(1).m_dungeonType,
+                      static_cast<std::uint16_t>(VxDungeonType::ARCADE));
             EXPECT_EQ(enters[0]->RequestFor(1).m_dungeonId, 21u);
         }
         while (!gui->PushWindows().empty()) gui->PopWindow();

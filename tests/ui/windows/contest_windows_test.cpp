@@ -1,22 +1,23 @@
 // The ranking and referral windows on the game's templates: the ranking page walk (from 12, 0, 23, 4)
 // with its buttons; the ranking rows (frames for 1 to 3, text 298 for a negative promotion, "STAGE"
-// points cut to a whole number, names escaped) and the own line ("-" rules, unit points); the referrer block by state, the five slot cells, the request list without slotted
-// users, the nickname entry cleaned and the untouched preset sending nothing; the weekly reward grade
-// walk.
+// points cut to a whole number, names escaped) and the own line ("-" rules, unit points); the referrer block
+// by state, the five slot cells, the request list without slotted users, the nickname entry cleaned and the
+// untouched preset sending nothing; the weekly reward grade walk.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 
-#include "managers/recommend_manager.h"
 #include "../../model/item_rows.h"
-#include "data/reader/data_manager.h"
+#include "contest_test_support.h"
 #include "data/lang/lang_mgr.h"
+#include "data/reader/data_manager.h"
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/item_tables.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/recycle.h"
 #include "engine/ui/sprite.h"
-#include "engine/ui/controls.h"
+#include "managers/recommend_manager.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
@@ -31,7 +32,6 @@
 #include "ui/windows/stage_rank_reward_window.h"
 #include "ui/windows/user_icon.h"
 #include "window_test_support.h"
-#include "contest_test_support.h"
 
 namespace vx_test {
 namespace {
@@ -126,8 +126,8 @@ TEST_F(ContestWindowsTest, TheRankingRowsAndTheOwnLineFollowTheirCellRules) {
         return e;
     };
     VxGameInfo* game = VxGameInfo::Instance();
-    game->SetRankInfoGroup(0, {entry(1, 90000, 3, "First"), entry(2, 1234.9, -1, "[ff0000]Red"),
-                               entry(4, 12, 3, "Fourth")});
+    game->SetRankInfoGroup(
+        0, {entry(1, 90000, 3, "First"), entry(2, 1234.9, -1, "[ff0000]Red"), entry(4, 12, 3, "Fourth")});
     VxRankScore own;
     own.m_rank = 3;
     own.m_score = 9999;

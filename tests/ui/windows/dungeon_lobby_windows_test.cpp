@@ -20,13 +20,13 @@
 #include "modes/chicken_world_mode.h"
 #include "modes/game_mode_manager.h"
 #include "net/client/host_transactions.h"
-#include "wire/messages/dungeon_type.h"
 #include "ui/windows/chicken_world_window.h"
 #include "ui/windows/dungeon_treasure_window.h"
 #include "ui/windows/element_dungeon_info_window.h"
 #include "ui/windows/element_dungeon_window.h"
 #include "ui/windows/gateway_window.h"
 #include "window_test_support.h"
+#include "wire/messages/dungeon_type.h"
 
 namespace vx_test {
 namespace {
@@ -47,7 +47,8 @@ protected:
         SetText(61, "A{0}");
         SetText(62, "H{0}");
         savedPopups = VxOrderPopupSystem::Links();
-        VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string& caption, const std::string& text, bool) {
+        VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string& caption,
+                                                              const std::string& text, bool) {
             popups.push_back(caption + "|" + text);
         };
         VxDataManager& dm = *VxDataManager::Instance();
@@ -285,7 +286,8 @@ TEST_F(DungeonLobbyTest, TreasureQuickClearAndChallengeRefuseWithoutAStageOrATic
         ASSERT_NE(lobby, nullptr);
         lobby->UpdateWindow();
         EXPECT_EQ(Label(lobby, "lab_stage"), std::to_string(c.stage));
-        EXPECT_EQ(Label(lobby, "lab_dungeon_key_free"), c.tickets > 0 ? std::to_string(static_cast<int>(c.tickets)) : "0");
+        EXPECT_EQ(Label(lobby, "lab_dungeon_key_free"),
+                  c.tickets > 0 ? std::to_string(static_cast<int>(c.tickets)) : "0");
         EXPECT_FALSE(Child(lobby, "btn_prev")->activeSelf());
         EXPECT_FALSE(Child(lobby, "btn_next")->activeSelf());
         Reset();

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "../framework/general_texts.h"
 #include "../cells/cell_fixture.h"
+#include "../framework/general_texts.h"
 #include "core/base/resource_manager.h"
 #include "core/util/string_format.h"
 #include "data/reader/lang_tables.h"
@@ -145,10 +145,8 @@ TEST_F(EventWindowsTest, StandardPresentsMarkTheReceivedDaysAndAnyPressClaimsThe
         bool box;
     };
     const Case cases[] = {
-        {true, 2, 1, "CCN----", 6, {"1 900 3"}, false},
-        {true, 2, 0, "CC-----", 5, {}, true},
-        {false, 0, 0, "N------", 4, {"1 900 1"}, false},
-        {true, 2, 3, "CCNNN--", 7, {"1 900 3"}, false},
+        {true, 2, 1, "CCN----", 6, {"1 900 3"}, false},  {true, 2, 0, "CC-----", 5, {}, true},
+        {false, 0, 0, "N------", 4, {"1 900 1"}, false}, {true, 2, 3, "CCNNN--", 7, {"1 900 3"}, false},
         {true, 7, 1, "CCCCCCC", 2, {}, false},  // no day 8: nothing to claim
     };
     for (const Case& c : cases) {
@@ -182,7 +180,7 @@ TEST_F(EventWindowsTest, DayOfTheWeekEventsComeFirstAndACategoryPressShowsItsPre
     Received(kStandard2, 1, 0);  // nothing to claim there
 
     gui->CreateEventWindow();
-        VxEventWindow* window = gui->EventWindow();
+    VxEventWindow* window = gui->EventWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->EventType(), VxEventType::EVERYDAY);
     EXPECT_EQ(window->EventId(), kDayEvent);
@@ -246,7 +244,7 @@ TEST_F(EventWindowsTest, DayOfTheWeekEventsComeFirstAndACategoryPressShowsItsPre
 
 TEST_F(EventWindowsTest, WithoutEventsNothingIsSelectedOrShown) {
     gui->CreateEventWindow();
-        VxEventWindow* window = gui->EventWindow();
+    VxEventWindow* window = gui->EventWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->EventType(), VxEventType::NONE);
     EXPECT_TRUE(window->CategoryButtons().empty());
@@ -309,7 +307,7 @@ TEST_F(EventWindowsTest, OnlyTheWeekTabIsOfferedAndTheOtherPagesSendNothing) {
     }
     DailyActive(VxEventRewardKind::PRESENT_STARTER, 2, 1);
     gui->CreateEventWeekWindow();
-        VxEventWeekWindow* window = gui->EventWeekWindow();
+    VxEventWeekWindow* window = gui->EventWeekWindow();
     ASSERT_NE(window, nullptr);
     std::vector<engine::GameObject*> tabs = Children(Child(window, "grid_char_category"));
     ASSERT_EQ(tabs.size(), 3u);
@@ -347,10 +345,8 @@ TEST_F(EventWindowsTest, AStarterCellClaimsTheNextDayUpToDaySeven) {
         bool box;
     };
     const Case cases[] = {
-        {0, 1, &row1, false, false, {"3 0 1"}, false},
-        {3, 1, &row4, false, true, {"3 0 4"}, false},
-        {4, 1, &row4, true, false, {"3 0 5"}, false},
-        {7, 1, &row4, true, false, {}, false},
+        {0, 1, &row1, false, false, {"3 0 1"}, false}, {3, 1, &row4, false, true, {"3 0 4"}, false},
+        {4, 1, &row4, true, false, {"3 0 5"}, false},  {7, 1, &row4, true, false, {}, false},
         {2, 0, &row4, false, false, {}, true},
     };
     for (const Case& c : cases) {
@@ -382,18 +378,19 @@ TEST_F(EventWindowsTest, TheStarterWindowShowsTheCategoryItIsGivenAndSendsTheCou
     SetText(122, "Starter presents");
     StandardEvent(kStandard, 3);
     gui->CreateEventStarterWindow();
-        VxEventStarterWindow* window = gui->EventStarterWindow();
+    VxEventStarterWindow* window = gui->EventStarterWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->Categories().empty()) << "the window adds no category by itself";
     EXPECT_EQ(window->Selected(), 1);
     SendClick(Child(window, "btn_receive_all"));
     EXPECT_TRUE(Queued<VxTxnPackageReward>().empty());
 
-    window->AddCategory(VxStarterCategoryKind::NEWVI, "New", &VxEventStarterWindow::OnClickCategoryEntry, true, 0);
-    window->AddCategory(VxStarterCategoryKind::EVENT, "Login", &VxEventStarterWindow::OnClickCategoryEntry, false,
-                        kStandard);
-    window->AddCategory(VxStarterCategoryKind::COUPON, "Coupon", &VxEventStarterWindow::OnClickCategoryEntry, false,
-                        0);
+    window->AddCategory(VxStarterCategoryKind::NEWVI, "New", &VxEventStarterWindow::OnClickCategoryEntry,
+                        true, 0);
+    window->AddCategory(VxStarterCategoryKind::EVENT, "Login", &VxEventStarterWindow::OnClickCategoryEntry,
+                        false, kStandard);
+    window->AddCategory(VxStarterCategoryKind::COUPON, "Coupon", &VxEventStarterWindow::OnClickCategoryEntry,
+                        false, 0);
     ASSERT_EQ(window->Categories().size(), 3u);
     engine::GameObject* eventButton = window->Categories()[1].m_button.get();
     ASSERT_NE(eventButton, nullptr);
@@ -446,7 +443,8 @@ TEST_F(EventWindowsTest, AnAchievementPackageListsItsStepsWithTheLevelEachNeeds)
     gui->CreateEventStarterWindow();
     VxEventStarterWindow* window = gui->EventStarterWindow();
     ASSERT_NE(window, nullptr);
-    window->AddCategory(VxStarterCategoryKind::PACKAGE, "Pack", &VxEventStarterWindow::OnClickCategoryEntry, false, 55);
+    window->AddCategory(VxStarterCategoryKind::PACKAGE, "Pack", &VxEventStarterWindow::OnClickCategoryEntry,
+                        false, 55);
     window->SelectCategory(0, true);
     EXPECT_TRUE(Shown(Child(window, "pos_package_achieve")));
     EXPECT_FALSE(Shown(Child(window, "pos_package_daliy")));
@@ -458,7 +456,8 @@ TEST_F(EventWindowsTest, AnAchievementPackageListsItsStepsWithTheLevelEachNeeds)
         const auto* data = dynamic_cast<const VxPackageAchieveCellData*>(item.get());
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->m_uid, 55u);
-        steps.push_back(data->m_condition + (data->m_received ? " got" : " open") + (data->m_enabled ? " on" : " off"));
+        steps.push_back(data->m_condition + (data->m_received ? " got" : " open") +
+                        (data->m_enabled ? " on" : " off"));
     }
     EXPECT_EQ(steps, (std::vector<std::string>{" got off", "Level 10 got on", "Level 30 open off"}));
 }
@@ -478,7 +477,7 @@ TEST_F(EventWindowsTest, TheEventShopListsTheSpecialEventsWithTheirRemainingTime
         Character().SetEventSpecialInfo(special);
     }
     gui->CreateEventShopWindow();
-        VxEventShopWindow* window = gui->EventShopWindow();
+    VxEventShopWindow* window = gui->EventShopWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->EventId(), 31u);
     std::vector<engine::GameObject*> buttons = Children(window->CategoryGrid());
@@ -530,7 +529,7 @@ TEST_F(EventWindowsTest, TheSeasonRewardWindowListsTheGroupsAndClaimsTheRecord) 
     }
     Character().m_eventSeasonRewardInfo = record;
     gui->CreateEventSeasonWindow();
-        VxEventSeasonRewardInfoWindow* window = gui->EventSeasonRewardInfoWindow();
+    VxEventSeasonRewardInfoWindow* window = gui->EventSeasonRewardInfoWindow();
     ASSERT_NE(window, nullptr);
     std::vector<engine::GameObject*> lines = Children(window->RewardGrid());
     ASSERT_EQ(lines.size(), 3u);
@@ -614,7 +613,8 @@ TEST_F(EventWindowsTest, EveryNamedResourceLoadsAndEveryTextIsInTheTables) {
     for (std::string line; std::getline(events, line);) {
         const std::size_t tab = line.find('\t');
         if (tab == std::string::npos || line.compare(0, tab, "key") == 0) continue;
-        eventColumns[std::stoi(line.substr(0, tab))] = static_cast<int>(std::count(line.begin(), line.end(), '\t'));
+        eventColumns[std::stoi(line.substr(0, tab))] =
+            static_cast<int>(std::count(line.begin(), line.end(), '\t'));
     }
     for (int id : VX_EVENT_SHOP_TEXTS) EXPECT_EQ(eventColumns[id], 2) << "event text " << id;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "../../model/item_rows.h"
+#include "contest_test_support.h"
 #include "managers/contents_flash_manager.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
@@ -14,7 +15,6 @@
 #include "ui/windows/contents_flash_result_window.h"
 #include "ui/windows/contents_flash_window.h"
 #include "window_test_support.h"
-#include "contest_test_support.h"
 
 namespace vx_test {
 namespace {
@@ -54,7 +54,8 @@ TEST_F(FlashWindowsTest, StartIsRefusedWithAHeldRewardOrNoTicketAndEntersOnceThe
     EXPECT_NE(TopBoxMessage().find(VxContentsFlashWindow::NO_TICKET), std::string::npos);
     gui->PopWindow();
 
-    const VxItemData* ticket = VxDataManager::Instance()->GetItemDataByString(VxContentsFlashWindow::TICKET_ITEM);
+    const VxItemData* ticket =
+        VxDataManager::Instance()->GetItemDataByString(VxContentsFlashWindow::TICKET_ITEM);
     if (!ticket) ticket = AddItemRow(*VxDataManager::Instance(), 17, VxContentsFlashWindow::TICKET_ITEM);
     OwnItem(*character, ticket, 2);
     VxGameInfo::Instance()->m_canEnterDungeon = false;

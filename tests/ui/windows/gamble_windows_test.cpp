@@ -8,26 +8,26 @@
 
 #include "../main/gamble_rows.h"
 #include "../main/master_window_fixture.h"
-#include "data/tables/replacement_tables.h"
-#include "engine/ui/controls.h"
-#include "model/game_info.h"
-#include "net/client/host_transactions.h"
 #include "app/handling/gamble_draws.h"
 #include "app/handling/host_handlers.h"
-#include "wire/messages/bodies.h"
+#include "core/base/resource_manager.h"
+#include "core/util/string_format.h"
+#include "data/tables/replacement_tables.h"
+#include "engine/audio/audio.h"
+#include "engine/resources.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/label.h"
+#include "model/game_info.h"
+#include "net/client/host_transactions.h"
 #include "presentation/sound_manager.h"
-#include "ui/cells/gamble_item_fx.h"
 #include "ui/cells/cell_gamble_box.h"
 #include "ui/cells/cell_gamble_info.h"
-#include "engine/ui/label.h"
+#include "ui/cells/gamble_item_fx.h"
 #include "ui/windows/gamble_chance_window.h"
 #include "ui/windows/gamble_fifty_result_window.h"
 #include "ui/windows/gamble_resources.h"
 #include "ui/windows/get_item_window.h"
-#include "core/base/resource_manager.h"
-#include "core/util/string_format.h"
-#include "engine/audio/audio.h"
-#include "engine/resources.h"
+#include "wire/messages/bodies.h"
 
 namespace vx_test {
 namespace {
@@ -116,8 +116,10 @@ TEST_F(DrawWindowsTest, TheNextDrawsPriceIsTheBundleForTheLargePacksAndUnitTimes
         int count;
         double price;
     };
-    const Case cases[] = {{K::GAMBLE_WEAPON_DIAMOND, 10, 500},   {K::GAMBLE_WEAPON_DIAMOND, 50, 1500},
-                          {K::GAMBLE_SKILL_DIAMOND, 10, 1800},   {K::GAMBLE_SKILL_DIAMOND, 1, 60},
+    const Case cases[] = {{K::GAMBLE_WEAPON_DIAMOND, 10, 500},
+                          {K::GAMBLE_WEAPON_DIAMOND, 50, 1500},
+                          {K::GAMBLE_SKILL_DIAMOND, 10, 1800},
+                          {K::GAMBLE_SKILL_DIAMOND, 1, 60},
                           {K::GAMBLE_HOLY_DIAMOND, 50, 5000}};
     VxGambleFiftyResultWindow* w = Result();
     for (const Case& c : cases) {
@@ -197,8 +199,10 @@ TEST_F(DrawWindowsTest, TheResultWindowMutesEffectsWhileOpenAndItsCloseRestoresT
 }
 
 TEST_F(DrawWindowsTest, TierChancesAreRoundedToFourPlacesAndTheFirstTakesUpTheDifference) {
-    EXPECT_EQ(VxGambleChanceWindow::Percentages({1, 1, 1}, true), (std::vector<double>{33.3334, 33.3333, 33.3333}));
-    EXPECT_EQ(VxGambleChanceWindow::Percentages({1, 1, 1}, false), (std::vector<double>{33.3333, 33.3333, 33.3333}));
+    EXPECT_EQ(VxGambleChanceWindow::Percentages({1, 1, 1}, true),
+              (std::vector<double>{33.3334, 33.3333, 33.3333}));
+    EXPECT_EQ(VxGambleChanceWindow::Percentages({1, 1, 1}, false),
+              (std::vector<double>{33.3333, 33.3333, 33.3333}));
     EXPECT_EQ(VxGambleChanceWindow::Percentages({0, 0}, true), (std::vector<double>{0, 0})) << "no weights";
     std::vector<double> skill{60, 30, 4, 3};
     VxGambleChanceWindow::ShareLastTwo(skill);
@@ -229,7 +233,8 @@ TEST_F(DrawWindowsTest, TheChanceWindowListsTheTiersAndStepsThroughTheLevels) {
     ASSERT_TRUE(gui->CreateGambleChanceWindow());
     VxGambleChanceWindow* w = gui->GambleChanceWindow();
     ASSERT_NE(w, nullptr);
-    w->SetShopGambleData(dm->GetShopGambleData(K::GAMBLE_WEAPON_DIAMOND), dm->GetGambleDetailData(G::GAMBLE_GROUP_WEAPON, 1));
+    w->SetShopGambleData(dm->GetShopGambleData(K::GAMBLE_WEAPON_DIAMOND),
+                         dm->GetGambleDetailData(G::GAMBLE_GROUP_WEAPON, 1));
     EXPECT_FALSE(On(w, "btn_left"));
     EXPECT_TRUE(On(w, "btn_right"));
     const std::vector<engine::GameObject*> tiers = Children(Child(w, "grid_chance"));
@@ -344,7 +349,8 @@ TEST_F(DrawWindowsTest, TheDrawAnswersShowTheirRefusalsAndAlwaysShowTheDrawButto
         item.m_itemCode = sword->Code;
         item.m_amount = 2;
         game->AddGambleGetItem(item);
-        handlers.OnHS2C_GAMBLE_ITEM(VxPkt_HS2C_GAMBLE_ITEM(c.result, 4u, 10, std::vector<VxGainedItemInfo>{item}));
+        handlers.OnHS2C_GAMBLE_ITEM(
+            VxPkt_HS2C_GAMBLE_ITEM(c.result, 4u, 10, std::vector<VxGainedItemInfo>{item}));
         EXPECT_TRUE(game->GambleGetItems().empty()) << "emptied for every result";
         EXPECT_TRUE(master->ShopTab().gambleButtons->activeSelf());
         EXPECT_EQ(gui->MsgBoxCount(), boxes + (c.box ? 1 : 0));
@@ -359,7 +365,8 @@ TEST_F(DrawWindowsTest, TheDrawAnswersShowTheirRefusalsAndAlwaysShowTheDrawButto
     VxGambleRecordAdInfo record;
     record.m_entryKey = static_cast<std::int32_t>(K::GAMBLE_WEAPON_AD);
     record.m_value3 = 2;
-    handlers.OnHS2C_GAMBLE_RECORD_AD_INFOS(VxPkt_HS2C_GAMBLE_RECORD_AD_INFOS(std::vector<VxGambleRecordAdInfo>{record}));
+    handlers.OnHS2C_GAMBLE_RECORD_AD_INFOS(
+        VxPkt_HS2C_GAMBLE_RECORD_AD_INFOS(std::vector<VxGambleRecordAdInfo>{record}));
     ASSERT_NE(game->GetGambleRecordAD(K::GAMBLE_WEAPON_AD), nullptr);
     EXPECT_EQ(game->GetGambleRecordAD(K::GAMBLE_WEAPON_AD)->m_id, 2);
 }
@@ -372,8 +379,9 @@ TEST_F(DrawWindowsTest, EveryResourceTheDrawsNameLoadsFromTheContent) {
             EXPECT_NE(VxResourceManager::Instance()->GetClone(name), nullptr) << name;
             continue;
         }
-        const std::string_view format = resource.kind == VxDrawResource::Kind::BGM ? VxSoundManager::BGM_FORMAT
-                                                                                  : VxSoundManager::FX_FORMAT;
+        const std::string_view format = resource.kind == VxDrawResource::Kind::BGM
+                                            ? VxSoundManager::BGM_FORMAT
+                                            : VxSoundManager::FX_FORMAT;
         auto clip = engine::Resources::Load<engine::audio::AudioClip>(VxStringFormat::Format(format, name));
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_GT(clip->length, 0.0f) << name;

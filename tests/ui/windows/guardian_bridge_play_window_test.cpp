@@ -12,23 +12,23 @@
 
 #include "../../modes/guardian_bridge_fixture.h"
 #include "actors/bridge_hunter_actor.h"
-#include "core/base/resource_manager.h"
+#include "actors/skill_slot.h"
 #include "combat/attack_info.h"
+#include "core/base/build_config.h"
+#include "core/base/resource_manager.h"
+#include "core/util/util.h"
+#include "data/lang/lang_mgr.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/skill_data.h"
-#include "model/item_info.h"
-#include "data/lang/lang_mgr.h"
+#include "engine/ui/controls.h"
+#include "guide/order_popup_system.h"
 #include "model/character_info.h"
+#include "model/item_info.h"
 #include "model/my.h"
 #include "net/client/host_transactions.h"
 #include "net/client/transaction_queue.h"
-#include "guide/order_popup_system.h"
-#include "core/base/build_config.h"
-#include "core/util/util.h"
-#include "engine/ui/controls.h"
-#include "ui/main/dev_damage_print.h"
-#include "actors/skill_slot.h"
 #include "ui/framework/gui.h"
+#include "ui/main/dev_damage_print.h"
 #include "ui/windows/guardian_bridge_play_window.h"
 
 namespace bridge_test {
@@ -274,9 +274,8 @@ TEST_F(GuardianBridgePlayWindowTest, ARefusedSkillClickTellsWhyInTheOrderPopup) 
     VxLangMgr::Instance()->SetLanguage(0);
     std::vector<std::string> popups;
     const VxOrderPopupLinks saved = VxOrderPopupSystem::Links();
-    VxOrderPopupSystem::Links().addSimpleMessage = [&](const std::string& caption, const std::string& text, bool) {
-        popups.push_back(caption + "|" + text);
-    };
+    VxOrderPopupSystem::Links().addSimpleMessage = [&](const std::string& caption, const std::string& text,
+                                                       bool) { popups.push_back(caption + "|" + text); };
     VxBridgeHunterActor* own = mode->m_myChamp.get();
     VxSkillData row;
     row.m_name = "slash";
@@ -320,10 +319,12 @@ TEST_F(GuardianBridgePlayWindowTest, TheDevelopmentPanelSwitchesTheNoAttackFlags
     engine::GameObject* grid = VxUtil::FindChild(panel, "grid_attack", true);
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->transform().childCount(), 8u);
-    const auto toggle = [&](std::size_t j) { return grid->transform().GetChild(j)->gameObject().GetComponent<engine::ui::Toggle>(); };
+    const auto toggle = [&](std::size_t j) {
+        return grid->transform().GetChild(j)->gameObject().GetComponent<engine::ui::Toggle>();
+    };
     EXPECT_TRUE(toggle(5)->value()) << "toggle 5 is the enemy tower";
     EXPECT_FALSE(toggle(2)->value());
-    toggle(2)->SetValue(true);   // the own champion
+    toggle(2)->SetValue(true);  // the own champion
     toggle(5)->SetValue(false);
     window->OnClickAttackToggle();
     EXPECT_TRUE(settings.m_my.m_champSettings.m_noAttack);
@@ -338,8 +339,9 @@ TEST_F(GuardianBridgePlayWindowTest, TheDevelopmentPanelSwitchesTheNoAttackFlags
     ASSERT_NE(first, nullptr);
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(first->DamageCount(), 1u);
-    EXPECT_NE(VxUtil::FindChildComponent<engine::ui::Label>(panel, "lab_enemy_hp")->text.find("몬스터 체력 : "),
-              std::string::npos);
+    EXPECT_NE(
+        VxUtil::FindChildComponent<engine::ui::Label>(panel, "lab_enemy_hp")->text.find("몬스터 체력 : "),
+        std::string::npos);
     auto* line = VxUtil::FindChildComponent<engine::ui::Label>(&first->gameObject(), "lab_line_0");
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text, "120");

@@ -7,16 +7,16 @@
 #include <memory>
 
 #include "../../model/item_rows.h"
-#include "managers/guardian_bridge_manager.h"
+#include "contest_test_support.h"
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/item_tables.h"
+#include "managers/guardian_bridge_manager.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/host_transactions.h"
 #include "ui/windows/guardian_bridge_info_window.h"
 #include "ui/windows/guardian_bridge_window.h"
 #include "window_test_support.h"
-#include "contest_test_support.h"
 
 namespace vx_test {
 namespace {
@@ -29,13 +29,15 @@ protected:
     }
     void Skills(int n) {
         for (int i = 0; i < n; ++i, ++m_nextSkill) {
-            VxItemData* row = AddItemRow(*VxDataManager::Instance(), 7000 + m_nextSkill, "skill " + std::to_string(m_nextSkill));
+            VxItemData* row = AddItemRow(*VxDataManager::Instance(), 7000 + m_nextSkill,
+                                         "skill " + std::to_string(m_nextSkill));
             row->Kind = VxItemKind::SKILL;
             OwnItem(*character, row, 1, 100 + m_nextSkill);
         }
     }
     void Tickets(double n) {
-        const VxItemData* ticket = VxDataManager::Instance()->GetItemDataByString(VxGuardianBridgeWindow::TICKET_ITEM);
+        const VxItemData* ticket =
+            VxDataManager::Instance()->GetItemDataByString(VxGuardianBridgeWindow::TICKET_ITEM);
         if (!ticket) ticket = AddItemRow(*VxDataManager::Instance(), 16, VxGuardianBridgeWindow::TICKET_ITEM);
         if (n > 0) OwnItem(*character, ticket, n);
     }
@@ -134,7 +136,8 @@ TEST_F(GuardianBridgeWindowsTest, TheStageChoiceStaysBetweenOneAndFiveAboveTheRe
         int text;
     };
     const Case cases[] = {{8, 143}, {7, 144}, {9, 146}, {10, 146}, {11, 145}};
-    for (const Case& c : cases) EXPECT_EQ(VxGuardianBridgeInfoWindow::DifficultyText(c.stage, 8), c.text) << c.stage;
+    for (const Case& c : cases)
+        EXPECT_EQ(VxGuardianBridgeInfoWindow::DifficultyText(c.stage, 8), c.text) << c.stage;
 
     window->OnClickNext();
     window->OnClickChallenge();

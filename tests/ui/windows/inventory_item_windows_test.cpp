@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../model/item_rows.h"
+#include "character_window_fixture.h"
 #include "core/base/resource_manager.h"
 #include "data/tables/replacement_tables.h"
 #include "engine/ui/controls.h"
@@ -22,7 +23,6 @@
 #include "ui/windows/item_info_window.h"
 #include "ui/windows/item_select_window.h"
 #include "ui/windows/item_use_window.h"
-#include "character_window_fixture.h"
 
 namespace {
 
@@ -30,11 +30,10 @@ using vx_test::Queued;
 
 class InventoryItemWindowsTest : public vx_test::CharacterWindowTest {
 public:
-    void SetUp() override {
-        CharacterWindowTest::SetUp();
-    }
+    void SetUp() override { CharacterWindowTest::SetUp(); }
     VxItemData* Row(std::int32_t code, VxItemUseKind use, bool inventory = true) {
-        VxItemData* row = vx_test::AddItemRow(*VxDataManager::Instance(), code, "item " + std::to_string(code));
+        VxItemData* row =
+            vx_test::AddItemRow(*VxDataManager::Instance(), code, "item " + std::to_string(code));
         row->Kind = VxItemKind::CONSUMABLE;
         row->UseKind = use;
         row->ShowInInventory = inventory;
@@ -175,7 +174,8 @@ TEST_F(InventoryItemWindowsTest, ASelectSendsTheBoxAndTheChosenItemAndClosesOnly
     ASSERT_EQ(cells.size(), 2u);
     auto shownIcons = [](engine::GameObject* cell) {
         int n = 0;
-        for (engine::GameObject* icon : Children(Child(cell, "grid_package"))) n += icon->activeSelf() ? 1 : 0;
+        for (engine::GameObject* icon : Children(Child(cell, "grid_package")))
+            n += icon->activeSelf() ? 1 : 0;
         return n;
     };
     EXPECT_EQ(shownIcons(cells[0]), 0) << "no package entries";

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "../../model/item_rows.h"
+#include "character_window_fixture.h"
 #include "data/tables/stat_tables.h"
 #include "model/character_info.h"
 #include "model/item_info.h"
 #include "model/my.h"
 #include "ui/windows/item_enchant_window.h"
 #include "ui/windows/itembook_window.h"
-#include "character_window_fixture.h"
 
 namespace {
 
@@ -53,7 +53,8 @@ TEST_F(ItemBookEnchantWindowsTest, TheEnchantWindowShowsTheLevelAndTheNextLevels
     window->SetEnchantItem(item);
     EXPECT_EQ(Label(window, "lab_enchant_level"), "Lv.2 / [E98A36]Lv.5 MAX");
     std::vector<std::string> materials;
-    for (engine::GameObject* cell : Children(Child(window, "grid_material"))) materials.push_back(cell->name());
+    for (engine::GameObject* cell : Children(Child(window, "grid_material")))
+        materials.push_back(cell->name());
     EXPECT_EQ(materials, std::vector<std::string>{"11"}) << "a material without a row is skipped";
     SendClick(Child(window, "btn_enchant"));
     EXPECT_EQ(TopBoxMessage(), "") << "below the maximum the button reports nothing";

@@ -11,24 +11,24 @@
 #include <vector>
 
 #include "../../model/item_rows.h"
+#include "character_window_fixture.h"
 #include "core/base/resource_manager.h"
 #include "data/tables/option_tables.h"
 #include "data/tables/skill_data.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/stat_tables.h"
 #include "engine/test/ui_driver.h"
-#include "model/option_effect.h"
-#include "presentation/layout_helpers.h"
-#include "ui/framework/gui.h"
-#include "ui/windows/item_enchant_window.h"
-#include "ui/windows/popup_info_window.h"
 #include "engine/ui/label.h"
 #include "model/character_info.h"
 #include "model/item_info.h"
 #include "model/my.h"
+#include "model/option_effect.h"
 #include "model/slot_preset.h"
+#include "presentation/layout_helpers.h"
+#include "ui/framework/gui.h"
+#include "ui/windows/item_enchant_window.h"
 #include "ui/windows/item_window.h"
-#include "character_window_fixture.h"
+#include "ui/windows/popup_info_window.h"
 
 namespace {
 
@@ -65,7 +65,8 @@ public:
         stats.back()->stats = {attack};
         item->m_statData = stats.back().get();
         for (const auto& [option, value] : options) {
-            std::shared_ptr<VxOptionEffect> effect = VxOptionEffect::MakeOptionEffect(VxOptionEffectKind::SKILL_POWER);
+            std::shared_ptr<VxOptionEffect> effect =
+                VxOptionEffect::MakeOptionEffect(VxOptionEffectKind::SKILL_POWER);
             effect->m_optionId = option->Code;
             effect->m_optionData = option;
             effect->m_values = {value};
@@ -103,7 +104,8 @@ TEST_F(ItemWindowTest, SetLinesAreGreenUpToThePiecesWornAndSplitTheirTextsAtComm
     EXPECT_EQ(VxItemWindow::SetBonusLine(0, 3, two), "[00FF56]2세트 : 공격 +12%치명 +12");
     EXPECT_EQ(VxItemWindow::SetBonusLine(1, 3, three), "[00FF56]3세트 : 체력 +3");
     EXPECT_EQ(VxItemWindow::SetBonusLine(2, 3, four), "[7F7F7F]4세트 : 속도 +4");
-    EXPECT_EQ(VxItemWindow::SetBonusLine(0, 1, two).rfind("[7F7F7F]", 0), 0u) << "one piece: not even the first";
+    EXPECT_EQ(VxItemWindow::SetBonusLine(0, 1, two).rfind("[7F7F7F]", 0), 0u)
+        << "one piece: not even the first";
 
     // Three worn pieces of the set, through the window.
     auto set = std::make_shared<VxItemSetData>();
@@ -193,7 +195,8 @@ TEST_F(ItemWindowTest, TheComparisonShowsEachChangedFigureAgainstTheItemWornAtIt
     auto spare = Weapon(832, 9832, 0, {{crit, 7}});
     Wear(9830, 830);
     window->SetItem(shown);
-    const std::vector<std::string> expected = {"[00ff00]+20.00% [ffffff]무기 공격력", "[ff5555]-50.00% [ffffff]치명"};
+    const std::vector<std::string> expected = {"[00ff00]+20.00% [ffffff]무기 공격력",
+                                               "[ff5555]-50.00% [ffffff]치명"};
     EXPECT_EQ(window->CompareLines(), expected) << "the unchanged speed gives no line";
     EXPECT_EQ(CompareRows(), expected);
     ASSERT_NE(Child(window, "pos_compare"), nullptr);
@@ -270,7 +273,8 @@ TEST_F(ItemWindowTest, TheWeaponSkillOpensItsInformationPopupOnTheSideOfTheIcon)
         EXPECT_TRUE(shownBubble->gameObject().activeSelf());
         EXPECT_FALSE(otherBubble->gameObject().activeSelf());
         EXPECT_EQ(Label(&shownBubble->gameObject(), VxPopupModifyByText::NAME_LABEL), "flame");
-        EXPECT_EQ(Label(&shownBubble->gameObject(), VxPopupModifyByText::DESC_LABEL), "Burns a line of foes.");
+        EXPECT_EQ(Label(&shownBubble->gameObject(), VxPopupModifyByText::DESC_LABEL),
+                  "Burns a line of foes.");
         const engine::Vector3 at = shownBubble->transform().position();
         EXPECT_FLOAT_EQ(at.x, x);
         EXPECT_FLOAT_EQ(at.y, 30.0f);

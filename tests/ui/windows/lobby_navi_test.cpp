@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "window_test_support.h"
 #include "../../model/item_rows.h"
 #include "../../support/net_fixture.h"
 #include "engine/ui/tween.h"
@@ -17,6 +16,7 @@
 #include "ui/windows/lobby_window.h"
 #include "ui/windows/navi_window.h"
 #include "ui/windows/noti_window.h"
+#include "window_test_support.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../framework/general_texts.h"
 #include "../framework/content_resources.h"
+#include "../framework/general_texts.h"
 #include "../framework/gui_fixture.h"
 #include "core/base/resource_manager.h"
 #include "core/util/string_format.h"

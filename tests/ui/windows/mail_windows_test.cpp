@@ -3,24 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "cell_test_support.h"
 #include "../../support/item_peer.h"
 #include "../../support/mail_peer.h"
+#include "app/handling/host_handlers.h"
+#include "cell_test_support.h"
+#include "engine/ui/sprite.h"
 #include "managers/mail_manager.h"
 #include "net/client/host_transactions.h"
-#include "app/handling/host_handlers.h"
-#include "wire/messages/bodies.h"
 #include "ui/cells/cell_item_reward.h"
-#include "engine/ui/sprite.h"
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/cell_item_mail.h"
 #include "ui/windows/cell_mail.h"
 #include "ui/windows/mail_result_window.h"
 #include "ui/windows/mail_window.h"
+#include "wire/messages/bodies.h"
 
 namespace {
 
@@ -68,7 +68,8 @@ protected:
         for (engine::GameObject* child : Children(grid)) {
             if (!child->GetComponent<Cell>()) continue;
             const engine::ui::Sprite* icon = VxRowWidgets::Sprite(child, "tex_icon");
-            out.push_back((icon ? icon->spriteName : std::string("<no icon>")) + ":" + Label(child, "lab_count"));
+            out.push_back((icon ? icon->spriteName : std::string("<no icon>")) + ":" +
+                          Label(child, "lab_count"));
         }
         return out;
     }
@@ -112,7 +113,8 @@ TEST_F(MailWindowsTest, AnUnlistedItemIsLeftOutOfTheMailCellButReceivedAndAPacka
     engine::GameObject* cell = Children(box->Grid())[0];
     auto* mailCell = cell->GetComponent<VxCellMail>();
     ASSERT_NE(mailCell, nullptr);
-    EXPECT_EQ(Shown<VxCellItemReward>(mailCell->ItemGrid()), (std::vector<std::string>{"icon_gold:7", "icon_pack:1"}))
+    EXPECT_EQ(Shown<VxCellItemReward>(mailCell->ItemGrid()),
+              (std::vector<std::string>{"icon_gold:7", "icon_pack:1"}))
         << "the listed rows only; a code without a row is left out";
 
     SendClick(Child(cell, "btn_get"));
@@ -120,7 +122,8 @@ TEST_F(MailWindowsTest, AnUnlistedItemIsLeftOutOfTheMailCellButReceivedAndAPacka
     ReadAnswer({5});
     VxMailResultWindow* result = gui->MailResultWindow();
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(Shown<VxCellItemMail>(result->Grid()), (std::vector<std::string>{"icon_gold:7", "icon_hidden:2"}))
+    EXPECT_EQ(Shown<VxCellItemMail>(result->Grid()),
+              (std::vector<std::string>{"icon_gold:7", "icon_hidden:2"}))
         << "the unlisted item is received; the package and the unknown code get no cell";
     EXPECT_EQ(result->MailItems().size(), 4u) << "every attachment is counted";
 }
@@ -136,7 +139,8 @@ TEST_F(MailWindowsTest, TheSenderAndTheTextOfAMailCell) {
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_EQ(Label(cells[0], "lab_send"), "<Team>");
     EXPECT_EQ(Label(cells[0], "lab_desc"), "A gift from the team");
-    EXPECT_EQ(Label(cells[1], "lab_desc"), "own text") << "a key without a mail text shows the mail's own text";
+    EXPECT_EQ(Label(cells[1], "lab_desc"), "own text")
+        << "a key without a mail text shows the mail's own text";
 }
 
 TEST_F(MailWindowsTest, ReadAllWithAnEmptyMailboxSendsNothing) {
@@ -176,7 +180,8 @@ TEST_F(MailWindowsTest, RewardsMergeByItemCodeButNegativeCodesStandAlone) {
     ASSERT_EQ(result->RewardItems().size(), 4u);
     EXPECT_EQ(result->RewardItems()[0].m_amount, 750);
     result->UpdateGetAllItem();
-    EXPECT_EQ(Shown<VxCellItemMail>(result->Grid()), (std::vector<std::string>{"icon_gold:750", "icon_hidden:1"}));
+    EXPECT_EQ(Shown<VxCellItemMail>(result->Grid()),
+              (std::vector<std::string>{"icon_gold:750", "icon_hidden:1"}));
 }
 
 }  // namespace

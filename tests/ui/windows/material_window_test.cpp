@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../../model/item_rows.h"
-#include "core/base/resource_manager.h"
 #include "character_window_fixture.h"
+#include "core/base/resource_manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/recipe_tables.h"
 #include "engine/audio/audio.h"

@@ -85,7 +85,8 @@ TEST_F(OptionAutoChangeTest, TheListShowsEachWeightsShareAndLeavesOutAnOptionFix
     ASSERT_NE(window, nullptr);
     std::vector<std::string> chances;
     for (const auto& cell : window->Cells()) chances.push_back(Label(&cell->gameObject(), "lab_chance"));
-    EXPECT_EQ(chances, (std::vector<std::string>{"30.00%", "50.00%", "20.00%"})) << "one fixed ATK still lists ATK";
+    EXPECT_EQ(chances, (std::vector<std::string>{"30.00%", "50.00%", "20.00%"}))
+        << "one fixed ATK still lists ATK";
     EXPECT_EQ(Label(&window->Cells()[1]->gameObject(), "lab_desc"), "[8E7962] (1 ~ 5)");
 
     Effect(1, true, 60);

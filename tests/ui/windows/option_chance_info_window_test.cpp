@@ -25,7 +25,8 @@ protected:
         m_item.Code = 1;
         m_item.Name = "Sword";
     }
-    void Option(std::int32_t code, const std::string& name, const std::string& text, std::vector<double> values) {
+    void Option(std::int32_t code, const std::string& name, const std::string& text,
+                std::vector<double> values) {
         auto option = std::make_shared<VxOptionData>();
         option->Code = code;
         option->Name = name;
@@ -56,7 +57,8 @@ protected:
     }
     std::vector<std::string> Rows(VxOptionChanceInfoWindow* window, const char* label) {
         std::vector<std::string> out;
-        for (engine::GameObject* cell : Children(Child(window, "grid_chance"))) out.push_back(Label(cell, label));
+        for (engine::GameObject* cell : Children(Child(window, "grid_chance")))
+            out.push_back(Label(cell, label));
         return out;
     }
 
@@ -83,7 +85,8 @@ TEST_F(OptionChanceInfoWindowTest, TheChancesAreEachWeightsShareOfTheGroup) {
     EXPECT_EQ(Label(window, "lab_option_info"), "Random attack");
     EXPECT_EQ(Rows(window, "lab_chance"), (std::vector<std::string>{"30.00%", "50.00%", "20.00%"}));
     EXPECT_EQ(Rows(window, "lab_desc"),
-              (std::vector<std::string>{"[8E7962]Attack (1 ~ 5)", "[8E7962]Defence (2 ~ 8)", "[8E7962]Life (10 ~ 20)"}));
+              (std::vector<std::string>{"[8E7962]Attack (1 ~ 5)", "[8E7962]Defence (2 ~ 8)",
+                                        "[8E7962]Life (10 ~ 20)"}));
 
     // Opening again rebuilds the list rather than adding to it.
     window->SetItemData(&m_item);
@@ -123,7 +126,8 @@ TEST_F(OptionChanceInfoWindowTest, AGroupRowWithoutAnOptionRowKeepsItsShare) {
     ASSERT_NE(window, nullptr);
     window->SetItemData(&m_item);
     EXPECT_EQ(Rows(window, "lab_chance"), (std::vector<std::string>{"25.00%", "75.00%"}));
-    EXPECT_EQ(Rows(window, "lab_desc"), (std::vector<std::string>{"[8E7962]Attack (1 ~ 0)", "[8E7962] (0 ~ 0)"}))
+    EXPECT_EQ(Rows(window, "lab_desc"),
+              (std::vector<std::string>{"[8E7962]Attack (1 ~ 0)", "[8E7962] (0 ~ 0)"}))
         << "an option row with one value shows 0 for the missing second";
 }
 

@@ -76,7 +76,7 @@ TEST_F(OrderPopupWindowTest, TenGainsInOneFrameShowOneCellASecondAndNeverMoreTha
     ASSERT_NE(Window(), nullptr);
     EXPECT_TRUE(gui->PushWindows().empty()) << "the popup window never blocks";
     // Expected cells and chimes after each whole second: one more each second, capped at four shown.
-    const std::vector<std::pair<int, int>> timeline = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {4, 5}, {4, 6},
+    const std::vector<std::pair<int, int>> timeline = {{1, 1}, {2, 2}, {3, 3}, {4, 4},  {4, 5},  {4, 6},
                                                        {4, 7}, {4, 8}, {4, 9}, {4, 10}, {4, 10}, {4, 10}};
     for (std::size_t second = 0; second < timeline.size(); ++second) {
         SCOPED_TRACE("second " + std::to_string(second));

@@ -11,9 +11,9 @@
 #include "../../model/shop_rows.h"
 #include "../../support/mail_peer.h"
 #include "../cells/cell_fixture.h"
-#include "managers/mail_manager.h"
 #include "data/reader/lang_tables.h"
 #include "data/tables/package_tables.h"
+#include "managers/mail_manager.h"
 #include "net/client/host_transactions.h"
 #include "ui/cells/cell_package.h"
 #include "ui/cells/cell_reward_item.h"
@@ -39,7 +39,8 @@ protected:
         box->UseKind = VxItemUseKind::PACKAGE;
         package = ItemRow(300, "monthly box");
         VxShopData* row = AddShopRow(*dm, VxShopCategory::PACKAGE, 6, "monthly box");
-        row->m_goods = {{"다이아몬드", "", 300}, {"hidden gem", "", 1}, {"inner box", "", 1}, {"골드", "", 0}};
+        row->m_goods = {
+            {"다이아몬드", "", 300}, {"hidden gem", "", 1}, {"inner box", "", 1}, {"골드", "", 0}};
         auto present = std::make_shared<VxPackageDailyPresentData>();
         present->m_name = "monthly box";
         present->m_extraValue = 30;

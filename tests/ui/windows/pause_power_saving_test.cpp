@@ -18,10 +18,10 @@
 #include "modes/game_mode_manager.h"
 #include "net/client/host_transactions.h"
 #include "net/client/transaction_queue.h"
-#include "wire/messages/battle_result.h"
 #include "ui/windows/pause_window.h"
 #include "ui/windows/power_saving_window.h"
 #include "window_test_support.h"
+#include "wire/messages/battle_result.h"
 
 namespace vx_test {
 namespace {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "window_test_support.h"
 #include "../../model/item_rows.h"
 #include "../../support/net_fixture.h"
 #include "data/tables/slot_tables.h"
@@ -21,6 +20,7 @@
 #include "ui/windows/portal_window.h"
 #include "ui/windows/slot_expansion_window.h"
 #include "ui/windows/stamina_use_window.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -31,11 +31,11 @@ protected:
         character = VxTestSelectCharacter(7);
         ASSERT_NE(character, nullptr);
         savedPopupLinks = VxOrderPopupSystem::Links();
-        VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string&, const std::string& text, bool) {
-            messages.push_back(text);
-        };
-        const std::pair<int, const char*> texts[] = {{6, "Notice"},       {269, "Up to {0}"}, {270, "Not now"},
-                                                     {271, "No such stage"}, {284, "Free at {0}"}, {32, "Too poor"}};
+        VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string&, const std::string& text,
+                                                              bool) { messages.push_back(text); };
+        const std::pair<int, const char*> texts[] = {{6, "Notice"},        {269, "Up to {0}"},
+                                                     {270, "Not now"},     {271, "No such stage"},
+                                                     {284, "Free at {0}"}, {32, "Too poor"}};
         for (const auto& [id, text] : texts) SetText(id, text);
     }
     void TearDown() override {
@@ -191,7 +191,8 @@ TEST_F(SmallWindowsTest, TheStaminaPotionsAndTheUseCountAlongTheSlider) {
         float value;
         std::int32_t count;
     };
-    for (const Slide& s : {Slide{0.0f, 1}, Slide{0.5f, 5}, Slide{1.0f, 10}, Slide{1.5f, 10}, Slide{-1.0f, 1}}) {
+    for (const Slide& s :
+         {Slide{0.0f, 1}, Slide{0.5f, 5}, Slide{1.0f, 10}, Slide{1.5f, 10}, Slide{-1.0f, 1}}) {
         SCOPED_TRACE(s.value);
         window->Slider()->SetValue(s.value);
         window->OnSliderChange();
@@ -216,7 +217,8 @@ TEST_F(SmallWindowsTest, TheStaminaPotionsAndTheUseCountAlongTheSlider) {
 
 TEST_F(SmallWindowsTest, APotionOfOneUsesOneAtEverySliderPosition) {
     VxDataManager& dm = *VxDataManager::Instance();
-    vx_test::OwnItem(*character, vx_test::AddItemRow(dm, 9300, std::string(VxStaminaUseWindow::POTION_NAMES[0])), 1, 9);
+    vx_test::OwnItem(*character,
+                     vx_test::AddItemRow(dm, 9300, std::string(VxStaminaUseWindow::POTION_NAMES[0])), 1, 9);
     gui->CreateStaminaUseWindow();
     VxStaminaUseWindow* window = gui->StaminaUseWindow();
     ASSERT_NE(window, nullptr);

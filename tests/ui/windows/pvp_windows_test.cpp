@@ -8,9 +8,10 @@
 #include <memory>
 
 #include "../../model/item_rows.h"
-#include "managers/arena_manager.h"
+#include "contest_test_support.h"
 #include "data/tables/tutorial_tables.h"
 #include "engine/ui/controls.h"
+#include "managers/arena_manager.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/host_transactions.h"
@@ -21,7 +22,6 @@
 #include "ui/windows/pvp_result_window.h"
 #include "ui/windows/pvp_window.h"
 #include "window_test_support.h"
-#include "contest_test_support.h"
 
 namespace vx_test {
 namespace {
@@ -32,8 +32,8 @@ protected:
         WindowTest::SetUp();
         character = SelectNewCharacter(5);
     }
-    static VxArenaResultInfo Record(std::uint64_t sideA, std::uint64_t sideB, std::uint64_t winner, int changeA,
-                                    int changeB) {
+    static VxArenaResultInfo Record(std::uint64_t sideA, std::uint64_t sideB, std::uint64_t winner,
+                                    int changeA, int changeB) {
         VxArenaResultInfo info;
         info.m_winnerId = winner;
         info.m_side1.m_hunterId = sideA;

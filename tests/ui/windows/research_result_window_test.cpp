@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../model/item_rows.h"
+#include "character_window_fixture.h"
 #include "core/base/resource_manager.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
@@ -16,7 +17,6 @@
 #include "ui/cells/cell_look.h"
 #include "ui/windows/cell_book_item.h"
 #include "ui/windows/research_result_window.h"
-#include "character_window_fixture.h"
 
 namespace {
 

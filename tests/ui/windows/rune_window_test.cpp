@@ -91,8 +91,9 @@ TEST_F(RuneWindowTest, AnEquippedRuneAtItsTopLevelShowsMaxAndNoCost) {
     VxRuneWindow* window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Label(window, "lab_rune_name"), kRune);
-    EXPECT_EQ(Values(window, "pos_equip_info"),
-              (std::vector<std::string>{"성장 옵션", "[FFFFFF]+6.00%", "강화시 성장 옵션", "MAX", "보조 옵션"}));
+    EXPECT_EQ(
+        Values(window, "pos_equip_info"),
+        (std::vector<std::string>{"성장 옵션", "[FFFFFF]+6.00%", "강화시 성장 옵션", "MAX", "보조 옵션"}));
     EXPECT_EQ(Label(Child(window, "pos_equip_info"), "lab_rune_level"), "Lv. 2");
     EXPECT_FALSE(ShownIn(window, "pos_equip_info", "pos_piece"));
     EXPECT_FALSE(ShownIn(window, "pos_equip_info", "btn_enchant"));
@@ -106,12 +107,14 @@ TEST_F(RuneWindowTest, WithoutAnEquippedRuneTheLevelOneCostShowsAndEnchantIsRefu
     EXPECT_TRUE(ShownIn(window, "pos_equip_info", "pos_piece"));
     engine::GameObject* equip = Child(window, "pos_equip_info");
     EXPECT_EQ(Label(equip, "lab_recipe_count"), "x 10");
-    EXPECT_EQ(VxCellLook::ColorOf(equip, "lab_recipe_count"), engine::Color(1, 0, 0, 1)) << "one below the count";
+    EXPECT_EQ(VxCellLook::ColorOf(equip, "lab_recipe_count"), engine::Color(1, 0, 0, 1))
+        << "one below the count";
     stones->SetAmount(10);
     window->UpdateWindow();
     EXPECT_EQ(VxCellLook::ColorOf(equip, "lab_recipe_count"), engine::Color::white);
     window->OnClickEnchant();
-    EXPECT_EQ(TopBoxMessage().find(VxRuneWindow::TEXT_NO_EQUIPPED) != std::string::npos, true) << TopBoxMessage();
+    EXPECT_EQ(TopBoxMessage().find(VxRuneWindow::TEXT_NO_EQUIPPED) != std::string::npos, true)
+        << TopBoxMessage();
     EXPECT_TRUE(Queued<VxTxnItemTrancend>().empty());
 }
 

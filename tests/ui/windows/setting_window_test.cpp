@@ -7,10 +7,10 @@
 
 #include "actors/actor_manager.h"
 #include "actors/monster_actor.h"
+#include "combat/unit_stats.h"
 #include "core/base/config.h"
 #include "core/base/setting_manager.h"
 #include "data/lang/lang_mgr.h"
-#include "combat/unit_stats.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/monster_tables.h"
 #include "engine/application.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../model/item_rows.h"
+#include "character_window_fixture.h"
 #include "core/base/resource_manager.h"
 #include "guide/order_popup_system.h"
 #include "model/character_info.h"
@@ -16,7 +17,6 @@
 #include "net/client/host_transactions.h"
 #include "ui/windows/cell_skill_book_simple.h"
 #include "ui/windows/skill_book_mix_window.h"
-#include "character_window_fixture.h"
 
 namespace {
 
@@ -27,9 +27,8 @@ public:
     void SetUp() override {
         CharacterWindowTest::SetUp();
         m_savedLinks = VxOrderPopupSystem::Links();
-        VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string&, const std::string& text, bool) {
-            messages.push_back(text);
-        };
+        VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string&, const std::string& text,
+                                                              bool) { messages.push_back(text); };
         SetText(282, "twice");
         SetText(283, "five");
     }
@@ -39,11 +38,14 @@ public:
     }
     // A skill book row of the tier, owned with that amount when amount >= 0.
     std::shared_ptr<VxItemInfo> Book(std::int32_t code, std::int32_t tier, double amount) {
-        VxItemData* row = vx_test::AddItemRow(*VxDataManager::Instance(), code, "book " + std::to_string(code));
+        VxItemData* row =
+            vx_test::AddItemRow(*VxDataManager::Instance(), code, "book " + std::to_string(code));
         row->Kind = VxItemKind::SKILL;
         row->SubKind = VxItemSubKind::SKILL_BOOK;
         row->Tier = tier;
-        return amount < 0 ? nullptr : vx_test::OwnItem(*character, row, amount, 1000 + static_cast<std::uint64_t>(code));
+        return amount < 0
+                   ? nullptr
+                   : vx_test::OwnItem(*character, row, amount, 1000 + static_cast<std::uint64_t>(code));
     }
     VxSkillBookMixWindow* Open() {
         gui->CreateSkillBookMixWindow();
@@ -64,9 +66,9 @@ public:
 
 TEST_F(SkillBookMixWindowTest, TheTierOffersItsOwnedBooksAndPicksAreCheckedAndSent) {
     for (std::int32_t code : {11, 12, 13, 14, 15, 16}) Book(code, 2, 1);
-    Book(17, 2, 0);    // spent and confirmed: not offered
-    Book(18, 2, -1);   // not owned
-    Book(31, 3, 2);    // another tier
+    Book(17, 2, 0);   // spent and confirmed: not offered
+    Book(18, 2, -1);  // not owned
+    Book(31, 3, 2);   // another tier
     VxSkillBookMixWindow* window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Tier(), 2);
@@ -80,7 +82,8 @@ TEST_F(SkillBookMixWindowTest, TheTierOffersItsOwnedBooksAndPicksAreCheckedAndSe
     EXPECT_EQ(messages, std::vector<std::string>{"twice"});
     EXPECT_EQ(window->Selection().size(), 1u);
     for (std::size_t i = 1; i < 6; ++i) SendClick(Cells(window, "grid_skill_book")[i]);
-    EXPECT_EQ(Codes(window->Selection()), (std::vector<std::int32_t>{11, 12, 13, 14, 15})) << "a sixth is ignored";
+    EXPECT_EQ(Codes(window->Selection()), (std::vector<std::int32_t>{11, 12, 13, 14, 15}))
+        << "a sixth is ignored";
     EXPECT_EQ(Cells(window, "grid_craft_recipe").size(), 5u);
 
     // A click on a pick takes it back.

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "../framework/gui_fixture.h"
+#include "app/scenes/title_scene.h"
 #include "core/base/build_config.h"
 #include "core/base/scene_manager.h"
 #include "core/base/setting_manager.h"
-#include "app/scenes/title_scene.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "engine/ui/label.h"

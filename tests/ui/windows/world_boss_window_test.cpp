@@ -11,15 +11,16 @@
 
 #include "../../model/item_rows.h"
 #include "../../modes/monster_rows.h"
+#include "contest_test_support.h"
 #include "core/base/resource_manager.h"
-#include "managers/world_boss_manager.h"
 #include "core/util/util.h"
 #include "data/tables/dungeon_tables.h"
-#include "engine/ui/sprite.h"
 #include "data/tables/reward_tables.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
+#include "managers/world_boss_manager.h"
 #include "model/game_info.h"
 #include "model/my.h"
 #include "net/client/host_transactions.h"
@@ -30,7 +31,6 @@
 #include "ui/windows/world_boss_rank_reward_info_window.h"
 #include "ui/windows/world_boss_result_window.h"
 #include "ui/windows/world_boss_window.h"
-#include "contest_test_support.h"
 #include "window_test_support.h"
 
 namespace vx_test {
@@ -48,7 +48,8 @@ protected:
         VxWorldBossSeasonInfo season;
         season.m_baseValue1 = 7;
         character->m_dungeonInfo.SetWorldBossSeasonInfo(season);
-        const VxItemData* ticket = VxDataManager::Instance()->GetItemDataByString(VxWorldBossWindow::TICKET_ITEM);
+        const VxItemData* ticket =
+            VxDataManager::Instance()->GetItemDataByString(VxWorldBossWindow::TICKET_ITEM);
         if (!ticket) ticket = AddItemRow(*VxDataManager::Instance(), 14, VxWorldBossWindow::TICKET_ITEM);
         if (tickets > 0) OwnItem(*character, ticket, tickets);
         return character;
@@ -90,8 +91,8 @@ TEST_F(WorldBossWindowTest, TheTimeTurnsRedAtExactlyTenSeconds) {
         const char* text;
     };
     const Case cases[] = {
-        {120.0f, "02:00"}, {65.5f, "01:05"}, {10.5f, "00:10"}, {10.0f, "[ff0000]00:10"},
-        {9.2f, "[ff0000]00:09"}, {0.0f, "[ff0000]00:00"},
+        {120.0f, "02:00"},        {65.5f, "01:05"},        {10.5f, "00:10"},
+        {10.0f, "[ff0000]00:10"}, {9.2f, "[ff0000]00:09"}, {0.0f, "[ff0000]00:00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);

@@ -14,9 +14,9 @@
 
 #include "body_families.h"
 #include "engine/enum_names.h"
-#include "wire/messages/dungeon_type.h"
 #include "wire/messages/awakening_group.h"
 #include "wire/messages/buff_scope.h"
+#include "wire/messages/dungeon_type.h"
 #include "wire/messages/event_reward_kind.h"
 #include "wire/messages/msg_ids.h"
 #include "wire/messages/option_change_kind.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/enum_names.h"
-#include "wire/transport/packet_reader.h"
 #include "wire/messages/bodies.h"
+#include "wire/transport/packet_reader.h"
 #include "wire_test_util.h"
 
 namespace {

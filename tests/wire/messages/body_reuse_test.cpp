@@ -265,8 +265,8 @@ MailList TwoMails() {
 }
 
 TEST(BodyReuse, AWriteCutInsideFixedValuesAndItemListsStopsAfterTheLastValueThatFitted) {
-    const std::vector<std::int32_t> boundaries{0,  2,  10, 14, 22, 24, 28, 30, 34, 38, 42,
-                                               46, 50, 54, 62, 66, 74, 76, 78, 80};
+    const std::vector<std::int32_t> boundaries{0,  2,  10, 14, 22, 24, 28, 30, 34, 38,
+                                               42, 46, 50, 54, 62, 66, 74, 76, 78, 80};
     const MailList body = TwoMails();
     ASSERT_EQ(kTwoMails.size(), 80u);
     for (std::int32_t capacity = 0; capacity < 80; ++capacity) {
@@ -284,8 +284,10 @@ TEST(BodyReuse, AWriteCutInsideFixedValuesAndItemListsStopsAfterTheLastValueThat
         EXPECT_EQ(writer.Index(), index);
         EXPECT_EQ(writer.Buffer()->Length(), index);
         const Bytes& data = writer.Buffer()->Data();
-        EXPECT_EQ(Bytes(data.begin() + 3, data.begin() + 3 + index), Bytes(kTwoMails.begin(), kTwoMails.begin() + index));
-        EXPECT_EQ(Bytes(data.begin() + 3 + capacity, data.end()), Bytes(static_cast<std::size_t>(81 - capacity), 0xEE))
+        EXPECT_EQ(Bytes(data.begin() + 3, data.begin() + 3 + index),
+                  Bytes(kTwoMails.begin(), kTwoMails.begin() + index));
+        EXPECT_EQ(Bytes(data.begin() + 3 + capacity, data.end()),
+                  Bytes(static_cast<std::size_t>(81 - capacity), 0xEE))
             << "written past the capacity";
     }
     VxPacketWriter writer(std::make_unique<VxPacketBuffer>(Bytes(80, 0xEE), 0, 80));

@@ -24,11 +24,11 @@
 
 #include "body_families.h"
 #include "engine/enum_names.h"
-#include "wire/transport/packet_reader.h"
-#include "wire/transport/packet_writer.h"
 #include "wire/messages/msg_generator.h"
 #include "wire/messages/msg_ids.h"
 #include "wire/messages/records.h"
+#include "wire/transport/packet_reader.h"
+#include "wire/transport/packet_writer.h"
 
 namespace bodytest {
 

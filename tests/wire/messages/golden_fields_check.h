@@ -193,6 +193,7 @@ void CheckGolden(std::string_view name, std::string_view fields) {
 
 // Explicit instantiations of the check, for the test file to link against: a record or body entry of
 // a description file as one.
-#define GOLDENTEST_INSTANTIATE(T) template void goldentest::CheckGolden<T>(std::string_view, std::string_view);
+#define GOLDENTEST_INSTANTIATE(T) \
+    template void goldentest::CheckGolden<T>(std::string_view, std::string_view);
 #define GOLDENTEST_RECORD(Name, ...) GOLDENTEST_INSTANTIATE(Name)
 #define GOLDENTEST_BODY(ID, ...) GOLDENTEST_INSTANTIATE(VxPkt_##ID)

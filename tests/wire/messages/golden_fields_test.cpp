@@ -188,9 +188,9 @@ std::string_view RecordWords(std::string_view name) {
 namespace {
 
 using goldentest::CheckGolden;
+using goldentest::kRecords;
 using goldentest::Layout;
 using goldentest::RecordWords;
-using goldentest::kRecords;
 
 // The message tables: every body by message id name.
 const Layout kBodies[] = {

@@ -228,9 +228,9 @@ TEST(WireRecords, ListCountThatExactlyFitsIsRead) {
 
 TEST(WireRecords, FixedSizeListElementsAreCoveredByTheCountCheck) {
     // A mail with two attachments of eight bytes each, read over a kept mail of three.
-    const auto bytes = Hex(
-        "07 00 00 00 00 00 00 00  fe ff ff ff  02 01 00 00 00 00 00 00  02 00 41 00  00 00"
-        "  02 00  04 87 01 00 2c 01 00 00  01 00 00 00 ff ff ff ff");
+    const auto bytes =
+        Hex("07 00 00 00 00 00 00 00  fe ff ff ff  02 01 00 00 00 00 00 00  02 00 41 00  00 00"
+            "  02 00  04 87 01 00 2c 01 00 00  01 00 00 00 ff ff ff ff");
     VxMailNetInfo mail;
     mail.m_items.resize(3);
     mail.m_items[2].m_count = 9;

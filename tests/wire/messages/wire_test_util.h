@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/utf8.h"
+#include "wire/messages/wire_io.h"
 #include "wire/transport/packet_reader.h"
 #include "wire/transport/packet_writer.h"
-#include "wire/messages/wire_io.h"
 
 namespace wiretest {
 

@@ -10,11 +10,11 @@
 #include "../../support/test_peer.h"
 #include "engine/crypto/bytes.h"
 #include "engine/crypto/rc4.h"
+#include "net/client/session_connection.h"
 #include "wire/transport/cipher_key_table.h"
 #include "wire/transport/packet_reader.h"
 #include "wire/transport/packet_writer.h"
 #include "wire/transport/rc4_cipher.h"
-#include "net/client/session_connection.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "wire/transport/byte_list.h"
 #include "net/client/packet_handler.h"
+#include "wire/transport/byte_list.h"
 #include "wire/transport/packet_reader.h"
 #include "wire/transport/packet_writer.h"
 
@@ -518,7 +518,8 @@ TEST(PacketStrings, EdgesOfTheText) {
          "\x80\xEF\xBF\xBD"},
         // The last eight units all ASCII, the block before them not: the overlap is rewritten as it was.
         {"hangul, then nine ascii",
-         {0x14, 0x00, 0x00, 0xAC, 'a', 0, 'b', 0, 'c', 0, 'd', 0, 'e', 0, 'f', 0, 'g', 0, 'h', 0, 'i', 0, 0x7F},
+         {0x14, 0x00, 0x00, 0xAC, 'a', 0, 'b', 0, 'c', 0, 'd', 0,
+          'e',  0,    'f',  0,    'g', 0, 'h', 0, 'i', 0, 0x7F},
          "\xEA\xB0\x80"
          "abcdefghi"},
         {"an odd byte after nine ascii",

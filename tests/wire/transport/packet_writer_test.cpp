@@ -21,7 +21,8 @@ constexpr std::size_t kGuardBytes = 64;
 
 // The count and units of a string as the wire has them, from units written by hand.
 Bytes Wire(const std::vector<unsigned>& units) {
-    Bytes bytes{static_cast<std::uint8_t>(2 * units.size()), static_cast<std::uint8_t>((2 * units.size()) >> 8)};
+    Bytes bytes{static_cast<std::uint8_t>(2 * units.size()),
+                static_cast<std::uint8_t>((2 * units.size()) >> 8)};
     for (unsigned u : units) {
         bytes.push_back(static_cast<std::uint8_t>(u & 0xFF));
         bytes.push_back(static_cast<std::uint8_t>(u >> 8));
@@ -43,7 +44,8 @@ TEST(PacketWriterStrings, EndingAtTheCapacityOnEveryWay) {
         {"hangul and space", "\xED\x95\x9C \xEA\xB8\x80", Wire({0xD55C, ' ', 0xAE00})},
         {"cut letter", "a\xEA\xB0", Wire({'a', 0xFFFD})},
         {"surrogate pair", "\xF0\x9F\x98\x80", Wire({0xD83D, 0xDE00})},
-        {"hangul after forty ascii", std::string(40, 'a') + "\xED\x95\x9C\xEA\xB8\x80", Wire(fortyAsciiThenHangul)},
+        {"hangul after forty ascii", std::string(40, 'a') + "\xED\x95\x9C\xEA\xB8\x80",
+         Wire(fortyAsciiThenHangul)},
     };
     engine::test::ForEachUtf8ToUtf16Path([&](Utf8ToUtf16Path) {
         for (const Case& c : cases) {
@@ -52,7 +54,8 @@ TEST(PacketWriterStrings, EndingAtTheCapacityOnEveryWay) {
             for (std::size_t spare : {0u, 100u}) {
                 const std::size_t capacity = 4 + 2 + 2 * c.text.size() + spare;
                 std::vector<std::uint8_t> data(capacity + kGuardBytes, kGuard);
-                VxPacketWriter w(std::make_unique<VxPacketBuffer>(std::move(data), 0, static_cast<std::int32_t>(capacity)));
+                VxPacketWriter w(std::make_unique<VxPacketBuffer>(std::move(data), 0,
+                                                                  static_cast<std::int32_t>(capacity)));
                 w.SetIndex(4);
                 w.WriteString(std::string_view(c.text));
                 ASSERT_EQ(w.Index(), static_cast<std::int32_t>(4 + c.wire.size())) << c.name << " +" << spare;
@@ -60,7 +63,8 @@ TEST(PacketWriterStrings, EndingAtTheCapacityOnEveryWay) {
                 EXPECT_EQ(Bytes(written.begin() + 4, written.end()), c.wire) << c.name << " +" << spare;
                 const auto& all = w.Buffer()->Data();
                 for (std::size_t k = capacity; k < all.size(); ++k)
-                    ASSERT_EQ(all[k], kGuard) << c.name << " +" << spare << ": stored past the capacity at " << k;
+                    ASSERT_EQ(all[k], kGuard)
+                        << c.name << " +" << spare << ": stored past the capacity at " << k;
             }
         }
     });

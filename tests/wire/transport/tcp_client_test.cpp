@@ -10,10 +10,10 @@
 
 #include "../../support/net_fixture.h"
 #include "../../support/test_peer.h"
+#include "net/client/session_connection.h"
 #include "wire/transport/cipher_key_table.h"
 #include "wire/transport/packet_writer.h"
 #include "wire/transport/send_packet.h"
-#include "net/client/session_connection.h"
 #include "wire/transport/stream_buffer.h"
 
 namespace {

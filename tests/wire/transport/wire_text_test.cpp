@@ -38,7 +38,10 @@ TEST(WireText, AReadTextIsWhatAConvertingReadGives) {
         {"ASCII", {0x04, 0x00, 'H', 0x00, 'i', 0x00}, "Hi"},
         {"Hangul", {0x04, 0x00, 0xB4, 0xC6, 0x01, 0xC6}, "\xEC\x9A\xB4\xEC\x98\x81"},
         {"a pair", {0x04, 0x00, 0x3D, 0xD8, 0x00, 0xDE}, "\xF0\x9F\x98\x80"},
-        {"a lone high surrogate", {0x04, 0x00, 0x00, 0xD8, 'a', 0x00}, "\xEF\xBF\xBD" "a"},
+        {"a lone high surrogate",
+         {0x04, 0x00, 0x00, 0xD8, 'a', 0x00},
+         "\xEF\xBF\xBD"
+         "a"},
         {"an odd last byte", {0x03, 0x00, 'a', 0x00, 'b'}, "a\xEF\xBF\xBD"},
         {"one byte only", {0x01, 0x00, 'z'}, "\xEF\xBF\xBD"},
     };

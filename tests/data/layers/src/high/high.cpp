@@ -1,3 +1,5 @@
 #include "high/high.h"
 
-int High() { return Low() + 1; }
+int High() {
+    return Low() + 1;
+}

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libasio-dev libpugixml-dev nlohmann-json3-dev
   libcurl4-openssl-dev libssl-dev openssl ca-certificates libmimalloc-dev
+  clang-format-14
 )
 
 declare -A optional=(

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Checks the include direction of the layers, builds the test configuration (warnings as errors,
-# AddressSanitizer and UndefinedBehaviorSanitizer, shared game and engine libraries), runs every test,
-# then builds the release client.
+# Checks the include direction of the layers and the format of every C++ file, builds the test
+# configuration (warnings as errors, AddressSanitizer and UndefinedBehaviorSanitizer, shared game and
+# engine libraries), runs every test, then builds the release client.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 python3 scripts/check_layers.py
+bash scripts/check_format.sh
 build=build/test
 # Line tables are enough for sanitizer stacks and keep the build about half the size of full -g.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \

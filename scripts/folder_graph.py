@@ -18,26 +18,11 @@ Usage: folder_graph.py [SRC_DIR]   (default: the src/ folder beside this script'
 """
 import collections
 import os
-import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
-CODE = ('.h', '.hpp', '.cpp', '.cc', '.def', '.inc')
-
-
-def read_layers(path):
-    """Returns ([layer names, lowest first], {folder: rank}); ranks count from 1."""
-    names = []
-    folders = {}
-    with open(path, encoding='utf-8') as f:
-        for line in f:
-            words = line.split('#', 1)[0].split()
-            if len(words) < 2:
-                continue
-            names.append(words[0])
-            for folder in words[1:]:
-                folders[folder] = len(names)
-    return names, folders
+# The table's reader and the include pattern are the layer check's own.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from check_layers import CODE, INCLUDE, read_layers  # noqa: E402
 
 
 def top_of(path):
@@ -74,16 +59,18 @@ def graph(src):
 def main(argv):
     src = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src')
     src = os.path.normpath(src)
-    names, folders = read_layers(os.path.join(src, 'layers.txt'))
+    folders, _ = read_layers(os.path.join(src, 'layers.txt'))
+    names = {0: 'engine'}
     rank = {'engine': 0}
     spans = collections.defaultdict(set)
-    for folder, r in folders.items():
+    for folder, (r, name) in folders.items():
+        names[r] = name
         top = top_of(folder)
         rank[top] = min(rank.get(top, r), r)
         spans[top].add(r)
 
     def layer(r):
-        return 'engine' if r == 0 else names[r - 1]
+        return names[r]
 
     def upward(a, b):
         return a in rank and b in rank and rank[b] > rank[a]

@@ -1,7 +1,7 @@
 // The dungeon flow answers and the dungeon information pushes: the enter answer per kind (scene, id
 // kept, monsters committed), a STAGE enter in the main scene forcing NEXT, the refusal boxes, the
 // stage leave table, DUPULICATE_PROCESS keeping everything, a refused answer never leaving a stage run
-// stuck, the knock answers and the information pushes.
+// stuck, the knock answers, the open answer and the information pushes.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,6 +28,9 @@
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
+#include "ui/framework/gui.h"
+#include "ui/windows/element_dungeon_window.h"
+#include "ui/windows/lobby_window.h"
 #include "wire/messages/bodies.h"
 
 namespace {
@@ -50,7 +53,7 @@ protected:
         ASSERT_NE(host, nullptr);
         VxTransactionQueue::Instance().ResetState();
         auto& general = VxDataManager::Instance()->m_langTable.GetOrAdd(0);
-        for (int id : {98, 330, 332, 333, 334, 335, 336}) general.TryAdd(id, VxTestText(id));
+        for (int id : {98, 330, 332, 333, 334, 335, 336, 337}) general.TryAdd(id, VxTestText(id));
         character = VxTestSelectCharacter(7);
         ASSERT_NE(character, nullptr);
         ASSERT_EQ(VxMy::Instance()->CharacterInfo(), character);
@@ -152,7 +155,22 @@ protected:
     bool m_stageExpected = false;
 };
 
+// An element lobby without its template that counts its ticket refreshes.
+class CountingElementLobby : public VxElementDungeonWindow {
+    ENGINE_COMPONENT(CountingElementLobby, VxElementDungeonWindow)
+
+public:
+    bool Init() override { return true; }
+    void UpdateTicket() override { ++tickets; }
+    int tickets = 0;
+};
+
 TEST_F(DungeonHandlersTest, AnEnterAnswerOfEachKindGoesToItsSceneAndKeepsItsId) {
+    VxGui* gui = VxGui::Instance();
+    engine::Ref<engine::GameObject> lobbyObject = engine::GameObject::Create("element lobby");
+    auto* elementLobby = gui->AddWindow<CountingElementLobby>(lobbyObject.get());
+    gui->SetElementDungeonWindow(elementLobby);
+    const int tickets = elementLobby->tickets;
     struct Case {
         Kind kind;
         std::uint64_t id;
@@ -202,6 +220,8 @@ TEST_F(DungeonHandlersTest, AnEnterAnswerOfEachKindGoesToItsSceneAndKeepsItsId) 
         }
         EXPECT_EQ(game->m_canEnterDungeon, c.kind == Kind::STAGE);
     }
+    EXPECT_EQ(elementLobby->tickets, tickets + 1)
+        << "only the element enter refreshes the open lobby's tickets";
     // The ids as kept: full u64 for world boss, gateway and element, the low 32 bits for the others.
     EXPECT_EQ(state->m_stage, 57u);
     EXPECT_EQ(state->m_worldBossStage, 0x1'0000'0005ull);
@@ -493,6 +513,68 @@ TEST_F(DungeonHandlersTest, InformationPushesFillTheDungeonState) {
     host->OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME(
         VxPkt_HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME(std::int64_t{10}));
     EXPECT_DOUBLE_EQ(game->AutoHuntingTime(), 600.0);
+
+    // The world boss attacks: each push replaces the mode's list.
+    VxWorldBossMode* boss = modes->WorldBossMode();
+    ASSERT_NE(boss, nullptr);
+    VxWorldBossAttackInfo a, b, c;
+    a.m_value1 = 1;
+    b.m_value1 = 2;
+    c.m_value1 = 3;
+    c.m_value2 = -4;
+    host->OnHS2C_DUNGEON_WORLD_BOSS_ATTACK_INFOS(VxPkt_HS2C_DUNGEON_WORLD_BOSS_ATTACK_INFOS({a, b}));
+    host->OnHS2C_DUNGEON_WORLD_BOSS_ATTACK_INFOS(VxPkt_HS2C_DUNGEON_WORLD_BOSS_ATTACK_INFOS({c}));
+    ASSERT_EQ(boss->AttackInfos().size(), 1u);
+    EXPECT_EQ(boss->AttackInfos()[0].m_value1, 3);
+    EXPECT_EQ(boss->AttackInfos()[0].m_value2, -4);
+}
+
+// A lobby window without its template that counts its refreshes.
+class CountingLobbyWindow : public VxLobbyWindow {
+    ENGINE_COMPONENT(CountingLobbyWindow, VxLobbyWindow)
+
+public:
+    bool Init() override { return true; }
+    void UpdateWindow() override { ++updates; }
+    int updates = 0;
+};
+
+TEST_F(DungeonHandlersTest, AnOpenAnswerRefreshesTheOpenLobbyOrShowsItsBox) {
+    using R = VxPkt_HS2C_DUNGEON_OPEN::Result;
+    auto Open = [](R r) { return VxPkt_HS2C_DUNGEON_OPEN(static_cast<std::uint16_t>(r), K(Kind::TREASURE)); };
+    host->OnHS2C_DUNGEON_OPEN(Open(R::SUCCESS));  // no lobby open: nothing to refresh
+    EXPECT_TRUE(m_notices.boxes.empty());
+
+    VxGui* gui = VxGui::Instance();
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("lobby");
+    auto* lobby = gui->AddWindow<CountingLobbyWindow>(go.get());
+    gui->SetLobbyWindow(lobby);
+    struct Case {
+        R result;
+        int updates;
+        bool box;
+    };
+    const Case cases[] = {
+        {R::SUCCESS, 1, false},
+        {R::ALREADY_OPEN, 0, true},
+        {R::ERROR_OPEN_KEY, 0, false},
+        {R::ERROR_CONDITION, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        lobby->updates = 0;
+        m_notices.boxes.clear();
+        host->OnHS2C_DUNGEON_OPEN(Open(c.result));
+        EXPECT_EQ(lobby->updates, c.updates);
+        if (c.box) {
+            ASSERT_EQ(m_notices.boxes.size(), 1u);
+            EXPECT_EQ(m_notices.boxes[0].message, VxTestText(337));
+            EXPECT_EQ(m_notices.boxes[0].caption, VxTestText(6));
+            EXPECT_EQ(m_notices.boxes[0].type, VxMessageBoxType::OK);
+        } else {
+            EXPECT_TRUE(m_notices.boxes.empty());
+        }
+    }
 }
 
 }  // namespace

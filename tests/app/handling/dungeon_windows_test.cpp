@@ -10,7 +10,6 @@
 #include <typeinfo>
 
 #include "../../ui/framework/gui_fixture.h"
-#include "app/handling/dungeon_flow.h"
 #include "app/handling/host_handlers.h"
 #include "counting_master_window.h"
 #include "data/reader/data_manager.h"
@@ -36,6 +35,7 @@
 #include "ui/windows/promotion_fx_window.h"
 #include "ui/windows/review_window.h"
 #include "ui/windows/world_boss_window.h"
+#include "wire/messages/battle_result.h"
 #include "wire/messages/bodies.h"
 
 namespace {
@@ -75,7 +75,7 @@ protected:
     int ChimesPlaying() const {
         int n = 0;
         for (VxSound* sound : engine::FindObjectsOfType<VxSound>())
-            if (sound->m_name == VxDungeonFlow::REWARD_CHIME && sound->IsUsed) ++n;
+            if (sound->m_name == "sfx_chimes_magic_bell_ding_1" && sound->IsUsed) ++n;
         return n;
     }
 

@@ -14,6 +14,7 @@
 #include "app/handling/dungeon_flow.h"
 #include "core/base/scene_manager.h"
 #include "data/reader/data_manager.h"
+#include "managers/world_boss_manager.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
@@ -338,6 +339,26 @@ TEST_F(DungeonHandlersTest, ALeaveAddsItsRewardsInOrderAndDuplicateProcessKeepsE
         Leave(LeaveR::SUCCESS, static_cast<Kind>(15), VxBattleResult::CLEAR, 5, {Reward(13, 3003, 1)}));
     EXPECT_EQ(game->AdventureRewardItems().size(), 3u);
     EXPECT_EQ(stage->NextState(), State::NONE);
+}
+
+TEST_F(DungeonHandlersTest, AWorldBossLeaveDropsTheHeldSeasonRewardAndKeepsTheRunsRewards) {
+    VxWorldBossManager* boss = VxWorldBossManager::Instance();
+    ASSERT_NE(boss, nullptr);
+    boss->SetWorldBossRewardInfo(VxSeasonRewardInfo{});
+    boss->SetWorldBossGetItems({Reward(1, 3000, 1)});
+    host->OnHS2C_DUNGEON_LEAVE(Leave(LeaveR::SUCCESS, Kind::WORLD_BOSS, VxBattleResult::VICTORY, 2,
+                                     {Reward(21, 3005, 40), Reward(22, 3006, 2)}));
+    EXPECT_FALSE(boss->RewardInfo().has_value()) << "the season reward goes with the run";
+    ASSERT_EQ(boss->GetItems().size(), 2u) << "the run's rewards replace the earlier ones";
+    EXPECT_EQ(boss->GetItems()[0].m_itemCode, 3005);
+    EXPECT_EQ(boss->GetItems()[1].m_amount, 2);
+    EXPECT_EQ(stage->NextState(), State::NONE) << "the stage mode is not moved";
+
+    boss->SetWorldBossRewardInfo(VxSeasonRewardInfo{});
+    host->OnHS2C_DUNGEON_LEAVE(Leave(LeaveR::DUPULICATE_PROCESS, Kind::WORLD_BOSS, VxBattleResult::VICTORY, 2,
+                                     {Reward(23, 3007, 1)}));
+    EXPECT_TRUE(boss->RewardInfo().has_value()) << "a refused leave keeps it";
+    EXPECT_EQ(boss->GetItems().size(), 2u);
 }
 
 TEST_F(DungeonHandlersTest, ARefusedAnswerNeverLeavesTheStageRunStuck) {

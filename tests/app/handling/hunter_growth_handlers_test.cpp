@@ -24,6 +24,7 @@
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/host_net.h"
+#include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
 #include "presentation/sound_manager.h"
@@ -288,7 +289,12 @@ TEST_F(HunterGrowthHandlersTest, ANewArenaCommentIsStoredOnlyOnSuccessAndItsWind
     host->OnHS2C_HUNTER_SKILL_NAME_UPDATE(VxPkt_HS2C_HUNTER_SKILL_NAME_UPDATE(0, "한 판 붙자"));
     EXPECT_EQ(character->m_profileText, "한 판 붙자");
     EXPECT_EQ(gui->GetWindowByName("VxPvpMentWindow"), nullptr);
-    EXPECT_EQ(VxTransactionQueue::Instance().Count(), 1);
+    ASSERT_EQ(VxTransactionQueue::Instance().Count(), 1);
+    // The arena is knocked again, so its lists come anew.
+    auto* knock =
+        dynamic_cast<VxTxnDungeonKnock*>(VxTransactionQueue::Instance().Transactions().front().get());
+    ASSERT_NE(knock, nullptr);
+    EXPECT_EQ(knock->RequestFor(1).m_dungeonType, 4) << "ARENA";
 }
 
 TEST_F(HunterGrowthHandlersTest, GrowthAnswersRefreshTheMainWindowAsTheirResultsSay) {

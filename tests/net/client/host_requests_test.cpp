@@ -281,6 +281,20 @@ TEST_F(HostRequestsTest, RequestsSendTheirArgumentsInOrder) {
          VX_EXPECT_SENT(VxTxnPresetSelect, VxPkt_C2HS_PRESET_SELECT(7, 1, 2))},
         {"pause", [&] { net->REQ_PAUSE_PLAY(VxDungeonType::TREASURE, true); },
          VX_EXPECT_SENT(VxTxnDungeonPausePlay, VxPkt_C2HS_DUNGEON_PAUSE_PLAY(7, 12, true))},
+        {"automatic hunting",
+         [&] {
+             game->AddAutoHuntingRewardItem(VxAutoHuntItemInfo{});
+             ASSERT_FALSE(game->AutoHuntingRewardItems().empty());
+             net->REQ_AUTO_HUNTING();
+             EXPECT_TRUE(game->AutoHuntingRewardItems().empty());  // cleared before the knock
+         },
+         VX_EXPECT_SENT(VxTxnDungeonKnock, VxPkt_C2HS_DUNGEON_KNOCK(7, 3))},
+        {"challenge tower", [&] { net->REQ_ENTER_CHALLAGE_TOWER(40); },
+         VX_EXPECT_SENT(VxTxnDungeonEnter, VxPkt_C2HS_DUNGEON_ENTER(7, 5, 40))},
+        {"open", [&] { net->REQ_OPEN_DUNGEON(VxDungeonType::TREASURE); },
+         VX_EXPECT_SENT(VxTxnDungeonOpen, VxPkt_C2HS_DUNGEON_OPEN(7, 12))},
+        {"arena results", [&] { net->REQ_SHOW_ARENA_RESULT(VxDungeonType::TREASURE); },
+         VX_EXPECT_SENT(VxTxnDungeonArenaResultGet, VxPkt_C2HS_DUNGEON_ARENA_RESULT_GET(7, 12))},
         {"guardian bridge leave", [&] { net->REQ_DUNGEON_LEAVE_GUARDIAN_BRIDGE(VxBattleResult::DEFEAT, -2); },
          [&](VxTransaction& txn) {
              auto* leave = dynamic_cast<VxTxnDungeonLeave*>(&txn);

@@ -39,7 +39,8 @@ private:
 
 class VxConnectState : public VxSocketAsyncState {
 public:
-    explicit VxConnectState(std::uint64_t socket) : VxSocketAsyncState(VxNetEventType::NE_Connected, socket) {}
+    explicit VxConnectState(std::uint64_t socket)
+        : VxSocketAsyncState(VxNetEventType::NE_Connected, socket) {}
 };
 
 class VxReceiveState : public VxSocketAsyncState {

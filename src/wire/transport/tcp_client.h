@@ -22,6 +22,9 @@
 // - Send tells a frame that cannot be written (FrameFailed: nothing is queued) from a socket that is
 //   not connected (NotSent). A frame flagged for encryption is never sent without a send cipher: it
 //   is refused as NotSent before anything is written.
+// - The remote endpoint, the socket handle's platform object and the three completion callbacks are
+//   engine::net::TcpClient's; each begun connect, receive and send passes its VxSocketAsyncState to
+//   the completion through the callback it hands the engine.
 #include <atomic>
 #include <cstdint>
 #include <deque>

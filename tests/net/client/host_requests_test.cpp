@@ -295,6 +295,22 @@ TEST_F(HostRequestsTest, RequestsSendTheirArgumentsInOrder) {
          VX_EXPECT_SENT(VxTxnDungeonOpen, VxPkt_C2HS_DUNGEON_OPEN(7, 12))},
         {"arena results", [&] { net->REQ_SHOW_ARENA_RESULT(VxDungeonType::TREASURE); },
          VX_EXPECT_SENT(VxTxnDungeonArenaResultGet, VxPkt_C2HS_DUNGEON_ARENA_RESULT_GET(7, 12))},
+        {"stage leave",
+         [&] {
+             game->AddAdventureRewardItem(VxGainedItemInfo{});
+             ASSERT_FALSE(game->AdventureRewardItems().empty());
+             net->REQ_DUNGEON_LEAVE_STAGE(VxBattleResult::DEFEAT, 6, 2);
+             EXPECT_TRUE(game->AdventureRewardItems().empty());  // the run's rewards start again
+         },
+         [&](VxTransaction& txn) {
+             auto* leave = dynamic_cast<VxTxnDungeonLeave*>(&txn);
+             ASSERT_NE(leave, nullptr);
+             const VxDungeonResultInfo info = leave->RequestFor(7).m_resultInfo;
+             EXPECT_EQ(info.m_dungeonType, 0);
+             EXPECT_EQ(info.m_key.m_dungeonId, 6u);
+             EXPECT_EQ(info.m_key.m_battleResult, 1);
+             EXPECT_EQ(info.m_extraValue, 2);
+         }},
         {"guardian bridge leave", [&] { net->REQ_DUNGEON_LEAVE_GUARDIAN_BRIDGE(VxBattleResult::DEFEAT, -2); },
          [&](VxTransaction& txn) {
              auto* leave = dynamic_cast<VxTxnDungeonLeave*>(&txn);

@@ -2,6 +2,9 @@
 // VxCharacterUtil: operations on the current character (VxMy's CharacterInfo) that refresh the game
 // after an equipment change, fill the skill bar and announce jackpot draws. The forms that take the
 // character and the stat block are the steps themselves; the others find both in the running game.
+//
+// Decision: a skill item's hunter skill row is found by the item row's skill key (the key of the SKILL
+// row the book teaches), not by the item's display name, which differs from it.
 #include <cstdint>
 #include <memory>
 

@@ -27,8 +27,8 @@
 // - A language whose texts are those of an earlier language (a table without a column of its own for
 //   it carries the English text) reads that language's dictionary rather than a copy
 //   (VxLangHolding, lang_tables.h); the queries answer the same texts either way.
-// - The manager releases the bytes of a file once its parse ends; a language table's holding keeps
-//   them, as its texts view them there.
+// - A file's bytes are released when its parse ends; a language holding keeps them, as its texts view them.
+// - GetUiLangIdxByKor answers 0 when the UI table has no Korean dictionary, as for a text it lacks.
 // - The game-data holdings live in one object per table family (data/tables/<family>_tables.h: its
 //   holdings, the filing of its rows and its queries); the manager owns one of each and its readers
 //   and queries forward to them, so this header names the records without including their tables.

@@ -3,6 +3,13 @@
 // reader for all five, each row filed by its unique index and appended to the list of its element),
 // the treasure dungeon, the promotion gateway, the guarded bridge, the world boss and the arcade.
 // In every dungeon row a reward pair whose amount is 0 or below is dropped.
+//
+// Decisions:
+// - A guarded-bridge row carries all eight lane values as decimal-text columns, the attacks of the
+//   minions, towers and guardians (valueA, valueC, valueG) included, so that lane units hit; a row
+//   has 20 columns.
+// - GetRandomMonsterId answers 0 while a row holds no resolved monster id, where the tables are
+//   expected to name at least one ordinary monster per element row.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -7,9 +7,13 @@
 // Monster ids are resolved from the names after loading, by ResolveMonsterIds, which the stage mode
 // and the spawn code call before they use the ids. The ids are a cache of the names, so they are
 // written through a const row (mutable fields).
-// Decisions: a name without a UNIT_MONSTER row resolves to id 0 (the error is logged and the call
-// answers false), and GetMonsterIdAt answers 0 for an empty id list or a negative position, where the
-// tables are expected to name existing monsters only.
+//
+// Decisions:
+// - A name without a UNIT_MONSTER row resolves to id 0 (the error is logged and the call answers
+//   false), and GetMonsterIdAt answers 0 for an empty id list or a negative position, where the
+//   tables are expected to name existing monsters only.
+// - A stage row keeps no single monster id beside its lists: whoever needs one monster of the row
+//   (the test mode's target) takes the first resolved id, GetMonsterIdAt (0).
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -5,6 +5,7 @@
 #include "core/util/util.h"
 #include "data/kinds/message_box_type.h"
 #include "data/lang/lang_mgr.h"
+#include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/forge_tables.h"
 #include "data/tables/item_tables.h"
@@ -65,9 +66,9 @@ void VxAvatarWindow::Release() {
 
 void VxAvatarWindow::UpdateWindow() {
     if (const VxCharacterInfo* character = Character()) {
-        VxRowWidgets::SetText(
-            &gameObject(), "lab_ruby",
-            VxFormatOrAsIs("{0:n0}", static_cast<std::int64_t>(character->GetAmountByCode(RUBY_CODE))));
+        VxRowWidgets::SetText(&gameObject(), "lab_ruby",
+                              VxFormatOrAsIs("{0:n0}", static_cast<std::int64_t>(character->GetAmountByCode(
+                                                           VxGameConstants::GOODS_CODE_100003))));
         VxRowWidgets::SetText(&gameObject(), "lab_gem",
                               VxFormatOrAsIs("{0:n0}", static_cast<std::int64_t>(character->GetDiamond())));
     }

@@ -20,7 +20,6 @@ class VxAvatarWindow : public VxWindow {
     ENGINE_COMPONENT(VxAvatarWindow, VxWindow)
 
 public:
-    static constexpr std::int32_t RUBY_CODE = 100003;
     static constexpr int TEXT_CAPTION = 6;
     static constexpr int TEXT_COST_SHORT = 32;
     static constexpr const char* TEXT_LEVEL = "[ff0000]{0}[ffffff]레벨에 도달해야 구매 가능합니다.";

@@ -8,6 +8,7 @@
 #include "core/util/string_format.h"
 #include "core/util/util.h"
 #include "data/lang/lang_mgr.h"
+#include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "engine/ui/controls.h"
@@ -59,7 +60,7 @@ void VxGetItemWindow::UpdateGetItemInfo() {
     VxRowWidgets::SetText(self, "lab_have_count", VxStringFormat::Format("{0:n0}", owned));
     if (engine::ui::Label* label = VxRowWidgets::Label(self, "lab_have_count"))
         label->color = owned > 0 ? engine::Color::white : engine::Color(1, 0, 0, 1);
-    const double capped = std::min(std::max(owned, 0.0), static_cast<double>(MAX_USE_COUNT));
+    const double capped = std::min(std::max(owned, 0.0), VxTuningConstants::ITEM_USE_LIMIT);
     m_nextUseCount = static_cast<std::int32_t>(std::floor(capped));
     VxLangMgr* lang = VxLangMgr::Instance();
     VxRowWidgets::SetText(

@@ -28,7 +28,6 @@ class VxGetItemWindow : public VxWindow {
 
 public:
     static constexpr int TEXT_AGAIN_COUNT = 133;
-    static constexpr std::int32_t MAX_USE_COUNT = 50;
     static constexpr std::string_view OPEN_SOUND = "sfx_chimes_magic_bell_ding_1";
     static constexpr float ALL_AT_ONCE_WAIT = 0.5f;
 

@@ -5,6 +5,7 @@
 
 #include "core/base/resource_manager.h"
 #include "core/util/util.h"
+#include "data/reader/constants.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "engine/log.h"
@@ -23,6 +24,11 @@
 #include "ui/windows/window_texts.h"
 
 namespace {
+
+// The books one mix takes: the mix is full with this many and sent only with exactly this many.
+std::size_t MixLimit() {
+    return static_cast<std::size_t>(VxGameConstants::SKILL_BOOK_MIX_LIMIT);
+}
 
 VxCharacterInfo* Character() {
     VxMy* my = VxMy::IfExists();
@@ -154,7 +160,7 @@ void VxSkillBookMixWindow::BuildCandidates() {
 }
 
 void VxSkillBookMixWindow::AddSelection(const std::shared_ptr<VxItemInfo>& item) {
-    if (!item || m_selection.size() >= MATERIAL_COUNT) return;
+    if (!item || m_selection.size() >= MixLimit()) return;
     if (std::find(m_selection.begin(), m_selection.end(), item) != m_selection.end()) {
         SimpleMessage(TEXT_DUPLICATE);
         return;
@@ -175,14 +181,14 @@ void VxSkillBookMixWindow::RemoveSelection(std::int32_t code) {
 void VxSkillBookMixWindow::OnClickAutoSelect() {
     m_selection.clear();
     for (const auto& item : m_candidates) {
-        if (m_selection.size() >= MATERIAL_COUNT) break;
+        if (m_selection.size() >= MixLimit()) break;
         m_selection.push_back(item);
     }
     BuildSelection();
 }
 
 void VxSkillBookMixWindow::OnClickMix() {
-    if (m_selection.size() != MATERIAL_COUNT) {
+    if (m_selection.size() != MixLimit()) {
         SimpleMessage(TEXT_TOO_FEW);
         return;
     }

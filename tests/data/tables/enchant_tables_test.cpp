@@ -95,6 +95,9 @@ TEST_F(EnchantTablesTest, TranscendGroupsHoldOnlyRowsWithAnOptionGroup) {
     EXPECT_EQ(dm().GetItemTrancendData("katana", 4), nullptr);
     // Amount 0 is dropped, a negative amount stays.
     const VxItemTrancendData* first = dm().GetItemTrancendData("katana", 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->OptionGroupName, "weapon");
+    EXPECT_EQ(third->OptionGroupName, "");
     ASSERT_EQ(first->Materials.size(), 2u);
     EXPECT_EQ(first->Materials[0].itemName, "gem");
     EXPECT_EQ(first->Materials[0].amount, -3);

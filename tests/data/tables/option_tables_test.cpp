@@ -142,6 +142,19 @@ TEST_F(OptionTablesTest, TextFormattersCutTheTextAroundItsValue) {
     // A text that asks for a second argument shows nothing rather than failing its window.
     EXPECT_EQ(Option("속도 +{0}% (최대 {1})")->GetValueText(0), "");
     EXPECT_EQ(VxOptionData::FormatPercent(12.345f), "+12.35%");
+
+    // The second text (the holy stat cells' label) comes from its own key, cut like the first.
+    OptionTexts({"체력 +{0}% 증가"});
+    ASSERT_TRUE(Load("OPTION", {{{"id", "100"},
+                                 {"name", "option 100"},
+                                 {"effect_kind", "HP"},
+                                 {"text_key", "공격력 +{0}%"},
+                                 {"sub_text_key", "체력 +{0}% 증가"}}}));
+    const VxOptionData* sub = dm().GetOptionData(100);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->GetSubOptionText(), "체력 +{0}% 증가");
+    EXPECT_EQ(sub->GetPlainSubName(), "체력 증가");
+    EXPECT_EQ(sub->GetPlainName(), "공격력 ");
 }
 
 TEST_F(OptionTablesTest, RuneBonusScalesTheFirstValueByTheRuneLevelPercent) {

@@ -94,8 +94,12 @@ TEST_F(AvatarWindowTest, OpensOnTheWornSkinAndTriesACostumeOnWithoutARequest) {
 
 TEST_F(AvatarWindowTest, BuyingNeedsThePriceAndForArmourTheLevel) {
     auto gems = vx_test::OwnItem(*character, dm->GetItemData(3), 99, 5);
+    vx_test::OwnItem(*character, vx_test::AddItemRow(*dm, 100003, "ruby"), 1234, 6);
     VxAvatarWindow* window = Open();
     ASSERT_NE(window, nullptr);
+    // The goods bar: the amount of the avatar goods code 100003, and the diamonds.
+    EXPECT_EQ(Label(window, "lab_ruby"), "1,234");
+    EXPECT_EQ(Label(window, "lab_gem"), "99");
     window->SelectCostume(902);
     SendClick(Child(window, "btn_buy_product"));
     EXPECT_NE(TopBoxMessage().find("short"), std::string::npos);

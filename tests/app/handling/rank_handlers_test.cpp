@@ -152,6 +152,16 @@ TEST_F(RankHandlersTest, SeasonRecordsReachTheirManagers) {
     reward.m_rewardKind = 6;
     handlers.OnHS2C_DUNGEON_FLASH_REWARD_INFO(VxPkt_HS2C_DUNGEON_FLASH_REWARD_INFO(reward));
     EXPECT_TRUE(VxContentsFlashManager::Instance()->IsHaveFlashReward(VxDungeonType::FLASH));
+    // A second push of another kind empties the records before it adds: the first kind is gone.
+    reward.m_rewardKind = 5;
+    handlers.OnHS2C_DUNGEON_ARENA_REWARD_INFOS(VxPkt_HS2C_DUNGEON_ARENA_REWARD_INFOS(reward));
+    EXPECT_FALSE(VxArenaManager::Instance()->IsHaveArenaReward(VxDungeonType::ARENA));
+    EXPECT_EQ(VxArenaManager::Instance()->GetArenaRewardInfo(4), nullptr);
+    EXPECT_NE(VxArenaManager::Instance()->GetArenaRewardInfo(5), nullptr);
+    handlers.OnHS2C_DUNGEON_FLASH_REWARD_INFO(VxPkt_HS2C_DUNGEON_FLASH_REWARD_INFO(reward));
+    EXPECT_FALSE(VxContentsFlashManager::Instance()->IsHaveFlashReward(VxDungeonType::FLASH));
+    EXPECT_EQ(VxContentsFlashManager::Instance()->GetFlashRewardInfo(6), nullptr);
+    EXPECT_NE(VxContentsFlashManager::Instance()->GetFlashRewardInfo(5), nullptr);
     reward.m_rewardKind = 8;
     handlers.OnHS2C_DUNGEON_WORLD_BOSS_REWARD_INFOS(VxPkt_HS2C_DUNGEON_WORLD_BOSS_REWARD_INFOS(reward));
     EXPECT_TRUE(VxWorldBossManager::Instance()->IsHaveWorldBossReward());

@@ -211,7 +211,7 @@ TEST_F(DungeonScenesTest, TheGatewaySceneEntersItsModeBehindTheLoadingWindowAndF
     VxGui* gui = VxGui::Instance();
     EXPECT_EQ(gui->LoadingWindow(), nullptr);
     ASSERT_NE(gui->DungeonPlayWindow(), nullptr);
-    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxDungeonScene::BGM_GATEWAY));
+    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM("Battle Loop #1"));
 
     // The exit covers the screen at once, then the play window goes and the field is cleared.
     events.clear();
@@ -238,19 +238,19 @@ TEST_F(DungeonScenesTest, EachKindsLobbyWindowSwitchesToPlayForTheRunAndBack) {
     VxGui* gui = VxGui::Instance();
     const auto wholeWindow = [](VxWindow* w) { return w->gameObject().activeSelf(); };
     const Case cases[] = {
-        {Kind::TREASURE, 7, VxGameModeType::TREASURE, VxDungeonScene::BGM_CONTENTS,
+        {Kind::TREASURE, 7, VxGameModeType::TREASURE, "Battle Loop #4",
          [gui] {
              return static_cast<VxWindow*>(
                  gui->CreateDungeonTreasureWindow()->GetComponent<VxDungeonTreasureWindow>());
          },
          wholeWindow},
-        {Kind::CHICKEN_WORLD, 4, VxGameModeType::CHICKEN_WORLD, VxDungeonScene::BGM_CONTENTS,
+        {Kind::CHICKEN_WORLD, 4, VxGameModeType::CHICKEN_WORLD, "Battle Loop #4",
          [gui] {
              return static_cast<VxWindow*>(
                  gui->CreateChickenWorldWindow()->GetComponent<VxChickenWorldWindow>());
          },
          wholeWindow},
-        {Kind::ELEMENT, 1001, VxGameModeType::ELEMENT, VxDungeonScene::BGM_CONTENTS,
+        {Kind::ELEMENT, 1001, VxGameModeType::ELEMENT, "Battle Loop #4",
          [gui] {
              return static_cast<VxWindow*>(
                  gui->CreateElementDungeonWindow()->GetComponent<VxElementDungeonWindow>());
@@ -337,7 +337,7 @@ TEST_F(DungeonScenesTest, TheWorldBossSceneFightsOnTheLoadedMapAndKnocksOnceAfte
     EXPECT_TRUE(playPart->activeSelf());
     VxDungeonPlayWindow* play = gui->DungeonPlayWindow();
     ASSERT_NE(play, nullptr);
-    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxWorldBossScene::BGM_BATTLE));
+    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM("Battle Loop #1"));
     VxHunterActor* hunter = VxActorManager::Instance()->MyActor();
     ASSERT_NE(hunter, nullptr);
     ASSERT_TRUE(hunter->DoDamaged);

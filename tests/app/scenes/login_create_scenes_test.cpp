@@ -45,7 +45,7 @@ TEST_F(LoginScenesTest, CreateLoadsItsMapBehindTheLoadingWindowAndEndsOnAClearSc
     auto* create = scenes->GetCurrentSceneAs<VxCreateScene>();
     ASSERT_NE(create, nullptr);
     EXPECT_NE(create->CharacterPos(), nullptr);
-    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxCreateScene::BGM));
+    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM("Dreams of Glory"));
 }
 
 TEST_F(LoginScenesTest, TheLoadingWindowCompletesNoSoonerThanOneSecondAfterTheTargetIs100) {

@@ -25,7 +25,7 @@ TEST_F(LoginScenesTest, TheStoryStartsOnlyOnceTheScreenHasCleared) {
         }
     });
     EXPECT_TRUE(CurtainClear());
-    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxScenarioScene::BGM));
+    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM("Battle Theme 3 Forward!"));
     VxScenarioWindow* window = ScenarioWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, VxScenarioScene::MAP_NAME);

@@ -121,7 +121,7 @@ TEST_F(MasterSceneTest, EntryClearsForTheLoadingWindowCoversOnceLoadedAndForcesR
     EXPECT_NE(gui->GameWindow(), nullptr);
     ASSERT_NE(gui->MasterWindow(), nullptr);
     EXPECT_EQ(master->HpWindow(), gui->MasterWindow());
-    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxMasterScene::BGM_BATTLE));
+    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM("Battle Loop #4"));
     EXPECT_EQ(QueuedSupplyKnocks(), 0) << "no offline reward was held";
 
     // The exit covers the screen first, then clears the field and the drop list and leaves the mode.
@@ -217,8 +217,8 @@ TEST_F(MasterSceneTest, TheDrawPresentationStopsTheGameTicksAndComesBack) {
     ASSERT_GE(RunUntil([&] { return master->GambleApp() != nullptr; }, 20), 0);
     EXPECT_FALSE(master->IsActiveScene());
     // The cinematic gets the drawn items once the music has switched.
-    ASSERT_GE(RunUntil([&] { return VxSoundManager::Instance()->IsPlayBGM(VxMasterScene::BGM_DRAW); }, 20),
-              0);
+    ASSERT_GE(
+        RunUntil([&] { return VxSoundManager::Instance()->IsPlayBGM("Stay Strong (Unbreakable)"); }, 20), 0);
     VxGambleWeapon* cinematic = VxGambleWeapon::Instance();
     ASSERT_NE(cinematic, nullptr) << "the draw template holds the cinematic";
     EXPECT_EQ(cinematic->SummonItems().size(), drawnCount);
@@ -226,7 +226,7 @@ TEST_F(MasterSceneTest, TheDrawPresentationStopsTheGameTicksAndComesBack) {
     stage->SetNextState(State::PLAY);
     Step(5);
     EXPECT_EQ(stage->CurrentState(), State::READY);
-    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxMasterScene::BGM_DRAW));
+    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM("Stay Strong (Unbreakable)"));
 
     master->ExitGambleScene();
     ASSERT_GE(RunUntil([&] { return master->GambleApp() == nullptr; }, 20), 0);
@@ -235,7 +235,7 @@ TEST_F(MasterSceneTest, TheDrawPresentationStopsTheGameTicksAndComesBack) {
     // The ticks run again: PLAY was taken (and, with no monster on the empty stage, CLEAR after it).
     EXPECT_TRUE(stage->CurrentState() == State::PLAY || stage->CurrentState() == State::CLEAR)
         << ToString(stage->CurrentState());
-    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxMasterScene::BGM_BATTLE));
+    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM("Battle Loop #4"));
 }
 
 // Every resource the scene and the dungeon answers name is in content/ and loads through the

@@ -11,6 +11,7 @@
 #include "app/scenes/title_scene.h"
 #include "app/start/game_services.h"
 #include "core/base/config.h"
+#include "core/base/resource_manager.h"
 #include "core/base/scene_manager.h"
 #include "core/base/setting_manager.h"
 #include "engine/input.h"
@@ -20,6 +21,7 @@
 #include "engine/scene.h"
 #include "model/game_info.h"
 #include "model/my.h"
+#include "presentation/damage_font_manager.h"
 
 using engine::platform::Outcome;
 using engine::platform::Services;
@@ -45,7 +47,10 @@ protected:
         dir.CopyContent("scenes/TITLE.scene");
         dir.CopyContent("config.tmpl");
         dir.CopyContent("config_data.tmpl");
-        dir.Write("action/actionPaths.xml", "<actions/>");
+        dir.CopyContent("etc/dmg2.tmpl");
+        dir.Write("vfx/fx_hit.tmpl", "<template><object name=\"fx_hit\"/></template>");
+        dir.Write("action/actionPaths.xml", "<actions><path>action/hunter</path></actions>");
+        dir.Write("action/hunter/sword.xml", "<action/>");
         resourceRoot = dir.path();
     }
     void SetUp() override {
@@ -132,6 +137,13 @@ TEST_F(TitleSceneTest, TheEnterRoutineAndTheDataStepRunInOrder) {
             if (c == o) seen.push_back(c);
     EXPECT_EQ(seen, order);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "TITLE");
+    // The data step filled the damage-number pool and preloaded the effects and the action scripts.
+    ASSERT_NE(VxDamageFontManager::IfExists(), nullptr);
+    EXPECT_EQ(VxDamageFontManager::IfExists()->PoolCount(), 50);
+    VxResourceManager* resources = VxResourceManager::IfExists();
+    ASSERT_NE(resources, nullptr);
+    EXPECT_EQ(resources->FolderCount(), 1u) << "the vfx folder";
+    EXPECT_NE(resources->GetActionFile("action/hunter/sword"), nullptr);
 }
 
 TEST_F(TitleSceneTest, FirstRunSignsInWithTheGamesServiceAndConnectsTheFront) {

@@ -30,6 +30,7 @@
 #include "data/tables/hunter_tables.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/stage_tables.h"
+#include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/ui/label.h"
 #include "model/character_info.h"
@@ -192,6 +193,7 @@ TEST_F(DungeonScenesTest, TheGatewaySceneEntersItsModeBehindTheLoadingWindowAndF
     ASSERT_TRUE(EnterByAnswer(Kind::GATEWAY, 3));
     Step(3);
     ASSERT_NE(scenes->GetCurrentSceneAs<VxGatewayScene>(), nullptr) << "the enter answer reaches the scene";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "NEW_MAP_1_COLLISION");
 
     const std::vector<Event> curtains = Curtains();
     ASSERT_NO_FATAL_FAILURE(ExpectEntryCurtains(curtains));

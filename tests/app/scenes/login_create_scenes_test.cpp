@@ -24,7 +24,7 @@ TEST_F(LoginScenesTest, CreateLoadsItsMapBehindTheLoadingWindowAndEndsOnAClearSc
         const bool loading = window != nullptr;
         if (window) lastLoadingState = window->State();
         loadingSeen = loadingSeen || loading;
-        if (!mapSeen && engine::SceneManager::GetActiveScene().name == VxCreateScene::MAP_NAME) {
+        if (!mapSeen && engine::SceneManager::GetActiveScene().name == "CHARACTER_CREATE") {
             mapSeen = true;
             loadingWhenMapLoaded = loading;
         }

@@ -178,9 +178,16 @@ TEST_F(RankHandlersTest, SeasonRecordsReachTheirManagers) {
     handlers.OnHS2C_DUNGEON_ARENA_MATCHING_INFOS(VxPkt_HS2C_DUNGEON_ARENA_MATCHING_INFOS(1, {hunter}));
     ASSERT_NE(VxArenaManager::Instance()->GetHunterInfosByType(1), nullptr);
     EXPECT_EQ(VxArenaManager::Instance()->GetHunterInfosByType(1)->size(), 3u);
+    VxArenaHunterInfo opponent;
+    opponent.m_score = 7;
+    handlers.OnHS2C_DUNGEON_ARENA_SELECT_HUNTER(VxPkt_HS2C_DUNGEON_ARENA_SELECT_HUNTER(2, opponent));
+    ASSERT_NE(VxArenaManager::Instance()->GetBattleHunterInfo(2), nullptr);
+    EXPECT_EQ(VxArenaManager::Instance()->GetBattleHunterInfo(2)->m_score, 7);
     handlers.OnHS2C_DUNGEON_ARENA_MY_INFO(VxPkt_HS2C_DUNGEON_ARENA_MY_INFO(0, hunter));
     EXPECT_EQ(VxArenaManager::Instance()->GetHunterInfosByType(1), nullptr)
         << "the own record empties the lists";
+    EXPECT_EQ(VxArenaManager::Instance()->GetBattleHunterInfo(2), nullptr) << "and the duel's hunters";
+    EXPECT_NE(VxArenaManager::Instance()->GetMyArenaHunterInfo(0), nullptr);
 }
 
 TEST_F(RankHandlersTest, TheDuelHistoryRequestEmptiesTheHistoryBeforeTheAnswerRefillsIt) {

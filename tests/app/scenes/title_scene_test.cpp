@@ -382,4 +382,31 @@ TEST_F(TitleSceneTest, GameCenterFailsAtOnceOnThisPlatform) {
     EXPECT_EQ(error, "GameCenter authentication is only available for iOS");
 }
 
+TEST_F(TitleSceneTest, CrashReportingStartsOnlyWhenItsDependenciesAreAvailable) {
+    struct Case {
+        Outcome answer;
+        bool ready;
+    };
+    Outcome missing = Outcome::Failure(1, "missing");
+    missing.values["status"] = "UnavailableMissing";
+    for (const Case& c : {Case{Outcome::Success(), true}, Case{missing, false}}) {
+        SCOPED_TRACE(c.ready);
+        Platform().settings().Set("AppServices.CheckDependencies", c.answer);
+        Platform().crashReport().SetCollectionEnabled(false);
+        logLines.clear();
+        if (!c.ready) ExpectError("crash-report dependencies: UnavailableMissing");
+        engine::Ref<engine::GameObject> go = engine::GameObject::Create("crash_report");
+        auto* init = go->AddComponent<CrashReportInit>();
+        Step(3);
+        EXPECT_EQ(init->IsReady(), c.ready);
+        EXPECT_EQ(Platform().crashReport().CollectionEnabled(), c.ready);
+        bool statusLogged = false;
+        for (const auto& line : logLines)
+            statusLogged = statusLogged || line.find("UnavailableMissing") != std::string::npos;
+        EXPECT_EQ(statusLogged, !c.ready) << "a failure names the dependency status";
+        engine::Destroy(go.get());
+        Step();
+    }
+}
+
 }  // namespace

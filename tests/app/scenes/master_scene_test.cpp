@@ -42,6 +42,7 @@
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
+#include "ui/windows/gamble_result_window.h"
 #include "ui/windows/loading_window.h"
 
 namespace {
@@ -227,10 +228,18 @@ TEST_F(MasterSceneTest, TheDrawPresentationStopsTheGameTicksAndComesBack) {
     Step(5);
     EXPECT_EQ(stage->CurrentState(), State::READY);
     EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM("Stay Strong (Unbreakable)"));
+    // The hunt's windows are put away for the presentation.
+    VxGui* gui = VxGui::Instance();
+    ASSERT_NE(gui->MasterWindow(), nullptr);
+    EXPECT_FALSE(gui->MasterWindow()->gameObject().activeSelf());
+    gui->CreateGambleResultWindow();  // as the presentation's RESULT opens it
+    ASSERT_NE(gui->GambleResultWindow(), nullptr);
 
     master->ExitGambleScene();
     ASSERT_GE(RunUntil([&] { return master->GambleApp() == nullptr; }, 20), 0);
     EXPECT_TRUE(master->IsActiveScene());
+    EXPECT_EQ(gui->GambleResultWindow(), nullptr) << "the draw result closes with the presentation";
+    EXPECT_TRUE(gui->MasterWindow()->gameObject().activeSelf());
     Step(3);
     // The ticks run again: PLAY was taken (and, with no monster on the empty stage, CLEAR after it).
     EXPECT_TRUE(stage->CurrentState() == State::PLAY || stage->CurrentState() == State::CLEAR)

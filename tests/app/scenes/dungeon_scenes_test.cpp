@@ -322,9 +322,11 @@ TEST_F(DungeonScenesTest, TheWorldBossSceneFightsOnTheLoadedMapAndKnocksOnceAfte
     ASSERT_TRUE(room->activeSelf());
     ASSERT_FALSE(playPart->activeSelf());
 
+    const std::string mapBefore = engine::SceneManager::GetActiveScene().name;
     ASSERT_TRUE(EnterByAnswer(Kind::WORLD_BOSS, 55));
     Step(3);
     ASSERT_NE(scenes->GetCurrentSceneAs<VxWorldBossScene>(), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, mapBefore) << "the fight loads no map";
 
     const std::vector<Event> curtains = Curtains();
     ASSERT_NO_FATAL_FAILURE(ExpectEntryCurtains(curtains));

@@ -188,7 +188,7 @@ protected:
                        std::string("<template>\n  <object name=\"") + weapon + "\"/>\n</template>\n");
         resourceRoot = root.path();
     }
-    static int HunterLayer() { return engine::LayerMask::NameToLayer(VxCreateScene::MODEL_LAYER); }
+    static int HunterLayer() { return engine::LayerMask::NameToLayer("HUNTER"); }
     static bool AllOnLayer(engine::GameObject* obj, int layer) {
         if (obj->layer() != layer) return false;
         const engine::Transform& t = obj->transform();
@@ -222,7 +222,7 @@ TEST_F(CreatePreviewTest, EntryShowsHunterOneWithItsDefaultWeaponOnTheStand) {
     EXPECT_TRUE(AllOnLayer(&obj, HunterLayer()));
     auto* animation = obj.GetComponent<VxAnimationSystem>();
     ASSERT_NE(animation, nullptr);
-    EXPECT_EQ(animation->GetCurrentAnimationName(), VxCreateScene::READY_ANIMATION);
+    EXPECT_EQ(animation->GetCurrentAnimationName(), "ready");
     ASSERT_NE(CreateWindow(), nullptr);
     EXPECT_EQ(CreateWindow()->DragRotation()->m_goTarget.get(), &obj) << "dragging turns the preview";
 }

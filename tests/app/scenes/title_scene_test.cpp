@@ -14,6 +14,9 @@
 #include "core/base/resource_manager.h"
 #include "core/base/scene_manager.h"
 #include "core/base/setting_manager.h"
+#include "data/lang/lang_mgr.h"
+#include "data/reader/data_manager.h"
+#include "engine/application.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/platform/services.h"
@@ -253,6 +256,10 @@ TEST_F(TitleSceneTest, WaitingOpensServerSelectUnlessTheStoredServerIsListed) {
 }
 
 TEST_F(TitleSceneTest, TheBackKeyOpensTheQuitBoxOnlyInWaitingAndOnlyOnAnUnusedPress) {
+    auto& texts = VxDataManager::Instance()->m_langTable.GetOrAdd(0);
+    texts.GetOrAdd(6) = "Notice";
+    texts.GetOrAdd(157) = "Quit the game?";
+    VxLangMgr::Instance()->SetLanguage(0);
     Settings().SetLoginMethod(VxLoginMethod::GUEST);
     VxTitleScene& title = EnterTitle();
     AgentAnswers(title);
@@ -271,10 +278,13 @@ TEST_F(TitleSceneTest, TheBackKeyOpensTheQuitBoxOnlyInWaitingAndOnlyOnAnUnusedPr
     Key(engine::KeyCode::Escape);
     Step();
     ASSERT_EQ(links->CallsNamed("ShowMessageBox").size(), 1u);
-    EXPECT_EQ(links->CallsNamed("ShowMessageBox")[0].rfind("ShowMessageBox OK_CANCEL", 0), 0u);
+    EXPECT_EQ(links->CallsNamed("ShowMessageBox")[0], "ShowMessageBox OK_CANCEL Notice|Quit the game?");
     // Cancel only closes; OK quits.
     ASSERT_TRUE(!links->lastCancel);
     ASSERT_TRUE(static_cast<bool>(links->lastOk));
+    EXPECT_FALSE(engine::Application::isQuitting());
+    links->lastOk();
+    EXPECT_TRUE(engine::Application::isQuitting());
 }
 
 TEST_F(TitleSceneTest, SetNextSateWithTheCurrentStateKeepsAnEarlierRequest) {

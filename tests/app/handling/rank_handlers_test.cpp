@@ -171,6 +171,10 @@ TEST_F(RankHandlersTest, SeasonRecordsReachTheirManagers) {
     victory.m_score = 321;
     handlers.OnHS2C_DUNGEON_FLASH_VICTORY_INFO(VxPkt_HS2C_DUNGEON_FLASH_VICTORY_INFO(victory));
     EXPECT_EQ(VxContentsFlashManager::Instance()->CurrentScore(), 321);
+    EXPECT_TRUE(VxContentsFlashManager::Instance()->IsBestRecored());
+    victory.m_isBestRecord = false;
+    handlers.OnHS2C_DUNGEON_FLASH_VICTORY_INFO(VxPkt_HS2C_DUNGEON_FLASH_VICTORY_INFO(victory));
+    EXPECT_FALSE(VxContentsFlashManager::Instance()->IsBestRecored()) << "each run's own flag";
 
     VxArenaHunterInfo hunter;
     handlers.OnHS2C_DUNGEON_ARENA_MATCHING_INFOS(

@@ -259,6 +259,7 @@ TEST_F(DungeonScenesTest, EachKindsLobbyWindowSwitchesToPlayForTheRunAndBack) {
          },
          [](VxWindow* w) { return w->TryFindChild("pos_room")->activeSelf(); }},
     };
+    gui->CreateMasterWindow();  // the hunt's main window, which each run sets to its kind
     for (const Case& c : cases) {
         SCOPED_TRACE(ToString(c.kind));
         VxWindow* lobby = c.openLobby();
@@ -272,6 +273,8 @@ TEST_F(DungeonScenesTest, EachKindsLobbyWindowSwitchesToPlayForTheRunAndBack) {
         EXPECT_EQ(modes->GetCurrentModeType(), c.mode);
         EXPECT_EQ(Named("ready").size(), 1u) << ::testing::PrintToString(events);
         EXPECT_FALSE(c.roomShown(lobby)) << "the lobby is switched to the run";
+        ASSERT_NE(gui->MasterWindow(), nullptr);
+        EXPECT_EQ(gui->MasterWindow()->GameMode(), c.kind) << "the top bar is the dungeon's";
         VxDungeonPlayWindow* play = gui->DungeonPlayWindow();
         ASSERT_NE(play, nullptr);
         EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(c.music));

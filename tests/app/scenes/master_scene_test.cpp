@@ -122,6 +122,7 @@ TEST_F(MasterSceneTest, EntryClearsForTheLoadingWindowCoversOnceLoadedAndForcesR
     EXPECT_NE(gui->GameWindow(), nullptr);
     ASSERT_NE(gui->MasterWindow(), nullptr);
     EXPECT_EQ(master->HpWindow(), gui->MasterWindow());
+    EXPECT_EQ(gui->MasterWindow()->GameMode(), VxDungeonType::STAGE) << "the top bar is the stage's";
     EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM("Battle Loop #4"));
     EXPECT_EQ(QueuedSupplyKnocks(), 0) << "no offline reward was held";
 

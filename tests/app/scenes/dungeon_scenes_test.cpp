@@ -190,6 +190,7 @@ protected:
 };
 
 TEST_F(DungeonScenesTest, TheGatewaySceneEntersItsModeBehindTheLoadingWindowAndForcesReadyOnceAtTheEnd) {
+    VxGui::Instance()->CreateMasterWindow();
     ASSERT_TRUE(EnterByAnswer(Kind::GATEWAY, 3));
     Step(3);
     ASSERT_NE(scenes->GetCurrentSceneAs<VxGatewayScene>(), nullptr) << "the enter answer reaches the scene";
@@ -214,6 +215,8 @@ TEST_F(DungeonScenesTest, TheGatewaySceneEntersItsModeBehindTheLoadingWindowAndF
     EXPECT_EQ(gui->LoadingWindow(), nullptr);
     ASSERT_NE(gui->DungeonPlayWindow(), nullptr);
     EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM("Battle Loop #1"));
+    ASSERT_NE(gui->MasterWindow(), nullptr);
+    EXPECT_EQ(gui->MasterWindow()->GameMode(), Kind::GATEWAY);
 
     // The exit covers the screen at once, then the play window goes and the field is cleared.
     events.clear();

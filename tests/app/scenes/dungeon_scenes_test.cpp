@@ -318,6 +318,7 @@ TEST_F(DungeonScenesTest, ThePlayWindowsCallbacksReachNothingOnceTheWindowOfTheE
 
 TEST_F(DungeonScenesTest, TheWorldBossSceneFightsOnTheLoadedMapAndKnocksOnceAfterItsWindowsAreBack) {
     VxGui* gui = VxGui::Instance();
+    gui->CreateMasterWindow();
     ASSERT_NE(gui->CreateWorldBossWindow(), nullptr);
     VxWorldBossWindow* lobby = gui->WorldBossWindow();
     ASSERT_NE(lobby, nullptr);
@@ -344,6 +345,8 @@ TEST_F(DungeonScenesTest, TheWorldBossSceneFightsOnTheLoadedMapAndKnocksOnceAfte
     VxGameModeManager* modes = VxGameModeManager::Instance();
     EXPECT_EQ(modes->GetCurrentModeType(), VxGameModeType::WOLRD_BOSS);
     EXPECT_FALSE(room->activeSelf()) << "the world-boss window shows its play layout";
+    ASSERT_NE(gui->MasterWindow(), nullptr);
+    EXPECT_EQ(gui->MasterWindow()->GameMode(), Kind::WORLD_BOSS);
     EXPECT_TRUE(playPart->activeSelf());
     VxDungeonPlayWindow* play = gui->DungeonPlayWindow();
     ASSERT_NE(play, nullptr);

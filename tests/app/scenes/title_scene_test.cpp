@@ -22,6 +22,7 @@
 #include "engine/platform/services.h"
 #include "engine/prefs.h"
 #include "engine/scene.h"
+#include "guide/ads_system.h"
 #include "model/game_info.h"
 #include "model/my.h"
 #include "presentation/damage_font_manager.h"
@@ -285,6 +286,19 @@ TEST_F(TitleSceneTest, TheBackKeyOpensTheQuitBoxOnlyInWaitingAndOnlyOnAnUnusedPr
     EXPECT_FALSE(engine::Application::isQuitting());
     links->lastOk();
     EXPECT_TRUE(engine::Application::isQuitting());
+}
+
+TEST_F(TitleSceneTest, TheExitRemovesTheTitleWindowAndThenLoadsTheFirstRewardedAd) {
+    VxTitleScene& title = EnterTitle();
+    RunTo(title, VxTitleState::CI);
+    ASSERT_EQ(VxAdsSystem::IfExists(), nullptr);
+    engine::RoutineHandle exit = title.StartRoutine(title.OnExit());
+    ASSERT_GE(RunUntil([&] { return exit.finished(); }, 200), 0);
+    EXPECT_TRUE(links->Called("RemoveTitleWindow"));
+    VxAdsSystem* ads = VxAdsSystem::IfExists();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(ads->AdUnitId(), "local-rewarded-ad-unit") << "the configured ad unit";
+    EXPECT_TRUE(ads->HasRewardedAd());
 }
 
 TEST_F(TitleSceneTest, SetNextSateWithTheCurrentStateKeepsAnEarlierRequest) {

@@ -9,6 +9,8 @@
 //   must be loaded before the first use; without a data manager nothing is seeded.
 // - A step row whose kind has no progress record is skipped by the step test (the seeding makes one
 //   for every such row, so this only happens with tables changed after creation).
+// - The repeatable test skips a row whose kind has no progress record, and a record whose consumed
+//   count is above its count (both counts are the server's).
 #include <cstdint>
 #include <memory>
 #include <vector>

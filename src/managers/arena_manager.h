@@ -6,6 +6,8 @@
 //
 // Decisions:
 // - GetWinnerDPS is 0 when the larger figure is 0 (two duels without damage), instead of 0 / 0.
+// - Records are held by value, copied from the handlers' messages; nothing changes a record after it
+//   arrives, so a copy reads the same as the message's own object.
 #include <cstdint>
 #include <map>
 #include <optional>

@@ -5,7 +5,9 @@
 //
 // Decisions:
 // - The best score is the larger of the change's two scores, truncated toward zero; a score beyond the
-//   i64 range is held at the range's end instead of overflowing.
+//   i64 range is held at the range's end instead of overflowing, and a score that is not a number
+//   gives 0.
+// - Records are held by value, copied from the handlers' messages.
 #include <cstdint>
 #include <map>
 #include <vector>

@@ -112,9 +112,13 @@ TEST_F(AchievementManagerTest, EventsCountDownOnRealTimeToZeroAndRestartWhenRese
     EXPECT_DOUBLE_EQ(m.GetAchievementEventInfo(7)->m_remainTime, 0.0);
     EXPECT_EQ(m.AchievementEvents().size(), 2u);  // the countdown never removes
 
-    m.AddAchievementEvent(Event(7, 3));
+    VxTimedAchieveEventInfo* const entry = m.GetAchievementEventInfo(7);
+    const std::shared_ptr<VxAchieveEventNetInfo> resent = Event(7, 3);
+    m.AddAchievementEvent(resent);
     EXPECT_EQ(m.AchievementEvents().size(), 2u);
-    EXPECT_DOUBLE_EQ(m.GetAchievementEventInfo(7)->m_remainTime, 180.0);
+    ASSERT_EQ(m.GetAchievementEventInfo(7), entry) << "the held entry keeps its place";
+    EXPECT_DOUBLE_EQ(entry->m_remainTime, 180.0);
+    EXPECT_EQ(entry->m_info, resent) << "the re-sent record replaces the held one";
     EXPECT_EQ(m.GetFirstAchievementEvent(), m.GetAchievementEventInfo(7));
 
     m.RemoveAchievementEventInfo(99);  // not held: nothing
@@ -203,6 +207,21 @@ TEST_F(AchievementManagerTest, StepTestLooksAtTheNextStepAndStopsWhereNoneFollow
     // All steps of the first kind taken: no next step row ends the scan, the later kind is not seen.
     m.AddAchieve(Record(Kind::HUNTER_LEVEL, 99, 2));
     EXPECT_FALSE(m.IsRequiredRewardAchievementStep());
+}
+
+TEST_F(AchievementManagerTest, StepTestJudgesEachKindByItsFirstRowOnly) {
+    // The first row of the kind has no reward: the kind never qualifies, even through its later row.
+    Row(Cat::AC_STEP, Kind::SHOP_GAMBLE_ACCESSORY, 5, 1, false);
+    Row(Cat::AC_STEP, Kind::SHOP_GAMBLE_ACCESSORY, 5, 2);
+    Row(Cat::AC_STEP, Kind::SHOP_GAMBLE_WEAPON, 5, 1);
+    VxAchievementManager& m = Manager();
+    m.AddAchieve(Record(Kind::SHOP_GAMBLE_ACCESSORY, 99, 0));
+    m.AddAchieve(Record(Kind::SHOP_GAMBLE_WEAPON, 4, 0));
+    EXPECT_FALSE(m.IsRequiredRewardAchievementStep());
+    m.AddAchieve(Record(Kind::SHOP_GAMBLE_ACCESSORY, 99, 1));  // step 2 next, also ready by count
+    EXPECT_FALSE(m.IsRequiredRewardAchievementStep());
+    m.AddAchieve(Record(Kind::SHOP_GAMBLE_WEAPON, 5, 0));  // the skipped kind does not end the scan
+    EXPECT_TRUE(m.IsRequiredRewardAchievementStep());
 }
 
 }  // namespace

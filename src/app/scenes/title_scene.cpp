@@ -1,7 +1,7 @@
 #include "app/scenes/title_scene.h"
 
-#include "app/start/app.h"
 #include "app/start/game_services.h"
+#include "core/base/app_control.h"
 #include "core/base/app_links.h"
 #include "core/base/app_trace.h"
 #include "core/base/build_config.h"
@@ -201,9 +201,5 @@ void VxTitleScene::WAITING_UPDATE() {
     VxLangMgr* lang = VxLangMgr::Instance();
     const std::string caption = lang ? lang->GetText(6) : std::string();
     const std::string message = lang ? lang->GetText(157) : std::string();
-    links.ShowMessageBox(true, caption, message,
-                         [] {
-                             if (VxApp* app = VxApp::Instance()) app->Quit();
-                         },
-                         {});
+    links.ShowMessageBox(true, caption, message, [] { VxAppControl::QuitApplication(); }, {});
 }

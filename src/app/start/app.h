@@ -16,6 +16,8 @@
 //   configuration that does not load or holds a value out of its range, or a window manager that
 //   cannot start ends the run (Application::Fail) with the file, line and setting named, rather
 //   than leaving a client up that can do nothing.
+// - The engine has no developer console component to find on the application's object: creation
+//   switches the console off through VxLogStub's console switch instead.
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -205,8 +205,12 @@ void VxGameServices::SignInIOS() {
     }
     engine::Ref<VxGameServices> self(this);
     identity.Authenticate([self](bool ok, const std::string&) {
-        if (ok && self) self->VerifyGameCenter();
+        if (self) self->OnLocalUserAuthenticated(ok);
     });
+}
+
+void VxGameServices::OnLocalUserAuthenticated(bool ok) {
+    if (ok) VerifyGameCenter();
 }
 
 void VxGameServices::VerifyGameCenter() {

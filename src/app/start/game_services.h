@@ -64,6 +64,8 @@ private:
                               const std::string& playerId, const std::string& teamPlayerId,
                               const std::string& gamePlayerId);
     void VerifyGameCenter();
+    // The local player's authentication answer: on success the identity is verified, else nothing.
+    void OnLocalUserAuthenticated(bool ok);
 
     bool m_gamesInitialized = false;
     bool m_gamesSubscribed = false;

@@ -7,8 +7,11 @@
 // It also keeps the registered language labels (non-owning; destroyed ones are dropped by the next
 // scan) and re-applies their texts after a language change.
 //
-// Decision: the dictionaries are pointers into the data manager's holdings, which are filled once and
-// never emptied or moved (their entries keep one address for the run).
+// Decisions:
+// - The dictionaries are pointers into the data manager's holdings, which are filled once and never
+//   emptied or moved (their entries keep one address for the run).
+// - IsRegisteredLabel scans the whole registry, also past a match, so every destroyed entry is
+//   dropped by one scan and none is kept behind a live label.
 #include <string>
 #include <string_view>
 #include <vector>

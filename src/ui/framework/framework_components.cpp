@@ -1,6 +1,7 @@
 #include "ui/framework/framework_components.h"
 
 #include "data/lang/lang_label.h"
+#include "data/lang/local_label_line.h"
 #include "engine/registry.h"
 #include "ui/framework/button.h"
 #include "ui/framework/button_ex.h"
@@ -40,6 +41,7 @@ void VxRegisterUiFrameworkComponents(engine::Registry& registry) {
     registry.Register<VxSliderMark>();
     registry.Register<VxSliderPercent>();
     registry.Register<VxLangLabel>();
+    registry.Register<VxLocalLabelLine>();
     registry.Register<VxGuiFollowTarget>();
     // the main window's cells
     registry.Register<VxCellSkillSlot>();

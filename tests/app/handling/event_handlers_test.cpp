@@ -73,6 +73,40 @@ TEST_F(EventHandlersTest, AKnockMapsTheBannedCategoriesOnlyOnSuccess) {
     EXPECT_FALSE(achievements->IsBanType(0));
 }
 
+TEST_F(EventHandlersTest, AchievementPushesMergeByKindInOrderAndEventsLastUntilTheirEnd) {
+    VxAchievementManager* achievements = VxAchievementManager::Instance();
+    VxAchieveNetInfo first;
+    first.m_kind = static_cast<std::int32_t>(VxAchievementKind::HUNTER_LEVEL);
+    first.m_value4 = 3;
+    VxAchieveNetInfo second = first;
+    second.m_value4 = 9;
+    second.m_value5 = 2;
+    host->OnHS2C_ACHIEVEMENT_INFOS(
+        VxPkt_HS2C_ACHIEVEMENT_INFOS(std::vector<VxAchieveNetInfo>{first, second}));
+    const VxAchieveNetInfo* held = achievements->GetAchieveInfo(VxAchievementKind::HUNTER_LEVEL);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->m_value4, 9) << "the later record of the push is the one kept";
+    EXPECT_EQ(held->m_value5, 2);
+
+    VxAchieveEventNetInfo event;
+    event.m_eventId = 5;
+    event.m_remainMinutes = 2;
+    VxAchieveEventNetInfo other = event;
+    other.m_eventId = 6;
+    other.m_remainMinutes = 1;
+    host->OnHS2C_ACHIEVEMENT_EVENT_INFOS(
+        VxPkt_HS2C_ACHIEVEMENT_EVENT_INFOS(std::vector<VxAchieveEventNetInfo>{event, other}));
+    ASSERT_NE(achievements->GetFirstAchievementEvent(), nullptr);
+    EXPECT_DOUBLE_EQ(achievements->GetFirstAchievementEvent()->m_remainTime, 120.0);
+    ASSERT_NE(achievements->GetAchievementEventInfo(6), nullptr);
+    EXPECT_DOUBLE_EQ(achievements->GetAchievementEventInfo(6)->m_remainTime, 60.0);
+    host->OnHS2C_ACHIEVEMENT_EVENT_END(VxPkt_HS2C_ACHIEVEMENT_EVENT_END(std::uint64_t{7}));  // not held
+    EXPECT_EQ(achievements->AchievementEvents().size(), 2u);
+    host->OnHS2C_ACHIEVEMENT_EVENT_END(VxPkt_HS2C_ACHIEVEMENT_EVENT_END(std::uint64_t{5}));
+    EXPECT_EQ(achievements->GetAchievementEventInfo(5), nullptr);
+    EXPECT_EQ(achievements->GetFirstAchievementEvent(), achievements->GetAchievementEventInfo(6));
+}
+
 TEST_F(EventHandlersTest, EventPushesReplaceAndEndsRemoveOnlyTheirId) {
     VxEventNetInfo event;
     event.m_eventId = 40;

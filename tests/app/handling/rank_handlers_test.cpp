@@ -153,6 +153,16 @@ TEST_F(RankHandlersTest, SeasonRecordsReachTheirManagers) {
     reward.m_rewardKind = 6;
     handlers.OnHS2C_DUNGEON_FLASH_REWARD_INFO(VxPkt_HS2C_DUNGEON_FLASH_REWARD_INFO(reward));
     EXPECT_TRUE(VxContentsFlashManager::Instance()->IsHaveFlashReward(VxDungeonType::FLASH));
+    // A second push of another kind empties the records before it adds: the first kind is gone.
+    reward.m_rewardKind = 5;
+    handlers.OnHS2C_DUNGEON_ARENA_REWARD_INFOS(VxPkt_HS2C_DUNGEON_ARENA_REWARD_INFOS(reward));
+    EXPECT_FALSE(VxArenaManager::Instance()->IsHaveArenaReward(VxDungeonType::ARENA));
+    EXPECT_EQ(VxArenaManager::Instance()->GetArenaRewardInfo(4), nullptr);
+    EXPECT_NE(VxArenaManager::Instance()->GetArenaRewardInfo(5), nullptr);
+    handlers.OnHS2C_DUNGEON_FLASH_REWARD_INFO(VxPkt_HS2C_DUNGEON_FLASH_REWARD_INFO(reward));
+    EXPECT_FALSE(VxContentsFlashManager::Instance()->IsHaveFlashReward(VxDungeonType::FLASH));
+    EXPECT_EQ(VxContentsFlashManager::Instance()->GetFlashRewardInfo(6), nullptr);
+    EXPECT_NE(VxContentsFlashManager::Instance()->GetFlashRewardInfo(5), nullptr);
     reward.m_rewardKind = 8;
     handlers.OnHS2C_DUNGEON_WORLD_BOSS_REWARD_INFOS(VxPkt_HS2C_DUNGEON_WORLD_BOSS_REWARD_INFOS(reward));
     EXPECT_TRUE(VxWorldBossManager::Instance()->IsHaveWorldBossReward());
@@ -162,6 +172,10 @@ TEST_F(RankHandlersTest, SeasonRecordsReachTheirManagers) {
     victory.m_score = 321;
     handlers.OnHS2C_DUNGEON_FLASH_VICTORY_INFO(VxPkt_HS2C_DUNGEON_FLASH_VICTORY_INFO(victory));
     EXPECT_EQ(VxContentsFlashManager::Instance()->CurrentScore(), 321);
+    EXPECT_TRUE(VxContentsFlashManager::Instance()->IsBestRecored());
+    victory.m_isBestRecord = false;
+    handlers.OnHS2C_DUNGEON_FLASH_VICTORY_INFO(VxPkt_HS2C_DUNGEON_FLASH_VICTORY_INFO(victory));
+    EXPECT_FALSE(VxContentsFlashManager::Instance()->IsBestRecored()) << "each run's own flag";
 
     VxArenaHunterInfo hunter;
     handlers.OnHS2C_DUNGEON_ARENA_MATCHING_INFOS(
@@ -169,9 +183,16 @@ TEST_F(RankHandlersTest, SeasonRecordsReachTheirManagers) {
     handlers.OnHS2C_DUNGEON_ARENA_MATCHING_INFOS(VxPkt_HS2C_DUNGEON_ARENA_MATCHING_INFOS(1, {hunter}));
     ASSERT_NE(VxArenaManager::Instance()->GetHunterInfosByType(1), nullptr);
     EXPECT_EQ(VxArenaManager::Instance()->GetHunterInfosByType(1)->size(), 3u);
+    VxArenaHunterInfo opponent;
+    opponent.m_score = 7;
+    handlers.OnHS2C_DUNGEON_ARENA_SELECT_HUNTER(VxPkt_HS2C_DUNGEON_ARENA_SELECT_HUNTER(2, opponent));
+    ASSERT_NE(VxArenaManager::Instance()->GetBattleHunterInfo(2), nullptr);
+    EXPECT_EQ(VxArenaManager::Instance()->GetBattleHunterInfo(2)->m_score, 7);
     handlers.OnHS2C_DUNGEON_ARENA_MY_INFO(VxPkt_HS2C_DUNGEON_ARENA_MY_INFO(0, hunter));
     EXPECT_EQ(VxArenaManager::Instance()->GetHunterInfosByType(1), nullptr)
         << "the own record empties the lists";
+    EXPECT_EQ(VxArenaManager::Instance()->GetBattleHunterInfo(2), nullptr) << "and the duel's hunters";
+    EXPECT_NE(VxArenaManager::Instance()->GetMyArenaHunterInfo(0), nullptr);
 }
 
 TEST_F(RankHandlersTest, TheDuelHistoryRequestEmptiesTheHistoryBeforeTheAnswerRefillsIt) {

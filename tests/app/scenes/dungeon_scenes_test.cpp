@@ -30,6 +30,7 @@
 #include "data/tables/hunter_tables.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/stage_tables.h"
+#include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/ui/label.h"
 #include "model/character_info.h"
@@ -189,9 +190,11 @@ protected:
 };
 
 TEST_F(DungeonScenesTest, TheGatewaySceneEntersItsModeBehindTheLoadingWindowAndForcesReadyOnceAtTheEnd) {
+    VxGui::Instance()->CreateMasterWindow();
     ASSERT_TRUE(EnterByAnswer(Kind::GATEWAY, 3));
     Step(3);
     ASSERT_NE(scenes->GetCurrentSceneAs<VxGatewayScene>(), nullptr) << "the enter answer reaches the scene";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "NEW_MAP_1_COLLISION");
 
     const std::vector<Event> curtains = Curtains();
     ASSERT_NO_FATAL_FAILURE(ExpectEntryCurtains(curtains));
@@ -211,7 +214,9 @@ TEST_F(DungeonScenesTest, TheGatewaySceneEntersItsModeBehindTheLoadingWindowAndF
     VxGui* gui = VxGui::Instance();
     EXPECT_EQ(gui->LoadingWindow(), nullptr);
     ASSERT_NE(gui->DungeonPlayWindow(), nullptr);
-    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxDungeonScene::BGM_GATEWAY));
+    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM("Battle Loop #1"));
+    ASSERT_NE(gui->MasterWindow(), nullptr);
+    EXPECT_EQ(gui->MasterWindow()->GameMode(), Kind::GATEWAY);
 
     // The exit covers the screen at once, then the play window goes and the field is cleared.
     events.clear();
@@ -238,25 +243,26 @@ TEST_F(DungeonScenesTest, EachKindsLobbyWindowSwitchesToPlayForTheRunAndBack) {
     VxGui* gui = VxGui::Instance();
     const auto wholeWindow = [](VxWindow* w) { return w->gameObject().activeSelf(); };
     const Case cases[] = {
-        {Kind::TREASURE, 7, VxGameModeType::TREASURE, VxDungeonScene::BGM_CONTENTS,
+        {Kind::TREASURE, 7, VxGameModeType::TREASURE, "Battle Loop #4",
          [gui] {
              return static_cast<VxWindow*>(
                  gui->CreateDungeonTreasureWindow()->GetComponent<VxDungeonTreasureWindow>());
          },
          wholeWindow},
-        {Kind::CHICKEN_WORLD, 4, VxGameModeType::CHICKEN_WORLD, VxDungeonScene::BGM_CONTENTS,
+        {Kind::CHICKEN_WORLD, 4, VxGameModeType::CHICKEN_WORLD, "Battle Loop #4",
          [gui] {
              return static_cast<VxWindow*>(
                  gui->CreateChickenWorldWindow()->GetComponent<VxChickenWorldWindow>());
          },
          wholeWindow},
-        {Kind::ELEMENT, 1001, VxGameModeType::ELEMENT, VxDungeonScene::BGM_CONTENTS,
+        {Kind::ELEMENT, 1001, VxGameModeType::ELEMENT, "Battle Loop #4",
          [gui] {
              return static_cast<VxWindow*>(
                  gui->CreateElementDungeonWindow()->GetComponent<VxElementDungeonWindow>());
          },
          [](VxWindow* w) { return w->TryFindChild("pos_room")->activeSelf(); }},
     };
+    gui->CreateMasterWindow();  // the hunt's main window, which each run sets to its kind
     for (const Case& c : cases) {
         SCOPED_TRACE(ToString(c.kind));
         VxWindow* lobby = c.openLobby();
@@ -270,6 +276,8 @@ TEST_F(DungeonScenesTest, EachKindsLobbyWindowSwitchesToPlayForTheRunAndBack) {
         EXPECT_EQ(modes->GetCurrentModeType(), c.mode);
         EXPECT_EQ(Named("ready").size(), 1u) << ::testing::PrintToString(events);
         EXPECT_FALSE(c.roomShown(lobby)) << "the lobby is switched to the run";
+        ASSERT_NE(gui->MasterWindow(), nullptr);
+        EXPECT_EQ(gui->MasterWindow()->GameMode(), c.kind) << "the top bar is the dungeon's";
         VxDungeonPlayWindow* play = gui->DungeonPlayWindow();
         ASSERT_NE(play, nullptr);
         EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(c.music));
@@ -310,6 +318,7 @@ TEST_F(DungeonScenesTest, ThePlayWindowsCallbacksReachNothingOnceTheWindowOfTheE
 
 TEST_F(DungeonScenesTest, TheWorldBossSceneFightsOnTheLoadedMapAndKnocksOnceAfterItsWindowsAreBack) {
     VxGui* gui = VxGui::Instance();
+    gui->CreateMasterWindow();
     ASSERT_NE(gui->CreateWorldBossWindow(), nullptr);
     VxWorldBossWindow* lobby = gui->WorldBossWindow();
     ASSERT_NE(lobby, nullptr);
@@ -320,9 +329,11 @@ TEST_F(DungeonScenesTest, TheWorldBossSceneFightsOnTheLoadedMapAndKnocksOnceAfte
     ASSERT_TRUE(room->activeSelf());
     ASSERT_FALSE(playPart->activeSelf());
 
+    const std::string mapBefore = engine::SceneManager::GetActiveScene().name;
     ASSERT_TRUE(EnterByAnswer(Kind::WORLD_BOSS, 55));
     Step(3);
     ASSERT_NE(scenes->GetCurrentSceneAs<VxWorldBossScene>(), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, mapBefore) << "the fight loads no map";
 
     const std::vector<Event> curtains = Curtains();
     ASSERT_NO_FATAL_FAILURE(ExpectEntryCurtains(curtains));
@@ -334,10 +345,12 @@ TEST_F(DungeonScenesTest, TheWorldBossSceneFightsOnTheLoadedMapAndKnocksOnceAfte
     VxGameModeManager* modes = VxGameModeManager::Instance();
     EXPECT_EQ(modes->GetCurrentModeType(), VxGameModeType::WOLRD_BOSS);
     EXPECT_FALSE(room->activeSelf()) << "the world-boss window shows its play layout";
+    ASSERT_NE(gui->MasterWindow(), nullptr);
+    EXPECT_EQ(gui->MasterWindow()->GameMode(), Kind::WORLD_BOSS);
     EXPECT_TRUE(playPart->activeSelf());
     VxDungeonPlayWindow* play = gui->DungeonPlayWindow();
     ASSERT_NE(play, nullptr);
-    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxWorldBossScene::BGM_BATTLE));
+    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM("Battle Loop #1"));
     VxHunterActor* hunter = VxActorManager::Instance()->MyActor();
     ASSERT_NE(hunter, nullptr);
     ASSERT_TRUE(hunter->DoDamaged);

@@ -12,6 +12,7 @@
 #include "core/base/resource_manager.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
+#include "engine/layers.h"
 #include "engine/present/camera.h"
 #include "engine/present/command_buffer.h"
 #include "engine/present/material.h"
@@ -89,6 +90,11 @@ TEST_F(GamblePresentationTest, ATenDrawFillsTheSlotsInOrderAndRunsReadyStartEndR
     ASSERT_NE(third, nullptr);
     ASSERT_TRUE(HasWeapon(third)) << "slot 3 shows the third item";
     EXPECT_TRUE(third->m_tierNormal->activeSelf()) << "tier 3";
+    const int cinema = engine::LayerMask::NameToLayer("Cinema");
+    ASSERT_GE(cinema, 0);
+    EXPECT_EQ(weapon->m_goSummonTen->layer(), cinema);
+    EXPECT_EQ(weapon->m_goSummonOne->layer(), cinema);
+    EXPECT_EQ(third->gameObject().layer(), cinema) << "the layouts' descendants too";
     Step(1, kDt);
     EXPECT_EQ(weapon->CurrentState(), S::START) << "READY lasts one frame";
     EXPECT_FALSE(weapon->m_goSummonOne->activeSelf());

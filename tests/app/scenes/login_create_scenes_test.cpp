@@ -24,7 +24,7 @@ TEST_F(LoginScenesTest, CreateLoadsItsMapBehindTheLoadingWindowAndEndsOnAClearSc
         const bool loading = window != nullptr;
         if (window) lastLoadingState = window->State();
         loadingSeen = loadingSeen || loading;
-        if (!mapSeen && engine::SceneManager::GetActiveScene().name == VxCreateScene::MAP_NAME) {
+        if (!mapSeen && engine::SceneManager::GetActiveScene().name == "CHARACTER_CREATE") {
             mapSeen = true;
             loadingWhenMapLoaded = loading;
         }
@@ -45,7 +45,7 @@ TEST_F(LoginScenesTest, CreateLoadsItsMapBehindTheLoadingWindowAndEndsOnAClearSc
     auto* create = scenes->GetCurrentSceneAs<VxCreateScene>();
     ASSERT_NE(create, nullptr);
     EXPECT_NE(create->CharacterPos(), nullptr);
-    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxCreateScene::BGM));
+    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM("Dreams of Glory"));
 }
 
 TEST_F(LoginScenesTest, TheLoadingWindowCompletesNoSoonerThanOneSecondAfterTheTargetIs100) {
@@ -188,7 +188,7 @@ protected:
                        std::string("<template>\n  <object name=\"") + weapon + "\"/>\n</template>\n");
         resourceRoot = root.path();
     }
-    static int HunterLayer() { return engine::LayerMask::NameToLayer(VxCreateScene::MODEL_LAYER); }
+    static int HunterLayer() { return engine::LayerMask::NameToLayer("HUNTER"); }
     static bool AllOnLayer(engine::GameObject* obj, int layer) {
         if (obj->layer() != layer) return false;
         const engine::Transform& t = obj->transform();
@@ -222,7 +222,7 @@ TEST_F(CreatePreviewTest, EntryShowsHunterOneWithItsDefaultWeaponOnTheStand) {
     EXPECT_TRUE(AllOnLayer(&obj, HunterLayer()));
     auto* animation = obj.GetComponent<VxAnimationSystem>();
     ASSERT_NE(animation, nullptr);
-    EXPECT_EQ(animation->GetCurrentAnimationName(), VxCreateScene::READY_ANIMATION);
+    EXPECT_EQ(animation->GetCurrentAnimationName(), "ready");
     ASSERT_NE(CreateWindow(), nullptr);
     EXPECT_EQ(CreateWindow()->DragRotation()->m_goTarget.get(), &obj) << "dragging turns the preview";
 }

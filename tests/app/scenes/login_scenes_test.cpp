@@ -25,10 +25,10 @@ TEST_F(LoginScenesTest, TheStoryStartsOnlyOnceTheScreenHasCleared) {
         }
     });
     EXPECT_TRUE(CurtainClear());
-    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxScenarioScene::BGM));
+    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM("Battle Theme 3 Forward!"));
     VxScenarioWindow* window = ScenarioWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, VxScenarioScene::MAP_NAME);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "EMPTY");
     // The change ends right after the story's first fade step at the latest.
     Step();
     EXPECT_LT(window->CurtainAlpha(), 1.0f);

@@ -42,6 +42,7 @@
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
+#include "ui/windows/gamble_result_window.h"
 #include "ui/windows/loading_window.h"
 
 namespace {
@@ -121,7 +122,8 @@ TEST_F(MasterSceneTest, EntryClearsForTheLoadingWindowCoversOnceLoadedAndForcesR
     EXPECT_NE(gui->GameWindow(), nullptr);
     ASSERT_NE(gui->MasterWindow(), nullptr);
     EXPECT_EQ(master->HpWindow(), gui->MasterWindow());
-    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxMasterScene::BGM_BATTLE));
+    EXPECT_EQ(gui->MasterWindow()->GameMode(), VxDungeonType::STAGE) << "the top bar is the stage's";
+    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM("Battle Loop #4"));
     EXPECT_EQ(QueuedSupplyKnocks(), 0) << "no offline reward was held";
 
     // The exit covers the screen first, then clears the field and the drop list and leaves the mode.
@@ -217,8 +219,8 @@ TEST_F(MasterSceneTest, TheDrawPresentationStopsTheGameTicksAndComesBack) {
     ASSERT_GE(RunUntil([&] { return master->GambleApp() != nullptr; }, 20), 0);
     EXPECT_FALSE(master->IsActiveScene());
     // The cinematic gets the drawn items once the music has switched.
-    ASSERT_GE(RunUntil([&] { return VxSoundManager::Instance()->IsPlayBGM(VxMasterScene::BGM_DRAW); }, 20),
-              0);
+    ASSERT_GE(
+        RunUntil([&] { return VxSoundManager::Instance()->IsPlayBGM("Stay Strong (Unbreakable)"); }, 20), 0);
     VxGambleWeapon* cinematic = VxGambleWeapon::Instance();
     ASSERT_NE(cinematic, nullptr) << "the draw template holds the cinematic";
     EXPECT_EQ(cinematic->SummonItems().size(), drawnCount);
@@ -226,16 +228,24 @@ TEST_F(MasterSceneTest, TheDrawPresentationStopsTheGameTicksAndComesBack) {
     stage->SetNextState(State::PLAY);
     Step(5);
     EXPECT_EQ(stage->CurrentState(), State::READY);
-    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxMasterScene::BGM_DRAW));
+    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM("Stay Strong (Unbreakable)"));
+    // The hunt's windows are put away for the presentation.
+    VxGui* gui = VxGui::Instance();
+    ASSERT_NE(gui->MasterWindow(), nullptr);
+    EXPECT_FALSE(gui->MasterWindow()->gameObject().activeSelf());
+    gui->CreateGambleResultWindow();  // as the presentation's RESULT opens it
+    ASSERT_NE(gui->GambleResultWindow(), nullptr);
 
     master->ExitGambleScene();
     ASSERT_GE(RunUntil([&] { return master->GambleApp() == nullptr; }, 20), 0);
     EXPECT_TRUE(master->IsActiveScene());
+    EXPECT_EQ(gui->GambleResultWindow(), nullptr) << "the draw result closes with the presentation";
+    EXPECT_TRUE(gui->MasterWindow()->gameObject().activeSelf());
     Step(3);
     // The ticks run again: PLAY was taken (and, with no monster on the empty stage, CLEAR after it).
     EXPECT_TRUE(stage->CurrentState() == State::PLAY || stage->CurrentState() == State::CLEAR)
         << ToString(stage->CurrentState());
-    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxMasterScene::BGM_BATTLE));
+    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM("Battle Loop #4"));
 }
 
 // Every resource the scene and the dungeon answers name is in content/ and loads through the

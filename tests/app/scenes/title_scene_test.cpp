@@ -11,15 +11,21 @@
 #include "app/scenes/title_scene.h"
 #include "app/start/game_services.h"
 #include "core/base/config.h"
+#include "core/base/resource_manager.h"
 #include "core/base/scene_manager.h"
 #include "core/base/setting_manager.h"
+#include "data/lang/lang_mgr.h"
+#include "data/reader/data_manager.h"
+#include "engine/application.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/platform/services.h"
 #include "engine/prefs.h"
 #include "engine/scene.h"
+#include "guide/ads_system.h"
 #include "model/game_info.h"
 #include "model/my.h"
+#include "presentation/damage_font_manager.h"
 
 using engine::platform::Outcome;
 using engine::platform::Services;
@@ -45,7 +51,10 @@ protected:
         dir.CopyContent("scenes/TITLE.scene");
         dir.CopyContent("config.tmpl");
         dir.CopyContent("config_data.tmpl");
-        dir.Write("action/actionPaths.xml", "<actions/>");
+        dir.CopyContent("etc/dmg2.tmpl");
+        dir.Write("vfx/fx_hit.tmpl", "<template><object name=\"fx_hit\"/></template>");
+        dir.Write("action/actionPaths.xml", "<actions><path>action/hunter</path></actions>");
+        dir.Write("action/hunter/sword.xml", "<action/>");
         resourceRoot = dir.path();
     }
     void SetUp() override {
@@ -132,6 +141,13 @@ TEST_F(TitleSceneTest, TheEnterRoutineAndTheDataStepRunInOrder) {
             if (c == o) seen.push_back(c);
     EXPECT_EQ(seen, order);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "TITLE");
+    // The data step filled the damage-number pool and preloaded the effects and the action scripts.
+    ASSERT_NE(VxDamageFontManager::IfExists(), nullptr);
+    EXPECT_EQ(VxDamageFontManager::IfExists()->PoolCount(), 50);
+    VxResourceManager* resources = VxResourceManager::IfExists();
+    ASSERT_NE(resources, nullptr);
+    EXPECT_EQ(resources->FolderCount(), 1u) << "the vfx folder";
+    EXPECT_NE(resources->GetActionFile("action/hunter/sword"), nullptr);
 }
 
 TEST_F(TitleSceneTest, FirstRunSignsInWithTheGamesServiceAndConnectsTheFront) {
@@ -241,6 +257,10 @@ TEST_F(TitleSceneTest, WaitingOpensServerSelectUnlessTheStoredServerIsListed) {
 }
 
 TEST_F(TitleSceneTest, TheBackKeyOpensTheQuitBoxOnlyInWaitingAndOnlyOnAnUnusedPress) {
+    auto& texts = VxDataManager::Instance()->m_langTable.GetOrAdd(0);
+    texts.GetOrAdd(6) = "Notice";
+    texts.GetOrAdd(157) = "Quit the game?";
+    VxLangMgr::Instance()->SetLanguage(0);
     Settings().SetLoginMethod(VxLoginMethod::GUEST);
     VxTitleScene& title = EnterTitle();
     AgentAnswers(title);
@@ -259,10 +279,26 @@ TEST_F(TitleSceneTest, TheBackKeyOpensTheQuitBoxOnlyInWaitingAndOnlyOnAnUnusedPr
     Key(engine::KeyCode::Escape);
     Step();
     ASSERT_EQ(links->CallsNamed("ShowMessageBox").size(), 1u);
-    EXPECT_EQ(links->CallsNamed("ShowMessageBox")[0].rfind("ShowMessageBox OK_CANCEL", 0), 0u);
+    EXPECT_EQ(links->CallsNamed("ShowMessageBox")[0], "ShowMessageBox OK_CANCEL Notice|Quit the game?");
     // Cancel only closes; OK quits.
     ASSERT_TRUE(!links->lastCancel);
     ASSERT_TRUE(static_cast<bool>(links->lastOk));
+    EXPECT_FALSE(engine::Application::isQuitting());
+    links->lastOk();
+    EXPECT_TRUE(engine::Application::isQuitting());
+}
+
+TEST_F(TitleSceneTest, TheExitRemovesTheTitleWindowAndThenLoadsTheFirstRewardedAd) {
+    VxTitleScene& title = EnterTitle();
+    RunTo(title, VxTitleState::CI);
+    ASSERT_EQ(VxAdsSystem::IfExists(), nullptr);
+    engine::RoutineHandle exit = title.StartRoutine(title.OnExit());
+    ASSERT_GE(RunUntil([&] { return exit.finished(); }, 200), 0);
+    EXPECT_TRUE(links->Called("RemoveTitleWindow"));
+    VxAdsSystem* ads = VxAdsSystem::IfExists();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(ads->AdUnitId(), "local-rewarded-ad-unit") << "the configured ad unit";
+    EXPECT_TRUE(ads->HasRewardedAd());
 }
 
 TEST_F(TitleSceneTest, SetNextSateWithTheCurrentStateKeepsAnEarlierRequest) {
@@ -368,6 +404,33 @@ TEST_F(TitleSceneTest, GameCenterFailsAtOnceOnThisPlatform) {
            const std::string&, const std::string&) { FAIL() << "no identity here"; },
         [&error](const std::string& e) { error = e; });
     EXPECT_EQ(error, "GameCenter authentication is only available for iOS");
+}
+
+TEST_F(TitleSceneTest, CrashReportingStartsOnlyWhenItsDependenciesAreAvailable) {
+    struct Case {
+        Outcome answer;
+        bool ready;
+    };
+    Outcome missing = Outcome::Failure(1, "missing");
+    missing.values["status"] = "UnavailableMissing";
+    for (const Case& c : {Case{Outcome::Success(), true}, Case{missing, false}}) {
+        SCOPED_TRACE(c.ready);
+        Platform().settings().Set("AppServices.CheckDependencies", c.answer);
+        Platform().crashReport().SetCollectionEnabled(false);
+        logLines.clear();
+        if (!c.ready) ExpectError("crash-report dependencies: UnavailableMissing");
+        engine::Ref<engine::GameObject> go = engine::GameObject::Create("crash_report");
+        auto* init = go->AddComponent<CrashReportInit>();
+        Step(3);
+        EXPECT_EQ(init->IsReady(), c.ready);
+        EXPECT_EQ(Platform().crashReport().CollectionEnabled(), c.ready);
+        bool statusLogged = false;
+        for (const auto& line : logLines)
+            statusLogged = statusLogged || line.find("UnavailableMissing") != std::string::npos;
+        EXPECT_EQ(statusLogged, !c.ready) << "a failure names the dependency status";
+        engine::Destroy(go.get());
+        Step();
+    }
 }
 
 }  // namespace

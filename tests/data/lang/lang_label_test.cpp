@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "../../ui/framework/gui_fixture.h"
+#include "core/base/setting_manager.h"
 #include "data/lang/lang_label.h"
 #include "data/lang/lang_mgr.h"
+#include "data/lang/local_label_line.h"
 #include "data/reader/data_manager.h"
 #include "engine/instantiate.h"
+#include "engine/prefs.h"
 #include "engine/template.h"
 #include "engine/ui/label.h"
 
@@ -117,6 +120,44 @@ TEST_F(LangLabelTest, UpdateLangWithoutALabelWidgetDoesNothing) {
     langLabel->m_langIdx = 4;
     langLabel->UpdateLang();
     EXPECT_FALSE(lang->IsRegisteredLabel(langLabel));
+}
+
+TEST_F(LangLabelTest, TheLineLabelTakesOneLineInJapaneseAndTwoOtherwise) {
+    // Made from a template, so the class must be registered with the components.
+    std::vector<engine::TemplateNode> roots;
+    std::string error;
+    ASSERT_TRUE(
+        engine::ParseTemplate("<template><object name=\"lab_desc\" layer=\"UI\">"
+                              "<component class=\"Label\" maxLineCount=\"5\"/>"
+                              "<component class=\"VxLocalLabelLine\"/></object></template>",
+                              "line_label", engine::TemplateKind::Template, roots, error))
+        << error;
+    engine::Template tmpl(std::move(roots), "line_label");
+    engine::GameObject* obj = engine::Instantiate(tmpl, &gui->GuiRoot()->transform());
+    ASSERT_NE(obj, nullptr);
+    auto* line = obj->GetComponent<VxLocalLabelLine>();
+    auto* label = obj->GetComponent<engine::ui::Label>();
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(line->LabelWidget(), label);
+    EXPECT_EQ(label->maxLineCount, 5) << "nothing applies the limit before UpdateLang";
+    VxSettingManager* settings = VxSettingManager::Instance();
+    ASSERT_NE(settings, nullptr);
+    struct Case {
+        int stored;  // -1: no stored index
+        int lines;
+    };
+    for (const Case& c : {Case{3, 1}, Case{1, 2}, Case{0, 2}, Case{8, 2}, Case{-1, 2}}) {
+        SCOPED_TRACE(c.stored);
+        if (c.stored < 0) {
+            engine::Prefs::DeleteKey(VxSettingManager::KEY_LANGUAGE_IDX);
+        } else {
+            engine::Prefs::SetInt(VxSettingManager::KEY_LANGUAGE_IDX, c.stored);
+        }
+        line->UpdateLang();
+        EXPECT_EQ(label->maxLineCount, c.lines);
+        EXPECT_EQ(settings->m_selectedLanguageIdx, c.stored) << "the stored index is read into the cache";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "combat/buff_damage_bonus_effects.h"
 
+#include <cmath>
+
 #include "actors/actor_manager.h"
 #include "actors/monster_actor.h"
 #include "actors/unit_actor.h"
@@ -7,7 +9,9 @@
 #include "combat/buff_caster_effects.h"
 #include "combat/buff_container.h"
 #include "combat/unit_stats.h"
+#include "core/util/behaviour.h"
 #include "core/util/util.h"
+#include "data/reader/constants.h"
 
 void VxStateTargetDmgUpEffect::OnStart() {
     m_percent = VxValueAt(m_values, 0);
@@ -86,4 +90,65 @@ void VxCriticalRetentionEffect::OnAttack(VxUnitActor* target, VxAttackInfo& hitR
         stats.AddStatModifier(VxStatKind::CRITICAL, m_criticalAdd, m_criticalModifierId, kRetentionTime);
     m_criticalDamageModifierId = stats.AddStatModifier(VxStatKind::CRITICAL_DAMAGE, m_criticalDamageAdd,
                                                        m_criticalDamageModifierId, kRetentionTime);
+}
+
+void VxStateDmgDownEffect::OnStart() {
+    m_percent = VxValueAt(m_values, 0);
+}
+
+void VxStateDmgDownEffect::OnCalcDamage(float& damage) {
+    (void)damage;
+}
+
+void VxTriggeredEffect::OnStart() {
+    m_threshold = VxValueAt(m_values, 0);
+    m_count = 0;
+}
+
+void VxTriggeredEffect::OnAttack(VxUnitActor* target, VxAttackInfo& hitRecord) {
+    (void)target, (void)hitRecord;
+    if (m_row.trigger == VxTriggerKind::RATE) {
+        if (m_threshold >= VxRollChance()) OnTrigger();
+        return;
+    }
+    Count(VxTriggerKind::HIT);
+}
+
+void VxTriggeredEffect::OnDamagedBy(int attackerId) {
+    (void)attackerId;
+    Count(VxTriggerKind::DAMAGED);
+}
+
+void VxTriggeredEffect::OnAllyKill() {
+    Count(VxTriggerKind::KILLED_MONSTER);
+}
+
+void VxTriggeredEffect::OnDodgeEnd() {
+    Count(VxTriggerKind::MOVE_SKILL);
+}
+
+void VxTriggeredEffect::Count(VxTriggerKind event) {
+    if (m_row.trigger != event) return;
+    if (++m_count < VxTruncToInt(m_threshold)) return;
+    m_count = 0;
+    OnTrigger();
+}
+
+void VxProtectEffect::Tick() {
+    VxBuffEffect::Tick();
+    if (m_protectRemain > 0) m_protectRemain -= VxTime::deltaTime();
+}
+
+void VxProtectEffect::OnTrigger() {
+    m_protectRemain = VxTuningConstants::TUNING_VALUE_23;  // the protect time
+}
+
+void VxSummonCowEffect::OnStart() {
+    VxTriggeredEffect::OnStart();
+    m_percent = VxValueAt(m_values, 1);
+}
+
+void VxSummonCowEffect::OnTrigger() {
+    m_summonDamage = std::ceil(VxAttackOf(m_owner) * m_percent * 0.01);
+    ++m_summonCount;
 }

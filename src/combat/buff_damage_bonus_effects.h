@@ -7,7 +7,15 @@
 // - The race members skip a MONSTER-type unit that is not a monster actor (no row to compare).
 // - RETENTION keeps the modifier ids the hit unit's stat block hands back, so later triggers on the
 //   same unit refresh its two modifiers instead of stacking new ones.
+// - The protect and cow-summon kinds count hits taken (each hit reported by its attacker), hits dealt
+//   (the normal hits the hit-record builder reports), ally kills or dodge ends; a count of the first
+//   value fires (a first value of 1 or less fires every time). Their RATE kinds roll an integer from
+//   0 to 99 on each hit dealt and fire when the first value reaches the roll, as the state chances do.
+// - A protection is only kept and counted down (IsProtected); no damage is turned away by it. A cow
+//   summon only works out its damage (m_summonDamage); no cow is made.
+// - The _DMG_DOWN kinds keep their first value and leave the damage they are shown untouched.
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "combat/buff_factory.h"
@@ -165,6 +173,111 @@ public:
     int m_criticalDamageModifierId = 0;
 };
 
+// The _DMG_DOWN kinds: the first value is kept, the damage is left as it is.
+class VxStateDmgDownEffect : public VxBuffEffect {
+public:
+    void OnStart() override;
+    void OnCalcDamage(float& damage) override;
+
+    double m_percent = 0;
+};
+
+template <VxBuffEffectType K>
+class VxStateDmgDownMember final : public VxStateDmgDownEffect {};
+
+// What makes a counted or rolled effect fire.
+enum class VxTriggerKind : std::int32_t {
+    DAMAGED,         // every hit taken is counted
+    HIT,             // every normal hit dealt is counted
+    RATE,            // every normal hit dealt rolls against the first value
+    KILLED_MONSTER,  // every kill by a unit of the owner's team is counted
+    MOVE_SKILL,      // every dodge end is counted
+};
+
+struct VxTriggerRow {
+    VxBuffEffectType kind;
+    VxTriggerKind trigger;
+};
+
+// Counts its trigger up to the first value, or rolls against it, and fires OnTrigger.
+class VxTriggeredEffect : public VxBuffEffect {
+public:
+    explicit VxTriggeredEffect(const VxTriggerRow& row) : m_row(row) {}
+
+    void OnStart() override;
+    void OnAttack(VxUnitActor* target, VxAttackInfo& hitRecord) override;
+    void OnDamagedBy(int attackerId) override;
+    void OnAllyKill() override;
+    void OnDodgeEnd() override;
+
+    const VxTriggerRow& m_row;
+    double m_threshold = 0;  // the count that fires, or the RATE chance in percent
+    int m_count = 0;         // counted events since the last firing
+
+protected:
+    virtual void OnTrigger() = 0;
+
+private:
+    void Count(VxTriggerKind event);
+};
+
+inline constexpr std::array<VxTriggerRow, 5> kProtectRows = [] {
+    using K = VxBuffEffectType;
+    using T = VxTriggerKind;
+    return std::array<VxTriggerRow, 5>{{
+        {K::PROTECT_DAMAGED, T::DAMAGED},
+        {K::PROTECT_HIT, T::HIT},
+        {K::PROTECT_RATE, T::RATE},
+        {K::PROTECT_KILLED_MONSTER, T::KILLED_MONSTER},
+        {K::PROTECT_MOVE_SKILL, T::MOVE_SKILL},
+    }};
+}();
+
+// PROTECT_*: each firing starts (or restarts) a protection of the tuned protect time, 6 s.
+class VxProtectEffect : public VxTriggeredEffect {
+public:
+    using VxTriggeredEffect::VxTriggeredEffect;
+
+    void Tick() override;
+    bool IsProtected() const { return m_protectRemain > 0; }
+
+    float m_protectRemain = 0;  // seconds of protection left
+
+protected:
+    void OnTrigger() override;
+};
+
+inline constexpr std::array<VxTriggerRow, 4> kSummonCowRows = [] {
+    using K = VxBuffEffectType;
+    using T = VxTriggerKind;
+    return std::array<VxTriggerRow, 4>{{
+        {K::SOMMON_COW_DAMAGED, T::DAMAGED},
+        {K::SOMMON_COW_HIT, T::HIT},
+        {K::SOMMON_COW_RATE, T::RATE},
+        {K::SOMMON_COW_MOVE_SKILL, T::MOVE_SKILL},
+    }};
+}();
+
+// SOMMON_COW_*: each firing works out the cow's damage, ceil(owner's attack x the second value %).
+class VxSummonCowEffect : public VxTriggeredEffect {
+public:
+    using VxTriggeredEffect::VxTriggeredEffect;
+
+    void OnStart() override;
+
+    double m_percent = 0;       // the second value
+    double m_summonDamage = 0;  // damage of the last summon; 0 before the first
+    int m_summonCount = 0;      // firings so far
+
+protected:
+    void OnTrigger() override;
+};
+
+template <VxBuffEffectType K>
+using VxProtectMember = VxRowMember<K, VxProtectEffect, kProtectRows>;
+template <VxBuffEffectType K>
+using VxSummonCowMember = VxRowMember<K, VxSummonCowEffect, kSummonCowRows>;
+
 VX_FAMILY_MEMBER(EXHAUST_TARGET_DMG_UP, VxTargetDmgUpMember)
 VX_FAMILY_MEMBER(IGNITE_TARGET_DMG_UP, VxTargetDmgUpMember)
 VX_FAMILY_MEMBER(POISON_TARGET_DMG_UP, VxTargetDmgUpMember)
@@ -197,3 +310,24 @@ VX_FAMILY_MEMBER(GUARDIAN_STAT_UP_WOLF, VxGuardianStatUpMember)
 VX_BUFF_CLASS(WITH_GUARDIAN_HUNTER_DMG_UP_ALL, VxWithGuardianEffect)
 VX_BUFF_CLASS(IGONERE_ANOMALIES, VxIgnoreAnomaliesEffect)
 VX_BUFF_CLASS(RETENTION_TIME_STAT_UP_CRITICAL_RATE_CRITICAL_DMG, VxCriticalRetentionEffect)
+
+VX_FAMILY_MEMBER(EXHAUST_DMG_DOWN, VxStateDmgDownMember)
+VX_FAMILY_MEMBER(IGNITE_DMG_DOWN, VxStateDmgDownMember)
+VX_FAMILY_MEMBER(POISON_DMG_DOWN, VxStateDmgDownMember)
+VX_FAMILY_MEMBER(SILENCE_DMG_DOWN, VxStateDmgDownMember)
+VX_FAMILY_MEMBER(BLINDS_DMG_DOWN, VxStateDmgDownMember)
+VX_FAMILY_MEMBER(STUN_DMG_DOWN, VxStateDmgDownMember)
+VX_FAMILY_MEMBER(FREEZE_DMG_DOWN, VxStateDmgDownMember)
+VX_FAMILY_MEMBER(TERROR_DMG_DOWN, VxStateDmgDownMember)
+VX_FAMILY_MEMBER(AIRBORNE_DMG_DOWN, VxStateDmgDownMember)
+VX_FAMILY_MEMBER(BINDS_DMG_DOWN, VxStateDmgDownMember)
+VX_FAMILY_MEMBER(TURNS_DMG_DOWN, VxStateDmgDownMember)
+VX_FAMILY_MEMBER(PROTECT_DAMAGED, VxProtectMember)
+VX_FAMILY_MEMBER(PROTECT_HIT, VxProtectMember)
+VX_FAMILY_MEMBER(PROTECT_RATE, VxProtectMember)
+VX_FAMILY_MEMBER(PROTECT_KILLED_MONSTER, VxProtectMember)
+VX_FAMILY_MEMBER(PROTECT_MOVE_SKILL, VxProtectMember)
+VX_FAMILY_MEMBER(SOMMON_COW_DAMAGED, VxSummonCowMember)
+VX_FAMILY_MEMBER(SOMMON_COW_HIT, VxSummonCowMember)
+VX_FAMILY_MEMBER(SOMMON_COW_RATE, VxSummonCowMember)
+VX_FAMILY_MEMBER(SOMMON_COW_MOVE_SKILL, VxSummonCowMember)

@@ -3,6 +3,10 @@
 // container (VxAgentBuff), in the passive or the state list, counts its time down on the game clock
 // and offers the combat hooks through which the container reports the owner's events. Every hook
 // does nothing here; each kind is a subclass that overrides what it needs.
+//
+// Decisions:
+// - A kind that reads a value it was not given reads 0 (FirstValue also logs an error naming the
+//   kind), so a short value list changes nothing instead of reading past its end.
 #include <cstdint>
 #include <vector>
 

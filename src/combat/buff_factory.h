@@ -32,17 +32,15 @@ constexpr bool IsInertKind(VxBuffEffectType kind) {
 
 // Kinds whose classes have no behaviour: the stat kinds from DEF_PHY_POWER to SYMPATHY but
 // ATTACK_SPEED, IGONERE_ANOMALIES and ADD_DMG_CRITICAL (option effects change the stat block for
-// them), EXHAUST_IGONRE, every _DMG_DOWN, the with-guardian kinds but ALL, the triggered-skill kinds from
-// TORNADO to DMG_REDUCTION (protect and counter-attack only count, nothing reads it), MUST_CRITICAL,
-// the rage kinds, GOBLIN_MOVE_SPEED_DOWN, RESURRECTION_HUNTER, the two grounds, TRANSFORM_SKELETON,
-// the cow summons (no cow is summoned) and ONE_SHOT_EXHAUST.
+// them), EXHAUST_IGONRE, the with-guardian kinds but ALL, the triggered-skill kinds from TORNADO to
+// DMG_REDUCTION but PROTECT (counter-attack only counts, nothing reads it), MUST_CRITICAL, the rage
+// kinds, GOBLIN_MOVE_SPEED_DOWN, RESURRECTION_HUNTER, the two grounds, TRANSFORM_SKELETON and
+// ONE_SHOT_EXHAUST. The _DMG_DOWN, PROTECT and cow-summon kinds have classes of their own.
 constexpr bool IsIdleKind(VxBuffEffectType kind) {
     const auto k = static_cast<std::int32_t>(kind);
     if (k >= 8 && k <= 22) return k != 13 && k != 16 && k != 18;
-    for (int down : {34, 40, 46, 52, 58, 64, 70, 76, 82, 93, 99})  // every _DMG_DOWN
-        if (k == down) return true;
-    return k == 33 || (k >= 115 && k <= 120) || (k >= 153 && k <= 157) || (k >= 163 && k <= 221) ||
-           (k >= 225 && k <= 228) || k == 230 || (k >= 231 && k <= 234) || k == 257;
+    return k == 33 || (k >= 115 && k <= 120) || (k >= 153 && k <= 157) || (k >= 163 && k <= 197) ||
+           (k >= 203 && k <= 221) || (k >= 225 && k <= 228) || k == 230 || k == 257;
 }
 
 // The crowd-control and damage-over-time states, put on a unit with ApplyState.

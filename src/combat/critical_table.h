@@ -2,6 +2,10 @@
 // VxCriticalTable: the three critical tiers of a stat block, 0 critical, 1 super and 2 ultra, each a
 // chance and a damage multiplier in percent. Hit sources keep a shared reference to their master's
 // table, so a change of the master's stats before impact shows in the hit.
+//
+// Decisions:
+// - A tier number outside the table changes nothing and reads 0 (GetTier: null).
+// - CopyTo into a table that already holds a tier number keeps that tier instead of adding a second.
 #include <cstdint>
 #include <map>
 #include <memory>

@@ -5,6 +5,8 @@
 // Decisions:
 // - SetUp with a monster id that has no row keeps the ranges, speeds and size it had and takes only
 //   the level formulas (the ordinary ones); resists stay empty.
+// - The attack range pair stays 0: the monster row has no range column, so a monster strikes from as
+//   close as its target's size (or from its reserved skill's range).
 #include "combat/unit_stats.h"
 
 struct VxMonsterData;

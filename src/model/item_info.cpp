@@ -239,11 +239,10 @@ std::string VxItemInfo::GetMainStatText(bool withBonus) const {
         default:
             return {};
     }
-    if (m_statData && !m_statData->stats.empty()) {
-        mainValue = static_cast<double>(m_statData->stats.front());
-        const double next = m_nextStatData && !m_nextStatData->stats.empty()
-                                ? static_cast<double>(m_nextStatData->stats.front())
-                                : mainValue;
+    if (m_statData) {
+        mainValue = static_cast<double>(m_statData->Get(VxItemStatKind::ATK_DAMAGE));
+        const double next =
+            m_nextStatData ? static_cast<double>(m_nextStatData->Get(VxItemStatKind::ATK_DAMAGE)) : mainValue;
         bonusValue = next - mainValue;
     }
     const std::string tag = GetMainStatRollTag(GetRollPercent());

@@ -23,6 +23,19 @@ TEST(AttackInfo, ApplySkillDamageScalesOnlyWithSkillValues) {
     EXPECT_EQ(r.ApplySkillDamage(1000), 1000);  // a result of 0 or less gives d back
 }
 
+TEST(AttackInfo, CriticalDamageMultipliesTheListedPercentsUpToTheFirstZero) {
+    VxAttackInfo r;
+    r.m_damage = 1000;
+    r.m_criticalDamage = {150, 200, 0};
+    EXPECT_EQ(r.GetCriticalDamage(), 1000) << "no critical count: the percents are not used";
+    r.m_criticalCount = 3;
+    EXPECT_DOUBLE_EQ(r.GetCriticalDamage(), 3000);  // 1000 x 1.5 x 2
+    EXPECT_TRUE(r.IsLethal(3000)) << "HP left at exactly 0 is lethal";
+    EXPECT_FALSE(r.IsLethal(3000.5));
+    r.m_criticalDamage = {150, 0, 300};
+    EXPECT_DOUBLE_EQ(r.GetCriticalDamage(), 1500) << "stops at the first 0";
+}
+
 class AllyKillTest : public hits_test::HitFixture {
 protected:
     void Watch(VxUnitActor* unit, const std::string& tag) {

@@ -316,5 +316,131 @@ TEST_F(TeamStatTest, RetentionRefreshesTheHitUnitsCriticalModifiersOnRollsFromTh
     EXPECT_TRUE(Mods(owner, S::CRITICAL).empty()) << "on the hit unit, not the owner";
 }
 
+// The counted and rolled kinds: protection and cow summons, and the kept value of the _DMG_DOWN kinds.
+class TriggeredTest : public BuffFamilyFixture {
+protected:
+    enum class Event { TAKEN, DEALT, ALLY_KILL, DODGE_END };
+
+    void SetUp() override {
+        BuffFamilyFixture::SetUp();
+        owner = Spawn(1, {0, 0, 0}, VxUnitType::HUNTER, 250);
+        enemy = Spawn(2, {1, 0, 0});
+    }
+    void Send(Event e, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            VxAttackInfo hit = Hit(owner, 100);
+            switch (e) {
+                case Event::TAKEN:
+                    owner->AgentBuff()->OnDamagedBy(IdOf(enemy));
+                    break;
+                case Event::DEALT:
+                    owner->AgentBuff()->OnAttack(enemy, hit);
+                    break;
+                case Event::ALLY_KILL:
+                    owner->AgentBuff()->OnAllyKill();
+                    break;
+                case Event::DODGE_END:
+                    owner->AgentBuff()->OnDodgeEnd();
+                    break;
+            }
+        }
+    }
+    VxUnitActor* owner = nullptr;
+    VxUnitActor* enemy = nullptr;
+};
+
+TEST_F(TriggeredTest, EachProtectKindCountsItsOwnEventToTheFirstValue) {
+    const Event all[] = {Event::TAKEN, Event::DEALT, Event::ALLY_KILL, Event::DODGE_END};
+    const struct {
+        Kind kind;
+        Event event;
+    } cases[] = {{Kind::PROTECT_DAMAGED, Event::TAKEN},
+                 {Kind::PROTECT_HIT, Event::DEALT},
+                 {Kind::PROTECT_KILLED_MONSTER, Event::ALLY_KILL},
+                 {Kind::PROTECT_MOVE_SKILL, Event::DODGE_END}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToString(c.kind));
+        auto* protect = Give<VxProtectEffect>(owner, c.kind, V{3});
+        ASSERT_NE(protect, nullptr);
+        for (Event other : all)
+            if (other != c.event) Send(other, 5);
+        EXPECT_FALSE(protect->IsProtected()) << "other events are not counted";
+        Send(c.event, 2);
+        EXPECT_FALSE(protect->IsProtected());
+        Send(c.event);
+        EXPECT_TRUE(protect->IsProtected()) << "the third event fires";
+        EXPECT_FLOAT_EQ(protect->m_protectRemain, 6.0f);
+        EXPECT_EQ(protect->m_count, 0) << "the count starts again";
+        owner->AgentBuff()->RemoveEffect(c.kind);
+    }
+}
+
+TEST_F(TriggeredTest, AProtectionLastsSixSecondsAndAFiringRestartsIt) {
+    auto* protect = Give<VxProtectEffect>(owner, Kind::PROTECT_DAMAGED, V{1});
+    ASSERT_NE(protect, nullptr);
+    Send(Event::TAKEN);
+    Frames(*owner->AgentBuff(), 4, 0.5f);
+    EXPECT_FLOAT_EQ(protect->m_protectRemain, 4.0f);
+    Send(Event::TAKEN);  // a first value of 1 fires on every event
+    EXPECT_FLOAT_EQ(protect->m_protectRemain, 6.0f) << "restarted, not added";
+    Frames(*owner->AgentBuff(), 11, 0.5f);
+    EXPECT_TRUE(protect->IsProtected()) << "half a second left";
+    Frame(*owner->AgentBuff(), 0.5f);
+    EXPECT_FALSE(protect->IsProtected());
+    EXPECT_TRUE(protect->IsActive()) << "the endless effect stays";
+}
+
+TEST_F(TriggeredTest, TheRateKindsFireWhenTheRollIsAtMostTheFirstValue) {
+    auto* protect = Give<VxProtectEffect>(owner, Kind::PROTECT_RATE, V{30});
+    auto* cow = Give<VxSummonCowEffect>(owner, Kind::SOMMON_COW_RATE, V{30, 40});
+    ASSERT_NE(protect, nullptr);
+    ASSERT_NE(cow, nullptr);
+    Rolls({31, 31});  // one roll each
+    Send(Event::DEALT);
+    EXPECT_FALSE(protect->IsProtected());
+    EXPECT_EQ(cow->m_summonCount, 0);
+    Send(Event::TAKEN, 3);
+    Send(Event::DODGE_END, 3);
+    EXPECT_EQ(engine::Random::Shared().ScriptedCount(), 0u) << "only hits dealt roll";
+    Rolls({30, 0});
+    Send(Event::DEALT);
+    EXPECT_TRUE(protect->IsProtected());
+    EXPECT_EQ(cow->m_summonCount, 1);
+    EXPECT_DOUBLE_EQ(cow->m_summonDamage, 100.0) << "250 x 40 %";
+}
+
+TEST_F(TriggeredTest, ACowSummonWorksOutTheOwnersAttackTimesTheSecondValueRoundedUp) {
+    const struct {
+        Kind kind;
+        Event event;
+    } cases[] = {{Kind::SOMMON_COW_DAMAGED, Event::TAKEN},
+                 {Kind::SOMMON_COW_HIT, Event::DEALT},
+                 {Kind::SOMMON_COW_MOVE_SKILL, Event::DODGE_END}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToString(c.kind));
+        auto* cow = Give<VxSummonCowEffect>(owner, c.kind, V{2, 33.3});
+        ASSERT_NE(cow, nullptr);
+        Send(Event::ALLY_KILL, 4);  // no cow kind counts kills
+        Send(c.event);
+        EXPECT_EQ(cow->m_summonCount, 0);
+        EXPECT_DOUBLE_EQ(cow->m_summonDamage, 0.0);
+        Send(c.event);
+        EXPECT_EQ(cow->m_summonCount, 1);
+        EXPECT_DOUBLE_EQ(cow->m_summonDamage, 84.0) << "250 x 33.3 % = 83.25, rounded up";
+        Send(c.event, 2);
+        EXPECT_EQ(cow->m_summonCount, 2) << "every second event";
+        owner->AgentBuff()->RemoveEffect(c.kind);
+    }
+}
+
+TEST_F(TriggeredTest, TheDmgDownKindsKeepTheirValueAndLeaveTheDamage) {
+    auto* down = Give<VxStateDmgDownEffect>(owner, Kind::STUN_DMG_DOWN, V{40});
+    ASSERT_NE(down, nullptr);
+    EXPECT_DOUBLE_EQ(down->m_percent, 40.0);
+    float damage = 500;
+    owner->AgentBuff()->OnCalcDamage(damage);
+    EXPECT_FLOAT_EQ(damage, 500.0f);
+}
+
 }  // namespace
 }  // namespace buffs_test

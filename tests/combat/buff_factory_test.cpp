@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -57,6 +58,9 @@ enum class F {
     TRAP,
     CURSE,
     DEATHS_DOOR,
+    DMG_DOWN,
+    PROTECT,
+    SUMMON_COW,
     INERT,  // the plain effect: the kinds listed as doing nothing by themselves
     IDLE,   // the plain effect: the kinds whose classes have no behaviour
     STATE,  // a crowd-control state class
@@ -88,6 +92,9 @@ F FamilyOf(const VxBuffEffect& e) {
     if (dynamic_cast<const VxTrapEffect*>(p)) return F::TRAP;
     if (dynamic_cast<const VxCurseEffect*>(p)) return F::CURSE;
     if (dynamic_cast<const VxDeathsDoorEffect*>(p)) return F::DEATHS_DOOR;
+    if (dynamic_cast<const VxStateDmgDownEffect*>(p)) return F::DMG_DOWN;
+    if (dynamic_cast<const VxProtectEffect*>(p)) return F::PROTECT;
+    if (dynamic_cast<const VxSummonCowEffect*>(p)) return F::SUMMON_COW;
     if (Demangled(e).starts_with("VxPlainBuffEffect<")) return F::INERT;  // INERT or IDLE: told apart below
     return F::STATE;
 }
@@ -103,7 +110,7 @@ std::vector<F> ExpectedFamilies() {
         span(first + 1, first + 1, F::BY_CHANCE);
         span(first + 2, first + 2, F::ON_DAMAGED);
         span(first + 3, first + 3, dmgUp);
-        span(first + 4, first + 4, F::IDLE);
+        span(first + 4, first + 4, F::DMG_DOWN);
         span(first + 5, first + 5, F::ADD_TIME);
     };
     span(0, 0, F::STAT);
@@ -123,7 +130,8 @@ std::vector<F> ExpectedFamilies() {
     span(30, 30, F::BY_CHANCE);
     span(31, 31, F::ON_DAMAGED);
     span(32, 32, F::TARGET_DMG_UP);
-    span(33, 34, F::IDLE);
+    span(33, 33, F::IDLE);
+    span(34, 34, F::DMG_DOWN);
     span(35, 35, F::ADD_TIME);
     for (int first : {36, 42, 48, 54, 60, 66, 72, 78}) six(first, F::TARGET_DMG_UP);
     span(84, 84, F::ON_HIT);
@@ -143,11 +151,14 @@ std::vector<F> ExpectedFamilies() {
     span(147, 152, F::BULLET);
     span(153, 157, F::IDLE);
     span(158, 162, F::INERT);
-    span(163, 221, F::IDLE);
+    span(163, 197, F::IDLE);
+    span(198, 202, F::PROTECT);
+    span(203, 221, F::IDLE);
     span(222, 224, F::INERT);
     span(225, 228, F::IDLE);
     span(229, 229, F::RETENTION);
-    span(230, 234, F::IDLE);
+    span(230, 230, F::IDLE);
+    span(231, 234, F::SUMMON_COW);
     span(235, 256, F::INERT);
     span(257, 257, F::IDLE);
     span(258, 274, F::STATE);
@@ -156,11 +167,13 @@ std::vector<F> ExpectedFamilies() {
 
 TEST(BuffFactoryFamiliesTest, EveryKindMakesItsFamilysClass) {
     const std::vector<F> expected = ExpectedFamilies();
+    std::set<std::type_index> classes;
     for (int i = 0; i < 275; ++i) {
         const auto kind = static_cast<VxBuffEffectType>(i);
         SCOPED_TRACE(ToString(kind));
         const std::unique_ptr<VxBuffEffect> e = VxAgentBuff::CreateEffect(kind);
         ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(classes.insert(std::type_index(typeid(*e))).second) << "no class serves two kinds";
         const F want = expected[static_cast<std::size_t>(i)];
         const F got = FamilyOf(*e);
         if (want == F::STATE && !kStateClassesBuilt) {

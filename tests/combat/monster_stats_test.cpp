@@ -72,6 +72,7 @@ TEST_F(MonsterStats, SetUpFillsFromTheRowAndTheLevelFormulas) {
     EXPECT_EQ(s.m_hpRate, 1.0);
     EXPECT_EQ(s.m_hitChance, 100.0);
     EXPECT_EQ(s.GetDodgeChance(), 0.0f);
+    EXPECT_EQ(s.GetAttackRange(), 0.0f) << "no range column: the target's size is the reach";
     const std::pair<VxElementType, float> resists[] = {
         {VxElementType::PHYSICAL, 1}, {VxElementType::FIRE, 2}, {VxElementType::WATER, 3},
         {VxElementType::THUNDER, 4},  {VxElementType::HOLY, 5}, {VxElementType::DARK, 6}};

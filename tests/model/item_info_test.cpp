@@ -85,7 +85,7 @@ TEST_F(ItemInfoTest, RefreshDataFindsTheRowAndTheStatRowsOfTheEnchantLevel) {
     for (int id = 0; id <= 3; ++id) {
         auto stat = std::make_shared<VxItemStatData>();
         stat->id = id;
-        stat->stats = {100 + id * 10};
+        stat->Set(VxItemStatKind::ATK_DAMAGE, 100 + id * 10);
         dm().StatTables().m_itemStatTable.TryAdd(id, stat);
     }
     VxItemInfo item;
@@ -180,7 +180,7 @@ TEST_F(ItemInfoTest, MainStatLineByKindWithRollColour) {
     for (int id = 0; id <= 1; ++id) {
         auto stat = std::make_shared<VxItemStatData>();
         stat->id = id;
-        stat->stats = {id == 0 ? 120 : 150};
+        stat->Set(VxItemStatKind::ATK_DAMAGE, id == 0 ? 120 : 150);
         dm().StatTables().m_itemStatTable.TryAdd(id, stat);
     }
     VxItemInfo armor;

@@ -2,6 +2,14 @@
 // Holdings with queries but no table: stat rows by level, hunter mastery, guardians, missions and
 // dungeon guardians. Nothing fills them, so every query over them answers with nothing; the records
 // are declared so that their callers can be built.
+//
+// Decisions:
+// - The guardian stat rows are unit stat rows (attack, HP, HP regeneration, aggro) and the monster stat
+//   rows normal stat rows (normal attack, normal HP): VxGuardianStatData and VxMonsterStatData are
+//   the table's names of VxUnitStatData and VxNormalStatData.
+// - A stat row answers 0 for a kind outside its enumeration and ignores a Set of one.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,30 +30,77 @@
     X(NO_DIE_GURDIAN) X(NOT_MOUNT_GUARDIAN) X(EQUIP_BOW) X(EQUIP_PISTOL) X(EQUIP_RIFLE) X(EQUIP_ITEM) X(MAX)
 ENGINE_ENUM(VxMissionCondition, std::int32_t, VX_MISSION_CONDITIONS)
 
-struct VxHunterStatData {
-    std::int32_t level = 0;
-    std::vector<std::int64_t> stats;
+#define VX_HUNTER_STAT_KINDS(X) \
+    X(ATTACK, 0)                \
+    X(PHYSICAL_RESIST)          \
+    X(MAGIC_RESIST)             \
+    X(HP)                       \
+    X(HP_REGEN)                 \
+    X(CRITICAL)                 \
+    X(DODGE)                    \
+    X(PVP_ATK)                  \
+    X(PVP_DEF)                  \
+    X(MAX)
+ENGINE_ENUM(VxHunterStatKind, std::int32_t, VX_HUNTER_STAT_KINDS)
+
+#define VX_ITEM_STAT_KINDS(X) \
+    X(ATK_DAMAGE, 0)          \
+    X(ATK_DAMAGE_ACCUM)       \
+    X(BOW_ACCUM)              \
+    X(RIFLE_ACCUM)            \
+    X(PISTOL_ACCUM)           \
+    X(PHYSICAL_RESIST)        \
+    X(PHYSICAL_RESIST_ACCUM)  \
+    X(MAGIC_RESIST)           \
+    X(MAGIC_RESIST_ACCUM)     \
+    X(MAX)
+ENGINE_ENUM(VxItemStatKind, std::int32_t, VX_ITEM_STAT_KINDS)
+
+#define VX_UNIT_STAT_KINDS(X) X(ATK_DAMAGE, 0) X(HP) X(HP_REGEN) X(AGRO) X(MAX)
+ENGINE_ENUM(VxUnitStatKind, std::int32_t, VX_UNIT_STAT_KINDS)
+
+#define VX_NORMAL_STAT_KINDS(X) X(NORMAL_ATK, 0) X(NORMAL_HP) X(MAX)
+ENGINE_ENUM(VxNormalStatKind, std::int32_t, VX_NORMAL_STAT_KINDS)
+
+// 64-bit values by a stat kind of the row's own: exactly Kind::MAX entries, 0 until set.
+template <class Kind>
+struct VxStatRow {
+    static constexpr std::size_t kCount = static_cast<std::size_t>(Kind::MAX);
+
+    void Set(Kind kind, std::int64_t value) {
+        if (InRange(kind)) stats[static_cast<std::size_t>(kind)] = value;
+    }
+    std::int64_t Get(Kind kind) const { return InRange(kind) ? stats[static_cast<std::size_t>(kind)] : 0; }
+
+    std::array<std::int64_t, kCount> stats{};
+
+private:
+    static bool InRange(Kind kind) {
+        const auto i = static_cast<std::int32_t>(kind);
+        return i >= 0 && static_cast<std::size_t>(i) < kCount;
+    }
 };
 
-struct VxItemStatData {
+struct VxHunterStatData : VxStatRow<VxHunterStatKind> {
+    std::int32_t level = 0;
+};
+
+struct VxItemStatData : VxStatRow<VxItemStatKind> {
     std::int32_t id = 0;
-    std::vector<std::int64_t> stats;
     std::vector<VxMaterialCost> costs;
+};
+
+struct VxUnitStatData : VxStatRow<VxUnitStatKind> {
+    std::int32_t level = 0;
+};
+
+struct VxNormalStatData : VxStatRow<VxNormalStatKind> {
+    std::int32_t level = 0;
 };
 
 struct VxHunterEvoStatData {
     std::int32_t level = 0;
     std::vector<double> stats;
-};
-
-struct VxGuardianStatData {
-    std::int32_t level = 0;
-    std::vector<std::int64_t> stats;
-};
-
-struct VxMonsterStatData {
-    std::int32_t level = 0;
-    std::vector<std::int64_t> stats;
 };
 
 struct VxHunterMasteryData {

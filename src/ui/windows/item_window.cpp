@@ -77,9 +77,7 @@ std::string OptionLabel(const VxOptionData& option) {
 }
 
 double MainStatValue(const VxItemInfo& item) {
-    return item.m_statData && !item.m_statData->stats.empty()
-               ? static_cast<double>(item.m_statData->stats.front())
-               : 0.0;
+    return item.m_statData ? static_cast<double>(item.m_statData->Get(VxItemStatKind::ATK_DAMAGE)) : 0.0;
 }
 
 void SetFirstLabel(engine::GameObject* row, const std::string& text) {

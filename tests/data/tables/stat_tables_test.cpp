@@ -36,6 +36,39 @@ TEST_F(HoldingsWithoutATableTest, EveryQueryAnswersNothingAfterAFullLoad) {
     EXPECT_EQ(dm().GetVipLevelByPoint(100), 0);
 }
 
+// The stat rows keep one 64-bit value per member of their own kind, 0 until set.
+TEST(StatRowsTest, EachRowHoldsExactlyItsKindsValues) {
+    EXPECT_EQ(VxHunterStatData{}.stats.size(), 9u);
+    EXPECT_EQ(VxItemStatData{}.stats.size(), 9u);
+    EXPECT_EQ(VxUnitStatData{}.stats.size(), 4u);
+    EXPECT_EQ(VxNormalStatData{}.stats.size(), 2u);
+    EXPECT_EQ(static_cast<int>(VxHunterStatKind::HP_REGEN), 4);
+    EXPECT_EQ(static_cast<int>(VxHunterStatKind::PVP_DEF), 8);
+    EXPECT_EQ(static_cast<int>(VxItemStatKind::PISTOL_ACCUM), 4);
+    EXPECT_EQ(static_cast<int>(VxItemStatKind::MAGIC_RESIST_ACCUM), 8);
+    EXPECT_EQ(static_cast<int>(VxUnitStatKind::AGRO), 3);
+    EXPECT_EQ(static_cast<int>(VxNormalStatKind::NORMAL_HP), 1);
+
+    VxItemStatData item;
+    EXPECT_EQ(item.Get(VxItemStatKind::MAGIC_RESIST), 0);
+    item.Set(VxItemStatKind::MAGIC_RESIST, 5'000'000'000);
+    item.Set(VxItemStatKind::ATK_DAMAGE, 12);
+    EXPECT_EQ(item.Get(VxItemStatKind::MAGIC_RESIST), 5'000'000'000) << "64-bit values";
+    EXPECT_EQ(item.Get(VxItemStatKind::ATK_DAMAGE), 12);
+    EXPECT_EQ(item.Get(VxItemStatKind::ATK_DAMAGE_ACCUM), 0);
+    item.Set(VxItemStatKind::MAX, 7);  // no such entry
+    EXPECT_EQ(item.Get(VxItemStatKind::MAX), 0);
+    EXPECT_EQ(item.Get(static_cast<VxItemStatKind>(-1)), 0);
+
+    // The guardian and monster stat tables hold unit and normal stat rows.
+    VxGuardianStatData guardian;
+    guardian.Set(VxUnitStatKind::AGRO, 30);
+    EXPECT_EQ(guardian.stats[3], 30);
+    VxMonsterStatData monster;
+    monster.Set(VxNormalStatKind::NORMAL_HP, 900);
+    EXPECT_EQ(monster.stats[1], 900);
+}
+
 // The walk over VIP levels, on rows put in the holding by hand.
 TEST_F(HoldingsWithoutATableTest, VipLevelByPoint) {
     auto add = [this](int level, long long pointMin) {

@@ -62,7 +62,7 @@ public:
         auto item = vx_test::OwnItem(*character, row, 1, uid);
         item->m_serverMark = 1;
         stats.push_back(std::make_unique<VxItemStatData>());
-        stats.back()->stats = {attack};
+        stats.back()->Set(VxItemStatKind::ATK_DAMAGE, attack);
         item->m_statData = stats.back().get();
         for (const auto& [option, value] : options) {
             std::shared_ptr<VxOptionEffect> effect =

@@ -89,10 +89,9 @@ TEST(ClientHost, TheStatusLineAfterSelectNamesSelect) {
     const std::string text = out.str();
     EXPECT_NE(text.find("[vxclient] 1 s: 60 frames, "), std::string::npos) << text;
     EXPECT_NE(text.find("objects, scene 'TITLE'\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("[vxclient] 15 s: 900 frames, "), std::string::npos) << text;
     EXPECT_NE(text.find("objects, scene 'SELECT'\n"), std::string::npos) << text;
-    EXPECT_EQ(text.rfind("scene 'SELECT'\n"), text.size() - std::string("scene 'SELECT'\n").size())
-        << "the last status line names SELECT: " << text;
+    EXPECT_NE(text.find("[vxclient] summary: 15.0 s, 900 frames, scene 'SELECT', "), std::string::npos)
+        << "the summary names SELECT: " << text;
     EXPECT_EQ(engineScene, "TITLE") << "the engine's own scene never changed";
     // The console: the scenes and the log-in steps, in order.
     auto at = [&](const std::string& line) {

@@ -66,7 +66,8 @@ VxRunReport::View VxRunReport::Read() {
     view.scene = VxCurrentSceneName();
     view.stage = VxStageMode::CurrentStage();
     const VxMy* my = VxMy::IfExists();
-    if (const VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr) view.level = character->GetLevel();
+    if (const VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr)
+        view.level = character->GetLevel();
     const VxGameModeManager* modes = VxGameModeManager::IfExists();
     const VxStageMode* mode = modes ? modes->StageMode() : nullptr;
     if (mode && modes->CurrentMode() == mode) view.stageState = mode->CurrentState();
@@ -88,7 +89,8 @@ VxRunReport::View VxRunReport::Read() {
             if (view.connection.empty() && state != VxConnectionState::WAIT &&
                 state != VxConnectionState::DISABLE) {
                 view.connection = std::string(c.name) + " " + c.connection->EndpointHost() + ":" +
-                                  std::to_string(c.connection->EndpointPort()) + " " + std::string(ToString(state));
+                                  std::to_string(c.connection->EndpointPort()) + " " +
+                                  std::string(ToString(state));
             }
         }
     }
@@ -150,8 +152,8 @@ int VxRunReport::ExitStatus() const {
 }
 
 std::string VxRunReport::Summary() const {
-    std::string s = "stage " + std::to_string(m_last.stage) + ", level " + std::to_string(m_last.level) + ", " +
-                    std::to_string(m_clears) + (m_clears == 1 ? " clear" : " clears");
+    std::string s = "stage " + std::to_string(m_last.stage) + ", level " + std::to_string(m_last.level) +
+                    ", " + std::to_string(m_clears) + (m_clears == 1 ? " clear" : " clears");
     s += ", connection " + (m_last.connection.empty() ? std::string("none") : m_last.connection);
     if (!m_signedIn) s += ", never signed in";
     return s;

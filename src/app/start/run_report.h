@@ -38,8 +38,8 @@ public:
         std::uint64_t stage = 0;
         std::int32_t level = 0;
         VxGameModeState stageState = VxGameModeState::NONE;
-        bool kicked = false;  // a connection of the session was kicked
-        bool gaveUp = false;  // a connection gave up reconnecting
+        bool kicked = false;     // a connection of the session was kicked
+        bool gaveUp = false;     // a connection gave up reconnecting
         std::string connection;  // "host 127.0.0.1:9001 STABLE", or what there is
         struct Box {
             std::string text;

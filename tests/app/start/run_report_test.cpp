@@ -75,10 +75,11 @@ TEST(RunReportTest, AGivenUpConnectionEndsTheRunOnceAfterItsBox) {
     EXPECT_TRUE(report.Observe(lost));
     lost.newBoxes.clear();
     EXPECT_FALSE(report.Observe(lost)) << "the end is asked for once";
-    EXPECT_EQ(out.str(),
-              "box: \"The connection to the server keeps dropping. The game will now close.\" (its only way on "
-              "ends the game)\n"
-              "vxclient: the connection to the server was given up; the run ends\n");
+    EXPECT_EQ(
+        out.str(),
+        "box: \"The connection to the server keeps dropping. The game will now close.\" (its only way on "
+        "ends the game)\n"
+        "vxclient: the connection to the server was given up; the run ends\n");
     EXPECT_EQ(report.ExitStatus(), 4);
 
     std::ostringstream kickedOut;
@@ -98,8 +99,8 @@ TEST(RunReportTest, TheSummaryNamesStageLevelClearsAndConnection) {
     v.level = 3;
     v.connection = "host 127.0.0.1:9001 STABLE";
     // Two runs cleared; a CLEAR seen over several frames is one clear.
-    for (State s : {State::READY, State::PLAY, State::CLEAR, State::CLEAR, State::TRANSITION_CLEAR, State::READY,
-                    State::PLAY, State::CLEAR, State::NEXT}) {
+    for (State s : {State::READY, State::PLAY, State::CLEAR, State::CLEAR, State::TRANSITION_CLEAR,
+                    State::READY, State::PLAY, State::CLEAR, State::NEXT}) {
         v.stageState = s;
         report.Observe(v);
     }

@@ -108,6 +108,7 @@ std::string Usage() {
            "                       when the scene changes)\n"
            "  --dump-ui-every N    print the object tree every N frames\n"
            "  --trace              print the recorded calls after each frame\n"
+           "  --verbose            also print the internal state lines (connection states, log-in steps)\n"
            "  --help               this text\n";
 }
 
@@ -201,6 +202,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             options.fast = true;
         } else if (arg == "--trace") {
             options.trace = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--resources") {
             if (!value(v)) return false;
             if (v.empty()) return error = "--resources needs a folder", false;
@@ -314,6 +317,7 @@ public:
             test::Trace::Clear();
             test::Trace::Enable(true);
         }
+        Log::SetVerbose(options_.verbose);
 
         std::unique_ptr<Engine> engine;
         try {

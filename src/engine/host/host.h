@@ -33,6 +33,7 @@
 // - Exit codes: 0 after quit or at the limit (or what the hooks' exitStatus says of such an end), 1 on
 //   a fatal error, 2 on bad arguments, 128 + the signal's number after SIGINT (130) or SIGTERM (143),
 //   which end the loop cleanly.
+// - --verbose lets the console show the Verbose log lines too (internal state names).
 // - A --settings file that does not parse is a bad argument, naming the file and the line, like the
 //   input script.
 // - A --fast run's course depends on its frames, its input and the peer's answers alone, not on how
@@ -88,6 +89,7 @@ struct Options {
     std::int64_t dumpEvery = 0;
     double statusEvery = 30;  // seconds between status lines in one scene; 0: on a change of scene only
     bool trace = false;
+    bool verbose = false;
     bool help = false;
 };
 

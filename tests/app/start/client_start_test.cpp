@@ -78,7 +78,7 @@ TEST(ClientHost, TheStatusLineAfterSelectNamesSelect) {
     };
     std::vector<std::string> info;
     const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view text) {
-        if (level == engine::LogLevel::Info) info.emplace_back(text);
+        if (level == engine::LogLevel::Info || level == engine::LogLevel::Verbose) info.emplace_back(text);
     });
     std::ostringstream out, err;
     const int code = engine::host::Run(
@@ -93,7 +93,7 @@ TEST(ClientHost, TheStatusLineAfterSelectNamesSelect) {
     EXPECT_NE(text.find("[vxclient] summary: 15.0 s, 900 frames, scene 'SELECT', "), std::string::npos)
         << "the summary names SELECT: " << text;
     EXPECT_EQ(engineScene, "TITLE") << "the engine's own scene never changed";
-    // The console: the scenes and the log-in steps, in order.
+    // The console: the scenes and (at the verbose level) the log-in steps, in order.
     auto at = [&](const std::string& line) {
         return std::find(info.begin(), info.end(), line) - info.begin();
     };

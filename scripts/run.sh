@@ -10,8 +10,11 @@
 #
 #   scripts/run.sh                          # against the local peer, until Ctrl-C
 #   scripts/run.sh --seconds 60             # one simulated minute
-#   scripts/run.sh --server HOST:PORT       # another agent server; the peer is not started (add
-#                                           # --events for the event lines)
+#   scripts/run.sh --server HOST:PORT       # another agent server; the peer is not started. The
+#                                           # start button is pressed and the boss called as against
+#                                           # the local peer; --keep-title leaves the title (and
+#                                           # everything after it) to your own --input
+#                                           # (add --events for the event lines)
 #   scripts/run.sh --offline                # no server at all: the offline imitation answers (the
 #                                           # development build); the player is kept between runs
 #
@@ -22,16 +25,49 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+jobs=$(nproc)
 # Optimised, with the development switches: the resource folder holds the development panel's
 # template, which a build without them refuses to load at start-up.
 build=build/run
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-DVX_DEVELOPMENT=1 \
     -DVX_TESTS=OFF >/dev/null
 
+# One line while it builds; the build's own output only when it fails.
+build_quietly() {
+    echo "run: building $* ($build)" >&2
+    local log
+    log=$(mktemp "${TMPDIR:-/tmp}/vx_run_build.XXXXXX")
+    if ! cmake --build "$build" -j "$jobs" --target "$@" >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        echo "run: the build failed" >&2
+        exit 1
+    fi
+    rm -f "$log"
+}
+
+# The player's taps: the start button until it is pressed, then now and again (about every 90 s at
+# 60 frames a second) the boss call; each call waits up to 10 s for the boss-call button, and a call
+# that finds the stage between runs is simply not answered.
+write_player_input() {
+    echo "frame 2-2000000000: click btn_start"
+    for ((call = 2400; call < 2000000; call += 5400)); do
+        echo "frame $call-$((call + 600)): click btn_boss_call"
+    done
+}
+
+# Whether the arguments name an option (for --input and --keep-title).
+has_arg() {
+    local want=$1
+    shift
+    for a in "$@"; do [ "$a" = "$want" ] && return 0; done
+    return 1
+}
+
 # Offline: the client alone, in the development build above (the option exists in no other). A first
 # run creates the player VX_RUN_HUNTER; later runs find its save and go on from there.
 run_offline() {
-    cmake --build "$build" --target vxclient
+    build_quietly vxclient
     local data="${VX_DATA_DIR:-$HOME/.local/share/vxclient-offline}"
     mkdir -p "$data"
     if [ ! -f "$data/prefs.json" ]; then
@@ -58,18 +94,40 @@ EOF
     exit "$status"
 }
 
+# Another server: the client alone, pressing start as against the local peer unless told to keep
+# the title (or given an input script of its own).
+run_server() {
+    build_quietly vxclient
+    local args=()
+    for a in "$@"; do [ "$a" = "--keep-title" ] || args+=("$a"); done
+    local input=()
+    if ! has_arg --keep-title "$@" && ! has_arg --input "$@"; then
+        server_input=$(mktemp "${TMPDIR:-/tmp}/vx_server_input.XXXXXX")
+        trap 'rm -f "$server_input"' EXIT
+        write_player_input >"$server_input"
+        input=(--input "$server_input")
+    fi
+    trap 'exit 130' INT TERM
+    set +e
+    "$build/src/vxclient" --resources "$build/resources" \
+        --data-dir "${VX_DATA_DIR:-$HOME/.local/share/vxclient}" "${input[@]}" "${args[@]}"
+    local status=$?
+    set -e
+    exit "$status"
+}
+
 for arg in "$@"; do
     case "$arg" in
         --offline) run_offline "$@" ;;
-        --server | --help | -h)
-            cmake --build "$build" --target vxclient
-            exec "$build/src/vxclient" --resources "$build/resources" \
-                --data-dir "${VX_DATA_DIR:-$HOME/.local/share/vxclient}" "$@"
+        --server) run_server "$@" ;;
+        --help | -h)
+            build_quietly vxclient
+            exec "$build/src/vxclient" --help
             ;;
     esac
 done
 
-cmake --build "$build" --target vxclient vx_test_peer
+build_quietly vxclient vx_test_peer
 work=$(mktemp -d "${TMPDIR:-/tmp}/vx_run.XXXXXX")
 peer_pid=
 cleanup() {
@@ -108,15 +166,8 @@ cat >"$work/data/prefs.json" <<EOF
 	"format": 1
 }
 EOF
-# Then, as a player would, the boss is called now and again (about every 90 s at 60 frames a
-# second): each call waits up to 10 s for the boss-call button, and a call that finds the stage
-# between runs is simply not answered.
-{
-    echo "frame 2-2000000000: click btn_start"
-    for ((call = 2400; call < 2000000; call += 5400)); do
-        echo "frame $call-$((call + 600)): click btn_boss_call"
-    done
-} >"$work/input.txt"
+# Then, as a player would, the boss is called now and again.
+write_player_input >"$work/input.txt"
 
 set +e
 "$build/src/vxclient" --resources "$build/resources" --data-dir "$work/data" \

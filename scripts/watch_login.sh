@@ -13,21 +13,23 @@
 #   VX_WATCH_CLICK_GUEST=1 scripts/...     # signed out: the title's guest button is clicked instead
 #   extra arguments go to vxclient (see vxclient --help), e.g. --trace
 #
-# Settings: VX_WATCH_BUILD (build folder, default build/watch), VX_WATCH_SECONDS (run time, 30),
+# Settings: VX_WATCH_BUILD (build folder, default build/run, shared with scripts/run.sh), VX_WATCH_SECONDS (run time, 30),
 # VX_WATCH_DUMP_EVERY (frames between UI dumps, 120), VX_WATCH_LOG (log folder, a new temporary one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=${VX_WATCH_BUILD:-build/watch}
+build=${VX_WATCH_BUILD:-build/run}
 seconds=${VX_WATCH_SECONDS:-30}
 dump_every=${VX_WATCH_DUMP_EVERY:-120}
 hunter=${VX_WATCH_HUNTER-Watcher}
 click_guest=${VX_WATCH_CLICK_GUEST:-0}
 
 bash scripts/setup.sh
-# A development build (the development guest log-in exists only there) with the test support.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVX_TESTS=ON >/dev/null
-cmake --build "$build" -j4 --target vxclient vx_test_peer
+# The build scripts/run.sh makes: optimised, with the development switches (the development guest
+# log-in exists only there), and the test peer.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-DVX_DEVELOPMENT=1 \
+    -DVX_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target vxclient vx_test_peer
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vx_watch.XXXXXX")
 log=${VX_WATCH_LOG:-$work/log}

@@ -23,6 +23,7 @@
 #include "app/start/app.h"
 #include "app/start/event_printer.h"
 #include "app/start/game_components.h"
+#include "app/start/run_report.h"
 #include "core/base/config.h"
 #include "engine/host/host.h"
 
@@ -56,7 +57,14 @@ constexpr const char* kGameUsage =
     "  --offline-player NAME  the same; a start without a save creates the player NAME (2 to 12\n"
     "                       characters) instead of waiting in the creation scene for a typed name\n"
 #endif
-    ;
+    "exit codes:\n"
+    "  0    the run ended as asked (the limit, a quit) with the player past the title\n"
+    "  1    a fatal error (the resources do not load, a scene cannot load)\n"
+    "  2    bad arguments\n"
+    "  3    the run never signed in (it ended at the title)\n"
+    "  4    the server was lost for good (the client gave up reconnecting)\n"
+    "  5    the server kicked the session\n"
+    "  130  interrupted (Ctrl-C); 143 terminated\n";
 
 }  // namespace
 
@@ -118,6 +126,9 @@ int main(int argc, char** argv) {
     }
 #endif
     VxEventPrinter printer(std::cout);
+    VxRunReport report(std::cout);
+    hooks.exitStatus = [&report] { return report.ExitStatus(); };
+    hooks.summary = [&report] { return report.Summary(); };
     bool serverSet = !server || offline;  // offline, no endpoint is used
     hooks.afterFrame = [&](engine::Engine&, std::int64_t) {
         if (!serverSet) {
@@ -131,6 +142,8 @@ int main(int argc, char** argv) {
             }
         }
         if (events) printer.Poll();
+        // A box whose only way on ends the game: nobody can press it, so the run ends here.
+        if (report.Poll()) engine::host::RequestStop();
     };
     const int code = engine::host::Main(static_cast<int>(rest.size()), rest.data(), hooks);
     if (help) std::cout << kGameUsage;

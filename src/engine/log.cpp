@@ -22,6 +22,7 @@ struct LogState {
     std::vector<SinkEntry> sinks;
     int nextId = 1;
     std::atomic<bool> stderrEnabled{true};
+    std::atomic<bool> verbose{false};
 };
 
 LogState& State() {
@@ -55,6 +56,8 @@ std::string_view ToString(LogLevel level) {
             return "Error";
         case LogLevel::Exception:
             return "Exception";
+        case LogLevel::Verbose:
+            return "Verbose";
     }
     return "Unknown";
 }
@@ -68,7 +71,9 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
     std::lock_guard lock(s.dispatch);
     ++t_depth;
-    if (s.stderrEnabled.load(std::memory_order_relaxed)) WriteStderr(level, message);
+    if (s.stderrEnabled.load(std::memory_order_relaxed) &&
+        (level != LogLevel::Verbose || s.verbose.load(std::memory_order_relaxed)))
+        WriteStderr(level, message);
     // Copy so that a sink may add or remove sinks while being called.
     std::vector<SinkEntry> sinks = s.sinks;
     for (const SinkEntry& e : sinks) {
@@ -83,6 +88,9 @@ void Log::Write(LogLevel level, std::string_view message) {
     --t_depth;
 }
 
+void Log::Verbose(std::string_view message) {
+    Write(LogLevel::Verbose, message);
+}
 void Log::Info(std::string_view message) {
     Write(LogLevel::Info, message);
 }
@@ -129,6 +137,12 @@ void Log::SetDefaultSinkEnabled(bool enabled) {
 }
 bool Log::DefaultSinkEnabled() {
     return State().stderrEnabled.load();
+}
+void Log::SetVerbose(bool verbose) {
+    State().verbose.store(verbose);
+}
+bool Log::VerboseEnabled() {
+    return State().verbose.load();
 }
 
 }  // namespace engine

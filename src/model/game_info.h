@@ -7,6 +7,9 @@
 // unscaled frame time.
 //
 // Decisions:
+// - The stage-entry check (IsRequiredEnterStage) takes a stamina cost of 0: the stage rows of the
+//   tables carry no stamina cost, so the check refuses only a full bag, and the stamina-use window and
+//   its box are never opened from it.
 // - Neighbours are reached through VxGameInfoLinks, so a test can stand in for them; an unset link
 //   does nothing and answers "none", except the sound, the achievement progress and event countdown
 //   and the hunter's stat block, which without a link come from the sound manager, the achievement

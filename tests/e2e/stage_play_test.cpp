@@ -93,7 +93,9 @@ protected:
                                                std::to_string(frames),
                                                "--seed",
                                                "7",
-                                               "--events"};
+                                               "--events",
+                                               "--status-every",
+                                               "1"};
         std::vector<char*> argv;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -257,8 +259,11 @@ TEST_F(StagePlayTest, ThreeClearsABossAndAFailureFromLogInOn) {
     EXPECT_GE(victories, 1);
     EXPECT_GE(defeats, 1);
     EXPECT_GE(Find(run.events, "stage 5 cleared"), 0) << Joined(run.events);
-    EXPECT_GE(Find(run.events, "stage 6 boss appeared"), 0) << Joined(run.events);
-    EXPECT_GE(Find(run.events, "stage 6 boss beaten"), 0) << Joined(run.events);
+    // The boss is called on stage 5 (the highest reached) and its win leads to stage 6.
+    EXPECT_GE(Find(run.events, "stage 5 boss appeared"), 0) << Joined(run.events);
+    EXPECT_GE(Find(run.events, "stage 5 boss beaten"), 0) << Joined(run.events);
+    EXPECT_LT(Find(run.events, "stage 5 boss beaten"), Find(run.events, "stage 6 entered"))
+        << Joined(run.events);
     EXPECT_GE(Find(run.events, "stage 5 rewards: Gold x250, 40 exp"), 0) << Joined(run.events);
     // 120 exp make a level and a run gives 40: the third run's rise comes ahead of its answer, so after
     // the second run's rewards, whichever stage those were.

@@ -86,13 +86,51 @@ TEST(VxClient, FastFramesRunToTheLimitAndPrintTheSecondLine) {
     std::int64_t frames = 0;
     host::Hooks hooks;
     hooks.afterFrame = [&](Engine&, std::int64_t f) { frames = f; };
-    auto r =
-        RunHost({"--fast", "--frames", "120", "--resources", kHostContent.string(), "--seed", "7"}, hooks);
+    auto r = RunHost({"--fast", "--frames", "120", "--resources", kHostContent.string(), "--seed", "7",
+                      "--status-every", "1"},
+                     hooks);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(frames, 120);
     EXPECT_NE(r.out.find("[vxclient] 1 s: 60 frames, 1 objects, scene 'boot'"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("[vxclient] 2 s: 120 frames"), std::string::npos) << r.out;
-    EXPECT_EQ(CountOf(r.out, "[vxclient]"), 2);
+    EXPECT_EQ(CountOf(r.out, "[vxclient]"), 3) << "two status lines and the summary: " << r.out;
+}
+
+// In one scene the status line comes at the first second and then every 30 s; a change of scene
+// prints it at once; 0 prints it on changes only. The summary line ends the run.
+TEST(VxClient, TheStatusLineComesOnAChangeOfSceneAndOtherwiseRarely) {
+    struct Case {
+        std::vector<std::string> extra;
+        std::vector<std::string> seconds;  // the status lines' seconds, in order
+    };
+    const Case cases[] = {
+        {{}, {"1", "31", "40", "70"}},
+        {{"--status-every", "0"}, {"1", "40"}},
+        {{"--status-every", "20"}, {"1", "21", "40", "60"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extra.empty() ? "default" : c.extra[1]);
+        std::string scene = "TITLE";
+        host::Hooks hooks;
+        hooks.sceneName = [&] { return scene; };
+        hooks.afterFrame = [&](Engine&, std::int64_t f) {
+            if (f == 40 * 60 - 30) scene = "MAIN";  // in the 40th second
+        };
+        std::vector<std::string> args = {"--fast", "--frames", "4500", "--resources", kHostContent.string()};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        auto r = RunHost(args, hooks);
+        EXPECT_EQ(r.code, 0) << r.err;
+        std::vector<std::string> seconds;
+        std::istringstream lines(r.out);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("[vxclient] ", 0) == 0 && line.find(" s: ") != std::string::npos)
+                seconds.push_back(line.substr(11, line.find(" s: ") - 11));
+        }
+        EXPECT_EQ(seconds, c.seconds) << r.out;
+        EXPECT_NE(r.out.find("[vxclient] summary: 75.0 s, 4500 frames, scene 'MAIN', exit code 0\n"),
+                  std::string::npos)
+            << r.out;
+    }
 }
 
 // A fast run awaiting an answer runs no frame until it arrives, however late in real time: the answer
@@ -172,6 +210,8 @@ TEST(VxClient, SecondsCountRunTimeAndTheBootSceneIsLoaded) {
 TEST(VxClient, BadArgumentsExitTwoWithTheUsage) {
     TempDir dir;
     auto badScript = dir.Write("bad.input", "frame 1: tap 1 2\nframe x: key Escape\n");
+    auto badSettings =
+        dir.Write("bad.settings", "# stand-ins\ndefault.delay = 2\nAccountSignIn.SignIn = maybe\n");
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},
         {"--frames"},
@@ -183,6 +223,9 @@ TEST(VxClient, BadArgumentsExitTwoWithTheUsage) {
         {"--input", (dir.path() / "missing.input").string()},
         {"--input", badScript.string()},
         {"--settings", (dir.path() / "missing.settings").string()},
+        {"--settings", badSettings.string()},
+        {"--status-every", "-1"},
+        {"--status-every", "soon"},
         {"--resources", ""},
     };
     for (const auto& args : cases) {
@@ -193,6 +236,10 @@ TEST(VxClient, BadArgumentsExitTwoWithTheUsage) {
     }
     auto r = RunHost({"--input", badScript.string()});
     EXPECT_NE(r.err.find("input line 2"), std::string::npos) << r.err;
+    // A settings line that does not parse names the file and its line before anything runs.
+    r = RunHost({"--settings", badSettings.string()});
+    EXPECT_NE(r.err.find("vxclient: --settings " + badSettings.string() + ": line 3"), std::string::npos)
+        << r.err;
 }
 
 TEST(VxClient, HelpPrintsTheUsage) {
@@ -393,23 +440,121 @@ void WriteButtonScene(const TempDir& dir, bool buttonActive) {
 )");
 }
 
+// A plain name clicks the first object of that name; a path clicks the object at that whole path or
+// nothing (a wrong path never falls back to an object of the same name elsewhere).
 TEST(VxClient, ClickTapsTheNamedObjectOrSaysWhyNot) {
+    struct Case {
+        const char* script;
+        std::vector<bool> values;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"frame 2: click Nowhere\nframe 3: click Start Button\n",
+         {false, false, false, true, true, true},
+         {"input line 1: cannot click 'Nowhere': 'Nowhere' is not found"}},
+        {"frame 2: click elsewhere/Start Button\nframe 3: click ui_root/Other/Start Button\n",
+         {false, false, false, false, false, false},
+         {"input line 1: cannot click 'elsewhere/Start Button': 'elsewhere/Start Button' is not found",
+          "input line 2: cannot click 'ui_root/Other/Start Button': 'ui_root/Other/Start Button' is not "
+          "found"}},
+        {"frame 4: click ui_root/Start Button\n", {false, false, false, false, true, true}, {}},
+        {"frame 4: click /ui_root/Start Button\n", {false, false, false, false, true, true}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        TempDir dir;
+        WriteButtonScene(dir, true);
+        auto script = dir.Write("click.input", c.script);
+        std::vector<std::string> warnings;
+        const int sink = Log::AddSink([&](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Warning) warnings.emplace_back(text);
+        });
+        std::vector<bool> values;
+        host::Hooks hooks;
+        hooks.afterFrame = [&](Engine&, std::int64_t) {
+            GameObject* button = GameObject::Find("ui_root/Start Button");
+            values.push_back(button && button->GetComponent<ui::Toggle>()->value());
+        };
+        auto r = RunHost({"--fast", "--frames", "6", "--resources", dir.path().string(), "--input",
+                          script.string(), "--dump-ui-every", "6"},
+                         hooks);
+        Log::RemoveSink(sink);
+        EXPECT_EQ(r.code, 0) << r.err;
+        // Pressed in the frame of the click, released (and so clicked) in the next.
+        EXPECT_EQ(values, c.values);
+        EXPECT_EQ(warnings, c.warnings);
+        // The dump's lines spell the path the click takes.
+        EXPECT_NE(r.out.find("\nui_root Root("), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("\n  Start Button Sprite("), std::string::npos) << r.out;
+    }
+}
+
+// "type TEXT" fills the selected text input; with none selected it says so and types nothing.
+TEST(VxClient, TypeFillsTheSelectedTextInput) {
     TempDir dir;
-    WriteButtonScene(dir, true);
-    auto script = dir.Write("click.input", "frame 2: click Nowhere\nframe 3: click Start Button\n");
-    std::vector<bool> values;
+    dir.Write("engine/layers.txt", "5 UI\n");
+    dir.Write("scenes/boot.scene", R"(<scene>
+  <object name="VxGui">
+    <object name="ui_root" layer="5">
+      <component class="Root" manualWidth="720" manualHeight="1280" fitWidth="true" fitHeight="true"/>
+      <component class="Panel" depth="0"/>
+      <object name="gui_camera" layer="5">
+        <component class="Camera" orthographic="true" orthographicSize="1" depth="2" cullingMask="32"
+                   nearClipPlane="-10" farClipPlane="10"/>
+        <component class="EventCamera"/>
+      </object>
+      <object name="input_name" layer="5">
+        <component class="Sprite" depth="2" width="300" height="80" spriteName="box" autoResizeCollider="true"/>
+        <component class="BoxCollider"/>
+        <component class="TextInput"/>
+      </object>
+    </object>
+  </object>
+</scene>
+)");
+    auto script = dir.Write("type.input",
+                            "frame 2: type too early\n"
+                            "frame 3: click VxGui/ui_root/input_name\n"
+                            "frame 6: type Hunter One\n");
+    std::vector<std::string> warnings;
+    const int sink = Log::AddSink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Warning) warnings.emplace_back(text);
+    });
+    std::string value = "(none)";
     host::Hooks hooks;
     hooks.afterFrame = [&](Engine&, std::int64_t) {
-        GameObject* button = GameObject::Find("ui_root/Start Button");
-        values.push_back(button && button->GetComponent<ui::Toggle>()->value());
+        GameObject* input = GameObject::Find("VxGui/ui_root/input_name");
+        if (input) value = input->GetComponent<ui::TextInput>()->value();
     };
-    auto r = RunHost({"--fast", "--frames", "5", "--resources", dir.path().string(), "--input",
-                      script.string(), "--dump-ui-every", "5"},
+    auto r = RunHost({"--fast", "--frames", "8", "--resources", dir.path().string(), "--input",
+                      script.string(), "--dump-ui-every", "8"},
                      hooks);
+    Log::RemoveSink(sink);
     EXPECT_EQ(r.code, 0) << r.err;
-    // Pressed in frame 3, released (and so clicked) in frame 4.
-    EXPECT_EQ(values, (std::vector<bool>{false, false, false, true, true}));
-    EXPECT_NE(r.out.find("Start Button"), std::string::npos) << r.out;  // in the UI dump too
+    EXPECT_EQ(value, "Hunter One");
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{"input line 1: cannot type 'too early': no text input is selected"}));
+    EXPECT_NE(r.out.find("\nVxGui/ui_root Root("), std::string::npos)
+        << "a nested root prints its path: " << r.out;
+}
+
+// The game's verdict is the exit code of a run that ended without a fault, and the summary line
+// carries the game's part; a fault's code is the loop's own.
+TEST(VxClient, TheHooksGiveTheExitCodeAndTheSummary) {
+    host::Hooks hooks;
+    hooks.exitStatus = [] { return 4; };
+    hooks.summary = [] { return std::string("stage 3, level 2"); };
+    auto r = RunHost({"--fast", "--frames", "90", "--resources", kHostContent.string()}, hooks);
+    EXPECT_EQ(r.code, 4) << r.err;
+    EXPECT_NE(
+        r.out.find("[vxclient] summary: 1.5 s, 90 frames, scene 'boot', stage 3, level 2, exit code 4\n"),
+        std::string::npos)
+        << r.out;
+
+    hooks.afterFrame = [](Engine&, std::int64_t f) {
+        if (f == 2) Application::Fail("broken");
+    };
+    EXPECT_EQ(RunHost({"--fast", "--frames", "90", "--resources", kHostContent.string()}, hooks).code, 1);
 }
 
 // A click with a frame range waits for its object: it lands on the first frame the object can be
@@ -467,6 +612,11 @@ TEST(VxClient, InputScriptLinesParseOrNameTheirLine) {
     EXPECT_EQ(actions[1].lastFrame, 8);
     EXPECT_EQ(actions[2].lastFrame, 5) << "a single frame is its own range";
 
+    ASSERT_TRUE(host::ParseInputScript("frame 3: type  Hunter One \n", actions, error)) << error;
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].kind, host::InputAction::Kind::Type);
+    EXPECT_EQ(actions[0].name, "Hunter One");
+
     const char* bad[] = {
         "tap 1 2",
         "frame 0: tap 1 2",
@@ -474,6 +624,8 @@ TEST(VxClient, InputScriptLinesParseOrNameTheirLine) {
         "frame 2: tap 1",
         "frame 2: key Bogus",
         "frame 2: jump",
+        "frame 2: type",
+        "frame 2-4: type abc",
         "frame 2: click",
         "frame 2: tap 1 2 |",
         "frame -1: key A",
@@ -496,7 +648,7 @@ TEST(VxClient, InputScriptLinesParseOrNameTheirLine) {
 
 TEST(VxClient, DumpEveryAndTraceAndDataDirAreHonoured) {
     TempDir dir;
-    auto settings = dir.Write("stand-ins.settings", "anything\n");
+    auto settings = dir.Write("stand-ins.settings", "default.delay = 2\n");
     auto data = dir.path() / "data";
     auto r = RunHost({"--fast", "--frames", "4", "--resources", kHostContent.string(), "--dump-ui-every", "2",
                       "--data-dir", data.string(), "--settings", settings.string(), "--trace"});
@@ -564,8 +716,10 @@ protected:
 };
 
 TEST_F(VxClientProcess, FramesExitZeroAndPrintThePerSecondLine) {
-    auto r = Spawn({"--fast", "--frames", "120", "--resources", kContent.string()});
-    EXPECT_EQ(r.code, 0);
+    auto r = Spawn({"--fast", "--frames", "120", "--resources", kContent.string(), "--status-every", "1"});
+    // Two seconds are not enough to sign in (no server is given): the game says so with its status.
+    EXPECT_EQ(r.code, 3) << r.out;
+    EXPECT_NE(r.out.find(", never signed in, exit code 3\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("[vxclient] 1 s: 60 frames"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("[vxclient] 2 s: 120 frames"), std::string::npos) << r.out;
 }
@@ -644,10 +798,11 @@ TEST_F(VxClientProcess, AFatalStartUpFaultEndsTheClientWithOneMessage) {
 }
 
 TEST_F(VxClientProcess, TerminationEndsTheLoopCleanly) {
-    // No limit: only the signal ends the run.
+    // No limit: only the signal ends the run, cleanly (with its summary), with 128 + SIGTERM.
     auto r = Spawn({"--fast", "--resources", kContent.string()}, true);
-    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(r.code, 143) << r.out;
     EXPECT_NE(r.out.find("[vxclient] 1 s:"), std::string::npos);
+    EXPECT_NE(r.out.find("exit code 143\n"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -100,9 +100,12 @@ std::vector<std::uint8_t> VxTestPeer::OnChunk(int connection, std::span<const st
 std::vector<std::uint8_t> VxTestPeer::BuildFrame(Conn& conn, const std::vector<std::uint8_t>& payload,
                                                  std::uint8_t flag) {
     const std::size_t length = payload.size() + 4;
-    std::vector<std::uint8_t> frame{static_cast<std::uint8_t>(length & 0xff),
-                                    static_cast<std::uint8_t>(length >> 8), flag, 0};
-    frame.insert(frame.end(), payload.begin(), payload.end());
+    // Sized once and filled in place (an insert after a braced list warned falsely at -O2).
+    std::vector<std::uint8_t> frame(length);
+    frame[0] = static_cast<std::uint8_t>(length & 0xff);
+    frame[1] = static_cast<std::uint8_t>(length >> 8);
+    frame[2] = flag;
+    std::copy(payload.begin(), payload.end(), frame.begin() + 4);
     if (flag == 1 && conn.send) conn.send->Apply(std::span<std::uint8_t>(frame).subspan(4));
     return frame;
 }

@@ -42,7 +42,7 @@ void VxTitleScene::Tick() {
 
 void VxTitleScene::ChangeUpdate() {
     if (m_nextState != m_currentState && m_nextState != VxTitleState::NONE)
-        engine::Log::Info("log-in step " + ToString(m_nextState));
+        engine::Log::Verbose("log-in step " + ToString(m_nextState));
     Vxtl::ChangeUpdate(*this, m_currentState, m_nextState, DoFsmEnter, DoFsmUpdate, DoFsmExit);
 }
 

@@ -50,7 +50,11 @@ void VxEventPrinter::Observe(const View& view) {
     else if (view.characterId != 0 && view.level != m_last.level)
         Line("level " + std::to_string(view.level));
 
-    const std::string stage = "stage " + std::to_string(view.stage);
+    // A run is named by the stage it entered: the boss call already sets the stage the win leads to.
+    if ((view.stageState == VxGameModeState::READY && view.stageState != m_last.stageState) ||
+        m_runStage == 0)
+        m_runStage = view.stage;
+    const std::string stage = "stage " + std::to_string(m_runStage);
     if (view.boss && !m_last.boss) Line(stage + " boss appeared");
     if (view.stageState != m_last.stageState) {
         switch (view.stageState) {
@@ -58,7 +62,8 @@ void VxEventPrinter::Observe(const View& view) {
                 Line(stage + " entered");
                 break;
             case VxGameModeState::CLEAR:
-                Line(stage + " cleared");
+                // A boss run's end is its win ("boss beaten"), printed with the transition.
+                if (!view.boss) Line(stage + " cleared");
                 break;
             case VxGameModeState::FAIL:
                 Line(stage + " failed");
@@ -96,5 +101,5 @@ void VxEventPrinter::PrintRewards(const View& view) {
         if (!text.empty()) text += ", ";
         text += std::to_string(view.rewardExp) + " exp";
     }
-    if (!text.empty()) Line("stage " + std::to_string(view.stage) + " rewards: " + text);
+    if (!text.empty()) Line("stage " + std::to_string(m_runStage) + " rewards: " + text);
 }

@@ -9,8 +9,10 @@
 //   and a frame costs a few comparisons. Observe takes that reading, so the lines can be checked
 //   without a game running.
 // - A run's end is named by the leave answer's transition: VICTORY (a boss stage) prints "boss
-//   beaten"; the rewards line follows the VICTORY and CLEAR transitions, from the run's reward list,
-//   when it holds anything.
+//   beaten" (and no "cleared"); the rewards line follows the VICTORY and CLEAR transitions, from the
+//   run's reward list, when it holds anything.
+// - A run's lines carry the stage it entered (READY): the boss call moves the character's stage to
+//   the one the win leads to while the run is still on the stage it entered.
 // - Every line starts with "event: " so a reader can pick them out of the rest of the output.
 #include <cstdint>
 #include <iosfwd>
@@ -52,4 +54,5 @@ private:
     std::ostream& m_out;
     int m_count = 0;
     View m_last;
+    std::uint64_t m_runStage = 0;  // the stage the run in play entered
 };

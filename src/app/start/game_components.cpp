@@ -460,7 +460,12 @@ std::string VxCurrentSceneName() {
 
 void VxSetClientHooks(engine::host::Hooks& hooks) {
     hooks.registerComponents = [](engine::Registry& registry) { VxRegisterGameComponents(registry); };
-    hooks.sceneName = [] { return VxCurrentSceneName(); };
+    // Between scenes (and after the scene manager is gone at the end) the last scene stays named, so
+    // no line names the engine's map in its place.
+    hooks.sceneName = [last = std::string()]() mutable {
+        if (std::string name = VxCurrentSceneName(); !name.empty()) last = std::move(name);
+        return last;
+    };
     hooks.awaitNetwork = []() -> std::optional<double> {
         VxNet* net = VxNet::IfExists();
         if (!net) return std::nullopt;

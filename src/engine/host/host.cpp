@@ -19,11 +19,13 @@
 #include "engine/log.h"
 #include "engine/net/net.h"
 #include "engine/platform/platform_subsystem.h"
+#include "engine/platform/settings.h"
 #include "engine/present/present.h"
 #include "engine/registry.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/trace.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui.h"
@@ -36,10 +38,14 @@ namespace {
 
 std::atomic<bool> g_stop{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "the stop flag is set from a signal handler");
+// The signal that asked the loop to stop (0: none), for the exit code.
+std::atomic<int> g_signal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "the signal is stored from a signal handler");
 
 constexpr double kMaxFrameSeconds = 0.25;
 
-void OnSignal(int) {
+void OnSignal(int signal) {
+    g_signal.store(signal);
     g_stop.store(true);
 }
 
@@ -86,15 +92,23 @@ std::string Usage() {
     return "usage: vxclient [options]\n"
            "  --resources DIR      resource root (default: resources)\n"
            "  --data-dir DIR       user data folder (preferences, device id); default: in memory\n"
-           "  --settings FILE      stand-in settings for the platform services\n"
+           "  --settings FILE      stand-in settings for the platform services, one a line:\n"
+           "                       \"Service.Operation = success|cancel|failure [key=value ...]\"\n"
+           "                       (keys delay, code, text; values may be quoted), \"default.delay = N\",\n"
+           "                       \"android = true|false\"; '#' starts a comment\n"
            "  --seed N             seed of the shared random generator\n"
            "  --frames N           stop after N frames\n"
            "  --seconds S          stop after S seconds of run time\n"
            "  --fast               fixed frame time, no sleeping\n"
-           "  --input FILE         scripted input: \"frame N: tap X Y | key NAME | click NAME\",\n"
-           "                       \"frame N-M: click NAME\" (waits for the object)\n"
+           "  --input FILE         scripted input, one line a frame: \"frame N: tap X Y | key NAME |\n"
+           "                       click NAME | type TEXT\", \"frame N-M: click NAME\" (waits for the\n"
+           "                       object); NAME is an object's name or its whole path from its scene\n"
+           "                       root (\"VxGui/ui_root/btn_ok\", as the UI dump prints it)\n"
+           "  --status-every S     a status line every S seconds in one scene (default 30; 0: only\n"
+           "                       when the scene changes)\n"
            "  --dump-ui-every N    print the object tree every N frames\n"
            "  --trace              print the recorded calls after each frame\n"
+           "  --verbose            also print the internal state lines (connection states, log-in steps)\n"
            "  --help               this text\n";
 }
 
@@ -142,6 +156,11 @@ bool ParseInputScript(std::string_view text, std::vector<InputAction>& actions, 
                     return fail("unknown key '" + std::string(words[1]) + "'");
                 a.kind = InputAction::Kind::Key;
                 a.name = words[1];
+            } else if (words[0] == "type") {
+                if (words.size() < 2) return fail("expected \"type TEXT\"");
+                a.kind = InputAction::Kind::Type;
+                auto body = detail::TrimSpaces(rest.substr(0, bar));
+                a.name = std::string(detail::TrimSpaces(body.substr(4)));
             } else if (words[0] == "click") {
                 if (words.size() < 2) return fail("expected \"click NAME\"");
                 a.kind = InputAction::Kind::Click;
@@ -149,7 +168,8 @@ bool ParseInputScript(std::string_view text, std::vector<InputAction>& actions, 
                 auto body = detail::TrimSpaces(rest.substr(0, bar));
                 a.name = std::string(detail::TrimSpaces(body.substr(5)));
             } else {
-                return fail("unknown action '" + std::string(words[0]) + "' (expected tap, key or click)");
+                return fail("unknown action '" + std::string(words[0]) +
+                            "' (expected tap, key, click or type)");
             }
             if (a.lastFrame != a.frame && a.kind != InputAction::Kind::Click)
                 return fail("a frame range is for click actions only");
@@ -182,6 +202,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             options.fast = true;
         } else if (arg == "--trace") {
             options.trace = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--resources") {
             if (!value(v)) return false;
             if (v.empty()) return error = "--resources needs a folder", false;
@@ -194,6 +216,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             if (!value(v)) return false;
             std::error_code ec;
             if (!fs::is_regular_file(v, ec)) return error = "--settings: no file '" + v + "'", false;
+            // Read now, so a line that does not parse stops the run before it starts.
+            platform::Settings settings;
+            if (std::string why; !settings.LoadFile(v, why)) return error = "--settings " + why, false;
             options.settings = v;
         } else if (arg == "--seed") {
             if (!value(v)) return false;
@@ -218,6 +243,13 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             if (!n || *n < 1)
                 return error = "--dump-ui-every: expected a positive integer, got '" + v + "'", false;
             options.dumpEvery = *n;
+        } else if (arg == "--status-every") {
+            if (!value(v)) return false;
+            auto s = detail::ParseDouble(v);
+            if (!s || *s < 0)
+                return error = "--status-every: expected a number of seconds (0 or more), got '" + v + "'",
+                       false;
+            options.statusEvery = *s;
         } else if (arg == "--input") {
             if (!value(v)) return false;
             std::string text;
@@ -237,6 +269,15 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
 void RequestStop() {
     g_stop.store(true);
 }
+
+namespace {
+// The exit code of a run the loop ended: a signal's, or the game's verdict of an end without a fault.
+int ExitCode(int loopCode, const Hooks& hooks) {
+    if (const int signal = g_signal.load()) return 128 + signal;
+    if (loopCode == 0 && hooks.exitStatus) return hooks.exitStatus();
+    return loopCode;
+}
+}  // namespace
 
 namespace {
 
@@ -276,6 +317,7 @@ public:
             test::Trace::Clear();
             test::Trace::Enable(true);
         }
+        Log::SetVerbose(options_.verbose);
 
         std::unique_ptr<Engine> engine;
         try {
@@ -299,6 +341,8 @@ public:
         if (hooks_.onStarted) hooks_.onStarted(*engine);
         int code = Frames(*engine);
         WarnUnlandedClicks();
+        code = ExitCode(code, hooks_);
+        PrintSummary(*engine, code);
         engine.reset();
         if (options_.trace) {
             PrintTrace();
@@ -347,6 +391,18 @@ private:
         return name;
     }
 
+    void PrintSummary(Engine& engine, int code) {
+        char time[32];
+        std::snprintf(time, sizeof time, "%.1f", runTime_);
+        out_ << "[vxclient] summary: " << time << " s, " << frame_ << " frames, scene '" << SceneName(engine)
+             << "'";
+        if (hooks_.summary) {
+            if (const std::string game = hooks_.summary(); !game.empty()) out_ << ", " << game;
+        }
+        out_ << ", exit code " << code << "\n";
+        out_.flush();
+    }
+
     void PrintTrace() {
         auto lines = test::Trace::Lines();
         test::Trace::Clear();
@@ -375,6 +431,15 @@ private:
                     }
                     break;
                 }
+                case InputAction::Kind::Type:
+                    if (ui::EventSystem::selectedObject() &&
+                        ui::EventSystem::selectedObject()->GetComponent<ui::TextInput>()) {
+                        engine.input().InjectText(a.name);
+                    } else {
+                        Log::Warning("input line " + std::to_string(a.line) + ": cannot type '" + a.name +
+                                     "': no text input is selected");
+                    }
+                    break;
                 case InputAction::Kind::Click: {
                     // A tap at the object's centre, as the UI driver would do it, without its frames.
                     Vector2 point;
@@ -415,9 +480,13 @@ private:
     int Frames(Engine& engine) {
         using SteadyClock = std::chrono::steady_clock;
         g_stop.store(false);
-        double runTime = 0;
+        g_signal.store(0);
+        double& runTime = runTime_;
         double nextReport = 1;
-        std::int64_t frame = 0;
+        double lastReport = 0;
+        std::string lastScene;
+        bool reported = false;
+        std::int64_t& frame = frame_;
         auto last = SteadyClock::now();
         auto deadline = last;
         while (true) {
@@ -450,10 +519,18 @@ private:
             if (options_.dumpEvery > 0 && frame % options_.dumpEvery == 0)
                 out_ << "frame " << frame << ":\n" << DumpScene(engine.world()) << ui::UiDump();
             while (runTime + 1e-9 >= nextReport) {
-                out_ << "[vxclient] " << static_cast<long long>(nextReport) << " s: " << frame << " frames, "
-                     << engine.world().AliveObjectCount() << " objects, scene '" << SceneName(engine)
-                     << "'\n";
-                out_.flush();
+                std::string scene = SceneName(engine);
+                const bool due =
+                    options_.statusEvery > 0 && nextReport - lastReport + 1e-9 >= options_.statusEvery;
+                if (!reported || scene != lastScene || due) {
+                    out_ << "[vxclient] " << static_cast<long long>(nextReport) << " s: " << frame
+                         << " frames, " << engine.world().AliveObjectCount() << " objects, scene '" << scene
+                         << "'\n";
+                    out_.flush();
+                    reported = true;
+                    lastScene = std::move(scene);
+                    lastReport = nextReport;
+                }
                 nextReport += 1;
             }
             if (hooks_.afterFrame) hooks_.afterFrame(engine, frame);
@@ -474,6 +551,8 @@ private:
     }
 
     const Options& options_;
+    double runTime_ = 0;
+    std::int64_t frame_ = 0;
     // The awaited deadline a fast run has waited out already.
     std::optional<double> exhausted_;
     std::ostream& out_;

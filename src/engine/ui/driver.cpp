@@ -120,7 +120,8 @@ void DumpObject(GameObject& obj, int depth, const UiDumpOptions& options, std::s
     const bool active = obj.activeInHierarchy();
     if (!active && !options.inactive) return;
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
-    out += obj.name();
+    // A root prints its whole path, so the dump's lines spell the paths a click names.
+    out += depth == 0 ? ObjectPath(obj) : obj.name();
     if (!obj.activeSelf()) out += " (inactive)";
     for (std::size_t i = 0; i < obj.componentCount(); ++i) {
         Component* c = obj.GetComponentAt(i);
@@ -150,6 +151,13 @@ std::ostream& operator<<(std::ostream& os, const UiResult& r) {
     return os;
 }
 
+std::string ObjectPath(const GameObject& obj) {
+    std::string path = obj.name();
+    for (const GameObject* p = engine::detail::ParentObject(obj); p; p = engine::detail::ParentObject(*p))
+        path = p->name() + "/" + path;
+    return path;
+}
+
 std::string UiDump(UiDumpOptions options) {
     std::string out;
     bool any = false;
@@ -172,14 +180,19 @@ std::string UiDump(UiDumpOptions options) {
 }
 
 GameObject* FindUiObject(std::string_view nameOrPath, bool* active) {
+    if (nameOrPath.empty()) return nullptr;
     if (GameObject* found = GameObject::Find(nameOrPath)) {
         if (active) *active = true;
         return found;
     }
+    // A path names one place: it matches the whole path from a scene root or nothing, never an object
+    // of the same name elsewhere.
+    if (nameOrPath.front() == '/') nameOrPath.remove_prefix(1);
     const std::size_t slash = nameOrPath.rfind('/');
     const std::string_view last = slash == std::string_view::npos ? nameOrPath : nameOrPath.substr(slash + 1);
     for (GameObject* obj : AllObjects()) {
         if (obj->IsPendingDestroy() || obj->name() != last) continue;
+        if (slash != std::string_view::npos && ObjectPath(*obj) != nameOrPath) continue;
         if (active) *active = obj->activeInHierarchy();
         return obj;
     }

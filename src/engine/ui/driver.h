@@ -6,11 +6,12 @@
 // another object, nothing hit there (outside the camera or the clip area), input off.
 //
 // The UI dump prints the tree under every UI root, one indented line per object in child order: the
-// name, then a token per UI component in component order (widget kinds with depth, visibility, label
-// text, sprite or texture, fill; panel depth and sorting order; slider, toggle and input values;
-// button state, "blocked" when the object has no enabled collider); overlay labels come last. Only
-// active objects, unless inactive is set (hidden ones are marked "(inactive)"). Numbers print with
-// at most three decimals, so the text is stable for golden files.
+// name (for the root, its path from its scene root, so a line's path is the path a click names), then a token
+// per UI component in component order (widget kinds with depth, visibility, label text, sprite or texture,
+// fill; panel depth and sorting order; slider, toggle and input values; button state, "blocked" when the
+// object has no enabled collider); overlay labels come last. Only active objects, unless inactive is set
+// (hidden ones are marked "(inactive)"). Numbers print with at most three decimals, so the text is stable for
+// golden files.
 #pragma once
 
 #include <map>
@@ -45,7 +46,11 @@ struct UiDumpOptions {
 };
 std::string UiDump(UiDumpOptions options = {});
 
-// An object by name or "a/b" path, active ones first, then inactive ones; nullptr when none.
+// The object's path from its scene root ("VxGui/ui_root/btn_ok"), as a path click names it.
+std::string ObjectPath(const GameObject& obj);
+
+// An object by name (the first of that name anywhere) or by "a/b" path (the whole path from a scene
+// root, exactly), active ones first, then inactive ones; nullptr when none.
 GameObject* FindUiObject(std::string_view nameOrPath, bool* active = nullptr);
 
 // Whether a touch at the object's centre would reach it; the screen point when it would.

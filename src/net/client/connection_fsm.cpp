@@ -1,5 +1,8 @@
 #include "net/client/connection_fsm.h"
 
+#include <string>
+
+#include "engine/log.h"
 #include "engine/time.h"
 #include "net/client/net_notice.h"
 #include "net/client/transaction_queue.h"
@@ -51,7 +54,8 @@ public:
     void Update() override {
         if (m_closed || VxConnectionFsm::Now() - m_entered <= VxConnectionFsm::kHandshakeDeadline) return;
         m_closed = true;
-        m_owner.Owner().Disconnect();
+        engine::Log::Warning(m_owner.Owner().Describe() + ": no answer to the handshake in 25 s");
+        m_owner.Owner().Disconnect(VxCloseReason::TimedOut);
     }
     std::optional<double> AwaitedDeadline() const override {
         if (m_closed) return std::nullopt;
@@ -67,6 +71,8 @@ class VxConnectionStableState : public VxConnectionStateBase {
 public:
     using VxConnectionStateBase::VxConnectionStateBase;
     void Enter() override {
+        engine::Log::Info(m_owner.Owner().Describe() +
+                          (m_owner.m_closeCount > 0 ? ": connected again" : ": connected"));
         m_owner.m_isConnected = true;
         m_owner.Owner().OnStable();
         m_owner.m_connectAttemptCount = 0;
@@ -98,6 +104,11 @@ public:
         if (m_owner.m_isKicked) return;
         if (m_owner.m_closeCount < VxConnectionFsm::kMaxCloseCount) {
             ++m_owner.m_closeCount;
+            const VxNetConnection& connection = m_owner.Owner();
+            engine::Log::Warning(connection.Describe() + ": " +
+                                 std::string(VxCloseReasonText(connection.LastCloseReason())) + " (drop " +
+                                 std::to_string(m_owner.m_closeCount) + " of " +
+                                 std::to_string(VxConnectionFsm::kMaxCloseCount) + "); reconnecting");
             m_owner.Owner().OnNetClosed();
             return;
         }
@@ -125,7 +136,12 @@ public:
     using VxConnectionStateBase::VxConnectionStateBase;
     void Enter() override {
         VxTransactionQueue::Instance().Clear();
-        const int text = m_owner.m_closeCount > 5 ? 376 : 377;
+        const bool dropped = m_owner.m_closeCount > 5;
+        engine::Log::Warning(
+            m_owner.Owner().Describe() + ": giving up after " +
+            (dropped ? std::to_string(m_owner.m_closeCount) + " drops"
+                     : std::to_string(VxConnectionFsm::kMaxConnectAttempts) + " connect attempts"));
+        const int text = dropped ? 376 : 377;
         VxNetNotice::ShowQuitBox(VxNetNotice::Text(text));
     }
 };

@@ -120,9 +120,11 @@ void VxNetNotice::RefreshAllWindows() {
 }
 
 void VxNetNotice::Log(std::string_view line, int kind) {
-    // The developer log records nothing; the console is where a person sees the connection. The log
-    // is not an observer's: tests that watch the notices still log.
-    engine::Log::Write(kind == 1 ? engine::LogLevel::Warning : engine::LogLevel::Info, line);
+    // The developer log records nothing. These lines name internal states ("AG - ....CheckAuth"): the
+    // console shows them at the verbose level, and the connection says in words what happens
+    // (VxNetConnection::Describe lines). The log is not an observer's: tests that watch the notices
+    // still log.
+    engine::Log::Verbose(line);
     if (g_links) g_links->OnLog(line, kind);
 }
 

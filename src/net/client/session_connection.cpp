@@ -51,7 +51,23 @@ void VxSessionConnection::Log(std::string_view text, int kind) const {
 void VxSessionConnection::TryConnectTo(const std::string& host, std::uint16_t port) {
     Log("........Try Connect");
     ResetSession();
-    Connect(host, port);
+    const bool begun = Connect(host, port);
+    if (m_fsm.m_connectAttemptCount <= 1) engine::Log::Info(Describe() + ": connecting");
+    if (!begun && !host.empty()) OnConnectFailed(VxCloseReason::Failed);
+}
+
+void VxSessionConnection::OnConnectFailed(VxCloseReason reason) {
+    engine::Log::Warning(Describe() + ": " + std::string(VxCloseReasonText(reason)) + " (attempt " +
+                         std::to_string(m_fsm.m_connectAttemptCount) + " of " +
+                         std::to_string(VxConnectionFsm::kMaxConnectAttempts) + "); trying again in " +
+                         std::to_string(static_cast<int>(VxConnectionFsm::kConnectInterval)) + " s");
+}
+
+std::string VxSessionConnection::ServerName() const {
+    if (m_logPrefix.rfind("AG", 0) == 0) return "agent server";
+    if (m_logPrefix.rfind("FR", 0) == 0) return "front server";
+    if (m_logPrefix.rfind("HS", 0) == 0) return "host server";
+    return "server";
 }
 
 bool VxSessionConnection::ApplyCipherKey(std::int16_t keyIndex, std::span<const std::uint8_t> maskedKey) {
@@ -61,8 +77,8 @@ bool VxSessionConnection::ApplyCipherKey(std::int16_t keyIndex, std::span<const 
         m_sendCipher.reset();
         m_receiveCipher.reset();
         Log("Cipher Key Fail", 1);
-        engine::Log::Warning(m_logPrefix + "the key exchange failed; the connection closes");
-        Disconnect();
+        engine::Log::Warning(Describe() + ": the key exchange failed; the connection closes");
+        Disconnect(VxCloseReason::BadFrame);
         return false;
     }
     m_sendCipher = std::make_unique<VxRc4Cipher>(*session);
@@ -110,8 +126,8 @@ bool VxSessionConnection::Receive(std::uint8_t* bytes, std::int32_t length) {
         return true;
     } catch (const VxPacketError& e) {
         Log(std::string("Malformed frame: ") + e.what(), 1);
-        engine::Log::Warning(m_logPrefix + "malformed frame dropped: " + e.what());
-        if (answer && answerInFlight) Disconnect();
+        engine::Log::Warning(Describe() + ": bad frame dropped (" + e.what() + ")");
+        if (answer && answerInFlight) Disconnect(VxCloseReason::BadFrame);
         return true;
     } catch (const std::exception& e) {
         engine::Log::Exception(e, m_logPrefix + "frame handler");

@@ -73,6 +73,10 @@ protected:
     void Log(std::string_view text, int kind = 0) const;
     // Log, ResetSession, then Connect to the endpoint.
     void TryConnectTo(const std::string& host, std::uint16_t port);
+    // A failed connect: a line naming the server, the reason and the attempt.
+    void OnConnectFailed(VxCloseReason reason) override;
+    // The server the log prefix names ("AG - ": the agent server).
+    std::string ServerName() const override;
 
 private:
     void CompleteTransaction(const std::shared_ptr<VxTransaction>& transaction);

@@ -119,14 +119,19 @@ void VxCellPassiveInfo::UpdateInfo(std::int64_t count) {
     VxRowWidgets::SetText(self, "lab_passive_level",
                           level > 0 ? VxFormatOrAsIs("Lv.{0}", level) : VxWindowText(TEXT_NO_LEVEL));
     const double value = VxLevelManager::GetPassiveValueByLevel(m_row->passiveType, level);
-    const std::string desc = lang ? lang->GetPassiveDescText(m_row->id) : std::string();
+    // The description is itself a format whose "{0}" takes the value, in the figure the cell shows.
+    const std::string descFormat = lang ? lang->GetPassiveDescText(m_row->id) : std::string();
     std::string descText;
-    if (m_row->effectType == VxPassiveEffectType::ATTACK || m_row->effectType == VxPassiveEffectType::HP)
-        descText = Format("[EFE2D2]{0} [F5C467]+{1}", desc, VxNumberFormat::ToUnitText(value));
-    else if (m_row->effectType == VxPassiveEffectType::ATTACK_SPEED)
-        descText = VxFormatOrAsIs("[EFE2D2]{0} [F5C467]+{1:F3}", desc, value / 100.0);
-    else
-        descText = VxFormatOrAsIs("[EFE2D2]{0} [F5C467]+{1:F2}%", desc, value);
+    if (m_row->effectType == VxPassiveEffectType::ATTACK || m_row->effectType == VxPassiveEffectType::HP) {
+        const std::string figure = VxNumberFormat::ToUnitText(value);
+        descText = Format("[EFE2D2]{0} [F5C467]+{1}", VxFormatOrAsIs(descFormat, figure), figure);
+    } else if (m_row->effectType == VxPassiveEffectType::ATTACK_SPEED) {
+        const std::string figure = VxFormatOrAsIs("{0:F3}", value / 100.0);
+        descText = Format("[EFE2D2]{0} [F5C467]+{1}", VxFormatOrAsIs(descFormat, figure), figure);
+    } else {
+        const std::string figure = VxFormatOrAsIs("{0:F2}", value);
+        descText = Format("[EFE2D2]{0} [F5C467]+{1}%", VxFormatOrAsIs(descFormat, figure), figure);
+    }
     VxRowWidgets::SetText(self, "lab_passive_desc", std::move(descText));
     m_cost = CostOf(*m_row, level, m_step);
     VxRowWidgets::SetText(self, "lab_price", VxNumberFormat::ToUnitText(m_cost));

@@ -12,6 +12,8 @@
 // - Before the request the cost goods' confirmed amount is kept (the game state's pending passive),
 //   so a refusal puts it back along with the answer's level.
 // - A row without a cost goods row never levels: the press does nothing.
+// - The description text is a format with "{0}" for the value: it is filled with the figure the cell
+//   shows after it, rather than shown with its placeholder.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -24,8 +24,8 @@ VxSendResult VxNetConnection::Send(const VxSendPacket& packet) {
     return m_client->Send(packet);
 }
 
-void VxNetConnection::Disconnect() {
-    if (m_client) m_client->Close();
+void VxNetConnection::Disconnect(VxCloseReason reason) {
+    if (m_client) m_client->Close(reason);
 }
 
 void VxNetConnection::Update(std::uint32_t unused) {
@@ -51,8 +51,12 @@ void VxNetConnection::DrainEvents() {
                 if (m_connectedCallback) m_connectedCallback();
                 break;
             case VxNetEventType::NE_Closed:
-                if (event->m_socketHandle == m_socketHandle && m_disconnectedCallback)
-                    m_disconnectedCallback();
+                m_lastCloseReason = event->m_closeReason;
+                if (event->m_socketHandle == m_socketHandle) {
+                    if (m_disconnectedCallback) m_disconnectedCallback();
+                } else if (event->m_closeReason != VxCloseReason::Local) {
+                    OnConnectFailed(event->m_closeReason);
+                }
                 break;
             default:
                 break;

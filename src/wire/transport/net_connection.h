@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "wire/transport/net_event.h"
 #include "wire/transport/tcp_client.h"
 
 class VxPacketWriter;
@@ -36,8 +37,8 @@ public:
     bool Connect(const std::string& host, std::uint16_t port);
     // Passes the packet to the current client; NotSent without one.
     VxSendResult Send(const VxSendPacket& packet);
-    // Closes the current client.
-    void Disconnect();
+    // Closes the current client; the reason is what its close reports (Local: the client's own choice).
+    void Disconnect(VxCloseReason reason = VxCloseReason::Local);
 
     void SetConnectedCallback(Action callback) { m_connectedCallback = std::move(callback); }
     void SetDisconnectedCallback(Action callback) { m_disconnectedCallback = std::move(callback); }
@@ -55,6 +56,8 @@ public:
     virtual void OnCheckAuth() {}
     virtual void OnStable() {}
     virtual void OnNetClosed() {}
+    // A connect that ended without connecting (its socket never reached the session).
+    virtual void OnConnectFailed(VxCloseReason reason) { (void)reason; }
     virtual void OnDisable() {}
     // One frame (header included, already deciphered); true when it was taken.
     virtual bool Receive(std::uint8_t* bytes, std::int32_t length) {
@@ -70,6 +73,12 @@ public:
 
     VxTcpClient* Client() const { return m_client.get(); }
     std::uint64_t SocketHandle() const { return m_socketHandle; }
+    // Why the last client closed (Local before any close).
+    VxCloseReason LastCloseReason() const { return m_lastCloseReason; }
+    // "agent server", "host server": the name a line about this connection gives it.
+    virtual std::string ServerName() const { return "server"; }
+    // "host server 127.0.0.1:9003": how the lines a person reads name this connection.
+    std::string Describe() const { return ServerName() + " " + m_host + ":" + std::to_string(m_port); }
     const std::string& Host() const { return m_host; }
     std::uint16_t Port() const { return m_port; }
 
@@ -83,5 +92,6 @@ private:
     std::uint64_t m_socketHandle = 0;
     std::string m_host;
     std::uint16_t m_port = 0;
+    VxCloseReason m_lastCloseReason = VxCloseReason::Local;
     std::shared_ptr<VxTcpClient> m_client;
 };

@@ -15,6 +15,52 @@ VxTcpClient::VxTcpClient(VxNetConnection* owner) : m_owner(owner) {
     m_eventPool.Preallocate(kEventPoolSize);
 }
 
+std::string_view VxCloseReasonText(VxCloseReason reason) {
+    switch (reason) {
+        case VxCloseReason::Local:
+            return "closed";
+        case VxCloseReason::Refused:
+            return "connection refused";
+        case VxCloseReason::TimedOut:
+            return "timed out";
+        case VxCloseReason::HostNotFound:
+            return "host not found";
+        case VxCloseReason::Unreachable:
+            return "unreachable";
+        case VxCloseReason::Reset:
+            return "connection reset";
+        case VxCloseReason::ClosedByServer:
+            return "closed by the server";
+        case VxCloseReason::BadFrame:
+            return "bad frame";
+        case VxCloseReason::SendFailed:
+            return "send failed";
+        case VxCloseReason::Failed:
+            break;
+    }
+    return "connection failed";
+}
+
+namespace {
+VxCloseReason ReasonOf(const engine::net::Error& error) {
+    using K = engine::net::ErrorKind;
+    switch (error.kind) {
+        case K::Refused:
+            return VxCloseReason::Refused;
+        case K::TimedOut:
+            return VxCloseReason::TimedOut;
+        case K::HostNotFound:
+            return VxCloseReason::HostNotFound;
+        case K::Unreachable:
+            return VxCloseReason::Unreachable;
+        case K::Reset:
+            return VxCloseReason::Reset;
+        default:
+            return VxCloseReason::Failed;
+    }
+}
+}  // namespace
+
 VxTcpClient::~VxTcpClient() {
     if (m_socket) m_socket->Close();
     for (auto& buffer : m_sendQueue.DequeueAll()) VxPacketBufferPool::Put(std::move(buffer));
@@ -78,7 +124,7 @@ void VxTcpClient::QueueEvent(std::unique_ptr<VxNetEvent> event) {
 void VxTcpClient::OnConnected(const engine::net::Error& error, const VxConnectState& state) {
     if (error.kind == engine::net::ErrorKind::Aborted) return;  // closed locally: end silently
     if (!error.ok()) {
-        Close();
+        Close(ReasonOf(error));
         return;
     }
     m_state = VxSocketState::CS_Connected;
@@ -108,7 +154,7 @@ void VxTcpClient::BeginReceive() {
         }
     }
     if (failed) {
-        Close();
+        Close(VxCloseReason::BadFrame);
         return;
     }
     auto self = shared_from_this();
@@ -118,13 +164,13 @@ void VxTcpClient::BeginReceive() {
                                     receive->Release();
                                     self->OnReceived(error, n);
                                 }))
-        Close();
+        Close(VxCloseReason::Failed);
 }
 
 void VxTcpClient::OnReceived(const engine::net::Error& error, std::size_t n) {
     if (error.kind == engine::net::ErrorKind::Aborted) return;
     if (!error.ok() || n == 0 || IsClosed() || !m_socket->IsConnected()) {
-        Close();
+        Close(!error.ok() ? ReasonOf(error) : VxCloseReason::ClosedByServer);
         return;
     }
     bool failed = false;
@@ -138,7 +184,7 @@ void VxTcpClient::OnReceived(const engine::net::Error& error, std::size_t n) {
         }
     }
     if (failed) {
-        Close();
+        Close(VxCloseReason::BadFrame);
         return;
     }
     BeginReceive();
@@ -152,7 +198,7 @@ void VxTcpClient::CutFrames() {
             // A frame shorter than its header, or larger than an event holds: the stream has lost
             // its place, so the client closes and the rest is dropped.
             m_stream.Consume(m_stream.Unread());
-            Close();
+            Close(VxCloseReason::BadFrame);
             return;
         }
         const std::uint8_t* p = m_stream.Data() + m_stream.ReadPosition();
@@ -221,7 +267,7 @@ void VxTcpClient::TrySendQueued() {
         if (!started) {
             state->Release();
             m_sendBusy = 0;
-            Close();
+            Close(VxCloseReason::SendFailed);
         }
         return;
     }
@@ -235,20 +281,21 @@ void VxTcpClient::OnSent(const engine::net::Error& error, std::size_t n, VxSendS
     }
     if (!error.ok() || n == 0) {
         m_sendBusy = 0;
-        Close();
+        Close(error.ok() ? VxCloseReason::SendFailed : ReasonOf(error));
         return;
     }
     m_sendBusy = 0;
     TrySendQueued();
 }
 
-void VxTcpClient::Close() {
+void VxTcpClient::Close(VxCloseReason reason) {
     int expected = 0;
     if (!m_closed.compare_exchange_strong(expected, 1)) return;
     m_state = VxSocketState::CS_Closed;
     auto event = m_eventPool.Get();
     event->m_type = VxNetEventType::NE_Closed;
     event->m_socketHandle = m_handle;
+    event->m_closeReason = reason;
     QueueEvent(std::move(event));
     if (m_socket) m_socket->Close();
     m_lastReceiveTick = 0;

@@ -75,8 +75,9 @@ public:
     bool Connect();
     // Builds the frame of the packet and queues it (main thread).
     VxSendResult Send(const VxSendPacket& packet);
-    // Only the first call after Init acts: queues NE_Closed with this socket's handle and closes.
-    void Close();
+    // Only the first call after Init acts: queues NE_Closed with this socket's handle and the reason
+    // (Local for the owner's own close) and closes.
+    void Close(VxCloseReason reason = VxCloseReason::Local);
 
     // The oldest event; false when none is queued (waits up to waitMs for one; 0 polls).
     bool TryGetEvent(std::unique_ptr<VxNetEvent>& out, int waitMs);

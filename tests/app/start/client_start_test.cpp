@@ -78,7 +78,7 @@ TEST(ClientHost, TheStatusLineAfterSelectNamesSelect) {
     };
     std::vector<std::string> info;
     const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view text) {
-        if (level == engine::LogLevel::Info) info.emplace_back(text);
+        if (level == engine::LogLevel::Info || level == engine::LogLevel::Verbose) info.emplace_back(text);
     });
     std::ostringstream out, err;
     const int code = engine::host::Run(
@@ -89,12 +89,11 @@ TEST(ClientHost, TheStatusLineAfterSelectNamesSelect) {
     const std::string text = out.str();
     EXPECT_NE(text.find("[vxclient] 1 s: 60 frames, "), std::string::npos) << text;
     EXPECT_NE(text.find("objects, scene 'TITLE'\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("[vxclient] 15 s: 900 frames, "), std::string::npos) << text;
     EXPECT_NE(text.find("objects, scene 'SELECT'\n"), std::string::npos) << text;
-    EXPECT_EQ(text.rfind("scene 'SELECT'\n"), text.size() - std::string("scene 'SELECT'\n").size())
-        << "the last status line names SELECT: " << text;
+    EXPECT_NE(text.find("[vxclient] summary: 15.0 s, 900 frames, scene 'SELECT', "), std::string::npos)
+        << "the summary names SELECT: " << text;
     EXPECT_EQ(engineScene, "TITLE") << "the engine's own scene never changed";
-    // The console: the scenes and the log-in steps, in order.
+    // The console: the scenes and (at the verbose level) the log-in steps, in order.
     auto at = [&](const std::string& line) {
         return std::find(info.begin(), info.end(), line) - info.begin();
     };

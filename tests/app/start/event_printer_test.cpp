@@ -73,13 +73,16 @@ TEST(EventPrinterTest, ARunFromTheTitleToABossAndAFailurePrintsOneLinePerChange)
         {cleared, {"event: stage 5 rewards: item 4 x250, 40 exp"}},
         {InStage(5, State::NEXT), {}},
         {InStage(5, State::READY), {"event: stage 5 entered"}},
-        {InStage(6, State::PLAY, true), {"event: stage 6 boss appeared"}},
-        {InStage(6, State::CLEAR, true), {"event: stage 6 cleared"}},
-        {won, {"event: stage 6 boss beaten", "event: stage 6 rewards: item 4 x250, item 910001 x500"}},
+        // The boss call on stage 5 moves the character to stage 6, the stage the win leads to: the run's
+        // lines still name stage 5, and its win is "boss beaten" alone.
+        {InStage(6, State::PLAY, true), {"event: stage 5 boss appeared"}},
+        {InStage(6, State::CLEAR, true), {}},
+        {won, {"event: stage 5 boss beaten", "event: stage 5 rewards: item 4 x250, item 910001 x500"}},
         {levelUp, {"event: level 4", "event: stage 6 entered"}},
         {InStage(6, State::FAIL), {"event: level 3", "event: stage 6 failed"}},
         {InStage(5, State::TRANSITION_FAIL), {}},
         {nothingWon, {}},
+        {InStage(5, State::READY), {"event: stage 5 entered"}},
         {InStage(5, State::GIVE_UP), {"event: stage 5 given up"}},
     };
     std::ostringstream out;

@@ -2,6 +2,7 @@
 // a guest log-in, the authentication branches, token pieces, kicks, and the faults the peer injects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -157,7 +158,8 @@ TEST_F(LoginTest, GuestLogInSendsExactFramesAndHandsTheTicketToTheHostConnection
 TEST_F(LoginTest, TheConnectionStepsReachTheLog) {
     std::vector<std::string> lines;
     const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view text) {
-        if (level == engine::LogLevel::Info && (text.rfind("AG - ", 0) == 0 || text.rfind("FR - ", 0) == 0))
+        if (level == engine::LogLevel::Verbose &&
+            (text.rfind("AG - ", 0) == 0 || text.rfind("FR - ", 0) == 0))
             lines.emplace_back(text);
     });
     VxTestPeer front(VxFrontScript(VxFrontScriptOptions{}));
@@ -718,7 +720,22 @@ TEST_F(LoginTest, AKickPushedByTheFrontDuringTheLogIn) {
 
 // ---- faults -------------------------------------------------------------------------------------
 
+// The warning lines a person reads while the test runs.
+class WarningLines {
+public:
+    WarningLines()
+        : m_sink(engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
+              if (level == engine::LogLevel::Warning) lines.emplace_back(text);
+          })) {}
+    ~WarningLines() { engine::Log::RemoveSink(m_sink); }
+    std::vector<std::string> lines;
+
+private:
+    int m_sink;
+};
+
 TEST_F(LoginTest, ALostAgentSocketReconnectsFromAFreshSession) {
+    WarningLines warnings;
     int connections = 0;
     VxTestPeer agent([&connections](VxTestPeer& peer, const VxPeerFrame& frame) {
         (void)frame;
@@ -733,6 +750,12 @@ TEST_F(LoginTest, ALostAgentSocketReconnectsFromAFreshSession) {
     ASSERT_TRUE(Pump([&] { return agent.ConnectionCount() == 2 && agent.Frames(1).size() == 1; }));
     EXPECT_EQ(agent.Frames(1)[0].sequence, 1u);
     EXPECT_EQ(agent.Frames(1)[0].flag, 0);
+    // The drop is told with the server, what happened and the count.
+    const std::string where = "agent server 127.0.0.1:" + std::to_string(agent.Port());
+    EXPECT_NE(std::find(warnings.lines.begin(), warnings.lines.end(),
+                        where + ": closed by the server (drop 1 of 6); reconnecting"),
+              warnings.lines.end())
+        << ::testing::PrintToString(warnings.lines);
 }
 
 TEST_F(LoginTest, FrontFaultsEndInACleanReconnectThatLogsInAgain) {
@@ -855,6 +878,7 @@ TEST_F(LoginTest, AnAgentThatNeverRedirectsIsClosedAfterTheHandshakeDeadline) {
 }
 
 TEST_F(LoginTest, AMalformedAnswerClosesTheConnectionSoRetriesEndInGiveUp) {
+    WarningLines warnings;
     // Every authentication answer is cut short: each one closes, and the seventh close gives up.
     VxTestPeer front([](VxTestPeer& peer, const VxPeerFrame& frame) {
         if (frame.id == 520) peer.SendCipherKey(3);
@@ -874,6 +898,17 @@ TEST_F(LoginTest, AMalformedAnswerClosesTheConnectionSoRetriesEndInGiveUp) {
     EXPECT_EQ(m_notices.Box().message, VxTestText(376));
     EXPECT_EQ(front.ConnectionCount(), 7);
     EXPECT_TRUE(VxTransactionQueue::Instance().IsStopped());
+    // Each drop names the server, the bad frame and its count; the end says it gives up.
+    const std::string where = "front server 127.0.0.1:" + std::to_string(front.Port());
+    std::vector<std::string> told;
+    for (const std::string& line : warnings.lines)
+        if (line.rfind(where + ": bad frame (", 0) == 0 || line.rfind(where + ": giving up", 0) == 0)
+            told.push_back(line);
+    std::vector<std::string> expected;
+    for (int drop = 1; drop <= 6; ++drop)
+        expected.push_back(where + ": bad frame (drop " + std::to_string(drop) + " of 6); reconnecting");
+    expected.push_back(where + ": giving up after 6 drops");
+    EXPECT_EQ(told, expected);
 }
 
 }  // namespace

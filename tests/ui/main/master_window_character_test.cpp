@@ -7,6 +7,7 @@
 
 #include "../../support/own_hunter.h"
 #include "combat/critical_table.h"
+#include "data/lang/lang_mgr.h"
 #include "data/tables/enchant_tables.h"
 #include "data/tables/gamble_tables.h"
 #include "data/tables/passive_tables.h"
@@ -123,6 +124,30 @@ TEST_F(CharacterTabTest, HoldingWithMoneyForThreeStepsSendsOneRequestForAllThree
     ASSERT_TRUE(VxGameInfo::IfExists());
     EXPECT_TRUE(VxGameInfo::IfExists()->m_pendingPassive.IsPending())
         << "the gold figure is kept for a refusal";
+}
+
+// The description is a format with "{0}" for the value: the cell fills it with the figure it shows.
+TEST_F(CharacterTabTest, APassiveDescriptionShowsItsValueInPlaceOfItsPlaceholder) {
+    dm->m_langPassiveDescTable.GetOrAdd(0).GetOrAdd(1) = "Raises attack by {0}%.";
+    dm->m_langPassiveDescTable.GetOrAdd(0).GetOrAdd(11) = "Raises attack by {0}% per level.";
+    VxLangMgr::Instance()->SetLanguage(0);
+    auto setValue = [&](VxPassiveType type, double base, double perLevel, std::int64_t level) {
+        auto* row = const_cast<VxPassiveData*>(dm->GetPassiveDataByType(type));
+        ASSERT_NE(row, nullptr);
+        row->baseValue = base;
+        row->valuePerLevel = perLevel;
+        character->GetOrAddPassiveLevel(static_cast<std::int32_t>(type))->SetValue(level);
+    };
+    setValue(VxPassiveType::GO_ATTACK, 1, 2, 100);   // 201, an attack figure
+    setValue(VxPassiveType::ST_ATTACK, 0, 0.25, 3);  // 0.75, a percentage
+    for (const char* name : {"GO_ATTACK", "ST_ATTACK"}) {
+        VxCellPassiveInfo* cell = Cell(name);
+        ASSERT_NE(cell, nullptr) << name;
+        cell->UpdateInfo(1);
+    }
+    EXPECT_EQ(Label(Find("GO_ATTACK"), "lab_passive_desc"), "[EFE2D2]Raises attack by 201%. [F5C467]+201");
+    EXPECT_EQ(Label(Find("ST_ATTACK"), "lab_passive_desc"),
+              "[EFE2D2]Raises attack by 0.75% per level. [F5C467]+0.75%");
 }
 
 TEST_F(CharacterTabTest, APressWithTooLittleMoneyAppliesAndSendsNothing) {

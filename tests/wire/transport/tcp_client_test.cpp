@@ -32,7 +32,9 @@ public:
         frames.emplace_back(bytes, bytes + length);
         return true;
     }
+    void OnConnectFailed(VxCloseReason reason) override { failedConnects.push_back(reason); }
     std::vector<Bytes> frames;
+    std::vector<VxCloseReason> failedConnects;
     int connects = 0;
     int losses = 0;
 
@@ -136,6 +138,7 @@ TEST_F(TcpClientTest, BadFrameLengthsCloseTheClientOnceAndStopTheCutting) {
         ASSERT_EQ(probe.frames.size(), 1u);
         EXPECT_EQ(probe.frames[0], Frame({1}));
         EXPECT_TRUE(probe.Client()->IsClosed());
+        EXPECT_EQ(probe.LastCloseReason(), VxCloseReason::BadFrame);
         Step(10, 0.01f);
         probe.Update();
         EXPECT_EQ(probe.losses, 1);
@@ -265,6 +268,8 @@ TEST_F(TcpClientTest, CloseEventsOfOtherSocketsAreIgnored) {
     ASSERT_TRUE(session.Connect("127.0.0.1", deadPort));
     ASSERT_TRUE(PumpSession([&] { return session.Client()->IsClosed(); }));
     EXPECT_TRUE(StaysFalse([&] { return session.losses > 0; }));
+    // It is told as a failed connect, with its reason.
+    EXPECT_EQ(session.failedConnects, (std::vector<VxCloseReason>{VxCloseReason::Refused}));
 
     // A reconnect closes the previous socket; its late close does not reach the connection.
     VxTestPeer first;
@@ -279,6 +284,8 @@ TEST_F(TcpClientTest, CloseEventsOfOtherSocketsAreIgnored) {
     // The current socket's own loss does.
     second.CloseConnection();
     ASSERT_TRUE(PumpSession([&] { return session.losses == 1; }));
+    EXPECT_EQ(session.LastCloseReason(), VxCloseReason::ClosedByServer);
+    EXPECT_EQ(session.failedConnects.size(), 1u) << "a made connect's loss is no failed connect";
 }
 
 // The cutting rule on the buffer alone: the u16 little-endian total length at the read position.

@@ -16,6 +16,7 @@
 #include "managers/recommend_manager.h"
 #include "net/client/host_transactions.h"
 #include "ui/cells/arena_rank_cell.h"
+#include "ui/cells/cell_rank.h"
 #include "ui/cells/cell_rank_reward.h"
 #include "ui/cells/cell_recommend.h"
 #include "ui/cells/cell_recommend_quest.h"
@@ -102,6 +103,44 @@ TEST_F(ContestCellsTest, TheRankingLineShowsDashesFramesAndPointsByItsRules) {
     for (const char* label : {"lab_rank", "lab_level", "lab_nickname", "lab_point"})
         EXPECT_EQ(Text(cell, label), "-");
     EXPECT_FALSE(Active(cell, "spr_rank_bg"));
+}
+
+TEST_F(ContestCellsTest, ThePlainRankLinesShowRankNameAndTheWholeScoreAsPointsOrLevel) {
+    SetText(VxCellRank::TEXT_RANK, "No. {0}");
+    VxCellRank* points = CloneCell<VxCellRank>(VxCellRank::TEMPLATE);
+    VxCellLevelRank* level = CloneCell<VxCellLevelRank>(VxCellLevelRank::TEMPLATE);
+    ASSERT_NE(points, nullptr);
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(Has(points, "spr_league"));
+    EXPECT_TRUE(Has(level, "spr_league"));
+    struct Case {
+        std::int32_t rank;
+        double score;
+        const char* points;
+        const char* level;
+    };
+    const Case cases[] = {
+        {1, 1234567.9, "1,234,567", "1234567 Lv"},
+        {12, 57.5, "57", "57 Lv"},
+        {3, 0.9, "0", "0 Lv"},
+        {4, 1e300, "9,223,372,036,854,775,807", "9223372036854775807 Lv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        const VxRankEntryInfo entry = Entry(c.rank, c.score);
+        points->SetRankInfo(entry);
+        level->SetRankInfo(entry);
+        const std::string rank = "No. " + std::to_string(c.rank);
+        EXPECT_EQ(Text(points, "lab_rank"), rank);
+        EXPECT_EQ(Text(level, "lab_rank"), rank);
+        EXPECT_EQ(Text(points, "lab_value"), c.points);
+        EXPECT_EQ(Text(level, "lab_value"), c.level);
+        EXPECT_EQ(Text(points, "lab_name"), "[ff0000]Red");
+        EXPECT_EQ(Text(level, "lab_name"), "[ff0000]Red");
+    }
+    EXPECT_FALSE(VxRowWidgets::Label(&points->gameObject(), "lab_name")->supportEncoding)
+        << "another player's name is shown as typed";
+    EXPECT_FALSE(VxRowWidgets::Label(&level->gameObject(), "lab_name")->supportEncoding);
 }
 
 TEST_F(ContestCellsTest, ARankRewardRowNamesItsRangeAndListsItsItemsWithAnAmount) {

@@ -2,7 +2,8 @@
 // the leave only when something was gathered; 90,061 s in the day form), the paged help windows (page 1
 // with the left arrow hidden, the last page with the right arrow hidden, four arcade pages and three of
 // the others), the result window's gains (charms left out), the chapter map (picture wrap, the left arrow
-// at chapter 1, boss marks), the arcade cells (the lock rule, the trial key) and their reward lists, and
+// at chapter 1, boss marks), the arcade cells (the lock rule, the trial key, every reward) and their
+// reward lists (amounts of 0 left out), and
 // every template and picture these windows load, from the real content.
 #include <gtest/gtest.h>
 
@@ -414,8 +415,12 @@ TEST_F(ArcadeCellTest, TheLockFollowsTheOpenFlagThenTheRequiredFloorOfThePreviou
     cell->SetData(dm.GetDungeonArcadeDataByIndex(11));
     EXPECT_EQ(Label(&cell->gameObject(), "lab_boss_name"), "Golem");
     EXPECT_EQ(Label(&cell->gameObject(), "lab_floor"), "F1");
-    EXPECT_EQ(Children(Child(&cell->gameObject(), "grid_item")).size(), 1u)
-        << "the reward of amount 0 is left out";
+    const std::vector<engine::GameObject*> rewards = Children(Child(&cell->gameObject(), "grid_item"));
+    ASSERT_EQ(rewards.size(), 2u) << "one cell per reward, the amount of 0 included";
+    EXPECT_EQ(Label(rewards[0], "lab_count"), "5");
+    EXPECT_EQ(Label(rewards[1], "lab_count"), "0");
+    cell->SetData(dm.GetDungeonArcadeDataByIndex(12));
+    EXPECT_EQ(Children(Child(&cell->gameObject(), "grid_item")).size(), 1u) << "the grid is emptied first";
 }
 
 TEST_F(ArcadeCellTest, EnterNeedsATrialKeyWhateverTheStageAndThenTheStageReady) {

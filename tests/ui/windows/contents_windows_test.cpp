@@ -1,10 +1,10 @@
 // The content windows beside the lobbies, on the game's templates: the supply-depot window (collect sends
 // the leave only when something was gathered; 90,061 s in the day form), the paged help windows (page 1
 // with the left arrow hidden, the last page with the right arrow hidden, four arcade pages and three of
-// the others), the result window's gains (charms left out), the chapter map (picture wrap, the left arrow
-// at chapter 1, boss marks), the arcade cells (the lock rule, the trial key, every reward) and their
-// reward lists (amounts of 0 left out), and
-// every template and picture these windows load, from the real content.
+// the others), the result window's gains (charms left out, each with its amount), the chapter map (picture
+// wrap, the left arrow at chapter 1, boss marks), the arcade cells (the lock rule, the trial key, every
+// reward) and their reward lists (amounts of 0 left out), and every template and picture these windows load,
+// from the real content.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -202,11 +202,12 @@ TEST_F(ContentsWindowsTest, TheResultShowsItsBannerAndTheGainsWithoutCharms) {
         std::vector<VxGainedItemInfo> gains;
         bool success;
         std::vector<std::int32_t> shown;
+        std::vector<std::string> amounts;
     };
     const Case cases[] = {
-        {"won", {gain(501, 3), gain(502, 1), gain(503, 1)}, true, {501, 503}},
-        {"only charms", {gain(502, 1), gain(502, 2)}, true, {}},
-        {"lost", {}, false, {}},
+        {"won", {gain(501, 3), gain(502, 1), gain(503, 250)}, true, {501, 503}, {"3", "250"}},
+        {"only charms", {gain(502, 1), gain(502, 2)}, true, {}, {}},
+        {"lost", {}, false, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,13 +219,17 @@ TEST_F(ContentsWindowsTest, TheResultShowsItsBannerAndTheGainsWithoutCharms) {
         EXPECT_EQ(Child(window, "spr_victory")->activeSelf(), c.success);
         EXPECT_EQ(Child(window, "spr_defeat")->activeSelf(), !c.success);
         std::vector<std::int32_t> shown;
+        std::vector<std::string> amounts;
         for (engine::GameObject* cell : Children(window->RewardGrid())) {
             auto* reward = cell->GetComponent<VxCellItemReward>();
             ASSERT_NE(reward, nullptr);
             ASSERT_NE(reward->ItemData(), nullptr);
             shown.push_back(reward->ItemData()->Code);
+            amounts.push_back(Label(cell, "lab_count"));
+            EXPECT_EQ(Label(cell, "lab_name"), "") << "shown without the name";
         }
         EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(amounts, c.amounts) << "each cell carries its gained amount";
         window->SetIsQuickClear(true);  // closed without a stage request
         window->Close();
         Step(1);

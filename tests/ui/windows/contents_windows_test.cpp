@@ -2,9 +2,9 @@
 // the leave only when something was gathered; 90,061 s in the day form), the paged help windows (page 1
 // with the left arrow hidden, the last page with the right arrow hidden, four arcade pages and three of
 // the others), the result window's gains (charms left out, each with its amount), the chapter map (picture
-// wrap, the left arrow at chapter 1, boss marks), the arcade cells (the lock rule, the trial key, every
-// reward) and their reward lists (amounts of 0 left out), and every template and picture these windows load,
-// from the real content.
+// wrap, the left arrow at chapter 1, boss marks; the world cell), the arcade cells (the lock rule, the trial
+// key, every reward) and their reward lists (amounts of 0 left out), and every template and picture these
+// windows load, from the real content.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,6 +28,7 @@
 #include "ui/cells/cell_item_reward.h"
 #include "ui/windows/auto_hunt_window.h"
 #include "ui/windows/cell_arcade.h"
+#include "ui/windows/cell_stage.h"
 #include "ui/windows/contents_result_window.h"
 #include "ui/windows/dungeon_arcade_reward_info_window.h"
 #include "ui/windows/dungeon_lobby.h"
@@ -331,6 +332,31 @@ TEST_F(ChapterMapTest, EachStageOfTheChapterGetsAMarkerWithABossMarkOnEveryFifth
     }
     window->ShowChapter(2);
     EXPECT_EQ(window->StageCells().size(), 1u) << "the markers of the last chapter are gone";
+}
+
+TEST_F(ChapterMapTest, AWorldCellShowsItsActAndPictureAndLocksUntilOpened) {
+    engine::Ref<engine::GameObject> obj = engine::GameObject::Create("cell_world");
+    for (const char* name :
+         {"tex_icon", "lab_stage_name", "lab_star_count", "spr_select", "pos_lock", "spr_star"})
+        VxUtil::AttachChild(obj.get(), engine::GameObject::Create(name).get());
+    auto* picture = Child(obj.get(), "tex_icon")->AddComponent<engine::ui::Texture>();
+    Child(obj.get(), "lab_stage_name")->AddComponent<engine::ui::Label>();
+    auto* cell = obj->AddComponent<VxCellWorld>();
+    cell->Init();
+    for (const bool opened : {false, true}) {
+        SCOPED_TRACE(opened);
+        cell->SetData(3, opened, 0);
+        EXPECT_EQ(Label(obj.get(), "lab_stage_name"), "Act 3");
+        EXPECT_EQ(picture->mainTexture,
+                  VxResourceManager::Instance()->LoadTexture("texture/map/world/world_3"));
+        EXPECT_EQ(Child(obj.get(), "pos_lock")->activeSelf(), !opened);
+        EXPECT_EQ(Child(obj.get(), "spr_star")->activeSelf(), opened);
+    }
+    cell->SetSelected(false);
+    EXPECT_FALSE(Child(obj.get(), "spr_select")->activeSelf());
+    cell->SetSelected(true);
+    EXPECT_TRUE(Child(obj.get(), "spr_select")->activeSelf());
+    engine::Object::Destroy(obj.get());
 }
 
 class ArcadeCellTest : public ContentsWindowsTest {

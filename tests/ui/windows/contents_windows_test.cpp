@@ -3,8 +3,8 @@
 // with the left arrow hidden, the last page with the right arrow hidden, four arcade pages and three of
 // the others), the result window's gains (charms left out, each with its amount), the chapter map (picture
 // wrap, the left arrow at chapter 1, boss marks; the world cell), the arcade cells (the lock rule, the trial
-// key, every reward) and their reward lists (amounts of 0 left out), and every template and picture these
-// windows load, from the real content.
+// key, every reward) and their reward lists and the tower reward rows (amounts of 0 left out), and every
+// template and picture these windows load, from the real content.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +19,7 @@
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/monster_tables.h"
+#include "data/tables/reward_tables.h"
 #include "data/tables/stage_tables.h"
 #include "engine/ui/sprite.h"
 #include "model/character_info.h"
@@ -28,6 +29,7 @@
 #include "ui/cells/cell_item_reward.h"
 #include "ui/windows/auto_hunt_window.h"
 #include "ui/windows/cell_arcade.h"
+#include "ui/windows/cell_clear_reward.h"
 #include "ui/windows/cell_stage.h"
 #include "ui/windows/contents_result_window.h"
 #include "ui/windows/dungeon_arcade_reward_info_window.h"
@@ -509,6 +511,25 @@ TEST_F(ArcadeCellTest, TheRewardListShowsEveryFloorOfTheBossWithItsRewards) {
     }
     list->SetBossType(9);
     EXPECT_TRUE(Children(list->Grid()).empty()) << "a type without rows";
+}
+
+TEST_F(ArcadeCellTest, ATowerRewardRowShowsItsGradeAndItsRewardsWithAnAmount) {
+    engine::Ref<engine::GameObject> obj = engine::GameObject::Create("cell_tower_reward");
+    for (const char* name : {"lab_grade", "grid_items"})
+        VxUtil::AttachChild(obj.get(), engine::GameObject::Create(name).get());
+    Child(obj.get(), "lab_grade")->AddComponent<engine::ui::Label>();
+    auto* cell = obj->AddComponent<VxCellTowerReward>();
+    ASSERT_TRUE(cell->Init());
+    VxChallengeTowerRewardData record;
+    record.textA = "3F";
+    record.rewards = {{"gem", 5}, {"gem", 0}, {"gem", 2}};
+    cell->SetData(&record);
+    EXPECT_EQ(Label(obj.get(), "lab_grade"), "3F");
+    const std::vector<engine::GameObject*> rewards = Children(Child(obj.get(), "grid_items"));
+    ASSERT_EQ(rewards.size(), 2u) << "the reward of amount 0 is left out";
+    EXPECT_EQ(Label(rewards[0], "lab_count"), "5");
+    EXPECT_EQ(Label(rewards[1], "lab_count"), "2");
+    engine::Object::Destroy(obj.get());
 }
 
 }  // namespace

@@ -66,12 +66,15 @@ TEST_F(ContentsWindowsTest, CollectSendsTheLeaveOnlyWhenSomethingWasGathered) {
         bool currency;
         std::size_t leaves;
         bool stillOpen;
+        const char* expText;
+        std::vector<std::string> counts;  // the cells' amounts: currencies first, then items
     };
     const Case cases[] = {
-        {"nothing gathered", 0, false, false, 0, false},
-        {"experience only", 250, false, false, 1, true},
-        {"an item", 0, true, false, 1, true},
-        {"a currency", 0, false, true, 1, true},
+        {"nothing gathered", 0, false, false, 0, false, "+ 0", {}},
+        {"experience only", 12345, false, false, 1, true, "+ 12,345", {}},
+        {"an item", 0, true, false, 1, true, "+ 0", {"4"}},
+        {"a currency", 0, false, true, 1, true, "+ 0", {"12"}},
+        {"both", 250, true, true, 1, true, "+ 250", {"12", "4"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,8 +102,11 @@ TEST_F(ContentsWindowsTest, CollectSendsTheLeaveOnlyWhenSomethingWasGathered) {
         VxAutoHuntWindow* window = gui->AutoHuntWindow();
         ASSERT_NE(window, nullptr);
         window->UpdateWindow();
-        EXPECT_EQ(Children(Child(window, "grid_items")).size(), (c.item ? 1u : 0u) + (c.currency ? 1u : 0u));
-        EXPECT_EQ(Label(window, "lab_exp"), "+ " + std::to_string(c.exp));
+        std::vector<std::string> counts;
+        for (engine::GameObject* cell : Children(Child(window, "grid_items")))
+            counts.push_back(Label(cell, "lab_count"));
+        EXPECT_EQ(counts, c.counts);
+        EXPECT_EQ(Label(window, "lab_exp"), c.expText);
         SendClick(Child(window, "btn_get"));
         Step(1);
         EXPECT_EQ(SupplyLeaves(), c.leaves);
@@ -108,6 +114,13 @@ TEST_F(ContentsWindowsTest, CollectSendsTheLeaveOnlyWhenSomethingWasGathered) {
         EXPECT_EQ(gui->AutoHuntWindow() != nullptr, c.stillOpen);
         if (gui->AutoHuntWindow()) gui->PopWindow(typeid(VxAutoHuntWindow));
     }
+    // Closing the window (the back key or its close button) leaves the depot too.
+    VxTransactionQueue::Instance().ResetState();
+    gui->CreateAutoHuntWindow();
+    ASSERT_NE(gui->AutoHuntWindow(), nullptr);
+    gui->AutoHuntWindow()->Close();
+    Step(1);
+    EXPECT_EQ(SupplyLeaves(), 1u);
 }
 
 TEST_F(ContentsWindowsTest, TheHuntingTimeShowsAClockUnderADayAndTheDayFormFromADay) {

@@ -1,6 +1,7 @@
 // The competition cells on their templates: the ranking line ("-" rules, frames for 1 to 3 and 4, a
 // score of 2.5 as 2 in a row and 2.5 in the own line, another player's name shown as typed), the rank
-// reward range texts and their item cells, the referral quest states and slots, the request cell's
+// reward range texts and their item cells, the season reward group's kind text and items, the plain
+// ranking lines, the referral quest states and slots, the request cell's
 // accept and reject; and every resource and text these cells and windows name.
 #include <gtest/gtest.h>
 
@@ -21,7 +22,10 @@
 #include "ui/cells/cell_recommend.h"
 #include "ui/cells/cell_recommend_quest.h"
 #include "ui/cells/cell_recommend_request.h"
+#include "ui/cells/cell_reward_item.h"
+#include "ui/cells/cell_season_reward.h"
 #include "ui/cells/reward_grid.h"
+#include "ui/windows/event_season_reward_info_window.h"
 
 namespace vx_test {
 namespace {
@@ -169,6 +173,47 @@ TEST_F(ContestCellsTest, ARankRewardRowNamesItsRangeAndListsItsItemsWithAnAmount
     EXPECT_EQ(Text(cell, "lab_rank"), "2~3위");
     EXPECT_EQ(Children(VxRowWidgets::Find(&cell->gameObject(), "grid_items")).size(), 2u)
         << "amount 0 gets no cell";
+}
+
+TEST_F(ContestCellsTest, ASeasonRewardGroupNamesItsKindAndListsEveryItem) {
+    SetText(85, "kind 0");
+    SetText(88, "kind 3");
+    ItemRow(901, "Gem");
+    ItemRow(902, "Coin");
+    VxCellSeasonReward* cell = CloneCell<VxCellSeasonReward>(VxEventSeasonRewardInfoWindow::LINE_TEMPLATE);
+    ASSERT_NE(cell, nullptr);
+    cell->Init();
+    const auto item = [](std::uint32_t code, std::int32_t count) {
+        VxItemCountInfo info;
+        info.m_itemCode = code;
+        info.m_count = count;
+        return info;
+    };
+    const auto counts = [cell] {
+        std::vector<std::string> out;
+        for (engine::GameObject* c : Children(VxRowWidgets::Find(&cell->gameObject(), "grid_items")))
+            out.push_back(Text(c->GetComponent<VxCellRewardItem>(), "lab_count"));
+        return out;
+    };
+    VxSeasonRewardGroup group;
+    group.m_value1 = 3;
+    group.m_items = {item(901, 5), item(902, 2)};
+    cell->SetData(group);
+    EXPECT_EQ(Text(cell, "lab"), "kind 3") << "text 85 + kind";
+    EXPECT_EQ(counts(), (std::vector<std::string>{"5", "2"}));
+    group.m_value1 = 0;
+    group.m_items = {item(902, 1)};
+    cell->SetData(group);
+    EXPECT_EQ(Text(cell, "lab"), "kind 0");
+    EXPECT_EQ(counts(), (std::vector<std::string>{"1"})) << "the grid is emptied first";
+    for (const std::int32_t other : {9, 7, -1}) {
+        SCOPED_TRACE(other);
+        group.m_value1 = other;
+        group.m_items = {item(901, 4)};
+        cell->SetData(group);
+        EXPECT_EQ(Text(cell, "lab"), "kind 0") << "another kind keeps the label";
+        EXPECT_EQ(counts(), (std::vector<std::string>{"4"})) << "and still lists its items";
+    }
 }
 
 TEST_F(ContestCellsTest, AReferralQuestShowsItsProgressCappedAndItsRewardOnlyWhenDue) {

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "../../model/item_rows.h"
 #include "contest_test_support.h"
+#include "core/base/resource_manager.h"
 #include "data/tables/reward_tables.h"
 #include "data/tables/tutorial_tables.h"
 #include "engine/ui/controls.h"
@@ -73,6 +75,10 @@ TEST_F(PvpWindowsTest, RecordRowsNameTheOpponentAndSignThePointsByTheOutcome) {
         {Record(5, 9, 9, -6, 6), "LOSE", "B", "[ff0000]-6"},
         {Record(9, 5, 9, 4, 0), "LOSE", "A", "[ff0000]0"},
     };
+    engine::GameObject* line = VxResourceManager::Instance()->GetClone(VxArenaResultCell::TEMPLATE);
+    ASSERT_NE(line, nullptr);
+    auto* cell = line->GetComponent<VxArenaResultCell>();
+    ASSERT_NE(cell, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.points);
         const VxArenaResultCellData row = VxArenaResultCellData::From(0, c.info, 5);
@@ -80,6 +86,15 @@ TEST_F(PvpWindowsTest, RecordRowsNameTheOpponentAndSignThePointsByTheOutcome) {
         EXPECT_EQ(row.name, c.name);
         EXPECT_EQ(row.pointText, c.points);
         EXPECT_EQ(row.timeText, "3m");
+        // The record row on its template: the cover of the outcome and the four texts.
+        cell->UpdateData(row);
+        const bool win = std::string(c.result) == "WIN";
+        EXPECT_EQ(Child(line, "spr_win_cover")->activeSelf(), win);
+        EXPECT_EQ(Child(line, "spr_lose_cover")->activeSelf(), !win);
+        EXPECT_EQ(Label(line, "lab_time"), "3m");
+        EXPECT_EQ(Label(line, "lab_result"), c.result);
+        EXPECT_EQ(Label(line, "lab_nickname"), c.name);
+        EXPECT_EQ(Label(line, "lab_point"), c.points);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/recycle.h"
 #include "engine/ui/sprite.h"
+#include "guide/required_system.h"
 #include "managers/recommend_manager.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
@@ -214,6 +215,12 @@ TEST_F(ContestWindowsTest, TheWeeklyRewardButtonShowsOnlyWhileARewardWaits) {
     VxGameInfo::Instance()->SetStageRankRewardInfo(reward);
     window->UpdateRankReward();
     EXPECT_TRUE(Shown(window, "btn_get_reward"));
+    const auto marked = [window] {
+        engine::GameObject* mark =
+            VxUtil::FindChild(Child(window, "btn_get_reward"), VxRequiredSystem::MARK_NAME, true);
+        return mark && mark->activeSelf();
+    };
+    EXPECT_TRUE(marked()) << "a waiting reward carries the new-mark";
     SendClick(Child(window, "btn_get_reward"));
     const auto claims = Queued<VxTxnDungeonReward>();
     ASSERT_EQ(claims.size(), 1u);
@@ -221,6 +228,36 @@ TEST_F(ContestWindowsTest, TheWeeklyRewardButtonShowsOnlyWhileARewardWaits) {
     reward->m_received = 1;
     window->UpdateRankReward();
     EXPECT_FALSE(Shown(window, "btn_get_reward")) << "received";
+    EXPECT_FALSE(marked());
+
+    SendClick(Child(window, "btn_week_reward"));
+    Step(1);
+    EXPECT_NE(gui->StageRankRewardWindow(), nullptr) << "the weekly rewards of the grades";
+}
+
+TEST_F(ContestWindowsTest, TheSeasonClockAndTheGradesNameFollowTheRankKind) {
+    SetText(402, "ends in {0}");
+    SetText(403, "{0}d {1}h {2}m");
+    VxDataManager& dm = *VxDataManager::Instance();
+    dm.m_langPromotionTable.GetOrAdd(0).GetOrAdd(2) = "Silver";
+    VxLangMgr::Instance()->SetLanguage(0);
+    for (std::uint32_t grade : {0u, 1u, 2u}) {
+        auto gateway = std::make_shared<VxDungeonGatewayData>();
+        gateway->id = grade;
+        dm.DungeonTables().m_dungeonGatewayTable.TryAdd(grade, gateway);
+    }
+    auto season = std::make_shared<VxStageSeasonInfo>();
+    season->m_remainMinutes = 1440 + 3 * 60 + 8;  // a frame's count-down later: 1 d 3 h 7 m 59.9 s
+    VxGameInfo::Instance()->SetStageSeasonInfo(season);
+    gui->CreateRankWindow();
+    VxRankWindow* window = gui->RankWindow();
+    ASSERT_NE(window, nullptr);
+    Step(1);
+    EXPECT_EQ(Label(window, "lab_season_time"), "ends in 1d 3h 7m");
+    window->SetRankType(VxRankType::STAGE_SILVER);  // grade 14 - 12 = 2
+    EXPECT_EQ(Label(window, "lab_promotion_name"), "Silver");
+    window->SetRankType(VxRankType::STAGE_GRAND_MASTER_S4);
+    EXPECT_EQ(Label(window, "lab_promotion_name"), "") << "no such grade: an empty name";
 }
 
 TEST_F(ContestWindowsTest, TheReferrerBlockFollowsTheReferrerAndItsState) {

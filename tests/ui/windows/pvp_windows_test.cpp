@@ -241,6 +241,11 @@ TEST_F(PvpWindowsTest, TheOpponentPageShowsTicketsCommentAndRivalsAndTheRankingT
     HoldReward(1);
     window->UpdateWindow();
     EXPECT_FALSE(marked());
+
+    window->SetArenaCategory(VxDuelCategory::DUEL_ENEMY);  // the comment button sits on the opponent page
+    SendClick(Child(window, "btn_chang_ment"));
+    Step(1);
+    EXPECT_NE(gui->PvpMentWindow(), nullptr) << "the comment button opens the comment window";
 }
 
 TEST_F(PvpWindowsTest, TheDuelRewardListHasItsCaptionAndOneRangeCellPerRow) {

@@ -1,8 +1,8 @@
 // The competition cells on their templates: the ranking line ("-" rules, frames for 1 to 3 and 4, a
-// score of 2.5 as 2 in a row and 2.5 in the own line, another player's name shown as typed), the rank
-// reward range texts and their item cells, the season reward group's kind text and items, the plain
-// ranking lines, the referral quest states and slots, the request cell's
-// accept and reject; and every resource and text these cells and windows name.
+// score of 2.5 as 2 in a row and 2.5 in the own line, another player's name shown as typed), the plain
+// ranking lines (points and level), the rank reward range texts and their item cells, the season reward
+// group's kind text and items, the referral quest states and slots, the request cell's accept and
+// reject; and every resource and text these cells and windows name.
 #include <gtest/gtest.h>
 
 #include <map>

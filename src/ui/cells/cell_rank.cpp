@@ -1,11 +1,9 @@
 #include "ui/cells/cell_rank.h"
 
-#include <cmath>
-#include <limits>
-
 #include "core/util/string_format.h"
 #include "core/util/util.h"
 #include "data/lang/lang_mgr.h"
+#include "ui/cells/rank_score.h"
 #include "wire/messages/records.h"
 
 void VxCellRank::Awake() {
@@ -15,15 +13,6 @@ void VxCellRank::Awake() {
     m_labValue = VxUtil::FindChildComponent<engine::ui::Label>(self, "lab_value");
     m_sprLeague = VxUtil::FindChildComponent<engine::ui::Sprite>(self, "spr_league");
     if (engine::ui::Label* name = m_labName.get()) name->supportEncoding = false;
-}
-
-std::int64_t VxCellRank::WholeScore(double score) {
-    if (std::isnan(score)) return 0;
-    // 2^63 is exact as a double; anything at or past it saturates.
-    constexpr double kLimit = 9223372036854775808.0;
-    if (score >= kLimit) return std::numeric_limits<std::int64_t>::max();
-    if (score <= -kLimit) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(std::trunc(score));
 }
 
 std::string VxCellRank::ValueText(std::int64_t score) const {
@@ -42,5 +31,5 @@ void VxCellRank::SetRankInfo(const VxRankEntryInfo& entry) {
     }
     if (engine::ui::Label* name = m_labName.get()) name->text = entry.m_profile.m_name.str();
     if (engine::ui::Label* value = m_labValue.get())
-        value->text = ValueText(WholeScore(entry.m_score.m_score));
+        value->text = ValueText(VxWholeRankScore(entry.m_score.m_score));
 }

@@ -30,9 +30,6 @@ public:
     void Awake() override;
     void SetRankInfo(const VxRankEntryInfo& entry);
 
-    // The score cut towards 0 to a whole number, kept within the 64-bit range (NaN gives 0).
-    static std::int64_t WholeScore(double score);
-
 protected:
     virtual std::string ValueText(std::int64_t score) const;
 

@@ -96,6 +96,9 @@ TEST_F(ContestCellsTest, TheRankingLineShowsDashesFramesAndPointsByItsRules) {
     }
     const VxRankEntryInfo row = Entry(2, 2.5);
     EXPECT_EQ(VxArenaRankCellData::From(0, row, false).pointText, "2") << "a row cuts the score";
+    EXPECT_EQ(VxArenaRankCellData::From(0, Entry(2, 1e300), false).pointText, "9,223,372,036,854,775,807")
+        << "a score beyond the 64-bit range shows its nearest end";
+    EXPECT_EQ(VxArenaRankCellData::From(0, Entry(2, -1e300), false).pointText, "-9,223,372,036,854,775,808");
     VxRankScore own;
     own.m_rank = 2;
     own.m_score = 2.5;

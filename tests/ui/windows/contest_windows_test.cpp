@@ -6,6 +6,7 @@
 // received reward's grade, score and items.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -27,6 +28,7 @@
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "ui/cells/cell_recommend.h"
+#include "ui/cells/rank_cell.h"
 #include "ui/cells/rank_cell_list.h"
 #include "ui/windows/rank_window.h"
 #include "ui/windows/recommend_regist_window.h"
@@ -177,6 +179,11 @@ TEST_F(ContestWindowsTest, TheRankingRowsAndTheOwnLineFollowTheirCellRules) {
         // Entry 5 names both the promotion title and the face.
         EXPECT_EQ(IconLooks(row), "ring_jade 3") << "the entry's costume list";
     }
+    VxRankEntryInfo huge;
+    huge.m_score.m_score = 1e300;  // beyond the 64-bit range
+    EXPECT_EQ(VxRankCellData::From(0, huge).pointText, "STAGE 9,223,372,036,854,775,807");
+    huge.m_score.m_score = std::nan("");
+    EXPECT_EQ(VxRankCellData::From(0, huge).pointText, "STAGE 0");
 
     // The next page's request empties every ranking of the game state; the rows shown keep their
     // entries until the answer redraws them.

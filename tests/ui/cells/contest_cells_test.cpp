@@ -145,9 +145,12 @@ TEST_F(ContestCellsTest, ThePlainRankLinesShowRankNameAndTheWholeScoreAsPointsOr
         EXPECT_EQ(Text(points, "lab_name"), "[ff0000]Red");
         EXPECT_EQ(Text(level, "lab_name"), "[ff0000]Red");
     }
-    EXPECT_FALSE(VxRowWidgets::Label(&points->gameObject(), "lab_name")->supportEncoding)
-        << "another player's name is shown as typed";
-    EXPECT_FALSE(VxRowWidgets::Label(&level->gameObject(), "lab_name")->supportEncoding);
+    for (engine::Component* line :
+         {static_cast<engine::Component*>(points), static_cast<engine::Component*>(level)}) {
+        engine::ui::Label* name = VxRowWidgets::Label(&line->gameObject(), "lab_name");
+        ASSERT_NE(name, nullptr);
+        EXPECT_FALSE(name->supportEncoding) << "another player's name is shown as typed";
+    }
 }
 
 TEST_F(ContestCellsTest, ARankRewardRowNamesItsRangeAndListsItsItemsWithAnAmount) {

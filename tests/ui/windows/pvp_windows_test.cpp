@@ -212,9 +212,9 @@ TEST_F(PvpWindowsTest, TheOpponentPageShowsTicketsCommentAndRivalsAndTheRankingT
     EXPECT_EQ(Label(window, "lab_arena_ticket"), "1,234");
     EXPECT_EQ(Label(window, "lab_arena_ticket_free"), "5");
     EXPECT_EQ(Label(window, "lab_pvp_ment"), "[ff0000]come at me");
-    EXPECT_FALSE(
-        VxUtil::FindChildComponent<engine::ui::Label>(&window->gameObject(), "lab_pvp_ment")->supportEncoding)
-        << "the player's comment is shown as typed";
+    auto* comment = VxUtil::FindChildComponent<engine::ui::Label>(&window->gameObject(), "lab_pvp_ment");
+    ASSERT_NE(comment, nullptr);
+    EXPECT_FALSE(comment->supportEncoding) << "the player's comment is shown as typed";
     const auto cells = Children(Child(window, "grid_enemy"));
     ASSERT_EQ(cells.size(), 1u);
     EXPECT_EQ(Label(cells[0], "lab_level"), "Lv.42");

@@ -16,6 +16,10 @@
 // - Load reads both texts completely before it changes anything: a text that is not JSON, is cut
 //   short or holds a value of the wrong kind loads nothing, keeps the account record and the tutorial
 //   progress as they were, and LoadError names the key and the reason.
+// - The plain values of both records (booleans, integers of every width, floating-point numbers,
+//   texts) are written as the JSON scalars they hold and read back only from such scalars by the
+//   save's own conversion on the engine's JSON values (io_system.cpp; Read refuses a value of another
+//   kind). No converter object is made per record: the conversion keeps no state.
 // - The watch time is stored as local "yyyy-MM-dd HH:mm:ss"; a text that does not parse counts as
 //   long ago (no cool-down left).
 // - The remaining cool-down is kept within 0..600 s: a clock set back must not block advertisements

@@ -177,6 +177,12 @@ TEST_F(IOSystemTest, SaveThenLoadGivesBackEverySavedFieldAndNeverStoresTheAuthTo
     EXPECT_EQ(text.find("tok-3f9a1c-secret"), std::string::npos) << "the token is a secret";
     EXPECT_EQ(text.find("m_authToken"), std::string::npos);
     EXPECT_EQ(text.find('\n'), std::string::npos) << "one line";
+    // Plain values are the JSON scalars they hold: numbers unquoted at full width, texts quoted.
+    for (const char* scalar :
+         {R"("m_accountId":9223372036854775813)", R"("m_gameCenterTimestamp":18446744073709551615)",
+          R"("m_vipValue":-3)", R"("m_exp":1234.5)", R"("m_gameCenterId":"G:77")",
+          R"("m_gameCenterSignature":[0,255,7])"})
+        EXPECT_NE(text.find(scalar), std::string::npos) << scalar;
     EXPECT_EQ(engine::Prefs::GetString(VxIOSystem::KEY_SINGLE_TUTORIAL_INFO),
               R"({"m_questId":12,"m_progressCount":9007199254740993})");
 

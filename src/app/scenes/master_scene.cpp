@@ -208,6 +208,7 @@ engine::Routine VxMasterScene::CoExitDraw() {
     co_await engine::NextFrame{};
 
     if (VxMasterWindow* master = gui ? gui->MasterWindow() : nullptr) master->UpdateWindow();
+    OnDrawExitRefreshed();
     co_await VxAppLinks::Current().CoScreenDissolveOut();
     co_await engine::NextFrame{};
     PlayMusic(BGM_BATTLE);

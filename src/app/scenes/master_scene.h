@@ -60,6 +60,8 @@ protected:
     // Just before the game view fades in.
     virtual void OnBeforeFadeIn() {}
     virtual void OnFirstReady();
+    // Back from the draw presentation, once the main window is refreshed, before the curtain clears.
+    virtual void OnDrawExitRefreshed() {}
 
 private:
     engine::Routine CoCreateStageWindows();

@@ -3,6 +3,13 @@
 // screen and draw presentation, with the TEST game mode instead of the stage mode, the main window's
 // development balance panel shown, and no automatic-hunting request. Not one of the scene table's
 // scenes: a development set-up hosts it in place of the main scene. Exists in development builds only.
+//
+// Decisions:
+// - The scene is a variant of the main scene (VxMasterScene, itself a VxScene) rather than a second
+//   scene beside it: the enter, exit and draw sequences are the main scene's, step for step, and the
+//   variant overrides only what differs (the TEST mode for the camera, the modes and the windows, the
+//   main window's set-up, no automatic-hunting request, the active flag set again after the draw's
+//   refresh). A copy of the sequences would drift from the scene it stands in for.
 #include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include "app/scenes/master_scene.h"
@@ -15,5 +22,7 @@ protected:
     // The main scene's set-up without the global-buff mark, and the balance panel shown.
     void SetUpMasterWindow(VxMasterWindow& master) override;
     void OnFirstReady() override {}
+    // The current scene's active flag set again, whatever cleared it while the draw presentation left.
+    void OnDrawExitRefreshed() override;
 };
 #endif

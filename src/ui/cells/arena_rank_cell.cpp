@@ -1,11 +1,10 @@
 #include "ui/cells/arena_rank_cell.h"
 
-#include <cmath>
-
 #include "core/util/number_format.h"
 #include "core/util/string_format.h"
 #include "model/character_info.h"
 #include "model/my.h"
+#include "ui/cells/rank_score.h"
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/user_icon.h"
 
@@ -13,7 +12,7 @@ namespace {
 
 std::string RowPoints(double score, bool largeNumbers) {
     if (largeNumbers) return VxNumberFormat::ToUnitText(score);
-    return VxStringFormat::Format("{0:n0}", static_cast<long long>(std::trunc(score)));
+    return VxStringFormat::Format("{0:n0}", VxWholeRankScore(score));
 }
 
 std::string LevelText(long long level) {

@@ -7,6 +7,7 @@
 // - Another player's name is shown with markup off, so it cannot recolour the line.
 // - A score below 1 shows "-"; a row cuts its score to a whole number ("{0:n0}"), the own line shows
 //   it as it is ("{0}"), unless large numbers are asked for (unit text).
+// - A row's score beyond the 64-bit range shows the nearest end of it (NaN shows 0).
 // - The user icon is the first VxUserSpriteIcon among the cell's children; a line without one shows
 //   no icon. "No entry" leaves the icon as it was.
 #include <cstdint>

@@ -24,6 +24,7 @@
 #include "ui/cells/cell_gamble_box.h"
 #include "ui/cells/cell_gamble_button.h"
 #include "ui/cells/cell_gamble_info.h"
+#include "ui/cells/cell_get_item.h"
 #include "ui/cells/cell_global_buff.h"
 #include "ui/cells/cell_guardian_battle_info.h"
 #include "ui/cells/cell_guardian_book.h"
@@ -50,6 +51,7 @@
 #include "ui/cells/cell_product.h"
 #include "ui/cells/cell_product_item.h"
 #include "ui/cells/cell_random_option.h"
+#include "ui/cells/cell_rank.h"
 #include "ui/cells/cell_rank_reward.h"
 #include "ui/cells/cell_recipe_item.h"
 #include "ui/cells/cell_recommend.h"
@@ -95,6 +97,7 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxCellDropItemInfo>();
     registry.Register<VxCellPickaxe>();
     registry.Register<VxGambleItemFx>();
+    registry.Register<VxCellGetItem>();
     registry.Register<VxCraftItemCell>();
     registry.Register<VxCellEquipment>();
     registry.Register<VxCellCraftItemMaterial>();
@@ -114,6 +117,8 @@ void VxRegisterCellComponents(engine::Registry& registry) {
     registry.Register<VxArenaResultCell>();
     registry.Register<VxCellArenaHunterInfo>();
     registry.Register<VxCellRankReward>();
+    registry.Register<VxCellRank>();
+    registry.Register<VxCellLevelRank>();
     registry.Register<VxCellRecommend>();
     registry.Register<VxCellRecommendQuest>();
     registry.Register<VxCellRecommendRequest>();
@@ -149,7 +154,7 @@ namespace {
 using K = VxCellResource::Kind;
 }  // namespace
 
-const std::array<VxCellResource, 31> VX_CELL_RESOURCES = {{
+const std::array<VxCellResource, 34> VX_CELL_RESOURCES = {{
     {K::TEMPLATE, VxCellSmallItem::TEMPLATE},
     {K::TEMPLATE, VxCellSmallItem::TEMPLATE_2},
     {K::TEMPLATE, VxCellItemReward::TEMPLATE},
@@ -176,6 +181,9 @@ const std::array<VxCellResource, 31> VX_CELL_RESOURCES = {{
     {K::TEMPLATE, VxGambleItemFx::TEMPLATE},
     {K::TEMPLATE, VxOptionChanceInfoWindow::CELL_TEMPLATE},
     {K::TEMPLATE, VxPromotionFx::TEMPLATE},
+    {K::TEMPLATE, VxCellGetItem::TEMPLATE},
+    {K::TEMPLATE, VxCellRank::TEMPLATE},
+    {K::TEMPLATE, VxCellLevelRank::TEMPLATE},
     {K::MATERIAL, VxCellLook::ICON_MATERIAL},
     {K::MATERIAL, VxCellLook::SKILL_ICON_MATERIAL},
     {K::SOUND_FX, VxGambleItemFx::SMALL_IMPACT_SOUND},
@@ -183,5 +191,5 @@ const std::array<VxCellResource, 31> VX_CELL_RESOURCES = {{
     {K::SOUND_FX, VxPromotionFx::SOUND},
 }};
 
-const std::array<int, 3> VX_CELL_TEXTS = {VxCellLook::GRADE_TEXT, VxCellCraftMaterialNew::HAVE_TEXT,
-                                          VxCellRandomOption::REQUIRE_LEVEL_TEXT};
+const std::array<int, 4> VX_CELL_TEXTS = {VxCellLook::GRADE_TEXT, VxCellCraftMaterialNew::HAVE_TEXT,
+                                          VxCellRandomOption::REQUIRE_LEVEL_TEXT, VxCellRank::TEXT_RANK};

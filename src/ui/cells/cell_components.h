@@ -17,6 +17,6 @@ struct VxCellResource {
     std::string_view name;  // a resource path; a sound effect by its name under "sound/fx/"
 };
 
-extern const std::array<VxCellResource, 31> VX_CELL_RESOURCES;
+extern const std::array<VxCellResource, 34> VX_CELL_RESOURCES;
 // The general texts the cells format, each with one "{0}".
-extern const std::array<int, 3> VX_CELL_TEXTS;
+extern const std::array<int, 4> VX_CELL_TEXTS;

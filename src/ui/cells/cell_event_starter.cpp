@@ -16,7 +16,7 @@ bool VxCellEventStarter::Init() {
     return true;
 }
 
-void VxCellEventStarter::SetData(const VxEventDayRewardData& row, std::int32_t day) {
+void VxCellEventStarter::SetData(const VxStarterPresentData& row, std::int32_t day) {
     m_row = &row;
     engine::GameObject* self = &gameObject();
     VxRowWidgets::SetText(self, "lab_name", VxWindowText(TEXT_DAY, day));

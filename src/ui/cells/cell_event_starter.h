@@ -2,11 +2,16 @@
 // VxCellEventStarter: one day of the starter presents: "day N", the day's items as small item cells, the
 // disabled mark of a received day and the new mark of the next day once a first day was received. A
 // tap claims the next day, at most day 7.
+//
+// Decisions:
+// - VxStarterPresentData, the row the cell shows, is the present calendar's row (day and presents):
+//   the starter table's rows are given as they are, not copied into a second record of the same fields.
 #include <cstdint>
 
 #include "engine/object.h"
 
 class VxEventDayRewardData;
+using VxStarterPresentData = VxEventDayRewardData;
 
 class VxCellEventStarter : public engine::MonoBehaviour {
     ENGINE_COMPONENT(VxCellEventStarter, engine::MonoBehaviour)
@@ -18,10 +23,10 @@ public:
 
     // Binds the cell's own click.
     bool Init();
-    void SetData(const VxEventDayRewardData& row, std::int32_t day);
+    void SetData(const VxStarterPresentData& row, std::int32_t day);
 
 private:
     void OnClickStarter();
 
-    const VxEventDayRewardData* m_row = nullptr;
+    const VxStarterPresentData* m_row = nullptr;
 };

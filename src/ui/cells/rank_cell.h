@@ -8,6 +8,7 @@
 // - The promotion title of an entry whose promotion value is not negative comes from its sixth costume
 //   entry (VxRankElement::PromotionTitle: a missing entry or row shows text 298).
 // - Only ranks 1 to 3 have a frame; a rank of 0 or below hides it as rank 4 and below do.
+// - A score beyond the 64-bit range shows the nearest end of it (NaN shows 0).
 #include <string>
 
 #include "engine/object.h"

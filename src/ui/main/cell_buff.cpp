@@ -1,12 +1,12 @@
 #include "ui/main/cell_buff.h"
 
-#include <algorithm>
-#include <cmath>
+#include <string>
+#include <utility>
 
+#include "core/util/util.h"
 #include "data/tables/buff_tables.h"
 #include "model/game_info.h"
 #include "model/game_records.h"
-#include "ui/windows/window_texts.h"
 
 namespace {
 
@@ -40,10 +40,5 @@ void VxCellBuff::Update() {
         SetData(nullptr);
         return;
     }
-    SetTime(m_labBuffTime.get(), RemainMinutesText(game->GetBuffRemainTime(*m_buffUid)));
-}
-
-std::string VxCellBuff::RemainMinutesText(float seconds) {
-    const double minutes = std::floor(std::max(0.0, static_cast<double>(seconds)) / 60.0) + 1;
-    return VxWindowText(TEXT_REMAIN_MINUTES, static_cast<std::int64_t>(minutes));
+    SetTime(m_labBuffTime.get(), VxUtil::GetMinuteCountText(game->GetBuffRemainTime(*m_buffUid)));
 }

@@ -26,18 +26,16 @@ public:
     static constexpr const char* TEMPLATE = "gui/cell_buff";
     static constexpr const char* INFINITE_TEXT = "∞";
     static constexpr const char* INACTIVE_TEXT = "-";
-    static constexpr int TEXT_REMAIN_MINUTES = 401;
 
     // The row's icon; the time reads "-". No row leaves the icon.
     void SetBuffData(const VxBuffData* row);
     // A running buff: full colour and "∞" until the next frame counts its minutes; none: dimmed, "-".
     void SetData(const VxBuffInfo* entry);
-    // While the cell shows a running buff that has an end: its remaining minutes.
+    // While the cell shows a running buff that has an end: its remaining minutes, the shared
+    // minute-count text (whole minutes left plus one: 59 s reads 1, 60 s reads 2).
     void Update() override;
 
     bool IsActive() const { return m_buffUid.has_value(); }
-    // Text 401 with the whole minutes left plus one (59 s reads 1, 60 s reads 2).
-    static std::string RemainMinutesText(float seconds);
 
     engine::Ref<engine::ui::Sprite> m_sprBuffIcon;
     engine::Ref<engine::ui::Label> m_labBuffTime;

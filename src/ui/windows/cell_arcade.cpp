@@ -46,7 +46,8 @@ void VxCellArcade::SetData(const VxDungeonArcadeData* row) {
         label->text = boss ? boss->name : std::string();
     }
     if (engine::ui::Label* label = m_labFloor.get()) label->text = VxWindowText(TEXT_FLOOR, row->stage);
-    VxDungeonLobby::FillRewardIcons(m_gridItem.get(), row->rewards);
+    // Every reward of the floor, amounts of 0 included; only the reward lists leave those out.
+    VxDungeonLobby::FillRewardIcons(m_gridItem.get(), row->rewards, VxDungeonLobby::RewardAmounts::ALL);
     bool locked = !row->flagA;
     if (row->numberH != 0)
         if (const VxDungeonArcadeData* previous =

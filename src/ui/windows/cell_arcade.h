@@ -1,5 +1,5 @@
 #pragma once
-// VxCellArcade: one floor of an arcade boss ladder: the boss picture, its name, the floor, the rewards,
+// VxCellArcade: one floor of an arcade boss ladder: the boss picture, its name, the floor, every reward,
 // the lock, the enter button (a trial key needed, entered once the stage is ready) and the button that
 // lists the rewards of every floor of that boss. The lock does not block the enter button: the server
 // decides the entry.

@@ -13,7 +13,7 @@ bool VxCellClearReward::Init() {
 
 void VxCellClearReward::SetData(int level, const std::vector<VxRewardItem>& rewards) {
     if (engine::ui::Label* label = m_labRank.get()) label->text = VxStringFormat::Format("LV {0}", level);
-    VxDungeonLobby::FillRewardIcons(m_gridItems.get(), rewards);
+    VxDungeonLobby::FillRewardIcons(m_gridItems.get(), rewards, VxDungeonLobby::RewardAmounts::ABOVE_ZERO);
 }
 
 bool VxCellTowerReward::Init() {
@@ -26,5 +26,6 @@ void VxCellTowerReward::SetData(const VxChallengeTowerRewardData* record) {
     m_record = record;
     if (!record) return;
     if (engine::ui::Label* label = m_labGrade.get()) label->text = record->textA;
-    VxDungeonLobby::FillRewardIcons(m_gridItems.get(), record->rewards);
+    VxDungeonLobby::FillRewardIcons(m_gridItems.get(), record->rewards,
+                                    VxDungeonLobby::RewardAmounts::ABOVE_ZERO);
 }

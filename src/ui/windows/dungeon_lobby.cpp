@@ -70,11 +70,12 @@ void VxDungeonLobby::FillItemRewards(engine::GameObject* grid, const std::vector
     Reposition(grid);
 }
 
-void VxDungeonLobby::FillRewardIcons(engine::GameObject* grid, const std::vector<VxRewardItem>& rewards) {
+void VxDungeonLobby::FillRewardIcons(engine::GameObject* grid, const std::vector<VxRewardItem>& rewards,
+                                     RewardAmounts shown) {
     if (!grid) return;
     VxUtil::DestroyChildren(grid);
     for (const VxRewardItem& reward : rewards) {
-        if (reward.amount <= 0) continue;
+        if (shown == RewardAmounts::ABOVE_ZERO && reward.amount <= 0) continue;
         engine::GameObject* obj = AddCell(grid, CELL_REWARD_ITEM);
         VxCellRewardItem* cell = obj ? VxUtil::GetOrAddComponent<VxCellRewardItem>(obj) : nullptr;
         if (!cell) break;

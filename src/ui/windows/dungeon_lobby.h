@@ -63,6 +63,9 @@ struct VxDungeonLobby {
     static void Reposition(engine::GameObject* grid);
     // The grid emptied and one item reward cell per reward (row, amount, no name), in order.
     static void FillItemRewards(engine::GameObject* grid, const std::vector<VxRewardItem>& rewards);
-    // The grid emptied and one compact reward icon per reward of an amount above 0, in order.
-    static void FillRewardIcons(engine::GameObject* grid, const std::vector<VxRewardItem>& rewards);
+    // Which rewards a compact icon list shows: every one, or those of an amount above 0.
+    enum class RewardAmounts { ALL, ABOVE_ZERO };
+    // The grid emptied and one compact reward icon per reward that `shown` lets through, in order.
+    static void FillRewardIcons(engine::GameObject* grid, const std::vector<VxRewardItem>& rewards,
+                                RewardAmounts shown);
 };

@@ -1,7 +1,8 @@
 // The competition cells on their templates: the ranking line ("-" rules, frames for 1 to 3 and 4, a
-// score of 2.5 as 2 in a row and 2.5 in the own line, another player's name shown as typed), the rank
-// reward range texts and their item cells, the referral quest states and slots, the request cell's
-// accept and reject; and every resource and text these cells and windows name.
+// score of 2.5 as 2 in a row and 2.5 in the own line, another player's name shown as typed), the plain
+// ranking lines (points and level), the rank reward range texts and their item cells, the season reward
+// group's kind text and items, the referral quest states and slots, the request cell's accept and
+// reject; and every resource and text these cells and windows name.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,11 +17,15 @@
 #include "managers/recommend_manager.h"
 #include "net/client/host_transactions.h"
 #include "ui/cells/arena_rank_cell.h"
+#include "ui/cells/cell_rank.h"
 #include "ui/cells/cell_rank_reward.h"
 #include "ui/cells/cell_recommend.h"
 #include "ui/cells/cell_recommend_quest.h"
 #include "ui/cells/cell_recommend_request.h"
+#include "ui/cells/cell_reward_item.h"
+#include "ui/cells/cell_season_reward.h"
 #include "ui/cells/reward_grid.h"
+#include "ui/windows/event_season_reward_info_window.h"
 
 namespace vx_test {
 namespace {
@@ -91,6 +96,9 @@ TEST_F(ContestCellsTest, TheRankingLineShowsDashesFramesAndPointsByItsRules) {
     }
     const VxRankEntryInfo row = Entry(2, 2.5);
     EXPECT_EQ(VxArenaRankCellData::From(0, row, false).pointText, "2") << "a row cuts the score";
+    EXPECT_EQ(VxArenaRankCellData::From(0, Entry(2, 1e300), false).pointText, "9,223,372,036,854,775,807")
+        << "a score beyond the 64-bit range shows its nearest end";
+    EXPECT_EQ(VxArenaRankCellData::From(0, Entry(2, -1e300), false).pointText, "-9,223,372,036,854,775,808");
     VxRankScore own;
     own.m_rank = 2;
     own.m_score = 2.5;
@@ -102,6 +110,47 @@ TEST_F(ContestCellsTest, TheRankingLineShowsDashesFramesAndPointsByItsRules) {
     for (const char* label : {"lab_rank", "lab_level", "lab_nickname", "lab_point"})
         EXPECT_EQ(Text(cell, label), "-");
     EXPECT_FALSE(Active(cell, "spr_rank_bg"));
+}
+
+TEST_F(ContestCellsTest, ThePlainRankLinesShowRankNameAndTheWholeScoreAsPointsOrLevel) {
+    SetText(VxCellRank::TEXT_RANK, "No. {0}");
+    VxCellRank* points = CloneCell<VxCellRank>(VxCellRank::TEMPLATE);
+    VxCellLevelRank* level = CloneCell<VxCellLevelRank>(VxCellLevelRank::TEMPLATE);
+    ASSERT_NE(points, nullptr);
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(Has(points, "spr_league"));
+    EXPECT_TRUE(Has(level, "spr_league"));
+    struct Case {
+        std::int32_t rank;
+        double score;
+        const char* points;
+        const char* level;
+    };
+    const Case cases[] = {
+        {1, 1234567.9, "1,234,567", "1234567 Lv"},
+        {12, 57.5, "57", "57 Lv"},
+        {3, 0.9, "0", "0 Lv"},
+        {4, 1e300, "9,223,372,036,854,775,807", "9223372036854775807 Lv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        const VxRankEntryInfo entry = Entry(c.rank, c.score);
+        points->SetRankInfo(entry);
+        level->SetRankInfo(entry);
+        const std::string rank = "No. " + std::to_string(c.rank);
+        EXPECT_EQ(Text(points, "lab_rank"), rank);
+        EXPECT_EQ(Text(level, "lab_rank"), rank);
+        EXPECT_EQ(Text(points, "lab_value"), c.points);
+        EXPECT_EQ(Text(level, "lab_value"), c.level);
+        EXPECT_EQ(Text(points, "lab_name"), "[ff0000]Red");
+        EXPECT_EQ(Text(level, "lab_name"), "[ff0000]Red");
+    }
+    for (engine::Component* line :
+         {static_cast<engine::Component*>(points), static_cast<engine::Component*>(level)}) {
+        engine::ui::Label* name = VxRowWidgets::Label(&line->gameObject(), "lab_name");
+        ASSERT_NE(name, nullptr);
+        EXPECT_FALSE(name->supportEncoding) << "another player's name is shown as typed";
+    }
 }
 
 TEST_F(ContestCellsTest, ARankRewardRowNamesItsRangeAndListsItsItemsWithAnAmount) {
@@ -130,6 +179,47 @@ TEST_F(ContestCellsTest, ARankRewardRowNamesItsRangeAndListsItsItemsWithAnAmount
     EXPECT_EQ(Text(cell, "lab_rank"), "2~3위");
     EXPECT_EQ(Children(VxRowWidgets::Find(&cell->gameObject(), "grid_items")).size(), 2u)
         << "amount 0 gets no cell";
+}
+
+TEST_F(ContestCellsTest, ASeasonRewardGroupNamesItsKindAndListsEveryItem) {
+    SetText(85, "kind 0");
+    SetText(88, "kind 3");
+    ItemRow(901, "Gem");
+    ItemRow(902, "Coin");
+    VxCellSeasonReward* cell = CloneCell<VxCellSeasonReward>(VxEventSeasonRewardInfoWindow::LINE_TEMPLATE);
+    ASSERT_NE(cell, nullptr);
+    cell->Init();
+    const auto item = [](std::uint32_t code, std::int32_t count) {
+        VxItemCountInfo info;
+        info.m_itemCode = code;
+        info.m_count = count;
+        return info;
+    };
+    const auto counts = [cell] {
+        std::vector<std::string> out;
+        for (engine::GameObject* c : Children(VxRowWidgets::Find(&cell->gameObject(), "grid_items")))
+            out.push_back(Text(c->GetComponent<VxCellRewardItem>(), "lab_count"));
+        return out;
+    };
+    VxSeasonRewardGroup group;
+    group.m_value1 = 3;
+    group.m_items = {item(901, 5), item(902, 2)};
+    cell->SetData(group);
+    EXPECT_EQ(Text(cell, "lab"), "kind 3") << "text 85 + kind";
+    EXPECT_EQ(counts(), (std::vector<std::string>{"5", "2"}));
+    group.m_value1 = 0;
+    group.m_items = {item(902, 1)};
+    cell->SetData(group);
+    EXPECT_EQ(Text(cell, "lab"), "kind 0");
+    EXPECT_EQ(counts(), (std::vector<std::string>{"1"})) << "the grid is emptied first";
+    for (const std::int32_t other : {9, 7, -1}) {
+        SCOPED_TRACE(other);
+        group.m_value1 = other;
+        group.m_items = {item(901, 4)};
+        cell->SetData(group);
+        EXPECT_EQ(Text(cell, "lab"), "kind 0") << "another kind keeps the label";
+        EXPECT_EQ(counts(), (std::vector<std::string>{"4"})) << "and still lists its items";
+    }
 }
 
 TEST_F(ContestCellsTest, AReferralQuestShowsItsProgressCappedAndItsRewardOnlyWhenDue) {

@@ -10,6 +10,7 @@
 #include "data/tables/item_tables.h"
 #include "engine/present/material.h"
 #include "engine/resources.h"
+#include "ui/cells/cell_get_item.h"
 #include "ui/cells/cell_item_reward.h"
 #include "ui/cells/cell_reward_item.h"
 #include "ui/cells/cell_small_item.h"
@@ -356,6 +357,30 @@ TEST_F(ItemCellsTest, TheCompactCellCountsWithoutGroupingAndIgnoresAMissingRow) 
     cell->SetRewardItemData(VxRewardItem{"Gold", 7});
     EXPECT_EQ(Text(cell, "lab_count"), "7");
     (void)row;
+}
+
+TEST_F(ItemCellsTest, TheGainedItemCellShowsTheTierLookIconNameAndGroupedAmount) {
+    VxItemData* row = ItemRow(61, "Crystal", 4);
+    row->IconName = "icon_item_6001";  // an icon the content holds
+    auto* cell = CloneCell<VxCellGetItem>(VxCellGetItem::TEMPLATE);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->m_sprTierBg && cell->m_texIcon && cell->m_sprTierText && cell->m_labItemName &&
+                cell->m_labItemCount)
+        << "the template sets every widget";
+    cell->SetItem(row, 1234567890123LL);
+    EXPECT_EQ(cell->m_sprTierBg->spriteName, "frame_slot_gradation_3");
+    EXPECT_EQ(cell->m_sprTierText->spriteName, "frame_slot_glow_3");
+    ASSERT_NE(cell->m_texIcon->mainTexture, nullptr);
+    EXPECT_EQ(cell->m_texIcon->mainTexture, VxResourceManager::Instance()->LoadIcon("icon_item_6001"));
+    EXPECT_EQ(cell->m_labItemName->text, "Crystal");
+    EXPECT_EQ(cell->m_labItemCount->text, "x 1,234,567,890,123") << "a 64-bit amount, grouped";
+
+    cell->SetItem(nullptr, 5);
+    EXPECT_EQ(cell->m_sprTierBg->spriteName, "empty");
+    EXPECT_EQ(cell->m_sprTierText->spriteName, "empty");
+    EXPECT_EQ(cell->m_texIcon->mainTexture, nullptr);
+    EXPECT_EQ(cell->m_labItemName->text, "");
+    EXPECT_EQ(cell->m_labItemCount->text, "") << "no row: the last item is not kept";
 }
 
 TEST_F(ItemCellsTest, AutomaticHuntingRewardsShowAPositiveAmountAndHideTheRest) {

@@ -1,5 +1,5 @@
 // The buff cell cloned from its template: its row's icon, a running, endless and stopped buff, the
-// remaining minutes, and an entry that a push removed.
+// remaining minutes counted by the frame, and an entry that a push removed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -35,14 +35,29 @@ TEST_F(CellBuffTest, ABuffCellShowsRunningInfiniteAndInactiveBuffs) {
     cell->SetBuffData(nullptr);
     EXPECT_EQ(cell->m_sprBuffIcon->spriteName, "icon_buff_gold") << "no row keeps the icon";
 
-    SetText(VxCellBuff::TEXT_REMAIN_MINUTES, "{0} min");
+    // The running buff's minutes, counted each frame: whole minutes left plus one (text 401). Half a
+    // second more than the boundary leaves room for the frame's count-down.
+    SetText(401, "{0} min");
+    VxGameInfo* game = VxGameInfo::Instance();
+    ASSERT_NE(game, nullptr);
     struct Case {
-        float seconds;
+        std::int64_t remain;
         const char* text;
     };
+    std::uint64_t uid = 100;
     for (const Case c : {Case{59, "1 min"}, Case{60, "2 min"}, Case{0, "1 min"}, Case{3599, "60 min"}}) {
-        SCOPED_TRACE(c.seconds);
-        EXPECT_EQ(VxCellBuff::RemainMinutesText(c.seconds), c.text);
+        SCOPED_TRACE(c.text);
+        auto record = std::make_shared<VxBuffNetInfo>();
+        record->m_uniqueId = ++uid;
+        record->m_remainSeconds = c.remain;
+        game->AddBuffInfo(record);
+        VxBuffInfo* running = game->GetBuffInfo(uid);
+        ASSERT_NE(running, nullptr);
+        running->m_remainTime = static_cast<float>(c.remain) + 0.5f;
+        cell->SetData(running);
+        Step();
+        EXPECT_EQ(cell->m_labBuffTime->text, c.text);
+        game->RemoveBuffInfo(uid);
     }
 
     VxBuffInfo entry;

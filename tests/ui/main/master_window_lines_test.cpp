@@ -237,7 +237,7 @@ protected:
             product->m_buffIds = {row->m_idx};
             tables.m_buffProducts.push_back(product);
         }
-        SetText(VxCellBuff::TEXT_REMAIN_MINUTES, "{0}m");
+        SetText(401, "{0}m");  // the minute-count text
     }
     void Running(std::uint64_t uid, std::uint32_t buffId, std::int64_t seconds, bool infinite = false) {
         VxBuffNetInfo record;

@@ -128,6 +128,24 @@ TEST_F(BuffWindowsTest, TheFirstBuffOfAKindIsFreeAndLaterOnesWaitForTheAdvertise
     EXPECT_EQ(Text(paid, "lab_watch_ad"), "watch");
     EXPECT_FALSE(paid->IsFirstFree());
     EXPECT_FALSE(Product(*other)->IsFirstFree()) << "only products 1 to 3 are ever free";
+    // Each of the three reads its own record: 1 experience, 2 gold, 3 enchant stones.
+    VxShopData* stone = BuffProduct(3, 503, VxBuffKind::STONE_ENCHANT, 10);
+    struct Used {
+        VxHunterRecordKind record;
+        bool expFree, goldFree, stoneFree;
+    };
+    for (const Used u : {Used{VxHunterRecordKind::FIRST_AD_SHOP_BUFF_EXP, false, true, true},
+                         Used{VxHunterRecordKind::FIRST_AD_SHOP_BUFF_GOLD, true, false, true},
+                         Used{VxHunterRecordKind::FIRST_AD_SHOP_BUFF_ENCHANT_STONE, true, true, false}}) {
+        SCOPED_TRACE(static_cast<int>(u.record));
+        Character().m_recordInfos.clear();
+        SetRecord(u.record, 1);
+        EXPECT_EQ(Product(*exp)->IsFirstFree(), u.expFree);
+        EXPECT_EQ(Product(*gold)->IsFirstFree(), u.goldFree);
+        EXPECT_EQ(Product(*stone)->IsFirstFree(), u.stoneFree);
+    }
+    Character().m_recordInfos.clear();
+    SetRecord(VxHunterRecordKind::FIRST_AD_SHOP_BUFF_GOLD, 1);
     ASSERT_TRUE(VxAdsSystem::Instance()->Init("unit"));
     Step(2);
     paid->OnClickWatchAd({});

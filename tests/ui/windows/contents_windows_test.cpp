@@ -1,9 +1,10 @@
 // The content windows beside the lobbies, on the game's templates: the supply-depot window (collect sends
 // the leave only when something was gathered; 90,061 s in the day form), the paged help windows (page 1
 // with the left arrow hidden, the last page with the right arrow hidden, four arcade pages and three of
-// the others), the result window's gains (charms left out), the chapter map (picture wrap, the left arrow
-// at chapter 1, boss marks), the arcade cells (the lock rule, the trial key) and their reward lists, and
-// every template and picture these windows load, from the real content.
+// the others), the result window's gains (charms left out, each with its amount), the chapter map (picture
+// wrap, the left arrow at chapter 1, boss marks; the world cell), the arcade cells (the lock rule, the trial
+// key, every reward) and their reward lists and the tower reward rows (amounts of 0 left out), and every
+// template and picture these windows load, from the real content.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +19,7 @@
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/monster_tables.h"
+#include "data/tables/reward_tables.h"
 #include "data/tables/stage_tables.h"
 #include "engine/ui/sprite.h"
 #include "model/character_info.h"
@@ -27,6 +29,8 @@
 #include "ui/cells/cell_item_reward.h"
 #include "ui/windows/auto_hunt_window.h"
 #include "ui/windows/cell_arcade.h"
+#include "ui/windows/cell_clear_reward.h"
+#include "ui/windows/cell_stage.h"
 #include "ui/windows/contents_result_window.h"
 #include "ui/windows/dungeon_arcade_reward_info_window.h"
 #include "ui/windows/dungeon_lobby.h"
@@ -62,12 +66,15 @@ TEST_F(ContentsWindowsTest, CollectSendsTheLeaveOnlyWhenSomethingWasGathered) {
         bool currency;
         std::size_t leaves;
         bool stillOpen;
+        const char* expText;
+        std::vector<std::string> counts;  // the cells' amounts: currencies first, then items
     };
     const Case cases[] = {
-        {"nothing gathered", 0, false, false, 0, false},
-        {"experience only", 250, false, false, 1, true},
-        {"an item", 0, true, false, 1, true},
-        {"a currency", 0, false, true, 1, true},
+        {"nothing gathered", 0, false, false, 0, false, "+ 0", {}},
+        {"experience only", 12345, false, false, 1, true, "+ 12,345", {}},
+        {"an item", 0, true, false, 1, true, "+ 0", {"4"}},
+        {"a currency", 0, false, true, 1, true, "+ 0", {"12"}},
+        {"both", 250, true, true, 1, true, "+ 250", {"12", "4"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,8 +102,11 @@ TEST_F(ContentsWindowsTest, CollectSendsTheLeaveOnlyWhenSomethingWasGathered) {
         VxAutoHuntWindow* window = gui->AutoHuntWindow();
         ASSERT_NE(window, nullptr);
         window->UpdateWindow();
-        EXPECT_EQ(Children(Child(window, "grid_items")).size(), (c.item ? 1u : 0u) + (c.currency ? 1u : 0u));
-        EXPECT_EQ(Label(window, "lab_exp"), "+ " + std::to_string(c.exp));
+        std::vector<std::string> counts;
+        for (engine::GameObject* cell : Children(Child(window, "grid_items")))
+            counts.push_back(Label(cell, "lab_count"));
+        EXPECT_EQ(counts, c.counts);
+        EXPECT_EQ(Label(window, "lab_exp"), c.expText);
         SendClick(Child(window, "btn_get"));
         Step(1);
         EXPECT_EQ(SupplyLeaves(), c.leaves);
@@ -104,6 +114,13 @@ TEST_F(ContentsWindowsTest, CollectSendsTheLeaveOnlyWhenSomethingWasGathered) {
         EXPECT_EQ(gui->AutoHuntWindow() != nullptr, c.stillOpen);
         if (gui->AutoHuntWindow()) gui->PopWindow(typeid(VxAutoHuntWindow));
     }
+    // Closing the window (the back key or its close button) leaves the depot too.
+    VxTransactionQueue::Instance().ResetState();
+    gui->CreateAutoHuntWindow();
+    ASSERT_NE(gui->AutoHuntWindow(), nullptr);
+    gui->AutoHuntWindow()->Close();
+    Step(1);
+    EXPECT_EQ(SupplyLeaves(), 1u);
 }
 
 TEST_F(ContentsWindowsTest, TheHuntingTimeShowsAClockUnderADayAndTheDayFormFromADay) {
@@ -204,11 +221,12 @@ TEST_F(ContentsWindowsTest, TheResultShowsItsBannerAndTheGainsWithoutCharms) {
         std::vector<VxGainedItemInfo> gains;
         bool success;
         std::vector<std::int32_t> shown;
+        std::vector<std::string> amounts;
     };
     const Case cases[] = {
-        {"won", {gain(501, 3), gain(502, 1), gain(503, 1)}, true, {501, 503}},
-        {"only charms", {gain(502, 1), gain(502, 2)}, true, {}},
-        {"lost", {}, false, {}},
+        {"won", {gain(501, 3), gain(502, 1), gain(503, 250)}, true, {501, 503}, {"3", "250"}},
+        {"only charms", {gain(502, 1), gain(502, 2)}, true, {}, {}},
+        {"lost", {}, false, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,13 +238,17 @@ TEST_F(ContentsWindowsTest, TheResultShowsItsBannerAndTheGainsWithoutCharms) {
         EXPECT_EQ(Child(window, "spr_victory")->activeSelf(), c.success);
         EXPECT_EQ(Child(window, "spr_defeat")->activeSelf(), !c.success);
         std::vector<std::int32_t> shown;
+        std::vector<std::string> amounts;
         for (engine::GameObject* cell : Children(window->RewardGrid())) {
             auto* reward = cell->GetComponent<VxCellItemReward>();
             ASSERT_NE(reward, nullptr);
             ASSERT_NE(reward->ItemData(), nullptr);
             shown.push_back(reward->ItemData()->Code);
+            amounts.push_back(Label(cell, "lab_count"));
+            EXPECT_EQ(Label(cell, "lab_name"), "") << "shown without the name";
         }
         EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(amounts, c.amounts) << "each cell carries its gained amount";
         window->SetIsQuickClear(true);  // closed without a stage request
         window->Close();
         Step(1);
@@ -330,6 +352,31 @@ TEST_F(ChapterMapTest, EachStageOfTheChapterGetsAMarkerWithABossMarkOnEveryFifth
     EXPECT_EQ(window->StageCells().size(), 1u) << "the markers of the last chapter are gone";
 }
 
+TEST_F(ChapterMapTest, AWorldCellShowsItsActAndPictureAndLocksUntilOpened) {
+    engine::Ref<engine::GameObject> obj = engine::GameObject::Create("cell_world");
+    for (const char* name :
+         {"tex_icon", "lab_stage_name", "lab_star_count", "spr_select", "pos_lock", "spr_star"})
+        VxUtil::AttachChild(obj.get(), engine::GameObject::Create(name).get());
+    auto* picture = Child(obj.get(), "tex_icon")->AddComponent<engine::ui::Texture>();
+    Child(obj.get(), "lab_stage_name")->AddComponent<engine::ui::Label>();
+    auto* cell = obj->AddComponent<VxCellWorld>();
+    cell->Init();
+    for (const bool opened : {false, true}) {
+        SCOPED_TRACE(opened);
+        cell->SetData(3, opened, 0);
+        EXPECT_EQ(Label(obj.get(), "lab_stage_name"), "Act 3");
+        EXPECT_EQ(picture->mainTexture,
+                  VxResourceManager::Instance()->LoadTexture("texture/map/world/world_3"));
+        EXPECT_EQ(Child(obj.get(), "pos_lock")->activeSelf(), !opened);
+        EXPECT_EQ(Child(obj.get(), "spr_star")->activeSelf(), opened);
+    }
+    cell->SetSelected(false);
+    EXPECT_FALSE(Child(obj.get(), "spr_select")->activeSelf());
+    cell->SetSelected(true);
+    EXPECT_TRUE(Child(obj.get(), "spr_select")->activeSelf());
+    engine::Object::Destroy(obj.get());
+}
+
 class ArcadeCellTest : public ContentsWindowsTest {
 protected:
     void SetUp() override {
@@ -417,8 +464,12 @@ TEST_F(ArcadeCellTest, TheLockFollowsTheOpenFlagThenTheRequiredFloorOfThePreviou
     cell->SetData(dm.GetDungeonArcadeDataByIndex(11));
     EXPECT_EQ(Label(&cell->gameObject(), "lab_boss_name"), "Golem");
     EXPECT_EQ(Label(&cell->gameObject(), "lab_floor"), "F1");
-    EXPECT_EQ(Children(Child(&cell->gameObject(), "grid_item")).size(), 1u)
-        << "the reward of amount 0 is left out";
+    const std::vector<engine::GameObject*> rewards = Children(Child(&cell->gameObject(), "grid_item"));
+    ASSERT_EQ(rewards.size(), 2u) << "one cell per reward, the amount of 0 included";
+    EXPECT_EQ(Label(rewards[0], "lab_count"), "5");
+    EXPECT_EQ(Label(rewards[1], "lab_count"), "0");
+    cell->SetData(dm.GetDungeonArcadeDataByIndex(12));
+    EXPECT_EQ(Children(Child(&cell->gameObject(), "grid_item")).size(), 1u) << "the grid is emptied first";
 }
 
 TEST_F(ArcadeCellTest, EnterNeedsATrialKeyWhateverTheStageAndThenTheStageReady) {
@@ -476,6 +527,25 @@ TEST_F(ArcadeCellTest, TheRewardListShowsEveryFloorOfTheBossWithItsRewards) {
     }
     list->SetBossType(9);
     EXPECT_TRUE(Children(list->Grid()).empty()) << "a type without rows";
+}
+
+TEST_F(ArcadeCellTest, ATowerRewardRowShowsItsGradeAndItsRewardsWithAnAmount) {
+    engine::Ref<engine::GameObject> obj = engine::GameObject::Create("cell_tower_reward");
+    for (const char* name : {"lab_grade", "grid_items"})
+        VxUtil::AttachChild(obj.get(), engine::GameObject::Create(name).get());
+    Child(obj.get(), "lab_grade")->AddComponent<engine::ui::Label>();
+    auto* cell = obj->AddComponent<VxCellTowerReward>();
+    ASSERT_TRUE(cell->Init());
+    VxChallengeTowerRewardData record;
+    record.textA = "3F";
+    record.rewards = {{"gem", 5}, {"gem", 0}, {"gem", 2}};
+    cell->SetData(&record);
+    EXPECT_EQ(Label(obj.get(), "lab_grade"), "3F");
+    const std::vector<engine::GameObject*> rewards = Children(Child(obj.get(), "grid_items"));
+    ASSERT_EQ(rewards.size(), 2u) << "the reward of amount 0 is left out";
+    EXPECT_EQ(Label(rewards[0], "lab_count"), "5");
+    EXPECT_EQ(Label(rewards[1], "lab_count"), "2");
+    engine::Object::Destroy(obj.get());
 }
 
 }  // namespace

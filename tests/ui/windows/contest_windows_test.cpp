@@ -2,9 +2,11 @@
 // with its buttons; the ranking rows (frames for 1 to 3, text 298 for a negative promotion, "STAGE"
 // points cut to a whole number, names escaped) and the own line ("-" rules, unit points); the referrer block
 // by state, the five slot cells, the request list without slotted users, the nickname entry cleaned and the
-// untouched preset sending nothing; the weekly reward grade walk.
+// untouched preset sending nothing; the weekly reward grade walk, its ranges and grade names, and the
+// received reward's grade, score and items.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -14,9 +16,11 @@
 #include "data/reader/data_manager.h"
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/item_tables.h"
+#include "data/tables/reward_tables.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/recycle.h"
 #include "engine/ui/sprite.h"
+#include "guide/required_system.h"
 #include "managers/recommend_manager.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
@@ -24,11 +28,13 @@
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "ui/cells/cell_recommend.h"
+#include "ui/cells/rank_cell.h"
 #include "ui/cells/rank_cell_list.h"
 #include "ui/windows/rank_window.h"
 #include "ui/windows/recommend_regist_window.h"
 #include "ui/windows/recommend_request_window.h"
 #include "ui/windows/recommend_window.h"
+#include "ui/windows/stage_rank_reward_result_window.h"
 #include "ui/windows/stage_rank_reward_window.h"
 #include "ui/windows/user_icon.h"
 #include "window_test_support.h"
@@ -173,6 +179,11 @@ TEST_F(ContestWindowsTest, TheRankingRowsAndTheOwnLineFollowTheirCellRules) {
         // Entry 5 names both the promotion title and the face.
         EXPECT_EQ(IconLooks(row), "ring_jade 3") << "the entry's costume list";
     }
+    VxRankEntryInfo huge;
+    huge.m_score.m_score = 1e300;  // beyond the 64-bit range
+    EXPECT_EQ(VxRankCellData::From(0, huge).pointText, "STAGE 9,223,372,036,854,775,807");
+    huge.m_score.m_score = std::nan("");
+    EXPECT_EQ(VxRankCellData::From(0, huge).pointText, "STAGE 0");
 
     // The next page's request empties every ranking of the game state; the rows shown keep their
     // entries until the answer redraws them.
@@ -211,6 +222,12 @@ TEST_F(ContestWindowsTest, TheWeeklyRewardButtonShowsOnlyWhileARewardWaits) {
     VxGameInfo::Instance()->SetStageRankRewardInfo(reward);
     window->UpdateRankReward();
     EXPECT_TRUE(Shown(window, "btn_get_reward"));
+    const auto marked = [window] {
+        engine::GameObject* mark =
+            VxUtil::FindChild(Child(window, "btn_get_reward"), VxRequiredSystem::MARK_NAME, true);
+        return mark && mark->activeSelf();
+    };
+    EXPECT_TRUE(marked()) << "a waiting reward carries the new-mark";
     SendClick(Child(window, "btn_get_reward"));
     const auto claims = Queued<VxTxnDungeonReward>();
     ASSERT_EQ(claims.size(), 1u);
@@ -218,6 +235,36 @@ TEST_F(ContestWindowsTest, TheWeeklyRewardButtonShowsOnlyWhileARewardWaits) {
     reward->m_received = 1;
     window->UpdateRankReward();
     EXPECT_FALSE(Shown(window, "btn_get_reward")) << "received";
+    EXPECT_FALSE(marked());
+
+    SendClick(Child(window, "btn_week_reward"));
+    Step(1);
+    EXPECT_NE(gui->StageRankRewardWindow(), nullptr) << "the weekly rewards of the grades";
+}
+
+TEST_F(ContestWindowsTest, TheSeasonClockAndTheGradesNameFollowTheRankKind) {
+    SetText(402, "ends in {0}");
+    SetText(403, "{0}d {1}h {2}m");
+    VxDataManager& dm = *VxDataManager::Instance();
+    dm.m_langPromotionTable.GetOrAdd(0).GetOrAdd(2) = "Silver";
+    VxLangMgr::Instance()->SetLanguage(0);
+    for (std::uint32_t grade : {0u, 1u, 2u}) {
+        auto gateway = std::make_shared<VxDungeonGatewayData>();
+        gateway->id = grade;
+        dm.DungeonTables().m_dungeonGatewayTable.TryAdd(grade, gateway);
+    }
+    auto season = std::make_shared<VxStageSeasonInfo>();
+    season->m_remainMinutes = 1440 + 3 * 60 + 8;  // a frame's count-down later: 1 d 3 h 7 m 59.9 s
+    VxGameInfo::Instance()->SetStageSeasonInfo(season);
+    gui->CreateRankWindow();
+    VxRankWindow* window = gui->RankWindow();
+    ASSERT_NE(window, nullptr);
+    Step(1);
+    EXPECT_EQ(Label(window, "lab_season_time"), "ends in 1d 3h 7m");
+    window->SetRankType(VxRankType::STAGE_SILVER);  // grade 14 - 12 = 2
+    EXPECT_EQ(Label(window, "lab_promotion_name"), "Silver");
+    window->SetRankType(VxRankType::STAGE_GRAND_MASTER_S4);
+    EXPECT_EQ(Label(window, "lab_promotion_name"), "") << "no such grade: an empty name";
 }
 
 TEST_F(ContestWindowsTest, TheReferrerBlockFollowsTheReferrerAndItsState) {
@@ -313,6 +360,72 @@ TEST_F(ContestWindowsTest, TheWeeklyRewardGradesWalkBetweenZeroAndTheHighestGrad
     for (int i = 0; i < top + 2; ++i) window->OnClickRight();
     EXPECT_EQ(window->Grade(), top) << "not above the highest grade";
     EXPECT_FALSE(Shown(window, "btn_right"));
+}
+
+TEST_F(ContestWindowsTest, TheWeeklyRewardsShowTheGradesRangesAndNameAndTheResultWhatWasReceived) {
+    VxDataManager& dm = *VxDataManager::Instance();
+    SetText(286, "Weekly rewards");
+    SetText(285, "score {0}");
+    SetText(81, "{0}");
+    SetText(83, "{0}-{1}");
+    SetText(82, "{0}+");
+    dm.m_langPromotionTable.GetOrAdd(0).GetOrAdd(0) = "Bronze";
+    dm.m_langPromotionTable.GetOrAdd(0).GetOrAdd(1) = "Silver";
+    dm.m_langPromotionTable.GetOrAdd(0).GetOrAdd(2) = "Gold";
+    VxLangMgr::Instance()->SetLanguage(0);
+    VxDungeonTables& dungeons = dm.DungeonTables();
+    dungeons.m_dungeonGatewayTable = decltype(dungeons.m_dungeonGatewayTable){};
+    for (std::uint32_t grade = 0; grade <= 2; ++grade) {
+        auto gateway = std::make_shared<VxDungeonGatewayData>();
+        gateway->id = grade;
+        dungeons.m_dungeonGatewayTable.TryAdd(grade, gateway);
+    }
+    auto& rewards = dm.RewardTables().m_stageRankRewardTable;
+    for (const auto& [from, to] : {std::pair{1, 1}, std::pair{2, 10}, std::pair{11, 0}}) {
+        auto row = std::make_shared<VxRankRewardData>();
+        row->rankFrom = from;
+        row->rankTo = to;
+        rewards.GetOrAdd(1).push_back(row);
+    }
+    character->m_promotionLevel = 1;  // the window starts at the character's grade
+
+    gui->CreateStageRankRewardWindow();
+    VxStageRankRewardWindow* window = gui->StageRankRewardWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Label(window, "lab_caption"), "Weekly rewards");
+    EXPECT_EQ(window->Grade(), 1);
+    EXPECT_EQ(Label(window, "lab_promotion_name"), "Silver");
+    std::vector<std::string> ranges;
+    for (engine::GameObject* cell : Children(Child(window, "grid_rewards")))
+        ranges.push_back(Label(cell, "lab_rank"));
+    EXPECT_EQ(ranges, (std::vector<std::string>{"1", "2-10", "11+"}));
+    EXPECT_TRUE(Shown(window, "btn_left"));
+    EXPECT_TRUE(Shown(window, "btn_right"));
+    window->OnClickRight();
+    EXPECT_EQ(Label(window, "lab_promotion_name"), "Gold") << "a grade without rows still names itself";
+    EXPECT_TRUE(Children(Child(window, "grid_rewards")).empty()) << "and shows an empty grid";
+
+    auto received = std::make_shared<VxStageRankRewardInfo>();
+    received->m_value3 = 2;
+    received->m_value5 = 4321;
+    VxGameInfo::Instance()->SetStageRankRewardInfo(received);
+    AddItemRow(dm, 861, "weekly chest");
+    gui->CreateStageRankRewardResultWindow();
+    VxStageRankRewardResultWindow* result = gui->StageRankRewardResultWindow();
+    ASSERT_NE(result, nullptr);
+    result->UpdateWindow();
+    VxGainedItemInfo chest;
+    chest.m_itemCode = 861;
+    chest.m_amount = 3;
+    result->SetGetItems({chest});
+    auto* promotion = VxUtil::FindChildComponent<engine::ui::Sprite>(&result->gameObject(), "spr_promotion");
+    ASSERT_NE(promotion, nullptr);
+    EXPECT_EQ(promotion->spriteName, "2") << "the sprite named by the grade";
+    EXPECT_EQ(Label(result, "lab_promotion"), "Gold");
+    EXPECT_EQ(Label(result, "lab_score"), "score 4321");
+    const auto items = Children(Child(result, "grid_reward"));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(Label(items[0], "lab_count"), "3");
 }
 
 }  // namespace

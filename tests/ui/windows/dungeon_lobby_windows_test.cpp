@@ -1,7 +1,8 @@
 // The dungeon lobbies on the game's templates: the element lines from the character's records, the
 // floor card with its element marks and its refusals (116 for a cleared top floor, 98 without a
 // ticket, 117 for a quick clear with nothing cleared), the treasure quick clear's refusals 107 and 108,
-// the chicken world's automatic-challenge switch, and the gateway cells for promotion step 3.
+// the chicken world's automatic-challenge switch, the gateway cells for promotion step 3, and the
+// rooms each lobby hides while a run plays.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -182,6 +183,18 @@ TEST_F(DungeonLobbyTest, ElementLinesShowTheClearedFloorAndTheLockFromTheCharact
     ASSERT_NE(rewards, nullptr);
     ASSERT_EQ(Children(rewards).size(), 1u);
     EXPECT_EQ(Label(Children(rewards)[0], "lab_name"), "") << "rewards are shown without their names";
+    EXPECT_EQ(Label(Children(rewards)[0], "lab_count"), "10") << "floor 1's reward amount";
+
+    // A run hides the lobby's room and its end shows it again; the help button opens the help page.
+    engine::GameObject* room = Child(lobby, "pos_room");
+    ASSERT_NE(room, nullptr);
+    lobby->PlayGame();
+    EXPECT_FALSE(room->activeSelf());
+    lobby->EndGame();
+    EXPECT_TRUE(room->activeSelf());
+    gui->PopWindow(typeid(VxElementDungeonInfoWindow));
+    SendClick(Child(lobby, "btn_help"));
+    EXPECT_NE(gui->ElementInfoWindow(), nullptr);
 }
 
 TEST_F(DungeonLobbyTest, TheCardShowsTheMonstersElementAndTheElementThatCountersIt) {
@@ -370,12 +383,37 @@ TEST_F(DungeonLobbyTest, WithPromotionStepThreeOnlyStepFourCanBeChallenged) {
         EXPECT_EQ(Child(cell, "btn_challenge")->activeSelf(), steps[i].button);
         EXPECT_EQ(Label(cell, "lab_require_level"), steps[i].level);
         EXPECT_EQ(Label(cell, "lab_promotion_stats_1"), "A" + std::to_string(i + 1));
+        EXPECT_EQ(Label(cell, "lab_promotion_stats_2"), "H" + std::to_string(2 * (i + 1)));
         EXPECT_EQ(SpriteOf(cell, "tex_icon"), std::to_string(i + 1));
     }
     // Only step 4's button sends; the shown buttons of the locked steps do nothing.
     for (std::size_t i = 0; i < 6; ++i) SendClick(Child(&lobby->Cells()[i]->gameObject(), "btn_challenge"));
     EXPECT_EQ(Enters(), (std::vector<std::pair<std::uint16_t, std::uint64_t>>{
                             {static_cast<std::uint16_t>(Kind::GATEWAY), 4}}));
+    engine::GameObject* room = Child(lobby, "pos_room");
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(room->activeSelf());
+    lobby->PlayGame();
+    EXPECT_FALSE(room->activeSelf());
+    lobby->EndGame();
+    EXPECT_TRUE(room->activeSelf());
+}
+
+TEST_F(DungeonLobbyTest, ATreasureOrChickenRunHidesTheWholeLobbyUntilItEnds) {
+    gui->CreateDungeonTreasureWindow();
+    gui->CreateChickenWorldWindow();
+    VxDungeonTreasureWindow* treasure = gui->DungeonTreasureWindow();
+    VxChickenWorldWindow* chicken = gui->ChickenWorldWindow();
+    ASSERT_NE(treasure, nullptr);
+    ASSERT_NE(chicken, nullptr);
+    treasure->PlayGame();
+    chicken->PlayGame();
+    EXPECT_FALSE(treasure->gameObject().activeSelf()) << "the room is the window's own object";
+    EXPECT_FALSE(chicken->gameObject().activeSelf());
+    treasure->EndGame();
+    chicken->EndGame();
+    EXPECT_TRUE(treasure->gameObject().activeSelf());
+    EXPECT_TRUE(chicken->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -330,15 +330,15 @@ TEST_F(EventWindowsTest, OnlyTheWeekTabIsOfferedAndTheOtherPagesSendNothing) {
 }
 
 TEST_F(EventWindowsTest, AStarterCellClaimsTheNextDayUpToDaySeven) {
-    VxEventDayRewardData row1;
+    VxStarterPresentData row1;
     row1.m_day = 1;
     row1.m_presents = {{"골드", 10}};
-    VxEventDayRewardData row4 = row1;
+    VxStarterPresentData row4 = row1;
     row4.m_day = 4;
     struct Case {
         std::int32_t received;
         std::int32_t claimable;
-        const VxEventDayRewardData* row;
+        const VxStarterPresentData* row;
         bool disabled;
         bool isNew;
         std::vector<std::string> sent;

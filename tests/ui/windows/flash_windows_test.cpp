@@ -1,12 +1,18 @@
 // The flash contest windows on the game's templates: the start refusals (a held reward, no ticket) and
 // the enter once the stage is ready; the previous page claiming a held reward on each show and the two
-// pages switching; a combo below 2 hidden; the result's rank colours and its close back to the stage.
+// pages switching, the page click's rank request and the previous page's new-mark, the tickets; a combo
+// below 2 hidden, the grade and the play layout; the help shown until the flash tutorial is done; the
+// result's rank colours, score, gained items and its close back to the stage; the rank reward list.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "../../model/item_rows.h"
 #include "contest_test_support.h"
+#include "data/tables/reward_tables.h"
+#include "data/tables/tutorial_tables.h"
+#include "guide/required_system.h"
+#include "guide/tutorial_system.h"
 #include "managers/contents_flash_manager.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
@@ -14,6 +20,8 @@
 #include "net/client/host_transactions.h"
 #include "ui/windows/contents_flash_result_window.h"
 #include "ui/windows/contents_flash_window.h"
+#include "ui/windows/flash_rank_reward_info_window.h"
+#include "ui/windows/help_flash_window.h"
 #include "window_test_support.h"
 
 namespace vx_test {
@@ -89,6 +97,73 @@ TEST_F(FlashWindowsTest, ThePagesSwitchAndThePreviousOneClaimsAHeldRewardEachTim
     EXPECT_EQ(Label(window, "lab_combo"), "2 COMBO");
     window->SetScore(std::int64_t{12345});
     EXPECT_EQ(Label(window, "lab_score"), "12,345");
+    window->SetGradeText("PERFECT");
+    EXPECT_TRUE(Child(window, "lab_grade")->activeSelf());
+    EXPECT_EQ(Label(window, "lab_grade"), "PERFECT");
+    window->InvisibleTexts();
+    for (const char* label : {"lab_combo", "lab_grade", "lab_score"})
+        EXPECT_FALSE(Child(window, label)->activeSelf()) << label;
+    window->PlayGame();
+    EXPECT_FALSE(Child(window, "pos_room")->activeSelf());
+    EXPECT_TRUE(Child(window, "pos_play")->activeSelf());
+    window->EndGame();
+    EXPECT_TRUE(Child(window, "pos_room")->activeSelf());
+    EXPECT_FALSE(Child(window, "pos_play")->activeSelf());
+}
+
+TEST_F(FlashWindowsTest, ThePageClickAsksForTheOtherRankingAndTheHeldRewardMarksThePreviousPage) {
+    const VxItemData* ticket =
+        VxDataManager::Instance()->GetItemDataByString(VxContentsFlashWindow::TICKET_ITEM);
+    if (!ticket) ticket = AddItemRow(*VxDataManager::Instance(), 17, VxContentsFlashWindow::TICKET_ITEM);
+    OwnItem(*character, ticket, 12345);
+    HoldReward(0);
+    VxContentsFlashWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Label(window, "lab_arena_ticket"), "12,345");
+    engine::GameObject* prev = Child(window, "PREV_RANK");
+    engine::GameObject* curr = Child(window, "CURR_RANK");
+    ASSERT_NE(prev, nullptr) << "the toggles take their page names";
+    ASSERT_NE(curr, nullptr);
+    const auto marked = [prev] {
+        engine::GameObject* mark = VxUtil::FindChild(prev, VxRequiredSystem::MARK_NAME, true);
+        return mark && mark->activeSelf();
+    };
+    EXPECT_TRUE(marked()) << "a held reward marks the previous page";
+
+    SendClick(curr);
+    Step(1);
+    EXPECT_TRUE(Queued<VxTxnRankGet>().empty()) << "the page shown already asks nothing";
+    SendClick(prev);
+    Step(1);
+    const auto asks = Queued<VxTxnRankGet>();
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks[0]->RequestFor(1).m_rankType, 6) << "the previous season's ranking";
+    EXPECT_EQ(window->Category(), VxRankKind::CURR_RANK) << "the page changes with the answer";
+
+    HoldReward(1);
+    window->UpdateWindow();
+    EXPECT_FALSE(marked()) << "a claimed reward takes the mark away";
+}
+
+TEST_F(FlashWindowsTest, TheLobbyOpensItsHelpUntilTheFlashTutorialIsDone) {
+    auto row = std::make_shared<VxTutorialQuestData>();
+    row->id = 44;
+    row->questType = VxTutorialQuestType::T_FLASH_ENTER;
+    row->targetCount = 1;
+    VxDataManager::Instance()->TutorialTables().m_tutorialQuestTable.TryAdd(row->id, row);
+    VxTutorialSystem* tutorial = VxTutorialSystem::Instance();
+    tutorial->SetTutorialInfo(44, 0);
+    tutorial->GetTutorialData();
+    VxContentsFlashWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(gui->HelpFlashWindow(), nullptr) << "the tutorial's contest is not entered yet";
+    gui->PopWindow(typeid(VxHelpFlashWindow));
+    Step(1);
+    ASSERT_EQ(gui->HelpFlashWindow(), nullptr);
+    tutorial->SetTutorialInfo(44, 1);
+    tutorial->GetTutorialData();
+    window->UpdateWindow();
+    EXPECT_EQ(gui->HelpFlashWindow(), nullptr);
 }
 
 TEST_F(FlashWindowsTest, TheResultColoursTheNewRankAndItsCloseEntersTheStage) {
@@ -102,15 +177,47 @@ TEST_F(FlashWindowsTest, TheResultColoursTheNewRankAndItsCloseEntersTheStage) {
         EXPECT_EQ(VxContentsFlashResultWindow::PrevRankText(c.before), c.prev);
         EXPECT_EQ(VxContentsFlashResultWindow::CurrRankText(c.before, c.after), c.curr);
     }
+    SetText(99, "{0} pts");
+    AddItemRow(*VxDataManager::Instance(), 31, "shard");
+    VxGainedItemInfo shard;
+    shard.m_itemCode = 31;
+    shard.m_amount = 7;
+    VxContentsFlashManager::Instance()->SetFlashGetItems({shard});
     VxContentsFlashManager::Instance()->SetFlashCurrentScore(500, true);
     gui->CreateContentsFlashResultWindow();
     VxContentsFlashResultWindow* window = gui->ContentsFlashResultWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(Child(window, "lab_best_recored")->activeSelf());
+    EXPECT_EQ(Label(window, "lab_arena_point"), "500 pts");
+    const auto gained = Children(Child(window, "grid_reward"));
+    ASSERT_EQ(gained.size(), 1u);
+    EXPECT_EQ(Label(gained[0], "lab_count"), "7");
     SendClick(Child(window, "btn_close"));
     Step(1);
     EXPECT_EQ(gui->ContentsFlashResultWindow(), nullptr);
     EXPECT_EQ(Queued<VxTxnDungeonEnter>().size(), 1u);
+}
+
+TEST_F(FlashWindowsTest, TheRankRewardListHasItsCaptionAndOneRangeCellPerRow) {
+    SetText(81, "{0}");
+    SetText(83, "{0}-{1}");
+    SetText(82, "{0}+");
+    auto& table = VxDataManager::Instance()->RewardTables().m_flashRankRewardTable;
+    table.clear();
+    for (const auto& r : {std::pair{1, 1}, std::pair{2, 5}}) {
+        auto range = std::make_shared<VxRankRewardData>();
+        range->rankFrom = r.first;
+        range->rankTo = r.second;
+        table.push_back(range);
+    }
+    gui->CreateFlashRankRewardInfoWindow();
+    VxFlashRankRewardInfoWindow* window = gui->FlashRankRewardInfoWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Label(window, "lab_caption"), "벽력일섬 보상");
+    const auto cells = Children(Child(window, "grid_rewards"));
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(Label(cells[0], "lab_rank"), "1");
+    EXPECT_EQ(Label(cells[1], "lab_rank"), "2-5");
 }
 
 }  // namespace

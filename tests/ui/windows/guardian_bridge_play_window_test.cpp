@@ -109,6 +109,19 @@ TEST_F(GuardianBridgePlayWindowTest, TheBattleSetUpFillsThePlayersTheEnemyPanelA
     EXPECT_FALSE(window->GiveUpButton()->activeSelf()) << "hidden until PLAY";
     ASSERT_NE(window->TargetToggle(VxBridgeBehaviorType::TARGET_MONSTER), nullptr);
     EXPECT_TRUE(window->TargetToggle(VxBridgeBehaviorType::TARGET_MONSTER)->value());
+    // A target toggle's click gives the own champion that behaviour; the help toggle shows the help.
+    ASSERT_NE(window->TargetToggle(VxBridgeBehaviorType::TARGET_TOWER), nullptr);
+    SendClick(&window->TargetToggle(VxBridgeBehaviorType::TARGET_TOWER)->gameObject());
+    EXPECT_EQ(mode->m_myChamp->GetBehaviorType(), VxBridgeBehaviorType::TARGET_TOWER);
+    engine::GameObject* help = window->TryFindChild("pos_help");
+    auto* helpToggle = VxUtil::FindChildComponent<engine::ui::Toggle>(&window->gameObject(), "tgl_help");
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(helpToggle, nullptr);
+    EXPECT_FALSE(help->activeSelf());
+    helpToggle->SetValue(true);
+    EXPECT_TRUE(help->activeSelf());
+    helpToggle->SetValue(false);
+    EXPECT_FALSE(help->activeSelf());
 
     // The enemy champion (HP 300 from the stage row) takes a 75 blow: its bar follows.
     VxAttackInfo blow = Blow(75);

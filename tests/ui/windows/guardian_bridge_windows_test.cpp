@@ -1,7 +1,8 @@
 // The guarded-bridge lobby and stage choice on the game's templates: the start refusals (2 skills gives
 // 156, 0 tickets gives 98) and the stage choice opened; the previous page claiming a held reward on each
-// show; the stage range (recommended 8 of 20: 1 to 13; 3 of 3: no next) and the difficulty words; the
-// challenge sending the shown stage.
+// show, the page click's rank request and the previous tab's new-mark, the tickets, the season clock
+// and the rank reward list; the stage range (recommended 8 of 20: 1 to 13; 3 of 3: no next), the
+// difficulty words, the stage's points and reward cells; the challenge sending the shown stage.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,11 +11,14 @@
 #include "contest_test_support.h"
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/item_tables.h"
+#include "data/tables/reward_tables.h"
+#include "guide/required_system.h"
 #include "managers/guardian_bridge_manager.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/host_transactions.h"
 #include "ui/windows/guardian_bridge_info_window.h"
+#include "ui/windows/guardian_bridge_rank_reward_info_window.h"
 #include "ui/windows/guardian_bridge_window.h"
 #include "window_test_support.h"
 
@@ -26,6 +30,8 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         character = SelectNewCharacter(3);
+        AddItemRow(*VxDataManager::Instance(), 61, "bridge coin");
+        AddItemRow(*VxDataManager::Instance(), 62, "bridge gem");
     }
     void Skills(int n) {
         for (int i = 0; i < n; ++i, ++m_nextSkill) {
@@ -52,6 +58,8 @@ protected:
             row->stage = static_cast<std::uint32_t>(10 * (s - 1));
             row->intA = 100 + s;
             row->intB = 10 + s;
+            row->rewardsA = {{"bridge coin", 10 * s}, {"bridge gem", 3}};
+            row->rewardsB = {{"bridge coin", s}};
             tables.m_dungeonGuardianBridgeTable.GetOrAdd(row->id) = row;
             tables.m_dungeonGuardianBridgeListTable.push_back(row);
         }
@@ -108,6 +116,76 @@ TEST_F(GuardianBridgeWindowsTest, ThePreviousPageClaimsAHeldRewardOnEachShow) {
     EXPECT_EQ(Label(Child(window, "cell_rank_pvp_my"), "lab_rank"), "-") << "no own record";
 }
 
+TEST_F(GuardianBridgeWindowsTest, ThePageClickAsksForTheOtherSeasonAndAHeldRewardMarksThePreviousTab) {
+    Tickets(12345);
+    VxGuardianBridgeManager::Instance()->SetGuardianBridgeRewardInfo(VxSeasonRewardInfo{});  // held
+    gui->CreateGuardianBridgeWindow();
+    VxGuardianBridgeWindow* window = gui->GuardianBridgeWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Label(window, "lab_arena_ticket"), "12,345");
+    EXPECT_EQ(Label(window, "lab_limit_time"), "02:00") << "two minutes before a fight";
+    engine::GameObject* prev = Child(window, "PREV_RANK");
+    engine::GameObject* curr = Child(window, "CURR_RANK");
+    ASSERT_NE(prev, nullptr) << "the toggles take their page names";
+    ASSERT_NE(curr, nullptr);
+    const auto marked = [prev] {
+        engine::GameObject* mark = VxUtil::FindChild(prev, VxRequiredSystem::MARK_NAME, true);
+        return mark && mark->activeSelf();
+    };
+    EXPECT_TRUE(marked());
+
+    SendClick(curr);
+    Step(1);
+    EXPECT_TRUE(Queued<VxTxnRankGet>().empty()) << "the page shown already asks nothing";
+    SendClick(prev);
+    Step(1);
+    const auto asks = Queued<VxTxnRankGet>();
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks[0]->RequestFor(1).m_rankType, 11) << "the previous season's ranking";
+    EXPECT_EQ(window->Category(), VxRankKind::CURR_RANK) << "the page changes with the answer";
+
+    VxSeasonRewardInfo received;
+    received.m_received = 1;
+    VxGuardianBridgeManager::Instance()->SetGuardianBridgeRewardInfo(received);
+    window->UpdateWindow();
+    EXPECT_FALSE(marked()) << "a received reward takes the mark away";
+}
+
+TEST_F(GuardianBridgeWindowsTest, TheSeasonClockShowsDaysHoursAndMinutesAndTheRewardListItsRanges) {
+    SetText(402, "ends in {0}");
+    SetText(403, "{0}d {1}h {2}m");
+    VxGuardianBridgeSeasonInfo season;
+    season.m_remainMinutes = 3 * 1440 + 2 * 60 + 6;  // a frame's count-down later: 3 d 2 h 5 m 59.9 s
+    VxGuardianBridgeManager::Instance()->SetSeasonInfo(season);
+    gui->CreateGuardianBridgeWindow();
+    VxGuardianBridgeWindow* window = gui->GuardianBridgeWindow();
+    ASSERT_NE(window, nullptr);
+    Step(1);
+    EXPECT_EQ(Label(window, "lab_season_end_time"), "ends in 3d 2h 5m");
+
+    SetText(153, "Bridge rewards");
+    SetText(81, "{0}");
+    SetText(83, "{0}-{1}");
+    SetText(82, "{0}+");
+    auto& table = VxDataManager::Instance()->RewardTables().m_guardianBridgeRankRewardTable;
+    table.clear();
+    for (const auto& r : {std::pair{1, 3}, std::pair{4, 0}}) {
+        auto range = std::make_shared<VxRankRewardData>();
+        range->rankFrom = r.first;
+        range->rankTo = r.second;
+        table.push_back(range);
+    }
+    SendClick(Child(window, "btn_reward_list"));
+    Step(1);
+    VxGuardianBridgeRankRewardInfoWindow* list = gui->GuardianBridgeRankRewardInfoWindow();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Label(list, "lab_caption"), "Bridge rewards");
+    const auto cells = Children(Child(list, "grid_rewards"));
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(Label(cells[0], "lab_rank"), "1-3");
+    EXPECT_EQ(Label(cells[1], "lab_rank"), "4+");
+}
+
 TEST_F(GuardianBridgeWindowsTest, TheStageChoiceStaysBetweenOneAndFiveAboveTheRecommendedStage) {
     SetText(143, "fair");
     SetText(144, "easy");
@@ -122,8 +200,16 @@ TEST_F(GuardianBridgeWindowsTest, TheStageChoiceStaysBetweenOneAndFiveAboveTheRe
     EXPECT_EQ(window->RecommendStage(), 8);
     EXPECT_EQ(window->Stage(), 8);
     EXPECT_EQ(Label(window, "lab_difficulty"), "fair");
+    EXPECT_EQ(Label(window, "lab_stage"), "8");
     EXPECT_EQ(Label(window, "lab_victory_point"), "108 pt");
     EXPECT_EQ(Label(window, "lab_defeat_point"), "18 pt");
+    const auto victory = Children(Child(window, "grid_victory_reward"));
+    const auto defeat = Children(Child(window, "grid_defeat_reward"));
+    ASSERT_EQ(victory.size(), 2u) << "one cell per victory reward";
+    ASSERT_EQ(defeat.size(), 1u);
+    EXPECT_EQ(Label(victory[0], "lab_count"), "80");
+    EXPECT_EQ(Label(victory[1], "lab_count"), "3");
+    EXPECT_EQ(Label(defeat[0], "lab_count"), "8");
     for (int i = 0; i < 10; ++i) window->OnClickNext();
     EXPECT_EQ(window->Stage(), 13);
     EXPECT_FALSE(Child(window, "btn_next")->activeSelf());

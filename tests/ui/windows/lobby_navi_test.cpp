@@ -1,14 +1,17 @@
 // The lobby board and the navigation bar: which lobby buttons knock the server or open a window and
-// which stay hidden, and the bar's goods, experience and gold-gain sequence.
+// which stay hidden, and the bar's goods, experience line (current, then needed) and gold-gain sequence.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "../../model/item_rows.h"
 #include "../../support/net_fixture.h"
+#include "data/tables/hunter_tables.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/tween.h"
 #include "model/character_info.h"
 #include "model/my.h"
@@ -140,6 +143,20 @@ TEST_F(NaviTest, TheBarShowsTheGoodsAndTheGoldSequenceShowsOnlyRises) {
     navi->SetIncreaseGold(7);
     EXPECT_EQ(Gain(), "+ 7") << "a second gain replaces the text";
     EXPECT_LT(tween->tweenFactor(), midway) << "and restarts the effect";
+}
+
+TEST_F(NaviTest, TheExperienceLineShowsTheCurrentThenTheNeededAmount) {
+    auto row = std::make_shared<VxExpData>();
+    row->level = 13;
+    row->requiredExp = 800;
+    VxDataManager::Instance()->HunterTables().m_expTable.TryAdd(13, row);
+    character->SetLevel(13);
+    character->m_exp = 300;
+    navi->UpdateWindow();
+    EXPECT_EQ(Label(navi, "lab_exp"), "300 / 800") << "the current amount first";
+    auto* bar = Child(navi, "my_exp")->GetComponent<engine::ui::Slider>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->value(), 0.375f);
 }
 
 TEST_F(NaviTest, TheWorldBossHidesTheInfoAndTheGoldUntilAnotherKind) {

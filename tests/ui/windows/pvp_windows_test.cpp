@@ -1,16 +1,22 @@
 // The duel windows on the game's templates: the record rows (win and lose texts, point signs, the own
 // side found on either side), the result's rank colours and point signs, the comment unchanged or with
 // a blocked word (104) sending nothing, the page switch asking once and the previous season claiming a
-// held reward, and the opponent's fight refusals; the duel presentation of both duellists and their
-// speech.
+// held reward, the ranking tabs' requests and the previous tab's new-mark, the opponent page's tickets,
+// comment and rival lines, and the opponent's fight refusals; the duel reward list; the duel presentation
+// of both duellists and their speech.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "../../model/item_rows.h"
 #include "contest_test_support.h"
+#include "core/base/resource_manager.h"
+#include "data/tables/reward_tables.h"
 #include "data/tables/tutorial_tables.h"
 #include "engine/ui/controls.h"
+#include "guide/required_system.h"
 #include "managers/arena_manager.h"
 #include "model/character_info.h"
 #include "model/my.h"
@@ -18,6 +24,7 @@
 #include "ui/cells/arena_result_cell.h"
 #include "ui/cells/cell_arena_hunter_info.h"
 #include "ui/framework/row_widgets.h"
+#include "ui/windows/arena_rank_reward_info_window.h"
 #include "ui/windows/pvp_ment_window.h"
 #include "ui/windows/pvp_result_window.h"
 #include "ui/windows/pvp_window.h"
@@ -68,6 +75,10 @@ TEST_F(PvpWindowsTest, RecordRowsNameTheOpponentAndSignThePointsByTheOutcome) {
         {Record(5, 9, 9, -6, 6), "LOSE", "B", "[ff0000]-6"},
         {Record(9, 5, 9, 4, 0), "LOSE", "A", "[ff0000]0"},
     };
+    engine::GameObject* line = VxResourceManager::Instance()->GetClone(VxArenaResultCell::TEMPLATE);
+    ASSERT_NE(line, nullptr);
+    auto* cell = line->GetComponent<VxArenaResultCell>();
+    ASSERT_NE(cell, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.points);
         const VxArenaResultCellData row = VxArenaResultCellData::From(0, c.info, 5);
@@ -75,6 +86,15 @@ TEST_F(PvpWindowsTest, RecordRowsNameTheOpponentAndSignThePointsByTheOutcome) {
         EXPECT_EQ(row.name, c.name);
         EXPECT_EQ(row.pointText, c.points);
         EXPECT_EQ(row.timeText, "3m");
+        // The record row on its template: the cover of the outcome and the four texts.
+        cell->UpdateData(row);
+        const bool win = std::string(c.result) == "WIN";
+        EXPECT_EQ(Child(line, "spr_win_cover")->activeSelf(), win);
+        EXPECT_EQ(Child(line, "spr_lose_cover")->activeSelf(), !win);
+        EXPECT_EQ(Label(line, "lab_time"), "3m");
+        EXPECT_EQ(Label(line, "lab_result"), c.result);
+        EXPECT_EQ(Label(line, "lab_nickname"), c.name);
+        EXPECT_EQ(Label(line, "lab_point"), c.points);
     }
 }
 
@@ -169,6 +189,92 @@ TEST_F(PvpWindowsTest, TheOpponentsComeFromTheMatchingListAndAFightNeedsATicketA
     cell->OnClickFight();
     Step(1);
     EXPECT_NE(TopBoxMessage().find("reward first"), std::string::npos);
+}
+
+TEST_F(PvpWindowsTest, TheOpponentPageShowsTicketsCommentAndRivalsAndTheRankingTabsAskTheirSeason) {
+    VxDataManager& dm = *VxDataManager::Instance();
+    const VxItemData* bought = dm.GetItemDataByString(VxPvpWindow::TICKET_ITEM);
+    if (!bought) bought = AddItemRow(dm, 15, VxPvpWindow::TICKET_ITEM);
+    const VxItemData* refilled = dm.GetItemDataByString(VxPvpWindow::TICKET_ITEM_FREE);
+    if (!refilled) refilled = AddItemRow(dm, 18, VxPvpWindow::TICKET_ITEM_FREE);
+    OwnItem(*character, bought, 1234);
+    OwnItem(*character, refilled, 5);
+    character->m_profileText = "[ff0000]come at me";
+    VxArenaHunterInfo rival;
+    rival.m_score = 3;
+    rival.m_profile.m_name = "Rival";
+    rival.m_profile.m_level = 42;
+    VxArenaManager::Instance()->AddArenaHunterInfo(VxPvpWindow::OPPONENT_LIST_TYPE, rival);
+    HoldReward(0);
+    gui->CreatePvpWindow();
+    VxPvpWindow* window = gui->PvpWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Label(window, "lab_arena_ticket"), "1,234");
+    EXPECT_EQ(Label(window, "lab_arena_ticket_free"), "5");
+    EXPECT_EQ(Label(window, "lab_pvp_ment"), "[ff0000]come at me");
+    auto* comment = VxUtil::FindChildComponent<engine::ui::Label>(&window->gameObject(), "lab_pvp_ment");
+    ASSERT_NE(comment, nullptr);
+    EXPECT_FALSE(comment->supportEncoding) << "the player's comment is shown as typed";
+    const auto cells = Children(Child(window, "grid_enemy"));
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(Label(cells[0], "lab_level"), "Lv.42");
+    EXPECT_EQ(Label(cells[0], "lab_nick"), "Rival");
+
+    engine::GameObject* prev = Child(window, "DUEL_PREV_RANK");
+    ASSERT_NE(prev, nullptr);
+    const auto marked = [prev] {
+        engine::GameObject* mark = VxUtil::FindChild(prev, VxRequiredSystem::MARK_NAME, true);
+        return mark && mark->activeSelf();
+    };
+    EXPECT_TRUE(marked()) << "a held reward marks the previous season's tab";
+    const auto asked = [] {
+        std::vector<int> out;
+        for (VxTxnRankGet* t : Queued<VxTxnRankGet>()) out.push_back(t->RequestFor(1).m_rankType);
+        VxTransactionQueue::Instance().ResetState();
+        return out;
+    };
+    Step(1);
+    SendClick(Child(window, "DUEL_RANK"));
+    Step(1);
+    EXPECT_EQ(asked(), (std::vector<int>{2})) << "the current season";
+    window->SetArenaCategory(VxDuelCategory::DUEL_RANK);  // the answer
+    SendClick(prev);
+    Step(1);
+    EXPECT_EQ(asked(), (std::vector<int>{3})) << "the previous season";
+    HoldReward(1);
+    window->UpdateWindow();
+    EXPECT_FALSE(marked());
+
+    window->SetArenaCategory(VxDuelCategory::DUEL_ENEMY);  // the comment button sits on the opponent page
+    SendClick(Child(window, "btn_chang_ment"));
+    Step(1);
+    EXPECT_NE(gui->PvpMentWindow(), nullptr) << "the comment button opens the comment window";
+}
+
+TEST_F(PvpWindowsTest, TheDuelRewardListHasItsCaptionAndOneRangeCellPerRow) {
+    SetText(81, "{0}");
+    SetText(83, "{0}-{1}");
+    SetText(82, "{0}+");
+    auto& table = VxDataManager::Instance()->RewardTables().m_arenaRankRewardTable;
+    table.clear();
+    for (const auto& r : {std::pair{1, 1}, std::pair{2, 0}}) {
+        auto range = std::make_shared<VxRankRewardData>();
+        range->rankFrom = r.first;
+        range->rankTo = r.second;
+        table.push_back(range);
+    }
+    gui->CreatePvpWindow();
+    VxPvpWindow* window = gui->PvpWindow();
+    ASSERT_NE(window, nullptr);
+    SendClick(Child(window, "btn_reward_list"));
+    Step(1);
+    VxArenaRankRewardInfoWindow* list = gui->ArenaRankRewardInfoWindow();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Label(list, "lab_caption"), "결투장 보상");
+    const auto cells = Children(Child(list, "grid_rewards"));
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(Label(cells[0], "lab_rank"), "1");
+    EXPECT_EQ(Label(cells[1], "lab_rank"), "2+");
 }
 
 TEST_F(PvpWindowsTest, TheDuelPresentationShowsBothDuellistsAndTheirSpeech) {

@@ -1,8 +1,8 @@
 // The world-boss window's fight part: the play and lobby layouts, the remaining time turning red at
-// exactly 10 s, and the score in unit text with its pop played again. Its lobby: the start refusals
-// (a held reward, no ticket) and the enter, the page switch and the previous page's reward claim, the
-// back button. The result window's rank colours and its close back to the stage, and the rank reward
-// list.
+// exactly 10 s, and the score in unit text with its pop played again. Its lobby: the season clock's
+// days, hours and minutes, the start refusals (a held reward, no ticket) and the enter, the page switch,
+// the previous page's reward claim and its new-mark, the back button. The result window's rank colours and
+// its close back to the stage, and the rank reward list.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +20,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
+#include "guide/required_system.h"
 #include "managers/world_boss_manager.h"
 #include "model/game_info.h"
 #include "model/my.h"
@@ -191,6 +192,52 @@ TEST_F(WorldBossWindowTest, ThePreviousPageIsAskedForOnceAndClaimsAHeldRewardWhe
     HoldReward(1);
     window->SetWorldBossCategory(VxRankKind::PREV_RANK);
     EXPECT_EQ(Queued<VxTxnDungeonReward>().size(), 1u) << "a received reward is not claimed again";
+}
+
+TEST_F(WorldBossWindowTest, TheSeasonClockShowsDaysHoursAndMinutesInTheirPlaces) {
+    SetText(402, "ends in {0}");
+    SetText(403, "{0}d {1}h {2}m");
+    VxCharacterInfo* character = Character(1);
+    VxWorldBossWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    struct Case {
+        float seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2 * 86400 + 3 * 3600 + 4 * 60 + 30, "ends in 2d 3h 4m"},
+        {5 * 3600 + 59, "ends in 0d 5h 0m"},
+        {59, "ends in 0d 0h 0m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        character->m_dungeonInfo.m_worldBossRemain = c.seconds;
+        Step(1);
+        EXPECT_EQ(Label(window, "lab_season_end_time"), c.text) << "refreshed every frame";
+    }
+}
+
+TEST_F(WorldBossWindowTest, ThePreviousPageCarriesTheNewMarkWhileARewardIsHeld) {
+    Character(1);
+    HoldReward(0);
+    VxWorldBossWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* prev = Child(window, "PREV_RANK");
+    engine::GameObject* curr = Child(window, "CURR_RANK");
+    ASSERT_NE(prev, nullptr);
+    ASSERT_NE(curr, nullptr);
+    const auto marked = [](engine::GameObject* toggle) {
+        engine::GameObject* mark = VxUtil::FindChild(toggle, VxRequiredSystem::MARK_NAME, true);
+        return mark && mark->activeSelf();
+    };
+    EXPECT_TRUE(marked(prev)) << "a held reward marks the previous season's page";
+    EXPECT_FALSE(marked(curr));
+    HoldReward(1);  // the claim's answer
+    window->UpdateWindow();
+    EXPECT_FALSE(marked(prev)) << "gone at the next refresh";
+    HoldReward(0);
+    window->UpdateWindow();
+    EXPECT_TRUE(marked(prev));
 }
 
 TEST_F(WorldBossWindowTest, TheOwnLineShowsTheOwnScoreOfThePage) {

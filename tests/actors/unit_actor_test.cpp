@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "../combat/hit_fixture.h"
+#include "actors/late_rotate.h"
 #include "actors/skill_slot.h"
 #include "combat/buff_container.h"
 #include "core/util/util.h"
+#include "presentation/animation_system.h"
 #include "data/tables/skill_data.h"
 
 namespace {
@@ -138,6 +140,31 @@ TEST_F(UnitActorTest, InitTakesTheTeamStartsTheHitTimerAndAddsOnePathMover) {
     ASSERT_NE(unit->AIPath(), nullptr);
     EXPECT_EQ(unit->gameObject().GetComponents<VxAIPath>().size(), 1u);
     EXPECT_EQ(unit->m_fsmEnters.size(), 25u);
+    EXPECT_EQ(unit->LateRotate(), nullptr) << "a model without a rotation behaviour";
+}
+
+TEST_F(UnitActorTest, RestoringTheAnimationAddsTheSystemOnceAndKeepsIt) {
+    CountingUnit* unit = MakeUnit<CountingUnit>(VxUnitType::MONSTER);
+    EXPECT_EQ(unit->AnimSystem(), nullptr);
+    unit->RestoreAnimation();
+    VxAnimationSystem* anim = unit->AnimSystem();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_EQ(&anim->gameObject(), &unit->gameObject());
+    unit->RestoreAnimation();
+    EXPECT_EQ(unit->AnimSystem(), anim);
+    EXPECT_EQ(unit->gameObject().GetComponents<VxAnimationSystem>().size(), 1u);
+}
+
+TEST_F(UnitActorTest, InitKeepsTheRotationBehaviourOfTheUnitsModel) {
+    CountingUnit* unit = MakeUnit<CountingUnit>(VxUnitType::MONSTER);
+    engine::Ref<engine::GameObject> body = engine::GameObject::Create("body");
+    engine::Ref<engine::GameObject> spine = engine::GameObject::Create("spine");
+    spine->transform().SetParent(&body->transform());
+    body->transform().SetParent(&unit->transform());
+    spine->SetActive(false);
+    auto* twist = spine->AddComponent<VxLateRotate>();
+    ASSERT_TRUE(unit->Init());
+    EXPECT_EQ(unit->LateRotate(), twist) << "found below the unit, inactive ones included";
 }
 
 TEST_F(UnitActorTest, AttackSpeedTwoMakesAHitReadyAfterHalfASecond) {

@@ -12,8 +12,8 @@
 #include "actors/skill_slot.h"
 #include "combat/buff_container.h"
 #include "core/util/util.h"
-#include "presentation/animation_system.h"
 #include "data/tables/skill_data.h"
+#include "presentation/animation_system.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "app/scenes/dungeon_scenes.h"
 #include "app/scenes/master_scene.h"
 #include "app/scenes/scenario_scene.h"
+#include "app/scenes/scene_loading.h"
 #include "app/scenes/select_scene.h"
 #include "app/scenes/standby_scene.h"
 #include "app/scenes/title_scene.h"
@@ -61,7 +62,6 @@
 #include "presentation/rtt_view_system.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/gui_follow_target.h"
-#include "ui/framework/screen_curtain_system.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/achievement_window.h"
 #include "ui/windows/auto_hunt_window.h"
@@ -222,13 +222,8 @@ VxStageModeLinks StageModeLinks() {
     links.setBossCallButtonState = [](VxMenuButtonState state) {
         if (VxMasterWindow* master = MasterWindow()) master->SetBossCallButtonState(state);
     };
-    // The skill tab's cells and the skill buttons come with their own windows.
     links.tickSkillCooldowns = [] {
-        if (VxMasterWindow* master = MasterWindow()) {
-            master->TickMainSkillSlot();
-            master->TickPlaySkillSlot();
-            master->UpdateSkillCooltime();
-        }
+        if (VxMasterWindow* master = MasterWindow()) master->TickSkillCooldowns();
     };
     links.updateMyHp = [] {
         if (VxMasterWindow* master = MasterWindow()) master->UpdateMyHp();
@@ -248,15 +243,9 @@ VxStageModeLinks StageModeLinks() {
     links.closeAutoHuntWindow = [] {
         if (VxGui* gui = VxGui::IfExists()) gui->PopWindow(typeid(VxAutoHuntWindow));
     };
-    // The game view's cover is the screen curtain.
-    links.screenFadeOut = []() -> engine::Routine {
-        VxScreenCurtainSystem* curtain = VxScreenCurtainSystem::Instance();
-        return curtain ? curtain->CoScreenFadeOut() : VxAppLinks::EndAtOnce();
-    };
-    links.screenFadeIn = []() -> engine::Routine {
-        VxScreenCurtainSystem* curtain = VxScreenCurtainSystem::Instance();
-        return curtain ? curtain->CoScreenFadeIn() : VxAppLinks::EndAtOnce();
-    };
+    // The game view's own curtain: the windows above it stay in sight over a reload.
+    links.screenFadeOut = [] { return VxCoGameScreenFadeOut(); };
+    links.screenFadeIn = [] { return VxCoGameScreenFadeIn(); };
     return links;
 }
 

@@ -44,7 +44,6 @@
 #include "model/game_info.h"
 #include "model/model_links.h"
 #include "model/my.h"
-#include "model/slot_preset.h"
 #include "modes/agent_spot.h"
 #include "modes/environment_manager.h"
 #include "modes/game_mode_manager.h"
@@ -57,7 +56,6 @@
 #include "presentation/camera.h"
 #include "presentation/camera_manager.h"
 #include "presentation/damage_font_manager.h"
-#include "presentation/model.h"
 #include "presentation/presentation_links.h"
 #include "presentation/rtt_view_system.h"
 #include "ui/framework/gui.h"
@@ -387,6 +385,15 @@ VxModeWindowLinks ModeWindowLinks() {
     return links;
 }
 
+// The actor manager's mannequin of the current character in its equipment; none without one.
+engine::GameObject* CurrentCharacterMannequin() {
+    VxMy* my = VxMy::IfExists();
+    const VxCharacterInfo* character = my ? my->GetCurrentCharacter() : nullptr;
+    VxActorManager* actors = character ? VxActorManager::Instance() : nullptr;
+    VxMannequin* mannequin = actors ? actors->CreateMannequin(*character) : nullptr;
+    return mannequin ? &mannequin->gameObject() : nullptr;
+}
+
 VxPresentationLinks PresentationLinks() {
     VxPresentationLinks links;
     links.createHud = [](engine::Transform* target, engine::Camera* gameCamera) -> engine::ui::Slider* {
@@ -397,16 +404,7 @@ VxPresentationLinks PresentationLinks() {
         element->SetTarget(target);
         return element->m_sldBar.get();
     };
-    // Until the actor manager makes mannequins, the figure is a hunter model in the current
-    // character's equipment.
-    links.createMyMannequin = []() -> engine::GameObject* {
-        VxMy* my = VxMy::IfExists();
-        VxCharacterInfo* character = my ? my->GetCurrentCharacter() : nullptr;
-        std::shared_ptr<VxSlotPreset> preset = character ? character->GetCurrentEquipPreset() : nullptr;
-        if (!preset) return nullptr;
-        VxModel* model = VxModel::CreateHunterModel(preset->GetItemCodes());
-        return model ? &model->gameObject() : nullptr;
-    };
+    links.createMyMannequin = CurrentCharacterMannequin;
     return links;
 }
 
@@ -571,13 +569,7 @@ void VxInstallGameLinks() {
         VxMannequin* mannequin = actors ? actors->CreateMannequin(codes) : nullptr;
         return mannequin ? &mannequin->gameObject() : nullptr;
     };
-    VxRttViewSystem::Links().createCurrentMannequin = []() -> engine::GameObject* {
-        VxMy* my = VxMy::IfExists();
-        const VxCharacterInfo* character = my ? my->GetCurrentCharacter() : nullptr;
-        VxActorManager* actors = character ? VxActorManager::Instance() : nullptr;
-        VxMannequin* mannequin = actors ? actors->CreateMannequin(*character) : nullptr;
-        return mannequin ? &mannequin->gameObject() : nullptr;
-    };
+    VxRttViewSystem::Links().createCurrentMannequin = CurrentCharacterMannequin;
     VxRttViewSystem::Links().currentEquippedCodes = [](std::vector<std::int32_t>& codes) {
         VxMy* my = VxMy::IfExists();
         const VxCharacterInfo* character = my ? my->GetCurrentCharacter() : nullptr;

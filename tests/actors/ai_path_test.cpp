@@ -98,6 +98,11 @@ TEST_F(AIPathTest, ArrivalToAFollowedObjectCountsItsHeight) {
     path->SetPosition(Vector3{9, 0, 9}, true);  // a teleport stops the following
     EXPECT_EQ(path->FollowTarget(), nullptr);
     EXPECT_EQ(At(path), (Vector3{9, 0, 9}));
+    // Exactly at the distance counts as arrived.
+    target->transform().SetPosition({9, 0.5f, 9});
+    path->SetMoveTarget(target.get());
+    EXPECT_TRUE(path->IsReachedByDistance(0.5f));
+    EXPECT_FALSE(path->IsReachedByDistance(0.4999f));
 }
 
 TEST_F(AIPathTest, ForcedStepsStopTheWalk) {

@@ -5,6 +5,7 @@
 // exist.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "combat/buff_container.h"
 #include "combat/buff_states.h"
 #include "core/base/resource_manager.h"
+#include "core/util/util.h"
 #include "data/kinds/buff_effect_type.h"
 #include "engine/present/animator.h"
 #include "engine/present/renderer.h"
@@ -397,6 +399,32 @@ TEST_F(UnitMovesTest, FreezeHoldsTheBodyAndDropsTheActionsUntilItsTimeAndTheChic
     EXPECT_FALSE(unit->AIPath()->Capsule()->enabled());
     unit->Init();
     EXPECT_TRUE(unit->AIPath()->Capsule()->enabled());
+}
+
+// Without a folder of its own the unit plays no "stand", so what runs is what Binds left running.
+TEST_F(UnitMovesTest, ABoundUnitStopsWalkingButKeepsItsRunningActions) {
+    auto* unit = Hunter();
+    ASSERT_TRUE(unit->Init());
+    unit->SetActionIndex("");
+    ASSERT_NE(unit->AIPath(), nullptr);
+    unit->AIPath()->SetSpeed(5);
+    unit->AIPath()->SetMove({0, 0, 10});
+    ASSERT_TRUE(unit->AIPath()->IsMoving());
+    ASSERT_TRUE(unit->ActionCtrl().PlayAction("katana", "attack_1", 1, "", false));
+    ASSERT_EQ(unit->ActionCtrl().Running().size(), 1u);
+    VxAction* attack = unit->ActionCtrl().Running().front();
+    Step(1, 0.05f);
+    unit->Binds(1);
+    EXPECT_EQ(unit->m_nextState, S::CROWD_CTROL);
+    const std::vector<VxAction*>& running = unit->ActionCtrl().Running();
+    EXPECT_NE(std::find(running.begin(), running.end(), attack), running.end())
+        << "the running actions go on";
+    EXPECT_FALSE(unit->AIPath()->IsMoving());
+    engine::GameObject* bind = VxUtil::FindChild(&unit->gameObject(), "Attach_VFx", true);
+    ASSERT_NE(bind, nullptr);
+    EXPECT_EQ(bind->transform().localPosition(), engine::Vector3::zero);
+    unit->Stun(1);  // entering crowd control stops them
+    EXPECT_TRUE(unit->ActionCtrl().IsActionEnd());
 }
 
 TEST_F(UnitMovesTest, EachReactionSoundsThroughTheSoundManager) {

@@ -20,6 +20,7 @@
 #include "engine/present/renderer.h"
 #include "engine/transform.h"
 #include "presentation/animation_system.h"
+#include "presentation/auto_destroy.h"
 #include "presentation/model.h"
 #include "presentation/sound_manager.h"
 #include "presentation/visual_fx_manager.h"
@@ -425,6 +426,42 @@ TEST_F(UnitMovesTest, ABoundUnitStopsWalkingButKeepsItsRunningActions) {
     EXPECT_EQ(bind->transform().localPosition(), engine::Vector3::zero);
     unit->Stun(1);  // entering crowd control stops them
     EXPECT_TRUE(unit->ActionCtrl().IsActionEnd());
+}
+
+TEST_F(UnitMovesTest, CreateHidesTheBodyKeepingItsEffectsAndTheReturnEffectHidesItDroppingThem) {
+    ASSERT_NE(VxSoundManager::Instance(), nullptr);
+    ASSERT_NE(VxVisualFxManager::Instance(), nullptr);
+    auto* unit = Hunter();
+    engine::GameObject* body = VxResourceManager::Instance()->GetClone("model/mon_goblin");
+    ASSERT_NE(body, nullptr);
+    body->transform().SetParent(&unit->transform(), engine::Attach::Reset);
+    ASSERT_TRUE(unit->Init());
+    unit->SetUse(true);
+    auto* renderer = body->GetComponentInChildren<engine::Renderer>(true);
+    ASSERT_NE(renderer, nullptr);
+    engine::Ref<engine::GameObject> attached = engine::GameObject::Create("Attach_VFx");
+    attached->transform().SetParent(&unit->transform());
+    unit->transform().SetPosition({3, 0, 4});
+
+    unit->SetStateImmediate(S::CREATE);
+    EXPECT_FALSE(renderer->enabled());
+    unit->SetStateImmediate(S::STAND);
+    EXPECT_TRUE(renderer->enabled()) << "shown again at CREATE's exit";
+    Step(1);
+    EXPECT_TRUE(attached) << "CREATE keeps the attached effects";
+
+    unit->ActionReturn();
+    engine::GameObject* fx = nullptr;
+    for (auto* destroy : engine::FindObjectsOfType<VxAutoDestroy>())
+        if (destroy->gameObject().name() == "vfx_return(Clone)") fx = &destroy->gameObject();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_EQ(fx->transform().parent(), nullptr) << "at the unit, not attached";
+    EXPECT_EQ(fx->transform().position(), engine::Vector3(3, 0, 4));
+    EXPECT_FLOAT_EQ(fx->GetComponent<VxAutoDestroy>()->m_destroyTime, 1.0f);
+    EXPECT_EQ(VxSoundManager::Instance()->PoolSize("sfx_spwan_1"), 1u);
+    Step(1);
+    EXPECT_FALSE(renderer->enabled());
+    EXPECT_FALSE(attached) << "the return drops them";
 }
 
 TEST_F(UnitMovesTest, EachReactionSoundsThroughTheSoundManager) {

@@ -13,6 +13,7 @@
 #include "combat/buff_container.h"
 #include "core/util/util.h"
 #include "data/tables/skill_data.h"
+#include "model/item_info.h"
 #include "presentation/animation_system.h"
 
 namespace {
@@ -271,6 +272,19 @@ TEST_F(UnitActorTest, SkillSlotCoolTimes) {
     EXPECT_EQ(slot.GetCoolTimeRate(), 2);   // 2 s over a full cool time of 1
     EXPECT_EQ(slot.GetDamagePercent(), 0);  // no item
     EXPECT_EQ(slot.GetBridgeDamagePercent(), 0);
+
+    // With its item: the base percent plus the per-level percent times the skill's level (growth count).
+    VxSkillData row = Row(1);
+    row.m_damagePercent = 100;
+    row.m_damagePercentPerLevel = 10;
+    row.m_bridgeDamagePercent = 50;
+    row.m_bridgeDamagePercentPerLevel = 5;
+    auto book = std::make_shared<VxItemInfo>();
+    book->m_growthCount.SetValue(3);
+    book->m_enchantLevel = 7;  // not the skill's level
+    slot.Set(-1, &row, book);
+    EXPECT_DOUBLE_EQ(slot.GetDamagePercent(), 130);
+    EXPECT_DOUBLE_EQ(slot.GetBridgeDamagePercent(), 65);
 }
 
 TEST_F(UnitActorTest, TargetValidity) {

@@ -464,6 +464,26 @@ TEST_F(UnitMovesTest, CreateHidesTheBodyKeepingItsEffectsAndTheReturnEffectHides
     EXPECT_FALSE(attached) << "the return drops them";
 }
 
+TEST_F(UnitMovesTest, AWaitingUnitWithNothingRunningStopsAndStands) {
+    auto* unit = Hunter();
+    ASSERT_TRUE(unit->Init());
+    unit->SetUse(true);
+    unit->AIPath()->SetSpeed(5);
+    unit->AIPath()->SetMove({0, 0, 10});
+    unit->SetStateImmediate(S::WAIT);
+    ASSERT_TRUE(unit->ActionCtrl().IsActionEnd());
+    unit->ChangeAndUpdateState();
+    EXPECT_FALSE(unit->AIPath()->IsMoving());
+    const std::vector<VxAction*>& running = unit->ActionCtrl().Running();
+    ASSERT_EQ(running.size(), 1u);
+    EXPECT_EQ(running.front()->m_path, VxAction::MakePath("katana", "stand"));
+    // While it stands nothing is played again.
+    VxAction* stand = running.front();
+    unit->ChangeAndUpdateState();
+    ASSERT_EQ(unit->ActionCtrl().Running().size(), 1u);
+    EXPECT_EQ(unit->ActionCtrl().Running().front(), stand);
+}
+
 TEST_F(UnitMovesTest, EachReactionSoundsThroughTheSoundManager) {
     ASSERT_NE(VxSoundManager::Instance(), nullptr);
     struct Case {

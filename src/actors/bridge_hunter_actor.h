@@ -16,7 +16,8 @@
 // - A negative or NaN hit takes nothing and an endless one what is left: HP stays a number and never
 //   grows from a hit; a champion already at 0 HP takes nothing more, so one death is reported once.
 // - A negative slot number answers ERROR_SKILL_SLOT, as one past the last does.
-// - The search while tracing is the hunter's search routine (at once, then every 0.5 s).
+// - The search while tracing (CoBridgeFindEnemy) is the hunter's search routine, CoFindEnemy (at once,
+//   then every 0.5 s, the remainder carried).
 // - The death is the hunter's (its model also eases back into place), then the revive wait.
 // - The battle window is reached through VxBridgeHunterLinks.
 #include <array>

@@ -153,8 +153,8 @@ bool VxHunterActor::ChangeCostume(const std::vector<std::int32_t>& codes) {
     }
     anim->CaptureAnimationInfo(m_animClipInfo);
     model->ChangeCostume(codes);
-    anim->Restore();  // bound to the new body
-    anim->CaptureAnimationPlay(m_animClipInfo);
+    RestoreAnimation();  // bound to the new body
+    if (VxAnimationSystem* restored = AnimSystem()) restored->CaptureAnimationPlay(m_animClipInfo);
     return changed;
 }
 

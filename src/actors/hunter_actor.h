@@ -19,6 +19,8 @@
 //   a negative or NaN damage takes nothing (it never heals).
 // - The costume change also keeps the six codes it was given (VxEquipSlot order) and says whether they
 //   differed.
+// - There is no delayed return routine (CoReturnEffect): no state starts one; RETURN plays the return
+//   effect at once (ActionReturn).
 #include <array>
 #include <cstdint>
 #include <string>

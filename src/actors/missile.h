@@ -18,6 +18,7 @@
 // - PARABOLA with a speed of 0 or less plans no flight time: it lands in its first frame.
 // - RAND_STRAIGHT asks the map for its random generation point through a finder the game installs;
 //   without one it logs an error and keeps its own x.
+// - There is no debug set-up entry (InitDebug): nothing would call it.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -51,13 +51,23 @@ float VxSkillSlot::GetRange() const {
     return m_skillData ? m_skillData->m_range : 0.0f;
 }
 
+namespace {
+
+// A skill item's level is its growth count (what the skill tab shows and levels up); owned items from
+// the server always have an enchant level of 0.
+double SkillLevel(const VxItemInfo& item) {
+    return static_cast<double>(item.m_growthCount.GetValue());
+}
+
+}  // namespace
+
 double VxSkillSlot::GetDamagePercent() const {
     if (!m_item || !m_skillData) return 0;
-    return m_skillData->m_damagePercent + m_skillData->m_damagePercentPerLevel * m_item->GetEnchantLevel();
+    return m_skillData->m_damagePercent + m_skillData->m_damagePercentPerLevel * SkillLevel(*m_item);
 }
 
 double VxSkillSlot::GetBridgeDamagePercent() const {
     if (!m_item || !m_skillData) return 0;
     return m_skillData->m_bridgeDamagePercent +
-           m_skillData->m_bridgeDamagePercentPerLevel * m_item->GetEnchantLevel();
+           m_skillData->m_bridgeDamagePercentPerLevel * SkillLevel(*m_item);
 }

@@ -8,6 +8,7 @@
 #include "actors/action.h"
 #include "actors/actor_manager.h"
 #include "actors/ai_path.h"
+#include "actors/late_rotate.h"
 #include "combat/attack_info.h"
 #include "combat/buff_container.h"
 #include "combat/unit_stats.h"
@@ -124,6 +125,7 @@ bool VxUnitActor::Init() {
         m_animSystem->Init();
     }
     if (m_stats) m_teamIdx = m_stats->m_teamIndex;
+    m_lateRotate = gameObject().GetComponentInChildren<VxLateRotate>(true);
     m_isAuto = true;
     m_hitAccumTime = 0;
     m_attackerType = VxAttackerKind::NORMAL;
@@ -274,6 +276,10 @@ void VxUnitActor::Reset() {
     m_isIgnoreCC = false;
     m_isPossibleTarget = true;
     m_isIgnoreDamaged = false;
+}
+
+VxLateRotate* VxUnitActor::LateRotate() const {
+    return m_lateRotate.get();
 }
 
 VxModel* VxUnitActor::Model() {

@@ -19,6 +19,8 @@
 // - The HP recovery routine has one handle: starting it again stops the running one first.
 // - A resist percent of 0 / 0 (attacker level 0, no resist) is no reduction; every truncation tests
 //   finiteness first.
+// - The clip information record (the running clip kept over a body change) is the hunter's, whose
+//   costume change is its one user.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -40,6 +42,7 @@ class VxActionController;
 class VxAgentBuff;
 class VxAnimationSystem;
 class VxAttackInfo;
+class VxLateRotate;
 class VxModel;
 class VxSkillData;
 class VxUnitStats;
@@ -125,6 +128,8 @@ public:
     VxAIPath* AIPath() const { return m_aiPath.get(); }
     // The first model among the unit's children, kept once found.
     VxModel* Model();
+    // The rotation behaviour found among the unit's children at Init (none when the model has none).
+    VxLateRotate* LateRotate() const;
     VxAttackerKind AttackerType() const { return m_attackerType; }
     void SetAttackerType(VxAttackerKind kind) { m_attackerType = kind; }
     bool IsIgnoreDamaged() const { return m_isIgnoreDamaged; }
@@ -397,6 +402,9 @@ public:
     static bool IsCrowdCtol(VxBuffEffectType kind);
     // The first animation system in the unit's tree; none when absent.
     VxAnimationSystem* AnimSystem();
+    // Gets or adds the animation system on the unit's object, keeps it and binds it again to the
+    // body now in the tree (after a new body replaced the old one).
+    void RestoreAnimation();
 
     bool m_isHpBarVisible = true;
     VxMoveRequest m_lastMove;
@@ -455,6 +463,7 @@ private:
     engine::RoutineHandle m_healRoutine;
     engine::Ref<VxAIPath> m_aiPath;
     engine::Ref<VxAnimationSystem> m_animSystem;
+    engine::Ref<VxLateRotate> m_lateRotate;
     engine::Ref<VxModel> m_model;
 
     // ---- state step ----

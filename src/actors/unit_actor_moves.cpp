@@ -477,6 +477,11 @@ VxAnimationSystem* VxUnitActor::AnimSystem() {
     return m_animSystem ? m_animSystem.get() : GetComponentInChildren<VxAnimationSystem>(true);
 }
 
+void VxUnitActor::RestoreAnimation() {
+    m_animSystem = VxUtil::GetOrAddComponent<VxAnimationSystem>(&gameObject());
+    m_animSystem->Restore();
+}
+
 // ---- routines
 
 engine::Routine VxUnitActor::CoTimer(float time) {

@@ -62,3 +62,13 @@ engine::Routine VxEmptyMode::OnExit() {
     Stop();
     co_await engine::NextFrame{};
 }
+
+bool VxGameMode::CanGiveUp() const {
+    return m_currentState == VxGameModeState::READY || m_currentState == VxGameModeState::PLAY;
+}
+
+bool VxGameMode::GiveUp() {
+    if (!CanGiveUp()) return false;
+    SetNextState(VxGameModeState::GIVE_UP);
+    return true;
+}

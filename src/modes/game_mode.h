@@ -12,6 +12,8 @@
 // - A request always records the wanted state (the last request before a tick wins, even one asking
 //   for the current state); a forced request also marks the current state MAX so the next change runs
 //   EXIT and ENTER again.
+// - Give-up acts only in READY or PLAY (CanGiveUp): in CLEAR and FAIL the run's own leave request is
+//   already on its way, and a second one would report the run twice.
 #include <cstdint>
 
 #include "core/base/vxtl.h"
@@ -64,6 +66,10 @@ public:
     // then the new state's handlers are bound and its ENTER runs.
     void ChangeUpdate();
     void ChangeUpdateImmediate(VxGameModeState state);
+    // The give-up button acts only now (READY or PLAY).
+    virtual bool CanGiveUp() const;
+    // The give-up button: GIVE_UP is requested; refused (false) when CanGiveUp is false.
+    virtual bool GiveUp();
     // The current state becomes NONE; no handler runs, the request and the bound handlers stay.
     void InitState() { m_currentState = VxGameModeState::NONE; }
     // Stops every routine running on this mode (not the manager's routines that run its enter and exit).

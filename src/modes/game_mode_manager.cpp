@@ -156,13 +156,12 @@ void VxGameModeManager::SetNextState(VxGameModeState state, bool force) {
 
 bool VxGameModeManager::CanGiveUpRunningMode() const {
     const VxGameMode* mode = CurrentMode();
-    if (!mode) return false;
-    const VxGameModeState state = mode->CurrentState();
-    return state == VxGameModeState::READY || state == VxGameModeState::PLAY;
+    return mode && mode->CanGiveUp();
 }
 
-void VxGameModeManager::GiveUpRunningMode() {
-    if (VxGameMode* mode = CurrentMode()) mode->SetNextState(VxGameModeState::GIVE_UP);
+bool VxGameModeManager::GiveUpRunningMode() {
+    VxGameMode* mode = CurrentMode();
+    return mode && mode->GiveUp();
 }
 
 bool VxGameModeManager::CanCallStageBoss() const {

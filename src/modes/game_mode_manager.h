@@ -104,8 +104,8 @@ public:
     // ---- the main window's give-up and boss call ----
     // The running mode accepts a give-up now (it is in READY or PLAY); false without a mode.
     bool CanGiveUpRunningMode() const;
-    // Asks the running mode for its GIVE_UP state.
-    void GiveUpRunningMode();
+    // The running mode's give-up (GiveUp): false when there is none or it refuses.
+    bool GiveUpRunningMode();
     // The stage mode may call its boss now: it is the running mode, in PLAY, with no boss created yet
     // and the server's boss record held, and the spawn spot is not cleared with every enemy dead.
     bool CanCallStageBoss() const;

@@ -352,13 +352,8 @@ void VxStageMode::FAIL_EXIT() {
     if (VxActorManager* actors = Actors()) actors->SetAutoAllActor(true);
 }
 
-bool VxStageMode::CanGiveUp() const {
-    return m_currentState == State::READY || m_currentState == State::PLAY;
-}
-
 bool VxStageMode::GiveUp() {
-    if (!CanGiveUp()) return false;
-    SetNextState(State::GIVE_UP);
+    if (!VxGameMode::GiveUp()) return false;
     SetAutoBoss(false);
     SendLeave(VxBattleResult::DEFEAT);
     return true;

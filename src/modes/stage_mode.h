@@ -19,8 +19,8 @@
 //   forced for the current stage (the ready request goes out again), so the screen is never left
 //   covered and the run is never stuck. A refused portal jump (from PLAY) only fades in: the run goes
 //   on.
-// - Give-up acts only in READY or PLAY (CanGiveUp): in CLEAR and FAIL the run's own leave request is
-//   already on its way, and a second one would report the run twice.
+// - The stage's give-up request and the automatic boss switch-off are the mode's own (GiveUp), so the
+//   main window's button has the one path of every mode.
 // - Without a current character the enter routine loads nothing (a warning says so).
 // - The full clean-up of a reload releases unreferenced resources and collects memory in the same
 //   frames whether or not the pool and cache were cleared.
@@ -118,11 +118,9 @@ public:
     // After the failure box of a refused enter, ready or leave answer: the view fades in and READY is
     // forced for the current stage.
     void RecoverFromRefusal();
-    // The give-up button acts only now.
-    bool CanGiveUp() const;
     // The give-up button for the stage: GIVE_UP, the automatic boss off, the DEFEAT leave request.
     // Refused (false) outside READY and PLAY.
-    bool GiveUp();
+    bool GiveUp() override;
 
     // The current stage and the highest reached (0 without a character).
     static std::uint64_t CurrentStage();

@@ -11,6 +11,7 @@
 #include "actors/actor_manager.h"
 #include "actors/bridge_monster_actor.h"
 #include "actors/item_actor.h"
+#include "actors/late_rotate.h"
 #include "actors/monster_actor.h"
 #include "actors/monster_subclasses.h"
 #include "actors/unit_actor.h"
@@ -114,6 +115,16 @@ TEST_F(ActorContentTest, EveryNamedModelAndSoundLoads) {
     engine::GameObject* holder = resources->GetClone(VxActorManager::DROP_HOLDER);
     ASSERT_NE(holder, nullptr);
     EXPECT_NE(VxUtil::FindChild(holder, "REPLACEME", true), nullptr);
+    // Each hunter body twists its spine by the late rotation the hunter keeps.
+    for (const char* path :
+         {"model/hunter_base", "model/hunter/hunter_coat_black", "model/hunter/DW02_Humanoid"}) {
+        SCOPED_TRACE(path);
+        engine::GameObject* body = resources->GetClone(path);
+        ASSERT_NE(body, nullptr);
+        auto* twist = body->GetComponentInChildren<VxLateRotate>(true);
+        ASSERT_NE(twist, nullptr);
+        EXPECT_EQ(twist->gameObject().name(), "rig:spine");
+    }
     engine::GameObject* orb = resources->GetClone(VxActorManager::EXP_ORB);
     ASSERT_NE(orb, nullptr);
     EXPECT_NE(VxUtil::FindChild(orb, "root", true), nullptr);

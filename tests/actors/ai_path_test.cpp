@@ -98,17 +98,29 @@ TEST_F(AIPathTest, ArrivalToAFollowedObjectCountsItsHeight) {
     path->SetPosition(Vector3{9, 0, 9}, true);  // a teleport stops the following
     EXPECT_EQ(path->FollowTarget(), nullptr);
     EXPECT_EQ(At(path), (Vector3{9, 0, 9}));
+    // Exactly at the distance counts as arrived.
+    target->transform().SetPosition({9, 0.5f, 9});
+    path->SetMoveTarget(target.get());
+    EXPECT_TRUE(path->IsReachedByDistance(0.5f));
+    EXPECT_FALSE(path->IsReachedByDistance(0.4999f));
 }
 
 TEST_F(AIPathTest, ForcedStepsStopTheWalk) {
     VxAIPath* path = Walker();
     path->SetMove(Vector3{0, 0, 10});
     Step(1, 0.5f);
+    const Vector3 facing = path->transform().forward();
     path->SetMove(Vector3{1, 0, 0}, 4, true);
     EXPECT_FALSE(path->IsMoving());
     EXPECT_EQ(At(path), (Vector3{2, 0, 0}));
+    EXPECT_EQ(path->transform().forward(), facing) << "the rotation kept";
+    // Not kept: a factor of 0.5 x 360 turns it to the step's direction at once.
+    path->SetMove(Vector3{-1, 0, 0}, 2, false);
+    EXPECT_EQ(At(path), (Vector3{1, 0, 0}));
+    EXPECT_NEAR(path->transform().forward().x, -1, 1e-5);
     path->SetMoveEx(Vector3{0, 0, 1}, 3, 2);
-    EXPECT_EQ(At(path), (Vector3{2, 0, 6}));
+    EXPECT_EQ(At(path), (Vector3{1, 0, 6}));
+    EXPECT_NEAR(path->transform().forward().x, -1, 1e-5) << "the plain step does not turn";
 }
 
 }  // namespace

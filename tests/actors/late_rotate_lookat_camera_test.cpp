@@ -68,23 +68,28 @@ TEST_F(RotationTest, TheBlendClosesItsShareOfWhatIsLeftAndASecondTargetStartsFro
     ASSERT_NE(twist, nullptr);
     Step(1, 0.05f);
     // Shares 0.05 / (1/6) = 0.3, then 0.6, 0.9 and 1 of the rest.
-    twist->SetTargetRoate(20, 0, 30);
+    twist->SetTargetRoate(20, 10, 30);
     EXPECT_NEAR(twist->m_x, 13, 1e-3);
+    EXPECT_NEAR(twist->m_y, 3, 1e-3);
     Step(1, 0.05f);
     EXPECT_NEAR(twist->m_x, 17.2f, 1e-3);
-    twist->SetTargetRoate(0, 0, 30);  // restarted from 17.2
+    EXPECT_NEAR(twist->m_y, 7.2f, 1e-3);
+    twist->SetTargetRoate(0, 10, 30);  // restarted from 17.2 and 7.2
     EXPECT_NEAR(twist->m_x, 12.04f, 1e-3);
-    const float rest[] = {4.816f, 0.4816f, 0};
-    for (float expected : rest) {
+    EXPECT_NEAR(twist->m_y, 8.04f, 1e-3);
+    const float rest[][2] = {{4.816f, 9.216f}, {0.4816f, 9.9216f}, {0, 10}};
+    for (const auto& expected : rest) {
         Step(1, 0.05f);
-        EXPECT_NEAR(twist->m_x, expected, 1e-3);
+        EXPECT_NEAR(twist->m_x, expected[0], 1e-3);
+        EXPECT_NEAR(twist->m_y, expected[1], 1e-3);
     }
     EXPECT_FLOAT_EQ(twist->m_z, 30);
     Step(3, 0.05f);
     EXPECT_FLOAT_EQ(twist->m_x, 0);
+    EXPECT_FLOAT_EQ(twist->m_y, 10);
     // The current offsets: nothing starts.
     twist->m_x = 5;
-    twist->SetTargetRoate(5, 0, 30);
+    twist->SetTargetRoate(5, 10, 30);
     Step(3, 0.05f);
     EXPECT_FLOAT_EQ(twist->m_x, 5);
 }

@@ -5,6 +5,7 @@
 // exist.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,11 +14,13 @@
 #include "combat/buff_container.h"
 #include "combat/buff_states.h"
 #include "core/base/resource_manager.h"
+#include "core/util/util.h"
 #include "data/kinds/buff_effect_type.h"
 #include "engine/present/animator.h"
 #include "engine/present/renderer.h"
 #include "engine/transform.h"
 #include "presentation/animation_system.h"
+#include "presentation/auto_destroy.h"
 #include "presentation/model.h"
 #include "presentation/sound_manager.h"
 #include "presentation/visual_fx_manager.h"
@@ -397,6 +400,88 @@ TEST_F(UnitMovesTest, FreezeHoldsTheBodyAndDropsTheActionsUntilItsTimeAndTheChic
     EXPECT_FALSE(unit->AIPath()->Capsule()->enabled());
     unit->Init();
     EXPECT_TRUE(unit->AIPath()->Capsule()->enabled());
+}
+
+// Without a folder of its own the unit plays no "stand", so what runs is what Binds left running.
+TEST_F(UnitMovesTest, ABoundUnitStopsWalkingButKeepsItsRunningActions) {
+    auto* unit = Hunter();
+    ASSERT_TRUE(unit->Init());
+    unit->SetActionIndex("");
+    ASSERT_NE(unit->AIPath(), nullptr);
+    unit->AIPath()->SetSpeed(5);
+    unit->AIPath()->SetMove({0, 0, 10});
+    ASSERT_TRUE(unit->AIPath()->IsMoving());
+    ASSERT_TRUE(unit->ActionCtrl().PlayAction("katana", "attack_1", 1, "", false));
+    ASSERT_EQ(unit->ActionCtrl().Running().size(), 1u);
+    VxAction* attack = unit->ActionCtrl().Running().front();
+    Step(1, 0.05f);
+    unit->Binds(1);
+    EXPECT_EQ(unit->m_nextState, S::CROWD_CTROL);
+    const std::vector<VxAction*>& running = unit->ActionCtrl().Running();
+    EXPECT_NE(std::find(running.begin(), running.end(), attack), running.end())
+        << "the running actions go on";
+    EXPECT_FALSE(unit->AIPath()->IsMoving());
+    engine::GameObject* bind = VxUtil::FindChild(&unit->gameObject(), "Attach_VFx", true);
+    ASSERT_NE(bind, nullptr);
+    EXPECT_EQ(bind->transform().localPosition(), engine::Vector3::zero);
+    unit->Stun(1);  // entering crowd control stops them
+    EXPECT_TRUE(unit->ActionCtrl().IsActionEnd());
+}
+
+TEST_F(UnitMovesTest, CreateHidesTheBodyKeepingItsEffectsAndTheReturnEffectHidesItDroppingThem) {
+    ASSERT_NE(VxSoundManager::Instance(), nullptr);
+    ASSERT_NE(VxVisualFxManager::Instance(), nullptr);
+    auto* unit = Hunter();
+    engine::GameObject* body = VxResourceManager::Instance()->GetClone("model/mon_goblin");
+    ASSERT_NE(body, nullptr);
+    body->transform().SetParent(&unit->transform(), engine::Attach::Reset);
+    ASSERT_TRUE(unit->Init());
+    unit->SetUse(true);
+    auto* renderer = body->GetComponentInChildren<engine::Renderer>(true);
+    ASSERT_NE(renderer, nullptr);
+    engine::Ref<engine::GameObject> attached = engine::GameObject::Create("Attach_VFx");
+    attached->transform().SetParent(&unit->transform());
+    unit->transform().SetPosition({3, 0, 4});
+
+    unit->SetStateImmediate(S::CREATE);
+    EXPECT_FALSE(renderer->enabled());
+    unit->SetStateImmediate(S::STAND);
+    EXPECT_TRUE(renderer->enabled()) << "shown again at CREATE's exit";
+    Step(1);
+    EXPECT_TRUE(attached) << "CREATE keeps the attached effects";
+
+    unit->ActionReturn();
+    engine::GameObject* fx = nullptr;
+    for (auto* destroy : engine::FindObjectsOfType<VxAutoDestroy>())
+        if (destroy->gameObject().name() == "vfx_return(Clone)") fx = &destroy->gameObject();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_EQ(fx->transform().parent(), nullptr) << "at the unit, not attached";
+    EXPECT_EQ(fx->transform().position(), engine::Vector3(3, 0, 4));
+    EXPECT_FLOAT_EQ(fx->GetComponent<VxAutoDestroy>()->m_destroyTime, 1.0f);
+    EXPECT_EQ(VxSoundManager::Instance()->PoolSize("sfx_spwan_1"), 1u);
+    Step(1);
+    EXPECT_FALSE(renderer->enabled());
+    EXPECT_FALSE(attached) << "the return drops them";
+}
+
+TEST_F(UnitMovesTest, AWaitingUnitWithNothingRunningStopsAndStands) {
+    auto* unit = Hunter();
+    ASSERT_TRUE(unit->Init());
+    unit->SetUse(true);
+    unit->AIPath()->SetSpeed(5);
+    unit->AIPath()->SetMove({0, 0, 10});
+    unit->SetStateImmediate(S::WAIT);
+    ASSERT_TRUE(unit->ActionCtrl().IsActionEnd());
+    unit->ChangeAndUpdateState();
+    EXPECT_FALSE(unit->AIPath()->IsMoving());
+    const std::vector<VxAction*>& running = unit->ActionCtrl().Running();
+    ASSERT_EQ(running.size(), 1u);
+    EXPECT_EQ(running.front()->m_path, VxAction::MakePath("katana", "stand"));
+    // While it stands nothing is played again.
+    VxAction* stand = running.front();
+    unit->ChangeAndUpdateState();
+    ASSERT_EQ(unit->ActionCtrl().Running().size(), 1u);
+    EXPECT_EQ(unit->ActionCtrl().Running().front(), stand);
 }
 
 TEST_F(UnitMovesTest, EachReactionSoundsThroughTheSoundManager) {

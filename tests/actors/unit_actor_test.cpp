@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "../combat/hit_fixture.h"
+#include "actors/late_rotate.h"
 #include "actors/skill_slot.h"
 #include "combat/buff_container.h"
 #include "core/util/util.h"
 #include "data/tables/skill_data.h"
+#include "model/item_info.h"
+#include "presentation/animation_system.h"
 
 namespace {
 
@@ -138,6 +141,31 @@ TEST_F(UnitActorTest, InitTakesTheTeamStartsTheHitTimerAndAddsOnePathMover) {
     ASSERT_NE(unit->AIPath(), nullptr);
     EXPECT_EQ(unit->gameObject().GetComponents<VxAIPath>().size(), 1u);
     EXPECT_EQ(unit->m_fsmEnters.size(), 25u);
+    EXPECT_EQ(unit->LateRotate(), nullptr) << "a model without a rotation behaviour";
+}
+
+TEST_F(UnitActorTest, RestoringTheAnimationAddsTheSystemOnceAndKeepsIt) {
+    CountingUnit* unit = MakeUnit<CountingUnit>(VxUnitType::MONSTER);
+    EXPECT_EQ(unit->AnimSystem(), nullptr);
+    unit->RestoreAnimation();
+    VxAnimationSystem* anim = unit->AnimSystem();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_EQ(&anim->gameObject(), &unit->gameObject());
+    unit->RestoreAnimation();
+    EXPECT_EQ(unit->AnimSystem(), anim);
+    EXPECT_EQ(unit->gameObject().GetComponents<VxAnimationSystem>().size(), 1u);
+}
+
+TEST_F(UnitActorTest, InitKeepsTheRotationBehaviourOfTheUnitsModel) {
+    CountingUnit* unit = MakeUnit<CountingUnit>(VxUnitType::MONSTER);
+    engine::Ref<engine::GameObject> body = engine::GameObject::Create("body");
+    engine::Ref<engine::GameObject> spine = engine::GameObject::Create("spine");
+    spine->transform().SetParent(&body->transform());
+    body->transform().SetParent(&unit->transform());
+    spine->SetActive(false);
+    auto* twist = spine->AddComponent<VxLateRotate>();
+    ASSERT_TRUE(unit->Init());
+    EXPECT_EQ(unit->LateRotate(), twist) << "found below the unit, inactive ones included";
 }
 
 TEST_F(UnitActorTest, AttackSpeedTwoMakesAHitReadyAfterHalfASecond) {
@@ -244,6 +272,19 @@ TEST_F(UnitActorTest, SkillSlotCoolTimes) {
     EXPECT_EQ(slot.GetCoolTimeRate(), 2);   // 2 s over a full cool time of 1
     EXPECT_EQ(slot.GetDamagePercent(), 0);  // no item
     EXPECT_EQ(slot.GetBridgeDamagePercent(), 0);
+
+    // With its item: the base percent plus the per-level percent times the skill's level (growth count).
+    VxSkillData row = Row(1);
+    row.m_damagePercent = 100;
+    row.m_damagePercentPerLevel = 10;
+    row.m_bridgeDamagePercent = 50;
+    row.m_bridgeDamagePercentPerLevel = 5;
+    auto book = std::make_shared<VxItemInfo>();
+    book->m_growthCount.SetValue(3);
+    book->m_enchantLevel = 7;  // not the skill's level
+    slot.Set(-1, &row, book);
+    EXPECT_DOUBLE_EQ(slot.GetDamagePercent(), 130);
+    EXPECT_DOUBLE_EQ(slot.GetBridgeDamagePercent(), 65);
 }
 
 TEST_F(UnitActorTest, TargetValidity) {

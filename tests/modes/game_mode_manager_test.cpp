@@ -184,7 +184,7 @@ TEST_F(GameModeManagerTest, TheGiveUpAndTheStageBossCallFollowTheRunningMode) {
     EXPECT_FALSE(modes->CanGiveUpRunningMode()) << "no running mode";
     EXPECT_FALSE(modes->CanCallStageBoss());
     EXPECT_FALSE(modes->IsStageBossCreated());
-    modes->GiveUpRunningMode();  // nothing to ask
+    EXPECT_FALSE(modes->GiveUpRunningMode()) << "nothing to ask";
 
     ASSERT_TRUE(modes->Init());
     EXPECT_FALSE(modes->CanGiveUpRunningMode()) << "the empty mode in NONE";
@@ -192,11 +192,12 @@ TEST_F(GameModeManagerTest, TheGiveUpAndTheStageBossCallFollowTheRunningMode) {
     modes->Tick();
     EXPECT_TRUE(modes->CanGiveUpRunningMode()) << "READY";
     EXPECT_FALSE(modes->CanCallStageBoss()) << "the running mode is not the stage";
-    modes->GiveUpRunningMode();
+    EXPECT_TRUE(modes->GiveUpRunningMode());
     modes->Tick();
     ASSERT_NE(modes->CurrentMode(), nullptr);
     EXPECT_EQ(modes->CurrentMode()->CurrentState(), VxGameModeState::GIVE_UP);
     EXPECT_FALSE(modes->CanGiveUpRunningMode()) << "a run given up is not given up twice";
+    EXPECT_FALSE(modes->GiveUpRunningMode());
 
     modes->StageMode()->ApearBossMonster();
     EXPECT_TRUE(modes->IsStageBossCreated());

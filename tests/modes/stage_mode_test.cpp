@@ -25,6 +25,7 @@
 #include "data/tables/stage_tables.h"
 #include "dungeon_mode_fixture.h"
 #include "engine/transform.h"
+#include "engine/ui/controls.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
@@ -34,6 +35,7 @@
 #include "modes/stage_mode.h"
 #include "presentation/camera.h"
 #include "presentation/camera_manager.h"
+#include "presentation/model.h"
 
 #include "monster_rows.h"
 
@@ -249,7 +251,14 @@ TEST_F(StageModeTest, AClearedFarmingRunReportsClearEntersTheSameStageAndReloads
     EXPECT_TRUE(actors->MyActor()->Stats()->m_tickEnabled);
     EXPECT_TRUE(actors->MyActor()->IsHpRecoveryActive());
     EXPECT_EQ(actors->MyActor()->m_nextState, VxUnitState::SPAWN);
+    VxModel* body = actors->MyActor()->Model();
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(body->HpSlider(), nullptr);
+    body->SetHpRate(0.3f);
     RunTo(State::CLEAR);
+    EXPECT_FLOAT_EQ(body->HpSlider()->value(), 1.0f) << "the hunter's bar full at the clear";
+    ASSERT_NE(body->HpBar(), nullptr);
+    EXPECT_TRUE(body->HpBar()->activeSelf()) << "a rate of 100 keeps it shown";
     EXPECT_FALSE(actors->MyActor()->IsHpRecoveryActive());
     EXPECT_EQ(Take(), (Calls{"button ENABLE", "button DISABLE", "closeAutoHunt"}));
     EXPECT_FALSE(actors->MyActor()->Stats()->m_tickEnabled) << "PLAY_EXIT";

@@ -52,9 +52,22 @@ TEST_F(TreasureModeTest, EntryMakesAFastTreasureHunterAndChestsAndReadySendsTheI
         requests.sent.clear();
         hunts.clear();
         character->m_dungeonInfo.TreasureId() = c.index;
+        // The own hunter kept from the last run comes back hurt.
+        VxHunterActor* kept = Hunter();
+        if (c.index == -2) {
+            ASSERT_NE(kept, nullptr) << "the second run keeps the hunter";
+        }
+        if (kept) {
+            kept->Stats()->m_hp = -7;  // below its (recomputed) maximum
+        }
         VxTreasureMode* mode = Enter(3);
         ASSERT_NE(mode, nullptr);
         ASSERT_NE(Hunter(), nullptr);
+        if (kept) {
+            EXPECT_EQ(Hunter(), kept);
+            EXPECT_DOUBLE_EQ(Hunter()->Stats()->GetHp(), Hunter()->Stats()->GetMaxHp())
+                << "the entry refills it";
+        }
         EXPECT_TRUE(Hunter()->m_isTreasureHunter);
         EXPECT_FLOAT_EQ(Hunter()->Stats()->m_extraMoveSpeed, 16);
         EXPECT_EQ(Hunter()->transform().position(), engine::Vector3(0, 0, -10));

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "../core/base/app_fixture.h"
+#include "../model/item_rows.h"
+#include "actors/mannequin.h"
 #include "core/base/build_config.h"
 #include "core/base/config.h"
 #include "core/base/resource_manager.h"
@@ -381,14 +383,18 @@ TEST_F(ModelTest, TheInstalledMannequinLinkDressesTheCurrentCharacter) {
         entry->m_slot = static_cast<std::int32_t>(preset->m_entries.size());
         entry->m_code = code;
         entry->m_uid = code ? 100u + static_cast<std::uint64_t>(code) : 0u;
+        if (code) vx_test::OwnItem(*character, VxDataManager::Instance()->GetItemData(code), 1, entry->m_uid);
         preset->m_entries.push_back(entry);
     }
     character->m_equipPresets.push_back(preset);
-    engine::GameObject* mannequin = create();
+    engine::GameObject* figure = create();
+    ASSERT_NE(figure, nullptr);
+    // The actor manager's mannequin, dressed by its model.
+    auto* mannequin = figure->GetComponent<VxMannequin>();
     ASSERT_NE(mannequin, nullptr);
-    auto* model = mannequin->GetComponent<VxModel>();
+    VxModel* model = mannequin->Model();
     ASSERT_NE(model, nullptr);
-    EXPECT_EQ(ChildNames(mannequin), std::vector<std::string>{"hunter_coat_black(Clone)"});
+    EXPECT_EQ(ChildNames(&model->gameObject()), std::vector<std::string>{"hunter_coat_black(Clone)"});
     EXPECT_EQ(ChildNames(model->LeftWeapon()), std::vector<std::string>{"katana(Clone)"});
 }
 

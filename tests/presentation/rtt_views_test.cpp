@@ -4,6 +4,7 @@
 // dressed again only when the equipped codes changed; the twins building only what is missing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -141,11 +142,18 @@ TEST_F(RttViewsTest, EverySceneTheViewsLoadHoldsItsAnchorsAndACameraOfItsOwnLaye
         const char* layer;
     };
     const Case cases[] = {
-        {VxRttViewDuelInfo::RESOURCES[0], {"model_1p", "model_2p"}, "RTT_DUEL"},
-        {VxRttViewTown::RESOURCES[0], {"rank_1"}, "RTT_TOWN"},
-        {VxRenderTextureManager::RESOURCES[0], {}, "RTT"},
-        {VxRttSystem::RESOURCES[0], {}, "RTT"},
+        {"map/scene_duel_info", {"model_1p", "model_2p"}, "RTT_DUEL"},
+        {"map/scene_town", {"rank_1"}, "RTT_TOWN"},
+        {"etc/rtt_scene", {}, "RTT"},
     };
+    // The paths each view loads are these.
+    EXPECT_EQ(VxRttViewDuelInfo::RESOURCES[0], "map/scene_duel_info");
+    EXPECT_EQ(VxRttViewTown::RESOURCES[0], "map/scene_town");
+    EXPECT_EQ(VxRenderTextureManager::RESOURCES[0], "etc/rtt_scene");
+    EXPECT_EQ(VxRttSystem::RESOURCES[0], "etc/rtt_scene");
+    EXPECT_EQ(VxRttViewSystem::CAMERA_TEMPLATE, "camera/rtt_camera");
+    EXPECT_EQ(VxRttViewSystem::SCENE_TEMPLATE, "etc/rtt_scene");
+    EXPECT_EQ(VxRttViewItem::WEAPON_TEMPLATE, "model/weapon/{0}");
     EXPECT_NE(LayerOf("RTT_DUEL"), LayerOf("RTT_TOWN"));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path));
@@ -162,11 +170,8 @@ TEST_F(RttViewsTest, EverySceneTheViewsLoadHoldsItsAnchorsAndACameraOfItsOwnLaye
 }
 
 TEST_F(RttViewsTest, TheViewSystemsCameraAndBackgroundLoad) {
-    for (std::string_view path : VxRttViewSystem::RESOURCES) {
-        SCOPED_TRACE(std::string(path));
-        EXPECT_NE(VxResourceManager::Instance()->GetClone(path), nullptr);
-    }
-    engine::GameObject* camera = VxResourceManager::Instance()->GetClone(VxRttViewSystem::CAMERA_TEMPLATE);
+    EXPECT_NE(VxResourceManager::Instance()->GetClone("etc/rtt_scene"), nullptr);
+    engine::GameObject* camera = VxResourceManager::Instance()->GetClone("camera/rtt_camera");
     ASSERT_NE(camera, nullptr);
     EXPECT_NE(camera->GetComponentInChildren<engine::Camera>(true), nullptr);
 }
@@ -213,6 +218,12 @@ TEST_F(RttViewsTest, TheSceneViewsRenderTheirSceneIntoTheirTextureAndBuildItAgai
     EXPECT_EQ(duel->Slot(3), nullptr);
     ASSERT_NE(town->RankAnchor(), nullptr);
     EXPECT_EQ(town->RankAnchor()->name(), "rank_1");
+    // The first-ranked's plate at (0, 2.2, 0) turns to the town camera at (0, 1.2, -10).
+    town->SetVisibleTown(true);
+    engine::GameObject* plate = VxUtil::FindChild(town->Scene(), "rank_1_plate", true);
+    ASSERT_NE(plate, nullptr);
+    Step();
+    vxtest::ExpectNear(plate->transform().forward(), engine::Vector3(0, -1, -10) * (1 / std::sqrt(101.0f)));
 
     // Hiding keeps the same scene; a clear forgets everything and the next show builds it again.
     engine::Ref<engine::GameObject> first(duel->Scene());
@@ -555,6 +566,36 @@ TEST_F(RttViewsTest, TheViewCameraStartsAtItsConstantsAndAKindWithoutAViewRender
     EXPECT_FALSE(avatar->gameObject().activeSelf());
     EXPECT_EQ(camera->targetTexture, avatar->RTT());
     EXPECT_EQ(camera->renderCount(), renders + 1);
+
+    // Each kind's view: its object named after the kind, a texture of the kind's size, depth 16, ARGB.
+    VxItemData* weapon = vx_test::AddItemRow(*dm, 5101, "view weapon");
+    weapon->ModelName = "katana";
+    views->CreateCharacterInfo(first);
+    views->CreateEquipmentArmor(first);
+    views->CreateEquipmentWeapon(*weapon);
+    struct Kind {
+        VxRttViewKind kind;
+        const char* name;
+        int width, height;
+    };
+    const Kind kinds[] = {
+        {VxRttViewKind::CAHRACTER, "CAHRACTER", 350, 450},
+        {VxRttViewKind::EQUIPMENT_ARMOR, "EQUIPMENT_ARMOR", 687, 510},
+        {VxRttViewKind::EQUIPMENT_WEAPON, "EQUIPMENT_WEAPON", 512, 512},
+        {VxRttViewKind::AVATAR, "AVATAR", 2048, 1024},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        VxRttView* view = views->GetRttView(k.kind);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->gameObject().name(), k.name);
+        EXPECT_EQ(view->transform().parent(), &views->transform());
+        ASSERT_NE(view->RTT(), nullptr);
+        EXPECT_EQ(view->RTT()->width, k.width);
+        EXPECT_EQ(view->RTT()->height, k.height);
+        EXPECT_EQ(view->RTT()->depth(), 16);
+        EXPECT_EQ(view->RTT()->format(), engine::RenderTextureFormat::ARGB32);
+    }
 }
 
 }  // namespace

@@ -161,13 +161,16 @@ TEST_F(SoundManagerTest, ALifeTimeLoopsInGameTimeThenFadesOutAndReturnsToThePool
     ASSERT_EQ(Playing("loop").size(), 1u);
     VxSound* s = Playing("loop")[0];
     EXPECT_TRUE(s->m_source->loop);
-    Frames(15, 0.1f);  // 1.5 s: still looping at full volume (the clip is only 0.3 s long)
+    Frames(7, 0.25f);  // 1.75 s: still looping at full volume (the clip is only 0.3 s long)
     EXPECT_TRUE(s->m_source->isPlaying());
     EXPECT_FLOAT_EQ(s->m_source->volume(), 1.0f);
-    Frames(7, 0.1f);  // past 2 s: fading
+    // At 2 s the fade-out over 0.5 s starts: half of it in its first step, silent at the next.
+    Frames(1, 0.25f);
     EXPECT_TRUE(s->m_source->isPlaying());
-    EXPECT_LT(s->m_source->volume(), 1.0f);
-    Frames(8, 0.1f);  // the 0.5 s fade is over
+    EXPECT_FLOAT_EQ(s->m_source->volume(), 0.5f);
+    Frames(1, 0.25f);
+    EXPECT_FLOAT_EQ(s->m_source->volume(), 0.0f);
+    Frames(1, 0.25f);  // silent: stopped and back in its pool
     EXPECT_EQ(sound.PlayingCount(), 0u);
     EXPECT_FALSE(s->IsUsed);
 }

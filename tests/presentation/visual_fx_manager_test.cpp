@@ -234,16 +234,37 @@ TEST_F(VisualFxTest, ClearAllDestroysOnlyTheTrackedEffectsStillAlive) {
     vfx->CreateVisualFxMeshFx(weapon.get(), "spark", 30, meshFx);
     ASSERT_EQ(meshFx.size(), 1u);
     EXPECT_EQ(vfx->TrackedCount(), 3u);
+    // The parent form, attached and in place: both tracked.
+    owner->transform().SetPosition({4, 0, 2});
+    owner->transform().SetRotation(engine::Quaternion::Euler(0, 90, 0));
+    engine::Ref<engine::GameObject> onOwner(vfx->CreateVisualFx("bare", owner.get(), true));
+    engine::Ref<engine::GameObject> atOwner(vfx->CreateVisualFx("bare", owner.get(), false));
+    ASSERT_TRUE(onOwner);
+    ASSERT_TRUE(atOwner);
+    EXPECT_EQ(vfx->TrackedCount(), 5u);
+    EXPECT_EQ(onOwner->name(), "Attach_VFx");
+    EXPECT_EQ(onOwner->transform().parent(), &owner->transform());
+    EXPECT_EQ(onOwner->transform().localPosition(), engine::Vector3::zero);
+    EXPECT_EQ(atOwner->transform().parent(), nullptr);
+    EXPECT_EQ(atOwner->transform().position(), engine::Vector3(4, 0, 2));
+    EXPECT_EQ(atOwner->transform().rotation(), owner->transform().rotation());
+    // Both forms' 2 s are below the long one's 30 s.
+    engine::GameObject* lasting = vfx->CreateVisualFx("bare", owner.get(), true);
+    ASSERT_NE(lasting, nullptr);
+    lasting->GetComponent<VxAutoDestroy>()->m_destroyTime = 30;
+    EXPECT_EQ(vfx->TrackedCount(), 6u);
 
     Step(30, 0.1f);  // 0.2 s + 2 s: the short one is gone
     EXPECT_FALSE(shortLived);
-    EXPECT_EQ(vfx->TrackedCount(), 3u);  // its entry stays until the clear
+    EXPECT_EQ(vfx->TrackedCount(), 6u);  // its entry stays until the clear
 
+    engine::Ref<engine::GameObject> lastingRef(lasting);
     vfx->ClearAllVFx();
     EXPECT_EQ(vfx->TrackedCount(), 0u);
     Step(1);
     EXPECT_FALSE(longLived);
     EXPECT_FALSE(kept);
+    EXPECT_FALSE(lastingRef) << "the parent form's effects go with the clear";
     EXPECT_TRUE(ui);
     EXPECT_TRUE(meshFx[0]);
     vfx->ClearAllVFx();  // nothing left: harmless

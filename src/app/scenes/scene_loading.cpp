@@ -70,3 +70,10 @@ engine::Routine VxCoGameScreenFadeIn() {
     engine::RoutineHandle fadeIn = game->StartRoutine(game->CoScreenFadeIn());
     co_await fadeIn;
 }
+
+engine::Routine VxCoGameScreenFadeOut() {
+    VxGameWindow* game = VxGui::Exists() ? VxGui::Instance()->GameWindow() : nullptr;
+    if (!game) co_return;
+    engine::RoutineHandle fadeOut = game->StartRoutine(game->CoScreenFadeOut());
+    co_await fadeOut;
+}

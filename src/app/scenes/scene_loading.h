@@ -26,6 +26,8 @@ void VxTickBattle();
 // The game view's own curtain faded in, run on the game window so the wait ends with it should it
 // close meanwhile; ends at once without a game window.
 engine::Routine VxCoGameScreenFadeIn();
+// The same curtain covering the game view.
+engine::Routine VxCoGameScreenFadeOut();
 
 // Binds the hunter's damaged and healed callbacks to UpdateMyHp of this window: once that window is
 // gone they do nothing, so a hunter that outlives its window never reaches a freed one.

@@ -18,6 +18,7 @@
 #include "app/scenes/dungeon_scenes.h"
 #include "app/scenes/master_scene.h"
 #include "app/scenes/scenario_scene.h"
+#include "app/scenes/scene_loading.h"
 #include "app/scenes/select_scene.h"
 #include "app/scenes/standby_scene.h"
 #include "app/scenes/title_scene.h"
@@ -43,7 +44,6 @@
 #include "model/game_info.h"
 #include "model/model_links.h"
 #include "model/my.h"
-#include "model/slot_preset.h"
 #include "modes/agent_spot.h"
 #include "modes/environment_manager.h"
 #include "modes/game_mode_manager.h"
@@ -56,12 +56,10 @@
 #include "presentation/camera.h"
 #include "presentation/camera_manager.h"
 #include "presentation/damage_font_manager.h"
-#include "presentation/model.h"
 #include "presentation/presentation_links.h"
 #include "presentation/rtt_view_system.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/gui_follow_target.h"
-#include "ui/framework/screen_curtain_system.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/achievement_window.h"
 #include "ui/windows/auto_hunt_window.h"
@@ -235,13 +233,8 @@ VxStageModeLinks StageModeLinks() {
     links.setBossCallButtonState = [](VxMenuButtonState state) {
         if (VxMasterWindow* master = MasterWindow()) master->SetBossCallButtonState(state);
     };
-    // The skill tab's cells and the skill buttons come with their own windows.
     links.tickSkillCooldowns = [] {
-        if (VxMasterWindow* master = MasterWindow()) {
-            master->TickMainSkillSlot();
-            master->TickPlaySkillSlot();
-            master->UpdateSkillCooltime();
-        }
+        if (VxMasterWindow* master = MasterWindow()) master->TickSkillCooldowns();
     };
     links.updateMyHp = [] {
         if (VxMasterWindow* master = MasterWindow()) master->UpdateMyHp();
@@ -261,15 +254,9 @@ VxStageModeLinks StageModeLinks() {
     links.closeAutoHuntWindow = [] {
         if (VxGui* gui = VxGui::IfExists()) gui->PopWindow(typeid(VxAutoHuntWindow));
     };
-    // The game view's cover is the screen curtain.
-    links.screenFadeOut = []() -> engine::Routine {
-        VxScreenCurtainSystem* curtain = VxScreenCurtainSystem::Instance();
-        return curtain ? curtain->CoScreenFadeOut() : VxAppLinks::EndAtOnce();
-    };
-    links.screenFadeIn = []() -> engine::Routine {
-        VxScreenCurtainSystem* curtain = VxScreenCurtainSystem::Instance();
-        return curtain ? curtain->CoScreenFadeIn() : VxAppLinks::EndAtOnce();
-    };
+    // The game view's own curtain: the windows above it stay in sight over a reload.
+    links.screenFadeOut = [] { return VxCoGameScreenFadeOut(); };
+    links.screenFadeIn = [] { return VxCoGameScreenFadeIn(); };
     return links;
 }
 
@@ -411,6 +398,15 @@ VxModeWindowLinks ModeWindowLinks() {
     return links;
 }
 
+// The actor manager's mannequin of the current character in its equipment; none without one.
+engine::GameObject* CurrentCharacterMannequin() {
+    VxMy* my = VxMy::IfExists();
+    const VxCharacterInfo* character = my ? my->GetCurrentCharacter() : nullptr;
+    VxActorManager* actors = character ? VxActorManager::Instance() : nullptr;
+    VxMannequin* mannequin = actors ? actors->CreateMannequin(*character) : nullptr;
+    return mannequin ? &mannequin->gameObject() : nullptr;
+}
+
 VxPresentationLinks PresentationLinks() {
     VxPresentationLinks links;
     links.createHud = [](engine::Transform* target, engine::Camera* gameCamera) -> engine::ui::Slider* {
@@ -421,16 +417,7 @@ VxPresentationLinks PresentationLinks() {
         element->SetTarget(target);
         return element->m_sldBar.get();
     };
-    // Until the actor manager makes mannequins, the figure is a hunter model in the current
-    // character's equipment.
-    links.createMyMannequin = []() -> engine::GameObject* {
-        VxMy* my = VxMy::IfExists();
-        VxCharacterInfo* character = my ? my->GetCurrentCharacter() : nullptr;
-        std::shared_ptr<VxSlotPreset> preset = character ? character->GetCurrentEquipPreset() : nullptr;
-        if (!preset) return nullptr;
-        VxModel* model = VxModel::CreateHunterModel(preset->GetItemCodes());
-        return model ? &model->gameObject() : nullptr;
-    };
+    links.createMyMannequin = CurrentCharacterMannequin;
     return links;
 }
 
@@ -595,13 +582,7 @@ void VxInstallGameLinks() {
         VxMannequin* mannequin = actors ? actors->CreateMannequin(codes) : nullptr;
         return mannequin ? &mannequin->gameObject() : nullptr;
     };
-    VxRttViewSystem::Links().createCurrentMannequin = []() -> engine::GameObject* {
-        VxMy* my = VxMy::IfExists();
-        const VxCharacterInfo* character = my ? my->GetCurrentCharacter() : nullptr;
-        VxActorManager* actors = character ? VxActorManager::Instance() : nullptr;
-        VxMannequin* mannequin = actors ? actors->CreateMannequin(*character) : nullptr;
-        return mannequin ? &mannequin->gameObject() : nullptr;
-    };
+    VxRttViewSystem::Links().createCurrentMannequin = CurrentCharacterMannequin;
     VxRttViewSystem::Links().currentEquippedCodes = [](std::vector<std::int32_t>& codes) {
         VxMy* my = VxMy::IfExists();
         const VxCharacterInfo* character = my ? my->GetCurrentCharacter() : nullptr;

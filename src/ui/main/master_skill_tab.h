@@ -3,6 +3,7 @@
 // popup, the selected skill book and the popup's page mode.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/enum_names.h"
 #include "engine/object.h"
@@ -11,6 +12,7 @@
 #define VX_UPGRADE_MODES(X) X(ENCHANT, 0) X(TRANSCEND, 1)
 ENGINE_ENUM(VxUpgradeMode, std::int32_t, VX_UPGRADE_MODES)
 
+class VxCellSkillSlot;
 class VxItemData;
 class VxSkillData;
 class VxSkillScrollWrapper;
@@ -47,4 +49,6 @@ struct VxMasterSkillTab {
     engine::Ref<engine::GameObject> panel, presetGrid, modeGrid, blockPreset, info, equipButton,
         enchantButton, buttons, enchantMark, learnPage, learnGrid, statGrid, smallCell;
     engine::Ref<VxSkillScrollWrapper> list;
+    // The tab's own skill slot cells, ticked each play frame; none are built.
+    std::vector<engine::Ref<VxCellSkillSlot>> slotCells;
 };

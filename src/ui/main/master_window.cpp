@@ -701,6 +701,18 @@ void VxMasterWindow::TickPlaySkillSlot() {
         if (cell) cell->Tick();
 }
 
+void VxMasterWindow::TickSkillSlot() {
+    for (auto& cell : m_skillTab.slotCells)
+        if (cell) cell->Tick();
+}
+
+void VxMasterWindow::TickSkillCooldowns() {
+    TickMainSkillSlot();
+    TickSkillSlot();
+    TickPlaySkillSlot();
+    UpdateSkillCooltime();
+}
+
 void VxMasterWindow::SetVisibleSkillUnequipDescription(bool visible) {
     for (auto& [index, cell] : m_mainSlots)
         if (cell) cell->SetVisibleUnequipDescription(visible);
@@ -987,8 +999,7 @@ void VxMasterWindow::OnClickPortal() {
 
 void VxMasterWindow::OnClickGiveUp() {
     VxGameModeManager* modes = VxGameModeManager::IfExists();
-    if (!modes || !modes->CanGiveUpRunningMode()) return;
-    modes->GiveUpRunningMode();
+    if (!modes || !modes->GiveUpRunningMode()) return;
     SetShown(m_btnGiveUp, false);
     SendGiveUpLeave(m_dungeonType);
 }
@@ -999,9 +1010,7 @@ void VxMasterWindow::SendGiveUpLeave(VxDungeonType kind) {
     if (!character || !net) return;
     const VxElementDungeonInfo& info = character->m_dungeonInfo;
     switch (kind) {
-        case VxDungeonType::STAGE:
-            SetIsAutoBoss(false);
-            net->REQ_DUNGEON_LEAVE_STAGE(VxBattleResult::DEFEAT, info.m_stage, 0);
+        case VxDungeonType::STAGE:  // the stage mode's GiveUp sends it
             break;
         case VxDungeonType::GATEWAY:
             net->REQ_DUNGEON_LEAVE(VxDungeonType::GATEWAY, VxBattleResult::DEFEAT, info.m_gatewayStage, 0);

@@ -7,8 +7,9 @@
 //
 // Decisions:
 // - A tab value outside 0..6 is MAX: the play panel shows.
-// - The give-up button acts only while the running mode is in READY or PLAY, so one run is never
-//   reported twice (the mode's own clear or fail routine reports it).
+// - The give-up button asks the running mode's GiveUp, which acts only in READY or PLAY, so one run is
+//   never reported twice (the mode's own clear or fail routine reports it); the stage mode sends its
+//   own leave request and turns the automatic boss off, the window the other kinds' requests.
 // - The skill cells hold their running skill as a shared handle (see VxCellSkillSlot).
 // - The boss's stat block is kept only until the next SetBossHp, SetVisibleBossHp or Refresh (a new
 //   run or its end), and only the boss that owns it reports its damage.
@@ -235,12 +236,15 @@ public:
     // ---- skill strips and hit points ----
     virtual void UpdateMainSkillSlot();
     void UpdatePlaySkillSlot();
-    void TickMainSkillSlot();
-    void TickPlaySkillSlot();
+    virtual void TickMainSkillSlot();
+    virtual void TickPlaySkillSlot();
     void SetVisibleSkillUnequipDescription(bool visible);
     void UpdateMyHp();
     // Ticks the shown active skill cells in order, up to the first hidden one.
-    void UpdateSkillCooltime();
+    virtual void UpdateSkillCooltime();
+    // A play frame's cool-down display: the HUD strip, the skill tab's cells, the play panel, the
+    // active skill cells, in that order.
+    void TickSkillCooldowns();
     // Hides every skill button.
     void UpdateSkillButton();
     void SetDefensceMode() {
@@ -278,7 +282,7 @@ public:
     void OnClickBossCall();
     void OnClickPortal();
     void OnClickGiveUp();
-    // The leave request of a give-up for that dungeon kind (STAGE also turns the automatic boss off).
+    // The leave request of a give-up for that dungeon kind; none for STAGE (the stage mode's own).
     void SendGiveUpLeave(VxDungeonType kind);
 
     // ---- bars ----
@@ -730,8 +734,9 @@ public:
         return m_skillTab.mode;
     }
     void SetUpgradeMode(VxUpgradeMode mode);
-    // The HUD strip is ticked by the strip itself.
-    void TickSkillSlot() {}
+    // Ticks the skill tab's own slot cells. The tab builds none (the strip above it is the HUD's,
+    // ticked by TickMainSkillSlot), so this changes nothing on screen.
+    virtual void TickSkillSlot();
     void RefreshSkillPopup();
     void OnClickSkillPreset(engine::Ref<engine::GameObject> sender);
     void OnClickBlockPreset();

@@ -65,6 +65,8 @@ public:
     int TryCount() const { return m_tryCount; }
     bool IsExhausted() const { return m_exhausted; }
     const VxAwakeningDetailData* LevelRow() const { return m_levelRow; }
+    // The option rows of the selected slot, in row order.
+    const std::vector<engine::Ref<VxCellAwakening>>& Cells() const { return m_cells; }
 
 private:
     void BuildGroupButtons();

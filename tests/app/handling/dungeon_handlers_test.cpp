@@ -378,8 +378,7 @@ TEST_F(DungeonHandlersTest, ARefusedAnswerNeverLeavesTheStageRunStuck) {
         {"a late duplicate leave during the transition", State::TRANSITION, false, false},
         {"an enter refused while READY waits for its own answer", State::READY, true, false},
     };
-    // The transitions' and the recovery's fades run without the game view's template here.
-    ExpectError("no template at \"gui/root_screen\"");
+    // The transitions' and the recovery's fades end at once: there is no game view here.
     Stand(VxSceneType::MASTER);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -423,7 +422,7 @@ TEST_F(DungeonHandlersTest, AReadyAnswerStartsTheBattleOfItsKindsModeAndARefusal
         EXPECT_EQ(mode->NextState(), State::PLAY);
     }
 
-    ExpectError("no template at \"gui/root_screen\"");  // the recovery's fade runs without the view
+    // The recovery's fade ends at once without the game view.
     Stand(VxSceneType::MASTER);
     ASSERT_NO_FATAL_FAILURE(StageIn(State::READY));
     stage->SetNextState(State::READY);

@@ -29,8 +29,10 @@
 #include "data/tables/stage_tables.h"
 #include "engine/present/camera.h"
 #include "engine/resources.h"
+#include "engine/routine.h"
 #include "engine/time.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
@@ -41,8 +43,10 @@
 #include "presentation/rtt_view_system.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
+#include "ui/framework/screen_curtain_system.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/gamble_result_window.h"
+#include "ui/windows/game_window.h"
 #include "ui/windows/loading_window.h"
 
 namespace {
@@ -144,6 +148,58 @@ TEST_F(MasterSceneTest, EntryClearsForTheLoadingWindowCoversOnceLoadedAndForcesR
     ASSERT_TRUE(ChangeTo(VxSceneType::MASTER));
     Step(3);
     EXPECT_EQ(Named("ready").size(), 1u) << "READY is forced even though the mode reads READY already";
+}
+
+TEST_F(MasterSceneTest, TheStageTransitionsFadeTheGameViewsOwnCurtainAndLeaveTheScreenCurtainAlone) {
+    ASSERT_TRUE(ChangeTo(VxSceneType::MASTER));
+    Step(3);
+    VxGameWindow* game = VxGui::Instance()->GameWindow();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->Curtain(), nullptr);
+    VxStageMode* mode = VxGameModeManager::Instance()->StageMode();
+    ASSERT_NE(mode, nullptr);
+    VxScreenCurtainSystem* screen = VxScreenCurtainSystem::Instance();
+    ASSERT_NE(screen, nullptr);
+    const bool screenShown = screen->IsShown();
+    const float screenAlpha = screen->Alpha();
+
+    ASSERT_TRUE(VxStageMode::Links().screenFadeOut);
+    engine::RoutineHandle out = mode->StartRoutine(VxStageMode::Links().screenFadeOut());
+    Step(30);
+    EXPECT_TRUE(out.finished());
+    EXPECT_TRUE(game->Curtain()->gameObject().activeSelf());
+    EXPECT_GE(game->Curtain()->alpha(), 1.0f) << "the game view is covered";
+    EXPECT_EQ(screen->IsShown(), screenShown);
+    EXPECT_FLOAT_EQ(screen->Alpha(), screenAlpha);
+
+    ASSERT_TRUE(VxStageMode::Links().screenFadeIn);
+    engine::RoutineHandle in = mode->StartRoutine(VxStageMode::Links().screenFadeIn());
+    Step(30);
+    EXPECT_TRUE(in.finished());
+    EXPECT_FALSE(game->Curtain()->gameObject().activeSelf()) << "cleared and hidden";
+    EXPECT_EQ(screen->IsShown(), screenShown);
+}
+
+TEST_F(MasterSceneTest, TheGiveUpButtonGivesTheStageUpThroughTheStageModeOnce) {
+    ASSERT_TRUE(ChangeTo(VxSceneType::MASTER));
+    Step(3);
+    VxMasterWindow* window = VxGui::Instance()->MasterWindow();
+    ASSERT_NE(window, nullptr);
+    VxStageMode* mode = VxGameModeManager::Instance()->StageMode();
+    ASSERT_NE(mode, nullptr);
+    ASSERT_EQ(mode->CurrentState(), State::READY);
+    window->SetIsAutoBoss(true);
+    events.clear();
+    const int queued = VxTransactionQueue::Instance().Count();
+    window->OnClickGiveUp();
+    EXPECT_EQ(mode->NextState(), State::GIVE_UP);
+    EXPECT_FALSE(window->IsAutoBoss());
+    EXPECT_EQ(Named("leave").size(), 1u) << ::testing::PrintToString(events);
+    EXPECT_EQ(VxTransactionQueue::Instance().Count(), queued) << "no second request from the window";
+    Step(1);
+    EXPECT_EQ(mode->CurrentState(), State::GIVE_UP);
+    window->OnClickGiveUp();
+    EXPECT_EQ(Named("leave").size(), 1u) << "a run given up is not given up twice";
 }
 
 TEST_F(MasterSceneTest, TheAutomaticHuntingRequestGoesOutFrom600Seconds) {

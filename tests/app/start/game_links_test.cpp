@@ -120,6 +120,10 @@ public:
     void UpdateMainSkillSlot() override { calls += "main;"; }
     void SetTreasureChestPercent(float rate) override { bossHpRate = rate; }
     void SetChestClashCount(int count) override { chestClashCount = count; }
+    void TickMainSkillSlot() override { calls += "tick strip;"; }
+    void TickSkillSlot() override { calls += "tick tab;"; }
+    void TickPlaySkillSlot() override { calls += "tick play;"; }
+    void UpdateSkillCooltime() override { calls += "tick active;"; }
     std::string calls;
     float bossHpRate = -1;
     int chestClashCount = -1;
@@ -183,6 +187,10 @@ TEST_F(GameLinksTest, TheStageLinksReachTheMainWindow) {
     EXPECT_TRUE(links.isAutoBoss());
     links.setAutoBoss(false);
     EXPECT_FALSE(master->IsAutoBoss());
+    // A play frame's four cool-down ticks, in order.
+    master->calls.clear();
+    links.tickSkillCooldowns();
+    EXPECT_EQ(master->calls, "tick strip;tick tab;tick play;tick active;");
 }
 
 TEST_F(GameLinksTest, ACoreLinkWithoutInstalledLinksLogsItsName) {

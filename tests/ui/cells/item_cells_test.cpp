@@ -213,6 +213,21 @@ TEST_F(ItemCellsTest, TheEquippedMarkFollowsThePresetsOnlyWhenAskedTo) {
     EXPECT_TRUE(Active(cell, "spr_equiped")) << "without the check the mark keeps its state";
     cell->SetItem(spare, true);
     EXPECT_FALSE(Active(cell, "spr_equiped"));
+
+    // The cell reused for a table row: the owned item's lock, usable and equipped marks go.
+    VxItemData* usable = ItemRow(2, "Potion", 2, 99);
+    usable->UseKind = VxItemUseKind::REPLACE;
+    auto potion = Own(usable, 3, 73);
+    potion->m_mark = 1;
+    Equip(73, 2);
+    cell->SetItem(potion, true);
+    ASSERT_TRUE(Active(cell, "spr_lock"));
+    ASSERT_TRUE(Active(cell, "spr_new"));
+    ASSERT_TRUE(Active(cell, "spr_equiped"));
+    cell->SetItem(1, row, 1);
+    EXPECT_FALSE(Active(cell, "spr_lock"));
+    EXPECT_FALSE(Active(cell, "spr_new"));
+    EXPECT_FALSE(Active(cell, "spr_equiped"));
 }
 
 // have/need at the boundary, in the small cell's material form.

@@ -213,24 +213,22 @@ TEST_F(MasterWindowHudTest, GiveUpIsAcceptedOnlyWhileTheModeIsInReadyOrPlay) {
     EXPECT_TRUE(Queued<VxTxnDungeonLeave>().empty()) << "the run's own routine reports it";
     EXPECT_TRUE(master->IsAutoBoss());
 
+    // STAGE: the running mode's give-up; the stage leave request is the stage mode's own.
     mode->ChangeUpdateImmediate(VxGameModeState::PLAY);
     master->OnClickGiveUp();
     EXPECT_EQ(mode->NextState(), VxGameModeState::GIVE_UP);
     EXPECT_FALSE(giveUp->activeSelf());
-    EXPECT_FALSE(master->IsAutoBoss());
+    EXPECT_EQ(VxTransactionQueue::Instance().Count(), 0) << "not the stage mode: none from the window";
+
+    mode->ChangeUpdateImmediate(VxGameModeState::PLAY);
+    master->SetGameMode(VxDungeonType::GATEWAY);
+    SendClick(giveUp);
+    EXPECT_EQ(mode->NextState(), VxGameModeState::GIVE_UP);
     auto leave = Queued<VxTxnDungeonLeave>();
     ASSERT_EQ(leave.size(), 1u);
     auto info = leave[0]->RequestFor(leave[0]->Id()).m_resultInfo;
-    EXPECT_EQ(info.m_dungeonType, static_cast<std::uint16_t>(VxDungeonType::STAGE));
-    EXPECT_EQ(info.m_key.m_battleResult, static_cast<std::uint16_t>(VxBattleResult::DEFEAT));
-
-    VxTransactionQueue::Instance().ResetState();
-    master->SetGameMode(VxDungeonType::GATEWAY);
-    SendClick(giveUp);
-    leave = Queued<VxTxnDungeonLeave>();
-    ASSERT_EQ(leave.size(), 1u);
-    info = leave[0]->RequestFor(leave[0]->Id()).m_resultInfo;
     EXPECT_EQ(info.m_dungeonType, static_cast<std::uint16_t>(VxDungeonType::GATEWAY));
+    EXPECT_EQ(info.m_key.m_battleResult, static_cast<std::uint16_t>(VxBattleResult::DEFEAT));
 
     VxTransactionQueue::Instance().ResetState();
     master->SendGiveUpLeave(VxDungeonType::TREASURE);

@@ -11,10 +11,13 @@
 #include "data/reader/constants.h"
 #include "data/tables/awakening_tables.h"
 #include "data/tables/forge_tables.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/label.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/host_transactions.h"
 #include "presentation/sound_manager.h"
+#include "ui/cells/cell_awakening.h"
 #include "ui/framework/slider_widgets.h"
 #include "ui/windows/awakening_chance_window.h"
 #include "ui/windows/awakening_window.h"
@@ -52,6 +55,7 @@ public:
             tables.m_abilityAwakeningTable.TryAdd(index, row);
         }
         group->Types.TryAdd(1, type);
+        slotType = type;
         tables.m_abilityAwakeningGroupTable.TryAdd(1, group);
         VxAwakeningDetailGroup levels;
         for (int level = 0; level <= 2; ++level) {
@@ -93,18 +97,35 @@ public:
         character->SetAwakeningInfos(std::span<const VxAwakeningNetInfo>(&record, 1));
     }
 
+    static int ActiveChildren(engine::GameObject* parent) {
+        int n = 0;
+        for (std::size_t i = 0; parent && i < parent->transform().childCount(); ++i)
+            if (parent->transform().GetChild(i)->gameObject().activeSelf()) ++n;
+        return n;
+    }
+
     VxDataManager* dm = nullptr;
     VxCharacterInfo* character = nullptr;
     std::shared_ptr<VxItemInfo> stone, diamond;
+    std::shared_ptr<VxAbilityAwakeningTypeData> slotType;  // group 1, slot 1
 };
 
 TEST_F(AwakeningWindowTest, AGroupNotOpenedShowsOnlyTheOpenButtonWhichNeedsTheStage) {
+    // Attempts on record for a slot row the index table does not know, so the group stays closed.
+    auto unindexed = std::make_shared<VxAbilityAwakeningData>();
+    unindexed->GroupId = 1;
+    unindexed->UniqueIndex = 103;
+    unindexed->Options.resize(3);
+    slotType->Rows.push_back(unindexed);
+    Entry(103, 3, 2, 3);
+    ASSERT_FALSE(character->HasAwakening(1));
     VxAwakeningWindow* window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(Shown(window, "btn_open"));
     EXPECT_FALSE(Shown(window, "btn_awake"));
     EXPECT_FALSE(Shown(window, "btn_reset_awake"));
     EXPECT_EQ(window->TryCount(), 0);
+    EXPECT_EQ(ActiveChildren(Child(window, "grid_try_count")), 0) << "no attempt marks";
     character->m_dungeonInfo.m_topStage = 9;
     SendClick(Child(window, "btn_open"));
     EXPECT_NE(TopBoxMessage().find("stage 10"), std::string::npos) << TopBoxMessage();
@@ -134,6 +155,40 @@ TEST_F(AwakeningWindowTest, TheFifthAttemptOfAnEntryTurnsTheAttemptIntoTheReset)
         EXPECT_EQ(Shown(window, "pos_awake_cost"), !c.exhausted) << c.attempts;
         EXPECT_EQ(Shown(window, "btn_reset_awake"), c.exhausted) << c.attempts;
         EXPECT_EQ(Shown(window, "pos_have"), c.exhausted) << c.attempts;
+    }
+}
+
+TEST_F(AwakeningWindowTest, EachOptionRowShowsItsEntrysPointsAndGradeOnTheWidgetsItsInitFound) {
+    character->AddOpenedAwakening(1);
+    Entry(102, 4, 2, 1);
+    VxAwakeningWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(ActiveChildren(Child(window, "grid_try_count")), 1);
+    const auto& cells = window->Cells();
+    ASSERT_EQ(cells.size(), 2u);
+    struct Case {
+        std::size_t cell;
+        int points;
+        int grade;
+    };
+    for (const Case c : {Case{0, 0, 0}, Case{1, 4, 2}}) {
+        SCOPED_TRACE(c.cell);
+        VxCellAwakening* cell = cells[c.cell].get();
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(cell->OptionName(), nullptr);
+        EXPECT_EQ(cell->OptionName()->gameObject().name(), "lab_option_name");
+        ASSERT_NE(cell->OptionValue(), nullptr);
+        EXPECT_EQ(cell->OptionValue()->gameObject().name(), "lab_option_value");
+        ASSERT_NE(cell->PointMarks(), nullptr);
+        EXPECT_EQ(cell->PointMarks()->gameObject().name(), "pos_awake_point");
+        EXPECT_EQ(ActiveChildren(&cell->PointMarks()->gameObject()), c.points);
+        for (int n = 1; n <= 3; ++n) {
+            ASSERT_NE(cell->GradeToggle(n), nullptr) << n;
+            EXPECT_EQ(cell->GradeToggle(n)->gameObject().name(), "tgl_option_" + std::to_string(n));
+            EXPECT_EQ(cell->GradeToggle(n)->value(), c.grade == n) << n;
+            ASSERT_NE(cell->GradeLabel(n), nullptr) << n;
+            EXPECT_EQ(cell->GradeLabel(n)->gameObject().name(), "lab_option_" + std::to_string(n));
+        }
     }
 }
 

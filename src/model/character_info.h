@@ -20,6 +20,8 @@
 //   columns name no item, so a collection of fewer than five items can be completed.
 // - GetEquippedCodes gives 0 for an entry whose item is not owned, so the codes keep their slot
 //   positions.
+// - Sorting by tier (highest first) keeps the arrival order among equal tiers, so a list shows the
+//   same order on every refresh; the comparison is a plain function, no shared comparison object.
 #include <array>
 #include <cstdint>
 #include <map>

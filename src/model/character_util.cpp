@@ -8,6 +8,8 @@
 #include "model/character_info.h"
 #include "model/model_links.h"
 #include "model/my.h"
+#include "presentation/hud_mgr.h"
+#include "presentation/model.h"
 #include "presentation/rtt_view_system.h"
 #include "presentation/sound_manager.h"
 
@@ -51,6 +53,7 @@ bool VxCharacterUtil::OnEquipChanged(VxCharacterInfo& character, std::uint64_t i
     // Only managers that are running: the offline tools call this without windows or sound.
     const VxModelLinks& links = VxModelLinks::Installed();
     if (closePopup && links.closeWeaponItemPopup) links.closeWeaponItemPopup();
+    if (refreshLook && !closePopup && links.updateSimpleUserInfo) links.updateSimpleUserInfo();
     RecalculateHunterStats(character);
     if (links.updateAllWindows) links.updateAllWindows();
     if (VxSoundManager::Exists()) VxSoundManager::Instance()->PlaySoundFx(EQUIP_SOUND);
@@ -86,6 +89,8 @@ void VxCharacterUtil::RecalculateHunterStats(const VxCharacterInfo& character) {
 void VxCharacterUtil::RefillHunterHp() {
     VxHunterActor* hunter = MyHunter();
     if (VxUnitStats* stats = hunter ? hunter->Stats() : nullptr) stats->FillHp();
+    if (VxModel* model = hunter ? hunter->Model() : nullptr) model->SetHpRate(VxHUDMgr::FULL_RATE);
+    if (const auto& updateMyHp = VxModelLinks::Installed().updateMyHp) updateMyHp();
 }
 
 void VxCharacterUtil::ApplySkillPreset() {

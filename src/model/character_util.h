@@ -2,6 +2,9 @@
 // VxCharacterUtil: operations on the current character (VxMy's CharacterInfo) that refresh the game
 // after an equipment change, fill the skill bar and announce jackpot draws. The forms that take the
 // character and the stat block are the steps themselves; the others find both in the running game.
+//
+// Decision: a skill item's hunter skill row is found by the item row's skill key (the key of the SKILL
+// row the book teaches), not by the item's display name, which differs from it.
 #include <cstdint>
 #include <memory>
 
@@ -18,14 +21,16 @@ public:
     // After an item was mounted or unmounted in the equipment preset of that index. Returns whether the
     // hunter's look is refreshed (WEAPON, ACCESSORY and COSTUME items held by the character): the own
     // hunter, when there is one, is dressed in the preset's codes, and for WEAPON and ACCESSORY the
-    // main window's item popup closes. Either way, also for an item not held, the own hunter's stats
-    // are rebuilt from the character, the windows refreshed and the equip sound played.
+    // main window's item popup closes, for COSTUME its short user info refreshes. Either way, also for an
+    // item not held, the own hunter's stats are rebuilt from the character, the windows refreshed and the
+    // equip sound played.
     static bool OnEquipChanged(std::uint64_t itemUid, std::uint8_t presetIndex);
     static bool OnEquipChanged(VxCharacterInfo& character, std::uint64_t itemUid, std::uint8_t presetIndex);
 
     // Rebuilds the own hunter's stat block from the character (nothing without a hunter).
     static void RecalculateHunterStats(const VxCharacterInfo& character);
-    // The own hunter's HP filled to the maximum; nothing without a hunter.
+    // The own hunter's HP filled to the maximum and its model's bar shown full, then the main
+    // window's own HP display refreshed.
     static void RefillHunterHp();
 
     // Clears the block's skills, then sets one slot per entry of the selected skill preset whose code

@@ -13,8 +13,9 @@
 //   manager and the actor manager's own hunter. The defaults (DefaultLinks, installed with the game's
 //   component list) call the real classes: the network facade for the reward requests, the game mode
 //   manager, the stored-value, tutorial and new-mark systems, the main window's option change, the
-//   stamina and power-saving windows. The window refreshes and the item-gain popup have no default
-//   yet. A chain whose request link is unset sends nothing and does not start.
+//   stamina, auto-hunt and power-saving windows, the drop panel and skill slots of the main window,
+//   and the order popups' item-gain popup. A chain whose request link is unset sends nothing and does
+//   not start.
 // - The version resource is read once by Init; a missing or malformed resource is logged as a
 //   warning and leaves version "" and code 0 (LoadVersionInfo answers false; Init still answers true).
 // - The rewarded-advertisement cool-down is kept within 0..600 s whatever the stored time says (a

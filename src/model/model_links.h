@@ -13,6 +13,10 @@ struct VxModelLinks {
     std::function<void()> updateAllWindows;
     // The main window's weapon item popup closes.
     std::function<void()> closeWeaponItemPopup;
+    // The main window's short user info (name, level, portrait) refreshes.
+    std::function<void()> updateSimpleUserInfo;
+    // The main window's own HP display refreshes.
+    std::function<void()> updateMyHp;
     // The chat line announcing a jackpot item.
     std::function<void(const VxItemInfo& item)> announceJackpot;
 

@@ -8,6 +8,9 @@
 // - An effect without values changes nothing (a short list from the server or a bad row must not
 //   stop the stat calculation); ENCHANT_PER_ADD_DAMAGE_RATE also changes nothing for a negative level.
 // - MakeOptionEffect and CreateOptionEffect answer null for a number outside 0 to 339.
+// - The buff that ApplyToUnit places keeps its own copy of the effect's values: the item model
+//   rebuilds an item's options whenever the server resends the item, and a buff must not share a list
+//   with an effect that is gone.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -12,6 +12,7 @@
 #include "data/tables/slot_tables.h"
 #include "model/character_info.h"
 #include "model/character_util.h"
+#include "model/model_links.h"
 #include "model/slot_preset.h"
 #include "model_fixture.h"
 
@@ -223,13 +224,30 @@ TEST_F(CharacterPresetsTest, EquipChangesRefreshTheLookOnlyForWornLooks) {
     ItemRow(103, "r", VxItemKind::ACCESSORY);
     for (std::uint64_t uid = 1; uid <= 4; ++uid) Own(ch, uid, static_cast<std::uint32_t>(99 + uid), 1);
     Own(ch, 5, 4242, 1);  // no row
+    // The main window's steps: WEAPON and ACCESSORY close its item popup, COSTUME refreshes its short
+    // user info; every change refreshes the windows.
+    int popups = 0, userInfos = 0, refreshes = 0;
+    VxModelLinks& links = VxModelLinks::Installed();
+    const VxModelLinks saved = links;
+    links.closeWeaponItemPopup = [&] { ++popups; };
+    links.updateSimpleUserInfo = [&] { ++userInfos; };
+    links.updateAllWindows = [&] { ++refreshes; };
     struct Case {
         std::uint64_t uid;
         bool look;
+        int popup;
+        int userInfo;
     };
-    for (const Case& c :
-         {Case{1, true}, Case{2, false}, Case{3, true}, Case{4, true}, Case{5, false}, Case{99, false}})
+    const Case cases[] = {{1, true, 1, 0}, {2, false, 0, 0}, {3, true, 0, 1},
+                          {4, true, 1, 0}, {5, false, 0, 0}, {99, false, 0, 0}};
+    for (const Case& c : cases) {
+        popups = userInfos = refreshes = 0;
         EXPECT_EQ(VxCharacterUtil::OnEquipChanged(ch, c.uid, 0), c.look) << c.uid;
+        EXPECT_EQ(popups, c.popup) << c.uid;
+        EXPECT_EQ(userInfos, c.userInfo) << c.uid;
+        EXPECT_EQ(refreshes, 1) << c.uid;
+    }
+    links = saved;
 }
 
 TEST_F(CharacterPresetsTest, SkillPresetFillsTheSkillSlotsOfOwnedSkillItems) {

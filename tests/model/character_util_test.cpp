@@ -15,6 +15,7 @@
 #include "data/tables/skill_tables.h"
 #include "model/character_info.h"
 #include "model/character_util.h"
+#include "model/model_links.h"
 #include "model/my.h"
 #include "model_fixture.h"
 #include "presentation/rtt_view_system.h"
@@ -114,9 +115,15 @@ TEST_F(CharacterUtilTest, WithoutAHunterOnlyTheWindowStepsRun) {
 TEST_F(CharacterUtilTest, RefillFillsTheOwnHuntersHp) {
     VxHunterActor* hunter = MakeHunter();
     hunter->Stats()->m_hp = 1;
+    int hpShown = 0;
+    VxModelLinks& links = VxModelLinks::Installed();
+    const VxModelLinks saved = links;
+    links.updateMyHp = [&] { ++hpShown; };
     VxCharacterUtil::RefillHunterHp();
     EXPECT_DOUBLE_EQ(hunter->Stats()->m_hp, hunter->Stats()->GetMaxHp());
     EXPECT_GT(hunter->Stats()->m_hp, 1);
+    EXPECT_EQ(hpShown, 1) << "the main window's own HP display follows";
+    links = saved;
 }
 
 TEST_F(CharacterUtilTest, TheSkillBarOfTheSelectedPresetGoesToTheOwnHunter) {

@@ -944,6 +944,11 @@ TEST_F(GameInfoTest, TheDefaultLinksReachTheRunningManagers) {
     VxGameInfoLinks& links = fresh.Links();
     ASSERT_TRUE(links.currentGameMode && links.storedAdRemainTime && links.saveAdWatchTime &&
                 links.isTutorialComplete);
+    // The supply depot time reaches the open auto-hunt window, the quick-clear items the item-gain
+    // popups, the drops the main window's panel.
+    EXPECT_TRUE(links.setAutoHuntTime && links.showItemGain && links.refreshDropPanel &&
+                links.refreshSkillSlots);
+    fresh.SetAutoHuntingTime(10);  // no auto-hunt window: nothing happens
     // Without a link the achievement progress, its events and the hunter's stats come from the
     // managers themselves.
     EXPECT_FALSE(links.achieveProgress || links.tickAchievementEvents || links.hunterStats);

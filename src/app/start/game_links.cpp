@@ -162,6 +162,13 @@ VxGameInfoLinks GameInfoLinks() {
     links.refreshDropPanel = [] {
         if (VxMasterWindow* master = MasterWindow()) master->UpdateDropItemInfos();
     };
+    links.setAutoHuntTime = [](double seconds) {
+        VxGui* gui = VxGui::IfExists();
+        if (VxAutoHuntWindow* window = gui ? gui->AutoHuntWindow() : nullptr) window->SetHuntingTime(seconds);
+    };
+    links.showItemGain = [](std::int32_t code, std::int32_t amount) {
+        if (VxOrderPopupSystem* popups = VxOrderPopupSystem::Instance()) popups->AddItemInfo(code, amount);
+    };
     links.refreshSkillSlots = [] {
         if (VxMasterWindow* master = MasterWindow()) master->UpdateMainSkillSlot();
     };
@@ -196,6 +203,12 @@ VxModelLinks ModelLinks() {
     };
     links.closeWeaponItemPopup = [] {
         if (VxMasterWindow* master = MasterWindow()) master->CloseWeaponItemPopup();
+    };
+    links.updateSimpleUserInfo = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->UpdateSimpleUserInfo();
+    };
+    links.updateMyHp = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->UpdateMyHp();
     };
     links.announceJackpot = [](const VxItemInfo& item) {
         if (VxNet::Exists()) VxNet::Instance()->SND_CHAT_ITEM_JACKPOT(0, &item);

@@ -49,6 +49,7 @@ void VxChatElement::SetData(const VxChatRow* message) {
                                VxStringFormat::Format("Lv.{0}", message->m_level), promotion, name));
     VxRowWidgets::SetPlainText(group, "lab_msg", message->m_text);
     VxRowWidgets::SetActive(group, "btn_report", !m_isMine);
+    VxRowWidgets::SetUserIcon(group, "spr_user_icon", message->m_costumes);
 }
 
 void VxChatScrollWrapper::RefreshRow(engine::GameObject& row, int index) {

@@ -7,6 +7,7 @@
 #include "data/reader/data_manager.h"
 #include "data/tables/enchant_tables.h"
 #include "data/tables/item_tables.h"
+#include "data/tables/option_tables.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "ui/framework/row_widgets.h"
@@ -28,8 +29,20 @@ void VxHolyElement::SetData(const VxItemData* data) {
     const std::int32_t level = owned ? owned->m_growthCount.GetValue() : 0;
     VxRowWidgets::SetText(row, "lab_level", VxStringFormat::Format("Lv. {0}", level));
 
-    // The next level's cost: the first material of the item's enchant row.
     VxDataManager* dm = VxDataManager::Instance();
+    // The stat line: each option of the row's option link as "{0} {1}%", one a line.
+    std::string stat;
+    if (const VxItemOptionLinkData* link = dm ? dm->GetItemOptionLinkData(data->Code) : nullptr) {
+        for (const std::string& optionName : link->OptionNames) {
+            const VxOptionData* option = dm->GetOptionDataByName(optionName);
+            if (!option) continue;
+            if (!stat.empty()) stat += "\n";
+            stat += VxStringFormat::Format("{0} {1}%", option->GetPlainName(), option->GetFirstValue(0));
+        }
+    }
+    VxRowWidgets::SetText(row, "lab_stat", stat);
+
+    // The next level's cost: the first material of the item's enchant row.
     const VxItemEnchantData* enchant = dm ? dm->GetItemEnchantData(data->Name) : nullptr;
     double cost = 0;
     double have = 0;

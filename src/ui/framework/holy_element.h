@@ -2,6 +2,11 @@
 // Holy items: VxHolyElement draws one holy item row from its ITEM row and the current character's
 // owned item of its code; VxHolyScrollWrapper lists the holy item rows, m_dataSize rows (25 unless
 // set), past the end empty.
+//
+// Decisions:
+// - The enchant-ratio line (text 307) keeps its template text: no table of the client holds an
+//   enchant ratio for holy items, so there is no value to show.
+// - The icon is the row's atlas sprite, as the row template draws it (a sprite, not a texture).
 #include <cstdint>
 
 #include "engine/object.h"

@@ -9,6 +9,7 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/recipe_tables.h"
 #include "data/tables/skill_data.h"
+#include "engine/ui/label.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "ui/framework/gui.h"
@@ -27,10 +28,12 @@ std::string LangText(int id) {
     return lang ? lang->GetText(id) : std::string();
 }
 
-// Tier colour, tier name, tier background and tier text sprites, and the icon.
+// The tier's background and glow sprites, the name line in the tier's colour, and the icon.
 void DrawTierAndIcon(engine::GameObject* row, const VxItemData& data) {
     VxRowWidgets::SetSprite(row, "spr_tier_bg", VxItemData::GetTierGradationSprite(data.Tier));
     VxRowWidgets::SetSprite(row, "spr_tier_glow", VxItemData::GetTierGlowSprite(data.Tier));
+    if (engine::ui::Label* name = VxRowWidgets::Label(row, "lab_name"))
+        name->color = VxItemData::GetTierColor(data.Tier);
     VxRowWidgets::SetSprite(row, "spr_icon", data.IconName);
 }
 
@@ -57,6 +60,8 @@ void VxItemElement::SetData(const VxItemData* data) {
     row->SetActive(data != nullptr);
     if (!data) return;
     DrawTierAndIcon(row, *data);
+    VxDataManager* dm = VxDataManager::Instance();
+    VxRowWidgets::SetText(row, "lab_name", dm ? dm->GetTierName(data->Tier) : std::string());
     VxRowWidgets::SetText(row, "lab_grade", VxStringFormat::Format(LangText(54), data->Grade));
     const std::int64_t required = RequiredCount(*data);
     VxCharacterInfo* character = Character();

@@ -40,6 +40,7 @@ void VxRankElement::SetRankInfo(const VxRankEntryInfo* entry) {
     const bool medal = rank >= 1 && rank <= 3;
     VxRowWidgets::SetActive(row, "spr_rank", medal);
     if (medal) VxRowWidgets::SetSprite(row, "spr_rank", VxStringFormat::Format("frame_rank_{0}", rank));
+    VxRowWidgets::SetUserIcon(row, "spr_user_icon", entry->m_values);
     VxRowWidgets::SetText(row, "lab_level", VxStringFormat::Format("Lv.{0}", entry->m_profile.m_level));
     VxRowWidgets::SetText(row, "lab_nickname",
                           VxStringFormat::Format("[{0}] {1}", PromotionTitle(*entry),

@@ -4,10 +4,12 @@
 
 #include "core/base/resource_manager.h"
 #include "core/util/util.h"
+#include "data/tables/item_tables.h"
 #include "engine/log.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "ui/windows/user_icon.h"
 
 engine::GameObject* VxRowWidgets::Find(engine::GameObject* root, std::string_view name) {
     if (!root) return nullptr;
@@ -78,4 +80,12 @@ engine::GameObject* VxRowWidgets::AddClone(engine::GameObject* parent, std::stri
     }
     VxUtil::AttachChild(parent, obj);
     return obj;
+}
+
+void VxRowWidgets::SetUserIcon(engine::GameObject* root, std::string_view name,
+                               const std::vector<std::uint32_t>& codes) {
+    std::vector<std::int32_t> signedCodes(codes.begin(), codes.end());
+    const VxUserIconRows rows = VxUserIconRows::From(signedCodes);
+    if (!rows.icon) return;
+    if (engine::ui::Sprite* sprite = Sprite(root, name)) sprite->spriteName = rows.icon->IconName;
 }

@@ -2,8 +2,10 @@
 // VxRowWidgets: the widget look-ups and writes every list row element does on its own row object:
 // children found by name anywhere below the row, inactive ones included. A missing widget is skipped,
 // so a row template without an optional widget still draws the rest.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/object.h"
 
@@ -23,6 +25,10 @@ public:
     static void SetPlainText(engine::GameObject* root, std::string_view name, std::string text);
     static void SetActive(engine::GameObject* root, std::string_view name, bool active);
     static void SetSprite(engine::GameObject* root, std::string_view name, std::string spriteName);
+    // A user's portrait sprite from the user's item code list: the icon of the avatar icon entry
+    // (VxUserIconRows); a list too short for it, or a code without an item row, leaves it as it was.
+    static void SetUserIcon(engine::GameObject* root, std::string_view name,
+                            const std::vector<std::uint32_t>& codes);
     // Fill of a filled sprite, clamped to 0..1 (a bar with nothing to reach is full).
     static void SetFill(engine::GameObject* root, std::string_view name, double owned, double required);
     // Star objects "spr_star_1" .. "spr_star_5": above 4 only the last shows; otherwise the first

@@ -5,8 +5,10 @@
 // A window owns its child windows (in neither of the manager's lists); releasing it releases and
 // destroys them.
 //
-// Decision: child windows are held as handles, so a child whose object was destroyed elsewhere reads
-// as none and is skipped (and dropped) instead of being released twice.
+// Decisions:
+// - Child windows are held as handles, so a child whose object was destroyed elsewhere reads as none
+//   and is skipped (and dropped) instead of being released twice.
+// - The window keeps no array of box colliders: nothing reads or writes one.
 #include <functional>
 #include <string_view>
 #include <typeinfo>

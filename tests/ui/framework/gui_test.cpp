@@ -320,6 +320,68 @@ TEST_F(GuiTest, ABlockedWindowCannotBeTouched) {
     EXPECT_TRUE(engine::ui::CheckTouchable("btn_a").ok());
 }
 
+// ---- power saving, indicator, input window --------------------------------------------------------
+
+TEST_F(GuiTest, PowerSavingSwapsTheCamerasAndKeepsOneWindowOnItsOwnLayer) {
+    gui->SetActivePowerSaving(true);
+    EXPECT_FALSE(gui->HiddenGuiCamera()->enabled());
+    EXPECT_FALSE(gui->GuiCamera()->enabled());
+    EXPECT_FALSE(gui->UiEventCamera()->enabled());
+    EXPECT_TRUE(gui->PowerSavingCamera()->gameObject().activeSelf());
+    EXPECT_TRUE(gui->PowerSavingCamera()->enabled());
+
+    engine::Ref<engine::GameObject> obj = gui->CreatePowerSavingWindow();
+    ASSERT_NE(obj.get(), nullptr);
+    EXPECT_EQ(obj->transform().parent(), &gui->GuiRoot()->transform());
+    EXPECT_EQ(TreeLayer(*obj), Layer("POWER_SAVING"));
+    ASSERT_NE(gui->PowerSavingWindow(), nullptr);
+    EXPECT_EQ(&gui->PowerSavingWindow()->gameObject(), obj.get());
+    EXPECT_EQ(gui->CreatePowerSavingWindow().get(), obj.get()) << "one window while it is alive";
+    EXPECT_TRUE(gui->PushWindows().empty());
+    EXPECT_TRUE(gui->BaseWindows().empty());
+
+    gui->SetActivePowerSaving(false);
+    gui->DestoryPowerSavingWindow();
+    EXPECT_TRUE(gui->GuiCamera()->enabled());
+    EXPECT_TRUE(gui->HiddenGuiCamera()->enabled());
+    EXPECT_TRUE(gui->UiEventCamera()->enabled());
+    EXPECT_FALSE(gui->PowerSavingCamera()->gameObject().activeSelf());
+    EXPECT_FALSE(gui->PowerSavingCamera()->enabled());
+    Step();
+    EXPECT_EQ(obj.get(), nullptr);
+}
+
+TEST_F(GuiTest, TheIndicatorSetsTheInputBlockOnlyWhenItsVisibilityChanges) {
+    gui->SetActiveIndicator(true);
+    engine::GameObject* indicator = engine::GameObject::Find("root_indicator");
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_EQ(indicator->transform().parent(), &gui->GuiRoot()->transform());
+    EXPECT_TRUE(indicator->activeSelf());
+    EXPECT_TRUE(gui->IsBlockUIInput());
+    gui->SetBlockUIInput(false);
+    gui->SetActiveIndicator(true);
+    EXPECT_FALSE(gui->IsBlockUIInput()) << "already shown: the flag is set once";
+    gui->SetActiveIndicator(false);
+    EXPECT_FALSE(indicator->activeSelf());
+    gui->SetBlockUIInput(true);
+    gui->SetActiveIndicator(false);
+    EXPECT_TRUE(gui->IsBlockUIInput()) << "already hidden: the flag stays";
+}
+
+TEST_F(GuiTest, TheInputWindowHangsUnderTheRootBeneathEveryWindow) {
+    gui->CreateInputWindow();
+    engine::GameObject* joystick = gui->Joystick();
+    ASSERT_NE(joystick, nullptr);
+    EXPECT_EQ(joystick->transform().parent(), &gui->GuiRoot()->transform());
+    ASSERT_NE(joystick->GetComponent<engine::ui::Panel>(), nullptr);
+    EXPECT_EQ(joystick->GetComponent<engine::ui::Panel>()->depth, -5);
+    EXPECT_TRUE(gui->PushWindows().empty());
+    EXPECT_TRUE(gui->BaseWindows().empty());
+    gui->DestroyInputWindow();
+    Step();
+    EXPECT_EQ(gui->Joystick(), nullptr);
+}
+
 // ---- back key -------------------------------------------------------------------------------------
 
 class BackKeyTest : public GuiFixture {

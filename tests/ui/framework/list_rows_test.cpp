@@ -13,6 +13,8 @@
 #include "data/reader/data_manager.h"
 #include "data/tables/enchant_tables.h"
 #include "data/tables/event_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/option_tables.h"
 #include "data/tables/recipe_tables.h"
 #include "data/tables/slot_tables.h"
 #include "engine/ui/label.h"
@@ -152,13 +154,14 @@ TEST_F(ListRowsTest, RankRowTextsMedalsAndTheTitleFallback) {
         std::vector<std::uint32_t> costumes;
         bool medal;
         std::string title;  // "" : the fallback title (text 298, empty without language tables)
+        std::string icon;   // the user icon: the icon name of the sixth entry's row; "" left as it was
     };
     const std::string step3 = dm->GetPromotionName(3);
     const Case cases[] = {
-        {1, {0, 0, 0, 0, 0, 7001}, true, step3},
-        {3, {0, 0, 0, 0, 0, 7002}, true, ""},   // icon name that is not a number
-        {4, {0, 0, 0}, false, ""},              // fewer than six costume entries
-        {9, {0, 0, 0, 0, 0, 9999}, false, ""},  // a code without an ITEM row
+        {1, {0, 0, 0, 0, 0, 7001}, true, step3, "3"},
+        {3, {0, 0, 0, 0, 0, 7002}, true, "", "icon_3"},  // icon name that is not a number
+        {4, {0, 0, 0}, false, "", ""},                   // fewer than six costume entries
+        {9, {0, 0, 0, 0, 0, 9999}, false, "", ""},       // a code without an ITEM row
     };
     for (const Case& c : cases) {
         auto* element = Element<VxRankElement>("cell_rank");
@@ -171,6 +174,8 @@ TEST_F(ListRowsTest, RankRowTextsMedalsAndTheTitleFallback) {
         if (c.medal) {
             EXPECT_EQ(W::Sprite(row, "spr_rank")->spriteName, "frame_rank_" + std::to_string(c.rank));
         }
+        ASSERT_NE(W::Sprite(row, "spr_user_icon"), nullptr);
+        EXPECT_EQ(W::Sprite(row, "spr_user_icon")->spriteName, c.icon) << c.rank;
         EXPECT_EQ(W::TextOf(row, "lab_level"), "Lv.42");
         EXPECT_EQ(W::TextOf(row, "lab_nickname"),
                   "[" + c.title + "] " + engine::ui::EscapeMarkup("[ff0000]GM"));
@@ -196,6 +201,15 @@ TEST_F(ListRowsTest, AMountItemNotOwnedShowsLevel0AndTheLock) {
     ASSERT_NE(element, nullptr);
     engine::GameObject* row = &element->gameObject();
     element->SetData(ring);
+    // Tier 2: its name from the tier table, in its colour #61953A.
+    EXPECT_EQ(W::TextOf(row, "lab_name"), dm->GetTierName(2));
+    ASSERT_NE(W::Label(row, "lab_name"), nullptr);
+    const engine::Color tierColor = W::Label(row, "lab_name")->color;
+    EXPECT_NEAR(tierColor.r, 0x61 / 255.0f, 1e-3);
+    EXPECT_NEAR(tierColor.g, 0x95 / 255.0f, 1e-3);
+    EXPECT_NEAR(tierColor.b, 0x3A / 255.0f, 1e-3);
+    EXPECT_EQ(W::Sprite(row, "spr_tier_bg")->spriteName, "frame_slot_gradation_1");
+    EXPECT_EQ(W::Sprite(row, "spr_tier_glow")->spriteName, "frame_slot_glow_1");
     EXPECT_EQ(W::TextOf(row, "lab_level"), "Lv. 0");
     EXPECT_EQ(W::TextOf(row, "lab_count"), "0 / 8");
     EXPECT_TRUE(Active(row, "spr_lock"));
@@ -310,6 +324,20 @@ TEST_F(ListRowsTest, HolyItemButtonsBelowAndAtTheMaximumLevel) {
     enchant->Costs[0].ItemName = "성물";
     enchant->Costs[0].BaseAmount = 2;
     dm->EnchantTables().m_itemEnchantTable.TryAdd(4001, enchant);
+    // Its option link grants two options; a name without an OPTION row is left out.
+    auto attack = std::make_shared<VxOptionData>();
+    attack->Name = "holy_attack";
+    attack->Values = {15, 20};
+    dm->OptionTables().m_optionDataNameTable.TryAdd("holy_attack", attack);
+    auto hp = std::make_shared<VxOptionData>();
+    hp->Name = "holy_hp";
+    hp->Values = {7};
+    dm->OptionTables().m_optionDataNameTable.TryAdd("holy_hp", hp);
+    auto link = std::make_shared<VxItemOptionLinkData>();
+    link->Code = 4001;
+    link->OptionNames = {"holy_attack", "no_such_option", "holy_hp"};
+    dm->ItemTables().m_itemOptionLinkTable.TryAdd(4001, link);
+    const std::string statText = attack->GetPlainName() + " 15%\n" + hp->GetPlainName() + " 7%";
 
     struct Case {
         int level;
@@ -331,6 +359,7 @@ TEST_F(ListRowsTest, HolyItemButtonsBelowAndAtTheMaximumLevel) {
         element->SetData(holy.get());
         engine::GameObject* row = &element->gameObject();
         EXPECT_EQ(W::TextOf(row, "lab_max_level"), "Max Lv. 3");
+        EXPECT_EQ(W::TextOf(row, "lab_stat"), statText);
         EXPECT_EQ(W::TextOf(row, "lab_level"), "Lv. " + std::to_string(c.level));
         EXPECT_EQ(Active(row, "btn_enchant"), c.enchantShown) << c.level << " " << c.owned;
         EXPECT_EQ(Active(row, "btn_exchange"), c.exchangeShown) << c.level << " " << c.owned;
@@ -388,6 +417,10 @@ TEST_F(ListRowsTest, EventGoodsShowGroupZeroWithPriceColours) {
 
 TEST_F(ListRowsTest, ChatLinesSplitOwnAndOtherAndShowPlayerTextWithoutMarkup) {
     my->m_myInfo.m_accountId = 500;
+    auto avatar = std::make_shared<VxItemData>();
+    avatar->Code = 7101;
+    avatar->IconName = "avatar_7";
+    dm->ItemTables().m_itemDataTable.TryAdd(7101, avatar);
     struct Case {
         std::uint64_t sender;
         bool mine;
@@ -401,6 +434,7 @@ TEST_F(ListRowsTest, ChatLinesSplitOwnAndOtherAndShowPlayerTextWithoutMarkup) {
         message.m_name = "[00ff00]운영자";
         message.m_timeSeconds = 3600 + 62;  // 10:01:02 at UTC+9
         message.m_text = "[ff0000]hello[-]";
+        message.m_costumes = {0, 0, 0, 0, 0, 7101};
         element->SetData(&message);
         engine::GameObject* row = &element->gameObject();
         EXPECT_EQ(element->IsMine(), c.mine);
@@ -416,6 +450,10 @@ TEST_F(ListRowsTest, ChatLinesSplitOwnAndOtherAndShowPlayerTextWithoutMarkup) {
         EXPECT_EQ(W::TextOf(group, "lab_nickname"), "[B09374]" + engine::ui::EscapeMarkup("[00ff00]운영자"));
         EXPECT_EQ(W::TextOf(group, "lab_sender").rfind("[6B5845]", 0), 0u);
         EXPECT_NE(W::TextOf(group, "lab_sender").find("Lv.12"), std::string::npos);
+        if (!c.mine) {
+            ASSERT_NE(W::Sprite(group, "spr_user_icon"), nullptr);
+            EXPECT_EQ(W::Sprite(group, "spr_user_icon")->spriteName, "avatar_7") << "the sender's avatar";
+        }
     }
 }
 

@@ -121,6 +121,9 @@ TEST_F(ContentsWindowsTest, TheHuntingTimeShowsAClockUnderADayAndTheDayFormFromA
         window->SetHuntingTime(c.seconds);
         EXPECT_EQ(Label(window, "lab_hunting_time"), c.text);
     }
+    // The supply depot time the server sends (minutes) reaches the open window.
+    VxGameInfo::Instance()->SetAutoHuntingTime(62);
+    EXPECT_EQ(Label(window, "lab_hunting_time"), "01:02:00");
 }
 
 TEST_F(ContentsWindowsTest, HelpWindowsPageBetweenTheirFirstAndLastPage) {

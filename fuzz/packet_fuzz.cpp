@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_session.h"
 #include "fuzz_support.h"
 #include "net/client/agent_protocol.h"
 #include "net/client/front_protocol.h"
@@ -31,7 +32,6 @@
 #include "net/client/host_handler.h"
 #include "net/client/session_connection.h"
 #include "wire/messages/bodies.h"
-#include "wire/transport/net_event.h"
 #include "wire/transport/packet_reader.h"
 #include "wire/transport/packet_writer.h"
 
@@ -149,27 +149,7 @@ private:
 
 void Session(vxfuzz::Input& in) {
     FuzzHostSession session;
-    if (in.U8() % 2 == 1) {
-        const auto index = static_cast<std::int16_t>(in.U16());
-        const auto key = in.Bytes(in.U8());
-        const bool applied = session.ApplyCipherKey(index, key);
-        VX_FUZZ_CHECK(applied == session.HasReceiveCipher());
-    }
-    VxNetEvent event;
-    while (in.Remaining() > 0) {
-        const auto head = in.Bytes(2);
-        const std::size_t stated = head.size() == 2 ? (head[0] | (head[1] << 8)) : head.size();
-        const std::size_t length =
-            std::min<std::size_t>(std::max<std::size_t>(stated, head.size()), head.size() + in.Remaining());
-        const auto body = in.Bytes(std::min<std::size_t>(length, event.m_payload.size()) - head.size());
-        std::copy(head.begin(), head.end(), event.m_payload.begin());
-        std::copy(body.begin(), body.end(),
-                  event.m_payload.begin() + static_cast<std::ptrdiff_t>(head.size()));
-        event.m_length = static_cast<std::int32_t>(head.size() + body.size());
-        std::uint8_t* payload = event.m_payload.data();
-        if (event.m_length >= 4 && payload[2] == 1) session.Decrypt(payload, event.m_length);
-        session.Receive(payload, event.m_length);
-    }
+    vxfuzz::FeedFrames(in, session);
 }
 
 // A fixed-width read; returns the bytes it takes.

@@ -39,6 +39,7 @@ const std::vector<int>& TextIds() {
 
 std::string VxTestText(int id) {
     if (id == 317 || id == 318) return "T" + std::to_string(id) + "[{0}]";
+    if (id == 316) return "T316[{0},{1}]";
     if (id == 411 || id == 412) return "T" + std::to_string(id) + "[{0},{1}]";
     return "T" + std::to_string(id);
 }

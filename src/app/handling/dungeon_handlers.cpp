@@ -1,4 +1,5 @@
-// The dungeon flow answers (knock, enter, leave) and the dungeon information pushes.
+// The dungeon flow answers (knock, enter, ready, leave, open, quick clear, pause) and the dungeon
+// information pushes.
 //
 // Decisions:
 // - A refused enter or leave answer never leaves a stage run stuck: when the stage mode is the current
@@ -14,6 +15,10 @@
 //   world mode be gone by then, the stage is entered instead, so the player is never left in the run.
 // - The i32 ids of treasure, chicken world and guarded bridge runs are kept in the dungeon state's
 //   own accessors (TreasureId, ChickenWorldId, GuardianBridgeId), read by the modes too.
+// - A FLASH leave answer is not left alone: its gained items go to the flash manager and the flash
+//   result window shows them (the only answer that carries a flash run's rewards).
+// - Without a main window the pause answer still opens or closes the pause window; the skill slots and
+//   the play time, which live on the main window, are then left alone.
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -51,6 +56,8 @@
 #include "ui/windows/element_dungeon_window.h"
 #include "ui/windows/guardian_bridge_info_window.h"
 #include "ui/windows/guardian_bridge_window.h"
+#include "ui/windows/lobby_window.h"
+#include "ui/windows/pause_window.h"
 #include "ui/windows/world_boss_window.h"
 #include "wire/messages/bodies.h"
 
@@ -62,17 +69,10 @@ using State = VxGameModeState;
 void Box(const std::string& text) {
     VxNetNotice::ShowBox(VxMessageBoxType::OK, text, {}, {});
 }
-// The texts that go through the formatter with no arguments before they are shown.
-void FormattedBox(const std::string& text) {
-    try {
-        Box(VxStringFormat::Format(text, std::span<const VxFormatArg>{}));
-    } catch (const engine::text::FormatError&) {
-        Box(text);
-    }
-}
 
 using vx_handlers::CurrentCharacter;
 using vx_handlers::FailureBox;
+using vx_handlers::FormattedBox;
 using vx_handlers::InMasterScene;
 using vx_handlers::MasterWindow;
 using vx_handlers::UpdateMasterNavi;
@@ -361,6 +361,7 @@ void VxHostHandlers::OnHS2C_DUNGEON_ENTER(const VxPkt_HS2C_DUNGEON_ENTER& body) 
     VxGui* gui = Gui();
     if (kind == Kind::ELEMENT && gui) {
         gui->PopWindow(typeid(VxElementDungeonInfoWindow));
+        if (VxElementDungeonWindow* lobby = gui->ElementDungeonWindow()) lobby->UpdateTicket();
     } else if (kind == Kind::GURDIAN_BRIDGE && gui) {
         gui->PopWindow(typeid(VxGuardianBridgeInfoWindow));
     }
@@ -437,7 +438,10 @@ void VxHostHandlers::OnHS2C_DUNGEON_LEAVE(const VxPkt_HS2C_DUNGEON_LEAVE& body) 
             else
                 VxNet::Instance()->REQ_ENTER_STAGE();
             UpdateMasterNavi();
-            if (gui) RefreshIfOpen(gui->ElementDungeonWindow());
+            if (gui) {
+                RefreshIfOpen(gui->ElementDungeonWindow());
+                if (VxElementDungeonInfoWindow* card = gui->ElementDungeonInfoWindow()) card->UpdateTicket();
+            }
             break;
         case Kind::TREASURE:
             OpenContentsResult(body.m_getItems, victory);
@@ -490,6 +494,38 @@ void VxHostHandlers::OnHS2C_DUNGEON_QUICK_CLEAR(const VxPkt_HS2C_DUNGEON_QUICK_C
     } else if (VxDungeonTreasureWindow* treasure = gui->DungeonTreasureWindow()) {
         treasure->UpdateTicket();
     }
+}
+
+void VxHostHandlers::OnHS2C_DUNGEON_OPEN(const VxPkt_HS2C_DUNGEON_OPEN& body) {
+    using R = VxPkt_HS2C_DUNGEON_OPEN::Result;
+    if (body.Is(R::ALREADY_OPEN)) {
+        FailureBox(337);
+    } else if (body.Is(R::SUCCESS)) {
+        if (VxGui* gui = Gui()) RefreshIfOpen(gui->LobbyWindow());
+    }
+}
+
+void VxHostHandlers::OnHS2C_DUNGEON_PAUSE_PLAY(const VxPkt_HS2C_DUNGEON_PAUSE_PLAY& body) {
+    using R = VxPkt_HS2C_DUNGEON_PAUSE_PLAY::Result;
+    if (!body.Is(R::SUCCESS)) return;
+    VxGui* gui = Gui();
+    VxMasterWindow* master = MasterWindow();
+    if (body.m_isPause) {
+        if (gui) {
+            gui->CreatePauseWindow();
+            if (VxPauseWindow* pause = gui->PauseWindow()) {
+                const VxGameModeManager* modes = Modes();
+                pause->SetCurrentDungeonType(modes ? modes->GetCurrentDungeonType() : Kind::STAGE);
+            }
+        }
+    } else {
+        if (gui) gui->PopWindow(typeid(VxPauseWindow));  // its Release gives the time scale back
+        if (master) {
+            master->UpdateMainSkillSlot();
+            master->UpdateSkillSlot();
+        }
+    }
+    if (master) master->SetPlayTime(static_cast<float>(body.m_playTime));
 }
 
 VxDungeonFlow::StageLeave VxDungeonFlow::StageLeaveOf(VxBattleResult result) {
@@ -562,6 +598,13 @@ void VxHostHandlers::OnHS2C_DUNGEON_WORLD_BOSS_PERSONAL_INFOS(
 void VxHostHandlers::OnHS2C_DUNGEON_WORLD_BOSS_SEASON_INFOS(
     const VxPkt_HS2C_DUNGEON_WORLD_BOSS_SEASON_INFOS& body) {
     if (VxElementDungeonInfo* state = DungeonState()) state->SetWorldBossSeasonInfo(body.m_seasonInfo);
+}
+
+void VxHostHandlers::OnHS2C_DUNGEON_WORLD_BOSS_ATTACK_INFOS(
+    const VxPkt_HS2C_DUNGEON_WORLD_BOSS_ATTACK_INFOS& body) {
+    VxGameModeManager* modes = Modes();
+    if (VxWorldBossMode* mode = modes ? modes->WorldBossMode() : nullptr)
+        mode->SetAttackInfos(body.m_attackInfos);
 }
 
 void VxHostHandlers::OnHS2C_DUNGEON_GUARDIAN_BRIDGE_INFO(

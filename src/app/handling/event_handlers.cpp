@@ -6,6 +6,9 @@
 // - A character push while no character is current is dropped: there is no record to hold it.
 // - The end of a special event changes nothing in the main window, which shows no event-shop entry
 //   that depends on it.
+// - The season-pass and event reward answers compare their whole result code, as every other answer
+//   does: a code that is no member (257, say) takes the path of the other codes, not that of its low
+//   byte.
 #include <memory>
 #include <typeinfo>
 

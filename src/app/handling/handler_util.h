@@ -1,9 +1,12 @@
 #pragma once
 // Small look-ups and refreshes the host message handlers share (host_handlers.cpp and
 // dungeon_handlers.cpp implement the one VxHostHandlers).
+#include <span>
+#include <string>
 #include <vector>
 
 #include "core/base/scene_manager.h"
+#include "core/util/string_format.h"
 #include "guide/order_popup_system.h"
 #include "model/character_info.h"
 #include "model/my.h"
@@ -17,6 +20,17 @@ namespace vx_handlers {
 
 inline void FailureBox(int text) {
     VxNetNotice::ShowBox(VxMessageBoxType::OK, VxNetNotice::Text(text), {}, {});
+}
+
+// An OK box of a text that goes through the formatter with no arguments first (shown as it is when it
+// does not format).
+inline void FormattedBox(const std::string& text) {
+    std::string shown = text;
+    try {
+        shown = VxStringFormat::Format(text, std::span<const VxFormatArg>{});
+    } catch (const engine::text::FormatError&) {
+    }
+    VxNetNotice::ShowBox(VxMessageBoxType::OK, shown, {}, {});
 }
 
 inline VxCharacterInfo* CurrentCharacter() {

@@ -17,6 +17,7 @@
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
+#include "ui/windows/get_item_window.h"
 #include "ui/windows/pvp_ment_window.h"
 #include "ui/windows/pvp_window.h"
 #include "wire/messages/bodies.h"
@@ -103,6 +104,8 @@ void VxHostHandlers::OnHS2C_ACCOUNT_INFO(const VxPkt_HS2C_ACCOUNT_INFO& body) {
     if (!my) return;
     my->m_myInfo.m_accountId = body.m_accountInfo.m_accountId;
     my->m_myInfo.m_paymentCount = body.m_accountInfo.m_value2;
+    UpdateMasterNavi();
+    if (InMasterScene()) my->UpdatePaymentedBuff();
 }
 
 void VxHostHandlers::OnHS2C_ACCOUNT_VENDORID_UPDATE_DUPULICATE_HUNTER(
@@ -262,12 +265,24 @@ void VxHostHandlers::OnHS2C_HUNTER_PASSIVE_LEVEL_UPDATE(const VxPkt_HS2C_HUNTER_
 
 void VxHostHandlers::OnHS2C_HUNTER_PASSIVE_LEVEL_RESET(const VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_RESET& body) {
     using R = VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_RESET::Result;
-    if (body.Is(R::SUCCESS))
+    if (body.Is(R::SUCCESS)) {
         UpdateMasterWindowAndGoods();
-    else if (body.Is(R::FAIL_COST))
+        // What the reset gave back, in the got-items window (the open one, else a new one).
+        if (VxGui* gui = VxGui::IfExists()) {
+            gui->CreateGetItemWindow();
+            if (VxGetItemWindow* got = gui->GetItemWindow()) got->AddGetItems(body.m_getItems);
+        }
+    } else if (body.Is(R::FAIL_COST)) {
         FailureBox(32);
-    else if (body.Is(R::FAIL_NOT_EXISTS))
+    } else if (body.Is(R::FAIL_NOT_EXISTS)) {
         FailureBox(349);
+    }
+}
+
+void VxHostHandlers::OnHS2C_HUNTER_MASTERY_LEVEL_UPDATE(const VxPkt_HS2C_HUNTER_MASTERY_LEVEL_UPDATE& body) {
+    using R = VxPkt_HS2C_HUNTER_MASTERY_LEVEL_UPDATE::Result;
+    if (!body.Is(R::SUCCESS)) return;
+    if (VxMasterWindow* master = MasterWindow()) master->UpdateGoods();
 }
 
 void VxHostHandlers::OnHS2C_DUNGEON_MONSTER_INFOS_CLEAR(

@@ -14,7 +14,7 @@ public:
     void OnHS2C_AUTH_CHANGE_COMPLETE(const VxPkt_HS2C_AUTH_CHANGE_COMPLETE& body) override;
     // SUCCESS: the change to guest is queued. FAIL_DUPULICATE: OK/cancel box 412 whose OK queues it.
     void OnHS2C_AUTH_CHANGE_TO_GUEST_CHECK(const VxPkt_HS2C_AUTH_CHANGE_TO_GUEST_CHECK& body) override;
-    // The account id into the account record.
+    // The account id into the account record, then the main window's top bar.
     void OnHS2C_ACCOUNT_INFO(const VxPkt_HS2C_ACCOUNT_INFO& body) override;
     // The duplicate hunter's profile, kept by the game state for the account-link boxes.
     void OnHS2C_ACCOUNT_VENDORID_UPDATE_DUPULICATE_HUNTER(
@@ -56,8 +56,11 @@ public:
     // The main window refreshes whatever the result; boxes 32, 347 and 348 for the failures. A failure
     // first sets its passive back to the answer's level (both copies) and rebuilds the hunter's stats.
     void OnHS2C_HUNTER_PASSIVE_LEVEL_UPDATE(const VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_UPDATE& body) override;
-    // SUCCESS: the main window refreshes; boxes 32 and 349 for the failures.
+    // SUCCESS: the main window refreshes and the got-items window shows what came back; boxes 32 and
+    // 349 for the failures.
     void OnHS2C_HUNTER_PASSIVE_LEVEL_RESET(const VxPkt_HS2C_HUNTER_PASSIVE_LEVEL_RESET& body) override;
+    // SUCCESS: the main window's goods; anything else nothing.
+    void OnHS2C_HUNTER_MASTERY_LEVEL_UPDATE(const VxPkt_HS2C_HUNTER_MASTERY_LEVEL_UPDATE& body) override;
 
     // ---- items (item_handlers.cpp) ----
     // Pushes: owned items, runes and currencies created or updated in place by unique id; removed
@@ -113,6 +116,11 @@ public:
     // window as a quick clear with its gains and refreshes that content's lobby. Failures: a box for
     // the cost and a full bag, nothing for the level condition.
     void OnHS2C_DUNGEON_QUICK_CLEAR(const VxPkt_HS2C_DUNGEON_QUICK_CLEAR& body) override;
+    // ALREADY_OPEN: box 337. SUCCESS: the open lobby window refreshes. Anything else nothing.
+    void OnHS2C_DUNGEON_OPEN(const VxPkt_HS2C_DUNGEON_OPEN& body) override;
+    // SUCCESS: a pause opens the pause window with the mode manager's dungeon kind; a resume closes it
+    // and refreshes the main window's skill slots; both hand the play time to the main window.
+    void OnHS2C_DUNGEON_PAUSE_PLAY(const VxPkt_HS2C_DUNGEON_PAUSE_PLAY& body) override;
 
     // ---- dungeon information pushes (dungeon_handlers.cpp) ----
     void OnHS2C_DUNGEON_STAGE_INFO(const VxPkt_HS2C_DUNGEON_STAGE_INFO& body) override;
@@ -126,6 +134,9 @@ public:
     void OnHS2C_DUNGEON_ELEMENT_INFOS(const VxPkt_HS2C_DUNGEON_ELEMENT_INFOS& body) override;
     void OnHS2C_DUNGEON_ELEMENT_OPEN_INFOS(const VxPkt_HS2C_DUNGEON_ELEMENT_OPEN_INFOS& body) override;
     void OnHS2C_DUNGEON_TREASURE_INFOS(const VxPkt_HS2C_DUNGEON_TREASURE_INFOS& body) override;
+    // The world boss mode's attack list becomes the pushed list.
+    void OnHS2C_DUNGEON_WORLD_BOSS_ATTACK_INFOS(
+        const VxPkt_HS2C_DUNGEON_WORLD_BOSS_ATTACK_INFOS& body) override;
     void OnHS2C_DUNGEON_WORLD_BOSS_PERSONAL_INFOS(
         const VxPkt_HS2C_DUNGEON_WORLD_BOSS_PERSONAL_INFOS& body) override;
     void OnHS2C_DUNGEON_WORLD_BOSS_SEASON_INFOS(

@@ -1,5 +1,5 @@
 #pragma once
-// The list of server messages the game does not handle (host_unhandled.def) as a table.
+// The list of server messages the game ignores by design (host_unhandled.def) as a table.
 #include <array>
 #include <cstddef>
 
@@ -7,9 +7,8 @@
 #include "net/client/host_handler.h"
 #include "net/client/host_net.h"
 
-#define VX_HOST_UNHANDLED_ENTRY_(name, reason) \
-    VxHostUnhandledEntry{VxHostMsgId::name, VxHostUnhandledReason::reason},
-inline constexpr VxHostUnhandledEntry kVxHostUnhandled[] = {VX_HOST_UNHANDLED_MSGS(VX_HOST_UNHANDLED_ENTRY_)};
+#define VX_HOST_UNHANDLED_ENTRY_(name) VxHostMsgId::name,
+inline constexpr VxHostMsgId kVxHostUnhandled[] = {VX_HOST_UNHANDLED_MSGS(VX_HOST_UNHANDLED_ENTRY_)};
 #undef VX_HOST_UNHANDLED_ENTRY_
 
 // The client's coverage: an id is handled when the host connection handles it as the session's own

@@ -1,5 +1,11 @@
 // The competition and referral messages: rankings and their pages, rank changes, the world-boss,
 // duel and flash season records, and the referral pushes and answers (VxHostHandlers, continued).
+//
+// Decisions:
+// - The duel's end push (HS2C_DUNGEON_ARENA_VICTORY_INFO) is not ignored: its damage figures, ranks,
+//   points and items go into the duel manager and the duel result window shows them (redrawn when it
+//   is open), so the duel result has the values of the run.
+// - A rank page answer whose window was closed before it arrived changes nothing.
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -403,7 +409,7 @@ void VxHostHandlers::OnHS2C_RECOMMAND_MASTER_SLAVE_LIST(const VxPkt_HS2C_RECOMMA
 void VxHostHandlers::OnHS2C_DUNGEON_REWARD(const VxPkt_HS2C_DUNGEON_REWARD& body) {
     using R = VxPkt_HS2C_DUNGEON_REWARD::Result;
     if (body.Is(R::ERROR_CALCULATING)) {
-        FailureBox(338);
+        FormattedBox(VxNetNotice::Text(338));
         return;
     }
     if (!body.Is(R::SUCCESS)) return;

@@ -10,6 +10,8 @@
 //   restore it (ReturnConnectAccountType).
 // - The Google token goes in pieces of 500 UTF-16 code units like the front's token (a piece ending
 //   inside a surrogate pair carries U+FFFD, since the host body holds UTF-8 text).
+// - A transaction has no answer method of its own per accepted answer: OnResponse reads the body and
+//   hands it straight to the host connection's handler of the same name.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -7,12 +7,12 @@
 
 namespace {
 
-class WaitState : public VxConnectionStateBase {
+class VxConnectionWaitState : public VxConnectionStateBase {
 public:
     using VxConnectionStateBase::VxConnectionStateBase;
 };
 
-class TryConnectState : public VxConnectionStateBase {
+class VxConnectionTryConnectState : public VxConnectionStateBase {
 public:
     using VxConnectionStateBase::VxConnectionStateBase;
     void Update() override {
@@ -37,7 +37,7 @@ private:
 };
 
 // CHECK_VERSION and CHECK_AUTH: the hook on entry, and the client closed once the deadline passes.
-class HandshakeState : public VxConnectionStateBase {
+class VxConnectionHandshakeState : public VxConnectionStateBase {
 public:
     using VxConnectionStateBase::VxConnectionStateBase;
     void Enter() override {
@@ -63,7 +63,7 @@ private:
     bool m_closed = false;
 };
 
-class StableState : public VxConnectionStateBase {
+class VxConnectionStableState : public VxConnectionStateBase {
 public:
     using VxConnectionStateBase::VxConnectionStateBase;
     void Enter() override {
@@ -91,7 +91,7 @@ private:
     double m_entered = 0;
 };
 
-class ClosedState : public VxConnectionStateBase {
+class VxConnectionClosedState : public VxConnectionStateBase {
 public:
     using VxConnectionStateBase::VxConnectionStateBase;
     void Enter() override {
@@ -105,13 +105,13 @@ public:
     }
 };
 
-class DisableState : public VxConnectionStateBase {
+class VxConnectionDisableState : public VxConnectionStateBase {
 public:
     using VxConnectionStateBase::VxConnectionStateBase;
     void Enter() override { m_owner.Owner().OnDisable(); }
 };
 
-class KickedState : public VxConnectionStateBase {
+class VxConnectionKickedState : public VxConnectionStateBase {
 public:
     using VxConnectionStateBase::VxConnectionStateBase;
     void Enter() override {
@@ -120,7 +120,7 @@ public:
     }
 };
 
-class GiveUpState : public VxConnectionStateBase {
+class VxConnectionGiveUpState : public VxConnectionStateBase {
 public:
     using VxConnectionStateBase::VxConnectionStateBase;
     void Enter() override {
@@ -134,15 +134,15 @@ public:
 
 VxConnectionFsm::VxConnectionFsm(VxNetConnection& owner) : m_owner(owner) {
     using S = VxConnectionState;
-    m_states[0] = std::make_unique<WaitState>(*this, S::WAIT);
-    m_states[1] = std::make_unique<TryConnectState>(*this, S::TRY_CONNECT);
-    m_states[2] = std::make_unique<HandshakeState>(*this, S::CHECK_VERSION);
-    m_states[3] = std::make_unique<HandshakeState>(*this, S::CHECK_AUTH);
-    m_states[4] = std::make_unique<StableState>(*this, S::STABLE);
-    m_states[5] = std::make_unique<ClosedState>(*this, S::CLOSED);
-    m_states[6] = std::make_unique<DisableState>(*this, S::DISABLE);
-    m_states[7] = std::make_unique<KickedState>(*this, S::KICKED);
-    m_states[8] = std::make_unique<GiveUpState>(*this, S::GIVE_UP);
+    m_states[0] = std::make_unique<VxConnectionWaitState>(*this, S::WAIT);
+    m_states[1] = std::make_unique<VxConnectionTryConnectState>(*this, S::TRY_CONNECT);
+    m_states[2] = std::make_unique<VxConnectionHandshakeState>(*this, S::CHECK_VERSION);
+    m_states[3] = std::make_unique<VxConnectionHandshakeState>(*this, S::CHECK_AUTH);
+    m_states[4] = std::make_unique<VxConnectionStableState>(*this, S::STABLE);
+    m_states[5] = std::make_unique<VxConnectionClosedState>(*this, S::CLOSED);
+    m_states[6] = std::make_unique<VxConnectionDisableState>(*this, S::DISABLE);
+    m_states[7] = std::make_unique<VxConnectionKickedState>(*this, S::KICKED);
+    m_states[8] = std::make_unique<VxConnectionGiveUpState>(*this, S::GIVE_UP);
     m_current = m_states[0].get();
     m_previous = m_current;
 }

@@ -66,14 +66,7 @@ VX_HOST_FOR_EACH_SERVER_MSG(VX_HOST_CALL_)
 #undef VX_HOST_CALL_0_
 #undef VX_HOST_CALL_1_
 
-// ---- coverage: every server id is handled or listed as unhandled --------------------------------
-
-enum class VxHostUnhandledReason : std::uint8_t { IGNORED, PENDING };
-
-struct VxHostUnhandledEntry {
-    VxHostMsgId id;
-    VxHostUnhandledReason reason;
-};
+// ---- coverage: every server id is handled or listed as ignored by design ------------------------
 
 // One server id as a handler class has it.
 struct VxHostMsgCoverage {
@@ -91,10 +84,9 @@ enum class VxHostCoverageFault : std::uint8_t {
 
 // The fault of one id against a handler's coverage table and an unhandled list.
 constexpr VxHostCoverageFault VxHostCoverageFaultOf(std::span<const VxHostMsgCoverage> coverage,
-                                                    std::span<const VxHostUnhandledEntry> unhandled,
-                                                    VxHostMsgId id) {
+                                                    std::span<const VxHostMsgId> unhandled, VxHostMsgId id) {
     int listed = 0;
-    for (const VxHostUnhandledEntry& e : unhandled) listed += e.id == id ? 1 : 0;
+    for (VxHostMsgId e : unhandled) listed += e == id ? 1 : 0;
     for (const VxHostMsgCoverage& c : coverage) {
         if (c.id != id) continue;
         if (listed > 1) return VxHostCoverageFault::LISTED_TWICE;
@@ -112,13 +104,13 @@ struct VxHostCoverageReport {
 
 // The first fault: the ids of the coverage table in order, then the listed ids.
 constexpr VxHostCoverageReport VxCheckHostCoverage(std::span<const VxHostMsgCoverage> coverage,
-                                                   std::span<const VxHostUnhandledEntry> unhandled) {
+                                                   std::span<const VxHostMsgId> unhandled) {
     for (const VxHostMsgCoverage& c : coverage)
         if (auto fault = VxHostCoverageFaultOf(coverage, unhandled, c.id); fault != VxHostCoverageFault::NONE)
             return {fault, c.id};
-    for (const VxHostUnhandledEntry& e : unhandled)
-        if (auto fault = VxHostCoverageFaultOf(coverage, unhandled, e.id); fault != VxHostCoverageFault::NONE)
-            return {fault, e.id};
+    for (VxHostMsgId e : unhandled)
+        if (auto fault = VxHostCoverageFaultOf(coverage, unhandled, e); fault != VxHostCoverageFault::NONE)
+            return {fault, e};
     return {};
 }
 

@@ -8,6 +8,9 @@
 // retry sent directly; keep-alive pushes are answered at once; a kick ends the session for good.
 //
 // Decisions:
+// - Every server message that is not the session's own is applied by the game's handler
+//   (VxHostHandlers, main layer, installed as VxNetLinks::gameHandler): the operation On<id> here only
+//   forwards the body, since applying it reaches the scenes, modes and windows above this layer.
 // - The version check's outside look-ups (public address from the echo service, time zone, UTC
 //   offset) run on a worker thread, each with a time-out; the check goes out from Update once they
 //   are done, and only while the same connect attempt is still checking its version. The echo answer

@@ -9,6 +9,8 @@
 // - Record and list arguments are kept as copies: a request is sent (and resent after a reconnect)
 //   with the values it was created with, and no transaction refers to an object its creator may
 //   already have released.
+// - A member has no answer method of its own per accepted answer: OnResponse reads the body and hands
+//   it straight to the host handler of the same name, which is all such a method would do.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -5,6 +5,10 @@
 //
 // Token pieces (VxTxnPartialAuthCheck): BEGIN, then the token in pieces of 500 UTF-16 code units
 // (no empty last piece; none for an empty token), then END, all in the same Start.
+//
+// Decisions:
+// - A transaction has no answer method of its own per accepted answer: OnResponse reads the body and
+//   hands it straight to the front connection's handler of the same name.
 #include <cstdint>
 #include <string>
 #include <vector>

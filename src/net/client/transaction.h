@@ -11,6 +11,8 @@
 // - A request whose frame cannot be written at all (SendRequest answers FrameFailed) can never
 //   succeed: the transaction is finished at once with an error box (title text 6) instead of being
 //   retried after every reconnect; a socket that is not connected keeps the deadline and retry path.
+// - OnDone is the one notification hook: the second one, which no member fills and no caller runs,
+//   is left out.
 #include <cstdint>
 #include <memory>
 #include <string>

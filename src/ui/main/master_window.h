@@ -201,7 +201,7 @@ public:
     void UpdateNavi();
     void UpdateSimpleUserInfo();
     // The goods labels; a rise of gold since the last refresh plays the gain effect.
-    void UpdateGoods();
+    virtual void UpdateGoods();
     void SetIncreaseGold(double amount);
     void SetVisibleGold(bool visible);
     void UpdateExp();

@@ -24,7 +24,7 @@ public:
 
     bool Init() override;
     void SetData(const VxDungeonElementData* row);
-    void UpdateTicket();
+    virtual void UpdateTicket();
 
     void OnClickEnter();
     void OnClickQuickClear();

@@ -25,7 +25,7 @@ public:
     bool Init() override;
     // The ticket count, then each line from the character's record of its element (floor 0 without one).
     void UpdateWindow() override;
-    void UpdateTicket();
+    virtual void UpdateTicket();
     void PlayGame() { SetVisibleRoom(false); }
     void EndGame() { SetVisibleRoom(true); }
 

@@ -10,6 +10,8 @@
 //   belong to an abandoned session and are dropped with it.
 // - A frame flagged for encryption is refused by the transport unless HasSendCipher holds (false
 //   here), so such a frame never leaves in the clear.
+// - There is no writer hook after WritePrefix and no initialisation hook for the constructor to
+//   call: no connection fills either.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -61,8 +61,9 @@ bool VxTcpClient::Connect() {
     m_state = VxSocketState::CS_TryConnecting;
     m_connectPending = true;
     std::weak_ptr<VxTcpClient> weak = weak_from_this();
-    const bool begun = m_socket->ConnectAsync(m_host, m_port, [weak](const engine::net::Error& error) {
-        if (auto self = weak.lock()) self->OnConnected(error);
+    auto state = std::make_shared<VxConnectState>(m_handle);
+    const bool begun = m_socket->ConnectAsync(m_host, m_port, [weak, state](const engine::net::Error& error) {
+        if (auto self = weak.lock()) self->OnConnected(error, *state);
     });
     if (!begun) m_connectPending = false;
     return begun;
@@ -74,7 +75,7 @@ void VxTcpClient::QueueEvent(std::unique_ptr<VxNetEvent> event) {
     m_eventSet.Set();
 }
 
-void VxTcpClient::OnConnected(const engine::net::Error& error) {
+void VxTcpClient::OnConnected(const engine::net::Error& error, const VxConnectState& state) {
     if (error.kind == engine::net::ErrorKind::Aborted) return;  // closed locally: end silently
     if (!error.ok()) {
         Close();
@@ -82,7 +83,7 @@ void VxTcpClient::OnConnected(const engine::net::Error& error) {
     }
     m_state = VxSocketState::CS_Connected;
     auto event = m_eventPool.Get();
-    event->m_type = VxNetEventType::NE_Connected;
+    event->m_type = state.Type();
     event->m_length = 0;
     QueueEvent(std::move(event));
     BeginReceive();
@@ -111,9 +112,12 @@ void VxTcpClient::BeginReceive() {
         return;
     }
     auto self = shared_from_this();
-    if (!m_socket->ReceiveAsync(
-            target, offset, kReceiveChunk,
-            [self](const engine::net::Error& error, std::size_t n) { self->OnReceived(error, n); }))
+    auto receive = std::make_shared<VxReceiveState>(m_handle, target, offset);
+    if (!m_socket->ReceiveAsync(receive->Target(), receive->Offset(), kReceiveChunk,
+                                [self, receive](const engine::net::Error& error, std::size_t n) {
+                                    receive->Release();
+                                    self->OnReceived(error, n);
+                                }))
         Close();
 }
 
@@ -201,24 +205,21 @@ VxSendResult VxTcpClient::Send(const VxSendPacket& packet) {
 void VxTcpClient::TrySendQueued() {
     for (;;) {
         if (m_sendBusy.exchange(1) == 1) return;  // the running send's completion picks the queue up
-        std::vector<std::unique_ptr<VxPacketBuffer>> batch = m_sendQueue.DequeueAll();
-        if (batch.empty()) {
+        auto state = std::make_shared<VxSendState>(m_handle);
+        for (auto& buffer : m_sendQueue.DequeueAll()) state->Add(std::move(buffer));
+        if (state->Empty()) {
             m_sendBusy = 0;
             if (m_sendQueue.Count() == 0) return;
             continue;  // something arrived between the drain and the release
         }
-        std::vector<std::span<const std::uint8_t>> ranges;
-        ranges.reserve(batch.size());
-        for (const auto& b : batch) ranges.push_back(b->Written());
         auto self = shared_from_this();
-        auto held = std::make_shared<std::vector<std::unique_ptr<VxPacketBuffer>>>(std::move(batch));
         const bool started =
             m_socket &&
-            m_socket->SendAsync(std::move(ranges), [self, held](const engine::net::Error& e, std::size_t n) {
-                self->OnSent(e, n, std::move(*held));
+            m_socket->SendAsync(state->Ranges(), [self, state](const engine::net::Error& e, std::size_t n) {
+                self->OnSent(e, n, *state);
             });
         if (!started) {
-            for (auto& b : *held) VxPacketBufferPool::Put(std::move(b));
+            state->Release();
             m_sendBusy = 0;
             Close();
         }
@@ -226,9 +227,8 @@ void VxTcpClient::TrySendQueued() {
     }
 }
 
-void VxTcpClient::OnSent(const engine::net::Error& error, std::size_t n,
-                         std::vector<std::unique_ptr<VxPacketBuffer>> batch) {
-    for (auto& b : batch) VxPacketBufferPool::Put(std::move(b));
+void VxTcpClient::OnSent(const engine::net::Error& error, std::size_t n, VxSendState& state) {
+    state.Release();
     if (error.kind == engine::net::ErrorKind::Aborted) {
         m_sendBusy = 0;
         return;

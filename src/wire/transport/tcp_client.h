@@ -1,7 +1,8 @@
 #pragma once
 // VxTcpClient: the byte stream of one connect attempt of a game-server connection, on
 // engine::net::TcpClient. It connects, receives into its StreamBuffer, cuts the stream into frames,
-// queues them as VxNetEvents for the main thread, and sends queued packets in gathered sends.
+// queues them as VxNetEvents for the main thread, and sends queued packets in gathered sends. Each
+// begun connect, receive and send carries its VxSocketAsyncState to its completion.
 //
 // Frame (both directions, little-endian): u16 total length (header included), u8 encrypt flag, u8 0,
 // payload. A frame is at most 4096 bytes.
@@ -21,6 +22,9 @@
 // - Send tells a frame that cannot be written (FrameFailed: nothing is queued) from a socket that is
 //   not connected (NotSent). A frame flagged for encryption is never sent without a send cipher: it
 //   is refused as NotSent before anything is written.
+// - The remote endpoint, the socket handle's platform object and the three completion callbacks are
+//   engine::net::TcpClient's; each begun connect, receive and send passes its VxSocketAsyncState to
+//   the completion through the callback it hands the engine.
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -34,6 +38,7 @@
 #include "wire/transport/net_event.h"
 #include "wire/transport/object_pool.h"
 #include "wire/transport/packet_writer.h"
+#include "wire/transport/socket_async_state.h"
 #include "wire/transport/stream_buffer.h"
 
 class VxNetConnection;
@@ -95,14 +100,13 @@ private:
     explicit VxTcpClient(VxNetConnection* owner);
 
     void QueueEvent(std::unique_ptr<VxNetEvent> event);
-    void OnConnected(const engine::net::Error& error);
+    void OnConnected(const engine::net::Error& error, const VxConnectState& state);
     void BeginReceive();
     void OnReceived(const engine::net::Error& error, std::size_t n);
     // Under m_lock.
     void CutFrames();
     void TrySendQueued();
-    void OnSent(const engine::net::Error& error, std::size_t n,
-                std::vector<std::unique_ptr<VxPacketBuffer>> batch);
+    void OnSent(const engine::net::Error& error, std::size_t n, VxSendState& state);
 
     VxNetConnection* m_owner;
     std::shared_ptr<engine::net::TcpClient> m_socket;

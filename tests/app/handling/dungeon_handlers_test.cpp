@@ -1,7 +1,7 @@
 // The dungeon flow answers and the dungeon information pushes: the enter answer per kind (scene, id
 // kept, monsters committed), a STAGE enter in the main scene forcing NEXT, the refusal boxes, the
 // stage leave table, DUPULICATE_PROCESS keeping everything, a refused answer never leaving a stage run
-// stuck, the knock answers and the information pushes.
+// stuck, the knock answers, the open answer and the information pushes.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +14,7 @@
 #include "app/handling/dungeon_flow.h"
 #include "core/base/scene_manager.h"
 #include "data/reader/data_manager.h"
+#include "managers/world_boss_manager.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
@@ -28,6 +29,9 @@
 #include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
+#include "ui/framework/gui.h"
+#include "ui/windows/element_dungeon_window.h"
+#include "ui/windows/lobby_window.h"
 #include "wire/messages/bodies.h"
 
 namespace {
@@ -50,7 +54,7 @@ protected:
         ASSERT_NE(host, nullptr);
         VxTransactionQueue::Instance().ResetState();
         auto& general = VxDataManager::Instance()->m_langTable.GetOrAdd(0);
-        for (int id : {98, 330, 332, 333, 334, 335, 336}) general.TryAdd(id, VxTestText(id));
+        for (int id : {98, 330, 332, 333, 334, 335, 336, 337}) general.TryAdd(id, VxTestText(id));
         character = VxTestSelectCharacter(7);
         ASSERT_NE(character, nullptr);
         ASSERT_EQ(VxMy::Instance()->CharacterInfo(), character);
@@ -152,7 +156,22 @@ protected:
     bool m_stageExpected = false;
 };
 
+// An element lobby without its template that counts its ticket refreshes.
+class CountingElementLobby : public VxElementDungeonWindow {
+    ENGINE_COMPONENT(CountingElementLobby, VxElementDungeonWindow)
+
+public:
+    bool Init() override { return true; }
+    void UpdateTicket() override { ++tickets; }
+    int tickets = 0;
+};
+
 TEST_F(DungeonHandlersTest, AnEnterAnswerOfEachKindGoesToItsSceneAndKeepsItsId) {
+    VxGui* gui = VxGui::Instance();
+    engine::Ref<engine::GameObject> lobbyObject = engine::GameObject::Create("element lobby");
+    auto* elementLobby = gui->AddWindow<CountingElementLobby>(lobbyObject.get());
+    gui->SetElementDungeonWindow(elementLobby);
+    const int tickets = elementLobby->tickets;
     struct Case {
         Kind kind;
         std::uint64_t id;
@@ -202,6 +221,8 @@ TEST_F(DungeonHandlersTest, AnEnterAnswerOfEachKindGoesToItsSceneAndKeepsItsId) 
         }
         EXPECT_EQ(game->m_canEnterDungeon, c.kind == Kind::STAGE);
     }
+    EXPECT_EQ(elementLobby->tickets, tickets + 1)
+        << "only the element enter refreshes the open lobby's tickets";
     // The ids as kept: full u64 for world boss, gateway and element, the low 32 bits for the others.
     EXPECT_EQ(state->m_stage, 57u);
     EXPECT_EQ(state->m_worldBossStage, 0x1'0000'0005ull);
@@ -318,6 +339,26 @@ TEST_F(DungeonHandlersTest, ALeaveAddsItsRewardsInOrderAndDuplicateProcessKeepsE
         Leave(LeaveR::SUCCESS, static_cast<Kind>(15), VxBattleResult::CLEAR, 5, {Reward(13, 3003, 1)}));
     EXPECT_EQ(game->AdventureRewardItems().size(), 3u);
     EXPECT_EQ(stage->NextState(), State::NONE);
+}
+
+TEST_F(DungeonHandlersTest, AWorldBossLeaveDropsTheHeldSeasonRewardAndKeepsTheRunsRewards) {
+    VxWorldBossManager* boss = VxWorldBossManager::Instance();
+    ASSERT_NE(boss, nullptr);
+    boss->SetWorldBossRewardInfo(VxSeasonRewardInfo{});
+    boss->SetWorldBossGetItems({Reward(1, 3000, 1)});
+    host->OnHS2C_DUNGEON_LEAVE(Leave(LeaveR::SUCCESS, Kind::WORLD_BOSS, VxBattleResult::VICTORY, 2,
+                                     {Reward(21, 3005, 40), Reward(22, 3006, 2)}));
+    EXPECT_FALSE(boss->RewardInfo().has_value()) << "the season reward goes with the run";
+    ASSERT_EQ(boss->GetItems().size(), 2u) << "the run's rewards replace the earlier ones";
+    EXPECT_EQ(boss->GetItems()[0].m_itemCode, 3005);
+    EXPECT_EQ(boss->GetItems()[1].m_amount, 2);
+    EXPECT_EQ(stage->NextState(), State::NONE) << "the stage mode is not moved";
+
+    boss->SetWorldBossRewardInfo(VxSeasonRewardInfo{});
+    host->OnHS2C_DUNGEON_LEAVE(Leave(LeaveR::DUPULICATE_PROCESS, Kind::WORLD_BOSS, VxBattleResult::VICTORY, 2,
+                                     {Reward(23, 3007, 1)}));
+    EXPECT_TRUE(boss->RewardInfo().has_value()) << "a refused leave keeps it";
+    EXPECT_EQ(boss->GetItems().size(), 2u);
 }
 
 TEST_F(DungeonHandlersTest, ARefusedAnswerNeverLeavesTheStageRunStuck) {
@@ -493,6 +534,68 @@ TEST_F(DungeonHandlersTest, InformationPushesFillTheDungeonState) {
     host->OnHS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME(
         VxPkt_HS2C_DUNGEON_SUPPLY_DEPOT_REWARD_TIME(std::int64_t{10}));
     EXPECT_DOUBLE_EQ(game->AutoHuntingTime(), 600.0);
+
+    // The world boss attacks: each push replaces the mode's list.
+    VxWorldBossMode* boss = modes->WorldBossMode();
+    ASSERT_NE(boss, nullptr);
+    VxWorldBossAttackInfo a, b, c;
+    a.m_value1 = 1;
+    b.m_value1 = 2;
+    c.m_value1 = 3;
+    c.m_value2 = -4;
+    host->OnHS2C_DUNGEON_WORLD_BOSS_ATTACK_INFOS(VxPkt_HS2C_DUNGEON_WORLD_BOSS_ATTACK_INFOS({a, b}));
+    host->OnHS2C_DUNGEON_WORLD_BOSS_ATTACK_INFOS(VxPkt_HS2C_DUNGEON_WORLD_BOSS_ATTACK_INFOS({c}));
+    ASSERT_EQ(boss->AttackInfos().size(), 1u);
+    EXPECT_EQ(boss->AttackInfos()[0].m_value1, 3);
+    EXPECT_EQ(boss->AttackInfos()[0].m_value2, -4);
+}
+
+// A lobby window without its template that counts its refreshes.
+class CountingLobbyWindow : public VxLobbyWindow {
+    ENGINE_COMPONENT(CountingLobbyWindow, VxLobbyWindow)
+
+public:
+    bool Init() override { return true; }
+    void UpdateWindow() override { ++updates; }
+    int updates = 0;
+};
+
+TEST_F(DungeonHandlersTest, AnOpenAnswerRefreshesTheOpenLobbyOrShowsItsBox) {
+    using R = VxPkt_HS2C_DUNGEON_OPEN::Result;
+    auto Open = [](R r) { return VxPkt_HS2C_DUNGEON_OPEN(static_cast<std::uint16_t>(r), K(Kind::TREASURE)); };
+    host->OnHS2C_DUNGEON_OPEN(Open(R::SUCCESS));  // no lobby open: nothing to refresh
+    EXPECT_TRUE(m_notices.boxes.empty());
+
+    VxGui* gui = VxGui::Instance();
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("lobby");
+    auto* lobby = gui->AddWindow<CountingLobbyWindow>(go.get());
+    gui->SetLobbyWindow(lobby);
+    struct Case {
+        R result;
+        int updates;
+        bool box;
+    };
+    const Case cases[] = {
+        {R::SUCCESS, 1, false},
+        {R::ALREADY_OPEN, 0, true},
+        {R::ERROR_OPEN_KEY, 0, false},
+        {R::ERROR_CONDITION, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        lobby->updates = 0;
+        m_notices.boxes.clear();
+        host->OnHS2C_DUNGEON_OPEN(Open(c.result));
+        EXPECT_EQ(lobby->updates, c.updates);
+        if (c.box) {
+            ASSERT_EQ(m_notices.boxes.size(), 1u);
+            EXPECT_EQ(m_notices.boxes[0].message, VxTestText(337));
+            EXPECT_EQ(m_notices.boxes[0].caption, VxTestText(6));
+            EXPECT_EQ(m_notices.boxes[0].type, VxMessageBoxType::OK);
+        } else {
+            EXPECT_TRUE(m_notices.boxes.empty());
+        }
+    }
 }
 
 }  // namespace

@@ -3,17 +3,18 @@
 // review window; a content's leave opens the result window (and the promotion effect for a gateway
 // VICTORY); the supply depot's leave closes the automatic hunting window with the reward chime; a
 // failed element run goes back to the stage; the chicken world's result closes itself after 5 s into
-// the automatic re-challenge.
+// the automatic re-challenge; the pause answer opens the pause window and the resume answer closes it.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <typeinfo>
 
 #include "../../ui/framework/gui_fixture.h"
-#include "app/handling/dungeon_flow.h"
 #include "app/handling/host_handlers.h"
+#include "counting_master_window.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
+#include "engine/time.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "modes/chicken_world_mode.h"
@@ -26,12 +27,15 @@
 #include "ui/windows/chicken_world_window.h"
 #include "ui/windows/contents_result_window.h"
 #include "ui/windows/dungeon_treasure_window.h"
+#include "ui/windows/element_dungeon_info_window.h"
 #include "ui/windows/element_dungeon_window.h"
 #include "ui/windows/gateway_window.h"
 #include "ui/windows/guardian_bridge_window.h"
+#include "ui/windows/pause_window.h"
 #include "ui/windows/promotion_fx_window.h"
 #include "ui/windows/review_window.h"
 #include "ui/windows/world_boss_window.h"
+#include "wire/messages/battle_result.h"
 #include "wire/messages/bodies.h"
 
 namespace {
@@ -71,7 +75,7 @@ protected:
     int ChimesPlaying() const {
         int n = 0;
         for (VxSound* sound : engine::FindObjectsOfType<VxSound>())
-            if (sound->m_name == VxDungeonFlow::REWARD_CHIME && sound->IsUsed) ++n;
+            if (sound->m_name == "sfx_chimes_magic_bell_ding_1" && sound->IsUsed) ++n;
         return n;
     }
 
@@ -150,8 +154,22 @@ TEST_F(DungeonWindowsTest, AContentsLeaveOpensTheResultWindowAndAGatewayVictoryT
     EXPECT_GE(ChimesPlaying(), 1) << "the gateway's reward chime";
 }
 
+// An element information card without its template that counts its ticket refreshes.
+class CountingElementCard : public VxElementDungeonInfoWindow {
+    ENGINE_COMPONENT(CountingElementCard, VxElementDungeonInfoWindow)
+
+public:
+    bool Init() override { return true; }
+    void UpdateTicket() override { ++tickets; }
+    int tickets = 0;
+};
+
 TEST_F(DungeonWindowsTest, AFailedElementRunGoesBackToTheStageWithoutAResult) {
+    engine::Ref<engine::GameObject> cardObject = engine::GameObject::Create("element card");
+    auto* card = gui->AddWindow<CountingElementCard>(cardObject.get());
+    gui->SetElementDungeonInfoWindow(card);
     Leave(Kind::ELEMENT, VxBattleResult::DEFEAT, 1001);
+    EXPECT_EQ(card->tickets, 1) << "the open card shows the ticket count after the run";
     EXPECT_EQ(gui->ContentsResultWindow(), nullptr);
     std::vector<VxTxnDungeonEnter*> enters;
     for (const auto& t : VxTransactionQueue::Instance().Transactions())
@@ -217,6 +235,73 @@ TEST_F(DungeonWindowsTest, TheSupplyDepotLeaveClosesTheAutomaticHuntingWindowWit
     Leave(Kind::SUPPLY_DEPOT, VxBattleResult::VICTORY, 0);
     EXPECT_EQ(gui->AutoHuntWindow(), nullptr);
     EXPECT_EQ(ChimesPlaying(), 1);
+}
+
+// The pause answer opens the pause window with the mode manager's dungeon kind (the answer's own kind
+// is not read); the window's continue asks to resume, and the resume answer closes it, gives the time
+// scale back and refreshes the main window's skill slots. Both answers hand over the play time; a
+// refused answer does nothing.
+TEST_F(DungeonWindowsTest, ThePauseAnswerOpensThePauseWindowAndTheResumeAnswerClosesIt) {
+    vx_test::CountingMasterWindow* master = vx_test::CountingMasterWindow::Open();
+    VxGameModeManager* modes = VxGameModeManager::Instance();
+    ASSERT_TRUE(modes->Init());
+    using R = VxPkt_HS2C_DUNGEON_PAUSE_PLAY::Result;
+    auto Answer = [&](R r, bool pause, std::int32_t playTime) {
+        handlers.OnHS2C_DUNGEON_PAUSE_PLAY(VxPkt_HS2C_DUNGEON_PAUSE_PLAY(
+            static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(Kind::ARENA), pause, playTime));
+        Step(1);
+    };
+    auto Enter = [&](VxGameModeType type) {
+        modes->StartRoutine(modes->OnEnter(type));
+        Step(1);
+        ASSERT_EQ(modes->GetCurrentModeType(), type);
+    };
+    engine::Time::SetTimeScale(1.0f);
+    // The modes enter without their tables here.
+    ExpectError("no gateway row or monster for the gateway step");
+    ExpectError("no stage row for the current stage");
+
+    Enter(VxGameModeType::GATEWAY);
+    const int mainSlots = master->mainSkillSlots;
+    const int tabSlots = master->skillSlots;
+    Answer(R::DUPULICATE_PROCESS, true, 9);
+    EXPECT_EQ(gui->PauseWindow(), nullptr);
+    EXPECT_FLOAT_EQ(master->PlayTime(), 0.0f);
+
+    Answer(R::SUCCESS, true, 42);
+    VxPauseWindow* pause = gui->PauseWindow();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(pause->CurrentDungeonType(), Kind::GATEWAY);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_FLOAT_EQ(master->PlayTime(), 42.0f);
+    EXPECT_EQ(master->mainSkillSlots, mainSlots) << "a pause refreshes no slots";
+    EXPECT_EQ(master->skillSlots, tabSlots);
+    gui->PopWindow(typeid(VxPauseWindow));
+    engine::Time::SetTimeScale(1.0f);
+
+    Enter(VxGameModeType::STAGE);
+    Answer(R::SUCCESS, true, 50);
+    const int mainSlotsPaused = master->mainSkillSlots;
+    const int tabSlotsPaused = master->skillSlots;
+    pause = gui->PauseWindow();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(pause->CurrentDungeonType(), Kind::STAGE);
+    pause->OnClickContinue();
+    std::vector<VxTxnDungeonPausePlay*> resumes;
+    for (const auto& t : VxTransactionQueue::Instance().Transactions())
+        if (auto* r = dynamic_cast<VxTxnDungeonPausePlay*>(t.get())) resumes.push_back(r);
+    ASSERT_EQ(resumes.size(), 1u);
+    EXPECT_FALSE(resumes[0]->RequestFor(1).m_isPause);
+    Answer(R::DUPULICATE_PROCESS, false, 60);
+    EXPECT_NE(gui->PauseWindow(), nullptr) << "a refused resume keeps the pause";
+    EXPECT_FLOAT_EQ(master->PlayTime(), 50.0f);
+
+    Answer(R::SUCCESS, false, 61);
+    EXPECT_EQ(gui->PauseWindow(), nullptr);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "the closed window plays again";
+    EXPECT_EQ(master->mainSkillSlots, mainSlotsPaused + 1);
+    EXPECT_EQ(master->skillSlots, tabSlotsPaused + 1);
+    EXPECT_FLOAT_EQ(master->PlayTime(), 61.0f);
 }
 
 }  // namespace

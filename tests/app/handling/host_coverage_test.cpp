@@ -3,6 +3,7 @@
 // client's own handler and list.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -46,39 +47,32 @@ TEST(HostCoverage, TheCheckNamesTheFirstIdThatBreaksARule) {
     // Three server ids: the first handled, the other two not.
     const std::vector<VxHostMsgCoverage> coverage{
         {Id::HS2C_KEEP_ALIVE, true}, {Id::HS2C_CIPHER_KEY, false}, {Id::HS2C_RANKING_CLEAR, false}};
-    using R = VxHostUnhandledReason;
     struct Case {
         const char* what;
-        std::vector<VxHostUnhandledEntry> list;
+        std::vector<Id> list;
         Fault fault;
         Id id;
     };
     const std::vector<Case> cases{
         {"every unhandled id listed",
-         {{Id::HS2C_CIPHER_KEY, R::PENDING}, {Id::HS2C_RANKING_CLEAR, R::IGNORED}},
+         {Id::HS2C_CIPHER_KEY, Id::HS2C_RANKING_CLEAR},
          Fault::NONE,
          Id::HS_C_START},
         {"an id neither handled nor listed",
-         {{Id::HS2C_RANKING_CLEAR, R::IGNORED}},
+         {Id::HS2C_RANKING_CLEAR},
          Fault::NO_OPERATION,
          Id::HS2C_CIPHER_KEY},
         {"nothing listed: the first unhandled id", {}, Fault::NO_OPERATION, Id::HS2C_CIPHER_KEY},
         {"a handled id still listed",
-         {{Id::HS2C_KEEP_ALIVE, R::PENDING},
-          {Id::HS2C_CIPHER_KEY, R::PENDING},
-          {Id::HS2C_RANKING_CLEAR, R::IGNORED}},
+         {Id::HS2C_KEEP_ALIVE, Id::HS2C_CIPHER_KEY, Id::HS2C_RANKING_CLEAR},
          Fault::HANDLED_AND_LISTED,
          Id::HS2C_KEEP_ALIVE},
         {"an id listed twice",
-         {{Id::HS2C_CIPHER_KEY, R::PENDING},
-          {Id::HS2C_RANKING_CLEAR, R::IGNORED},
-          {Id::HS2C_CIPHER_KEY, R::IGNORED}},
+         {Id::HS2C_CIPHER_KEY, Id::HS2C_RANKING_CLEAR, Id::HS2C_CIPHER_KEY},
          Fault::LISTED_TWICE,
          Id::HS2C_CIPHER_KEY},
         {"a request listed",
-         {{Id::HS2C_CIPHER_KEY, R::PENDING},
-          {Id::HS2C_RANKING_CLEAR, R::IGNORED},
-          {Id::C2HS_KEEP_ALIVE, R::IGNORED}},
+         {Id::HS2C_CIPHER_KEY, Id::HS2C_RANKING_CLEAR, Id::C2HS_KEEP_ALIVE},
          Fault::NOT_A_SERVER_ID,
          Id::C2HS_KEEP_ALIVE},
     };
@@ -97,8 +91,8 @@ TEST(HostCoverage, EveryServerIdOfTheClientIsHandledOrListed) {
     EXPECT_EQ(report.fault, Fault::NONE) << report.id;
 }
 
-// The messages the client reads and drops by design; any other unhandled id is one still to write.
-TEST(HostCoverage, TheIdsIgnoredByDesignAreListedAsSuch) {
+// The messages the client reads and drops by design; every other server id has its operation.
+TEST(HostCoverage, TheIdsIgnoredByDesignAreTheWholeList) {
     const std::set<Id> expected{
         Id::HS2C_CUMMUNITY_CURR_USER_COUNT,
         Id::HS2C_DUNGEON_FLASH_MONSTER_INFOS,
@@ -121,10 +115,8 @@ TEST(HostCoverage, TheIdsIgnoredByDesignAreListedAsSuch) {
         Id::HS2C_DUNGEON_MONSTER_KILL_UPDATE,
         Id::HS2C_PRESET_EXPANSION,
     };
-    std::set<Id> ignored;
-    for (const VxHostUnhandledEntry& e : kVxHostUnhandled)
-        if (e.reason == VxHostUnhandledReason::IGNORED) ignored.insert(e.id);
-    EXPECT_EQ(ignored, expected);
+    const std::set<Id> listed(std::begin(kVxHostUnhandled), std::end(kVxHostUnhandled));
+    EXPECT_EQ(listed, expected);
 }
 
 TEST(HostCoverage, TheTotalsComeFromTheIdTable) {

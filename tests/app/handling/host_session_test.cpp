@@ -12,6 +12,7 @@
 #include "../../support/test_peer.h"
 #include "core/base/config.h"
 #include "core/base/setting_manager.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/shop_tables.h"
 #include "engine/http/http.h"
 #include "model/game_info.h"
@@ -118,10 +119,23 @@ TEST_F(HostSessionTest, TheVersionCheckCarriesTheConfiguredServicesAnswers) {
 TEST_F(HostSessionTest, ABoastWaitsForItsCoolDownAndAChatLineIsCutToFit) {
     VxTestPeer peer(VxHostScript({}));
     StartSession(peer);
+    VxItemData row;
+    row.Name = "Blade";
+    row.Tier = 3;
     VxItemInfo item;
+    item.m_data = &row;
     net->SND_CHAT_ITEMBOAST(0, &item);
     ASSERT_TRUE(WaitFrames(peer, 3, 0));
     EXPECT_EQ(peer.Frames(0)[2].id, Id(M::C2HS_COMMUNITY_CHAT_MSG_ITEM));
+    {
+        // Text 316 with the tier's colour as eight hex digits and the item's name, then its record.
+        const auto sent = peer.Frames(0);
+        VxPacketReader reader = sent[2].Body();
+        const VxPkt_C2HS_COMMUNITY_CHAT_MSG_ITEM boast(reader);
+        EXPECT_EQ(boast.m_chatKind, 0);
+        EXPECT_EQ(boast.m_itemName, "T316[278AE0FF,Blade]");
+        EXPECT_EQ(boast.m_itemInfo, item.ToNetItem());
+    }
     EXPECT_NEAR(net->m_boastCooldown, VxNet::kBoastCooldown, 0.5f);
     ASSERT_EQ(m_notices.simpleMessages.size(), 1u);
     EXPECT_EQ(m_notices.simpleMessages[0], VxTestText(6) + "|아이템을 쳇팅창에 자랑하였습니다.");
@@ -131,15 +145,26 @@ TEST_F(HostSessionTest, ABoastWaitsForItsCoolDownAndAChatLineIsCutToFit) {
     EXPECT_EQ(m_notices.Box().message, "아이템 자랑하기는 3초 후에 가능합니다.");
     EXPECT_EQ(m_notices.simpleMessages.size(), 1u) << "a refused boast confirms nothing";
     net->SND_CHAT_ITEMBOAST(0, nullptr);
+    // The jackpot notice sends the name alone, also during the boast's cool-down; no item, nothing.
+    net->SND_CHAT_ITEM_JACKPOT(0, nullptr);
+    net->SND_CHAT_ITEM_JACKPOT(0, &item);
+    ASSERT_TRUE(WaitFrames(peer, 4, 0));
+    {
+        const auto sent = peer.Frames(0);
+        VxPacketReader reader = sent[3].Body();
+        const VxPkt_C2HS_COMMUNITY_CHAT_MSG_ITEM jackpot(reader);
+        EXPECT_EQ(jackpot.m_itemName, "Blade");
+        EXPECT_EQ(jackpot.m_itemInfo, item.ToNetItem());
+    }
     // A line far over the frame is cut to the bound and still sent.
     net->SND_CHAT_MESSAGE(0, std::string(5000, 'x'));
-    ASSERT_TRUE(WaitFrames(peer, 4, 0));
+    ASSERT_TRUE(WaitFrames(peer, 5, 0));
     const auto frames = peer.Frames(0);
-    ASSERT_EQ(frames.size(), 4u);
-    VxPacketReader reader = frames[3].Body();
+    ASSERT_EQ(frames.size(), 5u);
+    VxPacketReader reader = frames[4].Body();
     const VxPkt_C2HS_COMMUNITY_CHAT_MSG chat(reader);
     EXPECT_EQ(chat.m_message.size(), VxNet::kMaxChatUnits);
-    EXPECT_LE(frames[3].length, 4096);
+    EXPECT_LE(frames[4].length, 4096);
 }
 
 TEST_F(HostSessionTest, KeepAliveIsAnsweredAtOnceWithTheThirteenExactBytes) {

@@ -1,6 +1,6 @@
 // The hunter growth pushes and answers: the own hunter's stats after a passive change, the level-up
 // presentation, the tutorial progress, the arena comment, the account's payment count and the main
-// window refreshes that follow the growth answers.
+// window refreshes (content and goods) that follow the growth answers, the mastery answer's among them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,16 +24,28 @@
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/host_net.h"
+#include "net/client/host_transactions.h"
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/main/master_window.h"
+#include "ui/windows/get_item_window.h"
 #include "ui/windows/pvp_ment_window.h"
 
 namespace {
 
 using vx_test::CountingMasterWindow;
+
+// A got-items window without its template that keeps what it is handed.
+class KeepingGetItemWindow : public VxGetItemWindow {
+    ENGINE_COMPONENT(KeepingGetItemWindow, VxGetItemWindow)
+
+public:
+    bool Init() override { return true; }
+    void AddGetItems(const std::vector<VxGainedItemInfo>& items) override { shown.push_back(items); }
+    std::vector<std::vector<VxGainedItemInfo>> shown;
+};
 
 class HunterGrowthHandlersTest : public VxNetFixture {
 protected:
@@ -277,11 +289,20 @@ TEST_F(HunterGrowthHandlersTest, ANewArenaCommentIsStoredOnlyOnSuccessAndItsWind
     host->OnHS2C_HUNTER_SKILL_NAME_UPDATE(VxPkt_HS2C_HUNTER_SKILL_NAME_UPDATE(0, "한 판 붙자"));
     EXPECT_EQ(character->m_profileText, "한 판 붙자");
     EXPECT_EQ(gui->GetWindowByName("VxPvpMentWindow"), nullptr);
-    EXPECT_EQ(VxTransactionQueue::Instance().Count(), 1);
+    ASSERT_EQ(VxTransactionQueue::Instance().Count(), 1);
+    // The arena is knocked again, so its lists come anew.
+    auto* knock =
+        dynamic_cast<VxTxnDungeonKnock*>(VxTransactionQueue::Instance().Transactions().front().get());
+    ASSERT_NE(knock, nullptr);
+    EXPECT_EQ(knock->RequestFor(1).m_dungeonType, 4) << "ARENA";
 }
 
 TEST_F(HunterGrowthHandlersTest, GrowthAnswersRefreshTheMainWindowAsTheirResultsSay) {
     CountingMasterWindow* master = MakeMaster();
+    VxGui* gui = VxGui::Instance();
+    engine::Ref<engine::GameObject> gotObject = engine::GameObject::Create("got");
+    auto* got = gui->AddWindow<KeepingGetItemWindow>(gotObject.get());
+    gui->SetGetItemWindow(got);
     // The tutorial reward hands each item to the order popup; counted here instead of a window.
     int popups = 0;
     const VxOrderPopupLinks savedPopups = VxOrderPopupSystem::Links();
@@ -294,28 +315,39 @@ TEST_F(HunterGrowthHandlersTest, GrowthAnswersRefreshTheMainWindowAsTheirResults
     auto Reward = [](std::uint16_t r, std::vector<VxGainedItemInfo> got) {
         return VxPkt_HS2C_HUNTER_TUTORIAL_REWARD(r, 3, std::move(got));
     };
+    auto Mastery = [](std::uint16_t r) { return VxPkt_HS2C_HUNTER_MASTERY_LEVEL_UPDATE(r, 4, 2); };
     struct Case {
         const char* what;
         std::function<void()> answer;
         int updates;
+        int goods;
     };
     const std::vector<Case> cases{
-        {"grow success", [&] { host->OnHS2C_HUNTER_PASSIVE_LEVEL_UPDATE(Grow(0)); }, 1},
-        {"grow failure still refreshes", [&] { host->OnHS2C_HUNTER_PASSIVE_LEVEL_UPDATE(Grow(2)); }, 1},
-        {"reset success", [&] { host->OnHS2C_HUNTER_PASSIVE_LEVEL_RESET(Reset(0, items(2))); }, 1},
-        {"reset failure", [&] { host->OnHS2C_HUNTER_PASSIVE_LEVEL_RESET(Reset(1, items(2))); }, 0},
+        {"grow success", [&] { host->OnHS2C_HUNTER_PASSIVE_LEVEL_UPDATE(Grow(0)); }, 1, 1},
+        {"grow failure still refreshes", [&] { host->OnHS2C_HUNTER_PASSIVE_LEVEL_UPDATE(Grow(2)); }, 1, 1},
+        {"reset success", [&] { host->OnHS2C_HUNTER_PASSIVE_LEVEL_RESET(Reset(0, items(2))); }, 1, 1},
+        {"reset failure", [&] { host->OnHS2C_HUNTER_PASSIVE_LEVEL_RESET(Reset(1, items(2))); }, 0, 0},
         {"tutorial reward, once per item", [&] { host->OnHS2C_HUNTER_TUTORIAL_REWARD(Reward(0, items(3))); },
-         3},
-        {"tutorial reward, empty", [&] { host->OnHS2C_HUNTER_TUTORIAL_REWARD(Reward(0, items(0))); }, 0},
-        {"tutorial reward taken", [&] { host->OnHS2C_HUNTER_TUTORIAL_REWARD(Reward(1, items(2))); }, 0},
+         3, 3},
+        {"tutorial reward, empty", [&] { host->OnHS2C_HUNTER_TUTORIAL_REWARD(Reward(0, items(0))); }, 0, 0},
+        {"tutorial reward taken", [&] { host->OnHS2C_HUNTER_TUTORIAL_REWARD(Reward(1, items(2))); }, 0, 0},
+        {"mastery success: the goods only", [&] { host->OnHS2C_HUNTER_MASTERY_LEVEL_UPDATE(Mastery(0)); }, 0,
+         1},
+        {"mastery refused", [&] { host->OnHS2C_HUNTER_MASTERY_LEVEL_UPDATE(Mastery(1)); }, 0, 0},
+        {"mastery at its top", [&] { host->OnHS2C_HUNTER_MASTERY_LEVEL_UPDATE(Mastery(2)); }, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         master->updates = 0;
+        master->goods = 0;
         c.answer();
         EXPECT_EQ(master->updates, c.updates);
+        EXPECT_EQ(master->goods, c.goods);
     }
     EXPECT_EQ(popups, 3);
+    // Only the successful reset shows what came back, in the got-items window.
+    ASSERT_EQ(got->shown.size(), 1u);
+    EXPECT_EQ(got->shown[0].size(), 2u);
     VxOrderPopupSystem::Links() = savedPopups;
 }
 

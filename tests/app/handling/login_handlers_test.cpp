@@ -1,5 +1,5 @@
 // The log-in and character answers: which scene follows, the repair request, the failure boxes and
-// the selected hunter.
+// the selected hunter; the account push and the main window's top bar.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../support/net_fixture.h"
+#include "counting_master_window.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/host_net.h"
@@ -97,12 +98,17 @@ TEST_F(LoginHandlersTest, CreationRepairLanguageAndSelection) {
     EXPECT_EQ(m_notices.scenes, std::vector<Scene>{Scene::STANDBY});
 }
 
-TEST_F(LoginHandlersTest, TheAccountPushStoresTheAccountId) {
+TEST_F(LoginHandlersTest, TheAccountPushStoresTheAccountIdAndRefreshesTheTopBar) {
     VxAccountNetInfo info;
     info.m_accountId = 0xAABBCCDDull;
     info.m_value2 = 5;
-    host->OnHS2C_ACCOUNT_INFO(VxPkt_HS2C_ACCOUNT_INFO(info));
+    host->OnHS2C_ACCOUNT_INFO(VxPkt_HS2C_ACCOUNT_INFO(info));  // no main window: nothing to refresh
     EXPECT_EQ(my->m_myInfo.m_accountId, 0xAABBCCDDull);
+    vx_test::CountingMasterWindow* master = vx_test::CountingMasterWindow::Open();
+    info.m_accountId = 12;
+    host->OnHS2C_ACCOUNT_INFO(VxPkt_HS2C_ACCOUNT_INFO(info));
+    EXPECT_EQ(my->m_myInfo.m_accountId, 12u);
+    EXPECT_EQ(master->goods, 1) << "the top bar (with its goods) follows the account";
 }
 
 }  // namespace

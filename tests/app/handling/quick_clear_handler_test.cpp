@@ -12,7 +12,6 @@
 #include "../../support/net_fixture.h"
 #include "../../ui/framework/gui_fixture.h"
 #include "../../ui/windows/window_test_support.h"
-#include "app/handling/dungeon_flow.h"
 #include "app/handling/host_handlers.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
@@ -26,6 +25,7 @@
 #include "ui/windows/contents_result_window.h"
 #include "ui/windows/dungeon_treasure_window.h"
 #include "ui/windows/element_dungeon_window.h"
+#include "wire/messages/battle_result.h"
 #include "wire/messages/bodies.h"
 
 namespace vx_test {
@@ -114,8 +114,8 @@ TEST_F(QuickClearHandlerTest, OtherKindsAndRefusalsOpenNoResult) {
     };
     const Case cases[] = {
         {"a stage quick clear", R::SUCCESS, Kind::STAGE, ""},
-        {"no stamina", R::FAIL_COST, Kind::ELEMENT, VxDungeonFlow::TEXT_NO_STAMINA},
-        {"full bag", R::FULL_INVENTORY, Kind::TREASURE, VxDungeonFlow::TEXT_BAG_FULL},
+        {"no stamina", R::FAIL_COST, Kind::ELEMENT, "스테미나가 부족합니다."},
+        {"full bag", R::FULL_INVENTORY, Kind::TREASURE, "가방이 가득찼습니다."},
         {"level condition", R::FAIL_CONDITION_LEVEL, Kind::ELEMENT, ""},
     };
     for (const Case& c : cases) {

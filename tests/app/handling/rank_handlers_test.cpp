@@ -5,7 +5,7 @@
 // ranking window's reward button; a duel's end and a flash run's leave opening their results; the
 // referral answers: a vanished
 // requester removed on accept, the registration reward closing the registration window, the referral
-// list opening its window.
+// list opening its window; the season reward claims.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,6 +31,7 @@
 #include "ui/windows/recommend_regist_window.h"
 #include "ui/windows/recommend_request_window.h"
 #include "ui/windows/recommend_window.h"
+#include "ui/windows/stage_rank_reward_result_window.h"
 #include "ui/windows/world_boss_window.h"
 #include "wire/messages/bodies.h"
 #include "wire/messages/dungeon_type.h"
@@ -322,6 +323,35 @@ TEST_F(RankHandlersTest, TheReferralListOpensTheReferralWindowOrRefreshesTheOpen
     Step(1);
     EXPECT_EQ(gui->RecommendWindow(), window);
     EXPECT_EQ(gui->PushWindows().size(), 1u);
+}
+
+// A season reward claim: nothing for a duplicate, the calculating box (its text through the formatter),
+// the stage reward in its own result window, and a content's reward in the gained-items window.
+TEST_F(RankHandlersTest, ASeasonRewardAnswerShowsItsRewardsOrItsRefusal) {
+    using R = VxPkt_HS2C_DUNGEON_REWARD::Result;
+    SetText(338, "still {{counting}}");
+    auto Reward = [&](R r, VxDungeonType kind) {
+        VxGainedItemInfo gain;
+        gain.m_itemCode = 4;
+        gain.m_amount = 30;
+        handlers.OnHS2C_DUNGEON_REWARD(VxPkt_HS2C_DUNGEON_REWARD(static_cast<std::uint16_t>(r),
+                                                                 static_cast<std::uint16_t>(kind), 0,
+                                                                 std::vector<VxGainedItemInfo>{gain}));
+        Step(1);
+    };
+    const std::size_t before = gui->PushWindows().size();
+    Reward(R::DUPULICATE_PROCESS, VxDungeonType::STAGE);
+    EXPECT_EQ(gui->PushWindows().size(), before) << "a duplicate shows nothing";
+    Reward(R::ERROR_CALCULATING, VxDungeonType::STAGE);
+    EXPECT_EQ(TopBoxText(), "still {counting}");
+    EXPECT_EQ(gui->StageRankRewardResultWindow(), nullptr);
+    EXPECT_EQ(gui->GetItemWindow(), nullptr);
+
+    Reward(R::SUCCESS, VxDungeonType::STAGE);
+    EXPECT_NE(gui->StageRankRewardResultWindow(), nullptr);
+    EXPECT_EQ(gui->GetItemWindow(), nullptr);
+    Reward(R::SUCCESS, VxDungeonType::WORLD_BOSS);
+    EXPECT_NE(gui->GetItemWindow(), nullptr) << "a content's reward in the gained-items window";
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "actors/hunter_actor.h"
 #include "combat/critical_table.h"
 #include "combat/hunter_stats.h"
+#include "core/base/setting_manager.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/shop_tables.h"
 #include "managers/recommend_manager.h"
 #include "model/game_info.h"
@@ -192,6 +194,164 @@ TEST_F(HostRequestsTest, TransactionsAcceptTheKickTheResultErrorAndTheirOwnAnswe
             VxPacketReader r(empty.data(), empty.size(), 0, 64);
             EXPECT_EQ(txn.OnResponse(id, r), VxTransactionResult::ER_Done) << id;
         }
+    }
+}
+
+// Each request's arguments reach its body in order, with the conversions and fixed values the
+// facade adds: the transaction id first, then the values as the server reads them.
+TEST_F(HostRequestsTest, RequestsSendTheirArgumentsInOrder) {
+    auto EventKey = [](std::int32_t kind, std::uint64_t id, std::int32_t n) {
+        VxEventRewardKey key;
+        key.m_rewardKind = kind;
+        key.m_eventId = id;
+        key.m_value = n;
+        return key;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> request;
+        std::function<void(VxTransaction&)> check;
+    };
+    auto Expect = []<class Txn, class Body>(VxTransaction& txn, const Body& expected) {
+        auto* typed = dynamic_cast<Txn*>(&txn);
+        ASSERT_NE(typed, nullptr) << txn.Name();
+        EXPECT_EQ(typed->RequestFor(7), expected);
+    };
+#define VX_EXPECT_SENT(Txn, ...) \
+    [&](VxTransaction& txn) { Expect.template operator()<Txn>(txn, __VA_ARGS__); }
+    const std::vector<Case> cases{
+        // b and d are not sent.
+        {"create", [&] { net->REQ_CREATE_CHARACTER(1, 2, 3, 4, "Neo"); },
+         VX_EXPECT_SENT(VxTxnHunterCreate, VxPkt_C2HS_HUNTER_CREATE(7, 1, 3, "Neo"))},
+        {"grow", [&] { net->REQ_HUNTER_GROW(5, 9); },
+         VX_EXPECT_SENT(VxTxnHunterPassiveLevelUpdate, VxPkt_C2HS_HUNTER_PASSIVE_LEVEL_UPDATE(7, 5, 9))},
+        {"equip skill", [&] { net->REQ_EQUIP_SKILL(11, 2, 6); },
+         VX_EXPECT_SENT(VxTxnItemMountSkill, VxPkt_C2HS_ITEM_MOUNT_SKILL(7, 11, 2, 6))},
+        {"unequip skill", [&] { net->REQ_UNEQUIP_SKILL(11, 3); },
+         VX_EXPECT_SENT(VxTxnItemUnmount, VxPkt_C2HS_ITEM_UNMOUNT(7, 11, 3))},
+        {"lock", [&] { net->REQ_ITEM_LOCK(1, 42); },
+         VX_EXPECT_SENT(VxTxnItemLock, VxPkt_C2HS_ITEM_LOCK(7, 1, {42}))},
+        {"option lock", [&] { net->REQ_ITEM_OPTION_LOCK(42, 3, true); },
+         VX_EXPECT_SENT(VxTxnItemOptionLock, VxPkt_C2HS_ITEM_OPTION_LOCK(7, 42, 3, 1))},
+        {"craft", [&] { net->REQ_CRAFT_ITEM(900); },
+         VX_EXPECT_SENT(VxTxnItemCombination, VxPkt_C2HS_ITEM_COMBINATION(7, 900, 1))},
+        {"exchange", [&] { net->REQ_ITEM_EXCHANGE(42, 5); },
+         VX_EXPECT_SENT(VxTxnItemExchange, VxPkt_C2HS_ITEM_EXCHANGE(7, 42, 5))},
+        {"holy transcend", [&] { net->REQ_TRANCEND_ITEM_HOLY(VxItemSubKind::HOLY_LV_2); },
+         VX_EXPECT_SENT(VxTxnItemTranscendHoly, VxPkt_C2HS_ITEM_TRANSCEND_HOLY(7, 17))},
+        {"pass reward", [&] { net->REQ_BATTLE_PASS_REWARD(1, 2, 3); },
+         [&](VxTransaction& txn) {
+             VxBattlePassRewardKey key;
+             key.m_passId = 2;
+             key.m_kind = 1;
+             key.m_track = 3;
+             Expect.template operator()<VxTxnBattlePassReward>(txn, VxPkt_C2HS_BATTLE_PASS_REWARD(7, key));
+         }},
+        {"event", [&] { net->REQ_EVENT_REWARD(8, 2); },
+         VX_EXPECT_SENT(VxTxnEventReward, VxPkt_C2HS_EVENT_REWARD(7, EventKey(1, 8, 2)))},
+        {"week", [&] { net->REQ_EVENT_WEEK_REWARD(4, true); },
+         VX_EXPECT_SENT(VxTxnEventReward, VxPkt_C2HS_EVENT_REWARD(7, EventKey(2, 0, 4)))},
+        {"day 7", [&] { net->REQ_DAY7_PRESENT(4, false); },
+         VX_EXPECT_SENT(VxTxnEventReward, VxPkt_C2HS_EVENT_REWARD(7, EventKey(2, 0, 4)))},
+        {"starter", [&] { net->REQ_EVENT_STARTER(6); },
+         VX_EXPECT_SENT(VxTxnEventReward, VxPkt_C2HS_EVENT_REWARD(7, EventKey(3, 0, 6)))},
+        {"starter reward", [&] { net->REQ_EVENT_STARTER_REWARD(6); },
+         VX_EXPECT_SENT(VxTxnEventReward, VxPkt_C2HS_EVENT_REWARD(7, EventKey(3, 0, 6)))},
+        {"season", [&] { net->REQ_SEASON_REWARD(); },
+         VX_EXPECT_SENT(VxTxnEventReward, VxPkt_C2HS_EVENT_REWARD(7, EventKey(3, 0, 0)))},
+        {"new member", [&] { net->REQ_EVENT_NEWMEMBER_REWARD(2); },
+         VX_EXPECT_SENT(VxTxnEventReward, VxPkt_C2HS_EVENT_REWARD(7, EventKey(5, 0, 2)))},
+        {"day of the week", [&] { net->REQ_EVENT_DAY_OF_THE_WEEK_REWARD(9, 1); },
+         VX_EXPECT_SENT(VxTxnEventReward, VxPkt_C2HS_EVENT_REWARD(7, EventKey(7, 9, 1)))},
+        {"achievement", [&] { net->REQ_ACHIEVE_REWARD(static_cast<VxAchievementKind>(9)); },
+         VX_EXPECT_SENT(VxTxnAchievementReward, VxPkt_C2HS_ACHIEVEMENT_REWARD(7, 0, 9))},
+        {"channel", [&] { net->REQ_SELECT_CHANNEL(77, VxLanguageType::KOREAN); },
+         [&](VxTransaction& txn) {
+             VxChannelInfo channel;
+             channel.m_value1 = 0;
+             channel.m_value2 = 1;
+             channel.m_value3 = 77;
+             Expect.template operator()<VxTxnCommunitySelect>(txn, VxPkt_C2HS_COMMUNITY_SELECT(7, channel));
+         }},
+        {"advertisement", [&] { net->REQ_AD(VxShopCategory::GEM, 5); },
+         VX_EXPECT_SENT(VxTxnShopRequestAd, VxPkt_C2HS_SHOP_REQUEST_AD(7, 2, 5))},
+        {"buy", [&] { net->REQ_BUY_ITEM(2, 3, 4); },
+         VX_EXPECT_SENT(VxTxnShopBuy, VxPkt_C2HS_SHOP_BUY(7, 2, 3, 4))},
+        {"preset", [&] { net->REQ_PRESET_SELECT(VxPresetKind::SKILL, 2); },
+         VX_EXPECT_SENT(VxTxnPresetSelect, VxPkt_C2HS_PRESET_SELECT(7, 1, 2))},
+        {"pause", [&] { net->REQ_PAUSE_PLAY(VxDungeonType::TREASURE, true); },
+         VX_EXPECT_SENT(VxTxnDungeonPausePlay, VxPkt_C2HS_DUNGEON_PAUSE_PLAY(7, 12, true))},
+        {"automatic hunting",
+         [&] {
+             game->AddAutoHuntingRewardItem(VxAutoHuntItemInfo{});
+             ASSERT_FALSE(game->AutoHuntingRewardItems().empty());
+             net->REQ_AUTO_HUNTING();
+             EXPECT_TRUE(game->AutoHuntingRewardItems().empty());  // cleared before the knock
+         },
+         VX_EXPECT_SENT(VxTxnDungeonKnock, VxPkt_C2HS_DUNGEON_KNOCK(7, 3))},
+        {"challenge tower", [&] { net->REQ_ENTER_CHALLAGE_TOWER(40); },
+         VX_EXPECT_SENT(VxTxnDungeonEnter, VxPkt_C2HS_DUNGEON_ENTER(7, 5, 40))},
+        {"open", [&] { net->REQ_OPEN_DUNGEON(VxDungeonType::TREASURE); },
+         VX_EXPECT_SENT(VxTxnDungeonOpen, VxPkt_C2HS_DUNGEON_OPEN(7, 12))},
+        {"arena results", [&] { net->REQ_SHOW_ARENA_RESULT(VxDungeonType::TREASURE); },
+         VX_EXPECT_SENT(VxTxnDungeonArenaResultGet, VxPkt_C2HS_DUNGEON_ARENA_RESULT_GET(7, 12))},
+        {"stage leave",
+         [&] {
+             game->AddAdventureRewardItem(VxGainedItemInfo{});
+             ASSERT_FALSE(game->AdventureRewardItems().empty());
+             net->REQ_DUNGEON_LEAVE_STAGE(VxBattleResult::DEFEAT, 6, 2);
+             EXPECT_TRUE(game->AdventureRewardItems().empty());  // the run's rewards start again
+         },
+         [&](VxTransaction& txn) {
+             auto* leave = dynamic_cast<VxTxnDungeonLeave*>(&txn);
+             ASSERT_NE(leave, nullptr);
+             const VxDungeonResultInfo info = leave->RequestFor(7).m_resultInfo;
+             EXPECT_EQ(info.m_dungeonType, 0);
+             EXPECT_EQ(info.m_key.m_dungeonId, 6u);
+             EXPECT_EQ(info.m_key.m_battleResult, 1);
+             EXPECT_EQ(info.m_extraValue, 2);
+         }},
+        {"guardian bridge leave", [&] { net->REQ_DUNGEON_LEAVE_GUARDIAN_BRIDGE(VxBattleResult::DEFEAT, -2); },
+         [&](VxTransaction& txn) {
+             auto* leave = dynamic_cast<VxTxnDungeonLeave*>(&txn);
+             ASSERT_NE(leave, nullptr);
+             const VxDungeonResultInfo info = leave->RequestFor(7).m_resultInfo;
+             EXPECT_EQ(info.m_key.m_dungeonId, 0xFFFF'FFFF'FFFF'FFFEull);  // sign-extended
+             EXPECT_EQ(info.m_key.m_battleResult, 1);
+             EXPECT_EQ(info.m_extraValue, 0);
+         }},
+        {"supply depot leave", [&] { net->REQ_DUNGEON_LEAVE_SUPPLY_DEPOT(true); },
+         [&](VxTransaction& txn) {
+             auto* leave = dynamic_cast<VxTxnDungeonLeave*>(&txn);
+             ASSERT_NE(leave, nullptr);
+             const VxDungeonResultInfo info = leave->RequestFor(7).m_resultInfo;
+             EXPECT_EQ(info.m_dungeonType, 3);
+             EXPECT_EQ(info.m_key.m_dungeonId, 0u);
+             EXPECT_EQ(info.m_key.m_battleResult, 0);
+             EXPECT_EQ(info.m_extraValue, 1);
+         }},
+    };
+#undef VX_EXPECT_SENT
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Queue().ResetState();
+        c.request();
+        ASSERT_EQ(Queue().Count(), 1);
+        c.check(*Last());
+    }
+    EXPECT_TRUE(net->m_isBuying);  // set by the buy request
+
+    // The hunter selection sends the stored language index plus 1 (0 when none is stored).
+    VxSettingManager* settings = VxSettingManager::Instance();
+    ASSERT_TRUE(settings);
+    for (const int stored : {2, -1}) {
+        SCOPED_TRACE(stored);
+        Queue().ResetState();
+        settings->SetSelectedLanguageIdx(stored);
+        net->REQ_SELECT_CHARACTER(99);
+        auto* select = dynamic_cast<VxTxnHunterSelect*>(Last().get());
+        ASSERT_NE(select, nullptr);
+        EXPECT_EQ(select->RequestFor(7), VxPkt_C2HS_HUNTER_SELECT(7, 99, stored + 1));
     }
 }
 

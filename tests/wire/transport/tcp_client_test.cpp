@@ -14,6 +14,7 @@
 #include "wire/transport/cipher_key_table.h"
 #include "wire/transport/packet_writer.h"
 #include "wire/transport/send_packet.h"
+#include "wire/transport/socket_async_state.h"
 #include "wire/transport/stream_buffer.h"
 
 namespace {
@@ -315,6 +316,50 @@ TEST(StreamBufferFrames, NextFrameLengthTellsWholeFramesWaitingAndLostPlaces) {
     buffer.Consume(5);
     EXPECT_EQ(buffer.NextFrameLength(4096), 4);
     EXPECT_EQ(buffer.NextFrameLength(3), -1);
+}
+
+// A gathered send's state: its ranges are the buffers' written bytes in order, and every buffer goes
+// back to the pool when it is released, or when it is dropped unreleased.
+TEST(SocketAsyncStates, ASendStateGivesEveryBufferBack) {
+    auto& pool = VxPacketBufferPool::Instance();
+    auto buffer = [](std::int32_t length) {
+        auto b = VxPacketBufferPool::Get();
+        b->SetLength(length);
+        return b;
+    };
+    auto first = buffer(13);
+    auto second = buffer(5);
+    auto third = buffer(4);
+    const std::size_t pooled = pool.Count();  // with the three taken out
+    {
+        VxSendState state(7);
+        EXPECT_EQ(state.Type(), VxNetEventType::NE_Send);
+        EXPECT_EQ(state.Socket(), 7u);
+        EXPECT_TRUE(state.Empty());
+        const std::uint8_t* firstBytes = first->Written().data();
+        state.Add(std::move(first));
+        state.Add(std::move(second));
+        ASSERT_EQ(state.Ranges().size(), 2u);
+        EXPECT_EQ(state.Ranges()[0].data(), firstBytes);
+        EXPECT_EQ(state.Ranges()[0].size(), 13u);
+        EXPECT_EQ(state.Ranges()[1].size(), 5u);
+        state.Release();
+        EXPECT_TRUE(state.Empty());
+        EXPECT_TRUE(state.Ranges().empty());
+        EXPECT_EQ(pool.Count(), pooled + 2);
+        state.Add(std::move(third));
+    }
+    EXPECT_EQ(pool.Count(), pooled + 3);
+
+    std::uint8_t bytes[16] = {};
+    VxReceiveState receive(9, bytes, 12);
+    EXPECT_EQ(receive.Type(), VxNetEventType::NE_Recv);
+    EXPECT_EQ(receive.Target().data(), bytes);
+    EXPECT_EQ(receive.Offset(), 12u);
+    receive.Release();
+    EXPECT_TRUE(receive.Target().empty());
+    EXPECT_EQ(receive.Offset(), 0u);
+    EXPECT_EQ(VxConnectState(3).Type(), VxNetEventType::NE_Connected);
 }
 
 }  // namespace

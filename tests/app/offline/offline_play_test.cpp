@@ -164,6 +164,17 @@ TEST_F(OfflinePlayTest, TheStageIsEnteredAndAStageRewardIsGrantedSavedAndMovesTh
     // A new player names no stage: the entry answer enters stage 1.
     EXPECT_EQ(VxMy::Instance()->CharacterInfo()->m_dungeonInfo.m_stage, 1u);
     EXPECT_EQ(VxMy::Instance()->CharacterInfo()->m_dungeonInfo.m_currentDungeon, VxDungeonType::STAGE);
+    // The entry pushed the stage's monster list: five records, the last one the boss's; each drops
+    // 25 gold (code 4) and 10 experience (code 5) on stage 1.
+    const auto& boss = VxGameModeManager::Instance()->GetStageBossMonsterInfo();
+    ASSERT_TRUE(boss.has_value()) << "no monster list with the stage entry";
+    EXPECT_EQ(boss->m_uniqueId, 5u);
+    ASSERT_EQ(boss->m_drops.size(), 2u);
+    EXPECT_EQ(boss->m_drops[0].m_itemCode, 4u);
+    EXPECT_EQ(boss->m_drops[0].m_amount, 25);
+    EXPECT_EQ(boss->m_drops[1].m_itemCode, 5u);
+    EXPECT_EQ(boss->m_drops[1].m_amount, 10);
+    EXPECT_LE(VxGameModeManager::Instance()->GetCountStageMonsterInfo(), 4);
 
     ASSERT_NO_FATAL_FAILURE(WinARunWith250Gold());
     // The reward packet ran on the imitation's tick: the gold from 0 to 250, the drop list emptied,

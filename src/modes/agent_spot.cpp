@@ -238,6 +238,8 @@ VxMonsterActor* VxAgentSpot::CreateMonsterByInfo(const VxMonsterNetInfo& record,
     stats->SetUp(record.m_monsterCode, record.m_setUpValue, record.m_level);
     VxMonsterActor* monster = actors->CreateMonster(std::move(stats));
     if (!monster) return nullptr;
+    // The actor keeps the record: its drops and its serial for the kill reports come from it.
+    monster->SetMonsterNetInfo(record);
     monster->SetActionIndex(row->actionName);
     monster->SetNextState(VxUnitState::STAND);
     if (row->rarity == VxMonsterRarity::BOSS) {

@@ -1,7 +1,8 @@
 // vxclient --offline as a person runs it, in a child process, with its data folder in a temporary
 // folder of the test: no server is started, and the client plays against the offline imitation. A
-// first run creates the player and plays the stage, a second run finds the save; without a starting
-// player a first run waits in the creation scene. The test reads the client's event lines.
+// first run creates the player, fights the stages' monsters, calls and beats bosses and is rewarded; a
+// second run finds the save and goes on from the stage and level it holds; without a starting player
+// a first run waits in the creation scene. The test reads the client's event lines and the save.
 #include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -89,21 +91,49 @@ protected:
         }
     }
 
+    // The preference file, with the single-game save in it.
+    std::string Prefs() const {
+        std::ifstream in(m_dir / "data" / "prefs.json");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
     std::filesystem::path m_dir;
 };
 
 TEST_F(OfflineRunTest, AFirstRunCreatesThePlayerAndPlaysTheStageAndASecondRunFindsTheSave) {
-    const OfflineRun first = Run({"--offline-player", "Runner"}, 2400);
+    // The boss-call button pressed every 150 frames once the hunt runs (a press while a boss is up or
+    // the button is hidden does nothing).
+    {
+        std::ofstream input(m_dir / "input.txt");
+        input << "frame 2-100000: click btn_start\n";
+        for (int frame = 1500; frame <= 7000; frame += 150)
+            input << "frame " << frame << ": click btn_boss_call\n";
+    }
+    const OfflineRun first = Run({"--offline-player", "Runner"}, 8000);
     ASSERT_EQ(first.exitCode, 0) << first.out;
-    ASSERT_NO_FATAL_FAILURE(ExpectInOrder(first, {"scene TITLE", "hunter Runner level 1", "scene STANDBY",
-                                                  "scene MASTER", "stage 1 entered", "stage 1 cleared"}));
+    // The stage's monsters are fought (a stage without monsters is cleared at once, and kills drop the
+    // experience that raises the level); the first boss is stage 1's (nothing reached yet), each win
+    // makes the next boss one stage further; a boss of stage N drops 25 x N gold and 10 x N experience.
+    ASSERT_NO_FATAL_FAILURE(ExpectInOrder(
+        first, {"scene TITLE", "hunter Runner level 1", "scene STANDBY", "scene MASTER", "stage 1 entered",
+                "stage 1 cleared", "stage 1 boss appeared", "level 2", "stage 1 boss beaten",
+                "stage 1 rewards: Gold x25, 10 exp", "stage 2 entered", "stage 2 boss beaten",
+                "stage 2 rewards: Gold x50, 20 exp", "stage 3 entered"}));
     EXPECT_FALSE(Has(first, "scene CREATE")) << first.out;
+    EXPECT_FALSE(Has(first, "stage 1 failed")) << first.out;
+    EXPECT_EQ(first.out.find("no answer for"), std::string::npos) << "a request of the run went unanswered\n"
+                                                                  << first.out;
 
-    const OfflineRun second = Run({"--offline"}, 900);
+    const std::string saved = Prefs();
+    std::ofstream(m_dir / "input.txt") << "frame 2-100000: click btn_start\n";
+    const OfflineRun second = Run({"--offline"}, 1500);
     ASSERT_EQ(second.exitCode, 0) << second.out;
     ASSERT_NO_FATAL_FAILURE(
-        ExpectInOrder(second, {"scene TITLE", "hunter Runner level 1", "scene STANDBY", "scene MASTER"}));
+        ExpectInOrder(second, {"scene TITLE", "hunter Runner level 2", "scene STANDBY", "scene MASTER"}));
     EXPECT_FALSE(Has(second, "scene CREATE")) << second.out;
+    EXPECT_FALSE(Has(second, "stage 1 entered")) << "the run starts over instead of going on\n" << second.out;
+    EXPECT_TRUE(Has(second, "stage 3 entered") || Has(second, "stage 4 entered")) << second.out;
+    EXPECT_NE(Prefs(), saved) << "the second run's clears left the save as it was";
 }
 
 TEST_F(OfflineRunTest, WithoutASaveOrAStartingPlayerTheRunWaitsInTheCreationScene) {

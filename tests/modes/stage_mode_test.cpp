@@ -464,6 +464,27 @@ TEST_F(StageModeTest, AFailedRunReportsDefeatAndEntersOneStageBelowOrTheBossStag
     }
 }
 
+TEST_F(StageModeTest, AMonsterMadeFromARecordKeepsItForItsDropsAndItsKillReport) {
+    StageRecords(1);
+    Enter();
+    VxAgentSpot* spot = VxMapManager::Instance()->AgentSpot();
+    ASSERT_NE(spot, nullptr);
+    VxMonsterNetInfo record = Rec(901);
+    VxDropItemNetInfo gold;
+    gold.m_dropId = 31;
+    gold.m_itemCode = 4;
+    gold.m_amount = 250;
+    record.m_drops = {gold};
+    VxMonsterActor* monster = spot->CreateMonsterByInfo(record, false);
+    ASSERT_NE(monster, nullptr);
+    ASSERT_TRUE(monster->MonsterNetInfo().has_value()) << "the actor keeps the record";
+    EXPECT_EQ(monster->MonsterNetInfo()->m_uniqueId, 901u);
+    ASSERT_EQ(monster->MonsterNetInfo()->m_drops.size(), 1u);
+    EXPECT_EQ(monster->MonsterNetInfo()->m_drops[0].m_dropId, 31u);
+    EXPECT_EQ(monster->MonsterNetInfo()->m_drops[0].m_amount, 250);
+    VxActorManager::Instance()->RemoveUnit(monster);
+}
+
 TEST_F(StageModeTest, TheReloadTakesTheFullCleanUpAtABlockStartAfterAPortalOrABossCall) {
     StageRecords(1);
     character->m_dungeonInfo.m_stage = 22;

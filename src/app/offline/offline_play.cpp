@@ -1,5 +1,6 @@
 #include "app/offline/offline_play.h"
 #if VX_DEVELOPMENT_TOOLS
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -11,6 +12,7 @@
 #include "app/offline/virtual_net_system.h"
 #include "app/start/game_app_links.h"
 #include "core/base/setting_manager.h"
+#include "data/reader/constants.h"
 #include "data/tables/item_tables.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -107,6 +109,40 @@ bool IsSkillItem(std::uint64_t uid) {
     return item && item->m_data && item->m_data->Kind == VxItemKind::SKILL;
 }
 
+// The stage's monsters, as the server hands them out with the entry: serials from 1, the last one the
+// stage's boss; each drops gold and experience that grow with the stage.
+std::vector<VxMonsterNetInfo> StageMonsters(std::uint64_t stage) {
+    static std::uint64_t dropIds = 0;
+    const auto level = static_cast<std::int64_t>(std::max<std::uint64_t>(stage, 1));
+    std::vector<VxMonsterNetInfo> monsters;
+    for (int i = 1; i <= VxOfflinePlay::STAGE_MONSTERS; ++i) {
+        VxMonsterNetInfo info;
+        info.m_uniqueId = static_cast<std::uint32_t>(i);
+        info.m_setUpValue = 1;
+        info.m_level = 1;
+        for (const auto& [code, amount] :
+             {std::pair{VxGameConstants::GOLD_CODE, VxOfflinePlay::GOLD_PER_STAGE},
+              std::pair{VxGameConstants::EXP_CODE, VxOfflinePlay::EXP_PER_STAGE}}) {
+            VxDropItemNetInfo drop;
+            drop.m_dropId = ++dropIds;
+            drop.m_itemCode = static_cast<std::uint32_t>(code);
+            drop.m_amount = amount * level;
+            info.m_drops.push_back(drop);
+        }
+        monsters.push_back(std::move(info));
+    }
+    return monsters;
+}
+
+// What the server pushes before its answer to a stage entry: the stage and the highest reached, then
+// the stage's monster list.
+void QueueStageEntry(std::uint64_t stage) {
+    const VxCharacterInfo* character = vx_handlers::CurrentCharacter();
+    QueueAnswer(VxPkt_HS2C_DUNGEON_STAGE_INFO(stage, character ? character->GetTopStage() : 0));
+    QueueAnswer(VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS_CLEAR(std::int32_t{0}));
+    QueueAnswer(VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS(StageMonsters(stage)));
+}
+
 bool AnswerDungeon(const std::shared_ptr<VxTransaction>& transaction) {
     if (const auto knock = RequestOf<VxTxnDungeonKnock>(transaction)) {
         if (static_cast<Kind>(knock->m_dungeonType) == Kind::WORLD_BOSS) {
@@ -129,6 +165,7 @@ bool AnswerDungeon(const std::shared_ptr<VxTransaction>& transaction) {
             VxPkt_HS2C_DUNGEON_ENTER answer;
             answer.m_dungeonType = enter->m_dungeonType;
             answer.m_dungeonId = kind == Kind::STAGE && enter->m_dungeonId == 0 ? 1 : enter->m_dungeonId;
+            if (kind == Kind::STAGE) QueueStageEntry(answer.m_dungeonId);
             QueueAnswer(answer);
         }
         return true;
@@ -139,6 +176,8 @@ bool AnswerDungeon(const std::shared_ptr<VxTransaction>& transaction) {
         QueueAnswer(answer);
         return true;
     }
+    // The kill reports' answer carries nothing the client reads.
+    if (dynamic_cast<const VxTxnDungeonMonsterKillUpdate*>(transaction.get())) return true;
     const auto leave = RequestOf<VxTxnDungeonLeave>(transaction);
     const auto bossLeave = RequestOf<VxTxnDungeonLeaveWorldBoss>(transaction);
     if (!leave && !bossLeave) return false;

@@ -14,7 +14,11 @@
 // - The stage knock, the stage entry and the ready request are answered with success through the
 //   client's own answer handlers: the entry answer moves a running stage on in place, where the
 //   imitation's entry packet would load the main scene again. A stage entry naming no stage (a new
-//   player) enters stage 1.
+//   player) enters stage 1. Before the entry's answer the stage entry pushes what the server pushes:
+//   the stage with the highest stage reached, and the stage's monster list (STAGE_MONSTERS monsters
+//   of level 1, each dropping gold and experience that grow with the stage), so an offline stage is
+//   fought and its kills drop what the stage reward then grants.
+// - The kill reports are taken as answered: their answer carries nothing the client reads.
 // - A stage leave goes to the stage reward packet; a gateway or world-boss leave to the dungeon
 //   result packet; an equipment mount and unmount to the equip packets, a skill item's unmount to
 //   the skill clear; a growth to the item level packet; a shop purchase, a draw and the seven-day
@@ -35,6 +39,7 @@ constexpr const char* VxOfflineOptionRefusal() {
 }
 
 #if VX_DEVELOPMENT_TOOLS
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -46,6 +51,11 @@ public:
     static constexpr const char* PLAYER_OPTION = "--offline-player";
     static constexpr int SERVER_ID = 1;
     static constexpr const char* SERVER_CAPTION = "OFFLINE";
+    // A stage's monster list: this many monsters (the last one the stage's boss), each dropping
+    // gold and experience of these amounts times the stage number.
+    static constexpr int STAGE_MONSTERS = 5;
+    static constexpr std::int64_t GOLD_PER_STAGE = 25;
+    static constexpr std::int64_t EXP_PER_STAGE = 10;
 
     // After the game's component list (whose links it replaces): the offline title links, the
     // imitation's Tick in place of the network step, and the transaction queue's diversion.

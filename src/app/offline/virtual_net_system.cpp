@@ -193,6 +193,8 @@ void VxVirtualCreatePlayerPacket::Run() {
     character->SetLevel(1);
     for (int slot = 0; slot < kSlotCount; ++slot)
         character->GetOrAddPassiveLevel(slot)->SetValue(std::int64_t{1});
+    character->GetOrAddPassiveLevel(0)->SetValue(VxVirtualCreatePlayerPacket::START_ATTACK_TRAINING);
+    character->GetOrAddPassiveLevel(1)->SetValue(VxVirtualCreatePlayerPacket::START_HP_TRAINING);
 
     // Hunter row 1's three starting items, worn in entries 0, 4 and 5 of equipment preset 1.
     VxPresetNetInfo equip = EmptyPreset(1, VxSlotPreset::EQUIP_SLOT_COUNT);
@@ -252,15 +254,29 @@ void VxVirtualStageRewardPacket::Run() {
     VxCharacterInfo* character = CurrentCharacter();
     const bool granted = m_result == VxBattleResult::VICTORY || m_result == VxBattleResult::CLEAR;
     if (granted && character && game) {
+        game->ClearAdventureRewardItem();
         for (int i = 0; i < game->DropInfoCount(); ++i) {
             const VxDropInfo* drop = game->GetDropItemInfoByOrder(i);
             if (!drop || !drop->m_data) continue;
+            const auto owned = character->GetItemByCode(drop->m_data->Code);
             if (VxItemData::IsExpCode(drop->m_data->Code)) {
                 character->m_exp += drop->m_amount;
-            } else if (const auto owned = character->GetItemByCode(drop->m_data->Code)) {
+            } else if (owned) {
                 owned->SetAmount(owned->GetConfirmedAmount() + drop->m_amount);
-            }  // a drop of an item not owned has no item to add to
+            } else {
+                continue;  // a drop of an item not owned has no item to add to
+            }
+            // The run's reward list, as the server's leave answer lists what it granted.
+            VxGainedItemInfo gained;
+            gained.m_uniqueId = owned ? owned->m_uniqueId : 0;
+            gained.m_itemCode = drop->m_data->Code;
+            gained.m_amount = static_cast<std::int64_t>(drop->m_amount);
+            game->AddAdventureRewardItem(gained);
         }
+        // A boss won: its stage is the highest reached, so the next boss call goes one further.
+        if (m_result == VxBattleResult::VICTORY)
+            character->m_dungeonInfo.m_topStage =
+                std::max(character->m_dungeonInfo.m_topStage, character->m_dungeonInfo.m_stage);
         const std::int32_t oldLevel = character->GetLevel();
         const std::int32_t level = VxLevelManager::GetLevelByTotalExp(oldLevel, character->m_exp);
         if (level > oldLevel) {

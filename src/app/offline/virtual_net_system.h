@@ -8,6 +8,12 @@
 // - Tick walks the pending packets by index, so a packet that a Run queues is appended and looked at
 //   in the same pass; the packets that ran leave the list after the pass, in one sweep.
 // - The draw takes its picks from a random source the caller may replace (tests seed it).
+// - The stage reward also lists what it granted as the run's reward list, and a VICTORY makes its
+//   stage the highest stage reached, as the server's leave answer and stage information do: the next
+//   boss call goes one stage further and the save keeps the progress.
+// - The starting player's attack and HP training (slots 0 and 1) start at START_ATTACK_TRAINING and
+//   START_HP_TRAINING, the other slots at level 1: a hunter trained to level 1 falls to stage 1's first
+//   monsters, and offline play is for playing the stages.
 // - Every save is written to the preference file at once (the single-game save alone only changes
 //   the store, which is written when the client quits): an offline run that is killed keeps what it
 //   played.
@@ -108,6 +114,10 @@ private:
 // empty skill presets, the goods, the daily-active records), tutorial quest 1, save.
 class VxVirtualCreatePlayerPacket : public VxVirtualPacket {
 public:
+    // The training levels of slots 0 (attack) and 1 (HP); the other slots start at level 1.
+    static constexpr std::int64_t START_ATTACK_TRAINING = 400;
+    static constexpr std::int64_t START_HP_TRAINING = 1000;
+
     VxVirtualCreatePlayerPacket(std::int32_t hunterKind, std::int16_t v1, std::int16_t v2, std::int16_t v3,
                                 std::string nickname)
         : m_hunterKind(hunterKind), m_nickname(std::move(nickname)) {

@@ -437,7 +437,10 @@ void VxMasterWindow::UpdateTutorial() {
     SetShown(m_btnQuestNavi, !done);
     if (engine::ui::Label* value = m_labQuestValue.get()) VxUtil::SetActive(&value->gameObject(), !done);
     VxLangMgr* lang = VxLangMgr::Instance();
-    SetText(m_labQuestDesc.get(), lang ? lang->GetTutoText(ToString(quest->questType)) : std::string());
+    // The quest texts carry the goal as their "{0}" ("Raise your hunter to level {0}.").
+    SetText(
+        m_labQuestDesc.get(),
+        lang ? VxStringFormat::Format(lang->GetTutoText(ToString(quest->questType)), goal) : std::string());
     SetText(m_labQuestValue.get(), VxStringFormat::Format("{0}/{1}", progress, goal));
 }
 

@@ -6,6 +6,8 @@
 // the tab switch shows and hides their panels.
 //
 // Decisions:
+// - The quest bar's description is the quest's tutorial text formatted with the quest's goal count:
+//   the texts hold the goal as "{0}", which would otherwise show unfilled.
 // - A tab value outside 0..6 is MAX: the play panel shows.
 // - The give-up button asks the running mode's GiveUp, which acts only in READY or PLAY, so one run is
 //   never reported twice (the mode's own clear or fail routine reports it); the stage mode sends its

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -17,13 +20,18 @@
 #include "app/start/app.h"
 #include "core/base/scene_manager.h"
 #include "core/base/setting_manager.h"
+#include "data/lang/lang_label.h"
 #include "data/reader/data_manager.h"
+#include "data/tables/dungeon_tables.h"
 #include "data/tables/item_tables.h"
 #include "devtools/test_manager.h"
 #include "engine/prefs.h"
 #include "engine/scene.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/driver.h"
+#include "engine/ui/label.h"
 #include "guide/io_system.h"
+#include "managers/guardian_bridge_manager.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/item_info.h"
@@ -37,8 +45,16 @@
 #include "net/client/net.h"
 #include "net/client/transaction_queue.h"
 #include "ui/framework/gui.h"
+#include "ui/main/master_window.h"
+#include "ui/windows/chicken_world_window.h"
 #include "ui/windows/contents_result_window.h"
 #include "ui/windows/create_window.h"
+#include "ui/windows/dungeon_treasure_window.h"
+#include "ui/windows/element_dungeon_info_window.h"
+#include "ui/windows/element_dungeon_window.h"
+#include "ui/windows/gateway_window.h"
+#include "ui/windows/guardian_bridge_window.h"
+#include "ui/windows/world_boss_result_window.h"
 #include "ui/windows/world_boss_window.h"
 
 namespace {
@@ -164,6 +180,17 @@ TEST_F(OfflinePlayTest, TheStageIsEnteredAndAStageRewardIsGrantedSavedAndMovesTh
     // A new player names no stage: the entry answer enters stage 1.
     EXPECT_EQ(VxMy::Instance()->CharacterInfo()->m_dungeonInfo.m_stage, 1u);
     EXPECT_EQ(VxMy::Instance()->CharacterInfo()->m_dungeonInfo.m_currentDungeon, VxDungeonType::STAGE);
+    // The entry pushed the stage's monster list: five records, the last one the boss's; each drops
+    // 25 gold (code 4) and 10 experience (code 5) on stage 1.
+    const auto& boss = VxGameModeManager::Instance()->GetStageBossMonsterInfo();
+    ASSERT_TRUE(boss.has_value()) << "no monster list with the stage entry";
+    EXPECT_EQ(boss->m_uniqueId, 5u);
+    ASSERT_EQ(boss->m_drops.size(), 2u);
+    EXPECT_EQ(boss->m_drops[0].m_itemCode, 4u);
+    EXPECT_EQ(boss->m_drops[0].m_amount, 25);
+    EXPECT_EQ(boss->m_drops[1].m_itemCode, 5u);
+    EXPECT_EQ(boss->m_drops[1].m_amount, 10);
+    EXPECT_LE(VxGameModeManager::Instance()->GetCountStageMonsterInfo(), 4);
 
     ASSERT_NO_FATAL_FAILURE(WinARunWith250Gold());
     // The reward packet ran on the imitation's tick: the gold from 0 to 250, the drop list emptied,
@@ -188,6 +215,191 @@ TEST_F(OfflinePlayTest, TheStageIsEnteredAndAStageRewardIsGrantedSavedAndMovesTh
         << "the next run did not start";
     EXPECT_EQ(VxSceneManager::Instance()->History().size(), scenes) << "no second scene change";
     ASSERT_NO_FATAL_FAILURE(ExpectNoConnection());
+    EXPECT_TRUE(LoggedErrors().empty());
+}
+
+// The texts a person reads on the way through every mode: the main window's tabs, the contents tab
+// and, from its entries as a person clicks them, each lobby with its information and result windows,
+// with a player in the middle of the game (tickets, a top stage past every lock, element floors
+// cleared, running seasons). A shown label fails on an unfilled placeholder ("{0}", "{1:n0}"), and on
+// an empty text where its template keys a language text or where the window's own description gives
+// it one (the labels named per window).
+class ShownTextsTest : public OfflinePlayTest {
+protected:
+    // "{N}" or "{N:format}" somewhere in the text.
+    static bool HasPlaceholder(const std::string& text) {
+        for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+            std::size_t end = at + 1;
+            while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+            if (end > at + 1 && end < text.size() && (text[end] == '}' || text[end] == ':')) return true;
+        }
+        return false;
+    }
+    void ExpectFilled(engine::GameObject* root, const std::string& where,
+                      std::initializer_list<const char*> described = {}) {
+        ASSERT_NE(root, nullptr) << where << " is not open";
+        int shown = 0;
+        for (engine::ui::Label* label : root->GetComponentsInChildren<engine::ui::Label>(false)) {
+            const engine::GameObject& object = label->gameObject();
+            if (!object.activeInHierarchy()) continue;
+            ++shown;
+            const std::string path = engine::ui::ObjectPath(object);
+            EXPECT_FALSE(HasPlaceholder(label->text))
+                << where << ": " << path << " shows an unfilled placeholder: \"" << label->text << "\"";
+            if (!label->text.empty()) continue;
+            const auto* lang = object.GetComponent<VxLangLabel>();
+            EXPECT_FALSE(lang && lang->m_langIdx != 0)
+                << where << ": " << path << " is empty, its template keys text " << lang->m_langIdx;
+            for (const char* name : described)
+                EXPECT_NE(object.name(), name) << where << ": " << path << " is empty";
+        }
+        EXPECT_GT(shown, 0) << where << " shows no label";
+    }
+    static VxGui* Gui() { return VxGui::Instance(); }
+    // A middle-of-the-game player: every entry ticket, a top stage past the chicken world's and the
+    // guarded bridge's locks, fire cleared to floor 2 and water opened, running seasons of 3 days,
+    // 4 hours and 5 minutes.
+    static void MidGamePlayer() {
+        VxCharacterInfo* character = VxMy::Instance()->CharacterInfo();
+        ASSERT_NE(character, nullptr);
+        for (const std::string_view ticket :
+             {VxElementDungeonWindow::TICKET, VxDungeonTreasureWindow::TICKET, VxChickenWorldWindow::TICKET,
+              std::string_view(VxWorldBossWindow::TICKET_ITEM),
+              std::string_view(VxGuardianBridgeWindow::TICKET_ITEM)}) {
+            std::string error;
+            const auto item = VxTestManager::GenerateTestItem(std::string(ticket), 0, 0, false, 5.0, error);
+            ASSERT_TRUE(item) << error;
+            character->AddItemInfo(*item);
+        }
+        character->m_dungeonInfo.m_topStage = 220;
+        VxElementDungeonNetInfo fire;
+        fire.m_elementId = static_cast<std::int32_t>(VxElementType::FIRE);
+        fire.m_value = 2;
+        character->m_dungeonInfo.SetElementInfo(fire);
+        character->m_dungeonInfo.AddOpenedElement(fire.m_elementId);
+        character->m_dungeonInfo.AddOpenedElement(static_cast<std::int32_t>(VxElementType::WATER));
+        constexpr std::int64_t kMinutes = ((3 * 24) + 4) * 60 + 5;
+        VxWorldBossSeasonInfo boss;
+        boss.m_remainMinutes = kMinutes;
+        character->m_dungeonInfo.SetWorldBossSeasonInfo(boss);
+        VxGuardianBridgeSeasonInfo bridge;
+        bridge.m_remainMinutes = kMinutes;
+        VxGuardianBridgeManager::Instance()->SetSeasonInfo(bridge);
+    }
+    // A contents entry clicked as a person clicks it, and the frames of its knock's answer.
+    void ClickEntry(const char* entry) {
+        const std::string path = "VxGui/ui_root/root_master_new/menu_contents/sv_contents/grid_contents/" +
+                                 std::string(entry) + "/btn_enter";
+        ASSERT_TRUE(ClickWhenTouchable(path)) << path;
+        Step(3);
+    }
+    template <class W>
+    void Close(W* window) {
+        if (window) window->Close();
+        Step(2);
+    }
+};
+
+TEST_F(ShownTextsTest, EveryWindowOfEveryModeShowsItsTextsFilled) {
+    ASSERT_NO_FATAL_FAILURE(CreatePlayerToStandby());
+    ASSERT_NO_FATAL_FAILURE(EnterStageToPlay());
+    ASSERT_NO_FATAL_FAILURE(MidGamePlayer());
+    VxMasterWindow* master = Gui()->MasterWindow();
+    ASSERT_NE(master, nullptr);
+    master->UpdateWindow();
+    Step(2);
+    ASSERT_NO_FATAL_FAILURE(ExpectFilled(&master->gameObject(), "the main window", {"lab_quest_desc"}));
+    for (int tab = 0; tab < static_cast<int>(VxMenuCategory::MAX); ++tab) {
+        const auto category = static_cast<VxMenuCategory>(tab);
+        master->OpenMenu(category, false);
+        Step(2);
+        ExpectFilled(&master->gameObject(), "the main window's " + ToString(category) + " tab");
+    }
+    master->OpenMenu(VxMenuCategory::MENU_CONTENTS, false);
+    Step(2);
+
+    ASSERT_NO_FATAL_FAILURE(ClickEntry("contents_element"));
+    VxElementDungeonWindow* element = Gui()->ElementDungeonWindow();
+    ASSERT_NE(element, nullptr) << "the element entry opened no lobby";
+    ExpectFilled(&element->gameObject(), "the element dungeon lobby");
+    // The cleared fire line shows its floor.
+    EXPECT_EQ(VxUtil::FindChildComponent<engine::ui::Label>(
+                  VxUtil::FindChild(&element->gameObject(), "cell_fire", true), "lab_floor")
+                  ->text,
+              "2");
+    engine::GameObject* fireButton =
+        VxUtil::FindChild(VxUtil::FindChild(&element->gameObject(), "cell_fire", true), "dungeon_btn", true);
+    ASSERT_NE(fireButton, nullptr);
+    ASSERT_TRUE(engine::test::SendClick(fireButton));
+    Step(2);
+    ExpectFilled(
+        Gui()->ElementDungeonInfoWindow() ? &Gui()->ElementDungeonInfoWindow()->gameObject() : nullptr,
+        "the element floor card", {"lab_dungeon_name", "lab_stage", "lab_have_count_free"});
+    Close(Gui()->ElementDungeonInfoWindow());
+    Close(element);
+
+    struct Entry {
+        const char* entry;
+        const char* where;
+        std::function<VxWindow*()> lobby;
+        std::initializer_list<const char*> described;
+    };
+    const Entry entries[] = {
+        {"contents_treasure",
+         "the treasure dungeon lobby",
+         [] { return Gui()->DungeonTreasureWindow(); },
+         {}},
+        {"contents_worldboss",
+         "the world boss lobby",
+         [] { return Gui()->WorldBossWindow(); },
+         {"lab_season_end_time"}},
+        {"contents_chickenworld", "the chicken world lobby", [] { return Gui()->ChickenWorldWindow(); }, {}},
+        {"contents_guardianbridge",
+         "the guarded bridge lobby",
+         [] { return Gui()->GuardianBridgeWindow(); },
+         {"lab_season_end_time"}},
+    };
+    for (const Entry& e : entries) {
+        ASSERT_NO_FATAL_FAILURE(ClickEntry(e.entry));
+        VxWindow* lobby = e.lobby();
+        ASSERT_NE(lobby, nullptr) << e.entry << " opened no lobby";
+        ExpectFilled(&lobby->gameObject(), e.where, e.described);
+        Close(lobby);
+    }
+    // The world boss lobby's season clock counts the season's 3 days, 4 hours and 5 minutes down.
+    ASSERT_NO_FATAL_FAILURE(ClickEntry("contents_worldboss"));
+    ASSERT_NE(Gui()->WorldBossWindow(), nullptr);
+    EXPECT_NE(VxUtil::FindChildComponent<engine::ui::Label>(&Gui()->WorldBossWindow()->gameObject(),
+                                                            "lab_season_end_time")
+                  ->text.find("3d 4h"),
+              std::string::npos);
+    Close(Gui()->WorldBossWindow());
+
+    // The gateway lobby (from the character tab) and the results a run ends with.
+    Gui()->CreateGatewayWindow();
+    Step(2);
+    ExpectFilled(Gui()->GatewayWindow() ? &Gui()->GatewayWindow()->gameObject() : nullptr,
+                 "the gateway lobby");
+    Close(Gui()->GatewayWindow());
+    for (const bool success : {true, false}) {
+        Gui()->CreateContentsResultWindow();
+        VxContentsResultWindow* result = Gui()->ContentsResultWindow();
+        ASSERT_NE(result, nullptr);
+        result->SetResultText(success);
+        // A run's gains, as the leave answer hands them over.
+        VxGainedItemInfo gold;
+        gold.m_itemCode = GoldCode();
+        gold.m_amount = 250;
+        result->SetGetItems(std::vector<VxGainedItemInfo>{gold});
+        Step(2);
+        ExpectFilled(&result->gameObject(),
+                     success ? "a dungeon's success result" : "a dungeon's failure result");
+        Close(result);
+    }
+    Gui()->CreateWorldBossResultWindow();
+    Step(2);
+    ExpectFilled(Gui()->WorldBossResultWindow() ? &Gui()->WorldBossResultWindow()->gameObject() : nullptr,
+                 "the world boss result");
     EXPECT_TRUE(LoggedErrors().empty());
 }
 

@@ -163,7 +163,10 @@ TEST_F(VirtualPlayerTest, CreatePlayerBuildsTheStartingPlayerAndSavesIt) {
     EXPECT_EQ(ch->m_nickname, "tester");
     EXPECT_EQ(ch->m_hunterDataId, 3);
     EXPECT_EQ(ch->GetLevel(), 1);
-    for (int slot = 0; slot < 10; ++slot) EXPECT_EQ(ch->GetPassiveLevel(slot), 1) << slot;
+    // Attack training 400 and HP training 1000, the other eight slots at level 1.
+    EXPECT_EQ(ch->GetPassiveLevel(0), 400);
+    EXPECT_EQ(ch->GetPassiveLevel(1), 1000);
+    for (int slot = 2; slot < 10; ++slot) EXPECT_EQ(ch->GetPassiveLevel(slot), 1) << slot;
     EXPECT_EQ(ch->Items().size(), 7u);  // three starting items and four goods
 
     const auto preset = ch->GetEquipPreset(1);
@@ -222,11 +225,13 @@ TEST_F(VirtualStageRewardTest, ResultKindsGrantTheDropsOrNotAndMoveTheStageOn) {
         double gold;
         std::int32_t level;
         VxGameModeState next;
+        std::uint64_t topStage;  // a boss won makes its stage the highest reached
+        bool rewardsListed;
     };
     const Case cases[] = {
-        {VxBattleResult::VICTORY, 1040, 3, VxGameModeState::TRANSITION},
-        {VxBattleResult::CLEAR, 1040, 3, VxGameModeState::TRANSITION_FAIL},
-        {VxBattleResult::DEFEAT, 1000, 1, VxGameModeState::TRANSITION_FAIL},
+        {VxBattleResult::VICTORY, 1040, 3, VxGameModeState::TRANSITION, 7, true},
+        {VxBattleResult::CLEAR, 1040, 3, VxGameModeState::TRANSITION_FAIL, 6, true},
+        {VxBattleResult::DEFEAT, 1000, 1, VxGameModeState::TRANSITION_FAIL, 6, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToString(c.result));
@@ -237,7 +242,22 @@ TEST_F(VirtualStageRewardTest, ResultKindsGrantTheDropsOrNotAndMoveTheStageOn) {
         game->ClearDropInfo();
         game->AddDropInfo(m_exp, 350);
         game->AddDropInfo(m_gold, 40);
+        game->ClearAdventureRewardItem();
+        m_ch->m_dungeonInfo.m_stage = 7;
+        m_ch->m_dungeonInfo.m_topStage = 6;
         VxVirtualStageRewardPacket(c.result, 0).Run();
+        EXPECT_EQ(m_ch->m_dungeonInfo.m_topStage, c.topStage);
+        // The run's reward list: the gold item by its unique id, the experience as the run's experience.
+        if (c.rewardsListed) {
+            ASSERT_EQ(game->AdventureRewardItems().size(), 1u);
+            EXPECT_EQ(game->AdventureRewardItems()[0].m_uniqueId, 9u);
+            EXPECT_EQ(game->AdventureRewardItems()[0].m_itemCode, 102);
+            EXPECT_EQ(game->AdventureRewardItems()[0].m_amount, 40);
+            EXPECT_EQ(game->AdventureRewardExp(), 350);
+        } else {
+            EXPECT_TRUE(game->AdventureRewardItems().empty());
+            EXPECT_EQ(game->AdventureRewardExp(), 0);
+        }
         EXPECT_EQ(m_ch->GetItemByUid(9)->GetConfirmedAmount(), c.gold);
         EXPECT_EQ(m_ch->GetLevel(), c.level);
         EXPECT_EQ(m_ch->m_exp, c.level == 3 ? 50 : 0);  // 350 - 100 - 200 left over

@@ -84,8 +84,8 @@ TEST_F(TutorialFlowTest, ANewPlayerIsGuidedThroughTheFirstQuestsAndRewarded) {
         ASSERT_TRUE(ClickWhenTouchable("btn_quest"));
     }
     EXPECT_EQ(Text("lab_quest_value"), "0/5");
-    EXPECT_EQ(Text("lab_quest_desc"), "Raise your hunter to level {0}.")
-        << "the quest type's text, in English";
+    EXPECT_EQ(Text("lab_quest_desc"), "Raise your hunter to level 5.")
+        << "the quest type's text, in English, with the goal in its {0}";
     EXPECT_FALSE(Shown(VxTutorialSystem::REWARD_BUTTON));
     // A level quest only waits for the reward: the button guides nowhere yet.
     const VxMenuCategory tabBefore = Master()->MenuCategory();

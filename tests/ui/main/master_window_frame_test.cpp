@@ -263,7 +263,7 @@ TEST_F(MasterWindowFrameTest, TheQuestBarCapsACompletedQuestAtItsGoal) {
     quest->questType = VxTutorialQuestType::T_HUNTER_LEVEL;
     quest->targetCount = 5;
     dm->TutorialTables().m_tutorialQuestTable.TryAdd(3, quest);
-    dm->m_langTutoTable.GetOrAdd(0).GetOrAdd("T_HUNTER_LEVEL") = "Reach the level";
+    dm->m_langTutoTable.GetOrAdd(0).GetOrAdd("T_HUNTER_LEVEL") = "Reach level {0}";
     VxLangMgr::Instance()->SetLanguage(0);
     VxHostHandlers host;
     struct Case {
@@ -278,7 +278,7 @@ TEST_F(MasterWindowFrameTest, TheQuestBarCapsACompletedQuestAtItsGoal) {
         info.m_progress = c.progress;
         host.OnHS2C_HUNTER_TUTORIAL_INFO(VxPkt_HS2C_HUNTER_TUTORIAL_INFO(info));
         EXPECT_TRUE(Shown("btn_quest"));
-        EXPECT_EQ(Text("lab_quest_desc"), "Reach the level");
+        EXPECT_EQ(Text("lab_quest_desc"), "Reach level 5") << "the text carries the goal as its {0}";
         EXPECT_EQ(Text("lab_quest_value"), c.value);
         EXPECT_EQ(Shown("btn_quest_reward"), c.done);
         EXPECT_EQ(Shown("required_quest"), c.done);

@@ -26,6 +26,7 @@
 #include "engine/net/net.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
+#include "engine/test/log_lines.h"
 #include "engine/time.h"
 #include "engine/ui/controls.h"
 
@@ -465,10 +466,7 @@ TEST(VxClient, ClickTapsTheNamedObjectOrSaysWhyNot) {
         TempDir dir;
         WriteButtonScene(dir, true);
         auto script = dir.Write("click.input", c.script);
-        std::vector<std::string> warnings;
-        const int sink = Log::AddSink([&](LogLevel level, std::string_view text) {
-            if (level == LogLevel::Warning) warnings.emplace_back(text);
-        });
+        test::LogLines warnings(LogLevel::Warning);
         std::vector<bool> values;
         host::Hooks hooks;
         hooks.afterFrame = [&](Engine&, std::int64_t) {
@@ -478,11 +476,10 @@ TEST(VxClient, ClickTapsTheNamedObjectOrSaysWhyNot) {
         auto r = RunHost({"--fast", "--frames", "6", "--resources", dir.path().string(), "--input",
                           script.string(), "--dump-ui-every", "6"},
                          hooks);
-        Log::RemoveSink(sink);
         EXPECT_EQ(r.code, 0) << r.err;
         // Pressed in the frame of the click, released (and so clicked) in the next.
         EXPECT_EQ(values, c.values);
-        EXPECT_EQ(warnings, c.warnings);
+        EXPECT_EQ(warnings.lines, c.warnings);
         // The dump's lines spell the path the click takes.
         EXPECT_NE(r.out.find("\nui_root Root("), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("\n  Start Button Sprite("), std::string::npos) << r.out;
@@ -516,10 +513,7 @@ TEST(VxClient, TypeFillsTheSelectedTextInput) {
                             "frame 2: type too early\n"
                             "frame 3: click VxGui/ui_root/input_name\n"
                             "frame 6: type Hunter One\n");
-    std::vector<std::string> warnings;
-    const int sink = Log::AddSink([&](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Warning) warnings.emplace_back(text);
-    });
+    test::LogLines warnings(LogLevel::Warning);
     std::string value = "(none)";
     host::Hooks hooks;
     hooks.afterFrame = [&](Engine&, std::int64_t) {
@@ -529,10 +523,9 @@ TEST(VxClient, TypeFillsTheSelectedTextInput) {
     auto r = RunHost({"--fast", "--frames", "8", "--resources", dir.path().string(), "--input",
                       script.string(), "--dump-ui-every", "8"},
                      hooks);
-    Log::RemoveSink(sink);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(value, "Hunter One");
-    EXPECT_EQ(warnings,
+    EXPECT_EQ(warnings.lines,
               (std::vector<std::string>{"input line 1: cannot type 'too early': no text input is selected"}));
     EXPECT_NE(r.out.find("\nVxGui/ui_root Root("), std::string::npos)
         << "a nested root prints its path: " << r.out;
@@ -566,10 +559,7 @@ TEST(VxClient, ARangedClickWaitsForItsObjectAndWarnsOnlyWhenItNeverLands) {
                             "frame 2-9: click Start Button\n"
                             "frame 2-4: click Nowhere\n"
                             "frame 3-500: click Never There\n");
-    std::vector<std::string> warnings;
-    const int sink = Log::AddSink([&](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Warning) warnings.emplace_back(text);
-    });
+    test::LogLines warnings(LogLevel::Warning);
     std::vector<bool> values;
     host::Hooks hooks;
     hooks.afterFrame = [&](Engine&, std::int64_t f) {
@@ -581,12 +571,11 @@ TEST(VxClient, ARangedClickWaitsForItsObjectAndWarnsOnlyWhenItNeverLands) {
     };
     auto r = RunHost(
         {"--fast", "--frames", "8", "--resources", dir.path().string(), "--input", script.string()}, hooks);
-    Log::RemoveSink(sink);
     EXPECT_EQ(r.code, 0) << r.err;
     // Shown after frame 5, pressed in frame 6, released (and so clicked) in frame 7; not clicked again.
     EXPECT_EQ(values, (std::vector<bool>{false, false, false, false, false, false, true, true}));
     EXPECT_EQ(
-        warnings,
+        warnings.lines,
         (std::vector<std::string>{
             "input line 2: cannot click 'Nowhere': 'Nowhere' is not found",
             "input line 3: cannot click 'Never There': 'Never There' is not found (until the run ended)",

@@ -14,6 +14,7 @@
 #include "engine/application.h"
 #include "engine/crypto/rc4.h"
 #include "engine/log.h"
+#include "engine/test/log_lines.h"
 #include "model/game_info.h"
 #include "model/my.h"
 #include "net/client/agent_net.h"
@@ -720,22 +721,8 @@ TEST_F(LoginTest, AKickPushedByTheFrontDuringTheLogIn) {
 
 // ---- faults -------------------------------------------------------------------------------------
 
-// The warning lines a person reads while the test runs.
-class WarningLines {
-public:
-    WarningLines()
-        : m_sink(engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
-              if (level == engine::LogLevel::Warning) lines.emplace_back(text);
-          })) {}
-    ~WarningLines() { engine::Log::RemoveSink(m_sink); }
-    std::vector<std::string> lines;
-
-private:
-    int m_sink;
-};
-
 TEST_F(LoginTest, ALostAgentSocketReconnectsFromAFreshSession) {
-    WarningLines warnings;
+    engine::test::LogLines warnings(engine::LogLevel::Warning);
     int connections = 0;
     VxTestPeer agent([&connections](VxTestPeer& peer, const VxPeerFrame& frame) {
         (void)frame;
@@ -878,7 +865,7 @@ TEST_F(LoginTest, AnAgentThatNeverRedirectsIsClosedAfterTheHandshakeDeadline) {
 }
 
 TEST_F(LoginTest, AMalformedAnswerClosesTheConnectionSoRetriesEndInGiveUp) {
-    WarningLines warnings;
+    engine::test::LogLines warnings(engine::LogLevel::Warning);
     // Every authentication answer is cut short: each one closes, and the seventh close gives up.
     VxTestPeer front([](VxTestPeer& peer, const VxPeerFrame& frame) {
         if (frame.id == 520) peer.SendCipherKey(3);

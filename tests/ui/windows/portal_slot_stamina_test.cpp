@@ -87,6 +87,18 @@ TEST_F(SmallWindowsTest, ThePortalJumpsUpToTheStageAfterTheHighestAndRefusesTheR
     EXPECT_TRUE(Enters().empty());
     EXPECT_FALSE(stage->IsUsedPortal());
 
+    // The limit line shows only while the input is empty and not selected.
+    engine::GameObject* limit = Child(portal, "lab_limit");
+    ASSERT_NE(limit, nullptr);
+    portal->Input()->SetValue("");
+    portal->OnSelectInput(false);
+    EXPECT_TRUE(limit->activeSelf());
+    portal->OnSelectInput(true);
+    EXPECT_FALSE(limit->activeSelf());
+    portal->Input()->SetValue("5");
+    portal->OnSelectInput(false);
+    EXPECT_FALSE(limit->activeSelf());
+
     portal->Input()->SetValue("12a");
     portal->Input()->Submit();
     EXPECT_EQ(portal->Input()->value(), "12") << "the submit keeps the digits";

@@ -270,12 +270,21 @@ TEST_F(ContestCellsTest, AReferralSlotShowsItsUserOrTheEmptyLineAndADoneUserCann
     cell->Init();
     EXPECT_EQ(cell->QuestCells().size(), 4u) << "one quest cell per quest row";
     cell->SetInfo(nullptr);
-    EXPECT_EQ(Text(cell, "lab_nick"), VxCellRecommend::EMPTY_NICK);
+    EXPECT_EQ(Text(cell, "lab_nick"), "나를 추천해 줄 사람 슬롯");
     EXPECT_FALSE(Active(cell, "btn_delete"));
+    EXPECT_FALSE(Active(cell, "spr_regist"));
     const VxRecommendSlotInfo busy = Slot(2, 60, 1);
     cell->SetInfo(&busy);
     EXPECT_EQ(Text(cell, "lab_nick"), "Friend");
     EXPECT_TRUE(Active(cell, "btn_delete"));
+    EXPECT_TRUE(Active(cell, "spr_regist"));
+    // The delete asks first and then names the slot.
+    SendClick(VxRowWidgets::Find(&cell->gameObject(), "btn_delete"));
+    EXPECT_TRUE(Queued<VxTxnRecommandMasterDelete>().empty()) << "nothing before OK";
+    ClickBoxOk();
+    const auto deletes = Queued<VxTxnRecommandMasterDelete>();
+    ASSERT_EQ(deletes.size(), 1u);
+    EXPECT_EQ(deletes[0]->RequestFor(1).m_slotIndex, 2);
     const VxRecommendSlotInfo done = Slot(2, 60, VxCellRecommend::LAST_STEP);
     cell->SetInfo(&done);
     EXPECT_FALSE(Active(cell, "btn_delete"));

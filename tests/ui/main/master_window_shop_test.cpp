@@ -261,6 +261,23 @@ TEST_F(ShopTabTest, AdvertisementButtonsHonourTheFreeFirstDrawTheLimitTheCoolDow
     EXPECT_EQ(adsShown(), 1);
     EXPECT_EQ(TopBoxMessage(), "[88745F]not ready");
     EXPECT_EQ(Draws().size(), 2u);
+
+    // A holy advertisement draw has no free first draw: with no record it still needs the advert.
+    AddGambleRow(*dm, K::GAMBLE_HOLY_AD, L::HOLY, "광고 티켓", 1, 0, 5, G::GAMBLE_GROUP_HOLY);
+    ad->SetData(dm->GetShopGambleData(K::GAMBLE_HOLY_AD), 1, 0, false);
+    Step(1);
+    EXPECT_EQ(Label(&ad->gameObject(), "lab_ad_text"), "advert");
+    SendClick(&ad->gameObject());
+    EXPECT_EQ(adsShown(), 1);
+    EXPECT_EQ(Draws().size(), 2u) << "no ready advert, nothing sent";
+
+    // The advertisement skip goods send the draw at once, without an advert, with the button's count.
+    Own(Row(9002, "광고 스킵 패키지"), 1);
+    SendClick(&ad->gameObject());
+    EXPECT_EQ(adsShown(), 1);
+    ASSERT_EQ(Draws().size(), 3u);
+    EXPECT_EQ(Draws()[2].m_gambleKind, static_cast<std::uint32_t>(K::GAMBLE_HOLY_AD));
+    EXPECT_EQ(Draws()[2].m_count, 1);
 }
 
 TEST_F(ShopTabTest, HolyLevelTwoAndThreeAdvertisementKindsArePaidWithTheirCostItem) {

@@ -277,6 +277,8 @@ TEST_F(ContestWindowsTest, TheReferrerBlockFollowsTheReferrerAndItsState) {
     const Case cases[] = {
         {9, 0, true, false, false, true, false, "내가 추천한 사람 : [[]b]Boss"},
         {9, 1, true, false, false, false, true, "내가 추천한 사람 : [[]b]Boss"},
+        // An unknown state of a referrer leaves the cancel and reward buttons as they were.
+        {9, 3, true, false, false, false, true, "내가 추천한 사람 : [[]b]Boss"},
         {9, 2, true, false, false, false, false, "내가 추천한 사람 : [[]b]Boss"},
         {0, 2, true, false, true, false, false, "내가 추천한 사람 : 없음"},
         {0, 0, false, true, false, false, false, nullptr},
@@ -308,6 +310,43 @@ TEST_F(ContestWindowsTest, TheReferrerBlockFollowsTheReferrerAndItsState) {
     ClickBoxOk();
     Step(1);
     EXPECT_EQ(Queued<VxTxnRecommandSlaveReset>().size(), 1u);
+
+    Master(9, 0);
+    window->UpdateMasterInfo();
+    SendClick(Child(window, "btn_recommend_cancel"));
+    Step(1);
+    EXPECT_EQ(Queued<VxTxnRecommandSlaveCancel>().size(), 1u);
+    Master(9, 1);
+    window->UpdateMasterInfo();
+    SendClick(Child(window, "btn_recommend_reward"));
+    Step(1);
+    EXPECT_EQ(Queued<VxTxnRecommandSlaveReward>().size(), 1u);
+}
+
+TEST_F(ContestWindowsTest, TheRequestButtonIsMarkedWhileARequestOutsideTheSlotsWaits) {
+    gui->CreateRecommendWindow();
+    VxRecommendWindow* window = gui->RecommendWindow();
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* manager = Child(window, "btn_manager");
+    ASSERT_NE(manager, nullptr);
+    const auto marked = [manager] {
+        engine::GameObject* mark = VxUtil::FindChild(manager, VxRequiredSystem::MARK_NAME, true);
+        return mark && mark->activeSelf();
+    };
+    window->UpdateWindow();
+    EXPECT_FALSE(marked());
+    VxRecommendManager* referrals = VxRecommendManager::Instance();
+    VxRecommendNetInfo request;
+    request.m_key = 31;
+    referrals->AddRecommendInfo(request);
+    window->UpdateWindow();
+    EXPECT_TRUE(marked()) << "a waiting request";
+    VxRecommendSlotInfo slot;
+    slot.m_firstId = 31;
+    slot.m_value2 = 1;
+    referrals->AddRecommendSlotInfo(slot);
+    window->UpdateWindow();
+    EXPECT_FALSE(marked()) << "its user now holds a slot";
 }
 
 TEST_F(ContestWindowsTest, TheRequestListLeavesOutUsersAlreadyInASlot) {

@@ -140,6 +140,13 @@ TEST_F(DrawWindowsTest, TheAutomaticLoopDrawsWhileTheCurrencyLastsThenTurnsBothT
     Drawn(10);
     w->SetGambleInfo(K::GAMBLE_WEAPON_DIAMOND);
     w->UpdateFiftyGamble();
+    const auto haveColour = [w] {
+        auto* label = VxUtil::FindChildComponent<engine::ui::Label>(&w->gameObject(), "lab_have_count");
+        return label ? label->color : engine::Color(0, 0, 0, 0);
+    };
+    EXPECT_EQ(Label(w, "lab_again_count"), "again 10");
+    EXPECT_EQ(Label(w, "lab_have_count"), "1,000");
+    EXPECT_FLOAT_EQ(haveColour().g, 1.0f) << "white while the price is covered";
     EXPECT_FALSE(On(w, "btn_again")) << "hidden while the reveal runs";
     Frames(0.5f);
     EXPECT_TRUE(On(w, "btn_again")) << "all at once: the end controls after one frame";
@@ -153,6 +160,10 @@ TEST_F(DrawWindowsTest, TheAutomaticLoopDrawsWhileTheCurrencyLastsThenTurnsBothT
     owned->m_amount.SetValue(499);
     w->SetGambleInfo(K::GAMBLE_WEAPON_DIAMOND);
     w->UpdateFiftyGamble();
+    EXPECT_EQ(Label(w, "lab_have_count"), "499");
+    EXPECT_FLOAT_EQ(haveColour().r, 1.0f);
+    EXPECT_FLOAT_EQ(haveColour().g, 0.0f) << "red when short";
+    EXPECT_FLOAT_EQ(haveColour().b, 0.0f);
     Frames(1.6f);
     EXPECT_EQ(Draws(), 1u);
     EXPECT_FALSE(Toggle(w, "tgl_auto_gamble")->value());
@@ -311,6 +322,26 @@ TEST_F(DrawWindowsTest, PlainRewardsOfferOnlyTheConfirmButtonAndANewListReplaces
     EXPECT_FALSE(On(w, "pos_auto"));
     EXPECT_FALSE(On(w, "pos_have"));
     EXPECT_EQ(Label(w->Cells()[0].get() ? &w->Cells()[0]->gameObject() : nullptr, "lab_item_count"), "x 2");
+}
+
+TEST_F(DrawWindowsTest, MailEntriesMergeByItemCodeIntoThePendingListAndAreShownTogether) {
+    gui->CreateGetItemWindow();
+    VxGetItemWindow* w = gui->GetItemWindow();
+    ASSERT_NE(w, nullptr);
+    auto entry = [](std::int32_t code, std::int64_t amount) {
+        VxGainedItemInfo e;
+        e.m_itemCode = code;
+        e.m_amount = amount;
+        return e;
+    };
+    w->AddGetMailItem({entry(sword->Code, 2), entry(8002, 5)});
+    w->AddGetMailItem({entry(sword->Code, 3)});
+    const auto& shown = w->GetItems();
+    ASSERT_EQ(shown.size(), 2u) << "the second sword entry adds to the first";
+    EXPECT_EQ(shown[0].m_itemCode, sword->Code);
+    EXPECT_EQ(shown[0].m_amount, 5);
+    EXPECT_EQ(shown[1].m_itemCode, 8002);
+    EXPECT_EQ(shown[1].m_amount, 5);
 }
 
 TEST_F(DrawWindowsTest, ADrawExpandsIntoSingleItemsUpToItsBound) {

@@ -122,12 +122,13 @@ TEST_F(NaviTest, TheBarShowsTheGoodsAndTheGoldSequenceShowsOnlyRises) {
         double gold;
         std::string gain;  // the effect's text after the refresh
         double last;
+        const char* shown;  // the gold label
     };
     const GoldStep steps[] = {
-        {1500, "+ 500", 1500},
-        {900, "+ 500", 900},    // a fall shows nothing new and lowers the last gold
-        {1500, "+ 600", 1500},  // the full rise from the lower amount
-        {1500, "+ 600", 1500},  // no change, no restart
+        {1500, "+ 500", 1500, "1,500"},
+        {900, "+ 500", 900, "900"},      // a fall shows nothing new and lowers the last gold
+        {1500, "+ 600", 1500, "1,500"},  // the full rise from the lower amount
+        {1500, "+ 600", 1500, "1,500"},  // no change, no restart
     };
     for (const GoldStep& s : steps) {
         SCOPED_TRACE(s.gold);
@@ -135,6 +136,7 @@ TEST_F(NaviTest, TheBarShowsTheGoodsAndTheGoldSequenceShowsOnlyRises) {
         navi->UpdateWindow();
         EXPECT_EQ(Gain(), s.gain);
         EXPECT_EQ(navi->LastGold(), s.last);
+        EXPECT_EQ(Label(navi, "lab_gold"), s.shown);
     }
     auto* tween = Child(navi, "vfx_gold")->GetComponent<engine::ui::Tween>();
     ASSERT_NE(tween, nullptr);

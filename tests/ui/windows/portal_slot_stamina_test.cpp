@@ -33,9 +33,9 @@ protected:
         savedPopupLinks = VxOrderPopupSystem::Links();
         VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string&, const std::string& text,
                                                               bool) { messages.push_back(text); };
-        const std::pair<int, const char*> texts[] = {{6, "Notice"},        {269, "Up to {0}"},
-                                                     {270, "Not now"},     {271, "No such stage"},
-                                                     {284, "Free at {0}"}, {32, "Too poor"}};
+        const std::pair<int, const char*> texts[] = {
+            {6, "Notice"},        {269, "Up to {0}"}, {270, "Not now"},   {271, "No such stage"},
+            {284, "Free at {0}"}, {32, "Too poor"},   {225, "Boss first"}};
         for (const auto& [id, text] : texts) SetText(id, text);
     }
     void TearDown() override {
@@ -87,6 +87,18 @@ TEST_F(SmallWindowsTest, ThePortalJumpsUpToTheStageAfterTheHighestAndRefusesTheR
     EXPECT_TRUE(Enters().empty());
     EXPECT_FALSE(stage->IsUsedPortal());
 
+    // The limit line shows only while the input is empty and not selected.
+    engine::GameObject* limit = Child(portal, "lab_limit");
+    ASSERT_NE(limit, nullptr);
+    portal->Input()->SetValue("");
+    portal->OnSelectInput(false);
+    EXPECT_TRUE(limit->activeSelf());
+    portal->OnSelectInput(true);
+    EXPECT_FALSE(limit->activeSelf());
+    portal->Input()->SetValue("5");
+    portal->OnSelectInput(false);
+    EXPECT_FALSE(limit->activeSelf());
+
     portal->Input()->SetValue("12a");
     portal->Input()->Submit();
     EXPECT_EQ(portal->Input()->value(), "12") << "the submit keeps the digits";
@@ -102,6 +114,20 @@ TEST_F(SmallWindowsTest, ThePortalJumpsUpToTheStageAfterTheHighestAndRefusesTheR
     portal->Input()->SetValue("121");
     SendClick(Child(portal, "btn_ok"));
     EXPECT_EQ(Enters().back(), (std::pair<std::uint16_t, std::uint64_t>{0, 121}));
+
+    // During a boss fight the jump is refused and the window stays.
+    Step(1);
+    stage->ApearBossMonster();
+    gui->CreatePortalWindow();
+    portal = gui->PortalWindow();
+    ASSERT_NE(portal, nullptr);
+    const std::size_t sent = Enters().size();
+    messages.clear();
+    portal->Input()->SetValue("5");
+    SendClick(Child(portal, "btn_ok"));
+    EXPECT_EQ(messages, std::vector<std::string>{"Boss first"});
+    EXPECT_EQ(Enters().size(), sent);
+    EXPECT_EQ(gui->PortalWindow(), portal);
 }
 
 TEST_F(SmallWindowsTest, TheInfoBubbleIsTheRightOneOnlyWhenAskedAndCarriesTheTexts) {

@@ -22,6 +22,7 @@
 #include "model/game_info.h"
 #include "net/client/net.h"
 #include "presentation/model.h"
+#include "presentation/sound_manager.h"
 #include "presentation/toon_shader.h"
 #include "ui/windows/setting_window.h"
 #include "window_test_support.h"
@@ -143,10 +144,19 @@ TEST_F(SettingWindowTest, SwitchesAndVolumesAreStored) {
     auto* bgm = Child(window, "sld_bgm")->GetComponent<engine::ui::Slider>();
     EXPECT_FLOAT_EQ(fx->value(), 1.0f);
     EXPECT_FLOAT_EQ(bgm->value(), 0.5f) << "the stored defaults";
+    // The music slider turns the playing music at once.
+    VxSoundManager& sound = *VxSoundManager::Instance();
+    ASSERT_TRUE(sound.Init());
+    sound.PlayBGM("Battle Loop #4", 0.0f);
+    engine::audio::AudioSource* music = nullptr;
+    for (auto* track : engine::FindObjectsOfType<VxSound>())
+        if (track->m_name == "Battle Loop #4") music = track->m_source.get();
+    ASSERT_NE(music, nullptr);
     fx->SetValue(0.25f);
     bgm->SetValue(0.75f);
     EXPECT_FLOAT_EQ(settings.VolumeSoundFx(), 0.25f);
     EXPECT_FLOAT_EQ(settings.VolumeBGM(), 0.75f);
+    EXPECT_FLOAT_EQ(music->volume(), 0.75f);
     EXPECT_FALSE(Child(window, "btn_cafe")->activeSelf());
 }
 

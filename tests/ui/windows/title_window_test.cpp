@@ -15,6 +15,8 @@
 #include "net/client/net.h"
 #include "presentation/sound_manager.h"
 #include "ui/framework/screen_curtain_system.h"
+#include "ui/windows/language_select_window.h"
+#include "ui/windows/server_select_window.h"
 #include "ui/windows/title_window.h"
 
 namespace vx_test {
@@ -131,6 +133,21 @@ TEST_F(TitleWindowTest, ChangeAccountButtonAndVersionLabel) {
     VxNet::Instance()->SetIsRealServer(true);
     window->UpdateVersionInfo();
     EXPECT_EQ(LabelText("lab_ver"), "ver " + VxTitleWindow::VersionText());
+}
+
+TEST_F(TitleWindowTest, TheServerButtonHidesTheStartControlsForTheChoiceAndTheLanguageButtonOpensItsList) {
+    Servers({3, 1, 2});
+    window->SetVisibleStartButton(true);
+    Click("btn_server_select");
+    EXPECT_FALSE(Shown("btn_start")) << "hidden until a server is chosen";
+    EXPECT_FALSE(Shown("btn_server_select"));
+    EXPECT_NE(gui->ServerSelectWindow(), nullptr);
+    gui->ServerSelectWindow()->Close();
+
+    window->SetVisibleStartButton(true);
+    Click("btn_language");
+    EXPECT_NE(gui->LanguageSelectWindow(), nullptr);
+    EXPECT_TRUE(Shown("btn_start")) << "the language list leaves the start controls";
 }
 
 TEST_F(TitleWindowTest, TheLoginButtonsThatStoreAMethodAndThoseThatDoNot) {

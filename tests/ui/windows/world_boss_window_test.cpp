@@ -304,6 +304,7 @@ TEST_F(WorldBossWindowTest, TheResultColoursTheNewRankByTheChangeAndItsCloseEnte
     gui->CreateWorldBossResultWindow();
     VxWorldBossResultWindow* result = gui->WorldBossResultWindow();
     ASSERT_NE(result, nullptr);
+    EXPECT_EQ(Label(result, "lab_prev_rank"), "12");
     EXPECT_EQ(Label(result, "lab_curr_rank"), "[B92A2A]7");
     EXPECT_EQ(Label(result, "lab_curr_point"), "1,500");
     EXPECT_TRUE(Children(Child(result, "grid_reward")).empty()) << "a fight without rewards";

@@ -238,6 +238,8 @@ VxMonsterActor* VxAgentSpot::CreateMonsterByInfo(const VxMonsterNetInfo& record,
     stats->SetUp(record.m_monsterCode, record.m_setUpValue, record.m_level);
     VxMonsterActor* monster = actors->CreateMonster(std::move(stats));
     if (!monster) return nullptr;
+    // The monster keeps its record: its death drops the record's items and reports its serial.
+    monster->SetMonsterNetInfo(record);
     monster->SetActionIndex(row->actionName);
     monster->SetNextState(VxUnitState::STAND);
     if (row->rarity == VxMonsterRarity::BOSS) {

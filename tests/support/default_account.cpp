@@ -23,23 +23,20 @@ using M = VxHostMsgId;
 
 // Codes of the item table: entry tickets and keys, skill books, equipment and consumables.
 constexpr std::pair<std::uint32_t, std::int64_t> kHeld[] = {
-    {11, 5},    // chicken world ticket
-    {12, 5},    // element dungeon ticket
-    {13, 5},    // treasure dungeon ticket
-    {14, 5},    // world boss ticket
-    {15, 5},    // guarded bridge ticket
-    {16, 5},    // duel ticket
-    {18, 5},    // challenge tower ticket
-    {19, 5},    // trial key
-    {21, 5},    // flash ticket
-    {7, 300},   // enhancement stones
-    {22, 3},    // stamina potion
-    {6001, 1},  // three skill books: the guarded bridge asks for three skills
-    {6002, 1},
-    {6003, 1},
-    {1002, 1},  // a better sword, armour and a ring in the bag
-    {2001, 1},
-    {3001, 1},
+    {11, 5},                          // chicken world ticket
+    {12, 5},                          // element dungeon ticket
+    {13, 5},                          // treasure dungeon ticket
+    {14, 5},                          // world boss ticket
+    {15, 5},                          // guarded bridge ticket
+    {16, 5},                          // duel ticket
+    {18, 5},                          // challenge tower ticket
+    {19, 5},                          // trial key
+    {21, 5},                          // flash ticket
+    {7, 300},                         // enhancement stones
+    {22, 3},                          // stamina potion
+    {6001, 1},                        // three skill books: the guarded bridge asks for three skills
+    {6002, 1}, {6003, 1}, {1002, 1},  // a better sword, armour and a ring in the bag
+    {2001, 1}, {3001, 1},
 };
 
 // After a selection: the running seasons and the opened elements, as the host pushes them.
@@ -61,8 +58,9 @@ VxTestPeer::Script SeasonScript(VxTestPeer::Script next) {
         bridge.m_remainMinutes = kVxDefaultSeasonMinutes;
         peer.Push(VxWireId(M::HS2C_DUNGEON_GUARDIAN_BRIDGE_SEASON_INFOS),
                   VxBodyBytes(VxPkt_HS2C_DUNGEON_GUARDIAN_BRIDGE_SEASON_INFOS(bridge)));
-        peer.Push(VxWireId(M::HS2C_DUNGEON_ELEMENT_OPEN_INFOS),
-                  VxBodyBytes(VxPkt_HS2C_DUNGEON_ELEMENT_OPEN_INFOS(std::vector<std::int32_t>{1, 2, 3, 4, 5})));
+        peer.Push(
+            VxWireId(M::HS2C_DUNGEON_ELEMENT_OPEN_INFOS),
+            VxBodyBytes(VxPkt_HS2C_DUNGEON_ELEMENT_OPEN_INFOS(std::vector<std::int32_t>{1, 2, 3, 4, 5})));
     };
 }
 
@@ -105,7 +103,8 @@ std::unique_ptr<VxLocalPeers> VxStartDefaultAccount(VxDefaultAccountOptions o) {
     // The draw script charges the diamond record the hunter holds.
     VxGambleScriptOptions gamble;
     for (const VxItemNetInfo& item : items)
-        if (item.m_key.m_itemCode == static_cast<std::uint32_t>(VxGameConstants::DIAMOND_CODE)) gamble.cost = item;
+        if (item.m_key.m_itemCode == static_cast<std::uint32_t>(VxGameConstants::DIAMOND_CODE))
+            gamble.cost = item;
     gamble.drawCodes = {1001, 1002, 1001};
     VxSkillScriptOptions skills = VxTestSkillOptions();
     skills.items = items;

@@ -54,15 +54,16 @@ TEST_F(TourTest, EveryModeIsEnteredAndEndedByTapsAndTheVerdictNamesTheFirstNotPl
     const std::string log = (m_dir / "client.log").string();
     const VxClientProcessRun run = VxRunClientProcess(
         {VX_CLIENT_PATH, "--resources", VX_RESOURCES_DIR, "--data-dir", (m_dir / "data").string(), "--server",
-         "127.0.0.1:" + std::to_string(m_peers->Agent().Port()), "--input", VX_SOURCE_DIR "/scripts/tour.input",
-         "--fast", "--frames", "48000", "--seed", "7", "--events", "--status-every", "0"},
+         "127.0.0.1:" + std::to_string(m_peers->Agent().Port()), "--input",
+         VX_SOURCE_DIR "/scripts/tour.input", "--fast", "--frames", "48000", "--seed", "7", "--events",
+         "--status-every", "0"},
         log, 50);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     // The lines the checker reads, in the tour's order.
     const std::vector<std::string> wanted = {
-        "stage 200 boss beaten", "gateway entered",       "gateway cleared",       "element entered",
-        "element cleared",       "treasure entered",      "treasure cleared",      "chicken world entered",
-        "chicken world cleared", "world boss entered",    "guarded bridge entered"};
+        "stage 200 boss beaten", "gateway entered",    "gateway cleared",       "element entered",
+        "element cleared",       "treasure entered",   "treasure cleared",      "chicken world entered",
+        "chicken world cleared", "world boss entered", "guarded bridge entered"};
     auto at = run.events.begin();
     for (const std::string& line : wanted) {
         at = std::find(at, run.events.end(), line);
@@ -79,11 +80,11 @@ TEST_F(TourTest, EveryModeIsEnteredAndEndedByTapsAndTheVerdictNamesTheFirstNotPl
     std::vector<std::uint16_t> left;
     for (const VxDungeonKindsLog::Leave& leave : m_kinds->Leaves()) left.push_back(leave.kind);
     using Kind = VxDungeonType;
-    EXPECT_EQ(left, (std::vector<std::uint16_t>{static_cast<std::uint16_t>(Kind::GATEWAY),
-                                                static_cast<std::uint16_t>(Kind::ELEMENT),
-                                                static_cast<std::uint16_t>(Kind::TREASURE),
-                                                static_cast<std::uint16_t>(Kind::CHICKEN_WORLD),
-                                                static_cast<std::uint16_t>(Kind::WORLD_BOSS)}));
+    EXPECT_EQ(left,
+              (std::vector<std::uint16_t>{
+                  static_cast<std::uint16_t>(Kind::GATEWAY), static_cast<std::uint16_t>(Kind::ELEMENT),
+                  static_cast<std::uint16_t>(Kind::TREASURE), static_cast<std::uint16_t>(Kind::CHICKEN_WORLD),
+                  static_cast<std::uint16_t>(Kind::WORLD_BOSS)}));
 
     // The verdict of scripts/run.sh --tour: every mode played but the world boss, whose run dealt
     // nothing; the verdict names it as the first that was not.
@@ -94,12 +95,13 @@ TEST_F(TourTest, EveryModeIsEnteredAndEndedByTapsAndTheVerdictNamesTheFirstNotPl
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_TRUE(WIFEXITED(checked));
     EXPECT_EQ(WEXITSTATUS(checked), 6) << text;
-    for (const char* played : {"stage with its boss", "gateway", "element", "treasure", "chicken world",
-                               "guarded bridge"})
+    for (const char* played :
+         {"stage with its boss", "gateway", "element", "treasure", "chicken world", "guarded bridge"})
         EXPECT_NE(text.find(std::string("tour: ") + played + " played"), std::string::npos) << played << "\n"
-                                                                                          << text;
-    EXPECT_NE(text.find("tour: world boss NOT played: entered but its result was 'world boss cleared, damage 0'"),
-              std::string::npos)
+                                                                                            << text;
+    EXPECT_NE(
+        text.find("tour: world boss NOT played: entered but its result was 'world boss cleared, damage 0'"),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find("the first that was not: world boss"), std::string::npos) << text;
 
@@ -112,7 +114,8 @@ TEST_F(TourTest, EveryModeIsEnteredAndEndedByTapsAndTheVerdictNamesTheFirstNotPl
                                       << "event: world boss entered\nevent: world boss cleared, damage 4100\n"
                                       << "event: guarded bridge entered\nevent: guarded bridge cleared\n";
     const int full = std::system(
-        ("bash " VX_SOURCE_DIR "/scripts/tour_check.sh " + (m_dir / "full.log").string() + " >" + verdict).c_str());
+        ("bash " VX_SOURCE_DIR "/scripts/tour_check.sh " + (m_dir / "full.log").string() + " >" + verdict)
+            .c_str());
     ASSERT_TRUE(WIFEXITED(full));
     EXPECT_EQ(WEXITSTATUS(full), 0);
 
@@ -123,14 +126,15 @@ TEST_F(TourTest, EveryModeIsEnteredAndEndedByTapsAndTheVerdictNamesTheFirstNotPl
                                        << "event: treasure entered\nevent: treasure cleared\n"
                                        << "event: chicken world entered\nevent: chicken world given up\n"
                                        << "event: world boss entered\n";
-    const int cut = std::system(("bash " VX_SOURCE_DIR "/scripts/tour_check.sh " + (m_dir / "short.log").string() +
-                                 " >" + verdict)
-                                    .c_str());
+    const int cut = std::system(
+        ("bash " VX_SOURCE_DIR "/scripts/tour_check.sh " + (m_dir / "short.log").string() + " >" + verdict)
+            .c_str());
     std::ifstream again(verdict);
     const std::string shortText((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
     ASSERT_TRUE(WIFEXITED(cut));
     EXPECT_EQ(WEXITSTATUS(cut), 6) << shortText;
-    EXPECT_NE(shortText.find("tour: world boss NOT played: entered but no result followed"), std::string::npos)
+    EXPECT_NE(shortText.find("tour: world boss NOT played: entered but no result followed"),
+              std::string::npos)
         << shortText;
     EXPECT_NE(shortText.find("the first that was not: world boss"), std::string::npos) << shortText;
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 struct VxClientProcessRun {
-    int exitCode = -1;  // -1: killed, or ended by a signal
-    std::string out;    // stdout and stderr
+    int exitCode = -1;                // -1: killed, or ended by a signal
+    std::string out;                  // stdout and stderr
     std::vector<std::string> events;  // the "event: " lines, without that prefix
 };
 

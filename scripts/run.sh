@@ -17,9 +17,13 @@
 #                                           # (add --events for the event lines)
 #   scripts/run.sh --offline                # no server at all: the offline imitation answers (the
 #                                           # development build); the player is kept between runs
+#   scripts/run.sh --tour [--fast]          # against the local peer, one run of each mode tapped
+#                                           # through the windows (scripts/tour.input), then a
+#                                           # verdict: 0 when every mode was played, else 6 naming
+#                                           # the first that was not (scripts/tour_check.sh)
 #
 # Settings: VX_RUN_HUNTER (the peer's hunter, default Runner; with --offline the player a first run
-# creates), VX_RUN_STAGE (its stage, default 1), VX_DATA_DIR (preferences with --server, default
+# creates), VX_RUN_STAGE (its stage, default 1; with --tour 200, where every mode is open), VX_DATA_DIR (preferences with --server, default
 # ~/.local/share/vxclient; with --offline, default ~/.local/share/vxclient-offline, where the offline
 # player's save stays for the next run).
 set -euo pipefail
@@ -116,8 +120,10 @@ run_server() {
     exit "$status"
 }
 
+tour=
 for arg in "$@"; do
     case "$arg" in
+        --tour) tour=1 ;;
         --offline) run_offline "$@" ;;
         --server) run_server "$@" ;;
         --help | -h)
@@ -140,8 +146,10 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+stage=${VX_RUN_STAGE:-1}
+[ -z "$tour" ] || stage=${VX_RUN_STAGE:-200}
 "$build/tests/vx_test_peer" --config "$build/resources/config.tmpl" --quiet \
-    --hunter "${VX_RUN_HUNTER:-Runner}" --stage "${VX_RUN_STAGE:-1}" >"$work/peer.log" 2>&1 &
+    --hunter "${VX_RUN_HUNTER:-Runner}" --stage "$stage" >"$work/peer.log" 2>&1 &
 peer_pid=$!
 for _ in $(seq 100); do
     grep -q '^ready$' "$work/peer.log" 2>/dev/null && break
@@ -166,6 +174,24 @@ cat >"$work/data/prefs.json" <<EOF
 	"format": 1
 }
 EOF
+# The tour: its taps, long enough for every mode (unless told otherwise), then the verdict.
+if [ -n "$tour" ]; then
+    args=()
+    for a in "$@"; do [ "$a" = "--tour" ] || args+=("$a"); done
+    if ! has_arg --frames "$@" && ! has_arg --seconds "$@"; then args+=(--frames 48000); fi
+    set +e
+    "$build/src/vxclient" --resources "$build/resources" --data-dir "$work/data" \
+        --server "127.0.0.1:$agent_port" --input scripts/tour.input --events "${args[@]}" | tee "$work/tour.out"
+    status=${PIPESTATUS[0]}
+    set -e
+    [ "$status" -eq 0 ] || exit "$status"
+    set +e
+    bash scripts/tour_check.sh "$work/tour.out"
+    status=$?
+    set -e
+    exit "$status"
+fi
+
 # Then, as a player would, the boss is called now and again.
 write_player_input >"$work/input.txt"
 

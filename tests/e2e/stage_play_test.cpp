@@ -5,29 +5,22 @@
 // peer's record of requests and the client's event lines.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "../support/client_process.h"
 #include "../support/local_peers.h"
 #include "../support/peer_keys.h"
 #include "wire/messages/battle_result.h"
 #include "wire/messages/bodies.h"
 #include "wire/messages/msg_ids.h"
-
-extern char** environ;
 
 namespace {
 
@@ -96,43 +89,11 @@ protected:
                                                "--events",
                                                "--status-every",
                                                "1"};
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
+        const VxClientProcessRun done = VxRunClientProcess(args, log, timeoutSeconds);
         ClientRun run;
-        if (spawned != 0) {
-            ADD_FAILURE() << "cannot start " << argv[0];
-            return run;
-        }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
-        int status = 0;
-        for (;;) {
-            const pid_t done = ::waitpid(pid, &status, WNOHANG);
-            if (done == pid) break;
-            if (std::chrono::steady_clock::now() > deadline) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                ADD_FAILURE() << "vxclient did not end within " << timeoutSeconds << " s";
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(log);
-        std::stringstream text;
-        text << in.rdbuf();
-        run.out = text.str();
-        std::istringstream lines(run.out);
-        for (std::string line; std::getline(lines, line);)
-            if (line.rfind("event: ", 0) == 0) run.events.push_back(line.substr(7));
+        run.exitCode = done.exitCode;
+        run.out = done.out;
+        run.events = done.events;
         return run;
     }
 

@@ -512,6 +512,9 @@ TEST_F(StageModeTest, TheReloadTakesTheFullCleanUpAtABlockStartAfterAPortalOrABo
         // One pooled monster of the last run.
         VxMonsterActor* monster = spot->CreateMonsterByInfo(Rec(900), false);
         ASSERT_NE(monster, nullptr);
+        // The monster keeps its record (its drops and the serial its kill reports).
+        ASSERT_TRUE(monster->MonsterNetInfo().has_value());
+        EXPECT_EQ(monster->MonsterNetInfo()->m_uniqueId, 900u);
         actors->RemoveUnit(monster);
         ASSERT_EQ(actors->PooledCount(NORMAL), 1);
         character->m_dungeonInfo.m_stage = c.stageId;

@@ -135,7 +135,7 @@ VxTestPeer::Script VxDungeonKindsScript(VxDungeonKindsOptions o, std::shared_ptr
                     season.m_baseValue1 = o.worldBossRun;
                     season.m_baseValue2 = o.worldBossRow;
                     season.m_seasonValue1 = o.worldBossRow;  // the map reads the row from here
-                    season.m_remainMinutes = 60;
+                    season.m_remainMinutes = o.worldBossRemainMinutes;
                     peer.Push(VxWireId(M::HS2C_DUNGEON_WORLD_BOSS_SEASON_INFOS),
                               VxBodyBytes(VxPkt_HS2C_DUNGEON_WORLD_BOSS_SEASON_INFOS(season)));
                 }

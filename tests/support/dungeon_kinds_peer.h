@@ -23,6 +23,8 @@ struct VxDungeonKindsOptions {
     // The world boss season pushed ahead of the world boss knock answer: the run's id and its row.
     std::uint64_t worldBossRun = 1;
     std::int32_t worldBossRow = 1;
+    // The season's minutes left in that push.
+    std::int64_t worldBossRemainMinutes = 60;
     // The monsters each content list holds (the dungeon script's dungeonMonsterCount).
     std::uint32_t listedMonsters = 3;
     // Kinds (VxDungeonType) whose leaves are refused although they are sound.

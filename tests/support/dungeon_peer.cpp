@@ -30,7 +30,8 @@ void Problem(const VxDungeonScriptOptions& o, std::string text) {
     o.record->problems.push_back(std::move(text));
 }
 
-std::vector<VxMonsterNetInfo> Monsters(int count, std::int32_t code, std::int32_t level = 1) {
+std::vector<VxMonsterNetInfo> Monsters(int count, std::int32_t code,
+                                       const std::vector<VxDropItemNetInfo>& drops, std::int32_t level = 1) {
     std::vector<VxMonsterNetInfo> out;
     for (int i = 1; i <= count; ++i) {
         VxMonsterNetInfo info;
@@ -38,6 +39,9 @@ std::vector<VxMonsterNetInfo> Monsters(int count, std::int32_t code, std::int32_
         info.m_monsterCode = code;
         info.m_setUpValue = 1;
         info.m_level = level;
+        info.m_drops = drops;
+        for (std::size_t k = 0; k < info.m_drops.size(); ++k)
+            info.m_drops[k].m_dropId = static_cast<std::uint64_t>(i) * 100 + k + 1;
         out.push_back(info);
     }
     return out;
@@ -71,15 +75,15 @@ void PlayEnter(VxTestPeer& peer, const VxDungeonScriptOptions& o, DungeonState& 
                       VxBodyBytes(VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS_CLEAR(std::int32_t{0})));
             if (o.sendMonsterLists)
                 peer.Push(VxWireId(M::HS2C_DUNGEON_MONSTER_STAGE_INFOS),
-                          VxBodyBytes(VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS(
-                              Monsters(o.stageMonsterCount, o.monsterCode, deadly ? o.deadlyLevel : 1))));
+                          VxBodyBytes(VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS(Monsters(
+                              o.stageMonsterCount, o.monsterCode, o.drops, deadly ? o.deadlyLevel : 1))));
         } else if (request.m_dungeonType != static_cast<std::uint16_t>(VxDungeonType::SUPPLY_DEPOT)) {
             peer.Push(VxWireId(M::HS2C_DUNGEON_MONSTER_INFOS_CLEAR),
                       VxBodyBytes(VxPkt_HS2C_DUNGEON_MONSTER_INFOS_CLEAR(std::int32_t{0})));
             if (o.sendMonsterLists)
                 peer.Push(VxWireId(M::HS2C_DUNGEON_MONSTER_INFOS),
                           VxBodyBytes(VxPkt_HS2C_DUNGEON_MONSTER_INFOS(
-                              Monsters(o.dungeonMonsterCount, o.monsterCode))));
+                              Monsters(o.dungeonMonsterCount, o.monsterCode, o.drops))));
         }
     }
     peer.Answer(VxWireId(M::HS2C_DUNGEON_ENTER), txn,

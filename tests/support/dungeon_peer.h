@@ -65,6 +65,8 @@ struct VxDungeonScriptOptions {
     // Pushed ahead of a content's enter answer: the dungeon list's clear and the list.
     int dungeonMonsterCount = 3;
     std::int32_t monsterCode = 5;
+    // What every monster of those lists drops (each drop's id made unique within the list).
+    std::vector<VxDropItemNetInfo> drops;
     // Fault: the list pushes are left out (the clears still go).
     bool sendMonsterLists = true;
     // The rewards of every successful leave; a STAGE VICTORY (a boss stage) adds bossRewards.

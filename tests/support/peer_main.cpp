@@ -1,5 +1,6 @@
 // vx_test_peer: the test peer's agent, front and host servers on 127.0.0.1, for a person to run the
-// client against. The host plays the log-in and the stage runs (knock, enter, ready, leave, rewards).
+// client against, holding the default account (default_account.h): the log-in, the stage and content
+// runs, the guarded bridge and the account's items, skills, mail, seasons and events.
 // It prints the three ports, then one line per client message, and stops on SIGINT or SIGTERM.
 //
 // The cipher key strings come from the client's configuration template (--config), so the client
@@ -15,22 +16,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "bridge_peer.h"
-#include "contest_peer.h"
-#include "data/reader/constants.h"
-#include "equipment_peer.h"
-#include "event_peer.h"
-#include "gamble_peer.h"
-#include "growth_peer.h"
-#include "item_peer.h"
-#include "local_peers.h"
-#include "mail_peer.h"
+#include "default_account.h"
 #include "net/client/agent_protocol.h"
 #include "net/client/front_protocol.h"
 #include "peer_keys.h"
-#include "present_peer.h"
-#include "shop_peer.h"
-#include "skill_peer.h"
 #include "wire/messages/msg_ids.h"
 
 namespace {
@@ -123,49 +112,16 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    VxHostScriptOptions hostOptions;
-    std::uint64_t hunterId = 7001;
-    for (const auto& nickname : args.hunters)
-        hostOptions.hunters.push_back(VxTestHunter(hunterId++, nickname, 1, 1, args.stage));
-    // The starter goods with diamonds enough to draw with; the draw script charges the same record.
-    std::vector<VxItemNetInfo> starter = VxTestStarterItems(7001);
-    VxGambleScriptOptions gambleOptions;
-    for (VxItemNetInfo& item : starter)
-        if (item.m_key.m_itemCode == static_cast<std::uint32_t>(VxGameConstants::DIAMOND_CODE)) {
-            item.m_key.m_amount = 10000;
-            gambleOptions.cost = item;
-        }
-    gambleOptions.drawCodes = {1001, 1002, 1001};
-    hostOptions.items = starter;
-    VxDungeonScriptOptions dungeonOptions;
-    dungeonOptions.topStage = static_cast<std::uint64_t>(args.stage);
-    dungeonOptions.passiveLevels = VxTestPassiveLevels();
-    dungeonOptions.rewards = VxTestStageRewards();
-    dungeonOptions.expPerLevel = 120;  // a level every three runs
-    VxLocalPeers peers(
-        hostOptions, dungeonOptions,
-        [&args, &gambleOptions](const std::string& server, VxTestPeer::Script script) {
-            if (server == "host") {
-                // The host also answers the item requests and follows guarded-bridge runs.
-                script =
-                    VxBridgeScript(std::make_shared<VxBridgePeerLog>(), VxItemScript({}, std::move(script)));
-                script = VxShopScript({}, std::move(script));  // shop pages and purchases
-                script = VxMailScript(VxTestMailbox(), nullptr, std::move(script));
-                script = VxSkillScript(VxTestSkillOptions(), std::move(script));
-                script = VxContestScript({}, std::make_shared<VxContestLog>(),
-                                         std::move(script));  // rankings, rewards
-                script = VxEquipmentScript({}, std::move(script));
-                script = VxGrowthScript({}, std::move(script));  // passive, holy and awakening growth
-                script = VxGambleScript(gambleOptions, std::move(script));
-                script = VxEventScript(VxTestEvents(), nullptr,
-                                       std::move(script));  // achievements and season passes
-                script =
-                    VxPresentScript(VxTestPresents(), nullptr, std::move(script));  // event presents, coupons
-                return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
-            }
-            if (server == "front") return Logged<VxFrontMsgId>(server, std::move(script), args.quiet);
-            return Logged<VxAgentMsgId>(server, std::move(script), args.quiet);
-        });
+    VxDefaultAccountOptions account;
+    account.hunters = args.hunters;
+    account.stage = args.stage;
+    account.wrap = [&args](const std::string& server, VxTestPeer::Script script) {
+        if (server == "host") return Logged<VxHostMsgId>(server, std::move(script), args.quiet);
+        if (server == "front") return Logged<VxFrontMsgId>(server, std::move(script), args.quiet);
+        return Logged<VxAgentMsgId>(server, std::move(script), args.quiet);
+    };
+    const std::unique_ptr<VxLocalPeers> started = VxStartDefaultAccount(std::move(account));
+    VxLocalPeers& peers = *started;
     if (!peers.Ok()) {
         std::cerr << "vx_test_peer: cannot listen on 127.0.0.1\n";
         return 1;

@@ -4,11 +4,13 @@
 
 #include "app/start/game_components.h"
 #include "data/lang/lang_mgr.h"
+#include "data/tables/item_tables.h"
 #include "model/character_info.h"
 #include "model/game_info.h"
 #include "model/my.h"
 #include "modes/game_mode_manager.h"
 #include "modes/stage_mode.h"
+#include "modes/world_boss_mode.h"
 
 void VxEventPrinter::Line(const std::string& text) {
     m_out << "event: " << text << std::endl;
@@ -34,10 +36,19 @@ VxEventPrinter::View VxEventPrinter::Read() {
         view.stageState = mode->CurrentState();
         view.boss = mode->IsCreatedBossMonster();
     }
+    if (modes && !ContentName(modes->GetCurrentModeType()).empty()) {
+        view.content = modes->GetCurrentModeType();
+        if (const VxGameMode* current = modes->CurrentMode()) view.contentState = current->CurrentState();
+        if (const auto* boss = dynamic_cast<const VxWorldBossMode*>(modes->CurrentMode()))
+            view.worldBossDamage = boss->AccumDamage();
+    }
     view.stage = VxStageMode::CurrentStage();
-    if (const VxGameInfo* game = VxGameInfo::IfExists()) {
+    if (VxGameInfo* game = VxGameInfo::IfExists()) {
         view.rewards = game->AdventureRewardItems();
         view.rewardExp = game->AdventureRewardExp();
+        for (int k = 0; k < game->DropInfoCount(); ++k)
+            if (const VxDropInfo* drop = game->GetDropItemInfoByOrder(k); drop && drop->m_data)
+                view.drops.emplace_back(drop->m_data->Code, drop->m_amount);
     }
     return view;
 }
@@ -74,14 +85,17 @@ void VxEventPrinter::Observe(const View& view) {
             case VxGameModeState::TRANSITION:
                 Line(stage + " boss beaten");
                 PrintRewards(view);
+                PrintDrops(stage, view);
                 break;
             case VxGameModeState::TRANSITION_CLEAR:
                 PrintRewards(view);
+                PrintDrops(stage, view);
                 break;
             default:
                 break;
         }
     }
+    ObserveContent(view);
     const std::string scene = view.scene.empty() ? m_last.scene : view.scene;
     m_last = view;
     m_last.scene = scene;
@@ -102,4 +116,59 @@ void VxEventPrinter::PrintRewards(const View& view) {
         text += std::to_string(view.rewardExp) + " exp";
     }
     if (!text.empty()) Line("stage " + std::to_string(m_runStage) + " rewards: " + text);
+}
+
+std::string VxEventPrinter::ContentName(VxGameModeType type) {
+    switch (type) {
+        case VxGameModeType::GATEWAY:
+            return "gateway";
+        case VxGameModeType::TREASURE:
+            return "treasure";
+        case VxGameModeType::ELEMENT:
+            return "element";
+        case VxGameModeType::WOLRD_BOSS:
+            return "world boss";
+        case VxGameModeType::CHICKEN_WORLD:
+            return "chicken world";
+        case VxGameModeType::GUARDIAN_BRIDGE:
+            return "guarded bridge";
+        default:
+            return std::string();
+    }
+}
+
+void VxEventPrinter::ObserveContent(const View& view) {
+    if (view.content == VxGameModeType::NONE) return;
+    const std::string name = ContentName(view.content);
+    if (view.content != m_last.content) Line(name + " entered");
+    if (view.content == m_last.content && view.contentState == m_last.contentState) return;
+    const std::string score = view.content == VxGameModeType::WOLRD_BOSS
+                                  ? ", damage " + std::to_string(static_cast<long long>(view.worldBossDamage))
+                                  : std::string();
+    switch (view.contentState) {
+        case VxGameModeState::CLEAR:
+            Line(name + " cleared" + score);
+            PrintDrops(name, view);
+            break;
+        case VxGameModeState::FAIL:
+            Line(name + " failed" + score);
+            break;
+        case VxGameModeState::GIVE_UP:
+            Line(name + " given up");
+            break;
+        default:
+            break;
+    }
+}
+
+void VxEventPrinter::PrintDrops(const std::string& run, const View& view) {
+    std::string text;
+    const VxLangMgr* lang = VxLangMgr::IfExists();
+    for (const auto& [code, amount] : view.drops) {
+        if (!text.empty()) text += ", ";
+        std::string name = lang ? lang->GetItemText(code) : std::string();
+        if (name.empty()) name = "item " + std::to_string(code);
+        text += name + " x" + std::to_string(static_cast<long long>(amount));
+    }
+    if (!text.empty()) Line(run + " drops: " + text);
 }

@@ -14,11 +14,18 @@
 // - A run's lines carry the stage it entered (READY): the boss call moves the character's stage to
 //   the one the win leads to while the run is still on the stage it entered.
 // - Every line starts with "event: " so a reader can pick them out of the rest of the output.
+// - A content run (gateway, element, treasure, chicken world, world boss, guarded bridge) is named by
+//   its mode: "entered" when its mode becomes the current one, then "cleared", "failed" or "given
+//   up" as its state reaches CLEAR, FAIL or GIVE_UP. The world boss's result carries its score
+//   ("world boss cleared, damage 1200"): its run ends on time, whatever it dealt.
+// - A run's drops (what its monsters dropped, summed by item) print after its rewards.
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "data/kinds/game_mode_type.h"
 #include "modes/game_mode.h"
 #include "wire/messages/records.h"
 
@@ -36,7 +43,15 @@ public:
         std::uint64_t stage = 0;
         std::vector<VxGainedItemInfo> rewards;
         std::int64_t rewardExp = 0;
+        // The run's drops: item code and amount, in the order they first dropped.
+        std::vector<std::pair<std::int32_t, double>> drops;
+        // The current mode when it is a content mode (not the stage), with its state.
+        VxGameModeType content = VxGameModeType::NONE;
+        VxGameModeState contentState = VxGameModeState::NONE;
+        double worldBossDamage = 0;  // the world boss run's score so far
     };
+    // The name a content mode's lines carry ("treasure", "world boss"); empty for the others.
+    static std::string ContentName(VxGameModeType type);
 
     explicit VxEventPrinter(std::ostream& out) : m_out(out) {}
 
@@ -50,6 +65,8 @@ public:
 private:
     void Line(const std::string& text);
     void PrintRewards(const View& view);
+    void PrintDrops(const std::string& run, const View& view);
+    void ObserveContent(const View& view);
 
     std::ostream& m_out;
     int m_count = 0;

@@ -18,6 +18,7 @@
 #include "net/client/net.h"
 #include "net/client/session_connection.h"
 #include "ui/framework/gui.h"
+#include "ui/windows/order_popup_window.h"
 
 namespace {
 
@@ -95,8 +96,15 @@ VxRunReport::View VxRunReport::Read() {
         }
     }
 
+    // The board shows one notice at a time, so the last one is the one to tell.
+    VxGui* gui = VxGui::IfExists();
+    if (const VxOrderPopupWindow* popup = gui ? gui->OrderPopupWindow() : nullptr;
+        popup && popup->SimpleCount() != m_seenNoticeCount) {
+        m_seenNoticeCount = popup->SimpleCount();
+        view.newNotices.push_back(popup->LastSimpleMessage());
+    }
+
     // A box opened since the last look: only then is the UI searched.
-    const VxGui* gui = VxGui::IfExists();
     if (gui && gui->MsgBoxCount() != m_seenBoxCount) {
         m_seenBoxCount = gui->MsgBoxCount();
         if (engine::World* world = engine::World::Current()) {
@@ -134,8 +142,11 @@ bool VxRunReport::Observe(const View& view) {
         }
         m_out << std::endl;
     }
+    for (const std::string& notice : view.newNotices)
+        m_out << "notice: \"" << OneLine(notice) << "\"" << std::endl;
     m_last = view;
     m_last.newBoxes.clear();
+    m_last.newNotices.clear();
     if (!ending || m_ended) return false;
     m_ended = true;
     m_out << (view.kicked ? "vxclient: the server ended the session (kicked); the run ends"

@@ -4,6 +4,8 @@
 //
 // - A message box is printed once when it opens, with the buttons it waits for as the paths a click
 //   of the input script takes (nobody can press it otherwise).
+// - A short notice of the order popup's board (a refusal such as "Not enough entry tickets.") is
+//   printed once as it comes, so a click that sends nothing says why.
 // - When the connection is given up (after the drops, "The game will now close.") or the server
 //   kicked the session, the box's only way on ends the game: Poll says so once (EndsRun), after its
 //   line, and the client ends the run.
@@ -45,7 +47,8 @@ public:
             std::string text;
             std::vector<std::string> buttons;  // click paths
         };
-        std::vector<Box> newBoxes;  // boxes opened since the last reading
+        std::vector<Box> newBoxes;            // boxes opened since the last reading
+        std::vector<std::string> newNotices;  // the order popup's board, since the last reading
     };
 
     explicit VxRunReport(std::ostream& out) : m_out(out) {}
@@ -66,5 +69,6 @@ private:
     bool m_ended = false;
     int m_clears = 0;
     std::int32_t m_seenBoxCount = 0;
+    int m_seenNoticeCount = 0;
     std::vector<engine::Ref<engine::GameObject>> m_printedBoxes;
 };

@@ -79,6 +79,8 @@ void VxOrderPopupWindow::StartOrder() {
 
 void VxOrderPopupWindow::AddSimpleMessage(const std::string& caption, const std::string& message,
                                           bool isVisibleBoard) {
+    ++m_simpleCount;
+    m_lastSimple = message;
     m_simpleQueue.clear();
     m_simpleQueue.push_back({caption, VxStringFormat::Format(SIMPLE_FORMAT, message)});
     if (m_simpleRoutine) StopRoutine(m_simpleRoutine);

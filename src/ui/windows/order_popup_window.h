@@ -64,6 +64,9 @@ public:
 
     bool IsOrderRunning() const { return m_orderRoutine.running(); }
     std::size_t OrderQueueSize() const { return m_orderQueue.size(); }
+    // Simple messages taken so far and the last one's text (unformatted), for the console's reader.
+    int SimpleCount() const { return m_simpleCount; }
+    const std::string& LastSimpleMessage() const { return m_lastSimple; }
 
 private:
     engine::Routine CoSimple(bool isVisibleBoard);
@@ -86,4 +89,6 @@ private:
     engine::RoutineHandle m_simpleRoutine;
     engine::RoutineHandle m_orderRoutine;
     engine::RoutineHandle m_gmRoutine;
+    int m_simpleCount = 0;
+    std::string m_lastSimple;
 };

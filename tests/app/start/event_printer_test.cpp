@@ -54,6 +54,7 @@ TEST(EventPrinterTest, ARunFromTheTitleToABossAndAFailurePrintsOneLinePerChange)
     View cleared = InStage(5, State::TRANSITION_CLEAR);
     cleared.rewards = {Item(4, 250)};
     cleared.rewardExp = 40;
+    cleared.drops = {{4, 80}, {22, 4}};
     View won = InStage(6, State::TRANSITION, true);
     won.rewards = {Item(4, 250), Item(910001, 500)};
     View levelUp = InStage(6, State::READY);
@@ -70,7 +71,8 @@ TEST(EventPrinterTest, ARunFromTheTitleToABossAndAFailurePrintsOneLinePerChange)
         {InStage(5, State::PLAY), {}},
         {InStage(5, State::CLEAR), {"event: stage 5 cleared"}},
         {InStage(5, State::CLEAR), {}},
-        {cleared, {"event: stage 5 rewards: item 4 x250, 40 exp"}},
+        {cleared,
+         {"event: stage 5 rewards: item 4 x250, 40 exp", "event: stage 5 drops: item 4 x80, item 22 x4"}},
         {InStage(5, State::NEXT), {}},
         {InStage(5, State::READY), {"event: stage 5 entered"}},
         // The boss call on stage 5 moves the character to stage 6, the stage the win leads to: the run's
@@ -98,6 +100,53 @@ TEST(EventPrinterTest, ARunFromTheTitleToABossAndAFailurePrintsOneLinePerChange)
         seen = all.size();
     }
     EXPECT_EQ(printer.Count(), static_cast<int>(seen));
+}
+
+View InContent(VxGameModeType mode, State state) {
+    View v = InStage(5, State::NONE);
+    v.scene = "CONTENT";
+    v.content = mode;
+    v.contentState = state;
+    return v;
+}
+
+// Each content run is named by its mode from the frame its mode is current: entered once, then its
+// result as its state reaches it; the stage between two runs prints nothing of them.
+TEST(EventPrinterTest, ContentRunsPrintTheirEntryAndTheirResult) {
+    using Mode = VxGameModeType;
+    View treasureCleared = InContent(Mode::TREASURE, State::CLEAR);
+    treasureCleared.drops = {{7, 6}};
+    View bossFailed = InContent(Mode::WOLRD_BOSS, State::FAIL);
+    bossFailed.worldBossDamage = 1234.6;
+    const std::vector<View> views = {
+        InStage(5, State::PLAY),
+        InContent(Mode::TREASURE, State::NONE),
+        InContent(Mode::TREASURE, State::READY),
+        InContent(Mode::TREASURE, State::PLAY),
+        treasureCleared,
+        treasureCleared,
+        InStage(5, State::PLAY),
+        InContent(Mode::WOLRD_BOSS, State::PLAY),
+        bossFailed,
+        InContent(Mode::GUARDIAN_BRIDGE, State::READY),
+        InContent(Mode::GUARDIAN_BRIDGE, State::GIVE_UP),
+        InContent(Mode::CHICKEN_WORLD, State::CLEAR),
+        InContent(Mode::GATEWAY, State::PLAY),
+        InContent(Mode::ELEMENT, State::PLAY),
+    };
+    std::ostringstream out;
+    VxEventPrinter printer(out);
+    for (const View& v : views) printer.Observe(v);
+    const std::vector<std::string> lines = Lines(out.str());
+    EXPECT_EQ(
+        std::vector<std::string>(lines.begin() + 2, lines.end()),
+        (std::vector<std::string>{
+            "event: scene CONTENT", "event: treasure entered", "event: treasure cleared",
+            "event: treasure drops: item 7 x6", "event: scene MASTER", "event: scene CONTENT",
+            "event: world boss entered", "event: world boss failed, damage 1234",
+            "event: guarded bridge entered", "event: guarded bridge given up", "event: chicken world entered",
+            "event: chicken world cleared", "event: gateway entered", "event: element entered"}));
+    EXPECT_EQ(VxEventPrinter::ContentName(Mode::STAGE), "");
 }
 
 TEST(EventPrinterTest, AnotherHunterIsNamedAndAFrameWithoutASceneKeepsTheLastOne) {

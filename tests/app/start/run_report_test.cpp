@@ -64,6 +64,18 @@ TEST(RunReportTest, ABoxIsPrintedOnceWithTheButtonsItWaitsFor) {
               "VxGui/ui_root/MSG/pos_ok_cancel/btn_cancel\n");
 }
 
+// A refusal on the order popup's board (the element card without a ticket) is the only thing the
+// click shows: the console names it once.
+TEST(RunReportTest, ABoardNoticeIsPrintedOnceOnOneLine) {
+    std::ostringstream out;
+    VxRunReport report(out);
+    View v = At("MASTER");
+    v.newNotices = {"Not enough\nentry tickets."};
+    EXPECT_FALSE(report.Observe(v));
+    EXPECT_FALSE(report.Observe(At("MASTER")));
+    EXPECT_EQ(out.str(), "notice: \"Not enough entry tickets.\"\n");
+}
+
 TEST(RunReportTest, AGivenUpConnectionEndsTheRunOnceAfterItsBox) {
     std::ostringstream out;
     VxRunReport report(out);

@@ -199,17 +199,7 @@ TEST_F(FlashWindowsTest, TheResultColoursTheNewRankAndItsCloseEntersTheStage) {
 }
 
 TEST_F(FlashWindowsTest, TheRankRewardListHasItsCaptionAndOneRangeCellPerRow) {
-    SetText(81, "{0}");
-    SetText(83, "{0}-{1}");
-    SetText(82, "{0}+");
-    auto& table = VxDataManager::Instance()->RewardTables().m_flashRankRewardTable;
-    table.clear();
-    for (const auto& r : {std::pair{1, 1}, std::pair{2, 5}}) {
-        auto range = std::make_shared<VxRankRewardData>();
-        range->rankFrom = r.first;
-        range->rankTo = r.second;
-        table.push_back(range);
-    }
+    SetRankBands(VxDataManager::Instance()->RewardTables().m_flashRankRewardTable, {{1, 1}, {2, 5}});
     gui->CreateFlashRankRewardInfoWindow();
     VxFlashRankRewardInfoWindow* window = gui->FlashRankRewardInfoWindow();
     ASSERT_NE(window, nullptr);

@@ -164,17 +164,7 @@ TEST_F(GuardianBridgeWindowsTest, TheSeasonClockShowsDaysHoursAndMinutesAndTheRe
     EXPECT_EQ(Label(window, "lab_season_end_time"), "ends in 3d 2h 5m");
 
     SetText(153, "Bridge rewards");
-    SetText(81, "{0}");
-    SetText(83, "{0}-{1}");
-    SetText(82, "{0}+");
-    auto& table = VxDataManager::Instance()->RewardTables().m_guardianBridgeRankRewardTable;
-    table.clear();
-    for (const auto& r : {std::pair{1, 3}, std::pair{4, 0}}) {
-        auto range = std::make_shared<VxRankRewardData>();
-        range->rankFrom = r.first;
-        range->rankTo = r.second;
-        table.push_back(range);
-    }
+    SetRankBands(VxDataManager::Instance()->RewardTables().m_guardianBridgeRankRewardTable, {{1, 3}, {4, 0}});
     SendClick(Child(window, "btn_reward_list"));
     Step(1);
     VxGuardianBridgeRankRewardInfoWindow* list = gui->GuardianBridgeRankRewardInfoWindow();

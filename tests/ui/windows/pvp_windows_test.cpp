@@ -252,17 +252,7 @@ TEST_F(PvpWindowsTest, TheOpponentPageShowsTicketsCommentAndRivalsAndTheRankingT
 }
 
 TEST_F(PvpWindowsTest, TheDuelRewardListHasItsCaptionAndOneRangeCellPerRow) {
-    SetText(81, "{0}");
-    SetText(83, "{0}-{1}");
-    SetText(82, "{0}+");
-    auto& table = VxDataManager::Instance()->RewardTables().m_arenaRankRewardTable;
-    table.clear();
-    for (const auto& r : {std::pair{1, 1}, std::pair{2, 0}}) {
-        auto range = std::make_shared<VxRankRewardData>();
-        range->rankFrom = r.first;
-        range->rankTo = r.second;
-        table.push_back(range);
-    }
+    SetRankBands(VxDataManager::Instance()->RewardTables().m_arenaRankRewardTable, {{1, 1}, {2, 0}});
     gui->CreatePvpWindow();
     VxPvpWindow* window = gui->PvpWindow();
     ASSERT_NE(window, nullptr);

@@ -4,12 +4,15 @@
 // labels and children by name, and the message box on top.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../framework/gui_fixture.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
+#include "data/tables/reward_tables.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "net/client/transaction_queue.h"
@@ -53,6 +56,20 @@ public:
     }
     static std::string Label(VxWindow* window, const char* name) {
         return Label(&window->gameObject(), name);
+    }
+    // A rank reward list of the given bands (rank from, rank to; 0: and below), with the range texts
+    // the range cells format them with: 81 "{0}", 83 "{0}-{1}", 82 "{0}+".
+    static void SetRankBands(VxRankRewardList& list, std::initializer_list<std::pair<int, int>> bands) {
+        SetText(81, "{0}");
+        SetText(83, "{0}-{1}");
+        SetText(82, "{0}+");
+        list.clear();
+        for (const auto& [from, to] : bands) {
+            auto band = std::make_shared<VxRankRewardData>();
+            band->rankFrom = from;
+            band->rankTo = to;
+            list.push_back(band);
+        }
     }
     static std::vector<engine::GameObject*> Children(engine::GameObject* obj) {
         std::vector<engine::GameObject*> out;

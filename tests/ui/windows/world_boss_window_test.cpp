@@ -316,18 +316,8 @@ TEST_F(WorldBossWindowTest, TheResultColoursTheNewRankByTheChangeAndItsCloseEnte
 
 TEST_F(WorldBossWindowTest, TheRankRewardListHasOneRangeCellPerTableRow) {
     SetText(290, "World boss rewards");
-    SetText(81, "{0}");
-    SetText(83, "{0}-{1}");
-    SetText(82, "{0}+");
-    auto& table = VxDataManager::Instance()->RewardTables().m_worldBossRankRewardTable;
-    table.clear();
-    const int ranges[][2] = {{1, 1}, {4, 10}, {101, 0}};
-    for (const auto& r : ranges) {
-        auto row = std::make_shared<VxRankRewardData>();
-        row->rankFrom = r[0];
-        row->rankTo = r[1];
-        table.push_back(row);
-    }
+    SetRankBands(VxDataManager::Instance()->RewardTables().m_worldBossRankRewardTable,
+                 {{1, 1}, {4, 10}, {101, 0}});
     gui->CreateWorldBossRankRewardInfoWindow();
     VxWorldBossRankRewardInfoWindow* window = gui->WorldBossRankRewardInfoWindow();
     ASSERT_NE(window, nullptr);

@@ -49,7 +49,7 @@ TEST_F(LocalSystemTest, GainedRecordsFollowTheEntriesDuplicatesIncluded) {
 using DropLogTest = vxtest::ModelFixture;
 
 TEST_F(DropLogTest, TalliesPerCheckAndSinceCreation) {
-    ItemRow(200, "elixir");
+    ItemRow(200, "elixir", VxItemKind::RUNE);
     VxDropItemLogSystem log;
     log.AddItem(200, 3);
     log.AddItem(200, 4);
@@ -57,6 +57,7 @@ TEST_F(DropLogTest, TalliesPerCheckAndSinceCreation) {
     ASSERT_EQ(log.ItemMap().count(200), 1u);
     EXPECT_EQ(log.ItemMap().at(200).amount, 7);
     EXPECT_EQ(log.ItemMap().at(200).name, "elixir");
+    EXPECT_EQ(log.ItemMap().at(200).kind, VxItemKind::RUNE) << "the row's kind";
     EXPECT_EQ(log.AccumItemMap().at(200).amount, 7);
     EXPECT_EQ(log.ItemMap().at(999).amount, 1);
     EXPECT_TRUE(log.IsAcitve());

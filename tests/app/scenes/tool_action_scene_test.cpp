@@ -43,8 +43,10 @@ TEST_F(ToolActionSceneTest, CyclesOverTheRowsOfTheRangeInTableOrder) {
         ASSERT_NE(monster, nullptr) << i;
         ASSERT_NE(monster->Stats(), nullptr);
         shown.push_back(monster->Stats()->m_monsterIndex);
-        EXPECT_EQ(monster->transform().position().z, VxToolActionScene::SPAWN_DISTANCE);
-        EXPECT_EQ(monster->Stats()->m_teamIndex, VxToolActionScene::MONSTER_TEAM);
+        EXPECT_EQ(monster->transform().position().z, 5.0f) << "five units before the hunter at the origin";
+        EXPECT_EQ(monster->transform().position().x, 0.0f);
+        EXPECT_NEAR(monster->transform().forward().z, -1.0f, 1e-5f) << "facing the hunter";
+        EXPECT_EQ(monster->Stats()->m_teamIndex, 2);
         EXPECT_FALSE(monster->IsAuto());
     }
     EXPECT_EQ(shown, (std::vector<int>{2106, 2101, 2103, 2106}));  // the table's stored order, wrapping

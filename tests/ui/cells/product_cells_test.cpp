@@ -324,22 +324,48 @@ TEST_F(ProductCellTest, TheShopWindowTogglesAndLaysOutItsCategories) {
     EXPECT_EQ(window->Category(), VxShopCategory::CP);
     EXPECT_TRUE(Children(window->Grid()).empty()) << "no CP product on sale";
     EXPECT_EQ(Label(window, "lab_ad_ticket"), "광고 티켓 [ff0000]x 0");
+    struct Caption {
+        VxShopCategory category;
+        int text;
+    };
+    for (const Caption& c : {Caption{VxShopCategory::CP, 248}, Caption{VxShopCategory::GEM, 250},
+                             Caption{VxShopCategory::PACKAGE, 252}, Caption{VxShopCategory::CONSUMABLE, 251},
+                             Caption{VxShopCategory::DEV, 253}, Caption{VxShopCategory::AD, 254},
+                             Caption{VxShopCategory::COSTUME, 254}}) {
+        SetText(c.text, "caption " + std::to_string(c.text));
+        EXPECT_EQ(VxShopWindow::GetCategoryText(c.category), "caption " + std::to_string(c.text))
+            << ToString(c.category);
+    }
+    Own(ItemRow(9002, "광고 티켓"), 3);
+    window->UpdateWindow();
+    EXPECT_EQ(Label(window, "lab_ad_ticket"), "광고 티켓 x 3") << "not red from one ticket on";
+
+    // A toggle asks the server for its page; the shown category's toggle asks nothing.
+    Step(1);  // the toggles start
+    for (const char* toggle : {"CP", "GEM"}) {
+        engine::GameObject* obj = Child(Child(window, "grid_type"), toggle);
+        ASSERT_NE(obj, nullptr) << toggle;
+        SendClick(obj);
+    }
+    ASSERT_EQ(Queued<VxTxnShopEnter>().size(), 1u);
+    EXPECT_EQ(Queued<VxTxnShopEnter>()[0]->RequestFor(1).m_shopType, 2) << "GEM";
 
     struct Case {
         VxShopCategory category;
         std::size_t cells;
-        float width, x;
+        float width, height, x;
         int perLine;
     };
-    for (const Case& c :
-         {Case{VxShopCategory::GEM, 2, 265, -517, 4}, Case{VxShopCategory::PACKAGE, 1, 528, -384, 2},
-          Case{VxShopCategory::COSTUME, 0, 528, -384, 2}}) {
+    for (const Case& c : {Case{VxShopCategory::GEM, 2, 265, 284, -517, 4},
+                          Case{VxShopCategory::PACKAGE, 1, 528, 292, -384, 2},
+                          Case{VxShopCategory::COSTUME, 0, 528, 292, -384, 2}}) {
         SCOPED_TRACE(ToString(c.category));
         window->SetCategory(c.category, true);
         Step(1);
         EXPECT_EQ(Children(window->Grid()).size(), c.cells);
         auto* layout = window->Grid()->GetComponent<engine::ui::Grid>();
         EXPECT_EQ(layout->cellWidth, c.width);
+        EXPECT_EQ(layout->cellHeight, c.height);
         EXPECT_EQ(layout->maxPerLine, c.perLine);
         EXPECT_EQ(window->Grid()->transform().localPosition().x, c.x);
     }
@@ -420,13 +446,24 @@ TEST_F(MultiBuyTest, TheSliderSpansOneToThePurchasesLeftAndThePriceTurnsRedPastT
     VxShopData* row = AddShopRow(*dm, VxShopCategory::CONSUMABLE, 8, "pack", "다이아몬드", 300);
     row->m_adBuyLimit = 5;
     row->m_goods = {{"다이아몬드", "", 10}};
+    diamond->DescKey = "desc_diamond";
+    dm->m_langItemTable.GetOrAdd(0).GetOrAdd(diamond->Code) = "Diamond";
+    dm->m_langItemDescTable.GetOrAdd(0).GetOrAdd("desc_diamond") = "Shines.";
+    VxLangMgr::Instance()->SetLanguage(0);
     VxMultiBuyWindow* window = Open(*row);
     ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Label(window, "lab_item_name"), "Diamond") << "the goods of one purchase";
+    EXPECT_EQ(Label(window, "labInfo"), "Shines.");
     const SliderCase cases[] = {{0.0f, "1 / 5", "300", false},   {0.5f, "3 / 5", "900", false},
                                 {0.74f, "3 / 5", "900", false},  {0.75f, "4 / 5", "1,200", true},
                                 {0.99f, "4 / 5", "1,200", true}, {1.0f, "5 / 5", "1,500", true}};
     ExpectSlider(window, cases);
     EXPECT_EQ(Label(window, "lab_have_count"), "1,000");
+    window->UpdateWindow();
+    EXPECT_FLOAT_EQ(VxUtil::FindChildComponent<engine::ui::Slider>(&window->gameObject(), "sld_use")->value(),
+                    0.0f)
+        << "a refresh returns the slider to one purchase";
+    Slide(window, 1.0f);
 
     VxTransactionQueue::Instance().ResetState();
     window->OnClickBuy({});  // 5 x 300 against 1,000 held

@@ -283,6 +283,7 @@ TEST_F(MasterWindowFrameTest, TheQuestBarCapsACompletedQuestAtItsGoal) {
         EXPECT_EQ(Shown("btn_quest_reward"), c.done);
         EXPECT_EQ(Shown("required_quest"), c.done);
         EXPECT_EQ(Shown("btn_quest_navi"), !c.done);
+        EXPECT_EQ(Shown("lab_quest_value"), !c.done) << "the count gives way to the reward button";
     }
     VxTutorialNetInfo none;
     none.m_questId = 4;  // no row: the tutorial is over

@@ -12,12 +12,14 @@
 #include "../../support/test_peer.h"
 #include "app/handling/host_handlers.h"
 #include "character_window_fixture.h"
+#include "data/reader/lang_tables.h"
 #include "engine/ui/controls.h"
 #include "guide/required_system.h"
 #include "managers/achievement_manager.h"
 #include "model/game_info.h"
 #include "net/client/host_transactions.h"
 #include "ui/cells/cell_item_reward.h"
+#include "ui/framework/toggle.h"
 #include "ui/windows/achievement_window.h"
 #include "wire/messages/bodies.h"
 
@@ -219,6 +221,11 @@ TEST_F(AchievementWindowTest, TabsSwitchOnADifferentTabAndABannedRepeatTabFallsB
     std::vector<std::string> names;
     for (engine::GameObject* b : Children(Child(window, "grid_category"))) names.push_back(b->name());
     EXPECT_EQ(names, (std::vector<std::string>{"DAILY", "ACCUM", "REPEAT", "EVENT"}));
+    for (engine::GameObject* b : Children(Child(window, "grid_category"))) {
+        auto* toggle = b->GetComponent<VxToggle>();
+        ASSERT_NE(toggle, nullptr) << b->name();
+        EXPECT_EQ(toggle->group, 100004) << b->name();
+    }
 
     window->OnClickTab(window->GetCategoryButton(Tab::REPEAT));
     EXPECT_EQ(window->Tab(), Tab::REPEAT);
@@ -243,10 +250,14 @@ TEST_F(AchievementWindowTest, ACellClaimsItsRowAndNamesTheFirstRewardButton) {
     Row(Cat::AC_INFINITY, Kind::EVENT_SHOP_GAMBLE_WEAPON, 5, 10, 1, 0x0A0B0C0D0E0F1011ull);
     Progress(Kind::DUNGEON_STAGE_VICTORY, 10);
     Progress(Kind::EVENT_SHOP_GAMBLE_WEAPON, 5);
+    dm->m_langEtcTable.GetOrAdd(0).GetOrAdd(VxLangText::Stored(daily->m_descKey)) = "Win ten stages";
+    VxLangMgr::Instance()->SetLanguage(0);
     VxAchievementWindow* window = Open();
     ASSERT_NE(window, nullptr);
     auto cells = Cells(window);
     ASSERT_EQ(cells.size(), 1u);
+    ASSERT_NE(cells[0]->m_desc.get(), nullptr);
+    EXPECT_EQ(cells[0]->m_desc->text, "Win ten stages") << "the row's name among the miscellaneous texts";
     EXPECT_EQ(cells[0]->m_goRewardButton->name(), "first_reward_button");
     SendClick(cells[0]->m_goRewardButton.get());
     window->SelectTab(Tab::EVENT);

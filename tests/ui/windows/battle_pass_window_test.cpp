@@ -12,6 +12,7 @@
 #include "../../model/shop_rows.h"
 #include "../../support/test_peer.h"
 #include "character_window_fixture.h"
+#include "data/reader/lang_tables.h"
 #include "data/tables/battle_pass_tables.h"
 #include "engine/ui/controls.h"
 #include "guide/ads_system.h"
@@ -21,6 +22,8 @@
 #include "net/client/host_transactions.h"
 #include "ui/cells/cell_item_reward.h"
 #include "ui/framework/pass_reward_button.h"
+#include "ui/framework/row_widgets.h"
+#include "ui/framework/toggle.h"
 #include "ui/windows/achievement_window.h"
 #include "ui/windows/battle_pass_window.h"
 
@@ -357,8 +360,43 @@ TEST_F(BattlePassWindowTest, TheFrameRefreshCountsDownTheOpenPassAndAchievementW
 // ---- categories -----------------------------------------------------------------------------------
 
 TEST_F(BattlePassWindowTest, TheCategoryButtonsAndTheStageLevels) {
+    // Each kind's caption is the shop name of its pass product; the stage category's is text 35.
+    // A stored key is a view: the names outlive the table.
+    static const char* const kNames[] = {"pass 1", "pass 2", "pass 3", "pass 4",
+                                         "pass 5", "pass 6", "pass 7", "pass 8"};
+    for (std::int32_t id = 1; id <= 8; ++id) {
+        const char* name = kNames[id - 1];
+        vx_test::AddShopRow(*dm, VxShopCategory::BATTLE_PASS, id, name);
+        dm->m_langShopTable.GetOrAdd(0).GetOrAdd(VxLangText::Stored(name)) = "Pass " + std::to_string(id);
+    }
+    SetText(35, "Stages");
     VxBattlePassWindow* window = Open();
     ASSERT_NE(window, nullptr);
+    struct Caption {
+        const char* grid;
+        std::vector<std::string> texts;
+        int group;
+        int maxLines;  // 0: the template's own
+    };
+    for (const Caption& c :
+         {Caption{"grid_category", {"Pass 1", "Pass 2", "Pass 3", "Stages"}, 100005, 2},
+          Caption{"grid_stage", {"Pass 4", "Pass 5", "Pass 6", "Pass 7", "Pass 8"}, 100006, 0}}) {
+        SCOPED_TRACE(c.grid);
+        const std::vector<engine::GameObject*> buttons = Children(Child(window, c.grid));
+        ASSERT_EQ(buttons.size(), c.texts.size());
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            engine::ui::Label* label = VxRowWidgets::Label(buttons[i], "lab_name");
+            ASSERT_NE(label, nullptr) << i;
+            EXPECT_EQ(label->text, c.texts[i]) << i;
+            if (c.maxLines) {
+                EXPECT_EQ(label->maxLineCount, c.maxLines) << "two lines outside Japanese";
+            }
+            auto* toggle = buttons[i]->GetComponent<VxToggle>();
+            ASSERT_NE(toggle, nullptr) << i;
+            EXPECT_EQ(toggle->group, c.group) << i;
+            EXPECT_EQ(toggle->startsActive, i == 0) << "the first of each row starts active";
+        }
+    }
     std::vector<std::string> names;
     for (engine::GameObject* b : Children(Child(window, "grid_category"))) names.push_back(b->name());
     EXPECT_EQ(names, (std::vector<std::string>{"BATTLE_PASS_DAILY", "BATTLE_PASS_ACHIEVEMENT",

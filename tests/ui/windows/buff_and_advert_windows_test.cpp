@@ -195,6 +195,24 @@ TEST_F(BuffWindowsTest, TheBuffPromptOffersOnlyItsSkipButtonBeforeTheBuffTutoria
     EXPECT_EQ(Buys(), (std::vector<std::string>{"10 7001 1"}));
     Step(1);
     EXPECT_EQ(gui->BuffAdWindow(), nullptr) << "the prompt closes itself";
+
+    // With the tutorial done the prompt offers the advertisement, whose reward buys the same product.
+    VxTransactionQueue::Instance().ResetState();
+    VxTutorialSystem::Instance()->SetTutorialInfo(4, 0);
+    VxTutorialSystem::Instance()->GetTutorialData();
+    ASSERT_TRUE(VxTutorialSystem::Instance()->IsCompleteTutorialByType(VxTutorialQuestType::T_BUFF_COUNT));
+    gui->CreateBuffAdWindow();
+    window = gui->BuffAdWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Child(window, "pos_ad")->activeSelf());
+    EXPECT_FALSE(Child(window, "btn_ad_skip")->activeSelf());
+    ASSERT_TRUE(VxAdsSystem::Instance()->Init("unit"));
+    Step(2);
+    SendClick(Child(window, "btn_ad"));
+    EXPECT_TRUE(Buys().empty()) << "nothing before the reward";
+    Step(3);
+    EXPECT_EQ(Buys(), (std::vector<std::string>{"10 7001 1"}));
+    EXPECT_EQ(gui->BuffAdWindow(), nullptr) << "the prompt closes itself";
 }
 
 TEST_F(BuffWindowsTest, TheHotTimeListPutsWeeklyBuffsFirstEachByRowWithTheirClocks) {
@@ -245,7 +263,10 @@ TEST_F(BuffWindowsTest, TheAdvertisementRewardWindowShowsItsPresentAndRequestsWi
     EXPECT_TRUE(Child(window, "pos_ad")->activeSelf());
     EXPECT_FALSE(Child(window, "btn_ad_skip")->activeSelf());
     SendClick(Child(window, "btn_normal"));
-    EXPECT_EQ(WeekRewards(), 1u);
+    ASSERT_EQ(WeekRewards(), 1u);
+    const auto key = Queued<VxTxnEventReward>()[0]->RequestFor(1).m_rewardKey;
+    EXPECT_EQ(key.m_rewardKind, 2) << "PRESENT_DAY7";
+    EXPECT_EQ(key.m_value, 4) << "the window's day";
 
     Own(ItemRow(9001, "광고 스킵 패키지"), 1);
     window->SetEventItems({{"다이아몬드", 10}});
@@ -289,7 +310,9 @@ TEST_F(BuffWindowsTest, AForgeProductShowsItsCountGradeAndPriceAgainstTheGoodsHe
     EXPECT_EQ(Text(cell, "lab_buy_count"), "5 / 3") << "shown unchanged past the limit";
     EXPECT_EQ(Text(cell, "lab_grade"), "");
     EXPECT_EQ(Text(cell, "lab_price_count"), "x 300") << "exactly enough is not red";
+    EXPECT_EQ(Text(cell, "lab_item_name"), "axe") << "the row's name as stored";
     EXPECT_EQ(ColorOf(cell, "lab_item_name"), VxItemData::GetTierColor(4));
+    EXPECT_EQ(ColorOf(cell, "spr_class"), VxItemData::GetTierColor(4)) << "the tier tint";
     const std::size_t pushed = gui->PushWindows().size();
     cell->OnClick();
     EXPECT_EQ(gui->PushWindows().size(), pushed) << "no message when the goods suffice";

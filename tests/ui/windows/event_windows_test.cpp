@@ -285,6 +285,9 @@ TEST_F(EventWindowsTest, TheWeekPageMarksTheReceivedDaysAndTheButtonClaimsTheNex
         for (engine::GameObject* cell : Cells(window->RewardGrid()))
             complete.push_back(Shown(Child(cell, "spr_complete")));
         EXPECT_EQ(complete, c.complete);
+        ASSERT_EQ(Cells(window->RewardGrid()).size(), 7u);
+        EXPECT_EQ(Label(Cells(window->RewardGrid())[3], "lab_day"), "Day 4");
+        EXPECT_EQ(Children(Child(Cells(window->RewardGrid())[3], "grid_items")).size(), 1u);
         EXPECT_EQ(Shown(window->GetRewardButton()), c.button);
         engine::GameObject* tab = window->PageButton(VxEventWeekPage::WEEK);
         ASSERT_NE(tab, nullptr);
@@ -460,6 +463,36 @@ TEST_F(EventWindowsTest, AnAchievementPackageListsItsStepsWithTheLevelEachNeeds)
                         (data->m_enabled ? " on" : " off"));
     }
     EXPECT_EQ(steps, (std::vector<std::string>{" got off", "Level 10 got on", "Level 30 open off"}));
+}
+
+TEST_F(EventWindowsTest, ADailyPackagePageClaimsItsPresentsOnlyWhileSomeAreOpen) {
+    VxPackagePresentInfo record;
+    record.m_id = 66;
+    record.m_value2 = 300;  // the package's number
+    record.m_value5 = 0;    // nothing to claim yet
+    Character().m_packagePresentInfos = {std::make_shared<VxPackagePresentInfo>(record)};
+    gui->CreateEventStarterWindow();
+    VxEventStarterWindow* window = gui->EventStarterWindow();
+    ASSERT_NE(window, nullptr);
+    window->AddCategory(VxStarterCategoryKind::PACKAGE, "Daily", &VxEventStarterWindow::OnClickCategoryEntry,
+                        false, 66);
+    window->SelectCategory(0, true);
+    EXPECT_TRUE(Shown(Child(window, "pos_package_daliy")));
+    EXPECT_FALSE(Shown(Child(window, "pos_package_achieve")));
+    EXPECT_FALSE(Shown(Child(window, "btn_receive_all"))) << "nothing open";
+    window->OnClickReceiveAll();
+    EXPECT_EQ(TopBoxText(), "Nothing to claim");
+    EXPECT_TRUE(Queued<VxTxnPackageReward>().empty());
+
+    Character().m_packagePresentInfos.front()->m_value5 = 2;
+    window->SelectCategory(0, false);
+    EXPECT_TRUE(Shown(Child(window, "btn_receive_all")));
+    window->OnClickReceiveAll();
+    const auto claims = Queued<VxTxnPackageReward>();
+    ASSERT_EQ(claims.size(), 1u);
+    const auto body = claims[0]->RequestFor(1);
+    EXPECT_EQ(body.m_packageId, 66u) << "the record";
+    EXPECT_EQ(body.m_rewardKey, 300u) << "its number";
 }
 
 // ---- the event shop and the season reward window ----

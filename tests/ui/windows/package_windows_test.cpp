@@ -191,6 +191,19 @@ TEST_F(PackageWindowsTest, ACpPricedPackageShowsCpAndBuysAtOnce) {
     cell->OnClickBuy({});
     ASSERT_EQ(Queued<VxTxnShopBuy>().size(), 1u) << "no confirmation";
     EXPECT_EQ(Queued<VxTxnShopBuy>()[0]->RequestFor(1).m_shopIndex, 8u);
+    EXPECT_EQ(Queued<VxTxnShopBuy>()[0]->RequestFor(1).m_shopType, 3) << "PACKAGE";
+    EXPECT_EQ(Queued<VxTxnShopBuy>()[0]->RequestFor(1).m_count, 1);
+
+    ItemRow(20, "ruby")->IconName = "icon_ruby";
+    VxShopData* gems = AddShopRow(*dm, VxShopCategory::PACKAGE, 9, "gem box", "ruby", 1500);
+    gems->m_desc = "Lots of gems";
+    cell->SetData(*gems);
+    EXPECT_FALSE(VxRowWidgets::Find(obj.get(), "lab_cash")->activeSelf()) << "goods price";
+    EXPECT_TRUE(VxRowWidgets::Find(obj.get(), "tex_price")->activeSelf());
+    EXPECT_EQ(VxRowWidgets::Find(obj.get(), "tex_price")->GetComponent<engine::ui::Sprite>()->spriteName,
+              "texture/icon/icon_ruby");
+    EXPECT_EQ(VxRowWidgets::TextOf(obj.get(), "lab_price"), "1,500");
+    EXPECT_EQ(VxRowWidgets::TextOf(obj.get(), "lab_desc"), "Lots of gems");
 }
 
 TEST_F(PackageWindowsTest, EveryTemplateTheMonthlyWindowNamesIsInTheContentFolder) {

@@ -180,6 +180,9 @@ TEST_F(SmallWindowsTest, TheSlotIsPaidBelowTheThresholdUnlessItCostsNothingAndTh
         EXPECT_EQ(Label(window, "lab_require"), "Free at 10");
         if (c.paid) {
             EXPECT_EQ(Label(window, "lab_cost_count"), "100");
+            const auto* icon = Child(window, "tex_cost_icon")->GetComponent<engine::ui::Sprite>();
+            ASSERT_NE(icon, nullptr);
+            EXPECT_EQ(icon->spriteName, "icon_gem") << "the cost item's icon";
             SendClick(Child(window, "btn_expansion_cost"));
             EXPECT_NE(TopBoxMessage().find("Too poor"), std::string::npos) << "50 of 100 gems";
             EXPECT_TRUE(vx_test::Queued<VxTxnPresetExpansionSlot>().empty());
@@ -212,6 +215,7 @@ TEST_F(SmallWindowsTest, TheStaminaPotionsAndTheUseCountAlongTheSlider) {
     EXPECT_EQ(window->Selected()->m_uniqueId, 555u);
     EXPECT_EQ(Label(window, "labUseCount"), "1 / 10");
     EXPECT_EQ(window->Cells()[0]->gameObject().name(), "555");
+    EXPECT_EQ(Label(window, "lab_item_name"), VxStaminaUseWindow::POTION_NAMES[1]);
 
     struct Slide {
         float value;
@@ -223,6 +227,7 @@ TEST_F(SmallWindowsTest, TheStaminaPotionsAndTheUseCountAlongTheSlider) {
         window->Slider()->SetValue(s.value);
         window->OnSliderChange();
         EXPECT_EQ(window->UseCount(), s.count);
+        EXPECT_EQ(Label(window, "labUseCount"), std::to_string(s.count) + " / 10");
     }
     window->Slider()->SetValue(0.5f);
     SendClick(Child(window, "btn_use"));
@@ -245,9 +250,16 @@ TEST_F(SmallWindowsTest, APotionOfOneUsesOneAtEverySliderPosition) {
     VxDataManager& dm = *VxDataManager::Instance();
     vx_test::OwnItem(*character,
                      vx_test::AddItemRow(dm, 9300, std::string(VxStaminaUseWindow::POTION_NAMES[0])), 1, 9);
+    vx_test::OwnItem(*character,
+                     vx_test::AddItemRow(dm, 9301, std::string(VxStaminaUseWindow::POTION_NAMES[1])), 3, 8);
     gui->CreateStaminaUseWindow();
     VxStaminaUseWindow* window = gui->StaminaUseWindow();
     ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Cells().size(), 2u);
+    EXPECT_EQ(window->Cells()[0]->gameObject().name(), "9") << "the common potion comes first";
+    EXPECT_EQ(window->Cells()[1]->gameObject().name(), "8");
+    ASSERT_NE(window->Selected(), nullptr);
+    EXPECT_EQ(window->Selected()->m_uniqueId, 9u) << "the first potion is selected on opening";
     for (float v : {0.0f, 0.3f, 1.0f}) {
         window->Slider()->SetValue(v);
         EXPECT_EQ(window->UseCount(), 1) << v;

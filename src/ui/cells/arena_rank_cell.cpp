@@ -2,9 +2,9 @@
 
 #include "core/util/number_format.h"
 #include "core/util/string_format.h"
+#include "core/util/whole_number.h"
 #include "model/character_info.h"
 #include "model/my.h"
-#include "ui/cells/rank_score.h"
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/user_icon.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 std::string RowPoints(double score, bool largeNumbers) {
     if (largeNumbers) return VxNumberFormat::ToUnitText(score);
-    return VxStringFormat::Format("{0:n0}", VxWholeRankScore(score));
+    return VxStringFormat::Format("{0:n0}", VxWholeNumber(score));
 }
 
 std::string LevelText(long long level) {

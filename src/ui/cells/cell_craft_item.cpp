@@ -5,6 +5,7 @@
 #include "core/base/resource_manager.h"
 #include "core/util/string_format.h"
 #include "core/util/util.h"
+#include "core/util/whole_number.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/recipe_tables.h"
 #include "engine/ui/layout.h"
@@ -59,9 +60,8 @@ void VxCellCraftItem::SetItemRecipe(const VxItemRecipeData* recipe, const VxItem
         VxCellLook::SetIconTexture(material, "tex_icon", *row);
         const double owned = VxCellLook::OwnedAmount(row->Code);
         VxCellLook::SetSilhouette(material, "tex_icon", !VxCellLook::IsOwned(row->Code));
-        VxRowWidgets::SetText(
-            material, "lab_count",
-            VxStringFormat::Format("{0} / {1}", static_cast<std::int64_t>(owned), cost.amount));
+        VxRowWidgets::SetText(material, "lab_count",
+                              VxStringFormat::Format("{0} / {1}", VxWholeNumber(owned), cost.amount));
         VxCellLook::SetColor(material, "lab_count",
                              VxCellLook::HaveNeedColor(owned, static_cast<double>(cost.amount)));
         if (owned < static_cast<double>(cost.amount)) enough = false;

@@ -1,6 +1,7 @@
 #include "ui/cells/cell_enchant_item.h"
 
 #include "core/util/string_format.h"
+#include "core/util/whole_number.h"
 #include "data/tables/item_tables.h"
 #include "model/character_info.h"
 #include "model/item_info.h"
@@ -28,8 +29,7 @@ void VxCellEnchantItem::SetItem(const std::shared_ptr<VxItemInfo>& item, bool sh
     const bool counted = row && row->MaxCount > 1;
     VxRowWidgets::SetActive(self, "lab_count", counted);
     if (counted)
-        VxRowWidgets::SetText(self, "lab_count",
-                              std::to_string(static_cast<std::int64_t>(item->GetConfirmedAmount())));
+        VxRowWidgets::SetText(self, "lab_count", std::to_string(VxWholeNumber(item->GetConfirmedAmount())));
     if (row) {
         VxCellLook::SetColor(self, "spr_class", VxItemData::GetTierColor(row->Tier));
         VxCellLook::SetIconTexture(self, "tex_icon", *row);

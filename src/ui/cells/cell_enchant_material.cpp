@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/util/string_format.h"
+#include "core/util/whole_number.h"
 #include "data/reader/entries.h"
 #include "data/tables/item_tables.h"
 #include "ui/cells/cell_look.h"
@@ -22,7 +23,7 @@ void VxCellEnchantMaterial::SetData(const std::shared_ptr<VxItemInfo>& item, con
     const VxItemData* row = VxCellLook::RowByName(cost.itemName, "VxCellEnchantMaterial");
     VxRowWidgets::SetActive(self, "lab_count", row != nullptr);
     if (!row) return;
-    const auto owned = static_cast<std::int64_t>(VxCellLook::OwnedAmount(row->Code));
+    const auto owned = VxWholeNumber(VxCellLook::OwnedAmount(row->Code));
     VxRowWidgets::SetText(self, "lab_count", VxStringFormat::Format("{0} / {1}", owned, cost.amount));
     VxCellLook::SetColor(
         self, "lab_count",

@@ -5,6 +5,7 @@
 
 #include "core/util/string_format.h"
 #include "core/util/util.h"
+#include "core/util/whole_number.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "engine/ui/controls.h"
@@ -24,7 +25,7 @@ void VxCellItempPopupInfo::SetItemData(const VxItemData* row, const std::shared_
     int level = 0;
     int stars = 0;
     if (item) {
-        have = static_cast<std::int64_t>(std::trunc(item->GetConfirmedAmount()));
+        have = VxWholeNumber(item->GetConfirmedAmount());
         level = item->m_growthCount.GetValue();
         stars = item->m_growthLevel;
         VxRowWidgets::SetText(self, "lab_count", VxStringFormat::Format("{0} / {1}", have, need));

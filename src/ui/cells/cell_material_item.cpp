@@ -1,6 +1,7 @@
 #include "ui/cells/cell_material_item.h"
 
 #include "core/util/string_format.h"
+#include "core/util/whole_number.h"
 #include "data/tables/item_tables.h"
 #include "ui/cells/cell_look.h"
 #include "ui/framework/row_widgets.h"
@@ -23,9 +24,8 @@ void VxCellMaterialItem::SetItem(const VxItemData* row, bool showRequire, std::i
     VxCellLook::SetSilhouette(self, "tex_icon", !owned);
     VxRowWidgets::SetActive(self, "lab_count", owned);
     if (owned)
-        VxRowWidgets::SetText(
-            self, "lab_count",
-            std::to_string(static_cast<std::int64_t>(VxCellLook::FirstOwnedAmount(row->Code))));
+        VxRowWidgets::SetText(self, "lab_count",
+                              std::to_string(VxWholeNumber(VxCellLook::FirstOwnedAmount(row->Code))));
     if (showRequire) SetRequireCount(required);
 }
 
@@ -36,7 +36,7 @@ void VxCellMaterialItem::SetVisibleCount(bool show) {
 void VxCellMaterialItem::SetRequireCount(std::int64_t required) {
     engine::GameObject* self = &gameObject();
     if (!m_itemData || !VxRowWidgets::Find(self, "lab_have_count")) return;
-    const auto owned = static_cast<std::int64_t>(VxCellLook::FirstOwnedAmount(m_itemData->Code));
+    const auto owned = VxWholeNumber(VxCellLook::FirstOwnedAmount(m_itemData->Code));
     VxRowWidgets::SetActive(self, "lab_have_count", true);
     VxRowWidgets::SetText(self, "lab_have_count", VxStringFormat::Format("{0:n0} / {1:n0}", owned, required));
     VxCellLook::SetColor(self, "lab_have_count",

@@ -1,6 +1,7 @@
 #include "ui/cells/cell_mix_item.h"
 
 #include "core/util/string_format.h"
+#include "core/util/whole_number.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/recipe_tables.h"
@@ -28,7 +29,7 @@ void VxCellMixItem::SetItemData(const VxItemData* row, const std::shared_ptr<VxI
 }
 
 std::int64_t VxCellMixItem::Confirmed() const {
-    return m_item ? static_cast<std::int64_t>(m_item->GetConfirmedAmount()) : 0;
+    return m_item ? VxWholeNumber(m_item->GetConfirmedAmount()) : 0;
 }
 
 void VxCellMixItem::SetCount(std::string text) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/util/string_format.h"
+#include "core/util/whole_number.h"
 #include "data/reader/entries.h"
 #include "data/tables/item_tables.h"
 #include "ui/cells/cell_look.h"
@@ -20,7 +21,7 @@ void VxCellNewEnchantMaterial::SetData(const VxMaterialCost& entry) {
     if (!row) return;
     VxCellLook::SetIconTexture(self, "tex_icon", *row);
     VxCellLook::SetColor(self, "spr_tear", VxItemData::GetTierColor(row->Tier));
-    const auto have = static_cast<std::int64_t>(VxCellLook::OwnedAmount(row->Code));
+    const auto have = VxWholeNumber(VxCellLook::OwnedAmount(row->Code));
     VxCellLook::SetColor(
         self, "lab_count",
         VxCellLook::HaveNeedColor(static_cast<double>(have), static_cast<double>(entry.amount)));

@@ -2,8 +2,8 @@
 
 #include "core/util/string_format.h"
 #include "core/util/util.h"
+#include "core/util/whole_number.h"
 #include "data/lang/lang_mgr.h"
-#include "ui/cells/rank_score.h"
 #include "wire/messages/records.h"
 
 void VxCellRank::Awake() {
@@ -31,5 +31,5 @@ void VxCellRank::SetRankInfo(const VxRankEntryInfo& entry) {
     }
     if (engine::ui::Label* name = m_labName.get()) name->text = entry.m_profile.m_name.str();
     if (engine::ui::Label* value = m_labValue.get())
-        value->text = ValueText(VxWholeRankScore(entry.m_score.m_score));
+        value->text = ValueText(VxWholeNumber(entry.m_score.m_score));
 }

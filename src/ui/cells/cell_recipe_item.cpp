@@ -1,6 +1,7 @@
 #include "ui/cells/cell_recipe_item.h"
 
 #include "core/util/string_format.h"
+#include "core/util/whole_number.h"
 #include "data/tables/item_tables.h"
 #include "ui/cells/cell_look.h"
 #include "ui/framework/row_widgets.h"
@@ -12,7 +13,7 @@ bool VxCellRecipeItem::Init() {
 
 void VxCellRecipeItem::ShowHave(std::int64_t required) {
     engine::GameObject* self = &gameObject();
-    const auto owned = static_cast<std::int64_t>(VxCellLook::FirstOwnedAmount(m_itemData->Code));
+    const auto owned = VxWholeNumber(VxCellLook::FirstOwnedAmount(m_itemData->Code));
     VxRowWidgets::SetText(self, "lab_have_count", VxStringFormat::Format("{0:n0} / {1:n0}", owned, required));
     VxCellLook::SetColor(self, "lab_have_count",
                          owned >= required ? engine::Color(1, 1, 1, 1) : engine::Color(1, 0, 0, 1));

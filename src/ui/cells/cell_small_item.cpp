@@ -3,6 +3,7 @@
 #include "core/util/number_format.h"
 #include "core/util/parse.h"
 #include "core/util/string_format.h"
+#include "core/util/whole_number.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "model/character_info.h"
@@ -89,8 +90,7 @@ void VxCellSmallItem::SetItem(const std::shared_ptr<VxItemInfo>& item, bool chec
     VxRowWidgets::SetActive(self, "spr_new", usable && amount > 0);
     const bool stackable = VxCellLook::IsStackable(row);
     VxRowWidgets::SetActive(self, "lab_count", stackable);
-    if (stackable)
-        VxRowWidgets::SetText(self, "lab_count", std::to_string(static_cast<std::int64_t>(amount)));
+    if (stackable) VxRowWidgets::SetText(self, "lab_count", std::to_string(VxWholeNumber(amount)));
     DrawLook(row);
     VxRowWidgets::SetActive(self, "lab_level", false);
     VxRowWidgets::SetActive(self, "spr_lock", item->m_mark == 1);

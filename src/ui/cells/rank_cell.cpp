@@ -1,9 +1,9 @@
 #include "ui/cells/rank_cell.h"
 
 #include "core/util/string_format.h"
+#include "core/util/whole_number.h"
 #include "data/lang/lang_mgr.h"
 #include "engine/ui/markup.h"
-#include "ui/cells/rank_score.h"
 #include "ui/framework/rank_element.h"
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/user_icon.h"
@@ -21,7 +21,7 @@ VxRankCellData VxRankCellData::From(int index, const VxRankEntryInfo& entry) {
     row.index = index;
     row.rankText = VxStringFormat::Format("{0}", entry.m_score.m_rank);
     row.name = entry.m_profile.m_name;
-    row.pointText = VxStringFormat::Format("STAGE {0:n0}", VxWholeRankScore(entry.m_score.m_score));
+    row.pointText = VxStringFormat::Format("STAGE {0:n0}", VxWholeNumber(entry.m_score.m_score));
     row.promotionText = PromotionText(entry);
     row.entry = &entry;
     return row;

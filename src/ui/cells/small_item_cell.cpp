@@ -1,6 +1,7 @@
 #include "ui/cells/small_item_cell.h"
 
 #include "core/util/string_format.h"
+#include "core/util/whole_number.h"
 #include "data/tables/item_tables.h"
 #include "model/character_info.h"
 #include "model/item_info.h"
@@ -17,9 +18,8 @@ void VxSmallItemCellData::SetData(const std::shared_ptr<VxItemInfo>& owned, bool
     if (owned->m_growthLevel > 0) enchantText = VxStringFormat::Format("+{0}", owned->m_growthLevel);
     const VxItemData* row = owned->m_data;
     if (!row) return;
-    countText = VxCellLook::IsStackable(*row)
-                    ? std::to_string(static_cast<std::int64_t>(owned->GetConfirmedAmount()))
-                    : std::string();
+    countText = VxCellLook::IsStackable(*row) ? std::to_string(VxWholeNumber(owned->GetConfirmedAmount()))
+                                              : std::string();
     tierColor = VxItemData::GetTierColor(row->Tier);
 }
 

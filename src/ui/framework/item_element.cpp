@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/util/string_format.h"
+#include "core/util/whole_number.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/enchant_tables.h"
@@ -67,7 +68,7 @@ void VxItemElement::SetData(const VxItemData* data) {
     VxCharacterInfo* character = Character();
     const auto owned = character ? character->GetItemByCode(data->Code) : nullptr;
     if (owned) {
-        const auto count = static_cast<std::int64_t>(std::trunc(owned->GetConfirmedAmount()));
+        const auto count = VxWholeNumber(owned->GetConfirmedAmount());
         VxRowWidgets::SetText(row, "lab_level",
                               VxStringFormat::Format("Lv. {0}", owned->m_growthCount.GetValue()));
         VxRowWidgets::SetText(row, "lab_count", VxStringFormat::Format("{0} / {1}", count, required));
@@ -108,9 +109,8 @@ void VxSkillElement::SetData(const VxItemData* data) {
                                   : 0.0;
         VxRowWidgets::SetText(row, "lab_level",
                               VxStringFormat::Format("Lv. {0}", owned->m_growthCount.GetValue()));
-        VxRowWidgets::SetText(
-            row, "lab_count",
-            VxStringFormat::Format("{0} / {1}", static_cast<std::int64_t>(copies), REQUIRED_COPIES));
+        VxRowWidgets::SetText(row, "lab_count",
+                              VxStringFormat::Format("{0} / {1}", VxWholeNumber(copies), REQUIRED_COPIES));
         VxRowWidgets::SetFill(row, "spr_bar", copies, REQUIRED_COPIES);
         VxRowWidgets::SetStars(row, owned->GetEnchantLevel());
         VxRowWidgets::SetActive(row, "spr_lock", false);

@@ -8,6 +8,7 @@
 // - The running skill is held as a shared handle: a stat block that rebuilds its skills while a cell
 //   still shows one leaves the cell with the old slot, never a freed one.
 // - The overlay's visibility is only written when it changes; fill and text every tick.
+// - TickEx with a total of 0 or less leaves the overlay's fill empty instead of dividing by it.
 #include <memory>
 
 #include "core/util/behaviour.h"

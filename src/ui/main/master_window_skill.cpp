@@ -15,6 +15,7 @@
 #include "core/util/number_format.h"
 #include "core/util/string_format.h"
 #include "core/util/util.h"
+#include "core/util/whole_number.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/enchant_tables.h"
@@ -363,10 +364,9 @@ void VxMasterWindow::RefreshSkillPopup() {
             VxUtil::AttachChild(grid, cell);
             const VxItemData* materialRow = dm->GetItemDataByString(material.itemName);
             recipeCell->Init();
-            recipeCell->SetRequireInfo(materialRow,
-                                       static_cast<std::int64_t>(std::trunc(
-                                           materialRow ? character->GetAmountByCode(materialRow->Code) : 0)),
-                                       material.amount);
+            recipeCell->SetRequireInfo(
+                materialRow, VxWholeNumber(materialRow ? character->GetAmountByCode(materialRow->Code) : 0),
+                material.amount);
         }
         LayOut(grid);
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/util/util.h"
+#include "core/util/whole_number.h"
 #include "data/kinds/message_box_type.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/constants.h"
@@ -66,11 +67,12 @@ void VxAvatarWindow::Release() {
 
 void VxAvatarWindow::UpdateWindow() {
     if (const VxCharacterInfo* character = Character()) {
-        VxRowWidgets::SetText(&gameObject(), "lab_ruby",
-                              VxFormatOrAsIs("{0:n0}", static_cast<std::int64_t>(character->GetAmountByCode(
-                                                           VxGameConstants::GOODS_CODE_100003))));
+        VxRowWidgets::SetText(
+            &gameObject(), "lab_ruby",
+            VxFormatOrAsIs("{0:n0}",
+                           VxWholeNumber(character->GetAmountByCode(VxGameConstants::GOODS_CODE_100003))));
         VxRowWidgets::SetText(&gameObject(), "lab_gem",
-                              VxFormatOrAsIs("{0:n0}", static_cast<std::int64_t>(character->GetDiamond())));
+                              VxFormatOrAsIs("{0:n0}", VxWholeNumber(character->GetDiamond())));
     }
     VxAvatarModelView::SetUp(TryFindChild("rtt_avatar"), TryFindChild("spr_avatar_rot"),
                              VxAvatarModelView::AVATAR_CAMERA_Y);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/util/whole_number.h"
 #include "data/tables/item_tables.h"
 #include "ui/cells/cell_look.h"
 #include "ui/framework/row_widgets.h"
@@ -25,6 +26,6 @@ void VxCellBookItem::SetItem(const VxItemData* row, bool showOne) {
     if (!owned) return;
     const double amount = VxCellLook::FirstOwnedAmount(row->Code);
     std::string count = "0";
-    if (amount > 0) count = showOne ? "1" : std::to_string(static_cast<std::int64_t>(amount));
+    if (amount > 0) count = showOne ? "1" : std::to_string(VxWholeNumber(amount));
     VxRowWidgets::SetText(self, "lab_count", count);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/util/string_format.h"
+#include "core/util/whole_number.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
@@ -28,7 +29,7 @@ void VxCellSkillBookSimple::SetData(std::shared_ptr<VxItemInfo> item, std::int64
 }
 
 void VxCellSkillBookSimple::SetData(std::shared_ptr<VxItemInfo> item) {
-    const std::int64_t count = item ? static_cast<std::int64_t>(std::trunc(item->GetAmount())) : 0;
+    const std::int64_t count = item ? VxWholeNumber(item->GetAmount()) : 0;
     SetData(std::move(item), count);
 }
 

@@ -1,9 +1,12 @@
 #include "ui/windows/item_use_window.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/util/string_format.h"
 #include "core/util/util.h"
+#include "core/util/whole_number.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/constants.h"
 #include "data/tables/item_tables.h"
@@ -85,7 +88,7 @@ std::int64_t VxItemUseWindow::UseCount() const {
     if (!m_item) return 0;
     const float t = m_slider ? m_slider->value() : 1.0f;
     const double amount = m_item->GetConfirmedAmount();
-    auto count = static_cast<std::int64_t>(std::trunc(VxUtil::Lerp(1.0, amount, t)));
+    auto count = VxWholeNumber(VxUtil::Lerp(1.0, amount, t));
     if (m_itemData && m_itemData->IsUseCapped &&
         count > static_cast<std::int64_t>(VxTuningConstants::ITEM_USE_LIMIT))
         count = static_cast<std::int64_t>(VxTuningConstants::ITEM_USE_LIMIT);
@@ -94,9 +97,8 @@ std::int64_t VxItemUseWindow::UseCount() const {
 
 void VxItemUseWindow::OnSliderChange() {
     if (!m_item) return;
-    SetText(m_count,
-            VxStringFormat::Format("{0:n0} / {1:n0}", UseCount(),
-                                   static_cast<std::int64_t>(std::trunc(m_item->GetConfirmedAmount()))));
+    SetText(m_count, VxStringFormat::Format("{0:n0} / {1:n0}", UseCount(),
+                                            VxWholeNumber(m_item->GetConfirmedAmount())));
 }
 
 void VxItemUseWindow::OnClickUse() {
@@ -107,5 +109,7 @@ void VxItemUseWindow::OnClickUse() {
     if (m_itemData->UseKind == VxItemUseKind::IDENTIFY)
         net->REQ_ITEM_IDETIFY(m_item->m_uniqueId);
     else
-        net->REQ_USE_ITEM(m_item->m_uniqueId, static_cast<std::int32_t>(count));
+        // The request carries a 32-bit count: a larger stack is used at most that many at once.
+        net->REQ_USE_ITEM(m_item->m_uniqueId, static_cast<std::int32_t>(std::min<std::int64_t>(
+                                                  count, std::numeric_limits<std::int32_t>::max())));
 }

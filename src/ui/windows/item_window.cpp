@@ -6,6 +6,7 @@
 #include "core/base/resource_manager.h"
 #include "core/util/string_format.h"
 #include "core/util/util.h"
+#include "core/util/whole_number.h"
 #include "data/kinds/message_box_type.h"
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
@@ -25,6 +26,7 @@
 #include "model/option_effect.h"
 #include "model/slot_preset.h"
 #include "ui/cells/cell_look.h"
+#include "ui/cells/cell_small_item.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/row_widgets.h"
 #include "ui/windows/item_enchant_window.h"
@@ -121,6 +123,36 @@ bool VxItemWindow::Init() {
     return true;
 }
 
+void VxItemWindow::InitCustom() {
+    m_smallItem = TryFindChild("cell_item_small");
+    VxUtil::SetActive(m_smallItem.get(), false);
+    for (const char* name : {"btn_register", "btn_release"}) {
+        engine::GameObject* button = TryFindChild(name);
+        VxUtil::SetActive(button, false);
+        if (button) VxBindClick(this, button, &VxItemWindow::OnClickCustomClose);
+    }
+}
+
+void VxItemWindow::OnClickCustomClose() {
+    if (VxGui* gui = VxGui::IfExists()) gui->PopWindow(this, false);
+}
+
+void VxItemWindow::SetItemInfo(const std::shared_ptr<VxItemInfo>& item) {
+    VxUtil::SetActive(m_posItem.get(), false);
+    engine::GameObject* small = m_smallItem.get();
+    VxUtil::SetActive(small, true);
+    VxCellSmallItem* cell = small ? small->GetComponent<VxCellSmallItem>() : nullptr;
+    if (!cell) return;
+    cell->Init();
+    cell->SetItem(item, false);
+}
+
+void VxItemWindow::ShowInView(const std::shared_ptr<VxItemInfo>& item) {
+    engine::GameObject* view = TryFindChild("view_item");
+    if (VxCellSmallItem* cell = view ? view->GetComponent<VxCellSmallItem>() : nullptr)
+        cell->SetItem(item, false);
+}
+
 void VxItemWindow::UpdateWindow() {
     if (m_item) SetItem(m_item);
 }
@@ -139,7 +171,7 @@ std::string VxItemWindow::SetBonusLine(int index, int worn, const VxOptionData* 
     text += VxFormatOrAsIs("{0}{1} : ", index + 2, std::string("세트"));
     if (!option) return text;
     const std::string optionText = option->GetOptionText();
-    const auto value = static_cast<std::int64_t>(std::trunc(option->GetFirstValue(0)));
+    const auto value = VxWholeNumber(option->GetFirstValue(0));
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = optionText.find(',', start);
@@ -283,6 +315,7 @@ void VxItemWindow::SetItem(std::shared_ptr<VxItemInfo> item) {
     m_item = std::move(item);
     const VxItemData* row = m_item ? m_item->m_data : nullptr;
     if (!row) return;
+    ShowInView(m_item);
     ShowCaption(*row);
     const VxItemKind kind = m_item->GetKind();
     engine::GameObject* frame = TryFindChild("spr_level_frame");
@@ -338,6 +371,7 @@ void VxItemWindow::SetItemData(const VxItemData* row, int level) {
     item->m_rollValue = PreviewRollValue(level);
     item->RefreshData();
     m_item = item;
+    ShowInView(item);
     ShowCaption(*row);
     VxUtil::DestroyChildren(m_grid.get());
     const VxDataManager* dm = VxDataManager::IfExists();

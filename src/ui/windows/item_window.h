@@ -17,6 +17,8 @@
 //   changed; the area is shown only with a line.
 // - A comparison line whose figure before is 0 is left out: the rate divides by it.
 // - A skill row whose clicked object names no skill opens nothing.
+// - The register and release buttons have no setup of their own: InitCustom hides them and binds
+//   their close.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -64,6 +66,11 @@ public:
     // A level of 1 or less previews level 1.
     void SetItemData(const VxItemData* row, int level);
     void ToggleSilhouette();
+    // The small-cell form: "cell_item_small" hidden, and "btn_register" and "btn_release" hidden with
+    // a click that closes this window.
+    void InitCustom();
+    // The item in the small cell in place of the icon block.
+    void SetItemInfo(const std::shared_ptr<VxItemInfo>& item);
     const std::shared_ptr<VxItemInfo>& Item() const { return m_item; }
     // One comparison line from a figure before and after; nothing without a change or with the figure
     // before at 0.
@@ -91,6 +98,9 @@ private:
     void AddSetRows(const std::string& setName);
     void ShowCaption(const VxItemData& row);
     void LayOut();
+    // The optional "view_item" small cell shows the item too.
+    void ShowInView(const std::shared_ptr<VxItemInfo>& item);
+    void OnClickCustomClose();
     // The comparison with the worn item of the shown item's slot, into "grid_compare".
     void BuildCompare();
 
@@ -98,5 +108,5 @@ private:
     bool m_silhouette = false;
     std::vector<std::string> m_compareLines;
     engine::Ref<engine::ui::Label> m_caption, m_level, m_grade;
-    engine::Ref<engine::GameObject> m_posItem, m_grid, m_levelFrame, m_comparePos, m_compareGrid;
+    engine::Ref<engine::GameObject> m_posItem, m_grid, m_levelFrame, m_comparePos, m_compareGrid, m_smallItem;
 };

@@ -1,7 +1,9 @@
-// Composite formats, the large-amount display with its reverse parser, and decimal parsing.
+// Composite formats, the large-amount display with its reverse parser, decimal parsing, and server
+// amounts read as whole numbers.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -10,8 +12,32 @@
 #include "core/util/number_format.h"
 #include "core/util/parse.h"
 #include "core/util/string_format.h"
+#include "core/util/whole_number.h"
 
 namespace {
+
+// ---- VxWholeNumber ------------------------------------------------------------------------------
+
+TEST(WholeNumber, CutsTowardsZeroAndKeepsTheRangeEnds) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    struct Row {
+        double value;
+        std::int64_t whole;
+    };
+    const Row rows[] = {
+        {6.9, 6},
+        {-6.9, -6},
+        {0.5, 0},
+        {1e30, kMax},
+        {-1e30, kMin},
+        {9223372036854775808.0, kMax},
+        {std::numeric_limits<double>::infinity(), kMax},
+        {-std::numeric_limits<double>::infinity(), kMin},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Row& r : rows) EXPECT_EQ(VxWholeNumber(r.value), r.whole) << r.value;
+}
 
 // ---- VxStringFormat ----------------------------------------------------------------------------
 

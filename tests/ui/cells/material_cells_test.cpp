@@ -107,6 +107,8 @@ TEST_F(MaterialCellsTest, ThePopupHeaderShowsStarsCountsAndLevel) {
     }
     auto* cell = CloneCell<VxCellItempPopupInfo>(VxCellItempPopupInfo::TEMPLATE);
     ASSERT_NE(cell, nullptr);
+    cell->SetItemData(sword, Own(sword, 1e30, 990));
+    EXPECT_EQ(Text(cell, "lab_count"), "9223372036854775807 / 4") << "a huge amount shows the range's end";
     cell->SetItemData(sword, nullptr);
     EXPECT_EQ(Text(cell, "lab_count"), "0 / 4");
     EXPECT_EQ(Text(cell, "lab_level"), "Lv.0");
@@ -166,6 +168,24 @@ TEST_F(MaterialCellsTest, EveryHaveNeedCellIsSatisfiedExactlyAtTheNeed) {
         EXPECT_EQ(Text(mix, "lab_have_count"), "10 / " + std::to_string(need)) << what;
         EXPECT_TRUE(Same(ColorOf(mix, "lab_have_count"), enough ? kWhite : kRed)) << what;
     }
+
+    // A stack past the 64-bit range counts as that range's end.
+    const VxItemData* ore = ItemRow(8, "Ore", 3, 999);
+    Own(ore, 1e30, 80);
+    auto* material = CloneCell<VxCellNewEnchantMaterial>(VxCellNewEnchantMaterial::TEMPLATE);
+    auto* enchant = CloneCell<VxCellEnchantMaterial>(VxCellEnchantMaterial::TEMPLATE);
+    auto* mix = CloneCell<VxCellRecipeItem>(VxCellRecipeItem::TEMPLATE);
+    ASSERT_TRUE(material && enchant && mix);
+    material->Init();
+    material->SetData(VxMaterialCost{"Ore", 5});
+    EXPECT_EQ(Text(material, "lab_count"), "9223372036854775807 / 5");
+    EXPECT_TRUE(Same(ColorOf(material, "lab_count"), kGreen));
+    enchant->Init();
+    enchant->SetData(nullptr, VxMaterialCost{"Ore", 5});
+    EXPECT_EQ(Text(enchant, "lab_count"), "9223372036854775807 / 5");
+    mix->Init();
+    mix->SetItem(ore, 5);
+    EXPECT_EQ(Text(mix, "lab_have_count"), "9,223,372,036,854,775,807 / 5");
 }
 
 TEST_F(MaterialCellsTest, ARecipeMaterialOpensTheInformationWindowUnlessItIsASkillBook) {

@@ -11,13 +11,16 @@
 #include "../../model/item_rows.h"
 #include "character_window_fixture.h"
 #include "core/base/resource_manager.h"
+#include "data/lang/lang_mgr.h"
 #include "data/tables/replacement_tables.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/label.h"
 #include "model/character_info.h"
 #include "model/item_info.h"
 #include "model/my.h"
 #include "net/client/host_transactions.h"
 #include "ui/cells/cell_item_reward.h"
+#include "ui/framework/row_widgets.h"
 #include "ui/windows/cell_select_item.h"
 #include "ui/windows/inventory_window.h"
 #include "ui/windows/item_info_window.h"
@@ -63,6 +66,7 @@ TEST_F(InventoryItemWindowsTest, TheInventoryListsFlaggedItemsHeldAtLeastOnce) {
     VxInventoryWindow* inventory = gui->InventoryWindow();
     ASSERT_NE(inventory, nullptr);
     inventory->UpdateWindow();
+    inventory->UpdateWindow();  // a refresh empties the list before filling it again
     std::vector<engine::GameObject*> cells = Children(Child(inventory, "grid_items"));
     std::vector<std::int32_t> codes;
     for (engine::GameObject* cell : cells) {
@@ -70,6 +74,8 @@ TEST_F(InventoryItemWindowsTest, TheInventoryListsFlaggedItemsHeldAtLeastOnce) {
         codes.push_back(reward && reward->ItemData() ? reward->ItemData()->Code : -1);
     }
     ASSERT_EQ(codes, (std::vector<std::int32_t>{1, 4}));
+    ASSERT_NE(VxRowWidgets::Label(cells[1], "lab_count"), nullptr);
+    EXPECT_EQ(VxRowWidgets::Label(cells[1], "lab_count")->text, "2") << "each cell shows the amount held";
 
     SendClick(cells[0]);
     ASSERT_NE(gui->ItemUseWindow(), nullptr);
@@ -94,6 +100,9 @@ TEST_F(InventoryItemWindowsTest, TheUseCountFollowsTheSliderWithinTheUseLimit) {
         {"one owned, slider at 1", 1, false, 1.0f, 1, "1 / 1"},
         {"200 capped at the right end", 200, true, 1.0f, 50, "50 / 200"},
         {"200 uncapped at the middle", 200, false, 0.5f, 100, "100 / 200"},
+        // A stack past the 64-bit range shows its nearest end and asks for the most one request carries.
+        {"1e30 uncapped at the right end", 1e30, false, 1.0f, 2147483647,
+         "9,223,372,036,854,775,807 / 9,223,372,036,854,775,807"},
     };
     std::int32_t code = 10;
     for (const Case& c : cases) {
@@ -140,11 +149,18 @@ TEST_F(InventoryItemWindowsTest, IdentifySendsItsRequestAndOtherKindsOfferNoCont
     EXPECT_FALSE(Shown(window, "btn_use"));
     gui->PopWindow();
 
-    window = UseWindow(Row(22, VxItemUseKind::REPLACE_USE));  // not owned
+    VxItemData* stranger = Row(22, VxItemUseKind::REPLACE_USE);  // not owned
+    stranger->DescKey = "desc_stranger";
+    dm->m_langItemTable.GetOrAdd(0).GetOrAdd(22) = "Stranger";
+    dm->m_langItemDescTable.GetOrAdd(0).GetOrAdd("desc_stranger") = "Never held.";
+    VxLangMgr::Instance()->SetLanguage(0);
+    window = UseWindow(stranger);
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(Shown(window, "sld_use"));
     EXPECT_FALSE(Shown(window, "btn_use"));
     EXPECT_EQ(Label(window, "labUseCount"), "");
+    EXPECT_EQ(Label(window, "lab_item_name"), "Stranger");
+    EXPECT_EQ(Label(window, "labInfo"), "Never held.");
 }
 
 TEST_F(InventoryItemWindowsTest, ASelectSendsTheBoxAndTheChosenItemAndClosesOnlyTheSelectWindow) {

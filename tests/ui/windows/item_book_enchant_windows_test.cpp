@@ -10,9 +10,11 @@
 #include "../../model/item_rows.h"
 #include "character_window_fixture.h"
 #include "data/tables/stat_tables.h"
+#include "engine/ui/label.h"
 #include "model/character_info.h"
 #include "model/item_info.h"
 #include "model/my.h"
+#include "ui/framework/row_widgets.h"
 #include "ui/windows/item_enchant_window.h"
 #include "ui/windows/itembook_window.h"
 
@@ -30,6 +32,14 @@ TEST_F(ItemBookEnchantWindowsTest, TheBookListsEveryItemButIdentificationItemsAn
     std::vector<std::string> names;
     for (engine::GameObject* cell : Children(Child(book, "grid_items"))) names.push_back(cell->name());
     EXPECT_EQ(names, (std::vector<std::string>{"itemIdx_1", "itemIdx_3"}));
+    engine::GameObject* sword = Child(Child(book, "grid_items"), "itemIdx_1");
+    ASSERT_NE(sword, nullptr);
+    ASSERT_NE(VxRowWidgets::Label(sword, "lab_level"), nullptr);
+    ASSERT_NE(VxRowWidgets::Label(sword, "lab_name"), nullptr);
+    EXPECT_EQ(VxRowWidgets::Label(sword, "lab_level")->text, "Lv.1");
+    EXPECT_EQ(VxRowWidgets::Label(sword, "lab_name")->text, "sword");
+    ASSERT_NE(VxRowWidgets::Find(sword, "lab_count"), nullptr);
+    EXPECT_FALSE(VxRowWidgets::Find(sword, "lab_count")->activeSelf()) << "the book shows no count";
     const std::size_t pushed = gui->PushWindows().size();
     SendClick(Child(Child(book, "grid_items"), "itemIdx_1"));
     EXPECT_EQ(gui->PushWindows().size(), pushed) << "a tap opens nothing";
@@ -62,6 +72,11 @@ TEST_F(ItemBookEnchantWindowsTest, TheEnchantWindowShowsTheLevelAndTheNextLevels
     item->m_enchantLevel = 5;
     window->SetEnchantItem(item);
     EXPECT_EQ(Label(window, "lab_enchant_level"), "[E98A36]Lv.5 MAX");
+    const std::vector<engine::GameObject*> compare = Children(Child(window, "grid_compare"));
+    ASSERT_EQ(compare.size(), 1u) << "the stat line alone, the list emptied before each fill";
+    auto* line = compare[0]->GetComponentInChildren<engine::ui::Label>(true);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->width, 510);
     EXPECT_TRUE(Children(Child(window, "grid_material")).empty());
     SendClick(Child(window, "btn_enchant"));
     EXPECT_NE(TopBoxMessage().find("최대 레벨 입니다."), std::string::npos) << TopBoxMessage();

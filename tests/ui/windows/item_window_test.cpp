@@ -3,7 +3,7 @@
 // value, the random-option row of a previewed row, the preview's level and roll value, and the
 // unidentified layout; the comparison with the item worn at the shown item's slot; the weapon skill's
 // information popup; the window opened as the cached item window and its icon opening the enchant
-// window of an owned item.
+// window of an owned item; the small-cell form and its closing buttons.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include "../../model/item_rows.h"
 #include "character_window_fixture.h"
 #include "core/base/resource_manager.h"
+#include "core/util/util.h"
 #include "data/tables/option_tables.h"
 #include "data/tables/skill_data.h"
 #include "data/tables/skill_tables.h"
@@ -25,6 +26,7 @@
 #include "model/option_effect.h"
 #include "model/slot_preset.h"
 #include "presentation/layout_helpers.h"
+#include "ui/cells/cell_small_item.h"
 #include "ui/framework/gui.h"
 #include "ui/windows/item_enchant_window.h"
 #include "ui/windows/item_window.h"
@@ -305,6 +307,39 @@ TEST_F(ItemWindowTest, OpenKeepsOneCachedWindowAndItsIconOpensTheEnchantWindowOf
     VxItemEnchantWindow* enchant = gui->ItemEnchantWindow();
     ASSERT_NE(enchant, nullptr);
     EXPECT_EQ(enchant->Item(), sword);
+}
+
+TEST_F(ItemWindowTest, TheSmallCellFormShowsTheItemInPlaceOfTheIconAndItsButtonsClose) {
+    VxItemWindow* opened = VxItemWindow::Open();
+    ASSERT_NE(opened, nullptr);
+    VxResourceManager* resources = VxResourceManager::Instance();
+    engine::GameObject* small = resources->GetClone(VxCellSmallItem::TEMPLATE);
+    engine::GameObject* view = resources->GetClone(VxCellSmallItem::TEMPLATE);
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(view, nullptr);
+    small->SetName("cell_item_small");
+    view->SetName("view_item");
+    VxUtil::AttachChild(&opened->gameObject(), small);
+    VxUtil::AttachChild(&opened->gameObject(), view);
+    engine::GameObject* button = engine::GameObject::Create("btn_register").get();
+    VxUtil::AttachChild(&opened->gameObject(), button);
+    opened->InitCustom();
+    EXPECT_FALSE(small->activeSelf());
+    EXPECT_FALSE(button->activeSelf());
+
+    auto sword = Weapon(860, 9860, 10);
+    opened->SetItem(sword);
+    ASSERT_NE(view->GetComponent<VxCellSmallItem>(), nullptr);
+    EXPECT_EQ(view->GetComponent<VxCellSmallItem>()->ItemData(), sword->m_data) << "the view shows the item";
+    opened->SetItemInfo(sword);
+    EXPECT_FALSE(Child(opened, "pos_item")->activeSelf());
+    EXPECT_TRUE(small->activeSelf());
+    ASSERT_NE(small->GetComponent<VxCellSmallItem>(), nullptr);
+    EXPECT_EQ(small->GetComponent<VxCellSmallItem>()->ItemData(), sword->m_data);
+
+    VxUtil::SetActive(button, true);
+    ASSERT_TRUE(engine::test::SendClick(button));
+    EXPECT_TRUE(gui->IsNothingPushWindow()) << "the register button closes the window";
 }
 
 TEST_F(ItemWindowTest, EveryRowTemplateLoads) {

@@ -118,6 +118,7 @@ TEST_F(OptionAutoChangeTest, StartStoresTheWantedOptionsSendsAndTheLoopStopsAtEi
     auto sent = Queued<VxTxnItemOptionAlloc>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->RequestFor(sent[0]->Id()).m_uniqueId, 11u);
+    EXPECT_EQ(sent[0]->RequestFor(sent[0]->Id()).m_changeKind, 0) << "the transcend change";
     EXPECT_TRUE(VxGameInfo::Instance()->IsOptionAutoChanging());
     VxTransactionQueue::Instance().ResetState();
     Step();

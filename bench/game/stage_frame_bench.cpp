@@ -6,8 +6,9 @@
 // A benchmark named "<group>/floor/<N>" is the floor of every benchmark "<group>/<subject>/<N>": the
 // runner prints their CPU-time ratio.
 //   StageFrame/hunt/N  one engine frame of that stage (actors, animation, missiles, spawn spot, camera,
-//                      windows, network tick); units: the least count of units on the field over the
-//                      measured frames (the hunter and N monsters), missiles: those in flight on average
+//                      windows, network tick); units and units_min: the mean and least count of units
+//                      on the field over the measured frames (the hunter and N monsters when held),
+//                      missiles: those in flight on average
 //   StageFrame/floor/N the plainest work such a frame cannot avoid, as bare C++ on the same N + 1 units:
 //                      each finds its nearest foe among the other side's, steps towards it and writes
 //                      its HP bar's value (linear in N: the hunter looks at N monsters, each at one)
@@ -25,6 +26,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "../../tests/support/dungeon_peer.h"
@@ -55,8 +57,9 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-// The monsters' level: the trained hunter needs many seconds for one of them, and survives them all.
-constexpr std::int64_t kMonsterLevel = 60;
+// The monsters' level (the weakest row), against a hunter trained in HP and dodging but not in
+// attack: it needs over a hundred strikes for one monster, so the field stays full.
+constexpr std::int64_t kMonsterLevel = 1;
 constexpr int kRecordsPerPush = 100;
 constexpr int kStage = 5;
 
@@ -124,7 +127,7 @@ public:
         const float pace = spot->m_spotTime;
         spot->m_spotTime = kFrame / 2;
         Until("the field filled", [this] { return Units() >= m_monsters + 1 || !Playing(); });
-        spot->m_spotTime = pace;
+        spot->m_spotTime = pace;  // a monster struck down is replaced at the wave's own pace
         // Let the monsters close in, so the measured frames are the fight and not the approach.
         for (int i = 0; i < 600; ++i) m_engine->Step(kFrame);
         if (!Playing()) throw std::runtime_error("stage frame set-up: the run left PLAY");
@@ -148,7 +151,14 @@ private:
         host.hunters = {VxTestHunter(7001, "Bench", 1, 1, 5)};
         VxDungeonScriptOptions dungeon;
         dungeon.topStage = kStage;
-        dungeon.passiveLevels = VxTestPassiveLevels();
+        // Passive kinds: 1 HP, 11 and 17 more HP, 15 dodging, all at their highest; no attack training.
+        for (const auto& [kind, level] :
+             {std::pair{1, 2000}, std::pair{11, 300}, std::pair{17, 100}, std::pair{15, 200}}) {
+            VxPassiveLevelInfo info;
+            info.m_passiveId = kind;
+            info.m_level = level;
+            dungeon.passiveLevels.push_back(info);
+        }
         const int monsters = m_monsters;
         // The stage enter is answered here, with the list in pushes that each fit in one frame.
         auto wrap = [monsters](const std::string& server, VxTestPeer::Script script) -> VxTestPeer::Script {
@@ -228,11 +238,13 @@ void StageFrameHunt(benchmark::State& state) {
     StageScene* scene = Scene(state);
     if (!scene) return;
     int least = StageScene::Units();
+    double units = 0;
     double missiles = 0;
     std::int64_t frames = 0;
     for (auto _ : state) {
         scene->Step();
         least = std::min(least, StageScene::Units());
+        units += StageScene::Units();
         missiles += StageScene::Missiles();
         ++frames;
     }

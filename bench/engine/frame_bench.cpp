@@ -4,6 +4,9 @@
 //                         floor: 1,000 virtual calls doing the same work as the Updates
 //   EngineFrameResuming   the same with every routine resuming each frame; floor: 1,000 virtual calls
 //                         and 1,000 bare coroutine resumes
+//   EngineFrameTransform  1,000 behaviours whose Update reads and writes their transform's local
+//                         position, one frame; floor: 1,000 virtual calls doing the same on a bare
+//                         position each
 //   RoutineResume         1,000 routines resuming each frame on hosts without frame hooks, per
 //                         resume; floor: a bare C++20 coroutine resume
 #include <benchmark/benchmark.h>
@@ -65,6 +68,16 @@ public:
     }
 };
 
+// Reads and moves its transform in every Update, as actors do.
+class BenchWalker : public engine::MonoBehaviour {
+public:
+    void Update() override {
+        engine::Vector3 p = transform().localPosition();
+        p.x += 0.001f;
+        transform().SetLocalPosition(p);
+    }
+};
+
 // A routine host with no frame hook of its own.
 class BenchHost : public engine::MonoBehaviour {
 public:
@@ -106,6 +119,22 @@ struct Ticking {
 struct Ticker final : Ticking {
     int ticks = 0;
     [[gnu::noinline]] void Tick() override { ++ticks; }
+};
+
+struct BarePosition {
+    float x = 0, y = 0, z = 0;
+};
+struct Walking {
+    virtual ~Walking() = default;
+    virtual void Walk() = 0;
+};
+struct Walker final : Walking {
+    BarePosition* at = nullptr;
+    [[gnu::noinline]] void Walk() override {
+        BarePosition p = *at;
+        p.x += 0.001f;
+        if (p.x != at->x) *at = p;  // the transform writes only a changed value
+    }
 };
 
 std::vector<std::unique_ptr<Ticking>> MakeTickers() {
@@ -192,6 +221,33 @@ void EngineFrameResumingFloor(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCount);
 }
 BENCHMARK(EngineFrameResumingFloor)->Name("EngineFrameResuming/floor")->Unit(benchmark::kMicrosecond);
+
+void EngineFrameTransform(benchmark::State& state) {
+    auto engine = MakeEngine();
+    for (int i = 0; i < kCount; ++i)
+        engine::GameObject::Create("Walker " + std::to_string(i))->AddComponent<BenchWalker>();
+    engine->Step(kFrame);
+    for (auto _ : state) engine->Step(kFrame);
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(EngineFrameTransform)->Name("EngineFrameTransform/engine")->Unit(benchmark::kMicrosecond);
+
+void EngineFrameTransformFloor(benchmark::State& state) {
+    std::vector<std::unique_ptr<BarePosition>> positions;
+    std::vector<std::unique_ptr<Walking>> walkers;
+    for (int i = 0; i < kCount; ++i) {
+        positions.push_back(std::make_unique<BarePosition>());
+        auto w = std::make_unique<Walker>();
+        w->at = positions.back().get();
+        walkers.push_back(std::move(w));
+    }
+    for (auto _ : state) {
+        for (auto& w : walkers) w->Walk();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(EngineFrameTransformFloor)->Name("EngineFrameTransform/floor")->Unit(benchmark::kMicrosecond);
 
 // Per resume: a frame of 1,000 resuming routines whose hosts have no frame hooks, divided by 1,000.
 void RoutineResume(benchmark::State& state) {

@@ -240,15 +240,6 @@ const TypeInfo& Component::StaticType() {
     return info;
 }
 
-GameObject& Component::gameObject() const {
-    if (!gameObject_) detail::ThrowMissing("component is not attached to an object");
-    return *gameObject_;
-}
-
-ENGINE_HOT_PATH Transform& Component::transform() const {
-    return gameObject().transform();
-}
-
 bool Component::IsPendingDestroy() const {
     return pendingDestroy_ || (gameObject_ && gameObject_->IsPendingDestroy());
 }

@@ -46,8 +46,11 @@ class Overlay;
 namespace detail {
 // Bumped by every change that can move what a point on the screen hits: objects created or destroyed,
 // components attached or removed, (de)activation, enabling, layers, the hierarchy, and local
-// positions, rotations and scales. Main thread only.
+// positions, rotations and scales of transforms that decide hits (engine/transform.h). Main thread
+// only.
 inline std::uint64_t g_sceneChanges = 1;
+// The last change stamp given to a transform (engine/transform.h); main thread only.
+inline std::uint64_t g_transformChanges = 1;
 inline void NoteSceneChange() {
     ++g_sceneChanges;
 }
@@ -237,9 +240,14 @@ public:
         return dynamic_cast<const T*>(this) != nullptr;
     }
 
-    // Throw MissingObject on a component not attached to an object.
-    GameObject& gameObject() const;
-    Transform& transform() const;
+    // Throw MissingObject on a component not attached to an object. Inline: behaviours reach their
+    // transform every frame, and this is a test and a load or two.
+    GameObject& gameObject() const {
+        if (!gameObject_) [[unlikely]]
+            detail::ThrowMissing("component is not attached to an object");
+        return *gameObject_;
+    }
+    Transform& transform() const { return gameObject().transform(); }
     bool attached() const { return gameObject_ != nullptr; }
 
     const std::string& name() const { return gameObject().name(); }
@@ -279,6 +287,11 @@ public:
     std::uint64_t creationIndex() const { return creationIndex_; }
     // "VxThing" (the registered name when the class declares one, else the C++ class name).
     std::string TypeName() const;
+
+protected:
+    // True for a component whose object's place decides what a point on the screen hits (colliders,
+    // event cameras): its transform and their ancestors then note their moves as scene changes.
+    virtual bool DecidesHits() const { return false; }
 
 private:
     friend class World;

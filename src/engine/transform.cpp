@@ -17,6 +17,12 @@ float SafeDivide(float num, float den, float fallback) {
 
 Transform::~Transform() = default;
 
+void Transform::MarkDecidesHits() {
+    // Marked transforms have marked ancestors, so the walk ends at the first marked one.
+    for (Transform* t = this; t && !t->decidesHits_; t = t->parent_) t->decidesHits_ = true;
+    detail::NoteSceneChange();
+}
+
 void Transform::SetParent(Transform* parent, Attach mode) {
     GameObject& go = gameObject();
     World& world = go.world();
@@ -48,7 +54,9 @@ void Transform::SetParent(Transform* parent, Attach mode) {
             world.AddRoot(go, kept);
         // Live lists keep find order; a bare new object (Instantiate's first step) changes none of it.
         if (!children_.empty() || go.componentCount() > 1) world.NoteOrderChange();
+        if (decidesHits_ && parent_) parent_->MarkDecidesHits();
     }
+    version_ = ++detail::g_transformChanges;
     detail::NoteSceneChange();
 
     switch (mode) {

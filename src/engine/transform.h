@@ -12,9 +12,16 @@
 //   name wins.
 // - Euler angles read in [0, 360).
 //
-// Decision: lossyScale is the product of the local scales (exact without rotated non-uniform
-// parents, like any TRS decomposition).
+// Decisions:
+// - lossyScale is the product of the local scales (exact without rotated non-uniform parents, like
+//   any TRS decomposition).
+// - A local value or parent change counts as a scene change (engine/object.h) only for a transform
+//   at or above a component that decides screen hits (Component::DecidesHits: colliders, event
+//   cameras), so objects moving in the 3D world leave the hover test alone. Every change stamps the
+//   transform with a new version, and chainVersion() (the newest stamp from it up to its root) tells
+//   a cache whether the world placement can have changed.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -66,8 +73,19 @@ public:
     // Every child becomes a root, keeping its world placement.
     void DetachChildren();
 
+    // The newest change stamp of this transform and its ancestors: unchanged while neither this
+    // transform's world placement nor its chain of parents has changed. A walk up the parents.
+    std::uint64_t chainVersion() const {
+        std::uint64_t v = version_;
+        for (const Transform* t = parent_; t; t = t->parent_) v = t->version_ > v ? t->version_ : v;
+        return v;
+    }
+    // Marks this transform and its ancestors as deciding screen hits (see Decisions).
+    void MarkDecidesHits();
+    bool decidesHits() const { return decidesHits_; }
+
     // ---- local values ----
-    // Setters note a scene change (engine/object.h) only when the value changes.
+    // Setters note a change (see Decisions) only when the value changes.
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 v) { Assign(localPosition_, v); }
     Quaternion localRotation() const { return localRotation_; }
@@ -120,10 +138,14 @@ private:
     friend class GameObject;
 
     template <class V>
-    static void Assign(V& field, const V& value) {
+    void Assign(V& field, const V& value) {
         if (field.Equals(value)) return;
         field = value;
-        detail::NoteSceneChange();
+        NoteChanged();
+    }
+    void NoteChanged() {
+        version_ = ++detail::g_transformChanges;
+        if (decidesHits_) detail::NoteSceneChange();
     }
 
     Vector3 localPosition_{};
@@ -132,6 +154,8 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable std::size_t siblingHint_ = 0;  // where GetSiblingIndex found it last
+    std::uint64_t version_ = 0;            // the change stamp of its last local or parent change
+    bool decidesHits_ = false;             // at or above a component that decides screen hits
 };
 
 }  // namespace engine

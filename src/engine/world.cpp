@@ -223,6 +223,7 @@ bool World::IsRunningCodeIn(const GameObject& obj) const {
 
 void World::OnComponentAttached(Component& c, bool runHooks) {
     detail::NoteSceneChange();
+    if (c.DecidesHits()) c.gameObject().transform().MarkDecidesHits();
     RefreshLive(c);
     if (auto* mb = dynamic_cast<MonoBehaviour*>(&c)) RefreshHookLists(*mb);
     if (runHooks) RunAwakeAndEnable({&c});

@@ -1,4 +1,5 @@
 // The event system through a real template: hit test, dispatch, buttons, toggle groups, text input.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -77,6 +78,9 @@ TEST_F(UiEvents, HoverFollowsTheSceneWhileTheMouseRests) {
          ok},
         {"and on again", [&] { blocker->GetComponent<BoxCollider>()->SetEnabled(true); }, blocker},
         {"it moves away", [&] { blocker->transform().SetLocalPosition(blockerHome); }, ok},
+        {"the button's window moves it from under the mouse",
+         [&] { ok->transform().parent()->SetLocalPosition(Vector3(0, 300, 0)); }, nullptr},
+        {"and back", [&] { ok->transform().parent()->SetLocalPosition(Vector3(0, 0, 0)); }, ok},
         {"the button leaves the event camera's layer", [&] { ok->SetLayer(9); }, nullptr},
     };
     for (const Case& c : cases) {
@@ -85,6 +89,44 @@ TEST_F(UiEvents, HoverFollowsTheSceneWhileTheMouseRests) {
         Step();
         EXPECT_EQ(EventSystem::hoveredObject(), c.hovered);
     }
+}
+
+TEST_F(UiEvents, ARestingMouseTestsHoverOnlyWhenWhatItHitsMayHaveChanged) {
+    MouseMove(ScreenOf("btn_ok"));
+    Step();
+    ASSERT_EQ(EventSystem::hoveredObject(), Obj("btn_ok"));
+    // Objects without colliders moving every frame (a 3D world, a bar under the window) test nothing.
+    GameObject* walker = GameObject::Create("walker").get();
+    GameObject* bar = GameObject::Create("bar").get();
+    bar->SetLayer(5);
+    bar->transform().SetParent(&Obj("window")->transform(), Attach::Reset);
+    Step();
+    const std::uint64_t resting = EventSystem::hoverTests();
+    for (int i = 1; i <= 10; ++i) {
+        walker->transform().SetLocalPosition(Vector3(static_cast<float>(i), 0, 0));
+        bar->transform().SetLocalPosition(Vector3(0, static_cast<float>(i), 0));
+        Step();
+    }
+    EXPECT_EQ(EventSystem::hoverTests(), resting);
+    EXPECT_EQ(EventSystem::hoveredObject(), Obj("btn_ok"));
+
+    // A moved pointer tests once and hovers what it is over now.
+    MouseMove(ScreenOf("btn_covered"));
+    Step(3);
+    EXPECT_EQ(EventSystem::hoverTests(), resting + 1);
+    EXPECT_EQ(EventSystem::hoveredObject(), Obj("blocker"));
+    // A collider that moves tests once per frame it moved.
+    Obj("blocker")->transform().SetLocalPosition(Vector3(200, -300, 0));
+    Step(3);
+    EXPECT_EQ(EventSystem::hoverTests(), resting + 2);
+    EXPECT_EQ(EventSystem::hoveredObject(), Obj("btn_covered"));
+    // A collider put under a moving object makes that object's moves count.
+    Obj("btn_ok")->transform().SetParent(&walker->transform(), Attach::KeepWorld);
+    Step();
+    const std::uint64_t reparented = EventSystem::hoverTests();
+    walker->transform().SetLocalPosition(Vector3(0, 0, 0));
+    Step();
+    EXPECT_EQ(EventSystem::hoverTests(), reparented + 1);
 }
 
 TEST_F(UiEvents, DisabledAndCoveredButtonsReceiveNothing) {

@@ -1,5 +1,7 @@
 // Root scaling, rect alpha and anchors, panels and clipping, widgets, sprites, textures, labels,
 // stretch and the draw order.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -341,6 +343,51 @@ TEST_F(UiWidgets, StretchSizesFromTheScreenArea) {
     s->Apply();
     EXPECT_EQ(w->width, 720);
     EXPECT_EQ(w->height, 320);
+}
+
+TEST_F(UiWidgets, StretchLaysOutAgainOnlyWhenItsInputsChanged) {
+    Widget* box = MakeUnderRoot<Widget>("box");
+    box->width = 400;
+    box->height = 200;
+    Widget* w = MakeUnderRoot<Widget>("w");
+    Stretch* s = w->gameObject().AddComponent<Stretch>();
+    s->style = StretchStyle::Both;
+    s->container = Ref<GameObject>(&box->gameObject());
+    s->borderPadding = Vector2(10, 5);
+    Step();
+    EXPECT_EQ(w->width, 380);
+    EXPECT_EQ(w->height, 190);
+    const std::uint64_t laid = s->layouts();
+    Step(5);
+    EXPECT_EQ(s->layouts(), laid) << "nothing changed, nothing laid out";
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int width, height;
+    };
+    const std::vector<Case> cases = {
+        {"the container is resized", [&] { box->width = 600; }, 580, 190},
+        {"the container is scaled", [&] { box->transform().SetLocalScale(Vector3(2, 1, 1)); }, 1180, 190},
+        {"the stretched widget moves", [&] { w->transform().SetLocalPosition(Vector3(10, 10, 0)); }, 1180,
+         190},
+        {"the stretched widget is re-parented under a scaled object",
+         [&] { w->transform().SetParent(&box->transform(), Attach::Reset); }, 580, 190},
+        {"its size is written by someone else", [&] { w->height = 7; }, 580, 190},
+        {"its padding changes", [&] { s->borderPadding = Vector2(0, 0); }, 600, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t before = s->layouts();
+        c.change();
+        Step();
+        EXPECT_EQ(w->width, c.width);
+        EXPECT_EQ(w->height, c.height);
+        EXPECT_GE(s->layouts(), before + 1);
+        const std::uint64_t after = s->layouts();
+        Step(3);
+        EXPECT_EQ(s->layouts(), after);
+    }
 }
 
 TEST_F(UiWidgets, DrawOrderKeyRanksSortingThenPanelThenDepthThenCreation) {

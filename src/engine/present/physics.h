@@ -125,6 +125,10 @@ public:
     Bounds bounds() const override;
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
     bool OverlapsSphere(Vector3 sphereCenter, float sphereRadius) const override;
+
+protected:
+    // The UI's hit test reads box colliders.
+    bool DecidesHits() const override { return true; }
 };
 
 class SphereCollider : public Collider {

@@ -235,6 +235,11 @@ Vector3 EventSystem::lastHitPoint() {
     EventSystem* s = Current();
     return s ? s->lastHit_ : Vector3{};
 }
+std::uint64_t EventSystem::hoverTests() {
+    EventSystem* s = Current();
+    return s ? s->hoverTests_ : 0;
+}
+
 GameObject* EventSystem::hoveredObject() {
     EventSystem* s = Current();
     return s ? s->hovered_.get() : nullptr;
@@ -419,6 +424,7 @@ ENGINE_HOT_PATH void EventSystem::OnInput() {
                 hoverPosition_ = mouse;
                 hoverStamp_ = stamp;
                 hoverScreen_ = screen;
+                ++hoverTests_;
                 UpdateHover(mouse);
             }
         } else {

@@ -25,8 +25,9 @@
 // - Typed text (Input::inputString) goes to the selected text input in phase 1.
 // - The hover test runs when the mouse moved, the screen size changed or the scene changed since the
 //   last one (objects created, destroyed, (de)activated, enabled or disabled, re-parented,
-//   re-layered, moved, turned or scaled: World::SceneChangeStamp); a widget's, collider's, camera's or
-//   panel's field written directly counts from the next such change or mouse move.
+//   re-layered, and box colliders, event cameras or their parents moved, turned or scaled:
+//   World::SceneChangeStamp); a widget's, collider's, camera's or panel's field written directly
+//   counts from the next such change or mouse move. hoverTests() counts the tests run.
 // - Cameras and colliders come from the world's live lists, so inactive objects cost nothing.
 // - The system is an Engine subsystem, added on first use (a Root, an EventCamera or the test
 //   driver asks for it) or by InstallUi; it also owns the Overlay the OnOverlay hooks draw on.
@@ -59,6 +60,9 @@ public:
     bool TakesLayer(int layer) const;
 
     void Awake() override;
+
+protected:
+    bool DecidesHits() const override { return true; }
 };
 
 class EventSystem : public Subsystem {
@@ -85,6 +89,8 @@ public:
     // The world point of the last hit.
     static Vector3 lastHitPoint();
     static GameObject* hoveredObject();
+    // Hover tests run so far (a test is one raycast of the resting or moving mouse).
+    static std::uint64_t hoverTests();
     // The object pressed by the current pointer, else by any pointer.
     static GameObject* pressedObject();
     static GameObject* selectedObject();
@@ -147,6 +153,7 @@ private:
     bool hoverFresh_ = false;
     Vector2 hoverPosition_{};
     std::uint64_t hoverStamp_ = 0;
+    std::uint64_t hoverTests_ = 0;
     Vector2 hoverScreen_{};
     Overlay overlay_;
 };

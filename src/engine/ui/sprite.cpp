@@ -48,8 +48,54 @@ DrawCall* Texture::drawCall() {
     return drawCall_.get();
 }
 
+bool Stretch::AreaRect(engine::Rect& out) const {
+    if (lastContainer_) {
+        if (const Widget* w = containerWidget_.get()) return out = w->localRect(), true;
+        if (const Panel* p = containerPanel_.get(); p && p->clips()) return out = p->finalClipRect(), true;
+    }
+    if (const Root* root = root_.get()) {
+        const Vector2 size = root->screenSize();
+        return out = engine::Rect(Vector2{}, size), true;
+    }
+    out = engine::Rect{};
+    return lastContainer_ != nullptr;
+}
+
 void Stretch::Apply() {
     if (style == StretchStyle::None) return;
+    GameObject* c = container.get();
+    const std::uint64_t selfVersion = transform().chainVersion();
+    const std::uint64_t containerVersion = c ? c->transform().chainVersion() : 0;
+    const bool placed =
+        fresh_ && c == lastContainer_ && selfVersion == selfVersion_ && containerVersion == containerVersion_;
+    if (!placed) {
+        // A move or re-parenting may bring other components into play: look them up again.
+        lastContainer_ = c;
+        widget_ = Ref<Widget>(GetComponent<Widget>());
+        containerWidget_ = Ref<Widget>(c ? c->GetComponent<Widget>() : nullptr);
+        containerPanel_ = Ref<Panel>(c ? c->GetComponent<Panel>() : nullptr);
+        root_ = Ref<Root>(Root::Find(c ? *c : gameObject()));
+    }
+    engine::Rect area;
+    const bool hasArea = AreaRect(area);
+    const Widget* w = widget_.get();
+    if (placed && hasArea && area == lastArea_ && style == lastStyle_ && relativeSize.Equals(lastRelative_) &&
+        borderPadding.Equals(lastPadding_) && (!w || (w->width == lastWidth_ && w->height == lastHeight_)))
+        return;
+    ApplyNow();
+    fresh_ = hasArea;
+    lastArea_ = area;
+    lastStyle_ = style;
+    lastRelative_ = relativeSize;
+    lastPadding_ = borderPadding;
+    lastWidth_ = w ? w->width : 0;
+    lastHeight_ = w ? w->height : 0;
+    selfVersion_ = transform().chainVersion();  // after a scale it wrote
+    containerVersion_ = containerVersion;
+}
+
+void Stretch::ApplyNow() {
+    ++layouts_;
     std::array<Vector3, 4> corners;
     if (GameObject* c = container.get()) {
         corners = AnchorTargetCorners(c->transform());

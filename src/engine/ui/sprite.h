@@ -7,9 +7,14 @@
 //   queue is the material's (3000 without one), its sorting order the panel's, and its dynamic
 //   material a copy of the material made at the first request.
 // - Stretch sizes the widget on its object (without one, it scales the transform) from its
-//   container's area (a widget, else the Root's screen area), every Update and on enable.
+//   container's area (a widget, else the Root's screen area), every Update and on enable. It reads
+//   the area again only when one of its inputs changed: its own or the container's placement
+//   (Transform::chainVersion), the area's rectangle (the container widget's or clipping panel's, or
+//   the screen size), its fields, or its widget's size written by someone else. Which widget, panel
+//   and Root it reads is looked up again when its own or the container's placement changes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -98,6 +103,29 @@ public:
     void Apply();
     void OnEnable() override { Apply(); }
     void Update() override { Apply(); }
+    // Times Apply read the area and wrote the size (an Apply with no input changed does neither).
+    std::uint64_t layouts() const { return layouts_; }
+
+private:
+    // The area's rectangle in its source's space, from the components looked up last.
+    bool AreaRect(engine::Rect& out) const;
+    void ApplyNow();
+
+    std::uint64_t layouts_ = 0;
+    bool fresh_ = false;
+    GameObject* lastContainer_ = nullptr;  // compared only
+    std::uint64_t selfVersion_ = 0;
+    std::uint64_t containerVersion_ = 0;
+    engine::Rect lastArea_{};
+    StretchStyle lastStyle_ = StretchStyle::None;
+    Vector2 lastRelative_{};
+    Vector2 lastPadding_{};
+    int lastWidth_ = 0;
+    int lastHeight_ = 0;
+    Ref<Widget> widget_;
+    Ref<Widget> containerWidget_;
+    Ref<Panel> containerPanel_;
+    Ref<Root> root_;
 };
 
 }  // namespace engine::ui

@@ -165,6 +165,22 @@ TEST_F(StagePlayTest, AGuestSignsInSelectsTheHeldHunterAndEntersItsStage) {
     }
 }
 
+// A stage of 480 monsters: the list is far larger than a frame, so it comes in several messages after
+// its clear, and the run is entered and played without a dropped connection or a second entry.
+TEST_F(StagePlayTest, AStageOfFourHundredAndEightyMonstersIsEnteredAndPlayed) {
+    VxDungeonScriptOptions dungeon;
+    dungeon.stageMonsterCount = 480;
+    ASSERT_NO_FATAL_FAILURE(StartPeers(dungeon));
+    const ClientRun run = RunClient(1500, {"frame 2-1500: click btn_start"});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_GE(Find(run.events, "stage 5 entered"), 0) << Joined(run.events);
+    EXPECT_EQ(run.out.find("bad frame"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("(drop 1 of 6)"), std::string::npos) << run.out;
+    EXPECT_EQ(HostBodies<VxPkt_C2HS_HUNTER_LOGIN>(VxHostMsgId::C2HS_HUNTER_LOGIN).size(), 1u) << run.out;
+    EXPECT_EQ(HostBodies<VxPkt_C2HS_DUNGEON_ENTER>(VxHostMsgId::C2HS_DUNGEON_ENTER).size(), 1u) << run.out;
+    EXPECT_TRUE(m_record->Problems().empty()) << Joined(m_record->Problems());
+}
+
 // The whole hunt: farming clears, a boss called from the boss-call button and beaten, a run the hunter
 // cannot survive, and the way back. The call lands in the third run's play (runs last about 900
 // frames); the two later tries only land if the first found the mode outside PLAY, since the button

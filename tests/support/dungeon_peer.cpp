@@ -47,6 +47,23 @@ std::vector<VxMonsterNetInfo> Monsters(int count, std::int32_t code,
     return out;
 }
 
+// A monster list pushed as the server pushes a long one: in as many messages as it takes for each to
+// fit a frame (the client adds them up after the list's clear), never one frame too large to read.
+template <class Body>
+void PushMonsterList(VxTestPeer& peer, std::uint16_t wireId, const std::vector<VxMonsterNetInfo>& monsters) {
+    constexpr std::size_t kMaxBody = 3800;  // a frame holds 4096 bytes with its header and prefix
+    std::vector<VxMonsterNetInfo> chunk;
+    for (const VxMonsterNetInfo& monster : monsters) {
+        chunk.push_back(monster);
+        if (chunk.size() > 1 && VxBodyBytes(Body(chunk)).size() > kMaxBody) {
+            chunk.pop_back();
+            peer.Push(wireId, VxBodyBytes(Body(chunk)));
+            chunk = {monster};
+        }
+    }
+    if (!chunk.empty() || monsters.empty()) peer.Push(wireId, VxBodyBytes(Body(chunk)));
+}
+
 void PlayEnter(VxTestPeer& peer, const VxDungeonScriptOptions& o, DungeonState& state,
                const VxPkt_C2HS_DUNGEON_ENTER& request, std::int32_t txn) {
     const auto found = o.enterResultByKind.find(request.m_dungeonType);
@@ -74,16 +91,16 @@ void PlayEnter(VxTestPeer& peer, const VxDungeonScriptOptions& o, DungeonState& 
             peer.Push(VxWireId(M::HS2C_DUNGEON_MONSTER_STAGE_INFOS_CLEAR),
                       VxBodyBytes(VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS_CLEAR(std::int32_t{0})));
             if (o.sendMonsterLists)
-                peer.Push(VxWireId(M::HS2C_DUNGEON_MONSTER_STAGE_INFOS),
-                          VxBodyBytes(VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS(Monsters(
-                              o.stageMonsterCount, o.monsterCode, o.drops, deadly ? o.deadlyLevel : 1))));
+                PushMonsterList<VxPkt_HS2C_DUNGEON_MONSTER_STAGE_INFOS>(
+                    peer, VxWireId(M::HS2C_DUNGEON_MONSTER_STAGE_INFOS),
+                    Monsters(o.stageMonsterCount, o.monsterCode, o.drops, deadly ? o.deadlyLevel : 1));
         } else if (request.m_dungeonType != static_cast<std::uint16_t>(VxDungeonType::SUPPLY_DEPOT)) {
             peer.Push(VxWireId(M::HS2C_DUNGEON_MONSTER_INFOS_CLEAR),
                       VxBodyBytes(VxPkt_HS2C_DUNGEON_MONSTER_INFOS_CLEAR(std::int32_t{0})));
             if (o.sendMonsterLists)
-                peer.Push(VxWireId(M::HS2C_DUNGEON_MONSTER_INFOS),
-                          VxBodyBytes(VxPkt_HS2C_DUNGEON_MONSTER_INFOS(
-                              Monsters(o.dungeonMonsterCount, o.monsterCode, o.drops))));
+                PushMonsterList<VxPkt_HS2C_DUNGEON_MONSTER_INFOS>(
+                    peer, VxWireId(M::HS2C_DUNGEON_MONSTER_INFOS),
+                    Monsters(o.dungeonMonsterCount, o.monsterCode, o.drops));
         }
     }
     peer.Answer(VxWireId(M::HS2C_DUNGEON_ENTER), txn,

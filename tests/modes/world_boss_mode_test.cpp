@@ -53,7 +53,8 @@ class WorldBossModeTest : public DungeonModeFixture {
 protected:
     void SetUp() override {
         DungeonModeFixture::SetUp();
-        MonsterRow(207, "abyss lord", VxMonsterRarity::BOSS);
+        bossBody = &MonsterRow(207, "abyss lord", VxMonsterRarity::BOSS);
+        bossBody->valueC = 22;  // a body that reaches from z 14 to the attack line at 3
         auto row = std::make_shared<VxDungeonWorldBossData>();
         row->id = 2;
         row->textA = "abyss lord";
@@ -85,6 +86,7 @@ protected:
     }
     static float Distance(Vector3 a, Vector3 b) { return Vector3::Distance(a, b); }
 
+    VxMonsterData* bossBody = nullptr;
     VxDungeonWorldBossData* bossRow = nullptr;
     std::vector<const VxUnitStats*> bossHp;
     std::vector<double> scores;
@@ -128,6 +130,15 @@ TEST_F(WorldBossModeTest, EntryPutsTheStandingHunterAndTheBossFaceToFace) {
     EXPECT_EQ(mode->AttackInfos()[1].m_value1, 9);
 }
 
+TEST_F(WorldBossModeTest, ABossWhoseBodyStopsShortOfTheAttackLineIsReported) {
+    bossBody->valueC = 21.5f;  // radius 10.75: a quarter short
+    ExpectError("does not reach the hunter's attack line");
+    ASSERT_NE(Enter(), nullptr);
+    const Lines errors = LoggedErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("monster 207"), std::string::npos) << errors[0];
+}
+
 TEST_F(WorldBossModeTest, TheScoreIsTheExactSumOfEveryHitTheBossReports) {
     VxWorldBossMode* mode = Play();
     ASSERT_NE(mode, nullptr);
@@ -152,7 +163,9 @@ TEST_F(WorldBossModeTest, TheHuntersOwnBlowsReachTheShippedBossAndScore) {
     VxWorldBossMode* mode = Play();
     ASSERT_NE(mode, nullptr);
     ASSERT_NE(mode->Boss(), nullptr);
+    EXPECT_EQ(mode->Boss()->Stats()->m_monsterIndex, std::stoi(shipped.at("id")));
     EXPECT_GE(mode->Boss()->Stats()->GetRadius(), 14 - VxWorldBossHunterActor::ATTACK_LINE_Z);
+    EXPECT_EQ(LoggedErrors(), Lines{});
     // A short blow of the hunter's team from the attack line, straight at the boss.
     VxJudgeManager* judges = VxJudgeManager::Instance();
     ASSERT_NE(judges, nullptr);

@@ -1,6 +1,7 @@
 #include "modes/world_boss_mode.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "actors/actor_manager.h"
@@ -109,8 +110,14 @@ void VxWorldBossMode::CreateWorldBossMonster() {
         boss->SetTargetUnit(hunter);
         hunter->SetTargetUnit(boss);
     }
-    if (const VxUnitStats* bossStats = boss->Stats())
+    if (const VxUnitStats* bossStats = boss->Stats()) {
+        // A hit lands only on the boss's body; one that stops short of the attack line takes no blow.
+        if (BOSS_POSITION.z - bossStats->GetRadius() > VxWorldBossHunterActor::ATTACK_LINE_Z)
+            engine::Log::Error("VxWorldBossMode: the boss's body (monster " + std::to_string(monster->id) +
+                               ", radius " + std::to_string(bossStats->GetRadius()) +
+                               ") does not reach the hunter's attack line; no blow will land");
         VxCallLink(VxModeWindowLinks::Installed().setBossHp, OWNER, "setBossHp", *bossStats);
+    }
     m_boss = boss;
 }
 

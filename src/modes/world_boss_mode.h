@@ -10,6 +10,8 @@
 //   DUNGEON_WORLD_BOSS row's first integer.
 // - A season without a boss row or monster row makes no boss: the error is logged and the run has only
 //   the hunter (the time still ends it).
+// - A boss whose body (half its monster row's size) stops short of the hunter's attack line is logged
+//   as an error at entry: a hit lands only on the body, so no blow could score.
 #include <cstdint>
 #include <vector>
 

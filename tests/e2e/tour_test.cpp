@@ -50,7 +50,7 @@ protected:
     std::unique_ptr<VxLocalPeers> m_peers;
 };
 
-TEST_F(TourTest, EveryModeIsEnteredAndEndedByTapsAndTheVerdictNamesTheFirstNotPlayed) {
+TEST_F(TourTest, EveryModeIsEnteredAndEndedByTapsAndTheVerdictSaysAllWerePlayed) {
     const std::string log = (m_dir / "client.log").string();
     const VxClientProcessRun run = VxRunClientProcess(
         {VX_CLIENT_PATH, "--resources", VX_RESOURCES_DIR, "--data-dir", (m_dir / "data").string(), "--server",
@@ -73,10 +73,9 @@ TEST_F(TourTest, EveryModeIsEnteredAndEndedByTapsAndTheVerdictNamesTheFirstNotPl
     EXPECT_NE(std::find_if(run.events.begin(), run.events.end(),
                            [](const std::string& e) { return e.find(" drops: ") != std::string::npos; }),
               run.events.end());
-    // Every content run the peer saw was left, each kind once. The world boss hunter deals no damage
-    // in its run (it ends on time all the same), and the peer refuses a victory without damage: that
-    // is the one refusal.
-    EXPECT_EQ(m_kinds->Problems(), (std::vector<std::string>{"a world boss victory without damage"}));
+    // Every content run the peer saw was left, each kind once, and none was refused: the world boss
+    // run ends on time with the damage the hunter dealt.
+    EXPECT_EQ(m_kinds->Problems(), std::vector<std::string>{});
     std::vector<std::uint16_t> left;
     for (const VxDungeonKindsLog::Leave& leave : m_kinds->Leaves()) left.push_back(leave.kind);
     using Kind = VxDungeonType;
@@ -86,24 +85,20 @@ TEST_F(TourTest, EveryModeIsEnteredAndEndedByTapsAndTheVerdictNamesTheFirstNotPl
                   static_cast<std::uint16_t>(Kind::TREASURE), static_cast<std::uint16_t>(Kind::CHICKEN_WORLD),
                   static_cast<std::uint16_t>(Kind::WORLD_BOSS)}));
 
-    // The verdict of scripts/run.sh --tour: every mode played but the world boss, whose run dealt
-    // nothing; the verdict names it as the first that was not.
+    // The verdict of scripts/run.sh --tour: every mode played, the world boss with its damage.
     const std::string verdict = (m_dir / "verdict.txt").string();
     const int checked =
         std::system(("bash " VX_SOURCE_DIR "/scripts/tour_check.sh " + log + " >" + verdict).c_str());
     std::ifstream in(verdict);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_TRUE(WIFEXITED(checked));
-    EXPECT_EQ(WEXITSTATUS(checked), 6) << text;
-    for (const char* played :
-         {"stage with its boss", "gateway", "element", "treasure", "chicken world", "guarded bridge"})
+    EXPECT_EQ(WEXITSTATUS(checked), 0) << text;
+    for (const char* played : {"stage with its boss", "gateway", "element", "treasure", "chicken world",
+                               "world boss", "guarded bridge"})
         EXPECT_NE(text.find(std::string("tour: ") + played + " played"), std::string::npos) << played << "\n"
                                                                                             << text;
-    EXPECT_NE(
-        text.find("tour: world boss NOT played: entered but its result was 'world boss cleared, damage 0'"),
-        std::string::npos)
-        << text;
-    EXPECT_NE(text.find("the first that was not: world boss"), std::string::npos) << text;
+    EXPECT_NE(text.find("tour: world boss played (world boss cleared, damage "), std::string::npos) << text;
+    EXPECT_NE(text.find("tour: every mode was played"), std::string::npos) << text;
 
     // A run with every mode's lines passes.
     std::ofstream(m_dir / "full.log") << "event: stage 3 boss appeared\nevent: stage 3 boss beaten\n"

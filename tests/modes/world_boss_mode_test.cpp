@@ -2,18 +2,24 @@
 // each other; READY sends the season id; every hit the boss reports adds its exact damage to the score;
 // the fight lasts 120 s of scaled time, the time test coming before the death test; the remaining time
 // never shows below 0; both ends leave 2 s later with the damage sum and the world boss id; the result
-// window opens 2 s after the leave answer.
+// window opens 2 s after the leave answer; the shipped world boss's body reaches the hunter's attack
+// line, so the hunter's own blows score.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "actors/hunter_subclasses.h"
 #include "actors/monster_subclasses.h"
+#include "combat/judge.h"
+#include "combat/judge_manager.h"
 #include "combat/unit_stats.h"
+#include "data/reader/content_build.h"
 #include "data/tables/dungeon_tables.h"
 #include "dungeon_mode_fixture.h"
+#include "engine/file.h"
 #include "engine/transform.h"
 #include "modes/world_boss_mode.h"
 
@@ -22,17 +28,39 @@ namespace {
 using namespace dungeon_test;
 using Lines = std::vector<std::string>;
 using engine::Vector3;
+using Row = std::map<std::string, std::string>;
+
+// The row of a shipped table of content/tables whose column has that value, column name to cell.
+Row ShippedRow(const std::string& table, const std::string& column, const std::string& value) {
+    const auto text = engine::File::ReadAll(std::string(VX_SOURCE_DIR) + "/content/tables/" + table + ".tsv");
+    VxAuthoredTable parsed;
+    std::string error;
+    if (!text || !VxParseAuthoredTable(*text, parsed, error)) {
+        ADD_FAILURE() << table << ": " << error;
+        return {};
+    }
+    for (const auto& cells : parsed.rows) {
+        Row row;
+        for (std::size_t i = 0; i < parsed.header.size() && i < cells.size(); ++i)
+            row[parsed.header[i]] = cells[i];
+        if (row[column] == value) return row;
+    }
+    ADD_FAILURE() << table << " has no row with " << column << " " << value;
+    return {};
+}
 
 class WorldBossModeTest : public DungeonModeFixture {
 protected:
     void SetUp() override {
         DungeonModeFixture::SetUp();
-        MonsterRow(207, "abyss lord", VxMonsterRarity::BOSS);
+        bossBody = &MonsterRow(207, "abyss lord", VxMonsterRarity::BOSS);
+        bossBody->valueC = 22;  // a body that reaches from z 14 to the attack line at 3
         auto row = std::make_shared<VxDungeonWorldBossData>();
         row->id = 2;
         row->textA = "abyss lord";
         row->intA = 5;
         dm().DungeonTables().m_dungeonWorldBossTable.TryAdd(2, row);
+        bossRow = row.get();
         auto season = std::make_shared<VxWorldBossSeasonInfo>();
         season->m_baseValue1 = 77;   // season id
         season->m_baseValue2 = 2;    // boss index
@@ -58,6 +86,8 @@ protected:
     }
     static float Distance(Vector3 a, Vector3 b) { return Vector3::Distance(a, b); }
 
+    VxMonsterData* bossBody = nullptr;
+    VxDungeonWorldBossData* bossRow = nullptr;
     std::vector<const VxUnitStats*> bossHp;
     std::vector<double> scores;
     std::vector<float> times;
@@ -100,6 +130,15 @@ TEST_F(WorldBossModeTest, EntryPutsTheStandingHunterAndTheBossFaceToFace) {
     EXPECT_EQ(mode->AttackInfos()[1].m_value1, 9);
 }
 
+TEST_F(WorldBossModeTest, ABossWhoseBodyStopsShortOfTheAttackLineIsReported) {
+    bossBody->valueC = 21.5f;  // radius 10.75: a quarter short
+    ExpectError("does not reach the hunter's attack line");
+    ASSERT_NE(Enter(), nullptr);
+    const Lines errors = LoggedErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("monster 207"), std::string::npos) << errors[0];
+}
+
 TEST_F(WorldBossModeTest, TheScoreIsTheExactSumOfEveryHitTheBossReports) {
     VxWorldBossMode* mode = Play();
     ASSERT_NE(mode, nullptr);
@@ -108,6 +147,46 @@ TEST_F(WorldBossModeTest, TheScoreIsTheExactSumOfEveryHitTheBossReports) {
     for (double hit : {12.25, 1.0, 1000.5}) mode->Boss()->DoAccumDamage(hit);
     EXPECT_DOUBLE_EQ(mode->AccumDamage(), 1013.75);
     EXPECT_EQ(scores, (std::vector<double>{12.25, 13.25, 1013.75}));
+}
+
+// The boss stands 11 in front of the hunter's attack line, and a hit lands only on its body: the
+// shipped boss of the season the local peer gives (boss index 1) must be that large.
+TEST_F(WorldBossModeTest, TheHuntersOwnBlowsReachTheShippedBossAndScore) {
+    const Row season = ShippedRow("DUNGEON_WORLD_BOSS", "id", "1");
+    const Row shipped = ShippedRow("UNIT_MONSTER", "name", season.count("text_a") ? season.at("text_a") : "");
+    ASSERT_FALSE(shipped.empty());
+    VxMonsterData& body = MonsterRow(std::stoi(shipped.at("id")), shipped.at("name"), VxMonsterRarity::BOSS);
+    body.valueC = std::stof(shipped.at("value_c"));
+    body.actionName = shipped.at("action_name");
+    bossRow->textA = shipped.at("name");
+
+    VxWorldBossMode* mode = Play();
+    ASSERT_NE(mode, nullptr);
+    ASSERT_NE(mode->Boss(), nullptr);
+    EXPECT_EQ(mode->Boss()->Stats()->m_monsterIndex, std::stoi(shipped.at("id")));
+    EXPECT_GE(mode->Boss()->Stats()->GetRadius(), 14 - VxWorldBossHunterActor::ATTACK_LINE_Z);
+    EXPECT_EQ(LoggedErrors(), Lines{});
+    // A short blow of the hunter's team from the attack line, straight at the boss.
+    VxJudgeManager* judges = VxJudgeManager::Instance();
+    ASSERT_NE(judges, nullptr);
+    VxJudgeBox* blow = judges->CreateJudgeBox();
+    ASSERT_NE(blow, nullptr);
+    blow->m_teamIdx = 1;
+    blow->m_masterID = mode->HunterOfRun()->Stats()->m_unitId;
+    blow->m_damage = 40;
+    blow->m_isSkill = false;
+    blow->m_isAwaysHit = true;
+    blow->m_lifeTime = 0.1f;
+    blow->m_frontDist = 1;
+    blow->m_range = 1;
+    blow->transform().SetPositionAndRotation({0, 0, VxWorldBossHunterActor::ATTACK_LINE_Z},
+                                             engine::Quaternion::LookRotation({0, 0, 1}));
+    ASSERT_TRUE(blow->Init());
+    Step(1, kDt);
+    judges->Tick();
+    EXPECT_GT(mode->AccumDamage(), 0);
+    ASSERT_FALSE(scores.empty());
+    EXPECT_DOUBLE_EQ(scores.back(), mode->AccumDamage());
 }
 
 TEST_F(WorldBossModeTest, TheFightLastsOneHundredTwentySecondsAndTheTimeComesBeforeTheDeath) {

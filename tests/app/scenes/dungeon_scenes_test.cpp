@@ -84,7 +84,8 @@ protected:
         dungeon_test::AddMonsterRow(1000011, "chicken A", VxMonsterRarity::NORMAL);
         dungeon_test::AddMonsterRow(11, "A", VxMonsterRarity::NORMAL);
         dungeon_test::AddMonsterRow(90, "X", VxMonsterRarity::BOSS);
-        dungeon_test::AddMonsterRow(207, "abyss lord", VxMonsterRarity::BOSS);
+        // The world boss, with a body that reaches from its place to the hunter's attack line.
+        dungeon_test::AddMonsterRow(207, "abyss lord", VxMonsterRarity::BOSS).valueC = 22;
         auto gateway = std::make_shared<VxDungeonGatewayData>();
         gateway->id = 3;
         gateway->numberA = 10;

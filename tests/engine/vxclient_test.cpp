@@ -460,6 +460,10 @@ TEST(VxClient, ClickTapsTheNamedObjectOrSaysWhyNot) {
           "found"}},
         {"frame 4: click ui_root/Start Button\n", {false, false, false, false, true, true}, {}},
         {"frame 4: click /ui_root/Start Button\n", {false, false, false, false, true, true}, {}},
+        {"frame 2: click /Start Button\nframe 4: click oot/Start Button\n",
+         {false, false, false, false, false, false},
+         {"input line 1: cannot click '/Start Button': '/Start Button' is not found",
+          "input line 2: cannot click 'oot/Start Button': 'oot/Start Button' is not found"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -12,12 +12,13 @@
 //   it warns and types nothing); several actions on one line are separated by '|'; blank lines and
 //   lines starting with '#' are skipped.
 // - "click NAME" taps the centre of the named object when the UI hit test would reach it, else it
-//   warns with the reason and taps nothing. A NAME with a '/' is a path from a scene root, matched
-//   whole or not at all (the UI dump prints each root's path); a plain name is the first object of
-//   that name. With a frame range ("frame 60-600: click NAME") the click
-//   is tried every frame of the range until it lands once; only a click that never lands warns, at
-//   the end of the range. Ranges are for clicks only: a button that shows at a time the script cannot
-//   know is waited for without a warning a second.
+//   warns with the reason and taps nothing. A NAME with a '/' is a path: the object's path from its
+//   scene root ends with it at a name boundary (a leading '/' asks for the whole path), or the click
+//   finds nothing and says so, never an object of the same last name elsewhere (the UI dump prints
+//   each root's path); a plain name is the first object of that name. With a frame range ("frame 60-600:
+//   click NAME") the click is tried every frame of the range until it lands once; only a click that never
+//   lands warns, at the end of the range. Ranges are for clicks only: a button that shows at a time the
+//   script cannot know is waited for without a warning a second.
 // - --dump-ui-every prints the object tree and then the UI dump.
 // - --trace prints each frame's recorded calls after the frame.
 // - Before the first frame every template and scene of the resource folder is loaded once: one that

@@ -185,14 +185,22 @@ GameObject* FindUiObject(std::string_view nameOrPath, bool* active) {
         if (active) *active = true;
         return found;
     }
-    // A path names one place: it matches the whole path from a scene root or nothing, never an object
-    // of the same name elsewhere.
-    if (nameOrPath.front() == '/') nameOrPath.remove_prefix(1);
+    // A path names its place: the object's path from its scene root ends with it at a name boundary
+    // (with a leading '/', is it), never an object of the same last name elsewhere.
+    const bool anchored = nameOrPath.front() == '/';
+    if (anchored) nameOrPath.remove_prefix(1);
     const std::size_t slash = nameOrPath.rfind('/');
     const std::string_view last = slash == std::string_view::npos ? nameOrPath : nameOrPath.substr(slash + 1);
+    const auto placed = [&](const GameObject& obj) {
+        if (slash == std::string_view::npos && !anchored) return true;
+        const std::string path = ObjectPath(obj);
+        if (path == nameOrPath) return true;
+        return !anchored && path.size() > nameOrPath.size() &&
+               path.compare(path.size() - nameOrPath.size(), nameOrPath.size(), nameOrPath) == 0 &&
+               path[path.size() - nameOrPath.size() - 1] == '/';
+    };
     for (GameObject* obj : AllObjects()) {
-        if (obj->IsPendingDestroy() || obj->name() != last) continue;
-        if (slash != std::string_view::npos && ObjectPath(*obj) != nameOrPath) continue;
+        if (obj->IsPendingDestroy() || obj->name() != last || !placed(*obj)) continue;
         if (active) *active = obj->activeInHierarchy();
         return obj;
     }

@@ -49,8 +49,9 @@ std::string UiDump(UiDumpOptions options = {});
 // The object's path from its scene root ("VxGui/ui_root/btn_ok"), as a path click names it.
 std::string ObjectPath(const GameObject& obj);
 
-// An object by name (the first of that name anywhere) or by "a/b" path (the whole path from a scene
-// root, exactly), active ones first, then inactive ones; nullptr when none.
+// An object by name (the first of that name anywhere) or by "a/b" path (its path from its scene root
+// ends with it at a name boundary: "ui_root/btn_ok" finds "VxGui/ui_root/btn_ok"; "/VxGui/..." must be
+// the whole path), active ones first, then inactive ones; nullptr when none.
 GameObject* FindUiObject(std::string_view nameOrPath, bool* active = nullptr);
 
 // Whether a touch at the object's centre would reach it; the screen point when it would.

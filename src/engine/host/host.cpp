@@ -25,7 +25,6 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/trace.h"
-#include "engine/ui/controls.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui.h"
@@ -433,13 +432,9 @@ private:
                     break;
                 }
                 case InputAction::Kind::Type:
-                    if (ui::EventSystem::selectedObject() &&
-                        ui::EventSystem::selectedObject()->GetComponent<ui::TextInput>()) {
-                        engine.input().InjectText(a.name);
-                    } else {
+                    if (auto typed = ui::QueueText(engine, a.name); !typed)
                         Log::Warning("input line " + std::to_string(a.line) + ": cannot type '" + a.name +
-                                     "': no text input is selected");
-                    }
+                                     "': " + typed.message);
                     break;
                 case InputAction::Kind::Click: {
                     // A tap at the object's centre, as the UI driver would do it, without its frames.

@@ -313,13 +313,18 @@ UiResult UiDriver::Drag(std::string_view name, Vector2 delta) {
     return r;
 }
 
-UiResult UiDriver::TypeText(std::string_view text) {
+UiResult QueueText(Engine& engine, std::string_view text) {
     GameObject* selected = EventSystem::selectedObject();
     if (!selected || !selected->GetComponent<TextInput>())
         return {UiFailure::NoSelectedInput, "no text input is selected"};
-    engine_.input().InjectText(std::string(text));
-    Frame();
+    engine.input().InjectText(std::string(text));
     return {};
+}
+
+UiResult UiDriver::TypeText(std::string_view text) {
+    UiResult r = QueueText(engine_, text);
+    if (r) Frame();
+    return r;
 }
 
 }  // namespace engine::ui

@@ -60,6 +60,10 @@ UiResult CheckTouchable(std::string_view nameOrPath, Vector2* point = nullptr);
 // Press, release and click now, without the hit test and without frames (as the left mouse button).
 UiResult SendClick(GameObject* obj);
 
+// Types text into the selected text input this frame (the next Step reads it); NoSelectedInput when
+// none is selected.
+UiResult QueueText(Engine& engine, std::string_view text);
+
 // Queues a touch that goes down and up at the object's centre, for a caller that runs the frames
 // itself (the headless host's input scripts): the click lands in the second frame from now.
 UiResult QueueClick(Engine& engine, std::string_view name);

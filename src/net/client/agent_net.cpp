@@ -4,7 +4,8 @@
 #include "net/client/net.h"
 #include "net/client/net_notice.h"
 
-VxAgentNet::VxAgentNet(VxNet& net) : VxSessionConnection("AG - "), m_net(net), m_dispatcher(*this) {}
+VxAgentNet::VxAgentNet(VxNet& net)
+    : VxSessionConnection("AG - ", "agent server"), m_net(net), m_dispatcher(*this) {}
 
 void VxAgentNet::OnTryConnect() {
     TryConnectTo(EndpointHost(), EndpointPort());

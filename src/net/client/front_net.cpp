@@ -32,7 +32,8 @@ VxConfig* Config() {
 
 }  // namespace
 
-VxFrontNet::VxFrontNet(VxNet& net) : VxSessionConnection("FR - "), m_net(net), m_dispatcher(*this) {}
+VxFrontNet::VxFrontNet(VxNet& net)
+    : VxSessionConnection("FR - ", "front server"), m_net(net), m_dispatcher(*this) {}
 
 std::string VxFrontNet::FormatTimeText(int textId, const std::string& time, bool padded) {
     std::string dateText;

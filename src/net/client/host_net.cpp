@@ -29,7 +29,8 @@ std::string_view Trim(std::string_view text) {
 
 }  // namespace
 
-VxHostNet::VxHostNet(VxNet& net) : VxSessionConnection("HS - "), m_net(net), m_dispatcher(*this) {}
+VxHostNet::VxHostNet(VxNet& net)
+    : VxSessionConnection("HS - ", "host server"), m_net(net), m_dispatcher(*this) {}
 
 VxHostNet::~VxHostNet() = default;
 

@@ -7,8 +7,8 @@
 #include "wire/transport/packet_reader.h"
 #include "wire/transport/packet_writer.h"
 
-VxSessionConnection::VxSessionConnection(std::string logPrefix)
-    : m_logPrefix(std::move(logPrefix)), m_fsm(*this) {}
+VxSessionConnection::VxSessionConnection(std::string logPrefix, std::string serverName)
+    : m_logPrefix(std::move(logPrefix)), m_serverName(std::move(serverName)), m_fsm(*this) {}
 
 VxSessionConnection::~VxSessionConnection() = default;
 
@@ -61,13 +61,6 @@ void VxSessionConnection::OnConnectFailed(VxCloseReason reason) {
                          std::to_string(m_fsm.m_connectAttemptCount) + " of " +
                          std::to_string(VxConnectionFsm::kMaxConnectAttempts) + "); trying again in " +
                          std::to_string(static_cast<int>(VxConnectionFsm::kConnectInterval)) + " s");
-}
-
-std::string VxSessionConnection::ServerName() const {
-    if (m_logPrefix.rfind("AG", 0) == 0) return "agent server";
-    if (m_logPrefix.rfind("FR", 0) == 0) return "front server";
-    if (m_logPrefix.rfind("HS", 0) == 0) return "host server";
-    return "server";
 }
 
 bool VxSessionConnection::ApplyCipherKey(std::int16_t keyIndex, std::span<const std::uint8_t> maskedKey) {

@@ -32,7 +32,8 @@ class VxTransaction;
 
 class VxSessionConnection : public VxNetConnection {
 public:
-    explicit VxSessionConnection(std::string logPrefix);
+    // The server name is how the lines a person reads name this connection ("agent server").
+    explicit VxSessionConnection(std::string logPrefix, std::string serverName = "server");
     ~VxSessionConnection() override;
 
     // Endpoint and client version code.
@@ -75,13 +76,13 @@ protected:
     void TryConnectTo(const std::string& host, std::uint16_t port);
     // A failed connect: a line naming the server, the reason and the attempt.
     void OnConnectFailed(VxCloseReason reason) override;
-    // The server the log prefix names ("AG - ": the agent server).
-    std::string ServerName() const override;
+    std::string ServerName() const override { return m_serverName; }
 
 private:
     void CompleteTransaction(const std::shared_ptr<VxTransaction>& transaction);
 
     std::string m_logPrefix;
+    std::string m_serverName;
     std::unique_ptr<VxRc4Cipher> m_sendCipher;
     std::unique_ptr<VxRc4Cipher> m_receiveCipher;
     std::atomic<std::uint32_t> m_sendSequence{0};

@@ -55,10 +55,10 @@ protected:
             << R"({"key":"KEY_LOGIN_METHOD","type":"int","value":4}],"format":1})";
     }
 
-    // The account holds one armed hunter at kStage.
-    void StartPeers(VxDungeonScriptOptions dungeon) {
+    // The account holds one armed hunter at kStage, or none (a new account: the log-in asks for one).
+    void StartPeers(VxDungeonScriptOptions dungeon, bool holdsHunter = true) {
         VxHostScriptOptions host;
-        host.hunters = {VxTestHunter(kHunter, "Runner", 1, 1, kStage)};
+        if (holdsHunter) host.hunters = {VxTestHunter(kHunter, "Runner", 1, 1, kStage)};
         dungeon.topStage = kStage;
         dungeon.record = m_record;
         if (dungeon.passiveLevels.empty()) dungeon.passiveLevels = VxTestPassiveLevels();
@@ -163,6 +163,31 @@ TEST_F(StagePlayTest, AGuestSignsInSelectsTheHeldHunterAndEntersItsStage) {
                             << Joined(run.events);
         at = found + 1;
     }
+}
+
+// A new account: the person taps the nickname input, types over its preset, creates the hunter, skips
+// the story, and the hunter plays the first stage.
+TEST_F(StagePlayTest, ANewHunterIsNamedAndCreatedThroughTheCreationWindow) {
+    ASSERT_NO_FATAL_FAILURE(StartPeers({}, false));
+    const ClientRun run =
+        RunClient(5000, {"frame 2-5000: click btn_start",
+                         "frame 2-5000: click VxGui/ui_root/root_create/input | type Tester7 | "
+                         "click root_create/btn_create | click root_scenario/btn_skip"});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const auto creates = HostBodies<VxPkt_C2HS_HUNTER_CREATE>(VxHostMsgId::C2HS_HUNTER_CREATE);
+    ASSERT_EQ(creates.size(), 1u) << run.out;
+    EXPECT_EQ(creates[0].m_nickName, "Tester7") << "typed over the preset \"Nickname\", not after it";
+    const std::vector<std::string> expected = {"scene TITLE",    "scene CREATE", "hunter Tester7 level 1",
+                                               "scene SCENARIO", "scene MASTER", "stage 1 entered"};
+    int at = 0;
+    for (const std::string& line : expected) {
+        const int found = Find(run.events, line, at);
+        ASSERT_GE(found, 0) << "no event line '" << line << "' after line " << at << ":\n"
+                            << Joined(run.events);
+        at = found + 1;
+    }
+    EXPECT_EQ(run.out.find("cannot click"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("cannot type"), std::string::npos) << run.out;
 }
 
 // A stage of 480 monsters: the list is far larger than a frame, so it comes in several messages after

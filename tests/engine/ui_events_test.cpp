@@ -396,6 +396,28 @@ TEST_F(UiEvents, ClickingATextInputSelectsItAndTypedTextGoesThere) {
     EXPECT_EQ(EventSystem::selectedObject(), nullptr);
 }
 
+// A focus selects the whole text: the first key types over a preset, the next ones append; Return
+// first keeps it, a first backspace clears it.
+TEST_F(UiEvents, TheFirstKeyAfterTheFocusReplacesTheWholeText) {
+    test::UiDriver ui(engine());
+    TextInput* input = Get<TextInput>("input");
+    struct Case {
+        const char* typed;
+        const char* value;
+    };
+    for (const Case& c :
+         {Case{"ab", "ab"}, Case{"\b", ""}, Case{"\bx", "x"}, Case{"\n", "Nick"}, Case{"\nq", "Nickq"}}) {
+        SCOPED_TRACE(c.typed);
+        input->SetValue("Nick");          // the field holds 8 at most
+        ASSERT_TRUE(ui.Click("btn_ok"));  // the focus away, so the next click gains it anew
+        ASSERT_TRUE(ui.Click("input"));
+        ASSERT_TRUE(ui.TypeText(c.typed));
+        EXPECT_EQ(input->value(), c.value);
+    }
+    ASSERT_TRUE(ui.TypeText("z"));
+    EXPECT_EQ(input->value(), "Nickqz") << "only the first key after the focus replaces";
+}
+
 TEST_F(UiEvents, SendClickSkipsTheHitTest) {
     const int covered = CountClicks("btn_covered");
     EXPECT_TRUE(test::SendClick(Obj("btn_covered")));

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -533,6 +534,24 @@ TEST(VxClient, TypeFillsTheSelectedTextInput) {
               (std::vector<std::string>{"input line 1: cannot type 'too early': no text input is selected"}));
     EXPECT_NE(r.out.find("\nVxGui/ui_root Root("), std::string::npos)
         << "a nested root prints its path: " << r.out;
+
+    // A ranged line runs its actions in turn, each in a later frame than the one before it: the focus,
+    // then one text, then the next, which appends.
+    script =
+        dir.Write("chain.input", "frame 2-30: click VxGui/ui_root/input_name | type Hunter | type Two\n");
+    std::vector<std::string> values;
+    hooks.afterFrame = [&](Engine&, std::int64_t) {
+        GameObject* input = GameObject::Find("VxGui/ui_root/input_name");
+        values.push_back(input ? input->GetComponent<ui::TextInput>()->value() : "(none)");
+    };
+    warnings.lines.clear();
+    r = RunHost({"--fast", "--frames", "8", "--resources", dir.path().string(), "--input", script.string()},
+                hooks);
+    EXPECT_EQ(r.code, 0) << r.err;
+    ASSERT_FALSE(values.empty());
+    EXPECT_EQ(values.back(), "HunterTwo");
+    EXPECT_NE(std::find(values.begin(), values.end(), "Hunter"), values.end()) << "the texts in one frame";
+    EXPECT_TRUE(warnings.lines.empty());
 }
 
 // The game's verdict is the exit code of a run that ended without a fault, and the summary line
@@ -605,10 +624,16 @@ TEST(VxClient, InputScriptLinesParseOrNameTheirLine) {
     EXPECT_EQ(actions[1].lastFrame, 8);
     EXPECT_EQ(actions[2].lastFrame, 5) << "a single frame is its own range";
 
-    ASSERT_TRUE(host::ParseInputScript("frame 3: type  Hunter One \n", actions, error)) << error;
-    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_FALSE(actions[0].afterPrevious);
+    EXPECT_TRUE(actions[1].afterPrevious) << "a ranged line's actions run in turn";
+
+    ASSERT_TRUE(
+        host::ParseInputScript("frame 3: type  Hunter One \nframe 4: click A | click B\n", actions, error))
+        << error;
+    ASSERT_EQ(actions.size(), 3u);
     EXPECT_EQ(actions[0].kind, host::InputAction::Kind::Type);
     EXPECT_EQ(actions[0].name, "Hunter One");
+    EXPECT_FALSE(actions[2].afterPrevious) << "a single frame's actions all go at once";
 
     const char* bad[] = {
         "tap 1 2",
@@ -618,7 +643,6 @@ TEST(VxClient, InputScriptLinesParseOrNameTheirLine) {
         "frame 2: key Bogus",
         "frame 2: jump",
         "frame 2: type",
-        "frame 2-4: type abc",
         "frame 2: click",
         "frame 2: tap 1 2 |",
         "frame -1: key A",

@@ -100,8 +100,9 @@ std::string Usage() {
            "  --seconds S          stop after S seconds of run time\n"
            "  --fast               fixed frame time, no sleeping\n"
            "  --input FILE         scripted input, one line a frame: \"frame N: tap X Y | key NAME |\n"
-           "                       click NAME | type TEXT\", \"frame N-M: click NAME\" (waits for the\n"
-           "                       object); NAME is an object's name or the end of its path from its\n"
+           "                       click NAME | type TEXT\", \"frame N-M: click NAME | type TEXT\"\n"
+           "                       (each waits, in turn, for its object or a selected text input);\n"
+           "                       NAME is an object's name or the end of its path from its\n"
            "                       scene root (\"ui_root/btn_ok\"; \"/VxGui/ui_root/btn_ok\" the whole\n"
            "                       path, as the UI dump prints it)\n"
            "  --status-every S     a status line every S seconds in one scene (default 30; 0: only\n"
@@ -132,8 +133,9 @@ bool ParseInputScript(std::string_view text, std::vector<InputAction>& actions, 
         std::int64_t frame = 0;
         std::int64_t last = 0;
         if (colon == std::string_view::npos || !ParseFrameLabel(line.substr(0, colon), frame, last))
-            return fail("expected \"frame N: action\" or \"frame N-M: click NAME\"");
+            return fail("expected \"frame N: action\" or \"frame N-M: click NAME | type TEXT\"");
         auto rest = line.substr(colon + 1);
+        bool first = true;
         while (true) {
             auto bar = rest.find('|');
             auto words = SplitWords(rest.substr(0, bar));
@@ -171,8 +173,11 @@ bool ParseInputScript(std::string_view text, std::vector<InputAction>& actions, 
                 return fail("unknown action '" + std::string(words[0]) +
                             "' (expected tap, key, click or type)");
             }
-            if (a.lastFrame != a.frame && a.kind != InputAction::Kind::Click)
-                return fail("a frame range is for click actions only");
+            const bool ranged = a.lastFrame != a.frame;
+            if (ranged && a.kind != InputAction::Kind::Click && a.kind != InputAction::Kind::Type)
+                return fail("a frame range is for click and type actions only");
+            a.afterPrevious = ranged && !first;
+            first = false;
             actions.push_back(std::move(a));
             if (bar == std::string_view::npos) break;
             rest = rest.substr(bar + 1);
@@ -410,14 +415,35 @@ private:
     }
 
     void ApplyInput(Engine& engine, std::int64_t frame) {
-        // The actions of this frame join the clicks still waiting for their object, in script order.
+        // The actions of this frame join the ranged actions still waiting, in script order; an action
+        // that follows another on its range's line starts when that one has landed.
         while (nextInput_ < options_.input.size() && options_.input[nextInput_].frame <= frame) {
-            const auto& a = options_.input[nextInput_++];
-            if (a.lastFrame >= frame) active_.push_back({a, {}});
+            const std::size_t index = nextInput_++;
+            const auto& a = options_.input[index];
+            if (!a.afterPrevious && a.lastFrame >= frame) active_.push_back({index, {}});
         }
         std::vector<Pending> waiting;
+        // A ranged action that cannot land yet waits for the next frame of its range, else it warns.
+        auto notYet = [&](const Pending& pending, const std::string& why, const char* verb) {
+            const InputAction& a = options_.input[pending.index];
+            if (frame < a.lastFrame)
+                waiting.push_back({pending.index, why});
+            else
+                WarnCannot(a, verb, why);
+        };
+        auto landed = [&](const Pending& pending) {
+            const std::size_t next = pending.index + 1;
+            if (next < options_.input.size() && options_.input[next].afterPrevious &&
+                options_.input[next].line == options_.input[pending.index].line) {
+                if (frame < options_.input[next].lastFrame)
+                    waiting.push_back({next, {}});
+                else
+                    WarnCannot(options_.input[next], VerbOf(options_.input[next]),
+                               "its range ended before the action before it landed");
+            }
+        };
         for (const Pending& pending : active_) {
-            const InputAction& a = pending.action;
+            const InputAction& a = options_.input[pending.index];
             switch (a.kind) {
                 case InputAction::Kind::Tap:
                     engine.input().InjectTouch(0, TouchPhase::Began, Vector2(a.x, a.y));
@@ -432,24 +458,23 @@ private:
                     break;
                 }
                 case InputAction::Kind::Type:
-                    if (auto typed = ui::QueueText(engine, a.name); !typed)
-                        Log::Warning("input line " + std::to_string(a.line) + ": cannot type '" + a.name +
-                                     "': " + typed.message);
+                    if (auto typed = ui::QueueText(engine, a.name); !typed) {
+                        notYet(pending, typed.message, "type");
+                        break;
+                    }
+                    landed(pending);
                     break;
                 case InputAction::Kind::Click: {
                     // A tap at the object's centre, as the UI driver would do it, without its frames.
                     Vector2 point;
                     auto check = ui::CheckTouchable(a.name, &point);
                     if (!check) {
-                        if (frame < a.lastFrame) {
-                            waiting.push_back({a, check.message});
-                        } else {
-                            WarnCannotClick(a, check.message);
-                        }
+                        notYet(pending, check.message, "click");
                         break;
                     }
                     engine.input().InjectTouch(0, TouchPhase::Began, point);
                     engine.input().InjectTouch(0, TouchPhase::Ended, point);
+                    landed(pending);
                     break;
                 }
             }
@@ -457,13 +482,20 @@ private:
         active_ = std::move(waiting);
     }
 
-    static void WarnCannotClick(const InputAction& a, const std::string& why) {
-        Log::Warning("input line " + std::to_string(a.line) + ": cannot click '" + a.name + "': " + why);
+    static const char* VerbOf(const InputAction& a) {
+        return a.kind == InputAction::Kind::Type ? "type" : "click";
+    }
+    static void WarnCannot(const InputAction& a, const char* verb, const std::string& why) {
+        Log::Warning("input line " + std::to_string(a.line) + ": cannot " + verb + " '" + a.name +
+                     "': " + why);
     }
 
-    // The run ended inside a click's range before the click could land.
+    // The run ended inside a range before its action could land.
     void WarnUnlandedClicks() {
-        for (const auto& [a, why] : active_) WarnCannotClick(a, why + " (until the run ended)");
+        for (const auto& [index, why] : active_) {
+            const InputAction& a = options_.input[index];
+            WarnCannot(a, VerbOf(a), why + " (until the run ended)");
+        }
         active_.clear();
     }
 
@@ -555,9 +587,9 @@ private:
     std::ostream& err_;
     const Hooks& hooks_;
     std::size_t nextInput_ = 0;
-    // This frame's actions and the clicks waiting in their range, with why each could not land yet.
+    // This frame's actions and the ranged ones waiting, with why each could not land yet.
     struct Pending {
-        InputAction action;
+        std::size_t index;  // into options_.input
         std::string why;
     };
     std::vector<Pending> active_;

@@ -17,8 +17,11 @@
 //   finds nothing and says so, never an object of the same last name elsewhere (the UI dump prints
 //   each root's path); a plain name is the first object of that name. With a frame range ("frame 60-600:
 //   click NAME") the click is tried every frame of the range until it lands once; only a click that never
-//   lands warns, at the end of the range. Ranges are for clicks only: a button that shows at a time the
-//   script cannot know is waited for without a warning a second.
+//   lands warns, at the end of the range. Ranges are for clicks and typing only: a button that shows at a
+//   time the script cannot know is waited for without a warning a second. A ranged "type" waits for a
+//   selected text input the same way. The actions of a ranged line run in turn, each from the frame
+//   after the one before it landed ("frame 2-900: click input | type Name | click btn_ok" fills and
+//   sends a form whenever it shows).
 // - --dump-ui-every prints the object tree and then the UI dump.
 // - --trace prints each frame's recorded calls after the frame.
 // - Before the first frame every template and scene of the resource folder is loaded once: one that
@@ -75,6 +78,7 @@ struct InputAction {
     float y = 0;
     std::string name;  // key name, object name or path, or the text typed
     int line = 0;
+    bool afterPrevious = false;  // in a range: starts once the action before it on its line landed
 };
 
 struct Options {

@@ -414,12 +414,23 @@ void TextInput::Submit() {
 
 void TextInput::Type(std::string_view text) {
     std::u32string cps = engine::text::DecodeUtf8(value_);
+    std::u32string typed = engine::text::DecodeUtf8(text);
     bool changed = false;
     auto flush = [&] {
         if (changed) SetValue(engine::text::EncodeUtf8(cps));
         changed = false;
     };
-    for (char32_t c : engine::text::DecodeUtf8(text)) {
+    // The first key after the focus replaces the whole text a focus selects; Return keeps it.
+    if (wholeSelected_ && !typed.empty()) {
+        wholeSelected_ = false;
+        const char32_t first = typed.front();
+        if (first != U'\n' && first != U'\r' && !cps.empty()) {
+            cps.clear();
+            changed = true;
+            if (first == U'\b') typed.erase(0, 1);
+        }
+    }
+    for (char32_t c : typed) {
         if (c == U'\b') {
             if (!cps.empty()) {
                 cps.pop_back();
@@ -438,6 +449,7 @@ void TextInput::Type(std::string_view text) {
 }
 
 void TextInput::OnSelect(bool selected) {
+    if (selected != selected_) wholeSelected_ = selected;
     selected_ = selected;
 }
 

@@ -211,7 +211,9 @@ public:
     void SetSelected(bool selected);
     void RemoveFocus() { SetSelected(false); }
     void Submit();
-    // Typing into the input: characters append, '\b' deletes, '\n' or '\r' submits.
+    // Typing into the input: characters append, '\b' deletes, '\n' or '\r' submits. Gaining the focus
+    // selects the whole text, as a phone's field does, so the first character or '\b' replaces it
+    // (a preset such as "Nickname" is typed over, not appended to).
     void Type(std::string_view text);
 
     void OnSelect(bool selected) override;
@@ -226,6 +228,7 @@ private:
 
     std::string value_;
     bool selected_ = false;
+    bool wholeSelected_ = false;
 };
 
 }  // namespace engine::ui

@@ -124,6 +124,18 @@ protected:
         return -1;
     }
 
+    // Each expected line appears, after the one before it.
+    static void ExpectInOrder(const std::vector<std::string>& events,
+                              const std::vector<std::string>& expected) {
+        int at = 0;
+        for (const std::string& line : expected) {
+            const int found = Find(events, line, at);
+            ASSERT_GE(found, 0) << "no event line '" << line << "' after line " << at << ":\n"
+                                << Joined(events);
+            at = found + 1;
+        }
+    }
+
     std::filesystem::path m_dir;
     std::shared_ptr<VxDungeonPeerRecord> m_record = std::make_shared<VxDungeonPeerRecord>();
     std::unique_ptr<VxLocalPeers> m_peers;
@@ -154,15 +166,8 @@ TEST_F(StagePlayTest, AGuestSignsInSelectsTheHeldHunterAndEntersItsStage) {
     EXPECT_TRUE(m_record->Problems().empty()) << Joined(m_record->Problems());
 
     // What a person watching reads, in this order.
-    const std::vector<std::string> expected = {"scene TITLE",   "hunter Runner level 1", "scene SELECT",
-                                               "scene STANDBY", "scene MASTER",          "stage 5 entered"};
-    int at = 0;
-    for (const std::string& line : expected) {
-        const int found = Find(run.events, line, at);
-        ASSERT_GE(found, 0) << "no event line '" << line << "' after line " << at << ":\n"
-                            << Joined(run.events);
-        at = found + 1;
-    }
+    ExpectInOrder(run.events, {"scene TITLE", "hunter Runner level 1", "scene SELECT", "scene STANDBY",
+                               "scene MASTER", "stage 5 entered"});
 }
 
 // A new account: the person taps the nickname input, types over its preset, creates the hunter, skips
@@ -177,15 +182,8 @@ TEST_F(StagePlayTest, ANewHunterIsNamedAndCreatedThroughTheCreationWindow) {
     const auto creates = HostBodies<VxPkt_C2HS_HUNTER_CREATE>(VxHostMsgId::C2HS_HUNTER_CREATE);
     ASSERT_EQ(creates.size(), 1u) << run.out;
     EXPECT_EQ(creates[0].m_nickName, "Tester7") << "typed over the preset \"Nickname\", not after it";
-    const std::vector<std::string> expected = {"scene TITLE",    "scene CREATE", "hunter Tester7 level 1",
-                                               "scene SCENARIO", "scene MASTER", "stage 1 entered"};
-    int at = 0;
-    for (const std::string& line : expected) {
-        const int found = Find(run.events, line, at);
-        ASSERT_GE(found, 0) << "no event line '" << line << "' after line " << at << ":\n"
-                            << Joined(run.events);
-        at = found + 1;
-    }
+    ExpectInOrder(run.events, {"scene TITLE", "scene CREATE", "hunter Tester7 level 1", "scene SCENARIO",
+                               "scene MASTER", "stage 1 entered"});
     EXPECT_EQ(run.out.find("cannot click"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("cannot type"), std::string::npos) << run.out;
 }

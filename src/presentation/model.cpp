@@ -194,8 +194,7 @@ void VxModel::SetWeaponVisualFx(const std::string& name, float life) {
     VxVisualFxManager* effects = VxVisualFxManager::Instance();
     engine::GameObject* bone = m_weaponBone.get();
     if (!effects || !bone) return;
-    if (engine::GameObject* fx = effects->CreateVisualUIFx(bone, name, life, 1.0f))
-        m_weaponFx.emplace_back(fx);
+    effects->CreateVisualFxMeshFx(bone, name, life, m_weaponFx);
 }
 
 void VxModel::ResetAllFx() {

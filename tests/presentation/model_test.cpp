@@ -20,6 +20,7 @@
 #include "data/tables/item_tables.h"
 #include "engine/layers.h"
 #include "engine/present/material.h"
+#include "engine/present/particles.h"
 #include "engine/present/renderer.h"
 #include "engine/transform.h"
 #include "engine/ui/controls.h"
@@ -403,8 +404,9 @@ class WeaponFxTest : public vxtest::AppFixture {
 protected:
     WeaponFxTest() : dir("weapon_fx") {
         dir.CopyContent("engine/layers.txt");
-        dir.Write("vfx/fx_weapon_glow.tmpl",
-                  "<template>\n  <object name=\"fx_weapon_glow\"/>\n</template>\n");
+        dir.Write("vfx/fx_weapon_glow.tmpl", R"(<template><object name="fx_weapon_glow">
+  <component class="ParticleSystem"/>
+</object></template>)");
         resourceRoot = dir.path();
     }
     vxtest::TempDir dir;
@@ -414,14 +416,31 @@ TEST_F(WeaponFxTest, ANewWeaponEffectReplacesTheOldOnTheBone) {
     engine::Ref<engine::GameObject> body = engine::GameObject::Create("body");
     engine::Ref<engine::GameObject> bone = engine::GameObject::Create(VxModel::RIGHT_WEAPON_BONE);
     bone->transform().SetParent(&body->transform());
+    // A two-part weapon on the bone, and a body mesh beside it that is not the weapon's.
+    engine::Ref<engine::GameObject> blade = engine::GameObject::Create("blade");
+    engine::Ref<engine::GameObject> guard = engine::GameObject::Create("guard");
+    blade->transform().SetParent(&bone->transform());
+    guard->transform().SetParent(&bone->transform());
+    auto* bladeMesh = blade->AddComponent<engine::MeshRenderer>();
+    auto* guardMesh = guard->AddComponent<engine::MeshRenderer>();
+    body->AddComponent<engine::MeshRenderer>();
     auto* model = body->AddComponent<VxModel>();
     model->Init(false);
     model->SetWeaponVisualFx("fx_weapon_glow", 5.0f);
-    ASSERT_EQ(model->WeaponFx().size(), 1u);
+    // One effect per weapon mesh, each emitting from its own mesh.
+    ASSERT_EQ(model->WeaponFx().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        engine::GameObject* fx = model->WeaponFx()[i].get();
+        ASSERT_NE(fx, nullptr);
+        EXPECT_EQ(fx->transform().parent(), &bone->transform());
+        auto* ps = fx->GetComponent<engine::ParticleSystem>();
+        ASSERT_NE(ps, nullptr);
+        EXPECT_EQ(ps->shapeRenderer().get(), i == 0 ? static_cast<engine::Renderer*>(bladeMesh) : guardMesh);
+        EXPECT_EQ(ps->shape.shapeType, engine::ParticleSystemShapeType::MeshRenderer);
+    }
     engine::Ref<engine::GameObject> first = model->WeaponFx()[0];
-    EXPECT_EQ(first->transform().parent(), &bone->transform());
     model->SetWeaponVisualFx("fx_weapon_glow", 5.0f);
-    ASSERT_EQ(model->WeaponFx().size(), 1u);
+    ASSERT_EQ(model->WeaponFx().size(), 2u);
     EXPECT_TRUE(first->IsPendingDestroy());
     EXPECT_NE(model->WeaponFx()[0].get(), first.get());
     model->SetWeaponVisualFx("no_such_effect", 5.0f);

@@ -359,6 +359,29 @@ TEST_F(ModelTest, TheBodysPointsAndToonMaterialsAreFoundAndTheLooksReachThem) {
     model->ActiveAppear();
     Step(30, 0.05f);
     EXPECT_EQ(shader->Materials()[0]->GetFloat(VxShaderCtroller::DISSOLVE_CUTOFF), 1.0f);
+    // The removal's dissolve is the 2 s one: half way after 1 s.
+    engine::Material& first = *shader->Materials()[0];
+    model->ActionDisappear();
+    Step(20, 0.05f);
+    EXPECT_NEAR(first.GetFloat(VxShaderCtroller::DISSOLVE_CUTOFF), 0.5f, 0.06f);
+    Step(30, 0.05f);
+    EXPECT_EQ(first.GetFloat(VxShaderCtroller::DISSOLVE_CUTOFF), 0.0f);
+    // The hit flash, a tenth of a second.
+    model->ActionDamaged();
+    EXPECT_EQ(first.GetFloat(VxShaderCtroller::LERP_WEIGHT), 1.0f);
+    Step(4, 0.05f);
+    EXPECT_EQ(first.GetFloat(VxShaderCtroller::LERP_WEIGHT), 0.0f);
+    // The rim light in the asked colour, faded in and out in a quarter of a second.
+    const engine::Color green(0, 1, 0, 1);
+    model->ActiveRimLight(green);
+    EXPECT_TRUE(first.IsKeywordEnabled(VxShaderCtroller::RIM_LIGHT_KEYWORD));
+    EXPECT_EQ(first.GetColor(VxShaderCtroller::RIM_LIGHT_COLOR), green);
+    Step(6, 0.05f);
+    EXPECT_EQ(first.GetFloat(VxShaderCtroller::RIM_LIGHT_INTENSITY), 1.0f);
+    model->DeactiveRimLight();
+    Step(6, 0.05f);
+    EXPECT_EQ(first.GetFloat(VxShaderCtroller::RIM_LIGHT_INTENSITY), 0.0f);
+    EXPECT_FALSE(first.IsKeywordEnabled(VxShaderCtroller::RIM_LIGHT_KEYWORD));
 
     VxModel* guardian = VxModel::CreateBridgeGuardianModel();
     EXPECT_EQ(ChildNames(&guardian->gameObject()), std::vector<std::string>{"DW02_Humanoid(Clone)"});

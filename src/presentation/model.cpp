@@ -128,7 +128,6 @@ void VxModel::ChangeWeapon(std::int32_t itemCode) {
     const VxItemData* row = WeaponRow(itemCode);
     if (!row) return;
     const int layer = self->layer();
-    // A body without a bone gets no weapon there, rather than a clone left loose in the scene.
     if (!row->ModelName.empty() && m_leftWeapon)
         if (engine::GameObject* left = CloneWeapon(row->ModelName, layer))
             VxUtil::AttachChildKeepScale(m_leftWeapon.get(), left);

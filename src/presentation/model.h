@@ -10,6 +10,7 @@
 //   "model" object answers too.
 // - A costume whose body item has no row, or a row without a model name, gets the base body.
 // - A costume list shorter than six entries reads the missing slots as 0.
+// - A weapon model whose bone the body lacks is not made, so no clone is left loose in the scene.
 // - A weapon scale or flicker of zero length jumps to its end at once.
 // - HP-bar rates are fractions (1 = full); a value above 1 (the modes pass 100) is neither 0 nor 1,
 //   so the bar stays shown with the slider full.

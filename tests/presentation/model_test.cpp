@@ -153,7 +153,16 @@ TEST_F(ModelTest, ARightHandWeaponGetsASheathedCopyAndABodyWithoutTheHolderNone)
     ASSERT_NE(slime, nullptr);
     auto* bare = slime->AddComponent<VxModel>();
     bare->Init(true);
+    const auto pistols = [] {
+        int n = 0;
+        for (auto* mesh : engine::FindObjectsOfType<engine::MeshRenderer>())
+            if (mesh->gameObject().name() == "pistol_myth(Clone)" && !mesh->gameObject().IsPendingDestroy())
+                ++n;
+        return n;
+    };
+    const int before = pistols();
     bare->ChangeWeapon(PISTOL);
+    EXPECT_EQ(pistols(), before) << "no bone: no weapon clone left loose";
     EXPECT_EQ(bare->UnequipWeapon(), nullptr);
     bare->SetVisibleUnequipWeapon(true);
     EXPECT_EQ(bare->WeaponBone(), nullptr);

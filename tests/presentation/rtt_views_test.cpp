@@ -552,6 +552,16 @@ TEST_F(RttViewsTest, TheViewCameraStartsAtItsConstantsAndAKindWithoutAViewRender
     vxtest::ExpectNear(avatar->Mannequin()->transform().forward(),
                        engine::Vector3(0, 0, -1));  // faces the camera
     EXPECT_TRUE(AllOnLayer(avatar->Mannequin(), "RTT_MODEL"));
+    // Dressed again: the new parts go to the model layer too, or the view's camera would not see them.
+    int dressed = 0;
+    VxRttViewSystem::Links().updateCostume = [&dressed](engine::GameObject& figure) {
+        ++dressed;
+        engine::GameObject::Create("new part")->transform().SetParent(&figure.transform());
+    };
+    views->UpdateParts();
+    EXPECT_EQ(dressed, 1) << "only the avatar view exists so far";
+    ASSERT_NE(avatar->Mannequin()->transform().Find("new part"), nullptr);
+    EXPECT_TRUE(AllOnLayer(avatar->Mannequin(), "RTT_MODEL"));
 
     views->SetActiveRttViwe(true);
     EXPECT_TRUE(camera->gameObject().activeSelf());

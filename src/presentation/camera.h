@@ -6,9 +6,10 @@
 //
 // Decisions:
 // - The facing side needs the followed unit's current target, which the actor layer holds. It is
-//   asked through FacingTargetLink() (installed by the actor layer): the transform the followed
-//   object's unit faces, or none when it is no unit or has no target. Without a link every target
-//   counts as facing RIGHT, as a target that is no unit does.
+//   asked through FacingTargetLink() (installed by the actor layer) in place of keeping the
+//   target's unit actor (m_targetActor): the transform the followed object's unit faces, or none
+//   when it is no unit or has no target. Without a link every target counts as facing RIGHT, as a
+//   target that is no unit does.
 // - The rotation eases with a spherical interpolation by the same factor as the position.
 #include <array>
 #include <functional>

@@ -92,6 +92,10 @@ public:
 
     // ---- follow, forwarded to the follow component ----
     void SetCameraTarget(engine::Transform* target, bool immediate, float front);
+    // The arcade modes' name for the same call.
+    void SetArcadeCameraTarget(engine::Transform* target, bool immediate, float front) {
+        SetCameraTarget(target, immediate, front);
+    }
     void SetFollow(bool on);
     void SetFollowSpeed(float speed);
     void SetCameraFront(float front);

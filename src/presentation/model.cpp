@@ -128,7 +128,6 @@ void VxModel::ChangeWeapon(std::int32_t itemCode) {
     const VxItemData* row = WeaponRow(itemCode);
     if (!row) return;
     const int layer = self->layer();
-    // A body without a bone gets no weapon there, rather than a clone left loose in the scene.
     if (!row->ModelName.empty() && m_leftWeapon)
         if (engine::GameObject* left = CloneWeapon(row->ModelName, layer))
             VxUtil::AttachChildKeepScale(m_leftWeapon.get(), left);
@@ -194,8 +193,7 @@ void VxModel::SetWeaponVisualFx(const std::string& name, float life) {
     VxVisualFxManager* effects = VxVisualFxManager::Instance();
     engine::GameObject* bone = m_weaponBone.get();
     if (!effects || !bone) return;
-    if (engine::GameObject* fx = effects->CreateVisualUIFx(bone, name, life, 1.0f))
-        m_weaponFx.emplace_back(fx);
+    effects->CreateVisualFxMeshFx(bone, name, life, m_weaponFx);
 }
 
 void VxModel::ResetAllFx() {

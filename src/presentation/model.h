@@ -10,11 +10,14 @@
 //   "model" object answers too.
 // - A costume whose body item has no row, or a row without a model name, gets the base body.
 // - A costume list shorter than six entries reads the missing slots as 0.
+// - A weapon model whose bone the body lacks is not made, so no clone is left loose in the scene.
 // - A weapon scale or flicker of zero length jumps to its end at once.
 // - HP-bar rates are fractions (1 = full); a value above 1 (the modes pass 100) is neither 0 nor 1,
 //   so the bar stays shown with the slider full.
-// - Weapon effects go through the effect manager's UI spawn under the weapon bone until the mesh
-//   effect spawn exists.
+// - A hunter model is made from item codes; a caller that holds a character passes its equipment
+//   preset's codes (the character model sits above this layer).
+// - The development bar is returned as its object; its head-up component belongs to the interface
+//   layer, which takes it from there.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -100,6 +103,8 @@ public:
     // Eases the weapon bone's scale to scale over duration seconds of game time × timeScale,
     // replacing a running ease.
     void SetWeaponScale(float scale, float duration, float timeScale);
+    // Replaces the weapon effects: one clone of the effect under the weapon bone per mesh renderer
+    // below it, emitting from that mesh.
     void SetWeaponVisualFx(const std::string& name, float life);
     // Rim light off, weapon back to scale 1 over 0.3 s, weapon shown.
     void ResetAllFx();

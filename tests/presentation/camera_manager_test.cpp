@@ -335,6 +335,17 @@ TEST_F(CameraManagerTest, FollowForwardingAndCameraStates) {
     ExpectNear(game->transform().position(), {8.660254f, 8.5f, 0.0f});
     EXPECT_FALSE(follow->m_isFollow);
 
+    // The arcade form is the same call: front and target set, placed at once only when asked.
+    engine::Ref<engine::GameObject> arcade = engine::GameObject::Create("arcade");
+    arcade->transform().SetPosition({0, 0, 40});
+    manager->SetArcadeCameraTarget(&arcade->transform(), false, 0.7f);
+    EXPECT_EQ(follow->GetTarget(), &arcade->transform());
+    EXPECT_FLOAT_EQ(follow->m_front, 0.7f);
+    ExpectNear(game->transform().position(), {8.660254f, 8.5f, 0.0f});
+    manager->SetArcadeCameraTarget(&arcade->transform(), true, 0.7f);
+    ExpectNear(game->transform().position(), {8.660254f, 8.5f, 40.0f});
+    manager->SetCameraTarget(&hunter->transform(), false, 0.5f);
+
     engine::Ref<engine::GameObject> a = engine::GameObject::Create("limit a");
     engine::Ref<engine::GameObject> b = engine::GameObject::Create("limit b");
     manager->SetLimitTargets(&a->transform(), &b->transform());

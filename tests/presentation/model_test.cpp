@@ -20,6 +20,7 @@
 #include "data/tables/item_tables.h"
 #include "engine/layers.h"
 #include "engine/present/material.h"
+#include "engine/present/particles.h"
 #include "engine/present/renderer.h"
 #include "engine/transform.h"
 #include "engine/ui/controls.h"
@@ -152,7 +153,16 @@ TEST_F(ModelTest, ARightHandWeaponGetsASheathedCopyAndABodyWithoutTheHolderNone)
     ASSERT_NE(slime, nullptr);
     auto* bare = slime->AddComponent<VxModel>();
     bare->Init(true);
+    const auto pistols = [] {
+        int n = 0;
+        for (auto* mesh : engine::FindObjectsOfType<engine::MeshRenderer>())
+            if (mesh->gameObject().name() == "pistol_myth(Clone)" && !mesh->gameObject().IsPendingDestroy())
+                ++n;
+        return n;
+    };
+    const int before = pistols();
     bare->ChangeWeapon(PISTOL);
+    EXPECT_EQ(pistols(), before) << "no bone: no weapon clone left loose";
     EXPECT_EQ(bare->UnequipWeapon(), nullptr);
     bare->SetVisibleUnequipWeapon(true);
     EXPECT_EQ(bare->WeaponBone(), nullptr);
@@ -358,6 +368,29 @@ TEST_F(ModelTest, TheBodysPointsAndToonMaterialsAreFoundAndTheLooksReachThem) {
     model->ActiveAppear();
     Step(30, 0.05f);
     EXPECT_EQ(shader->Materials()[0]->GetFloat(VxShaderCtroller::DISSOLVE_CUTOFF), 1.0f);
+    // The removal's dissolve is the 2 s one: half way after 1 s.
+    engine::Material& first = *shader->Materials()[0];
+    model->ActionDisappear();
+    Step(20, 0.05f);
+    EXPECT_NEAR(first.GetFloat(VxShaderCtroller::DISSOLVE_CUTOFF), 0.5f, 0.06f);
+    Step(30, 0.05f);
+    EXPECT_EQ(first.GetFloat(VxShaderCtroller::DISSOLVE_CUTOFF), 0.0f);
+    // The hit flash, a tenth of a second.
+    model->ActionDamaged();
+    EXPECT_EQ(first.GetFloat(VxShaderCtroller::LERP_WEIGHT), 1.0f);
+    Step(4, 0.05f);
+    EXPECT_EQ(first.GetFloat(VxShaderCtroller::LERP_WEIGHT), 0.0f);
+    // The rim light in the asked colour, faded in and out in a quarter of a second.
+    const engine::Color green(0, 1, 0, 1);
+    model->ActiveRimLight(green);
+    EXPECT_TRUE(first.IsKeywordEnabled(VxShaderCtroller::RIM_LIGHT_KEYWORD));
+    EXPECT_EQ(first.GetColor(VxShaderCtroller::RIM_LIGHT_COLOR), green);
+    Step(6, 0.05f);
+    EXPECT_EQ(first.GetFloat(VxShaderCtroller::RIM_LIGHT_INTENSITY), 1.0f);
+    model->DeactiveRimLight();
+    Step(6, 0.05f);
+    EXPECT_EQ(first.GetFloat(VxShaderCtroller::RIM_LIGHT_INTENSITY), 0.0f);
+    EXPECT_FALSE(first.IsKeywordEnabled(VxShaderCtroller::RIM_LIGHT_KEYWORD));
 
     VxModel* guardian = VxModel::CreateBridgeGuardianModel();
     EXPECT_EQ(ChildNames(&guardian->gameObject()), std::vector<std::string>{"DW02_Humanoid(Clone)"});
@@ -403,8 +436,9 @@ class WeaponFxTest : public vxtest::AppFixture {
 protected:
     WeaponFxTest() : dir("weapon_fx") {
         dir.CopyContent("engine/layers.txt");
-        dir.Write("vfx/fx_weapon_glow.tmpl",
-                  "<template>\n  <object name=\"fx_weapon_glow\"/>\n</template>\n");
+        dir.Write("vfx/fx_weapon_glow.tmpl", R"(<template><object name="fx_weapon_glow">
+  <component class="ParticleSystem"/>
+</object></template>)");
         resourceRoot = dir.path();
     }
     vxtest::TempDir dir;
@@ -414,14 +448,31 @@ TEST_F(WeaponFxTest, ANewWeaponEffectReplacesTheOldOnTheBone) {
     engine::Ref<engine::GameObject> body = engine::GameObject::Create("body");
     engine::Ref<engine::GameObject> bone = engine::GameObject::Create(VxModel::RIGHT_WEAPON_BONE);
     bone->transform().SetParent(&body->transform());
+    // A two-part weapon on the bone, and a body mesh beside it that is not the weapon's.
+    engine::Ref<engine::GameObject> blade = engine::GameObject::Create("blade");
+    engine::Ref<engine::GameObject> guard = engine::GameObject::Create("guard");
+    blade->transform().SetParent(&bone->transform());
+    guard->transform().SetParent(&bone->transform());
+    auto* bladeMesh = blade->AddComponent<engine::MeshRenderer>();
+    auto* guardMesh = guard->AddComponent<engine::MeshRenderer>();
+    body->AddComponent<engine::MeshRenderer>();
     auto* model = body->AddComponent<VxModel>();
     model->Init(false);
     model->SetWeaponVisualFx("fx_weapon_glow", 5.0f);
-    ASSERT_EQ(model->WeaponFx().size(), 1u);
+    // One effect per weapon mesh, each emitting from its own mesh.
+    ASSERT_EQ(model->WeaponFx().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        engine::GameObject* fx = model->WeaponFx()[i].get();
+        ASSERT_NE(fx, nullptr);
+        EXPECT_EQ(fx->transform().parent(), &bone->transform());
+        auto* ps = fx->GetComponent<engine::ParticleSystem>();
+        ASSERT_NE(ps, nullptr);
+        EXPECT_EQ(ps->shapeRenderer().get(), i == 0 ? static_cast<engine::Renderer*>(bladeMesh) : guardMesh);
+        EXPECT_EQ(ps->shape.shapeType, engine::ParticleSystemShapeType::MeshRenderer);
+    }
     engine::Ref<engine::GameObject> first = model->WeaponFx()[0];
-    EXPECT_EQ(first->transform().parent(), &bone->transform());
     model->SetWeaponVisualFx("fx_weapon_glow", 5.0f);
-    ASSERT_EQ(model->WeaponFx().size(), 1u);
+    ASSERT_EQ(model->WeaponFx().size(), 2u);
     EXPECT_TRUE(first->IsPendingDestroy());
     EXPECT_NE(model->WeaponFx()[0].get(), first.get());
     model->SetWeaponVisualFx("no_such_effect", 5.0f);

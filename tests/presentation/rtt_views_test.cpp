@@ -40,6 +40,7 @@ namespace {
 constexpr std::int32_t KATANA = 1001;
 constexpr std::int32_t LONGBOW = 1011;
 constexpr std::int32_t COAT = 7001;
+constexpr std::int32_t PISTOL = 1031;  // a right-hand model only, so the body gets a sheathed copy
 
 std::size_t Children(engine::GameObject* obj) {
     return obj ? obj->transform().childCount() : 0;
@@ -77,6 +78,7 @@ protected:
         Item(KATANA, "katana item", VxItemKind::WEAPON, "katana");
         Item(LONGBOW, "longbow item", VxItemKind::WEAPON, "longbow");
         Item(COAT, "coat item", VxItemKind::COSTUME, "hunter_coat_black");
+        Item(PISTOL, "pistol item", VxItemKind::WEAPON, "")->SubModelName = "pistol_myth";
         auto hunter = std::make_shared<VxHunterData>();
         hunter->defaultWeapon = "longbow item";
         dm->HunterTables().m_hunterDataTable.TryAdd(1, hunter);
@@ -85,10 +87,11 @@ protected:
         VxRttViewSystem::Links() = {};
         vxtest::AppFixture::TearDown();
     }
-    void Item(std::int32_t code, const std::string& name, VxItemKind kind, const std::string& model) {
+    VxItemData* Item(std::int32_t code, const std::string& name, VxItemKind kind, const std::string& model) {
         VxItemData* row = vx_test::AddItemRow(*dm, code, name);
         row->Kind = kind;
         row->ModelName = model;
+        return row;
     }
     // A figure with one part below it, on the default layer; the codes it was asked for are kept.
     engine::GameObject* FakeFigure(const std::vector<std::int32_t>& codes) {
@@ -345,6 +348,14 @@ TEST_F(RttViewsTest, TheTownModelIsDressedAgainOnlyWhenTheEquippedCodesChanged) 
     EXPECT_EQ(town->CostumeCodes(), (std::vector<std::int32_t>{LONGBOW, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(body->IsEqualCostumeIndex(0, LONGBOW));
     EXPECT_TRUE(AllOnLayer(model.get(), "RTT_TOWN")) << "the new parts too";
+    // Dressed again in a weapon with a sheathed copy: the town shows the weapon sheathed.
+    ASSERT_NE(Wear(PISTOL), nullptr);
+    town->CreateMyMannequin();
+    ASSERT_NE(body->UnequipWeapon(), nullptr);
+    EXPECT_TRUE(body->UnequipWeapon()->activeSelf());
+    ASSERT_NE(body->RightWeapon(), nullptr);
+    EXPECT_FALSE(body->RightWeapon()->activeSelf());
+    EXPECT_TRUE(AllOnLayer(model.get(), "RTT_TOWN"));
 
     // A second Create replaces the scene; the next call stands a model on the new anchor.
     engine::Ref<engine::GameObject> scene(town->Scene());
@@ -551,6 +562,16 @@ TEST_F(RttViewsTest, TheViewCameraStartsAtItsConstantsAndAKindWithoutAViewRender
     EXPECT_EQ(avatar->Mannequin()->name(), "rtt_model");
     vxtest::ExpectNear(avatar->Mannequin()->transform().forward(),
                        engine::Vector3(0, 0, -1));  // faces the camera
+    EXPECT_TRUE(AllOnLayer(avatar->Mannequin(), "RTT_MODEL"));
+    // Dressed again: the new parts go to the model layer too, or the view's camera would not see them.
+    int dressed = 0;
+    VxRttViewSystem::Links().updateCostume = [&dressed](engine::GameObject& figure) {
+        ++dressed;
+        engine::GameObject::Create("new part")->transform().SetParent(&figure.transform());
+    };
+    views->UpdateParts();
+    EXPECT_EQ(dressed, 1) << "only the avatar view exists so far";
+    ASSERT_NE(avatar->Mannequin()->transform().Find("new part"), nullptr);
     EXPECT_TRUE(AllOnLayer(avatar->Mannequin(), "RTT_MODEL"));
 
     views->SetActiveRttViwe(true);

@@ -98,7 +98,7 @@ TEST_F(SoundManagerTest, SkipRulesOfAnEffect) {
         bool force;
         bool plays;
     } cases[] = {
-        {"plain", 1.0f, false, false, true},
+        {"plain", 0.6f, false, false, true},
         {"forced", 1.0f, false, true, true},
         {"muted", 1.0f, true, false, false},
         {"muted but forced", 1.0f, true, true, true},
@@ -114,6 +114,8 @@ TEST_F(SoundManagerTest, SkipRulesOfAnEffect) {
         sound.PlaySoundFx("hit", 0.0f, c.force);
         EXPECT_EQ(sound.PlayingCount(), c.plays ? 1u : 0u);
         EXPECT_EQ(Playing("hit").size(), c.plays ? 1u : 0u);
+        // At the effect volume setting.
+        for (VxSound* playing : Playing("hit")) EXPECT_FLOAT_EQ(playing->m_source->volume(), c.volume);
         // Let it finish and go back to its pool before the next case.
         sound.StopAllSound();
         Frames(3);
@@ -284,9 +286,11 @@ TEST_F(SoundManagerTest, RepeatedEffectPlaysCountTimesAfterItsStartDelay) {
 }
 
 TEST_F(SoundManagerTest, PowerSavingMutesEffectsAndSilencesTracks) {
-    VxSettingManager::Instance()->SetVolumeBGM(0.5f);
+    VxSettingManager::Instance()->SetVolumeBGM(0.3f);
     VxSoundManager& sound = *VxSoundManager::Instance();
     sound.PlayBGM("title", 0.0f);
+    ASSERT_NE(TrackSource(), nullptr);
+    EXPECT_FLOAT_EQ(TrackSource()->volume(), 0.3f) << "a track starts at the music setting";
     sound.SetActivePowerSaving(true);
     EXPECT_TRUE(sound.IsMuteFx());
     EXPECT_FLOAT_EQ(TrackSource()->volume(), 0.0f);
@@ -294,7 +298,7 @@ TEST_F(SoundManagerTest, PowerSavingMutesEffectsAndSilencesTracks) {
     EXPECT_EQ(sound.PlayingCount(), 0u);
     sound.SetActivePowerSaving(false);
     EXPECT_FALSE(sound.IsMuteFx());
-    EXPECT_FLOAT_EQ(TrackSource()->volume(), 0.5f);
+    EXPECT_FLOAT_EQ(TrackSource()->volume(), 0.3f);
     sound.PlaySoundFx("hit", 0.0f, false);
     EXPECT_EQ(sound.PlayingCount(), 1u);
 }

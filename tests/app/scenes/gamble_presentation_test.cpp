@@ -12,6 +12,7 @@
 #include "core/base/resource_manager.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
+#include "engine/audio/audio.h"
 #include "engine/layers.h"
 #include "engine/present/camera.h"
 #include "engine/present/command_buffer.h"
@@ -19,7 +20,9 @@
 #include "engine/present/renderer.h"
 #include "engine/present/texture.h"
 #include "engine/present/timeline.h"
+#include "engine/time.h"
 #include "engine/transform.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "model/character_info.h"
 #include "presentation/fall_weapon.h"
@@ -234,17 +237,27 @@ TEST_F(GamblePresentationTest, TheFlipTakesASecondAndShowsTheFrontAtNinetyDegree
     engine::GameObject* card = engine::GameObject::Create("card").get();
     engine::GameObject* back = engine::GameObject::Create("back").get();
     engine::GameObject* front = engine::GameObject::Create("front").get();
+    engine::GameObject* name = engine::GameObject::Create("name").get();
     back->transform().SetParent(&card->transform());
     front->transform().SetParent(&card->transform());
+    name->transform().SetParent(&card->transform());
     card->SetActive(false);
+    auto* sound = card->AddComponent<engine::audio::AudioSource>();
+    sound->clip = std::make_shared<engine::audio::AudioClip>();
+    sound->clip->length = 1.0f;
     VxFlipCard* flip = card->AddComponent<VxFlipCard>();
     flip->m_back = back;
     flip->m_front = front;
+    flip->m_labName = name->AddComponent<engine::ui::Label>();
     card->SetActive(true);
+    EXPECT_EQ(flip->m_cardSound.get(), sound) << "the card's own sound, taken at creation";
+    name->SetActive(false);
     EXPECT_GE(flip->m_appearDelay, 0.0f);
     EXPECT_LE(flip->m_appearDelay, 1.0f);
     int completed = 0;
     flip->SetCompleteCallback([&completed] { ++completed; });
+    // The x and z angles are kept; y turns to 90 and back to 0.
+    card->transform().SetLocalEulerAngles(engine::Vector3(10, 30, 0));
     flip->Frip();
     EXPECT_TRUE(back->activeSelf());
     Step(20, kDt);  // 0.4 s: the first half turn
@@ -256,19 +269,46 @@ TEST_F(GamblePresentationTest, TheFlipTakesASecondAndShowsTheFrontAtNinetyDegree
     EXPECT_FALSE(flip->IsFlip);
     Step(20, kDt);
     EXPECT_EQ(completed, 0) << "0.92 s";
+    EXPECT_FALSE(name->activeSelf()) << "the name waits for the end";
     Step(6, kDt);
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(flip->IsFlip);
+    EXPECT_TRUE(name->activeSelf());
     EXPECT_NEAR(card->transform().localEulerAngles().y, 0.0f, 1e-3);
+    EXPECT_NEAR(card->transform().localEulerAngles().x, 10.0f, 1e-3);
+    EXPECT_NEAR(card->transform().localEulerAngles().z, 0.0f, 1e-3);
 
-    // The slide-in: 2000 units below its place, then 0.3 s into it after its delay.
+    // The slide-in: 2000 units below its place, then 0.3 s of scaled time into it after its delay,
+    // and the card's sound at the end. At time scale 0 it does not move.
     flip->m_appearDelay = 0.0f;
     card->transform().SetLocalPosition(engine::Vector3(0, 100, 0));
+    engine::Time::SetTimeScale(0.0f);
+    Step(1, kDt);
     flip->Appear();
+    EXPECT_FALSE(flip->IsFlip);
+    Step(20, kDt);
+    EXPECT_NEAR(card->transform().localPosition().y, -1900.0f, 1e-3);
+    EXPECT_FALSE(sound->isPlaying());
+    engine::Time::SetTimeScale(1.0f);
     Step(2, kDt);
     EXPECT_LT(card->transform().localPosition().y, 0.0f);
+    EXPECT_FALSE(sound->isPlaying());
     Step(16, kDt);
     EXPECT_NEAR(card->transform().localPosition().y, 100.0f, 1e-3);
+    EXPECT_TRUE(sound->isPlaying());
+
+    // At time scale 0 the flip holds too; without a callback it ends quietly.
+    flip->SetCompleteCallback(nullptr);
+    engine::Time::SetTimeScale(0.0f);
+    Step(1, kDt);  // a frame of 0 s first: a routine's first step reads the frame time there is
+    flip->Frip();
+    Step(20, kDt);
+    EXPECT_NEAR(card->transform().localEulerAngles().y, 0.0f, 1e-3);
+    EXPECT_TRUE(back->activeSelf());
+    engine::Time::SetTimeScale(1.0f);
+    Step(60, kDt);
+    EXPECT_TRUE(flip->IsFlip);
+    EXPECT_EQ(completed, 1);
 }
 
 TEST_F(GamblePresentationTest, ModelViewsAreCreatedOncePerKindWithTheirTextureSizes) {

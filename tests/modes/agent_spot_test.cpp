@@ -386,6 +386,16 @@ TEST_F(SpawnSpotTest, TheHunterIsTheCurrentCharactersReadyAndHoldingAtSevenHundr
     EXPECT_LT(Vector3::Distance(made->transform().forward(), {0, 0, 1}), 1e-6f);
     EXPECT_EQ(made->m_teamIdx, 1);
     EXPECT_EQ(refreshed, 1);
+    ASSERT_NE(made->Stats(), nullptr);
+    EXPECT_EQ(made->Stats()->m_dungeonType, VxDungeonType::STAGE);
+
+    // The kept hunter comes back from a treasure run (lowest-level targets) and a world boss run.
+    auto* kept = static_cast<VxHunterActor*>(made);
+    kept->SetTreasureHunter(true);
+    kept->SetCurrentContentsType(VxDungeonType::WORLD_BOSS);
+    ASSERT_EQ(spot->CreateMyHunter(), made) << "the kept hunter is reused";
+    EXPECT_FALSE(kept->IsTreasureHunter());
+    EXPECT_EQ(made->Stats()->m_dungeonType, VxDungeonType::STAGE);
     VxMy::Instance()->m_myInfo.m_characterInfos.clear();
     ExpectError("no current character");
     EXPECT_EQ(spot->CreateMyHunter(), nullptr);

@@ -297,6 +297,10 @@ TEST_F(SpawnSpotTest, TheChickenWorldKeepsThirtyOnItsGridEverySixthOfASecond) {
     spot->StartChickenWorldMonsterGenerate();
     for (int i = 0; i < 2; ++i) Frame([&] { spot->UpdateChickenWorldMonsterGenerator(); });
     EXPECT_EQ(Live(), 2);
+
+    // A later wave without an "info" element keeps the chicken world's interval.
+    Wave(R"(<gen line="1" spot1="0"/>)");
+    EXPECT_FLOAT_EQ(spot->m_spotTime, 1.0f / 6.0f);
 }
 
 TEST_F(SpawnSpotTest, TheStageBossSendsTheOthersAwayClearsMissilesAndStopsTheStage) {

@@ -93,6 +93,7 @@ public:
     void SetActiveSkill(bool on);
     void SetActiveSkillCooltime(bool on) { m_isActiveSkillCooltime = on; }
     void SetTreasureHunter(bool on) { m_isTreasureHunter = on; }
+    bool IsTreasureHunter() const { return m_isTreasureHunter; }
     // While set, a hunter without a target stays where it is instead of patrolling.
     void SetIgnorePatrol(bool ignore) { m_isIgnorePatrol = ignore; }
     void SetCurrentContentsType(VxDungeonType kind);

@@ -200,6 +200,9 @@ VxUnitActor* VxAgentSpot::CreateMyHunter() {
     }
     VxHunterActor* hunter = actors->CreateHunterEx(*character, true);
     if (!hunter) return nullptr;
+    // The kept hunter may come from a treasure or world boss run.
+    hunter->SetCurrentContentsType(VxDungeonType::STAGE);
+    hunter->SetTreasureHunter(false);
     hunter->SetStateImmediate(VxUnitState::READY);
     hunter->SetHoldPos({0, 0, 700});
     hunter->transform().SetRotation(engine::Quaternion::identity);

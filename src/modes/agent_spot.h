@@ -14,6 +14,9 @@
 //   gate spots were loaded.
 // - A record whose monster id has no row makes no monster: the attempt goes on as one without a
 //   record (the count is lowered, nothing is placed).
+// - CreateMyHunter refreshes the main window's skill cells (play and main panels) in place of hiding
+//   its skill buttons: the window carries no skill buttons, and its cells must show the slots of the
+//   hunter just made or taken back.
 // - Calls into the main window go through Links(); a link not installed is logged once by name and
 //   skipped.
 #include <cstdint>

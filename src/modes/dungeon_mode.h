@@ -9,6 +9,8 @@
 // - The hunter's in-play mark is its stat block's tick switch (VxUnitStats::SetTickEnabled).
 // - Every step that needs the own hunter is skipped while there is none; an entry without a current
 //   character sets nothing up and says so.
+// - Each play frame ticks the main window's play-panel cells along with its cool-down display (as the
+//   stage does), so the play panel's cool-downs run in a dungeon too.
 #include <cstdint>
 #include <functional>
 

@@ -14,6 +14,8 @@
 //   EXIT and ENTER again.
 // - Give-up acts only in READY or PLAY (CanGiveUp): in CLEAR and FAIL the run's own leave request is
 //   already on its way, and a second one would report the run twice.
+// - RefreshHunterSkills skips a preset entry whose item's skill key finds no skill row, as it skips one
+//   whose item row or owned item is missing.
 #include <cstdint>
 
 #include "core/base/vxtl.h"

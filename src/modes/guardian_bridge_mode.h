@@ -20,7 +20,8 @@
 // - A champion is "in play" through its stat block's tick mark, which gates its skill cool times and
 //   timed modifiers.
 // - The entered stage is read through EnteredStage (the dungeon state's guarded-bridge run id).
-// - Wave routines run under one name, so EndBattle stops every running wave and nothing else.
+// - The own and the enemy waves are one routine, CoMinionWave(team), not two: both sides' waves run
+//   under one name, so EndBattle stops every running wave of both and nothing else.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -22,7 +22,7 @@ struct VxModeWindowLinks {
     std::function<void(float rate)> setClearLimitTime;
     // Per play frame: the main window's skill cool-down display, then the dungeon play window's slots.
     std::function<void()> tickPlaySkillCells;
-    // Per play frame of the test and tool-action modes: the main window's skill cells.
+    // Per play frame of the test and tool-action modes: the main window's four cool-down ticks.
     std::function<void()> tickMainSkillCells;
     // The boss bars for this stat block, full.
     std::function<void(const VxUnitStats& boss)> setBossHp;

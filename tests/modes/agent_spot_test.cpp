@@ -297,6 +297,10 @@ TEST_F(SpawnSpotTest, TheChickenWorldKeepsThirtyOnItsGridEverySixthOfASecond) {
     spot->StartChickenWorldMonsterGenerate();
     for (int i = 0; i < 2; ++i) Frame([&] { spot->UpdateChickenWorldMonsterGenerator(); });
     EXPECT_EQ(Live(), 2);
+
+    // A later wave without an "info" element keeps the chicken world's interval.
+    Wave(R"(<gen line="1" spot1="0"/>)");
+    EXPECT_FLOAT_EQ(spot->m_spotTime, 1.0f / 6.0f);
 }
 
 TEST_F(SpawnSpotTest, TheStageBossSendsTheOthersAwayClearsMissilesAndStopsTheStage) {
@@ -386,6 +390,16 @@ TEST_F(SpawnSpotTest, TheHunterIsTheCurrentCharactersReadyAndHoldingAtSevenHundr
     EXPECT_LT(Vector3::Distance(made->transform().forward(), {0, 0, 1}), 1e-6f);
     EXPECT_EQ(made->m_teamIdx, 1);
     EXPECT_EQ(refreshed, 1);
+    ASSERT_NE(made->Stats(), nullptr);
+    EXPECT_EQ(made->Stats()->m_dungeonType, VxDungeonType::STAGE);
+
+    // The kept hunter comes back from a treasure run (lowest-level targets) and a world boss run.
+    auto* kept = static_cast<VxHunterActor*>(made);
+    kept->SetTreasureHunter(true);
+    kept->SetCurrentContentsType(VxDungeonType::WORLD_BOSS);
+    ASSERT_EQ(spot->CreateMyHunter(), made) << "the kept hunter is reused";
+    EXPECT_FALSE(kept->IsTreasureHunter());
+    EXPECT_EQ(made->Stats()->m_dungeonType, VxDungeonType::STAGE);
     VxMy::Instance()->m_myInfo.m_characterInfos.clear();
     ExpectError("no current character");
     EXPECT_EQ(spot->CreateMyHunter(), nullptr);

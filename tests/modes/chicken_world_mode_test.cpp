@@ -71,6 +71,7 @@ TEST_F(ChickenWorldModeTest, EntryMakesChickensAndPlayFollowsTheHunterAtOnce) {
     EXPECT_FLOAT_EQ(bossBar.front(), 1.0f);
     EXPECT_EQ(window, (Lines{"setPlaying true", "setVisibleBossHp true"}));
     EXPECT_TRUE(VxInputSystem::Instance()->IsActive()) << "the touch input is on";
+    EXPECT_EQ(skillTicks, 1) << "the PLAY frame ticks the skill cells";
 }
 
 TEST_F(ChickenWorldModeTest, KillsAreReportedTwoHundredAtATimeAtMostOnceAFrame) {

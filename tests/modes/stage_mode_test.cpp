@@ -115,6 +115,10 @@ protected:
         l.updateStage = [this] { Record("updateStage"); };
         l.playWarningFx = [this] { Record("warning"); };
         l.closeAutoHuntWindow = [this] { Record("closeAutoHunt"); };
+        l.setPlaying = [this](bool on) { window.push_back(std::string("playing ") + (on ? "on" : "off")); };
+        l.updateWindow = [this] { window.push_back("updateWindow"); };
+        l.refresh = [this] { window.push_back("refresh"); };
+        l.tickSkillCooldowns = [this] { ++skillTicks; };
         l.screenFadeOut = [this] { return Fade("fadeOut"); };
         l.screenFadeIn = [this] { return Fade("fadeIn"); };
         VxAgentSpot::Links() = {};
@@ -234,6 +238,9 @@ protected:
     VxCharacterInfo* character = nullptr;
     bool autoBoss = false;
     Calls calls;
+    // The main window's play flag and reload refreshes, and its cool-down ticks.
+    Calls window;
+    int skillTicks = 0;
     std::vector<std::unique_ptr<VxSkillData>> skillRows;
 };
 
@@ -262,6 +269,8 @@ TEST_F(StageModeTest, AClearedFarmingRunReportsClearEntersTheSameStageAndReloads
     EXPECT_FALSE(actors->MyActor()->IsHpRecoveryActive());
     EXPECT_EQ(Take(), (Calls{"button ENABLE", "button DISABLE", "closeAutoHunt"}));
     EXPECT_FALSE(actors->MyActor()->Stats()->m_tickEnabled) << "PLAY_EXIT";
+    EXPECT_EQ(window, (Calls{"playing on", "playing off"}));
+    EXPECT_EQ(skillTicks, 1) << "the one PLAY frame ticked the skill cells";
 
     // The leave request one scaled second later (4 frames of 0.25 s).
     Frames(3);
@@ -280,6 +289,8 @@ TEST_F(StageModeTest, AClearedFarmingRunReportsClearEntersTheSameStageAndReloads
     EnterAnswer();
     EXPECT_EQ(Take(), (Calls{"block off", "fadeIn", "ready 5"}));
     EXPECT_TRUE(VxGameInfo::Instance()->m_canEnterDungeon);
+    EXPECT_EQ(window, (Calls{"playing on", "playing off", "updateWindow", "refresh"}));
+    EXPECT_EQ(skillTicks, 1) << "no tick outside PLAY";
 }
 
 TEST_F(StageModeTest, MonstersAllDeadWhileTheSpotHasMoreSwitchesTheGeneratorOnAgain) {

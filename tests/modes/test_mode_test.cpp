@@ -114,6 +114,7 @@ TEST_F(TestModeTest, TheTargetStandsStillFacingTheHunterWithItsHpOnThePanel) {
     EXPECT_EQ(mode->NextState(), State::PLAY);
 
     window.clear();
+    Hunter()->Stats()->m_hpRecovery = 5;  // recovers, so the timed recovery runs
     Frame();
     EXPECT_EQ(Current(), State::PLAY);
     EXPECT_TRUE(Hunter()->Stats()->m_tickEnabled);
@@ -121,7 +122,17 @@ TEST_F(TestModeTest, TheTargetStandsStillFacingTheHunterWithItsHpOnThePanel) {
     Frame(40);
     EXPECT_EQ(Enemies().size(), 1u) << "the stage generator never runs";
     EXPECT_EQ(mainSkillTicks, 41);
+    EXPECT_TRUE(Hunter()->IsHpRecoveryActive());
     EXPECT_TRUE(requests.sent.empty());
+
+    // Leaving PLAY takes the hunter and the main window's limit bar out of play.
+    window.clear();
+    modes->SetNextState(State::READY, true);
+    Frame();
+    ASSERT_FALSE(window.empty());
+    EXPECT_EQ(window.front(), "setPlaying false");
+    EXPECT_FALSE(Hunter()->Stats()->m_tickEnabled);
+    EXPECT_EQ(mode->NextState(), State::PLAY) << "READY goes on to PLAY at once";
 }
 
 TEST_F(TestModeTest, TheAutomaticBossCallsTheStageBossAndSendsTheRestAway) {
@@ -167,6 +178,7 @@ TEST_F(TestModeTest, TheToolActionPlaysOneFrameAfterReadyAndFollowsFromZeroOn) {
     EXPECT_EQ(Current(), State::READY);
     EXPECT_EQ(mode->NextState(), State::READY);
     Hunter()->transform().SetPosition({0, 0, -2});
+    Hunter()->Stats()->m_hpRecovery = 5;  // recovers, so the timed recovery runs
     Frame();
     EXPECT_EQ(Current(), State::PLAY);
     EXPECT_EQ(Hunter()->m_nextState, VxUnitState::SPAWN);
@@ -178,6 +190,15 @@ TEST_F(TestModeTest, TheToolActionPlaysOneFrameAfterReadyAndFollowsFromZeroOn) {
     EXPECT_TRUE(Following());
     EXPECT_TRUE(Enemies().empty());
     EXPECT_TRUE(requests.sent.empty());
+    EXPECT_TRUE(Hunter()->Stats()->m_tickEnabled);
+    EXPECT_TRUE(Hunter()->IsHpRecoveryActive());
+    EXPECT_EQ(mainSkillTicks, 5) << "every PLAY frame ticks the skill cells";
+
+    // Leaving PLAY takes the hunter out of play.
+    modes->SetNextState(State::READY, true);
+    Frame();
+    EXPECT_EQ(Current(), State::READY);
+    EXPECT_FALSE(Hunter()->Stats()->m_tickEnabled);
 }
 
 }  // namespace

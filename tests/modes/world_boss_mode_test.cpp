@@ -202,6 +202,7 @@ TEST_F(WorldBossModeTest, TheFightLastsOneHundredTwentySecondsAndTheTimeComesBef
     ASSERT_EQ(times.size(), 480u);
     for (float t : times) EXPECT_GE(t, 0.0f);
     EXPECT_EQ(times.back(), 0.0f);
+    EXPECT_EQ(skillTicks, 480) << "every PLAY frame ticks the skill cells";
 }
 
 TEST_F(WorldBossModeTest, TheRemainingTimeIsClampedAtZero) {

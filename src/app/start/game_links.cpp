@@ -377,7 +377,7 @@ VxModeWindowLinks ModeWindowLinks() {
         if (VxDungeonPlayWindow* play = gui ? gui->DungeonPlayWindow() : nullptr) play->TickSkillSlot();
     };
     links.tickMainSkillCells = [] {
-        if (VxMasterWindow* master = MasterWindow()) master->TickMainSkillSlot();
+        if (VxMasterWindow* master = MasterWindow()) master->TickSkillCooldowns();
     };
     links.setBossHp = [](const VxUnitStats& boss) {
         if (VxMasterWindow* master = MasterWindow())

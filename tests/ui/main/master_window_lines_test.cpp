@@ -392,7 +392,7 @@ TEST_F(MasterWindowLinesTest, TheInstalledLinksBringNewChatLinesAndMonsterDamage
     chat->AddChatMessage(Sender(7, 70, 5, "kim"), 0, Body("first"));
     EXPECT_EQ(Text("lab_simple_msg"), "[54d569]kim : [E3D3B4]first") << "the chat state refreshes the line";
 
-    // Both play-frame ticks reach the active skill cells.
+    // Every mode's play-frame tick reaches the active skill cells.
     const std::vector<engine::Ref<vxCellActiveSkill>>& cells = master->ActiveSkillCells();
     ASSERT_FALSE(cells.empty());
     VxSkillSlot slot;
@@ -400,7 +400,8 @@ TEST_F(MasterWindowLinesTest, TheInstalledLinksBringNewChatLinesAndMonsterDamage
     cells[0]->SetSkill(&slot);
     cells[0]->gameObject().SetActive(true);
     const std::vector<std::function<void()>> ticks = {VxStageMode::Links().tickSkillCooldowns,
-                                                      VxModeWindowLinks::Installed().tickPlaySkillCells};
+                                                      VxModeWindowLinks::Installed().tickPlaySkillCells,
+                                                      VxModeWindowLinks::Installed().tickMainSkillCells};
     for (std::size_t i = 0; i < ticks.size(); ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(ticks[i]);

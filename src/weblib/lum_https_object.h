@@ -18,9 +18,9 @@ public:
     // The one instance, on an object "LumHttpsObject" when it has to be made.
     static LumHttpsObject* Instance();
 
-    std::string requestUrl() const { return settings().url; }
+    std::string requestUrl() const { return settings()._reqUrl; }
     void setRequestUrl(std::string url) {
-        changeSettings([&](Settings& s) { s.url = std::move(url); });
+        changeSettings([&](Settings& s) { s._reqUrl = std::move(url); });
     }
 
     std::int32_t post(std::string text, ResponseDelegate callback) {

@@ -11,6 +11,9 @@
 // - An option effect made here takes 1 as its option level (the place a server record fills from its
 //   own field).
 // - The "enchant" attribute of the test weapons is read and checked but not used.
+// - A test weapon's slot entry takes the weapon's item code with its unique id, so the entry never
+//   names two items; and the hunter is refreshed from the character also after a refused element, so
+//   it shows what was granted up to there.
 #include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <cstdint>

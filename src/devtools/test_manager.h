@@ -51,7 +51,7 @@ public:
                                           bool skipInit, double count);
     // Back to the start of a run (tests).
     static void ResetTestID();
-    static std::uint64_t CurrentTestID() { return s_testId; }
+    static std::uint64_t CurrentTestID() { return m_testId; }
 
     // Development entry points: each false with error written when it stops early.
     void CreateTestSkillBookAllItem();
@@ -74,7 +74,7 @@ private:
     template <class Match>
     void GrantFamily(Match match, const char* doneText);
 
-    inline static std::uint64_t s_testId = 0;
-    inline static bool s_isTestIdInit = false;
+    inline static std::uint64_t m_testId = 0;
+    inline static bool m_isTestIdInit = false;
 };
 #endif

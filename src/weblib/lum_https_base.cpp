@@ -349,6 +349,14 @@ std::optional<LumHttpsBase::RequestInfo> LumHttpsBase::getRequestInfo() {
     return first;
 }
 
+std::optional<LumHttpsBase::RequestInfo> LumHttpsBase::getResponseInfo() {
+    std::lock_guard lock(_responseLock);
+    if (_responseInfo.empty()) return std::nullopt;
+    RequestInfo first = std::move(_responseInfo.front());
+    _responseInfo.pop_front();
+    return first;
+}
+
 void LumHttpsBase::onAsyncWork() {
     while (!_isThreadStop.load()) {
         if (std::optional<RequestInfo> info = getRequestInfo()) requestProc(std::move(*info));
@@ -423,9 +431,8 @@ engine::Routine LumHttpsBase::onMainThreadWork() {
     for (;;) {
         {
             std::lock_guard lock(_responseLock);
-            if (!_responseInfo.empty()) {
-                RequestInfo info = std::move(_responseInfo.front());
-                _responseInfo.pop_front();
+            if (std::optional<RequestInfo> answer = getResponseInfo()) {
+                RequestInfo& info = *answer;
                 if (info.resDelegate) {
                     try {
                         info.resDelegate(info.id, info.resData);

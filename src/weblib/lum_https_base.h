@@ -179,6 +179,8 @@ private:
     void initAsyncThread();
     void onAsyncWork();
     std::optional<RequestInfo> getRequestInfo();
+    // The oldest answer, taken out of the queue under the response lock.
+    std::optional<RequestInfo> getResponseInfo();
     void requestProc(RequestInfo info);
     // The POST of the request's body; the answer, or none. A transport failure while the request is
     // sent is recorded by addRequestError and gives none.

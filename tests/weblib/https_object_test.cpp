@@ -334,6 +334,32 @@ TEST_F(HttpsObjectTest, ACallbackThatThrowsIsLoggedAndDeliveryGoesOn) {
     EXPECT_EQ(deliveries[0].id, second);
 }
 
+// A copy of a request keeps its id and callback, drops empty texts and gets a map of its own.
+TEST(HttpRequestInfo, ACopyDropsEmptyTextsAndOwnsItsMap) {
+    int called = 0;
+    LumHttpsBase::RequestInfo info(7, std::string(), std::string("answer"),
+                                   [&](std::int32_t, const std::optional<std::string>&) { ++called; });
+    EXPECT_EQ(info.getRequestAddInfo("ryFuncName"), std::nullopt) << "no map before the first addition";
+    info.removeRequestAddInfo("ryFuncName");  // nothing to remove
+    EXPECT_FALSE(info.reqAddInfo.has_value());
+    info.addRequestAddInfo("ryFuncName", "confirmCoupon");
+
+    LumHttpsBase::RequestInfo copy(info);
+    EXPECT_EQ(copy.id, 7);
+    EXPECT_EQ(copy.reqData, std::nullopt) << "an empty text becomes none";
+    EXPECT_EQ(copy.resData, "answer");
+    ASSERT_TRUE(copy.resDelegate);
+    copy.resDelegate(7, std::nullopt);
+    EXPECT_EQ(called, 1);
+    info.addRequestAddInfo("ryFuncName", "cryptTest");
+    EXPECT_EQ(copy.getRequestAddInfo("ryFuncName"), "confirmCoupon") << "the copy's map is its own";
+
+    copy.Dispose();
+    EXPECT_EQ(copy.resData, std::nullopt);
+    EXPECT_FALSE(copy.reqAddInfo.has_value());
+    EXPECT_EQ(info.getRequestAddInfo("ryFuncName"), "cryptTest");
+}
+
 TEST(HttpStatusMessage, NamesStandardStatusesInOneWord) {
     struct Case {
         int status;

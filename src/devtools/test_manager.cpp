@@ -55,25 +55,25 @@ std::optional<engine::xml::Document> Parse(std::string_view text, std::string_vi
 
 std::uint64_t VxTestManager::GetTestID() {
     InitTestID();
-    return ++s_testId;
+    return ++m_testId;
 }
 
 void VxTestManager::InitTestID() {
-    if (s_isTestIdInit) return;
+    if (m_isTestIdInit) return;
     if (const VxCharacterInfo* character = Character())
         for (const auto& item : character->Items())
-            if (item) s_testId = std::max(s_testId, item->m_uniqueId);
-    s_testId += TEST_ID_MARGIN;
-    s_isTestIdInit = true;
+            if (item) m_testId = std::max(m_testId, item->m_uniqueId);
+    m_testId += TEST_ID_MARGIN;
+    m_isTestIdInit = true;
 }
 
 std::uint64_t VxTestManager::NextTestID() {
-    return ++s_testId;
+    return ++m_testId;
 }
 
 void VxTestManager::ResetTestID() {
-    s_testId = 0;
-    s_isTestIdInit = false;
+    m_testId = 0;
+    m_isTestIdInit = false;
 }
 
 namespace {

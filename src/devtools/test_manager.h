@@ -11,6 +11,9 @@
 // - An option effect made here takes 1 as its option level (the place a server record fills from its
 //   own field).
 // - The "enchant" attribute of the test weapons is read and checked but not used.
+// - A test weapon's slot entry takes the weapon's item code with its unique id, so the entry never
+//   names two items; and the hunter is refreshed from the character also after a refused element, so
+//   it shows what was granted up to there.
 #include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <cstdint>
@@ -48,7 +51,7 @@ public:
                                           bool skipInit, double count);
     // Back to the start of a run (tests).
     static void ResetTestID();
-    static std::uint64_t CurrentTestID() { return s_testId; }
+    static std::uint64_t CurrentTestID() { return m_testId; }
 
     // Development entry points: each false with error written when it stops early.
     void CreateTestSkillBookAllItem();
@@ -71,7 +74,7 @@ private:
     template <class Match>
     void GrantFamily(Match match, const char* doneText);
 
-    inline static std::uint64_t s_testId = 0;
-    inline static bool s_isTestIdInit = false;
+    inline static std::uint64_t m_testId = 0;
+    inline static bool m_isTestIdInit = false;
 };
 #endif

@@ -192,14 +192,20 @@ void LumHttpsBase::RequestInfo::Dispose() {
 
 // ---- messages ---------------------------------------------------------------------------------------
 
-std::string LumHttpsBase::StatusMessage(int status) {
-    if (status == -1) return "request fail";
-    if (const char* name = StatusName(status)) return name;
-    return "request error code : " + std::to_string(status);
+LumHttpsBase::HttpRequestError LumHttpsBase::getResponseDataToStatusCode(int status) {
+    if (status == -1) return {status, "request fail"};
+    if (const char* name = StatusName(status)) return {status, name};
+    return {status, "request error code : " + std::to_string(status)};
 }
 
-std::string LumHttpsBase::SendFailureMessage(int kind, std::string_view message) {
-    return "request fail code : " + std::to_string(kind) + ", msg : " + std::string(message);
+LumHttpsBase::HttpRequestError LumHttpsBase::getResponseDataToStatusCode(std::string_view description) {
+    return {200, std::string(description)};
+}
+
+LumHttpsBase::HttpRequestError LumHttpsBase::getResponseDataToRequestErrorStatusCode(
+    const HttpRequestError& sendFailure) {
+    return {200, "request fail code : " + std::to_string(sendFailure.reqStatusCode) +
+                     ", msg : " + sendFailure.msg};
 }
 
 // ---- the object -------------------------------------------------------------------------------------
@@ -215,7 +221,7 @@ void LumHttpsBase::OnDestroy() {
 void LumHttpsBase::init() {
     stopAsyncThread();
     if (m_delivery) StopRoutine(m_delivery);
-    m_requestId = 0;
+    _requestId = 0;
     initRequestInfo();
     initResponseInfo();
     initAsyncThread();
@@ -223,17 +229,17 @@ void LumHttpsBase::init() {
 }
 
 std::int32_t LumHttpsBase::requestId() {
-    m_requestId = m_requestId == std::numeric_limits<std::int32_t>::max() ? 0 : m_requestId + 1;
-    return m_requestId;
+    _requestId = _requestId == std::numeric_limits<std::int32_t>::max() ? 0 : _requestId + 1;
+    return _requestId;
 }
 
 std::int32_t LumHttpsBase::addRequest(RequestInfo info) {
     const std::int32_t id = requestId();
-    std::lock_guard lock(m_requestLock);
-    for (const RequestInfo& waiting : m_requestInfo)
+    std::lock_guard lock(_requestLock);
+    for (const RequestInfo& waiting : _requestInfo)
         if (waiting.id == id) return -1;
     info.id = id;
-    m_requestInfo.push_back(std::move(info));
+    _requestInfo.push_back(std::move(info));
     return id;
 }
 
@@ -243,41 +249,41 @@ LumHttpsBase::Settings LumHttpsBase::settings() const {
 }
 
 bool LumHttpsBase::hasRequestData() const {
-    std::lock_guard lock(m_requestLock);
-    return !m_requestInfo.empty();
+    std::lock_guard lock(_requestLock);
+    return !_requestInfo.empty();
 }
 
 bool LumHttpsBase::hasResponseData() const {
-    std::lock_guard lock(m_responseLock);
-    return !m_responseInfo.empty();
+    std::lock_guard lock(_responseLock);
+    return !_responseInfo.empty();
 }
 
 bool LumHttpsBase::hasRequestWithId(std::int32_t id) const {
-    std::lock_guard lock(m_requestLock);
-    for (const RequestInfo& r : m_requestInfo)
+    std::lock_guard lock(_requestLock);
+    for (const RequestInfo& r : _requestInfo)
         if (r.id == id) return true;
     return false;
 }
 
 bool LumHttpsBase::hasResponseInfoWithId(std::int32_t id) const {
-    std::lock_guard lock(m_responseLock);
-    for (const RequestInfo& r : m_responseInfo)
+    std::lock_guard lock(_responseLock);
+    for (const RequestInfo& r : _responseInfo)
         if (r.id == id) return true;
     return false;
 }
 
 void LumHttpsBase::initRequestInfo() {
-    std::lock_guard lock(m_requestLock);
-    m_requestInfo.clear();
+    std::lock_guard lock(_requestLock);
+    _requestInfo.clear();
 }
 
 void LumHttpsBase::initResponseInfo() {
-    std::lock_guard lock(m_responseLock);
-    m_responseInfo.clear();
+    std::lock_guard lock(_responseLock);
+    _responseInfo.clear();
 }
 
 std::optional<LumHttpsBase::HttpRequestError> LumHttpsBase::TakeRecord(ErrorBook& book, std::int32_t id) {
-    std::lock_guard lock(m_responseLock);
+    std::lock_guard lock(_responseLock);
     const auto it = book.find(id);
     if (it == book.end()) return std::nullopt;
     HttpRequestError error = std::move(it->second);
@@ -286,62 +292,78 @@ std::optional<LumHttpsBase::HttpRequestError> LumHttpsBase::TakeRecord(ErrorBook
 }
 
 void LumHttpsBase::StoreRecord(ErrorBook& book, std::int32_t id, HttpRequestError error) {
-    std::lock_guard lock(m_responseLock);
+    std::lock_guard lock(_responseLock);
     if (book.size() > kErrorBookLimit) book.clear();
     book[id] = std::move(error);
 }
 
 std::optional<LumHttpsBase::HttpRequestError> LumHttpsBase::getError(std::int32_t id) {
-    return TakeRecord(m_error, id);
+    return TakeRecord(_error, id);
 }
 
 std::size_t LumHttpsBase::errorCount() const {
-    std::lock_guard lock(m_responseLock);
-    return m_error.size();
+    std::lock_guard lock(_responseLock);
+    return _error.size();
 }
 
 void LumHttpsBase::addError(std::int32_t id, HttpRequestError error) {
-    StoreRecord(m_error, id, std::move(error));
+    StoreRecord(_error, id, std::move(error));
+}
+
+void LumHttpsBase::addRequestError(std::int32_t id, HttpRequestError error) {
+    StoreRecord(_reqError, id, std::move(error));
+}
+
+std::optional<LumHttpsBase::HttpRequestError> LumHttpsBase::getRequestError(std::int32_t id) {
+    return TakeRecord(_reqError, id);
 }
 
 void LumHttpsBase::addResponse(RequestInfo info) {
-    std::lock_guard lock(m_responseLock);
-    m_responseInfo.push_back(std::move(info));
+    std::lock_guard lock(_responseLock);
+    _responseInfo.push_back(std::move(info));
 }
 
 // ---- the worker -------------------------------------------------------------------------------------
 
 void LumHttpsBase::initAsyncThread() {
-    m_isThreadStop.store(false);
-    m_asyncThread = std::thread([this] { onAsyncWork(); });
+    _isThreadStop.store(false);
+    _asyncThread = std::thread([this] { onAsyncWork(); });
 }
 
 void LumHttpsBase::stopAsyncThread() {
-    if (!m_asyncThread.joinable()) return;
+    if (!_asyncThread.joinable()) return;
     {
         std::lock_guard lock(m_stopLock);
-        m_isThreadStop.store(true);
+        _isThreadStop.store(true);
     }
     m_stopSignal.notify_all();
-    m_asyncThread.join();
-    m_asyncThread = std::thread();
+    _asyncThread.join();
+    _asyncThread = std::thread();
 }
 
 std::optional<LumHttpsBase::RequestInfo> LumHttpsBase::getRequestInfo() {
-    std::lock_guard lock(m_requestLock);
-    if (m_requestInfo.empty()) return std::nullopt;
-    RequestInfo first = std::move(m_requestInfo.front());
-    m_requestInfo.pop_front();
+    std::lock_guard lock(_requestLock);
+    if (_requestInfo.empty()) return std::nullopt;
+    RequestInfo first = std::move(_requestInfo.front());
+    _requestInfo.pop_front();
+    return first;
+}
+
+std::optional<LumHttpsBase::RequestInfo> LumHttpsBase::getResponseInfo() {
+    std::lock_guard lock(_responseLock);
+    if (_responseInfo.empty()) return std::nullopt;
+    RequestInfo first = std::move(_responseInfo.front());
+    _responseInfo.pop_front();
     return first;
 }
 
 void LumHttpsBase::onAsyncWork() {
-    while (!m_isThreadStop.load()) {
+    while (!_isThreadStop.load()) {
         if (std::optional<RequestInfo> info = getRequestInfo()) requestProc(std::move(*info));
         const auto pause =
-            std::chrono::milliseconds(static_cast<long long>(m_requestTermTime.load() * 1000.0f));
+            std::chrono::milliseconds(static_cast<long long>(_requestTermTime.load() * 1000.0f));
         std::unique_lock lock(m_stopLock);
-        m_stopSignal.wait_for(lock, pause, [this] { return m_isThreadStop.load(); });
+        m_stopSignal.wait_for(lock, pause, [this] { return _isThreadStop.load(); });
     }
 }
 
@@ -353,41 +375,52 @@ LumHttpsBase::ReadAnswer LumHttpsBase::readAnswer(const std::string& body, const
     return {engine::text::RepairUtf8(body), std::nullopt};
 }
 
-void LumHttpsBase::requestProc(RequestInfo info) {
-    const Settings s = settings();
+engine::http::Request LumHttpsBase::getRequest(const Settings& s) const {
     engine::http::Request request;
     request.method = "POST";
-    request.url = s.url;
+    request.url = s._reqUrl;
     request.headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});
     request.verifyPeer = true;
-    const std::int32_t timeout = m_timeout.load();
+    const std::int32_t timeout = _timeout.load();
     request.timeoutMs = timeout > 0 ? timeout : 0;
+    return request;
+}
+
+std::optional<engine::http::Response> LumHttpsBase::getHttpWebResponse(const RequestInfo& info,
+                                                                       const Settings& s) {
+    engine::http::Request request = getRequest(s);
     engine::http::Response response;
     try {
         request.body = getRequestPostData(info, s);
         response = engine::http::Send(request);
     } catch (const std::exception& e) {
         // A body that cannot be built fails this request alone, as a send failure.
+        response = {};
         response.error = {engine::http::ErrorKind::Other, 0, e.what()};
     }
+    // An error status is an answer; a 200 whose transfer broke off is not.
+    if (response.status != 0 && (response.error.ok() || response.status != 200)) return response;
+    const engine::http::ErrorKind kind = response.error.kind;
+    if (kind != engine::http::ErrorKind::Timeout && kind != engine::http::ErrorKind::None)
+        addRequestError(info.id, {static_cast<std::int32_t>(kind), response.error.message});
+    return std::nullopt;
+}
 
-    const bool answered = response.status != 0 && (response.error.ok() || response.status != 200);
-    if (answered && response.status == 200) {
-        if (response.body.empty()) {
-            addError(info.id, {200, std::string(kEmptyAnswer)});
-        } else {
-            ReadAnswer read = readAnswer(response.body, s);
-            info.resData = std::move(read.text);
-            if (read.error) addError(info.id, std::move(*read.error));
-        }
-    } else if (answered) {
-        addError(info.id, {response.status, StatusMessage(response.status)});
+void LumHttpsBase::requestProc(RequestInfo info) {
+    const Settings s = settings();
+    const std::optional<engine::http::Response> response = getHttpWebResponse(info, s);
+    if (!response) {
+        const std::optional<HttpRequestError> sendFailure = getRequestError(info.id);
+        addError(info.id, sendFailure ? getResponseDataToRequestErrorStatusCode(*sendFailure)
+                                      : getResponseDataToStatusCode(kNoAnswer));
+    } else if (response->status != 200) {
+        addError(info.id, getResponseDataToStatusCode(response->status));
+    } else if (response->body.empty()) {
+        addError(info.id, getResponseDataToStatusCode(kEmptyAnswer));
     } else {
-        const engine::http::ErrorKind kind = response.error.kind;
-        if (kind != engine::http::ErrorKind::Timeout && kind != engine::http::ErrorKind::None)
-            addError(info.id, {200, SendFailureMessage(static_cast<int>(kind), response.error.message)});
-        else
-            addError(info.id, {200, std::string(kNoAnswer)});
+        ReadAnswer read = readAnswer(response->body, s);
+        info.resData = std::move(read.text);
+        if (read.error) addError(info.id, std::move(*read.error));
     }
     addResponse(std::move(info));
 }
@@ -397,10 +430,9 @@ void LumHttpsBase::requestProc(RequestInfo info) {
 engine::Routine LumHttpsBase::onMainThreadWork() {
     for (;;) {
         {
-            std::lock_guard lock(m_responseLock);
-            if (!m_responseInfo.empty()) {
-                RequestInfo info = std::move(m_responseInfo.front());
-                m_responseInfo.pop_front();
+            std::lock_guard lock(_responseLock);
+            if (std::optional<RequestInfo> answer = getResponseInfo()) {
+                RequestInfo& info = *answer;
                 if (info.resDelegate) {
                     try {
                         info.resDelegate(info.id, info.resData);
@@ -410,6 +442,6 @@ engine::Routine LumHttpsBase::onMainThreadWork() {
                 }
             }
         }
-        co_await engine::WaitRealtime{m_requestTermTime.load()};
+        co_await engine::WaitRealtime{_requestTermTime.load()};
     }
 }

@@ -21,7 +21,11 @@
 //   stopped and joined when the object is destroyed.
 // - The delivery routine waits in real time, so a paused game still gets its answers. A callback
 //   that throws is logged and delivery goes on with the next answer.
-// - libcurl reads the answer body whole; there is no 4096-byte read buffer of the object's own.
+// - libcurl reads the answer body whole, and each body is built fresh for its request: the object
+//   keeps no 4096-byte read buffer (_tempBuffer) and no body builder (reqStr).
+// - The two locks and the queues belong to each object, not to its class: there is one object of each
+//   class, and the two objects never wait for each other.
+// - There is no class-wide response slot (OnResponse): answers go to each request's own callback.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -35,6 +39,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "engine/http/http.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/world.h"
@@ -79,24 +84,26 @@ public:
     static constexpr std::string_view kEmptyAnswer = "request error : response length <= 0";
     static constexpr std::string_view kNoAnswer = "request error : response == null";
     static constexpr std::string_view kUnreadableAnswer = "request error : response unreadable : ";
-    // "request fail" for -1, the one-word name of a standard status ("NotFound"), or
-    // "request error code : N".
-    static std::string StatusMessage(int status);
+    // The error records: of an HTTP status, whose message is "request fail" for -1, the one-word name
+    // of a standard status ("NotFound") or "request error code : N"; of a description, under 200; and
+    // of a failure recorded while the request was sent (kind K, message M), under 200 with
     // "request fail code : K, msg : M".
-    static std::string SendFailureMessage(int kind, std::string_view message);
+    static HttpRequestError getResponseDataToStatusCode(int status);
+    static HttpRequestError getResponseDataToStatusCode(std::string_view description);
+    static HttpRequestError getResponseDataToRequestErrorStatusCode(const HttpRequestError& sendFailure);
 
     ~LumHttpsBase() override;
 
     // Settings read by the worker.
-    float requestTermTime() const { return m_requestTermTime.load(); }
-    void setRequestTermTime(float seconds) { m_requestTermTime.store(seconds); }
-    std::int32_t TIME_OUT() const { return m_timeout.load(); }
-    void setTIME_OUT(std::int32_t milliseconds) { m_timeout.store(milliseconds); }
+    float requestTermTime() const { return _requestTermTime.load(); }
+    void setRequestTermTime(float seconds) { _requestTermTime.store(seconds); }
+    std::int32_t TIME_OUT() const { return _timeout.load(); }
+    void setTIME_OUT(std::int32_t milliseconds) { _timeout.store(milliseconds); }
 
     // Advances the id counter as a post does and returns the new id (after 2147483647 comes 0).
     std::int32_t requestId();
     // Tools and tests: the last id given out, so the next one follows it.
-    void setLastRequestId(std::int32_t id) { m_requestId = id; }
+    void setLastRequestId(std::int32_t id) { _requestId = id; }
 
     // Takes the request's record out of the error book; none when there is none.
     std::optional<HttpRequestError> getError(std::int32_t id);
@@ -104,7 +111,7 @@ public:
 
     void Dispose() { stopAsyncThread(); }
     void stopAsyncThread();
-    bool IsWorkerRunning() const { return m_asyncThread.joinable(); }
+    bool IsWorkerRunning() const { return _asyncThread.joinable(); }
 
     bool hasRequestData() const;
     bool hasResponseData() const;
@@ -121,15 +128,14 @@ public:
 protected:
     // What the worker copies for each request.
     struct Settings {
-        std::string url;
-        std::int32_t timeoutMs = -1;
-        std::string serviceName;
-        std::string key;
-        bool checkApply = false;
-        bool checkTest = false;
-        std::string checkKey;
-        std::int32_t platform = 0;
-        std::string version;
+        std::string _reqUrl;
+        std::string _serviceName;
+        std::string _tolvaKey;
+        std::string _version;
+        std::int32_t _platform = 0;
+        bool _checkApply = false;
+        bool _checkTest = false;
+        std::string _checkKey;  // nothing in the system sets it
     };
     // The answer of one exchange with status 200 and a body, as the object reads it.
     struct ReadAnswer {
@@ -173,9 +179,17 @@ private:
     void initAsyncThread();
     void onAsyncWork();
     std::optional<RequestInfo> getRequestInfo();
+    // The oldest answer, taken out of the queue under the response lock.
+    std::optional<RequestInfo> getResponseInfo();
     void requestProc(RequestInfo info);
+    // The POST of the request's body; the answer, or none. A transport failure while the request is
+    // sent is recorded by addRequestError and gives none.
+    std::optional<engine::http::Response> getHttpWebResponse(const RequestInfo& info, const Settings& s);
+    engine::http::Request getRequest(const Settings& s) const;
     void addResponse(RequestInfo info);
     void addError(std::int32_t id, HttpRequestError error);
+    void addRequestError(std::int32_t id, HttpRequestError error);
+    std::optional<HttpRequestError> getRequestError(std::int32_t id);
     using ErrorBook = std::unordered_map<std::int32_t, HttpRequestError>;
     // Under the response lock: a record taken out, or stored (emptying a book over the limit first).
     std::optional<HttpRequestError> TakeRecord(ErrorBook& book, std::int32_t id);
@@ -185,21 +199,22 @@ private:
     mutable std::mutex m_settingsLock;
     Settings m_settings;
 
-    std::int32_t m_requestId = 0;
-    std::atomic<float> m_requestTermTime{1.0f};
-    std::atomic<std::int32_t> m_timeout{-1};
+    std::int32_t _requestId = 0;
+    std::atomic<float> _requestTermTime{1.0f};
+    std::atomic<std::int32_t> _timeout{-1};
 
-    mutable std::recursive_mutex m_requestLock;
-    std::deque<RequestInfo> m_requestInfo;
+    mutable std::recursive_mutex _requestLock;
+    std::deque<RequestInfo> _requestInfo;
     // Guards the answer queue and both error books; re-entrant, as a callback that runs under it may
     // call getError.
-    mutable std::recursive_mutex m_responseLock;
-    std::deque<RequestInfo> m_responseInfo;
-    std::unordered_map<std::int32_t, HttpRequestError> m_error;
+    mutable std::recursive_mutex _responseLock;
+    std::deque<RequestInfo> _responseInfo;
+    ErrorBook _error;     // the final record of each failed request, for callers
+    ErrorBook _reqError;  // failures while a body was being sent; the worker's own
 
-    std::atomic<bool> m_isThreadStop{false};
+    std::atomic<bool> _isThreadStop{false};
     std::mutex m_stopLock;
     std::condition_variable m_stopSignal;
-    std::thread m_asyncThread;
+    std::thread _asyncThread;
     engine::RoutineHandle m_delivery;
 };

@@ -4,8 +4,11 @@
 // member. Queue, ids, pacing, error books and delivery are LumHttpsBase's; its locks are its own, so
 // it never waits for RyHttpsObject.
 //
-// Decision: a post while no address is set goes out with none and fails as a send failure
-// ("request fail code : 5, msg : empty URL"), like any other unreachable address.
+// Decisions:
+// - A post while no address is set goes out with none and fails as a send failure
+//   ("request fail code : 5, msg : empty URL"), like any other unreachable address.
+// - Its request record, error record and callback are the shared ones of LumHttpsBase; the plain
+//   object never fills the record's additional information.
 #include <cstdint>
 #include <string>
 
@@ -18,9 +21,9 @@ public:
     // The one instance, on an object "LumHttpsObject" when it has to be made.
     static LumHttpsObject* Instance();
 
-    std::string requestUrl() const { return settings().url; }
+    std::string requestUrl() const { return settings()._reqUrl; }
     void setRequestUrl(std::string url) {
-        changeSettings([&](Settings& s) { s.url = std::move(url); });
+        changeSettings([&](Settings& s) { s._reqUrl = std::move(url); });
     }
 
     std::int32_t post(std::string text, ResponseDelegate callback) {

@@ -11,6 +11,13 @@
 #include "weblib/ry_https_object.h"
 #include "weblib/tolva_api.h"
 
+namespace {
+
+// The answer notices close on their button and nothing follows (a popup without a callback would stay).
+void CloseQuietly() {}
+
+}  // namespace
+
 std::string LumUtilSample::ServiceUrl() {
     const VxConfig* config = VxConfig::Instance();
     return config ? config->GetSetting(VxTolvaSoft::SETTING_TOLVA_SERVICE_URL) : std::string();
@@ -88,9 +95,9 @@ void LumUtilSample::ShowAnswer(std::string_view object, const std::optional<std:
         NotiPopup::create("응답성공(" + name + ")",
                           engine::text::Format("testStr(" + name + "):{0}\ntestInt:{1}\ntestDouble:{2}",
                                                d.testStr, d.testInt, d.testDouble),
-                          nullptr);
+                          CloseQuietly);
     } else {
-        NotiPopup::create("응답실패(" + name + ")", "success : False", nullptr);
+        NotiPopup::create("응답실패(" + name + ")", "success : False", CloseQuietly);
     }
 }
 
@@ -101,7 +108,7 @@ void LumUtilSample::Settle(std::string_view object, LumHttpsBase* requests, std:
     stored = -1;
     if (!text || text->empty()) {
         const auto error = requests ? requests->getError(id) : std::nullopt;
-        NotiPopup::create("응답실패(" + name + ")", error ? error->msg : std::string(), nullptr);
+        NotiPopup::create("응답실패(" + name + ")", error ? error->msg : std::string(), CloseQuietly);
         return;
     }
     ShowAnswer(object, text);

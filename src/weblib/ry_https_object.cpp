@@ -10,27 +10,27 @@ RyHttpsObject* RyHttpsObject::Instance() {
 
 void RyHttpsObject::init() {
     changeSettings([](Settings& s) {
-        if (s.serviceName.empty()) s.serviceName = std::string(kDefaultServiceName);
-        s.platform = static_cast<std::int32_t>(engine::Application::platform());
-        s.version = engine::Application::version();
+        if (s._serviceName.empty()) s._serviceName = std::string(kDefaultServiceName);
+        s._platform = static_cast<std::int32_t>(engine::Application::platform());
+        s._version = engine::Application::version();
     });
     LumHttpsBase::init();
 }
 
 void RyHttpsObject::setTolvaService(std::string url, std::string serviceName, std::string key) {
     changeSettings([&](Settings& s) {
-        s.url = std::move(url);
-        s.serviceName = std::move(serviceName);
-        s.key = std::move(key);
+        s._reqUrl = std::move(url);
+        s._serviceName = std::move(serviceName);
+        s._tolvaKey = std::move(key);
     });
 }
 
 void RyHttpsObject::setCheckApply(bool on) {
-    changeSettings([&](Settings& s) { s.checkApply = on; });
+    changeSettings([&](Settings& s) { s._checkApply = on; });
 }
 
 void RyHttpsObject::setCheckTest(bool on) {
-    changeSettings([&](Settings& s) { s.checkTest = on; });
+    changeSettings([&](Settings& s) { s._checkTest = on; });
 }
 
 std::int32_t RyHttpsObject::post(std::string_view function, std::string json, ResponseDelegate callback) {
@@ -40,7 +40,7 @@ std::int32_t RyHttpsObject::post(std::string_view function, std::string json, Re
 }
 
 std::optional<std::string> RyHttpsObject::getResponseData(std::string_view text) const {
-    return LumCrypt::AESDecrypt256(text, settings().key, _ivSize);
+    return LumCrypt::AESDecrypt256(text, settings()._tolvaKey, _ivSize);
 }
 
 std::string RyHttpsObject::addPlatformInfo(std::string_view text, bool testForm, std::int32_t platform,
@@ -61,17 +61,17 @@ std::string RyHttpsObject::addPlatformInfo(std::string_view text, bool testForm,
 
 std::string RyHttpsObject::getRequestPostData(const RequestInfo& info, const Settings& s) {
     std::string text = info.reqData.value_or(std::string());
-    if (s.checkApply || s.checkTest)
-        text = addPlatformInfo(text, s.checkTest, s.platform, s.checkKey, s.version);
+    if (s._checkApply || s._checkTest)
+        text = addPlatformInfo(text, s._checkTest, s._platform, s._checkKey, s._version);
     const std::string function =
         info.getRequestAddInfo(std::string(TOLVA_FUNCNAME_KEY)).value_or(std::string());
-    return LumCrypt::SealedFormBody(s.serviceName, function, text, s.key);
+    return LumCrypt::SealedFormBody(s._serviceName, function, text, s._tolvaKey);
 }
 
 LumHttpsBase::ReadAnswer RyHttpsObject::readAnswer(const std::string& body, const Settings& s) {
-    LumCrypt::Opened opened = LumCrypt::Open(body, s.key, _ivSize);
+    LumCrypt::Opened opened = LumCrypt::Open(body, s._tolvaKey, _ivSize);
     if (opened.error == LumCrypt::OpenError::None || opened.error == LumCrypt::OpenError::HmacMismatch)
         return {std::move(opened.text), std::nullopt};
-    return {std::nullopt, HttpRequestError{200, std::string(kUnreadableAnswer) +
-                                                    std::string(LumCrypt::Describe(opened.error))}};
+    return {std::nullopt, getResponseDataToStatusCode(std::string(kUnreadableAnswer) +
+                                                      std::string(LumCrypt::Describe(opened.error)))};
 }

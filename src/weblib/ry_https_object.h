@@ -11,6 +11,8 @@
 // - An answer that does not open for any reason but a wrong HMAC (not Base64, too short, not whole
 //   blocks) gives no text and the record (200, "request error : response unreadable : <why>"). A wrong
 //   HMAC gives no text, no record and the cipher's log line.
+// - addPlatformInfo builds the record of either form itself (there are no getPlatformInfo and
+//   getTestPlatformInfo steps), and it is a class operation over the settings it is handed.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -42,7 +42,9 @@ bool VxTolvaApi::ApplyServiceSettings(bool reportMissing) {
             ok = false;
         }
     }
-    ry->setTolvaService(std::move(url), std::string(serviceName), std::move(key));
+    // Without its key a request would go out sealed under an empty key: it stays on the device and
+    // fails as one without an address.
+    ry->setTolvaService(ok ? std::move(url) : std::string(), std::string(serviceName), std::move(key));
     return ok;
 }
 

@@ -6,10 +6,12 @@
 // stale.
 //
 // Decisions:
-// - The service address, name and key are settings of VxConfig (TOLVA_SERVICE_URL, TOLVA_SERVICE_KEY).
+// - The service address and key (url, tolvaKey) are settings of VxConfig (TOLVA_SERVICE_URL,
+//   TOLVA_SERVICE_KEY), not fields of the component; the service name is the constant serviceName.
 //   Init runs before the configuration is loaded, so they are handed to the request object again
 //   before every request; a missing one is logged by its name, never with a value, and the request
-//   then fails like any other unreachable one.
+//   then does not leave the device (it fails as one without an address): a request sealed under an
+//   empty key would carry the coupon and the player id under a key anyone can compute.
 // - An answer that does not read as its record is handled as a failed request: the pending id is
 //   cleared, nothing is shown and the remembered code stays.
 // - The request object's callback holds the component by handle: an answer after the component is

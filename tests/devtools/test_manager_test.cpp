@@ -2,6 +2,9 @@
 #if VX_DEVELOPMENT_TOOLS
 #include <gtest/gtest.h>
 
+#include "actors/actor_manager.h"
+#include "actors/hunter_actor.h"
+#include "data/reader/data_manager.h"
 #include "guide/order_popup_system.h"
 #include "model/option_effect.h"
 #include "test_id_fixture.h"
@@ -179,7 +182,35 @@ TEST_F(TestManagerFileTest, TheLastWeaponStaysEquippedAndOtherElementsAreSkipped
     ASSERT_NE(weapon, nullptr);
     EXPECT_EQ(weapon->m_code, 11);
     EXPECT_EQ(weapon->m_growthCount.GetValue(), 7);
+    const auto preset = m_ch->GetCurrentEquipPreset();
+    ASSERT_NE(preset, nullptr);
+    ASSERT_FALSE(preset->m_entries.empty());
+    ASSERT_NE(preset->m_entries.front(), nullptr);
+    EXPECT_EQ(preset->m_entries.front()->m_uid, weapon->m_uniqueId);
+    EXPECT_EQ(preset->m_entries.front()->m_code, 11) << "the entry names the weapon it holds";
     EXPECT_EQ(m_ch->GetItemsByKind(VxItemKind::WEAPON).size(), 3u);  // the old one and two new
+}
+
+// A file without weapons grants nothing, yet the hunter is refreshed from the character: it takes the
+// equipped weapon's action folder and stands ready.
+TEST_F(TestManagerFileTest, AFileWithoutWeaponsGrantsNothingButRefreshesTheHunter) {
+    const auto* swordRow = VxDataManager::Instance()->ItemTables().m_itemDataTable.Find(10);
+    ASSERT_NE(swordRow, nullptr);
+    (*swordRow)->ActionSetName = "test_katana";
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("hunter");
+    VxHunterActor* hunter = go->AddComponent<VxHunterActor>();
+    VxActorManager::Instance()->SetMyActor(hunter);
+    hunter->m_actionIdx = "before";
+    ASSERT_TRUE(Manager().HasMyActor());
+    std::string error;
+    ASSERT_TRUE(
+        Manager().ReadTestEquipment(R"(<test><equip><helmet idx="20" level="1" enchant="0"/></equip></test>)",
+                                    "test/test_equip_item", error))
+        << error;
+    EXPECT_EQ(m_ch->Items().size(), 1u);
+    EXPECT_EQ(hunter->m_actionIdx, "test_katana");
+    EXPECT_EQ(hunter->m_nextState, VxUnitState::READY);
+    VxActorManager::Instance()->SetMyActor(nullptr);
 }
 
 TEST_F(TestManagerFileTest, MalformedOrMissingFilesFailWithTheirPath) {

@@ -285,6 +285,33 @@ TEST_F(HttpsObjectTest, ThePlainObjectSendsAndReturnsTextsUnchanged) {
     EXPECT_EQ(ry->errorCount(), 0u) << "the two objects keep their own books";
 }
 
+// Each object has its own worker: a plain post is answered while an encrypted one still waits for
+// its answer.
+TEST_F(HttpsObjectTest, ThePlainAndTheEncryptedObjectSendInParallel) {
+    engine::test::ScriptedHttpServer plainService;  // a second loopback server, without TLS
+    ASSERT_TRUE(plainService.ok()) << plainService.error();
+    LumHttpsObject* lum = LumHttpsObject::Instance();
+    ASSERT_NE(lum, nullptr);
+    lum->setRequestTermTime(kPause);
+    lum->setRequestUrl(plainService.Url("/plain"));
+    service.PushStall();
+    ry->setTIME_OUT(3000);
+    engine::test::ScriptedHttpServer::Reply reply;
+    reply.body = "plain";
+    plainService.Push(reply);
+    ry->setLastRequestId(10);  // the two objects count their ids apart
+    const std::int32_t sealed = ry->post("cryptTest", "{}", Recorder());
+    const std::int32_t plain = lum->post("x", Recorder());
+    ASSERT_NE(sealed, plain);
+    ASSERT_TRUE(DeliverUntil(1));
+    EXPECT_EQ(deliveries[0].id, plain);
+    EXPECT_EQ(deliveries[0].text, "plain");
+    EXPECT_TRUE(service.WaitForRequests(1, 0)) << "the encrypted request is out, awaiting its answer";
+    ASSERT_TRUE(DeliverUntil(2));
+    EXPECT_EQ(deliveries[1].id, sealed);
+    EXPECT_EQ(deliveries[1].text, std::nullopt);
+}
+
 TEST_F(HttpsObjectTest, APlainPostWithoutAnAddressFailsAsASendFailure) {
     LumHttpsObject* lum = LumHttpsObject::Instance();
     ASSERT_NE(lum, nullptr);
@@ -307,6 +334,32 @@ TEST_F(HttpsObjectTest, ACallbackThatThrowsIsLoggedAndDeliveryGoesOn) {
     EXPECT_EQ(deliveries[0].id, second);
 }
 
+// A copy of a request keeps its id and callback, drops empty texts and gets a map of its own.
+TEST(HttpRequestInfo, ACopyDropsEmptyTextsAndOwnsItsMap) {
+    int called = 0;
+    LumHttpsBase::RequestInfo info(7, std::string(), std::string("answer"),
+                                   [&](std::int32_t, const std::optional<std::string>&) { ++called; });
+    EXPECT_EQ(info.getRequestAddInfo("ryFuncName"), std::nullopt) << "no map before the first addition";
+    info.removeRequestAddInfo("ryFuncName");  // nothing to remove
+    EXPECT_FALSE(info.reqAddInfo.has_value());
+    info.addRequestAddInfo("ryFuncName", "confirmCoupon");
+
+    LumHttpsBase::RequestInfo copy(info);
+    EXPECT_EQ(copy.id, 7);
+    EXPECT_EQ(copy.reqData, std::nullopt) << "an empty text becomes none";
+    EXPECT_EQ(copy.resData, "answer");
+    ASSERT_TRUE(copy.resDelegate);
+    copy.resDelegate(7, std::nullopt);
+    EXPECT_EQ(called, 1);
+    info.addRequestAddInfo("ryFuncName", "cryptTest");
+    EXPECT_EQ(copy.getRequestAddInfo("ryFuncName"), "confirmCoupon") << "the copy's map is its own";
+
+    copy.Dispose();
+    EXPECT_EQ(copy.resData, std::nullopt);
+    EXPECT_FALSE(copy.reqAddInfo.has_value());
+    EXPECT_EQ(info.getRequestAddInfo("ryFuncName"), "cryptTest");
+}
+
 TEST(HttpStatusMessage, NamesStandardStatusesInOneWord) {
     struct Case {
         int status;
@@ -315,7 +368,12 @@ TEST(HttpStatusMessage, NamesStandardStatusesInOneWord) {
     for (const Case& c : {Case{-1, "request fail"}, Case{404, "NotFound"}, Case{500, "InternalServerError"},
                           Case{503, "ServiceUnavailable"}, Case{401, "Unauthorized"}, Case{302, "Found"},
                           Case{599, "request error code : 599"}, Case{0, "request error code : 0"}})
-        EXPECT_EQ(LumHttpsBase::StatusMessage(c.status), c.message) << c.status;
+        EXPECT_EQ(LumHttpsBase::getResponseDataToStatusCode(c.status), (Error{c.status, c.message}))
+            << c.status;
+    EXPECT_EQ(LumHttpsBase::getResponseDataToStatusCode("request error : response == null"),
+              (Error{200, "request error : response == null"}));
+    EXPECT_EQ(LumHttpsBase::getResponseDataToRequestErrorStatusCode(Error{3, "Connection refused"}),
+              (Error{200, "request fail code : 3, msg : Connection refused"}));
 }
 
 }  // namespace

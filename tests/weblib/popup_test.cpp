@@ -10,6 +10,7 @@
 #include "core/base/config.h"
 #include "core/base/resource_manager.h"
 #include "engine/world.h"
+#include "weblib/lum_https_object.h"
 #include "weblib/lum_popup.h"
 #include "weblib/lum_util_sample.h"
 #include "weblib/ry_https_object.h"
@@ -111,9 +112,10 @@ protected:
         Step();  // Start: the start notice
     }
     // The newest notice's label, after the request has been answered.
-    std::string NoticeAfterAnswer() {
+    std::string NoticeAfterAnswer() { return NoticeAfterAnswer(sample->_cryptRequestId); }
+    std::string NoticeAfterAnswer(const std::int32_t& pendingId) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (sample->_cryptRequestId != -1 && std::chrono::steady_clock::now() < deadline) {
+        while (pendingId != -1 && std::chrono::steady_clock::now() < deadline) {
             Step(1, 0.005f);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -152,6 +154,38 @@ TEST_F(SampleTest, YesPostsTheCipherTestUnderTheTestKeyAndShowsTheValues) {
     EXPECT_EQ(
         got[0].plain,
         R"({"platform":{"index":11,"hashKey":"","version":"1.0"},"testStr":"Test","testInt":1234,"testDouble":1234.1234})");
+
+    // The answer's notice closes on its button, and nothing follows.
+    auto notices = Open<NotiPopup>();
+    ASSERT_EQ(notices.size(), 1u);
+    Click(notices[0]->_btnYes);
+    Step();
+    EXPECT_TRUE(Open<NotiPopup>().empty());
+    EXPECT_TRUE(Open<TwoButtonPopup>().empty());
+}
+
+// The plain object carries the four fields the sample builds itself; the answer is opened with the test
+// key.
+TEST_F(SampleTest, APlainPostCarriesTheSealedFieldsAndItsAnswerIsOpenedWithTheTestKey) {
+    for (NotiPopup* n : Open<NotiPopup>()) engine::Destroy(n->gameObject());
+    Step();
+    LumHttpsObject::Instance()->setRequestTermTime(0.02f);
+    service.PushAnswer(R"({"success":true,"detail":{"testStr":"Plain","testInt":7,"testDouble":0.5}})");
+    service.PushRaw(404, "");
+    sample->postPlainRequest("cryptTest", R"({"testStr":"Plain"})");
+    EXPECT_EQ(NoticeAfterAnswer(sample->_plainRequestId),
+              "<b>응답성공(LumHttpsObject)</b>\ntestStr(LumHttpsObject):Plain\ntestInt:7\ntestDouble:0.5");
+    const auto got = service.Requests();
+    ASSERT_EQ(got.size(), 1u);
+    ASSERT_TRUE(got[0].fourFields) << got[0].body;
+    EXPECT_EQ(got[0].serviceName, "lumTest");
+    EXPECT_EQ(got[0].function, "cryptTest");
+    ASSERT_TRUE(got[0].authentic) << "sealed under the test key";
+    EXPECT_EQ(got[0].plain, R"({"testStr":"Plain"})") << "no platform member on the plain object";
+    EXPECT_EQ(got[0].length, "19");
+
+    sample->postPlainRequest("cryptTest", "{}");
+    EXPECT_EQ(NoticeAfterAnswer(sample->_plainRequestId), "<b>응답실패(LumHttpsObject)</b>\nNotFound");
 }
 
 TEST_F(SampleTest, AFailedOrRefusedTestShowsTheFailureNotice) {

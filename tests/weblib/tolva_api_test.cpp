@@ -200,10 +200,13 @@ TEST_F(TolvaApiTest, AMissingSettingIsNamedNeverShown) {
     VxConfig::Instance()->SetSetting(VxTolvaSoft::SETTING_TOLVA_SERVICE_KEY, "");
     service.PushAnswer(Answer(0));
     api->RequestCoupon("AB12");
-    ASSERT_TRUE(Answered(1));
-    const auto got = service.Requests();
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_FALSE(got[0].authentic);
+    const std::int32_t id = api->m_ryRequestId;
+    ASSERT_TRUE(Answered(0));
+    EXPECT_TRUE(service.Requests().empty()) << "nothing is sent sealed under an empty key";
+    EXPECT_TRUE(Redemptions().empty());
+    EXPECT_TRUE(m_notices.boxes.empty());
+    EXPECT_EQ(ry->getError(id), std::nullopt) << "the API took the record";
+    EXPECT_EQ(api->m_requestCouponCode, "AB12");
 }
 
 }  // namespace

@@ -317,6 +317,10 @@ void VxVirtualSkillClearPacket::Run() {
     const auto preset = character ? character->GetSkillPreset(m_preset) : nullptr;
     if (!preset) return;
     const int position = preset->GetIndexOfUid(m_itemUid);
+    // The index is 0 also for an item the preset does not hold: that item leaves nothing to clear.
+    const auto& entries = preset->m_entries;
+    const std::size_t at = static_cast<std::size_t>(position);
+    if (position < 0 || at >= entries.size() || !entries[at] || entries[at]->m_uid != m_itemUid) return;
     preset->ClearEntry(position);
     VxHunterActor* hunter = Hunter();
     if (VxUnitStats* stats = hunter ? hunter->Stats() : nullptr) stats->RemoveSkillSlot(position);

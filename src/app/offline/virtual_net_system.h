@@ -14,6 +14,8 @@
 // - The starting player's attack and HP training (slots 0 and 1) start at START_ATTACK_TRAINING and
 //   START_HP_TRAINING, the other slots at level 1: a hunter trained to level 1 falls to stage 1's first
 //   monsters, and offline play is for playing the stages.
+// - A skill clear of an item that its preset does not hold changes nothing (the preset's index search
+//   gives 0 for such an item, which would have cleared the skill of entry 0).
 // - Every save is written to the preference file at once (the single-game save alone only changes
 //   the store, which is written when the client quits): an offline run that is killed keeps what it
 //   played.

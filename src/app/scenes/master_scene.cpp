@@ -125,6 +125,7 @@ engine::Routine VxMasterScene::CoCreateStageWindows() {
             game->SetGameTexture(cameras->RTT_PLAY());
         if (cameras) cameras->InitBgRtt();
         gui->CreateMasterWindow();
+        if (OpensChattingWindow()) gui->CreateChattingWindow();
         gui->SetGameMode(PlayMode());
         if (VxMasterWindow* master = gui->MasterWindow()) SetUpMasterWindow(*master);
     }

@@ -57,6 +57,8 @@ protected:
     // The stage mode's saved skill cool times back.
     virtual void RestoreCoolTimes();
     virtual void SetUpMasterWindow(VxMasterWindow& master);
+    // The chatting window opened with the main window.
+    virtual bool OpensChattingWindow() const { return false; }
     // Just before the game view fades in.
     virtual void OnBeforeFadeIn() {}
     virtual void OnFirstReady();

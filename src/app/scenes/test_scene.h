@@ -9,7 +9,10 @@
 //   scene beside it: the enter, exit and draw sequences are the main scene's, step for step, and the
 //   variant overrides only what differs (the TEST mode for the camera, the modes and the windows, the
 //   main window's set-up, no automatic-hunting request, the active flag set again after the draw's
-//   refresh). A copy of the sequences would drift from the scene it stands in for.
+//   refresh). A copy of the sequences would drift from the scene it stands in for. The routines
+//   therefore carry the main scene's names: CoCreateStageWindows for CoInitWindows, CoEnterDraw and
+//   CoExitDraw for CoEnterGamble and CoExitGamble; the exit's one-frame wait (CoWaitFrame) is a plain
+//   frame wait.
 #include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include "app/scenes/master_scene.h"

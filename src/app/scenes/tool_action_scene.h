@@ -7,8 +7,8 @@
 // builds only.
 //
 // Decisions:
-// - The scene is a variant of the main hunting scene, so it shares its entry, exit and ticks.
-// - The chatting window of the entry is left out: the scene needs none for its monsters.
+// - The scene is a variant of the main hunting scene, so it shares its entry, exit and ticks; its
+//   window set-up is the main scene's CoCreateStageWindows (the scene has no CoInitWindows of its own).
 #include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <cstdint>
@@ -42,6 +42,7 @@ protected:
     bool KeepsHitHistory() const override { return true; }
     void RestoreCoolTimes() override {}
     void SetUpMasterWindow(VxMasterWindow& master) override;
+    bool OpensChattingWindow() const override { return true; }
     void OnBeforeFadeIn() override { CollectMonsters(); }
     void OnFirstReady() override {}
 };

@@ -196,6 +196,24 @@ TEST_F(VirtualPlayerTest, CreatePlayerBuildsTheStartingPlayerAndSavesIt) {
     EXPECT_TRUE(io->Load());  // saved: the load packet now goes to STANDBY
 }
 
+// A skill clear empties the entry that holds the item, and nothing for an item its preset lacks.
+TEST_F(VirtualPlayerTest, ASkillClearEmptiesOnlyTheEntryHoldingTheItem) {
+    VxCharacterInfo& ch = SelectNewCharacter();
+    ch.SetSkillPresetInfo(vxtest::PresetRecord(1, {{50, 700}, {51, 701}, {0, 0}}));
+    const auto preset = ch.GetSkillPreset(1);
+    ASSERT_NE(preset, nullptr);
+    ASSERT_GE(preset->m_entries.size(), 2u);
+    VxVirtualSkillClearPacket(999, 1).Run();
+    EXPECT_EQ(preset->m_entries[0]->m_uid, 50u) << "an item the preset lacks clears nothing";
+    EXPECT_EQ(preset->m_entries[0]->m_code, 700);
+    VxVirtualSkillClearPacket(51, 1).Run();
+    EXPECT_EQ(preset->m_entries[1]->m_uid, 0u);
+    EXPECT_EQ(preset->m_entries[1]->m_code, 0);
+    EXPECT_EQ(preset->m_entries[0]->m_uid, 50u);
+    VxVirtualSkillClearPacket(50, 1).Run();
+    EXPECT_EQ(preset->m_entries[0]->m_uid, 0u);
+}
+
 class VirtualStageRewardTest : public VirtualNetSystemTest {
 protected:
     void SetUp() override {

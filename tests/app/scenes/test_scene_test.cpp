@@ -10,6 +10,7 @@
 
 #include "../../support/scene_support.h"
 #include "battle_scene_fixture.h"
+#include "combat/attack_data_manager.h"
 #include "core/base/scene_manager.h"
 #include "core/util/util.h"
 #include "data/reader/data_manager.h"
@@ -66,6 +67,7 @@ TEST_F(TestSceneTest, EntersTheTestModeWithTheBalancePanelAndNoAutomaticHunting)
     hotTime->m_remainSeconds = 600;
     game->AddGlobalBuffInfo(hotTime);
     ASSERT_TRUE(game->IsActiveGlobalBuff());
+    VxAttackDataManager::Instance()->AddAttackData(VxAttackInfo{});
     ASSERT_TRUE(ChangeTo(VxSceneType::MASTER));
     Step(3);
     ASSERT_NE(scenes->GetCurrentSceneAs<VxTestScene>(), nullptr);
@@ -88,6 +90,30 @@ TEST_F(TestSceneTest, EntersTheTestModeWithTheBalancePanelAndNoAutomaticHunting)
     EXPECT_FALSE(hotTimeMark->activeSelf()) << "the hot-time mark is left as the template has it";
     EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxTestScene::BGM_BATTLE));
     EXPECT_EQ(QueuedKnocks(VxDungeonType::SUPPLY_DEPOT), 0);
+    EXPECT_TRUE(VxTransactionQueue::Instance().Transactions().empty()) << "the scene sends nothing";
+    EXPECT_TRUE(VxAttackDataManager::Instance()->History().empty()) << "the entry clears the hit history";
+    ASSERT_TRUE(ChangeTo(VxSceneType::STANDBY));
+}
+
+// The way back from a draw that never began still shows the hunt: its windows and the battle music.
+// (The background switch of the way back has no effect of its own.)
+TEST_F(TestSceneTest, TheDrawExitWithoutADrawShowsTheHunt) {
+    ASSERT_TRUE(ChangeTo(VxSceneType::MASTER));
+    Step(3);
+    VxTestScene* scene = scenes->GetCurrentSceneAs<VxTestScene>();
+    ASSERT_NE(scene, nullptr);
+    VxGui* gui = VxGui::Instance();
+    ASSERT_NE(gui->MasterWindow(), nullptr);
+    gui->SetVisibleAllWindow(false);
+    VxSoundManager::Instance()->StopBGM(0.0f);
+    ASSERT_GE(RunUntil([&] { return !VxSoundManager::Instance()->IsPlayBGM(VxTestScene::BGM_BATTLE); }, 20),
+              0);
+    scene->ExitGambleScene();
+    ASSERT_GE(RunUntil([&] { return VxSoundManager::Instance()->IsPlayBGM(VxTestScene::BGM_BATTLE); }, 20),
+              0);
+    EXPECT_TRUE(gui->MasterWindow()->gameObject().activeSelf());
+    EXPECT_TRUE(scene->IsActiveScene());
+    EXPECT_EQ(scene->GambleApp(), nullptr);
     ASSERT_TRUE(ChangeTo(VxSceneType::STANDBY));
 }
 

@@ -1,12 +1,17 @@
-// The tool-action scene's monster choice: the rows of its id range in table order, shown one after the
-// other five units in front of the hunter and wrapping; automatic control when asked; no rows, no
-// monster.
+// The tool-action scene's entry in place of the main scene (the tool mode on the stage camera, the
+// main and chatting windows, the hit history kept, the range's rows collected, nothing sent) and its
+// monster choice: the rows of its id range in table order, shown one after the other five units in
+// front of the hunter and wrapping; automatic control when asked; no rows, no monster.
 #include "app/scenes/tool_action_scene.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <gtest/gtest.h>
 
 #include "../../actors/monster_fixture.h"
+#include "battle_scene_fixture.h"
+#include "combat/attack_data_manager.h"
 #include "engine/transform.h"
+#include "ui/main/master_window.h"
+#include "ui/windows/chatting_window.h"
 
 namespace {
 
@@ -65,6 +70,43 @@ TEST_F(ToolActionSceneTest, AutomaticControlStartsInStandAndNoRowsGiveNoMonster)
     ASSERT_NE(monster, nullptr);
     EXPECT_TRUE(monster->IsAuto());
     EXPECT_EQ(monster->m_nextState, VxUnitState::STAND);
+}
+
+class ToolActionEntryTest : public scene_test::BattleSceneFixture {
+protected:
+    void SetUp() override {
+        BattleSceneFixture::SetUp();
+        if (HasFatalFailure()) return;
+        AddOrcStage();
+        for (int id : {2100, 2104})
+            VxDataManager::Instance()->MonsterTables().m_monsterDataTable.TryAdd(
+                id, std::make_shared<VxMonsterData>());
+        StartScenes([](VxSceneType type, std::vector<VxSceneManager::SceneEntry>& list) {
+            if (type != VxSceneType::MASTER) return false;
+            list.push_back(VxSceneManager::Entry<VxToolActionScene>(type));
+            return true;
+        });
+        ChangeTo(VxSceneType::STANDBY);
+    }
+};
+
+TEST_F(ToolActionEntryTest, EntersTheToolModeWithTheChattingWindowAndKeepsTheHitHistory) {
+    VxAttackDataManager::Instance()->AddAttackData(VxAttackInfo{});
+    ASSERT_TRUE(ChangeTo(VxSceneType::MASTER));
+    Step(3);
+    VxToolActionScene* scene = scenes->GetCurrentSceneAs<VxToolActionScene>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(VxGameModeManager::Instance()->GetCurrentModeType(), VxGameModeType::TOOL_ACTION);
+    VxGui* gui = VxGui::Instance();
+    EXPECT_EQ(gui->LoadingWindow(), nullptr);
+    ASSERT_NE(gui->MasterWindow(), nullptr);
+    EXPECT_FALSE(gui->MasterWindow()->IsVisibleDevBalance());
+    EXPECT_NE(gui->ChattingWindow(), nullptr) << "the entry opens the chatting window";
+    EXPECT_EQ(VxAttackDataManager::Instance()->History().size(), 1u) << "the hit history stays";
+    ASSERT_EQ(scene->m_monsters.size(), 1u) << "only 2104 lies in 2101..2106";
+    EXPECT_TRUE(VxSoundManager::Instance()->IsPlayBGM(VxToolActionScene::BGM_BATTLE));
+    EXPECT_TRUE(VxTransactionQueue::Instance().Transactions().empty()) << "the scene sends nothing";
+    ASSERT_TRUE(ChangeTo(VxSceneType::STANDBY));
 }
 
 }  // namespace

@@ -281,6 +281,12 @@ TEST_F(HunterTest, ADeadlyHitKnocksTheHunterBackOnceAndItDies) {
     Frame();
     int damaged = 0;
     hunter->DoDamaged = [&damaged] { ++damaged; };
+    // What it carries into death: a rage mark, a silence, stun stars and its HP recovery.
+    ASSERT_TRUE(hunter->AgentBuff()->ApplyState(VxBuffEffectType::SILENCE, hunter, 10, nullptr, {}, 0, 0, 0));
+    hunter->AgentBuff()->AddEffect(VxBuffEffectType::RAGE, hunter, -1, nullptr);
+    engine::Ref<engine::GameObject> stars = engine::GameObject::Create("stun stars");
+    hunter->m_stunEffect = stars;
+    hunter->SetActiveHpRecovery(true);
     VxAttackInfo r;
     r.m_damage = 5000;
     r.m_hitDirection = Vector3{1, 0, 0};
@@ -296,6 +302,11 @@ TEST_F(HunterTest, ADeadlyHitKnocksTheHunterBackOnceAndItDies) {
     EXPECT_EQ(hunter->m_currentState, S::DIE);
     EXPECT_EQ(hunter->m_lastActionName, "die");
     EXPECT_EQ(damaged, 2) << "DIE raises the event once more";
+    EXPECT_TRUE(hunter->AgentBuff()->Passives().empty());
+    EXPECT_TRUE(hunter->AgentBuff()->States().empty());
+    EXPECT_FALSE(hunter->IsHpRecoveryActive());
+    Frame();
+    EXPECT_FALSE(stars);
 }
 
 TEST_F(HunterTest, MoveControlIsIgnoredDuringADodgeAndTheDoubleTapDodges) {
@@ -313,6 +324,22 @@ TEST_F(HunterTest, MoveControlIsIgnoredDuringADodgeAndTheDoubleTapDodges) {
     Frame();
     EXPECT_GT(hunter->Position().x, 1.9f) << "twice the move speed of 10 for 0.1 s";
     EXPECT_FLOAT_EQ(hunter->DodgeTime(), 0.2f);
+    hunter->SetNextState(S::STAND);
+    Frame();
+    EXPECT_EQ(hunter->m_direction, Vector3::zero) << "the dodge's direction ends with it";
+
+    // No dodge while casting, nor while crowd control takes the controls away.
+    hunter->m_currentState = S::SKILL;
+    hunter->SetDoubleTabControll(Vector3{-1, 0, 0});
+    EXPECT_NE(hunter->m_nextState, S::DODGE);
+    EXPECT_EQ(hunter->m_direction, Vector3::zero);
+    hunter->m_currentState = S::STAND;
+    ASSERT_TRUE(hunter->AgentBuff()->ApplyState(VxBuffEffectType::STUN, hunter, 10, nullptr, {}, 0, 0, 0));
+    hunter->AgentBuff()->Tick();
+    ASSERT_FALSE(hunter->AgentBuff()->CanControl());
+    hunter->SetDoubleTabControll(Vector3{-1, 0, 0});
+    EXPECT_NE(hunter->m_nextState, S::DODGE);
+    EXPECT_EQ(hunter->m_direction, Vector3::zero);
 }
 
 TEST_F(HunterTest, ANewHunterTakesItsRowFolderUnlessTheWeaponNamesOne) {

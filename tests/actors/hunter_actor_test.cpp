@@ -29,6 +29,7 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/skill_data.h"
 #include "data/tables/skill_tables.h"
+#include "engine/layers.h"
 #include "engine/present/animation.h"
 #include "engine/transform.h"
 #include "hunter_fixture.h"
@@ -203,6 +204,11 @@ TEST_F(HunterTest, AReservedSkillIsCastOnlyAtAnAttackDecisionAndCountedInTheBatt
     EXPECT_EQ(hunter->Stats()->m_skillDamage, 0.0);
     EXPECT_EQ(hunter->Stats()->m_skillElement, VxElementType::FIRE);
     EXPECT_TRUE(hunter->m_isHitTimer || hunter->m_isHitReady) << "the decision started the hit timer too";
+    // It passes through bodies while it casts, and collides again once the skill is over.
+    EXPECT_EQ(hunter->gameObject().layer(), engine::LayerMask::NameToLayer("Ignore"));
+    for (int i = 0; i < 40 && hunter->m_currentState == S::SKILL; ++i) Frame();
+    ASSERT_NE(hunter->m_currentState, S::SKILL);
+    EXPECT_EQ(hunter->gameObject().layer(), engine::LayerMask::NameToLayer("Team_1"));
 }
 
 TEST_F(HunterTest, AReservedSkillWhoseSlotWasClearedGivesAPlainAttack) {

@@ -189,6 +189,25 @@ TEST_F(MissileTest, AGuidedMissileHitsItsTargetAtHalfItsHeadHeight) {
     EXPECT_TRUE(Gone(bolt));
 }
 
+TEST_F(MissileTest, AGradualGuideTurnsByItsGrowingShareAndFacesTheTargetOnceItReachesOne) {
+    // The target stands a quarter turn to the right; a plain guided bolt faces it at once.
+    for (bool gradual : {false, true}) {
+        SCOPED_TRACE(gradual ? "gradual" : "at once");
+        CountingUnit* target = Unit(2, {4, 0, 0});
+        VxMissile* bolt = Launch(VxMissileMoveType::GUIDED, {0, 1, 0}, 0.1f, 0.1f);
+        bolt->m_targetUnit = engine::Ref<VxUnitActor>(target);
+        bolt->m_isTransitionGuide = gradual;
+        Frames(1);
+        // 0.125 of the way through the quarter turn: sin(11.25 degrees).
+        EXPECT_NEAR(bolt->transform().forward().x, gradual ? 0.1951f : 1.0f, 1e-3f);
+        Frames(7);  // the share reaches 1
+        EXPECT_NEAR(bolt->transform().forward().x, 1.0f, 1e-3f);
+        EXPECT_EQ(Hits(target), 0u);
+        actors->RemoveMissile(bolt);
+        actors->RemoveUnit(target);
+    }
+}
+
 TEST_F(MissileTest, APointAimedMissileWithAnArrivalTimeEndsExactlyThenSplashesAndShakesTheCamera) {
     VxCameraManager* cameras = VxCameraManager::Instance();
     ASSERT_NE(cameras, nullptr);

@@ -474,6 +474,37 @@ TEST_F(HunterTest, UnderManualControlTheHuntingStatesFallBackToStand) {
     EXPECT_EQ(hunter->m_reserveState, S::MAX);
 }
 
+TEST_F(HunterTest, TheEndingsPlayTheirActionsOnAStillHunterAndMiningSwingsTwoStepsInTurn) {
+    for (const auto& [state, action] :
+         {std::pair{S::CLEAR, "clear"}, std::pair{S::LOSE, "lose"}, std::pair{S::CASTING, "casting"}}) {
+        SCOPED_TRACE(action);
+        auto* hunter = Hunter();
+        hunter->SetNextState(S::STAND);
+        Frame();
+        hunter->AIPath()->SetMove(Vector3{0, 0, 20});
+        hunter->SetNextState(state);
+        Frame();
+        EXPECT_EQ(hunter->m_currentState, state);
+        EXPECT_EQ(hunter->played.back(), action);
+        EXPECT_FALSE(hunter->AIPath()->IsMoving());
+        m_actors->Clear(false);
+    }
+
+    // Mining: the next combo step each time the swing before has ended.
+    auto* miner = Hunter();
+    Unit(2, Vector3{0, 0, 1});
+    miner->SetNextState(S::MINING);
+    Frame();
+    ASSERT_EQ(miner->m_currentState, S::MINING);
+    EXPECT_EQ(miner->TargetUnit(), m_actors->GetUnitAt(1)) << "it looks for what to mine";
+    for (int i = 0; i < 80 && Attacks(miner->played).size() < 3; ++i) Frame();
+    EXPECT_EQ(Attacks(miner->played), (std::vector<std::string>{"attack_1", "attack_2", "attack_1"}));
+
+    // The time limit strikes the hunter down.
+    miner->ActiveLimitTimeDie();
+    EXPECT_EQ(miner->m_nextState, S::DIE);
+}
+
 TEST_F(HunterTest, ATreasureHunterPicksTheLowestLevelInsteadOfTheNearest) {
     auto* hunter = Hunter();
     auto* nearHigh = Unit(2, Vector3{0, 0, 2});

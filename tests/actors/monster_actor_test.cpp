@@ -456,8 +456,11 @@ TEST_F(MonsterDeathTest, WithoutARecordThereAreNoDropsAndNoDeathHookAndWithoutAT
     int dies = 0;
     monster->DoDie = [&dies] { ++dies; };
     VxGameInfo::Instance()->ClearDropInfo();
+    engine::Ref<engine::GameObject> stars = engine::GameObject::Create("stun stars");
+    monster->m_stunEffect = stars;  // struck down while stunned
     monster->SetStateImmediate(S::DIE);
     Step(1, kDt);
+    EXPECT_FALSE(stars) << "the stun stars go with the stun";
     EXPECT_EQ(dies, 0);
     EXPECT_EQ(VxGameInfo::Instance()->DropInfoCount(), 0);
     EXPECT_EQ(manager->ItemCount(), 0);

@@ -21,6 +21,8 @@
 //   differed.
 // - There is no delayed return routine (CoReturnEffect): no state starts one; RETURN plays the return
 //   effect at once (ActionReturn).
+// - Stats stays the unit's block; HunterStats gives it typed as a hunter block (null when it is none).
+// - UpdateWeapon takes the action folder alone: the number given beside it never changed anything.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -4,7 +4,6 @@
 // that runs forward to its attack line, and the flash hunter that runs forward at a fixed pace.
 //
 // Decisions:
-// - The stun effect these states would destroy is not made by any unit yet; those steps wait for it.
 // - The flash hunter's attack move runs along its own forward direction, as its other moves do.
 #include "actors/hunter_actor.h"
 

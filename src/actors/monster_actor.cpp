@@ -395,6 +395,7 @@ void VxMonsterActor::CROWD_CTROL_UPDATE() {
 
 void VxMonsterActor::EnterDeathPose() {
     AgentBuff()->ClearStates();
+    DestroyStunEffect();  // the stun ends with the states, so its stars go too
     StopAiming();
     if (VxAIPath* path = AIPath()) {
         path->Stop();

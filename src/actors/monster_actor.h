@@ -18,6 +18,8 @@
 // - The attack and numbered actions play from the row's action folder; every other action from the
 //   unit's folder in use (a transformation may change it).
 // - The windows' damage read-outs are reached through VxMonsterLinks.
+// - Death also takes the stun stars away: the states it ends include the stun, and stars left over a
+//   pooled body would come back with its next life.
 #include <array>
 #include <optional>
 #include <string>
@@ -153,8 +155,8 @@ protected:
     // Every drop with an item row is recorded; all but the counted-only goods leave a dropped item at
     // the monster's position holding its record.
     void HandleDrops();
-    // The first steps of every death: states cleared, aim line gone, the path mover stopped without its
-    // collider, "die", no shadow, an empty HP bar.
+    // The first steps of every death: states cleared with the stun stars, aim line gone, the path mover
+    // stopped without its collider, "die", no shadow, an empty HP bar.
     void EnterDeathPose();
     // (Re)starts the death routine: 1 s, dissolve, 3 s, the buffs' death hook, two frames, removal.
     void RestartDisappear();

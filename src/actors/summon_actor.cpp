@@ -4,6 +4,7 @@
 
 bool VxSummonActor::Init() {
     m_unitType = VxUnitType::MONSTER;
+    m_monInfo.reset();  // a summon back from the pool must not drop or report its last life's record
     VxUnitActor::Init();
     return true;
 }

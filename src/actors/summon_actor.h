@@ -5,6 +5,8 @@
 // Decisions:
 // - A summon whose life was never set has none: it dies on its first tick.
 // - The monster's construction runs as for any monster; the summon then switches its kill time on.
+// - Init forgets the server's record as a monster's does, so a summon taken from the pool never drops
+//   or reports its last life's record.
 #include "actors/monster_actor.h"
 
 class VxSummonActor : public VxMonsterActor {

@@ -124,6 +124,8 @@ TEST_F(ActorContentTest, EveryNamedModelAndSoundLoads) {
         auto* twist = body->GetComponentInChildren<VxLateRotate>(true);
         ASSERT_NE(twist, nullptr);
         EXPECT_EQ(twist->gameObject().name(), "rig:spine");
+        // Authored with no offsets: the animated pose is shown as it is.
+        EXPECT_EQ(engine::Vector3(twist->m_x, twist->m_y, twist->m_z), engine::Vector3::zero);
     }
     engine::GameObject* orb = resources->GetClone(VxActorManager::EXP_ORB);
     ASSERT_NE(orb, nullptr);

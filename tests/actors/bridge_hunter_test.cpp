@@ -23,6 +23,7 @@
 #include "data/tables/skill_tables.h"
 #include "engine/transform.h"
 #include "hunter_fixture.h"
+#include "model/game_info.h"
 #include "model/item_info.h"
 #include "presentation/damage_font_manager.h"
 
@@ -275,6 +276,9 @@ TEST_F(BridgeHunterTest, AUsedSlotIsRefilledAtOnceAndTheUsedSkillCastAtTheNextAt
     c->SetSkillItems(m_items);
     auto* near = Enemy(2, VxUnitType::MONSTER, {0, 0, 1.5f});
     c->SetTargetUnit(near);
+    VxGameInfo* game = VxGameInfo::Instance();
+    ASSERT_NE(game, nullptr);
+    game->ClearBattleDetailLog();
     VxSkillSlot* used = c->Stats()->GetSkillSlot(1);
     used->ResetCoolTime();
     const VxSkillData* usedRow = used->m_skillData;
@@ -299,6 +303,7 @@ TEST_F(BridgeHunterTest, AUsedSlotIsRefilledAtOnceAndTheUsedSkillCastAtTheNextAt
     EXPECT_DOUBLE_EQ(c->Stats()->m_skillDamage, usedRow->m_bridgeDamagePercent);
     EXPECT_EQ(c->m_reservedSkill, nullptr);
     EXPECT_EQ(c->m_castSkill, nullptr);
+    EXPECT_TRUE(game->BattleDetailLogs().empty()) << "the lane battle keeps no battle log";
     for (int i = 0; i < 60 && c->m_currentState == S::SKILL; ++i) Frame();
     EXPECT_NE(c->m_currentState, S::SKILL);
     EXPECT_EQ(c->m_reservedSkill, nullptr) << "the ready slot 0 was not reserved by the tick";

@@ -340,6 +340,15 @@ TEST_F(BridgeUnitsTest, TheGuardianWaitsToBeToldThenAttacksOnceFromItsRowsFolder
     EXPECT_EQ(nexus->m_lastActionName, "stand");
     for (int i = 0; i < 8; ++i) Frame(nexus);
     EXPECT_EQ(nexus->GetState(), S::STAND) << "no second attack on its own";
+
+    // Struck down by the hunter before it, it falls where it stands: a guardian never slides back.
+    nexus->SetTargetUnit(hunter);
+    VxAttackInfo r = Blow(1e9);
+    nexus->AddDamage(r);
+    Frame(nexus);
+    ASSERT_EQ(nexus->GetState(), S::DIE);
+    for (int i = 0; i < 4; ++i) Frame(nexus);
+    EXPECT_EQ(nexus->Position(), Vector3{});
 }
 
 TEST_F(BridgeUnitsTest, ATowerSearchesEverySecondAndPrefersMinionsInItsRange) {

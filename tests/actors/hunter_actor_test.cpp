@@ -29,6 +29,7 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/skill_data.h"
 #include "data/tables/skill_tables.h"
+#include "engine/layers.h"
 #include "engine/present/animation.h"
 #include "engine/transform.h"
 #include "hunter_fixture.h"
@@ -203,6 +204,11 @@ TEST_F(HunterTest, AReservedSkillIsCastOnlyAtAnAttackDecisionAndCountedInTheBatt
     EXPECT_EQ(hunter->Stats()->m_skillDamage, 0.0);
     EXPECT_EQ(hunter->Stats()->m_skillElement, VxElementType::FIRE);
     EXPECT_TRUE(hunter->m_isHitTimer || hunter->m_isHitReady) << "the decision started the hit timer too";
+    // It passes through bodies while it casts, and collides again once the skill is over.
+    EXPECT_EQ(hunter->gameObject().layer(), engine::LayerMask::NameToLayer("Ignore"));
+    for (int i = 0; i < 40 && hunter->m_currentState == S::SKILL; ++i) Frame();
+    ASSERT_NE(hunter->m_currentState, S::SKILL);
+    EXPECT_EQ(hunter->gameObject().layer(), engine::LayerMask::NameToLayer("Team_1"));
 }
 
 TEST_F(HunterTest, AReservedSkillWhoseSlotWasClearedGivesAPlainAttack) {
@@ -281,6 +287,12 @@ TEST_F(HunterTest, ADeadlyHitKnocksTheHunterBackOnceAndItDies) {
     Frame();
     int damaged = 0;
     hunter->DoDamaged = [&damaged] { ++damaged; };
+    // What it carries into death: a rage mark, a silence, stun stars and its HP recovery.
+    ASSERT_TRUE(hunter->AgentBuff()->ApplyState(VxBuffEffectType::SILENCE, hunter, 10, nullptr, {}, 0, 0, 0));
+    hunter->AgentBuff()->AddEffect(VxBuffEffectType::RAGE, hunter, -1, nullptr);
+    engine::Ref<engine::GameObject> stars = engine::GameObject::Create("stun stars");
+    hunter->m_stunEffect = stars;
+    hunter->SetActiveHpRecovery(true);
     VxAttackInfo r;
     r.m_damage = 5000;
     r.m_hitDirection = Vector3{1, 0, 0};
@@ -296,6 +308,11 @@ TEST_F(HunterTest, ADeadlyHitKnocksTheHunterBackOnceAndItDies) {
     EXPECT_EQ(hunter->m_currentState, S::DIE);
     EXPECT_EQ(hunter->m_lastActionName, "die");
     EXPECT_EQ(damaged, 2) << "DIE raises the event once more";
+    EXPECT_TRUE(hunter->AgentBuff()->Passives().empty());
+    EXPECT_TRUE(hunter->AgentBuff()->States().empty());
+    EXPECT_FALSE(hunter->IsHpRecoveryActive());
+    Frame();
+    EXPECT_FALSE(stars);
 }
 
 TEST_F(HunterTest, MoveControlIsIgnoredDuringADodgeAndTheDoubleTapDodges) {
@@ -313,6 +330,22 @@ TEST_F(HunterTest, MoveControlIsIgnoredDuringADodgeAndTheDoubleTapDodges) {
     Frame();
     EXPECT_GT(hunter->Position().x, 1.9f) << "twice the move speed of 10 for 0.1 s";
     EXPECT_FLOAT_EQ(hunter->DodgeTime(), 0.2f);
+    hunter->SetNextState(S::STAND);
+    Frame();
+    EXPECT_EQ(hunter->m_direction, Vector3::zero) << "the dodge's direction ends with it";
+
+    // No dodge while casting, nor while crowd control takes the controls away.
+    hunter->m_currentState = S::SKILL;
+    hunter->SetDoubleTabControll(Vector3{-1, 0, 0});
+    EXPECT_NE(hunter->m_nextState, S::DODGE);
+    EXPECT_EQ(hunter->m_direction, Vector3::zero);
+    hunter->m_currentState = S::STAND;
+    ASSERT_TRUE(hunter->AgentBuff()->ApplyState(VxBuffEffectType::STUN, hunter, 10, nullptr, {}, 0, 0, 0));
+    hunter->AgentBuff()->Tick();
+    ASSERT_FALSE(hunter->AgentBuff()->CanControl());
+    hunter->SetDoubleTabControll(Vector3{-1, 0, 0});
+    EXPECT_NE(hunter->m_nextState, S::DODGE);
+    EXPECT_EQ(hunter->m_direction, Vector3::zero);
 }
 
 TEST_F(HunterTest, ANewHunterTakesItsRowFolderUnlessTheWeaponNamesOne) {
@@ -439,6 +472,37 @@ TEST_F(HunterTest, UnderManualControlTheHuntingStatesFallBackToStand) {
     Frame();
     EXPECT_EQ(hunter->m_nextState, S::CLEAR) << "the reserved state is honoured";
     EXPECT_EQ(hunter->m_reserveState, S::MAX);
+}
+
+TEST_F(HunterTest, TheEndingsPlayTheirActionsOnAStillHunterAndMiningSwingsTwoStepsInTurn) {
+    for (const auto& [state, action] :
+         {std::pair{S::CLEAR, "clear"}, std::pair{S::LOSE, "lose"}, std::pair{S::CASTING, "casting"}}) {
+        SCOPED_TRACE(action);
+        auto* hunter = Hunter();
+        hunter->SetNextState(S::STAND);
+        Frame();
+        hunter->AIPath()->SetMove(Vector3{0, 0, 20});
+        hunter->SetNextState(state);
+        Frame();
+        EXPECT_EQ(hunter->m_currentState, state);
+        EXPECT_EQ(hunter->played.back(), action);
+        EXPECT_FALSE(hunter->AIPath()->IsMoving());
+        m_actors->Clear(false);
+    }
+
+    // Mining: the next combo step each time the swing before has ended.
+    auto* miner = Hunter();
+    Unit(2, Vector3{0, 0, 1});
+    miner->SetNextState(S::MINING);
+    Frame();
+    ASSERT_EQ(miner->m_currentState, S::MINING);
+    EXPECT_EQ(miner->TargetUnit(), m_actors->GetUnitAt(1)) << "it looks for what to mine";
+    for (int i = 0; i < 80 && Attacks(miner->played).size() < 3; ++i) Frame();
+    EXPECT_EQ(Attacks(miner->played), (std::vector<std::string>{"attack_1", "attack_2", "attack_1"}));
+
+    // The time limit strikes the hunter down.
+    miner->ActiveLimitTimeDie();
+    EXPECT_EQ(miner->m_nextState, S::DIE);
 }
 
 TEST_F(HunterTest, ATreasureHunterPicksTheLowestLevelInsteadOfTheNearest) {

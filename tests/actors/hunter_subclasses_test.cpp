@@ -44,11 +44,16 @@ TEST_F(VariantTest, TheArenaFigurePlaysItsDuelAndNeverHunts) {
     for (const Case& c : {Case{S::VICTORY, "pvp_victory", 1000}, Case{S::LOSE, "pvp_die", 0}}) {
         auto* figure = Hunter<VxArenaActor>();
         figure->SetActiveHpRecovery(true);
+        engine::Ref<engine::GameObject> stars = engine::GameObject::Create("stun stars");
+        figure->m_stunEffect = stars;  // still stunned when the duel ends
         figure->SetNextState(c.state);
         Frame();
         EXPECT_EQ(figure->m_lastActionName, c.action);
         EXPECT_EQ(figure->Stats()->GetHp(), c.hp) << c.action;
         EXPECT_FALSE(figure->IsHpRecoveryActive()) << c.action;
+        Frame();
+        EXPECT_FALSE(stars) << c.action << ": the stun stars go with the duel";
+        EXPECT_EQ(figure->m_stunEffect.get(), nullptr) << c.action;
     }
 }
 

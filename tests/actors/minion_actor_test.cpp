@@ -188,6 +188,16 @@ TEST_F(MinionActorTest, ARowNamingTheSummonClassMakesASummonMonster) {
     summon->Tick();
     EXPECT_NEAR(summon->m_summonTime, 4.9f, 1e-5);
     EXPECT_NE(summon->m_nextState, S::DIE);
+
+    // Back in the pool and out again for a new life, it carries no record of the last one.
+    VxMonsterNetInfo record;
+    record.m_uniqueId = 77;
+    record.m_drops.resize(1);
+    summon->SetMonsterNetInfo(record);
+    actors->RemoveUnit(summon);
+    VxMonsterActor* again = actors->CreateMonster(Block(31));
+    ASSERT_EQ(again, summon);
+    EXPECT_FALSE(again->MonsterNetInfo().has_value());
 }
 
 TEST_F(MinionActorTest, AMineralNeverMovesActsOrTakesDamageAndLeavesWhenRemoved) {

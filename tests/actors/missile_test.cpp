@@ -189,6 +189,46 @@ TEST_F(MissileTest, AGuidedMissileHitsItsTargetAtHalfItsHeadHeight) {
     EXPECT_TRUE(Gone(bolt));
 }
 
+TEST_F(MissileTest, AGradualGuideTurnsByItsGrowingShareAndFacesTheTargetOnceItReachesOne) {
+    // The target stands a quarter turn to the right; a plain guided bolt faces it at once.
+    for (bool gradual : {false, true}) {
+        SCOPED_TRACE(gradual ? "gradual" : "at once");
+        CountingUnit* target = Unit(2, {4, 0, 0});
+        VxMissile* bolt = Launch(VxMissileMoveType::GUIDED, {0, 1, 0}, 0.1f, 0.1f);
+        bolt->m_targetUnit = engine::Ref<VxUnitActor>(target);
+        bolt->m_isTransitionGuide = gradual;
+        Frames(1);
+        // 0.125 of the way through the quarter turn: sin(11.25 degrees).
+        EXPECT_NEAR(bolt->transform().forward().x, gradual ? 0.1951f : 1.0f, 1e-3f);
+        Frames(7);  // the share reaches 1
+        EXPECT_NEAR(bolt->transform().forward().x, 1.0f, 1e-3f);
+        EXPECT_EQ(Hits(target), 0u);
+        actors->RemoveMissile(bolt);
+        actors->RemoveUnit(target);
+    }
+}
+
+TEST_F(MissileTest, AStraightMissileThatDoesNotCollideFliesThroughBodiesAndSplashesWhereItLands) {
+    // Thrown down at 45 degrees from a height of 1: it reaches the ground near z = 1 on its third frame.
+    const Vector3 down = Vector3{0, -1, 1}.normalized();
+    for (bool collides : {true, false}) {
+        SCOPED_TRACE(collides ? "colliding" : "thrown");
+        CountingUnit* passer = Unit(2, {0, 0, 0.5f});
+        CountingUnit* beyond = Unit(2, {0, 0, 3.3f});
+        VxMissile* rock = Launch(VxMissileMoveType::STRAIGHT, {0, 1, 0}, 4, 0.3f, down);
+        rock->m_isCheckCollision = collides;
+        rock->m_splashRange = 2;
+        Frames(3);
+        EXPECT_TRUE(Gone(rock));
+        // Colliding, it ends on the body it meets, whose splash around it stops short of the one
+        // beyond; thrown, it passes over that body and its landing splash takes both.
+        EXPECT_EQ(Hits(passer), 1u);
+        EXPECT_EQ(Hits(beyond), collides ? 0u : 1u);
+        actors->RemoveUnit(passer);
+        actors->RemoveUnit(beyond);
+    }
+}
+
 TEST_F(MissileTest, APointAimedMissileWithAnArrivalTimeEndsExactlyThenSplashesAndShakesTheCamera) {
     VxCameraManager* cameras = VxCameraManager::Instance();
     ASSERT_NE(cameras, nullptr);

@@ -330,6 +330,47 @@ TEST_F(MonsterActorTest, TheRageTurnsTowardTheTargetAndEndsInStand) {
     EXPECT_TRUE(RunUntil(monster, S::STAND, 200));
 }
 
+TEST_F(MonsterActorTest, AMonsterSpawnsAtHomeComesOutOfControlRefreshedAndWalksOffInVictory) {
+    VxHunterActor* hunter = Hunter({0, 0, 30});
+    VxMonsterActor* monster = Monster(kMonster, {3, 0, 4});
+    ASSERT_NE(monster, nullptr);
+    monster->SetStateImmediate(S::SPAWN);
+    EXPECT_EQ(monster->m_holdPos, (Vector3{3, 0, 4}));
+    EXPECT_EQ(monster->m_lastActionName, "spawn");
+
+    // The player's hunter is its enemy only while it lives.
+    monster->FindEnemy();
+    EXPECT_EQ(monster->TargetUnit(), hunter);
+    hunter->m_currentState = S::DIE;
+    monster->FindEnemy();
+    EXPECT_EQ(monster->TargetUnit(), nullptr);
+
+    // Stunned for half a second: in crowd control until the stun ends, then standing with its
+    // targetable, crowd-control and damage flags back.
+    monster->SetStateImmediate(S::STAND);
+    ASSERT_TRUE(
+        monster->AgentBuff()->ApplyState(VxBuffEffectType::STUN, monster, 0.5f, nullptr, {}, 0, 0, 0));
+    Frame(monster, 0.05f);
+    EXPECT_EQ(monster->GetState(), S::CROWD_CTROL);
+    monster->m_isPossibleTarget = false;
+    monster->m_isIgnoreCC = true;
+    monster->m_isIgnoreDamaged = true;
+    for (int i = 0; i < 5; ++i) Frame(monster, 0.05f);
+    EXPECT_EQ(monster->GetState(), S::CROWD_CTROL);
+    ASSERT_TRUE(RunUntil(monster, S::STAND, 10));
+    EXPECT_TRUE(monster->m_isPossibleTarget);
+    EXPECT_FALSE(monster->m_isIgnoreCC);
+    EXPECT_FALSE(monster->m_isIgnoreDamaged);
+
+    // Victory: it runs 100 back along z from where it stands and stands there.
+    monster->SetNextState(S::VICTORY);
+    Frame(monster, 0.05f);
+    EXPECT_EQ(monster->m_lastActionName, "run");
+    EXPECT_EQ(monster->m_holdPos, (Vector3{3, 0, -96}));
+    ASSERT_TRUE(RunUntil(monster, S::STAND, 1000));
+    EXPECT_LE(Vector3::Distance(monster->Position(), Vector3{3, 0, -96}), 0.5f);
+}
+
 class MonsterDeathTest : public MonsterFixture {
 protected:
     static VxMonsterNetInfo Record() {
@@ -415,8 +456,11 @@ TEST_F(MonsterDeathTest, WithoutARecordThereAreNoDropsAndNoDeathHookAndWithoutAT
     int dies = 0;
     monster->DoDie = [&dies] { ++dies; };
     VxGameInfo::Instance()->ClearDropInfo();
+    engine::Ref<engine::GameObject> stars = engine::GameObject::Create("stun stars");
+    monster->m_stunEffect = stars;  // struck down while stunned
     monster->SetStateImmediate(S::DIE);
     Step(1, kDt);
+    EXPECT_FALSE(stars) << "the stun stars go with the stun";
     EXPECT_EQ(dies, 0);
     EXPECT_EQ(VxGameInfo::Instance()->DropInfoCount(), 0);
     EXPECT_EQ(manager->ItemCount(), 0);

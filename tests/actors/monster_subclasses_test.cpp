@@ -292,6 +292,20 @@ TEST_F(SpecialMonstersTest, TheTowerAndTheFlashFigureTakeNoDamage) {
     tower->SetStateImmediate(S::ATTACK);
     EXPECT_EQ(tower->m_lastActionName, "tower_skill_1");
     ASSERT_TRUE(RunUntil(tower, S::STAND, 200));
+    // Victory stills it where it stands: the stun stars and the recovery go, nothing walks off.
+    tower->SetActiveHpRecovery(true);
+    engine::Ref<engine::GameObject> stars = engine::GameObject::Create("stun stars");
+    tower->m_stunEffect = stars;
+    const Vector3 at = tower->Position();
+    tower->SetNextState(S::VICTORY);
+    Frame(tower);
+    EXPECT_EQ(tower->GetState(), S::VICTORY);
+    EXPECT_EQ(tower->m_lastActionName, "stand");
+    EXPECT_FALSE(tower->IsHpRecoveryActive());
+    for (int i = 0; i < 8; ++i) Frame(tower);
+    EXPECT_FALSE(stars);
+    EXPECT_EQ(tower->Position(), at);
+    EXPECT_EQ(tower->GetState(), S::VICTORY);
     tower->SetActiveHpRecovery(true);
     tower->SetNextState(S::LOSE);
     Frame(tower);

@@ -1,7 +1,8 @@
 // Ground traps: the trigger of the first enemy step, the burst radius, what each kind puts on the units
-// it bursts over, and the trap a dodge lays through its effect.
+// it bursts over with the burst and sound it shows, and the trap a dodge lays through its effect.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "action_fixture.h"
@@ -12,6 +13,7 @@
 #include "combat/buff_effect.h"
 #include "combat/buff_trap_effects.h"
 #include "combat/unit_stats.h"
+#include "engine/transform.h"
 #include "presentation/sound_manager.h"
 #include "presentation/visual_fx_manager.h"
 
@@ -55,6 +57,13 @@ protected:
         CountingUnit* unit = Unit(team, at);
         unit->SetActionIndex("monster_mon_goblin");
         return unit;
+    }
+    // Scene objects whose name holds name.
+    static std::size_t Named(const char* name) {
+        std::size_t n = 0;
+        for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
+            if (t->gameObject().name().find(name) != std::string::npos) ++n;
+        return n;
     }
     static int StatesOf(VxUnitActor* unit, Kind kind) {
         int n = 0;
@@ -110,13 +119,20 @@ TEST_F(TrapTest, EachKindPutsItsStateWithItsValuesTheOwnersIdentityAndAGroundOff
         VxTrapKind trap;
         Kind state;
         std::vector<double> values;
+        const char* burst;
+        const char* sound;
     } cases[] = {
-        {VxTrapKind::TRAP_EXHAUST, Kind::EXHAUST, {30}}, {VxTrapKind::TRAP_IGNITE, Kind::IGNITE, {100}},
-        {VxTrapKind::TRAP_POISON, Kind::POISON, {100}},  {VxTrapKind::TRAP_SILENCE, Kind::SILENCE, {}},
-        {VxTrapKind::TRAP_BLINDS, Kind::BLINDS, {}},     {VxTrapKind::TRAP_STUN, Kind::STUN, {}},
-        {VxTrapKind::TRAP_FREEZE, Kind::FREEZE, {}},     {VxTrapKind::TRAP_AIRBORNE, Kind::AIRBORNE, {}},
-        {VxTrapKind::TRAP_TERROR, Kind::TERROR, {}},     {VxTrapKind::TRAP_BINDS, Kind::BINDS, {}},
-        {VxTrapKind::TRAP_TURNS, Kind::TURNS, {}},
+        {VxTrapKind::TRAP_EXHAUST, Kind::EXHAUST, {30}, "vfx_nova_frost_1", "sfx_explosion_frost_1"},
+        {VxTrapKind::TRAP_IGNITE, Kind::IGNITE, {100}, "vfx_nova_fire_1", "sfx_explosion_fire_1"},
+        {VxTrapKind::TRAP_POISON, Kind::POISON, {100}, "vfx_nova_poison_1", "sfx_explosion_fire_1"},
+        {VxTrapKind::TRAP_SILENCE, Kind::SILENCE, {}, "vfx_nova_dark_1", "sfx_explosion_plasma_1"},
+        {VxTrapKind::TRAP_BLINDS, Kind::BLINDS, {}, "vfx_nova_shadow_1", "sfx_explosion_frost_1"},
+        {VxTrapKind::TRAP_STUN, Kind::STUN, {}, "vfx_nova_lightning_1", "sfx_explosion_frost_1"},
+        {VxTrapKind::TRAP_FREEZE, Kind::FREEZE, {}, "vfx_nova_frost_1", "sfx_explosion_frost_1"},
+        {VxTrapKind::TRAP_AIRBORNE, Kind::AIRBORNE, {}, "vfx_nova_wind_1", "sfx_explosion_frost_1"},
+        {VxTrapKind::TRAP_TERROR, Kind::TERROR, {}, "vfx_nova_dark_1", "sfx_explosion_frost_1"},
+        {VxTrapKind::TRAP_BINDS, Kind::BINDS, {}, "vfx_nova_dark_1", "sfx_explosion_frost_1"},
+        {VxTrapKind::TRAP_TURNS, Kind::TURNS, {}, "vfx_nova_holy_1", "sfx_explosion_frost_1"},
     };
     float x = 0;
     for (const auto& c : cases) {
@@ -124,7 +140,12 @@ TEST_F(TrapTest, EachKindPutsItsStateWithItsValuesTheOwnersIdentityAndAGroundOff
         x += 10;  // each case on ground of its own
         CountingUnit* unit = Body(2, {x + 0.6f, 0, 0.8f});
         Lay(c.trap, {x, 0, 0});
+        const std::size_t bursts = Named(c.burst);
         Frame();
+        // The kind's burst, left in the world, and its sound (a pooled sound is played again from its
+        // entry, so only its first play shows in the pool).
+        EXPECT_EQ(Named(c.burst), bursts + 1);
+        EXPECT_GE(VxSoundManager::Instance()->PoolSize(c.sound), 1u);
         ASSERT_EQ(unit->AgentBuff()->States().size(), 1u);
         const VxBuffEffect& state = *unit->AgentBuff()->States()[0];
         EXPECT_EQ(state.m_kind, c.state);

@@ -1,5 +1,6 @@
 // How a unit moves when it is moved and when crowd control lands on it: the fear flight, the airborne
-// hop, the drag that ends near its point, a stun started again, the chicken body and back, the moves
+// hop and the air push, the marks of the lighter states, the timed shields against crowd control and
+// targeting, the drag that ends near its point, a stun started again, the chicken body and back, the moves
 // that refuse while the unit may not move, the jump along its arc, the aim line, the model's ease and
 // the hidden body. Units play from the project's own action folders, so every reaction they play must
 // exist.
@@ -91,6 +92,81 @@ TEST_F(UnitMovesTest, AirborneOfOneSecondPeaksAtHalfTimeAndLandsAtZero) {
     Step(12, 0.05f);
     EXPECT_EQ(unit->transform().position(), (Vector3{2, 0, 3}));
     EXPECT_FALSE(unit->m_airborneRoutine.running());
+
+    // The air push hops the same way, carried along its direction without turning, its cloud trail
+    // half a unit up.
+    auto* pushed = Hunter();
+    pushed->Airpush({1, 0, 0}, 4, 1);
+    EXPECT_EQ(pushed->m_nextState, S::CROWD_CTROL);
+    EXPECT_EQ(pushed->m_lastActionName, "airborne");
+    const auto trails = AttachedEffects(pushed);
+    ASSERT_EQ(trails.size(), 1u);
+    EXPECT_EQ(trails[0]->transform().localPosition(), (Vector3{0, 0.5f, 0}));
+    Step(9, 0.05f);
+    EXPECT_NEAR(pushed->transform().position().y, 1.2258f, 1e-3f);
+    EXPECT_NEAR(pushed->transform().position().x, 2.0f, 1e-4f);  // 4 a second for 0.5 s
+    EXPECT_NEAR(pushed->transform().forward().z, 1.0f, 1e-5f);
+    Step(12, 0.05f);
+    EXPECT_EQ(pushed->transform().position().y, 0);
+    EXPECT_FALSE(pushed->m_airpushRoutine.running());
+    const float landed = pushed->transform().position().x;
+    EXPECT_NEAR(landed, 4.0f, 0.25f);
+    Step(4, 0.05f);
+    EXPECT_EQ(pushed->transform().position().x, landed) << "no push after the landing";
+}
+
+TEST_F(UnitMovesTest, TheSlowBlindAndBindMarksShowAtTheirHeightsAndNeverOnTheDead) {
+    struct Case {
+        const char* name;
+        void (VxUnitActor::*apply)(float);
+        float y;  // with a head height of 2
+    };
+    const Case cases[] = {
+        {"exhaust", &VxUnitActor::Exhaust, 1.0f},
+        {"blinds", &VxUnitActor::Blinds, 2.5f},
+        {"binds", &VxUnitActor::Binds, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* unit = Hunter();
+        (unit->*c.apply)(3);
+        const auto marks = AttachedEffects(unit);
+        ASSERT_EQ(marks.size(), 1u);
+        EXPECT_EQ(marks[0]->transform().localPosition(), (Vector3{0, c.y, 0}));
+        auto* dead = Hunter();
+        dead->m_currentState = S::DIE;
+        (dead->*c.apply)(3);
+        EXPECT_TRUE(AttachedEffects(dead).empty());
+        EXPECT_NE(dead->m_nextState, S::CROWD_CTROL);
+    }
+}
+
+TEST_F(UnitMovesTest, TheIgnoreCrowdControlAndUntargetableWindowsLastTheirTime) {
+    auto* unit = Hunter();
+    Step(1, 0.1f);
+    unit->SetIgnoreCCTime(0.5f);
+    unit->ActiveNotarget(0.5f);
+    EXPECT_TRUE(unit->IsIgnoreCC());
+    EXPECT_FALSE(unit->IsTargetable());
+    Step(4, 0.1f);
+    EXPECT_TRUE(unit->IsIgnoreCC());
+    EXPECT_FALSE(unit->IsTargetable());
+    Step(2, 0.1f);
+    EXPECT_FALSE(unit->IsIgnoreCC());
+    EXPECT_TRUE(unit->IsTargetable());
+
+    // Started again, each window runs from then, not from the first start.
+    unit->SetIgnoreCCTime(0.5f);
+    Step(3, 0.1f);
+    unit->SetIgnoreCCTime(0.5f);
+    Step(4, 0.1f);
+    EXPECT_TRUE(unit->IsIgnoreCC());
+    Step(2, 0.1f);
+    EXPECT_FALSE(unit->IsIgnoreCC());
+
+    unit->m_currentState = S::DIE;
+    unit->SetIgnoreCCTime(0.5f);
+    EXPECT_FALSE(unit->IsIgnoreCC()) << "the dead are not shielded";
 }
 
 TEST_F(UnitMovesTest, DraggingFromCloserThanTwoEndsAtOnceAndRemovesTheDragStates) {

@@ -200,6 +200,25 @@ TEST_F(UnitActorTest, HealThreeSecondsByTenPercentEverySecond) {
     Step(20, 0.25f);
     EXPECT_EQ(unit->Stats()->GetHp(), 800);  // at 0, 1 and 2 s of the 3 s
     EXPECT_EQ(heals, 3);
+
+    // A new heal replaces the running one: one heal a tick, not two.
+    unit->Heal(3, 1, 10);
+    Step(2, 0.25f);
+    unit->Heal(3, 1, 10);
+    EXPECT_EQ(unit->Stats()->GetHp(), 1000);  // two at once, at 800 and 900
+    unit->Stats()->m_hp = 500;
+    Step(4, 0.25f);
+    EXPECT_EQ(unit->Stats()->GetHp(), 600);
+    unit->StopHeal();
+    Step(8, 0.25f);
+    EXPECT_EQ(unit->Stats()->GetHp(), 600);
+
+    for (S gone : {S::DIE, S::DISAPEAR}) {
+        unit->m_currentState = gone;
+        unit->Heal(3, 1, 10);
+        Step(8, 0.25f);
+        EXPECT_EQ(unit->Stats()->GetHp(), 600) << "no heal for the dead or the disappearing";
+    }
 }
 
 TEST_F(UnitActorTest, StartingHpRecoveryTwiceRunsOneRoutine) {

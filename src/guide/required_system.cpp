@@ -14,6 +14,7 @@
 #include "data/tables/package_tables.h"
 #include "data/tables/passive_tables.h"
 #include "data/tables/recipe_tables.h"
+#include "data/tables/stat_tables.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/ui/label.h"
@@ -450,12 +451,27 @@ void VxRequiredSystem::ConfirmMixItem(engine::GameObject* control, const VxItemD
     SetRequiredNew(control, recipe && CanMakeMaterialRecipe(*recipe));
 }
 
+void VxRequiredSystem::ConfirmMastery(engine::GameObject* control, std::int32_t masteryLevel) {
+    const VxCharacterInfo* character = Character();
+    const VxDataManager* dm = Data();
+    bool result = false;
+    const std::int64_t next = static_cast<std::int64_t>(masteryLevel) + 1;
+    if (character && dm && character->GetLevel() >= next && next <= MAX_LEVEL) {
+        const VxHunterMasteryData* row = dm->GetHunterMasteryData(masteryLevel);
+        result = row && HasCosts(*character, row->costs);
+    }
+    SetRequiredNew(control, result);
+}
+
 void VxRequiredSystem::ConfirmPassive(engine::GameObject* control, std::int32_t passiveId) {
     const VxCharacterInfo* character = Character();
     const VxDataManager* dm = Data();
     bool result = false;
     if (character && dm) {
-        const std::int64_t level = character->GetPassiveLevel(passiveId);
+        // The server's level, not one raised by a held button that has not been answered yet.
+        const auto found = character->m_passiveLevels.find(passiveId);
+        const std::int64_t level =
+            found == character->m_passiveLevels.end() || !found->second ? 0 : found->second->GetConfirmed();
         if (character->GetLevel() >= level + 1 && level + 1 <= MAX_LEVEL) {
             const VxHunterPassiveGroupData* group = dm->GetHunterPassiveGroupData(passiveId);
             const VxPassiveGroupLevel* entry = group ? group->GetLevelData(level) : nullptr;

@@ -19,6 +19,7 @@
 #include "data/tables/package_tables.h"
 #include "data/tables/passive_tables.h"
 #include "data/tables/recipe_tables.h"
+#include "data/tables/stat_tables.h"
 #include "data/tables/tutorial_tables.h"
 #include "engine/prefs.h"
 #include "engine/transform.h"
@@ -434,6 +435,46 @@ TEST_F(RequiredSystemTest, ABannedRepeatableRewardAloneHidesTheAchievementMark) 
     EXPECT_FALSE(Shown(button));
 }
 
+// The window checks of the next mastery and passive level: within the hunter's level, and every cost
+// of the row (mastery) or level entry (passive) owned; the passive counts from its confirmed level.
+TEST_F(RequiredSystemTest, TheNextMasteryAndPassiveLevelWantTheirCostsAndTheHuntersLevel) {
+    VxCharacterInfo& c = Hunter();
+    c.m_level = 5;
+    ItemRow(800, "수련서");
+    Own(c, 1, 800, 3);
+    auto mastery = std::make_shared<VxHunterMasteryData>();
+    mastery->id = 2;
+    mastery->costs = {{"수련서", 3}, {"", 99}};  // a cost without an item name asks for nothing
+    dm().StatTables().m_hunterMasteryTable.TryAdd(2, mastery);
+    engine::GameObject* control = Control("cell_mastery");
+    marks->ConfirmMastery(control, 2);
+    EXPECT_TRUE(Shown(control)) << "level 3 of a level-5 hunter, costs owned";
+    mastery->costs[0].amount = 4;
+    marks->ConfirmMastery(control, 2);
+    EXPECT_FALSE(Shown(control)) << "one short";
+    mastery->costs[0].amount = 3;
+    marks->ConfirmMastery(control, 5);
+    EXPECT_FALSE(Shown(control)) << "level 6 is above the hunter's level";
+    marks->ConfirmMastery(control, 1);
+    EXPECT_FALSE(Shown(control)) << "no row for level 1";
+
+    auto group = std::make_shared<VxHunterPassiveGroupData>();
+    group->id = 7;
+    group->levels = {{2, {{"수련서", 3}}}};
+    dm().PassiveTables().m_hunterPassiveGroupTable.TryAdd(7, group);
+    auto level = c.GetOrAddPassiveLevel(7);
+    level->SetValue(2);
+    engine::GameObject* passive = Control("cell_passive");
+    marks->ConfirmPassive(passive, 7);
+    EXPECT_TRUE(Shown(passive));
+    level->Add(1);  // raised on this client, not yet answered: the entry of level 2 still counts
+    marks->ConfirmPassive(passive, 7);
+    EXPECT_TRUE(Shown(passive));
+    c.m_level = 2;
+    marks->ConfirmPassive(passive, 7);
+    EXPECT_FALSE(Shown(passive)) << "level 3 is above the hunter's level";
+}
+
 TEST_F(RequiredSystemTest, AnUnreadNoticeOfTheNoticeLanguageMarksTheNoticeButton) {
     engine::GameObject* button = Control("btn_noti");
     VxGameInfo* game = VxGameInfo::Instance();
@@ -449,9 +490,29 @@ TEST_F(RequiredSystemTest, AnUnreadNoticeOfTheNoticeLanguageMarksTheNoticeButton
     game->AddNotiInfo(notice);
     EXPECT_TRUE(marks->ConfirmNoti());
     EXPECT_TRUE(Shown(button));
+    // The recomputation sums the notice into the top menu's mark; the tabs and the pass stay clear.
+    engine::GameObject* topMenu = Control("btn_top_menu");
+    engine::GameObject* equipment = Control("MENU_EQUIPMENT");
+    engine::GameObject* pass = Control("btn_battle_pass");
+    marks->ConfirmRequired();
+    Step(1);
+    EXPECT_TRUE(Shown(topMenu));
+    EXPECT_FALSE(Shown(equipment));
+    EXPECT_FALSE(Shown(pass));
     marks->ReadNotice(2);
     EXPECT_FALSE(marks->ConfirmNoti());
     EXPECT_FALSE(Shown(button));
+    // Held mail marks its own button but is not part of the top menu's sum.
+    VxMailManager::Instance()->Clear();
+    VxMailNetInfo mail;
+    mail.m_mailId = 3;
+    VxMailManager::Instance()->AddMailInfo(mail);
+    engine::GameObject* mailButton = Control("btn_mail");
+    marks->ConfirmRequired();
+    Step(1);
+    EXPECT_TRUE(Shown(mailButton));
+    EXPECT_FALSE(Shown(topMenu));
+    VxMailManager::Instance()->Clear();
 }
 
 TEST_F(RequiredSystemTest, AUsableListedItemMarksTheInventory) {

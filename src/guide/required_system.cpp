@@ -26,6 +26,7 @@
 #include "model/item_info.h"
 #include "model/my.h"
 #include "model/my_info.h"
+#include "wire/messages/records.h"
 
 namespace {
 
@@ -451,16 +452,18 @@ void VxRequiredSystem::ConfirmMixItem(engine::GameObject* control, const VxItemD
     SetRequiredNew(control, recipe && CanMakeMaterialRecipe(*recipe));
 }
 
-void VxRequiredSystem::ConfirmMastery(engine::GameObject* control, std::int32_t masteryLevel) {
+bool VxRequiredSystem::IsRequiredAbility(const VxMasteryLevelInfo& record) const {
     const VxCharacterInfo* character = Character();
     const VxDataManager* dm = Data();
-    bool result = false;
-    const std::int64_t next = static_cast<std::int64_t>(masteryLevel) + 1;
-    if (character && dm && character->GetLevel() >= next && next <= MAX_LEVEL) {
-        const VxHunterMasteryData* row = dm->GetHunterMasteryData(masteryLevel);
-        result = row && HasCosts(*character, row->costs);
-    }
-    SetRequiredNew(control, result);
+    const VxHunterMasteryData* row = dm ? dm->GetHunterMasteryData(record.m_masteryId) : nullptr;
+    return character && row && HasCosts(*character, row->costs);
+}
+
+void VxRequiredSystem::ConfirmMastery(engine::GameObject* control, const VxMasteryLevelInfo& record) {
+    const VxCharacterInfo* character = Character();
+    const std::int64_t next = static_cast<std::int64_t>(record.m_masteryId) + 1;
+    SetRequiredNew(control, character && character->GetLevel() >= next && next <= MAX_LEVEL &&
+                                IsRequiredAbility(record));
 }
 
 void VxRequiredSystem::ConfirmPassive(engine::GameObject* control, std::int32_t passiveId) {

@@ -34,6 +34,7 @@
 #include "model/game_records.h"
 #include "model/my.h"
 #include "model/my_info.h"
+#include "wire/messages/records.h"
 
 namespace {
 
@@ -447,15 +448,21 @@ TEST_F(RequiredSystemTest, TheNextMasteryAndPassiveLevelWantTheirCostsAndTheHunt
     mastery->costs = {{"수련서", 3}, {"", 99}};  // a cost without an item name asks for nothing
     dm().StatTables().m_hunterMasteryTable.TryAdd(2, mastery);
     engine::GameObject* control = Control("cell_mastery");
-    marks->ConfirmMastery(control, 2);
+    const auto record = [](std::int32_t level) {
+        VxMasteryLevelInfo info;
+        info.m_masteryId = level;
+        return info;
+    };
+    marks->ConfirmMastery(control, record(2));
     EXPECT_TRUE(Shown(control)) << "level 3 of a level-5 hunter, costs owned";
     mastery->costs[0].amount = 4;
-    marks->ConfirmMastery(control, 2);
+    marks->ConfirmMastery(control, record(2));
     EXPECT_FALSE(Shown(control)) << "one short";
     mastery->costs[0].amount = 3;
-    marks->ConfirmMastery(control, 5);
+    EXPECT_TRUE(marks->IsRequiredAbility(record(2)));
+    marks->ConfirmMastery(control, record(5));
     EXPECT_FALSE(Shown(control)) << "level 6 is above the hunter's level";
-    marks->ConfirmMastery(control, 1);
+    marks->ConfirmMastery(control, record(1));
     EXPECT_FALSE(Shown(control)) << "no row for level 1";
 
     auto group = std::make_shared<VxHunterPassiveGroupData>();

@@ -16,6 +16,7 @@
 #include "data/tables/achievement_tables.h"
 #include "data/tables/battle_pass_data.h"
 #include "data/tables/battle_pass_tables.h"
+#include "data/tables/gamble_tables.h"
 #include "data/tables/package_tables.h"
 #include "data/tables/passive_tables.h"
 #include "data/tables/recipe_tables.h"
@@ -302,6 +303,56 @@ TEST_F(RequiredSystemTest, AMaterialRecipeIsMarkedWhenNothingIsMissing) {
     const VxItemData& other = ItemRow(902, "no recipe");
     marks->ConfirmMixItem(cell, &other);
     EXPECT_FALSE(Shown(cell));
+}
+
+// The holy draw is due with its price in hand; an owned weapon that a craftable recipe takes marks
+// the batch mix; a skill book not yet owned whose recipe can be made marks the skill tab.
+TEST_F(RequiredSystemTest, TheHolyDrawAndTheCraftableRecipesAreDueWithTheirMaterials) {
+    VxCharacterInfo& c = Hunter();
+    auto holy = std::make_shared<VxShopGambleData>();
+    holy->m_gambleKind = VxGambleKind::GAMBLE_HOLY_DIAMOND;
+    holy->m_costKind = "다이아";
+    holy->m_unitCost = 100;
+    dm().GambleTables().m_shopGambleTable.TryAdd(VxGambleKind::GAMBLE_HOLY_DIAMOND, holy);
+    ItemRow(3, "다이아");
+    auto diamonds = Own(c, 1, 3, 99);
+    EXPECT_FALSE(marks->ConfirmHolyEnchant());
+    diamonds->SetAmount(100);
+    EXPECT_TRUE(marks->ConfirmHolyEnchant());
+
+    auto addRecipe = [&](std::int32_t code, const std::string& material, std::int64_t amount) {
+        auto recipe = std::make_shared<VxItemRecipeData>();
+        recipe->Code = code;
+        recipe->Materials = {{material, amount}};
+        dm().RecipeTables().m_itemRecipes.push_back(recipe);
+        dm().RecipeTables().m_itemRecipeTable.TryAdd(code, recipe);
+    };
+    engine::GameObject* batch = Control("btn_batch_mix");
+    ItemRow(960, "sword", VxItemKind::WEAPON);
+    ItemRow(961, "great sword", VxItemKind::WEAPON);
+    addRecipe(961, "sword", 2);
+    auto swords = Own(c, 2, 960, 1);
+    EXPECT_FALSE(marks->ConfirmItemCombination(VxItemKind::WEAPON));
+    EXPECT_FALSE(Shown(batch));
+    swords->SetAmount(2);
+    EXPECT_TRUE(marks->ConfirmItemCombination(VxItemKind::WEAPON));
+    EXPECT_TRUE(Shown(batch));
+    EXPECT_FALSE(marks->ConfirmItemCombination(VxItemKind::ACCESSORY)) << "only items of the page's kind";
+    EXPECT_TRUE(marks->ConfirmCombination());
+
+    engine::GameObject* skillTab = Control("MENU_SKILL");
+    ItemRow(970, "page");
+    VxItemData& book = ItemRow(971, "fire book", VxItemKind::SKILL);
+    dm().ItemTables().m_skillItemTable.push_back(std::shared_ptr<VxItemData>(&book, [](VxItemData*) {}));
+    addRecipe(971, "page", 5);
+    auto pages = Own(c, 3, 970, 5);
+    EXPECT_TRUE(marks->ConfirmSkillCombination());
+    EXPECT_TRUE(Shown(skillTab));
+    Own(c, 4, 971, 1);
+    EXPECT_FALSE(marks->ConfirmSkillCombination()) << "the book is owned already";
+    EXPECT_FALSE(Shown(skillTab));
+    dm().ItemTables().m_skillItemTable.clear();
+    (void)pages;
 }
 
 TEST_F(RequiredSystemTest, TheSeasonPassWantsAStepNotYetReceived) {

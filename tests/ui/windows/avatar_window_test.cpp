@@ -24,6 +24,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/sprite.h"
 #include "model/character_info.h"
+#include "model/character_util.h"
 #include "model/item_info.h"
 #include "model/my.h"
 #include "model/slot_preset.h"
@@ -172,6 +173,21 @@ TEST_F(AvatarWindowTest, TheCostumeOnShowNamesItselfAndTheWearButtonWearsAnOwned
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->RequestFor(sent[0]->Id()).m_uniqueId, 62u);
     EXPECT_EQ(sent[0]->RequestFor(sent[0]->Id()).m_presetIndex, character->GetCurrentEquipPreset()->m_index);
+}
+
+// The equip answer's change step gives the open window the worn set as its preview again: a skin
+// tried on is dropped once the answer says no skin is worn.
+TEST_F(AvatarWindowTest, AnEquipAnswerCopiesTheWornSetBackIntoThePreview) {
+    VxAvatarWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->SelectCostume(902);
+    ASSERT_EQ(window->Preview().Preview()[3], 902);
+    VxPresetNetInfo bare;
+    bare.m_slots.resize(6);  // the skin taken off
+    character->SetEquipPresetInfo(bare);
+    VxCharacterUtil::OnEquipChanged(61, character->GetCurrentEquipPreset()->m_index);
+    EXPECT_EQ(window->Preview().Preview()[3], 0) << "the worn set, not the tried-on skin";
+    EXPECT_EQ(window->Preview().Selected(), 902) << "the costume on show survives the refresh";
 }
 
 // The model's turn about the vertical axis, in (-180, 180].

@@ -18,6 +18,7 @@
 #include "model/game_info.h"
 #include "model/hunter_record_kind.h"
 #include "net/client/host_transactions.h"
+#include "presentation/visual_fx_manager.h"
 #include "ui/cells/cell_holy_slot.h"
 #include "ui/cells/cell_passive_info.h"
 
@@ -250,6 +251,14 @@ TEST_F(CharacterTabTest, ACellShowsItsMaximumLevelLockAndEffect) {
     EXPECT_FALSE(particles->emissionEnabled());
     ASSERT_EQ(GrowRequests().size(), 1u);
     EXPECT_EQ(GrowRequests()[0].m_level, 15);
+
+    // The hit effect lands on the button.
+    engine::GameObject* button = Child(obj, "btn_enchant");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(VxVisualFxManager::Instance(), nullptr);
+    const std::size_t before = button->transform().childCount();
+    cell->ActiveVFx();
+    EXPECT_EQ(button->transform().childCount(), before + 1);
 }
 
 TEST_F(CharacterTabTest, TheStepCountIsSharedUntilTheStatsPageReadsItsOwnToggles) {

@@ -18,6 +18,7 @@
 #include "data/lang/lang_mgr.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/forge_tables.h"
+#include "data/tables/hunter_tables.h"
 #include "engine/layers.h"
 #include "engine/present/camera.h"
 #include "engine/transform.h"
@@ -188,6 +189,28 @@ TEST_F(AvatarWindowTest, AnEquipAnswerCopiesTheWornSetBackIntoThePreview) {
     VxCharacterUtil::OnEquipChanged(61, character->GetCurrentEquipPreset()->m_index);
     EXPECT_EQ(window->Preview().Preview()[3], 0) << "the worn set, not the tried-on skin";
     EXPECT_EQ(window->Preview().Selected(), 902) << "the costume on show survives the refresh";
+}
+
+// A default ring that is not held: restore sends nothing and keeps the ring on show as it was.
+TEST_F(AvatarWindowTest, RestoringADefaultThatIsNotHeldSendsNothingAndKeepsTheShownCostume) {
+    for (auto [code, name] :
+         std::vector<std::pair<std::int32_t, std::string>>{{911, "basic ring"}, {912, "gold ring"}}) {
+        VxItemData* row = vx_test::AddItemRow(*dm, code, name);
+        row->Kind = VxItemKind::COSTUME;
+        row->EquipSlot = VxEquipSlot::AVATAR_RING;
+    }
+    auto hunter = std::make_shared<VxHunterData>();
+    hunter->id = 1;
+    hunter->defaultItem4 = "basic ring";
+    dm->HunterTables().m_hunterDataTable.TryAdd(1, hunter);
+    VxAvatarWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Preview().Defaults()[4], 911);
+    window->SelectCategory(VxEquipSlot::AVATAR_RING);
+    window->SelectCostume(912);
+    window->OnClickRestore();
+    EXPECT_TRUE(VxTransactionQueue::Instance().Transactions().empty());
+    EXPECT_EQ(window->Preview().Selected(), 912) << "the shown ring stays the selected one";
 }
 
 // The model's turn about the vertical axis, in (-180, 180].

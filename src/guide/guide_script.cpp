@@ -105,9 +105,11 @@ const std::vector<VxGuideStep>* VxGuideScriptBook::Find(std::string_view name) c
 
 void VxGuideScript::Next() {
     if (m_steps.empty()) return;
-    m_current = std::move(m_steps.front());
+    // The step runs from its own copy: a step that goes on at once replaces m_current while it runs.
+    Step step = std::move(m_steps.front());
     m_steps.pop_front();
-    if (m_current) m_current();
+    m_current = step;
+    if (step) step();
 }
 
 std::function<void()> VxAuthoredGuideScript::NextLater() {

@@ -14,6 +14,7 @@
 #include "data/tables/package_tables.h"
 #include "data/tables/passive_tables.h"
 #include "data/tables/recipe_tables.h"
+#include "data/tables/stat_tables.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/ui/label.h"
@@ -25,6 +26,7 @@
 #include "model/item_info.h"
 #include "model/my.h"
 #include "model/my_info.h"
+#include "wire/messages/records.h"
 
 namespace {
 
@@ -450,12 +452,29 @@ void VxRequiredSystem::ConfirmMixItem(engine::GameObject* control, const VxItemD
     SetRequiredNew(control, recipe && CanMakeMaterialRecipe(*recipe));
 }
 
+bool VxRequiredSystem::IsRequiredAbility(const VxMasteryLevelInfo& record) const {
+    const VxCharacterInfo* character = Character();
+    const VxDataManager* dm = Data();
+    const VxHunterMasteryData* row = dm ? dm->GetHunterMasteryData(record.m_masteryId) : nullptr;
+    return character && row && HasCosts(*character, row->costs);
+}
+
+void VxRequiredSystem::ConfirmMastery(engine::GameObject* control, const VxMasteryLevelInfo& record) {
+    const VxCharacterInfo* character = Character();
+    const std::int64_t next = static_cast<std::int64_t>(record.m_masteryId) + 1;
+    SetRequiredNew(control, character && character->GetLevel() >= next && next <= MAX_LEVEL &&
+                                IsRequiredAbility(record));
+}
+
 void VxRequiredSystem::ConfirmPassive(engine::GameObject* control, std::int32_t passiveId) {
     const VxCharacterInfo* character = Character();
     const VxDataManager* dm = Data();
     bool result = false;
     if (character && dm) {
-        const std::int64_t level = character->GetPassiveLevel(passiveId);
+        // The server's level, not one raised by a held button that has not been answered yet.
+        const auto found = character->m_passiveLevels.find(passiveId);
+        const std::int64_t level =
+            found == character->m_passiveLevels.end() || !found->second ? 0 : found->second->GetConfirmed();
         if (character->GetLevel() >= level + 1 && level + 1 <= MAX_LEVEL) {
             const VxHunterPassiveGroupData* group = dm->GetHunterPassiveGroupData(passiveId);
             const VxPassiveGroupLevel* entry = group ? group->GetLevelData(level) : nullptr;

@@ -18,7 +18,8 @@
 //   are its two 32-bit values (m_value3, m_value4); a package present record's claimable count and
 //   state are its fifth value and its active mark (m_value5, m_active).
 // - The mail mark shows while the mail manager holds mail.
-// - A mastery or passive check without its table row or level entry hides the mark.
+// - A mastery or passive check without its table row or level entry hides the mark. A mastery record's
+//   level is its mastery row id (its second value): the row of that id holds the next level's costs.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -33,6 +34,7 @@
 class VxItemData;
 class VxItemRecipeData;
 class VxMaterialRecipeData;
+struct VxMasteryLevelInfo;
 
 // What the marks ask of the UI; the game's link list installs it.
 struct VxRequiredLinks {
@@ -109,6 +111,13 @@ public:
     void ExternalConfirmBattlePass();
     void ConfirmMixItem(engine::GameObject* control, const VxItemData* item);
     static bool CanMakeMaterialRecipe(const VxMaterialRecipeData& recipe);
+    // The record's next level (level + 1) is within the hunter's level and the maximum, and
+    // IsRequiredAbility.
+    void ConfirmMastery(engine::GameObject* control, const VxMasteryLevelInfo& record);
+    // Every cost with an item name of the record's mastery row is owned; false without the row.
+    bool IsRequiredAbility(const VxMasteryLevelInfo& record) const;
+    // The passive's next level from its confirmed level is within the hunter's level and the maximum,
+    // and its level entry's costs are owned.
     void ConfirmPassive(engine::GameObject* control, std::int32_t passiveId);
 
 private:

@@ -129,7 +129,8 @@ double VxLevelManager::GetBridgeMonsterHpByLevel(std::int64_t stage) {
 double VxLevelManager::GetPassiveValueByLevel(const VxDataManager& dm, VxPassiveType type,
                                               std::int64_t level) {
     const VxPassiveData* row = dm.GetPassiveDataByType(type);
-    if (!row || level > row->maxLevel) return 0;
+    // A maximum of -1 means the passive has none.
+    if (!row || (row->maxLevel != -1 && level > row->maxLevel)) return 0;
     return row->baseValue + row->valuePerLevel * static_cast<double>(level);
 }
 

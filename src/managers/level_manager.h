@@ -8,6 +8,8 @@
 //
 // Decision: a stage-row or bridge-row formula whose row is missing gives 0 (the tables are expected to
 // cover every level from their first row on and every bridge stage played).
+// Decision: a passive row whose maximum level is -1 has no maximum, so its value grows with every level
+// rather than being 0 above the maximum.
 #include <cstdint>
 
 #include "core/base/singleton.h"

@@ -44,14 +44,15 @@ bool VxCharacterUtil::OnEquipChanged(VxCharacterInfo& character, std::uint64_t i
         closePopup = kind == VxItemKind::WEAPON || kind == VxItemKind::ACCESSORY;
         refreshLook = closePopup || kind == VxItemKind::COSTUME;
     }
+    // Only managers that are running: the offline tools call this without windows or sound.
+    const VxModelLinks& links = VxModelLinks::Installed();
     if (refreshLook) {
         VxHunterActor* hunter = MyHunter();
         if (hunter && preset) hunter->ChangeCostume(preset->GetItemCodes());
         // The character and avatar model views wear the new look too.
         if (VxRttViewSystem* views = VxRttViewSystem::IfExists()) views->UpdateParts();
+        if (links.refreshAvatarWindow) links.refreshAvatarWindow();
     }
-    // Only managers that are running: the offline tools call this without windows or sound.
-    const VxModelLinks& links = VxModelLinks::Installed();
     if (closePopup && links.closeWeaponItemPopup) links.closeWeaponItemPopup();
     if (refreshLook && !closePopup && links.updateSimpleUserInfo) links.updateSimpleUserInfo();
     RecalculateHunterStats(character);

@@ -13,6 +13,8 @@ struct VxModelLinks {
     std::function<void()> updateAllWindows;
     // The main window's weapon item popup closes.
     std::function<void()> closeWeaponItemPopup;
+    // The open avatar window takes the worn set as its preview again and redraws.
+    std::function<void()> refreshAvatarWindow;
     // The main window's short user info (name, level, portrait) refreshes.
     std::function<void()> updateSimpleUserInfo;
     // The main window's own HP display refreshes.

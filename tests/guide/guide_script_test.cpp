@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../ui/framework/gui_fixture.h"
 #include "core/base/resource_manager.h"
@@ -159,6 +160,28 @@ TEST_F(GuideScriptTest, TheSliderGoesOnOnlyAtItsEnd) {
     EXPECT_EQ(script.StepsLeft(), 1u);
     script.OnSliderChange(1.0f);
     EXPECT_EQ(script.StepsLeft(), 0u);
+    EXPECT_TRUE(script.IsDone());
+}
+
+// A step that goes on at once: the next step runs inside it, and the first one finishes safely.
+class ChainScript : public VxGuideScript {
+public:
+    void BuildSteps() override {
+        const std::string first(64, 'a');  // big enough to live outside the action's own buffer
+        m_steps.push_back([this, first] {
+            Next();
+            ran.push_back(first);
+        });
+        m_steps.push_back([this] { ran.push_back("second"); });
+    }
+    std::vector<std::string> ran;
+};
+
+TEST_F(GuideScriptTest, AStepThatGoesOnAtOnceFinishesAfterTheNextOne) {
+    ChainScript script;
+    script.BuildSteps();
+    script.Next();
+    EXPECT_EQ(script.ran, (std::vector<std::string>{"second", std::string(64, 'a')}));
     EXPECT_TRUE(script.IsDone());
 }
 

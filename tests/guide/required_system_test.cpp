@@ -16,9 +16,11 @@
 #include "data/tables/achievement_tables.h"
 #include "data/tables/battle_pass_data.h"
 #include "data/tables/battle_pass_tables.h"
+#include "data/tables/gamble_tables.h"
 #include "data/tables/package_tables.h"
 #include "data/tables/passive_tables.h"
 #include "data/tables/recipe_tables.h"
+#include "data/tables/stat_tables.h"
 #include "data/tables/tutorial_tables.h"
 #include "engine/prefs.h"
 #include "engine/transform.h"
@@ -33,6 +35,7 @@
 #include "model/game_records.h"
 #include "model/my.h"
 #include "model/my_info.h"
+#include "wire/messages/records.h"
 
 namespace {
 
@@ -302,6 +305,56 @@ TEST_F(RequiredSystemTest, AMaterialRecipeIsMarkedWhenNothingIsMissing) {
     EXPECT_FALSE(Shown(cell));
 }
 
+// The holy draw is due with its price in hand; an owned weapon that a craftable recipe takes marks
+// the batch mix; a skill book not yet owned whose recipe can be made marks the skill tab.
+TEST_F(RequiredSystemTest, TheHolyDrawAndTheCraftableRecipesAreDueWithTheirMaterials) {
+    VxCharacterInfo& c = Hunter();
+    auto holy = std::make_shared<VxShopGambleData>();
+    holy->m_gambleKind = VxGambleKind::GAMBLE_HOLY_DIAMOND;
+    holy->m_costKind = "다이아";
+    holy->m_unitCost = 100;
+    dm().GambleTables().m_shopGambleTable.TryAdd(VxGambleKind::GAMBLE_HOLY_DIAMOND, holy);
+    ItemRow(3, "다이아");
+    auto diamonds = Own(c, 1, 3, 99);
+    EXPECT_FALSE(marks->ConfirmHolyEnchant());
+    diamonds->SetAmount(100);
+    EXPECT_TRUE(marks->ConfirmHolyEnchant());
+
+    auto addRecipe = [&](std::int32_t code, const std::string& material, std::int64_t amount) {
+        auto recipe = std::make_shared<VxItemRecipeData>();
+        recipe->Code = code;
+        recipe->Materials = {{material, amount}};
+        dm().RecipeTables().m_itemRecipes.push_back(recipe);
+        dm().RecipeTables().m_itemRecipeTable.TryAdd(code, recipe);
+    };
+    engine::GameObject* batch = Control("btn_batch_mix");
+    ItemRow(960, "sword", VxItemKind::WEAPON);
+    ItemRow(961, "great sword", VxItemKind::WEAPON);
+    addRecipe(961, "sword", 2);
+    auto swords = Own(c, 2, 960, 1);
+    EXPECT_FALSE(marks->ConfirmItemCombination(VxItemKind::WEAPON));
+    EXPECT_FALSE(Shown(batch));
+    swords->SetAmount(2);
+    EXPECT_TRUE(marks->ConfirmItemCombination(VxItemKind::WEAPON));
+    EXPECT_TRUE(Shown(batch));
+    EXPECT_FALSE(marks->ConfirmItemCombination(VxItemKind::ACCESSORY)) << "only items of the page's kind";
+    EXPECT_TRUE(marks->ConfirmCombination());
+
+    engine::GameObject* skillTab = Control("MENU_SKILL");
+    ItemRow(970, "page");
+    VxItemData& book = ItemRow(971, "fire book", VxItemKind::SKILL);
+    dm().ItemTables().m_skillItemTable.push_back(std::shared_ptr<VxItemData>(&book, [](VxItemData*) {}));
+    addRecipe(971, "page", 5);
+    auto pages = Own(c, 3, 970, 5);
+    EXPECT_TRUE(marks->ConfirmSkillCombination());
+    EXPECT_TRUE(Shown(skillTab));
+    Own(c, 4, 971, 1);
+    EXPECT_FALSE(marks->ConfirmSkillCombination()) << "the book is owned already";
+    EXPECT_FALSE(Shown(skillTab));
+    dm().ItemTables().m_skillItemTable.clear();
+    (void)pages;
+}
+
 TEST_F(RequiredSystemTest, TheSeasonPassWantsAStepNotYetReceived) {
     VxBattlePassList steps;
     for (int step : {1, 2, 3}) {
@@ -434,6 +487,52 @@ TEST_F(RequiredSystemTest, ABannedRepeatableRewardAloneHidesTheAchievementMark) 
     EXPECT_FALSE(Shown(button));
 }
 
+// The window checks of the next mastery and passive level: within the hunter's level, and every cost
+// of the row (mastery) or level entry (passive) owned; the passive counts from its confirmed level.
+TEST_F(RequiredSystemTest, TheNextMasteryAndPassiveLevelWantTheirCostsAndTheHuntersLevel) {
+    VxCharacterInfo& c = Hunter();
+    c.m_level = 5;
+    ItemRow(800, "수련서");
+    Own(c, 1, 800, 3);
+    auto mastery = std::make_shared<VxHunterMasteryData>();
+    mastery->id = 2;
+    mastery->costs = {{"수련서", 3}, {"", 99}};  // a cost without an item name asks for nothing
+    dm().StatTables().m_hunterMasteryTable.TryAdd(2, mastery);
+    engine::GameObject* control = Control("cell_mastery");
+    const auto record = [](std::int32_t level) {
+        VxMasteryLevelInfo info;
+        info.m_masteryId = level;
+        return info;
+    };
+    marks->ConfirmMastery(control, record(2));
+    EXPECT_TRUE(Shown(control)) << "level 3 of a level-5 hunter, costs owned";
+    mastery->costs[0].amount = 4;
+    marks->ConfirmMastery(control, record(2));
+    EXPECT_FALSE(Shown(control)) << "one short";
+    mastery->costs[0].amount = 3;
+    EXPECT_TRUE(marks->IsRequiredAbility(record(2)));
+    marks->ConfirmMastery(control, record(5));
+    EXPECT_FALSE(Shown(control)) << "level 6 is above the hunter's level";
+    marks->ConfirmMastery(control, record(1));
+    EXPECT_FALSE(Shown(control)) << "no row for level 1";
+
+    auto group = std::make_shared<VxHunterPassiveGroupData>();
+    group->id = 7;
+    group->levels = {{2, {{"수련서", 3}}}};
+    dm().PassiveTables().m_hunterPassiveGroupTable.TryAdd(7, group);
+    auto level = c.GetOrAddPassiveLevel(7);
+    level->SetValue(2);
+    engine::GameObject* passive = Control("cell_passive");
+    marks->ConfirmPassive(passive, 7);
+    EXPECT_TRUE(Shown(passive));
+    level->Add(1);  // raised on this client, not yet answered: the entry of level 2 still counts
+    marks->ConfirmPassive(passive, 7);
+    EXPECT_TRUE(Shown(passive));
+    c.m_level = 2;
+    marks->ConfirmPassive(passive, 7);
+    EXPECT_FALSE(Shown(passive)) << "level 3 is above the hunter's level";
+}
+
 TEST_F(RequiredSystemTest, AnUnreadNoticeOfTheNoticeLanguageMarksTheNoticeButton) {
     engine::GameObject* button = Control("btn_noti");
     VxGameInfo* game = VxGameInfo::Instance();
@@ -449,9 +548,29 @@ TEST_F(RequiredSystemTest, AnUnreadNoticeOfTheNoticeLanguageMarksTheNoticeButton
     game->AddNotiInfo(notice);
     EXPECT_TRUE(marks->ConfirmNoti());
     EXPECT_TRUE(Shown(button));
+    // The recomputation sums the notice into the top menu's mark; the tabs and the pass stay clear.
+    engine::GameObject* topMenu = Control("btn_top_menu");
+    engine::GameObject* equipment = Control("MENU_EQUIPMENT");
+    engine::GameObject* pass = Control("btn_battle_pass");
+    marks->ConfirmRequired();
+    Step(1);
+    EXPECT_TRUE(Shown(topMenu));
+    EXPECT_FALSE(Shown(equipment));
+    EXPECT_FALSE(Shown(pass));
     marks->ReadNotice(2);
     EXPECT_FALSE(marks->ConfirmNoti());
     EXPECT_FALSE(Shown(button));
+    // Held mail marks its own button but is not part of the top menu's sum.
+    VxMailManager::Instance()->Clear();
+    VxMailNetInfo mail;
+    mail.m_mailId = 3;
+    VxMailManager::Instance()->AddMailInfo(mail);
+    engine::GameObject* mailButton = Control("btn_mail");
+    marks->ConfirmRequired();
+    Step(1);
+    EXPECT_TRUE(Shown(mailButton));
+    EXPECT_FALSE(Shown(topMenu));
+    VxMailManager::Instance()->Clear();
 }
 
 TEST_F(RequiredSystemTest, AUsableListedItemMarksTheInventory) {

@@ -130,6 +130,29 @@ TEST_F(SpeechBubbleSystemTest, TouchHintsHideAfterTheirTime) {
     EXPECT_FALSE(Active("pos_one_touch"));
 }
 
+// A tutorial picture takes its texture from "texture/tuto/"; a one-touch hint goes to the named child
+// of its transform, and with 0.05 s it fades at once; Clear hides the picture again.
+TEST_F(SpeechBubbleSystemTest, APictureAndAOneTouchHintAtTheNamedChild) {
+    bubbles->AddTutoImage("tuto_1");
+    EXPECT_TRUE(Active("pos_tuto_img"));
+    auto* picture = VxUtil::FindChildComponent<engine::ui::Texture>(bubbles->Root(), "tex_tuto");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(picture->mainTexture, nullptr) << "texture/tuto/tuto_1";
+
+    engine::Ref<engine::GameObject> at = engine::GameObject::Create("at");
+    engine::Ref<engine::GameObject> child = engine::GameObject::Create("btn_target");
+    child->transform().SetParent(&at->transform());
+    child->transform().SetPosition(engine::Vector3(0.3f, -0.2f, 0));
+    bubbles->ShowOneTouch(&at->transform(), "btn_target", 0.05f);
+    ASSERT_TRUE(Active("pos_one_touch"));
+    EXPECT_EQ(bubbles->Hint("pos_one_touch")->transform().position(), child->transform().position());
+    Step(15);  // no wait (0.05 s is less than two frames), then the 0.2 s fade
+    EXPECT_FALSE(Active("pos_one_touch"));
+
+    bubbles->Clear();
+    EXPECT_FALSE(Active("pos_tuto_img"));
+}
+
 TEST_F(SpeechBubbleSystemTest, AFollowedPointMapsOntoTheUiRoot) {
     const float w = 1080, h = 1920, a = 1280;
     const float s = std::floor(w / h * a);

@@ -162,4 +162,15 @@ TEST_F(LevelTableFormulasTest, PassiveValueUpToTheMaximumLevel) {
     EXPECT_DOUBLE_EQ(L::GetPassiveValueByLevel(dm(), VxPassiveType::GO_HP, 1), 0);  // no row
 }
 
+TEST_F(LevelTableFormulasTest, APassiveWithoutMaximumKeepsItsValueAtEveryLevel) {
+    ASSERT_TRUE(Load("PASSIVE", {{{"passive_type", "GO_GOLD"},
+                                  {"effect_type", "INCREMENT_GOLD"},
+                                  {"required_passive", "UNKNOWNUNKNOWN"},
+                                  {"base_value", "1"},
+                                  {"value_per_level", "2"},
+                                  {"max_level", "-1"}}}));
+    EXPECT_DOUBLE_EQ(L::GetPassiveValueByLevel(dm(), VxPassiveType::GO_GOLD, 0), 1);
+    EXPECT_DOUBLE_EQ(L::GetPassiveValueByLevel(dm(), VxPassiveType::GO_GOLD, 5000), 10001);
+}
+
 }  // namespace

@@ -63,6 +63,7 @@
 #include "ui/main/master_window.h"
 #include "ui/windows/achievement_window.h"
 #include "ui/windows/auto_hunt_window.h"
+#include "ui/windows/avatar_window.h"
 #include "ui/windows/battle_pass_window.h"
 #include "ui/windows/chatting_window.h"
 #include "ui/windows/dungeon_play_window.h"
@@ -201,6 +202,10 @@ VxModelLinks ModelLinks() {
     };
     links.closeWeaponItemPopup = [] {
         if (VxMasterWindow* master = MasterWindow()) master->CloseWeaponItemPopup();
+    };
+    links.refreshAvatarWindow = [] {
+        VxGui* gui = VxGui::IfExists();
+        if (VxAvatarWindow* avatar = gui ? gui->AvatarWindow() : nullptr) avatar->UpdateAll();
     };
     links.updateSimpleUserInfo = [] {
         if (VxMasterWindow* master = MasterWindow()) master->UpdateSimpleUserInfo();

@@ -25,7 +25,7 @@ void VxCellEnchantItem::SetItem(const std::shared_ptr<VxItemInfo>& item, bool sh
     VxRowWidgets::SetText(self, "lab_level",
                           level >= 1 ? VxStringFormat::Format("Lv.{0}", level) : std::string());
     const VxItemData* row = item->m_data;
-    if (!row) VxCellLook::RowByCode(item->m_code, "VxCellEnchantItem");
+    if (!row) row = VxCellLook::RowByCode(item->m_code, "VxCellEnchantItem");
     const bool counted = row && row->MaxCount > 1;
     VxRowWidgets::SetActive(self, "lab_count", counted);
     if (counted)

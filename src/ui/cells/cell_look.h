@@ -18,6 +18,7 @@ public:
     static constexpr std::string_view ICON_MATERIAL = "material/vx_icon";
     static constexpr std::string_view SKILL_ICON_MATERIAL = "material/vx_icon_skill_3";
     static constexpr std::string_view SILHOUETTE_KEYWORD = "SILHOUETTE_ON";
+    static constexpr std::string_view GRAYSCALE_KEYWORD = "GLAYSCALE_ON";
     static constexpr int GRADE_TEXT = 54;
 
     // The gradation sprite of the row's tier on `tierSprite`, the glow sprite on `glowSprite` (either

@@ -21,8 +21,10 @@
 #include "model/my.h"
 #include "net/client/net.h"
 #include "presentation/sound_manager.h"
+#include "presentation/visual_fx_manager.h"
 #include "ui/framework/gui.h"
 #include "ui/framework/row_widgets.h"
+#include "ui/framework/ui_sound.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/window_texts.h"
 
@@ -58,6 +60,16 @@ std::string VxCellPassiveInfo::CostGoodsName(const VxPassiveData& row) {
 double VxCellPassiveInfo::CostOf(const VxPassiveData& row, std::int64_t level, std::int64_t step) {
     if (PageGroupOf(row.passiveType) == 2) return static_cast<double>(level + 1);
     return std::trunc(VxLevelManager::GetCostPassiveLevelup(level, step, row.intB, row.valueA));
+}
+
+void VxCellPassiveInfo::PlayHitEffect(engine::GameObject* button) {
+    if (VxVisualFxManager* fx = VxVisualFxManager::IfExists(); fx && button)
+        fx->CreateVisualUIFx(button, HIT_FX, 2.0f, 1.0f);
+    VxPlayUiSound(HIT_SOUND, 0.0f);
+}
+
+void VxCellPassiveInfo::ActiveVFx() {
+    PlayHitEffect(VxRowWidgets::Find(&gameObject(), "btn_enchant"));
 }
 
 void VxCellPassiveInfo::Init() {

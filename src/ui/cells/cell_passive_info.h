@@ -38,6 +38,8 @@ public:
     static constexpr int TEXT_LOCK = 66;
     static constexpr const char* GOLD_NAME = "골드";
     static constexpr const char* LEVEL_POINT_NAME = "레벨 포인트";
+    static constexpr std::string_view HIT_FX = "gui_hit_line_1";
+    static constexpr std::string_view HIT_SOUND = "sfx_behit_blade_04";
 
     // The page a passive type is listed on (0 growth, 1 level points, 2 special); -1 for none.
     static int PageGroupOf(VxPassiveType type);
@@ -46,6 +48,8 @@ public:
     // The price of `step` levels from level: special passives level + 1, the others the level formula
     // with the row's cost base and growth; truncated.
     static double CostOf(const VxPassiveData& row, std::int64_t level, std::int64_t step);
+    // The hit effect of a level-up button: HIT_FX over it (2 s, scale 1) and HIT_SOUND.
+    static void PlayHitEffect(engine::GameObject* button);
 
     void Init();
     void SetData(const VxPassiveData* row, std::int64_t count);
@@ -53,6 +57,8 @@ public:
     void OnPressEnchant(bool pressed);
     void Update() override;
     void OnDestroy() override;
+    // The hit effect on this cell's button; nothing of the cell calls it.
+    void ActiveVFx();
 
     const VxPassiveData* Row() const { return m_row; }
     std::int64_t Step() const { return m_step; }

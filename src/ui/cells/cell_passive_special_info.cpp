@@ -10,11 +10,9 @@
 #include "model/character_info.h"
 #include "model/my.h"
 #include "net/client/net.h"
-#include "presentation/visual_fx_manager.h"
 #include "ui/cells/cell_passive.h"
 #include "ui/cells/cell_passive_info.h"
 #include "ui/framework/row_widgets.h"
-#include "ui/framework/ui_sound.h"
 #include "ui/windows/window_clicks.h"
 #include "ui/windows/window_texts.h"
 
@@ -86,8 +84,5 @@ void VxCellPassiveSpecialInfo::OnClickEnchant() {
     if (!m_row) return;
     if (VxNet* net = VxNet::Instance())
         net->REQ_HUNTER_GROW(static_cast<std::uint8_t>(m_row->passiveType), LevelOf(*m_row) + m_step);
-    engine::GameObject* button = VxRowWidgets::Find(&gameObject(), "btn_enchant");
-    if (VxVisualFxManager* fx = VxVisualFxManager::IfExists(); fx && button)
-        fx->CreateVisualUIFx(button, HIT_FX, 2.0f, 1.0f);
-    VxPlayUiSound(HIT_SOUND, 0.0f);
+    VxCellPassiveInfo::PlayHitEffect(VxRowWidgets::Find(&gameObject(), "btn_enchant"));
 }

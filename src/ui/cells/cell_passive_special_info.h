@@ -15,8 +15,6 @@ class VxCellPassiveSpecialInfo : public engine::MonoBehaviour {
 
 public:
     static constexpr std::string_view ICON_FORMAT = "texture/icon/{0}";
-    static constexpr std::string_view HIT_FX = "gui_hit_line_1";
-    static constexpr std::string_view HIT_SOUND = "sfx_behit_blade_04";
 
     // Hides the icon and binds the button.
     void Init();

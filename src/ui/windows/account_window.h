@@ -4,6 +4,8 @@
 //
 // Decisions:
 // - A level without a reward row shows an empty list.
+// - The window shows the account level's page as it opens, rather than staying blank until the first
+//   arrow tap.
 #include <array>
 
 #include "engine/object.h"

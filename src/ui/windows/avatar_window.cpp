@@ -11,6 +11,7 @@
 #include "data/tables/forge_tables.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/option_tables.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll.h"
 #include "model/character_info.h"
 #include "model/my.h"
@@ -155,6 +156,8 @@ void VxAvatarWindow::ShowSelected() {
             options += (options.empty() ? "" : ", ") + option->GetColoredText();
     VxUtil::SetActive(m_optionPos.get(), link && !link->OptionNames.empty());
     VxRowWidgets::SetText(m_optionPos.get(), "lab_option", options);
+    if (engine::ui::Label* label = VxRowWidgets::Label(m_optionPos.get(), "lab_option"))
+        label->color = engine::Color::white;
 }
 
 void VxAvatarWindow::OnClickBuy() {

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "core/util/util.h"
 #include "core/util/whole_number.h"
 #include "data/tables/item_tables.h"
+#include "engine/present/material.h"
+#include "engine/ui/sprite.h"
 #include "ui/cells/cell_look.h"
 #include "ui/framework/row_widgets.h"
 
@@ -24,6 +27,10 @@ void VxCellBookItem::SetItem(const VxItemData* row, bool showOne) {
     VxCellLook::SetSilhouette(self, "tex_icon", !owned);
     VxRowWidgets::SetActive(self, "lab_count", owned);
     if (!owned) return;
+    // An owned book is drawn in full colour, whatever look its icon had before.
+    if (auto* icon = VxUtil::FindChildComponent<engine::ui::Texture>(self, "tex_icon");
+        icon && icon->material)
+        icon->material->DisableKeyword(VxCellLook::GRAYSCALE_KEYWORD);
     const double amount = VxCellLook::FirstOwnedAmount(row->Code);
     std::string count = "0";
     if (amount > 0) count = showOne ? "1" : std::to_string(VxWholeNumber(amount));

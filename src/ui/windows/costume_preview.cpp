@@ -84,9 +84,9 @@ VxCostumePreview::Restore VxCostumePreview::ClickRestore() {
     const auto preset = character ? character->GetCurrentEquipPreset() : nullptr;
     VxNet* net = VxNet::Instance();
     if (m_defaults[slot] != 0) {
-        m_selected = m_defaults[slot];
         const auto owned = character ? character->GetItemByCode(m_defaults[slot]) : nullptr;
         if (!owned || !preset || !net) return Restore::NOTHING;
+        m_selected = m_defaults[slot];
         net->REQ_EQUIP_ITEM(owned->m_uniqueId, preset->m_index);
         return Restore::EQUIP_DEFAULT;
     }

@@ -5,7 +5,8 @@
 // equip answer copies the equipped set back (SavePreviewCostume).
 //
 // Decisions:
-// - A restore whose default item is not held sends nothing (the request needs its unique id).
+// - A restore whose default item is not held sends nothing (the request needs its unique id) and
+//   leaves the costume on show as it was, so the shown name and buttons still match it.
 // - The defaults of slots 4 and 5 are the fourth and fifth default item names of hunter row 1 (the
 //   account frame and icon); slot 0 is its default weapon.
 #include <array>

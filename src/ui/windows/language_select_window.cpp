@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "guide/required_system.h"
 #include "model/game_info.h"
 #include "net/client/net.h"
 #include "ui/framework/gui.h"
@@ -69,6 +70,8 @@ void VxLanguageSelectWindow::OnClickLanguageCell(engine::Ref<engine::GameObject>
             master->RefreshMenu();
         }
         if (VxChattingWindow* chat = gui ? gui->ChattingWindow() : nullptr) chat->UpdateChatting();
+        // The marks' texts and the notice language follow the new language.
+        if (VxRequiredSystem* marks = VxRequiredSystem::Instance()) marks->ConfirmRequired();
         if (VxNet* net = VxNet::Instance(); net && settings)
             net->REQ_SELECT_LANGUAGE(static_cast<std::int32_t>(settings->GetLanguageType()));
     }

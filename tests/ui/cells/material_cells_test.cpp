@@ -436,6 +436,10 @@ TEST_F(MaterialCellsTest, TheEnchantItemCellShowsLevelCountSilhouetteAndMarks) {
     EXPECT_FALSE(VxCellLook::IsSilhouette(&cell->gameObject(), "tex_icon"));
     EXPECT_EQ(Text(cell, "lab_level"), "");
     EXPECT_EQ(cell->ItemId(), 61u);
+    // An item that lost its row pointer is drawn from the table row of its code.
+    item->m_data = nullptr;
+    cell->SetItem(item, false);
+    EXPECT_TRUE(Active(cell, "lab_count")) << "the row's count display still applies";
 }
 
 TEST_F(MaterialCellsTest, TheCraftMaterialShowsNeedAndHaveInItsColours) {

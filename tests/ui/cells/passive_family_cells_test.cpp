@@ -30,6 +30,7 @@ public:
         row.passiveType = VxPassiveType::CW_ATTACK;
         row.effectType = VxPassiveEffectType::COUNT_ADD_ATTACK;
         row.name = "Hen's strength";
+        row.textA = "Attack up";
         row.costItem = "빨간 달걀";
         row.intB = 3;
         row.maxLevel = 10;
@@ -69,6 +70,11 @@ TEST_F(PassiveFamilyTest, TheSpecialRowCapsItsStepPricesItAndSendsTheLevelAtOnce
     EXPECT_EQ(Label(obj, "lab_passive_level"), "Lv.8");
     EXPECT_TRUE(Child(obj, "spr_block")->activeSelf()) << "no eggs owned";
     EXPECT_FALSE(Child(obj, "tex_icon")->activeSelf());
+    EXPECT_EQ(Label(obj, "lab_passive_name"), "Hen's strength") << "the row's own name";
+    EXPECT_EQ(Label(obj, "lab_passive_desc"), "[EFE2D2]Attack up [F5C467]+0.00%") << "a percentage kind";
+    row.effectType = VxPassiveEffectType::SUPPLY_DEPOT_ADD;  // 66 is shown as an amount
+    cell->UpdateInfo(5);
+    EXPECT_EQ(Label(obj, "lab_passive_desc"), "[EFE2D2]Attack up [F5C467]+0");
     vx_test::OwnItem(*character, eggRow, 6);
     cell->UpdateInfo(5);
     EXPECT_FALSE(Child(obj, "spr_block")->activeSelf());

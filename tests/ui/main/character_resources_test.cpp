@@ -12,6 +12,7 @@
 #include "presentation/sound_manager.h"
 #include "presentation/visual_fx_manager.h"
 #include "ui/cells/cell_components.h"
+#include "ui/cells/cell_passive_info.h"
 #include "ui/cells/cell_passive_special_info.h"
 #include "ui/main/master_window.h"
 #include "ui/windows/awakening_window.h"
@@ -48,8 +49,8 @@ TEST_F(CharacterResourcesTest, EveryNamedResourceLoadsFromTheContent) {
     ExpectClip(VxSoundManager::BGM_FORMAT, VxAwakeningWindow::BGM);
     ExpectClip(VxSoundManager::BGM_FORMAT, VxAwakeningWindow::BGM_AFTER);
     ExpectTemplate(
-        VxStringFormat::Format(VxVisualFxManager::VFX_FORMAT, std::string(VxCellPassiveSpecialInfo::HIT_FX)));
-    ExpectClip(VxSoundManager::FX_FORMAT, VxCellPassiveSpecialInfo::HIT_SOUND);
+        VxStringFormat::Format(VxVisualFxManager::VFX_FORMAT, std::string(VxCellPassiveInfo::HIT_FX)));
+    ExpectClip(VxSoundManager::FX_FORMAT, VxCellPassiveInfo::HIT_SOUND);
 }
 
 // The template holds every control the tab binds, so a renamed child fails by name.

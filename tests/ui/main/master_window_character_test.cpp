@@ -11,12 +11,14 @@
 #include "data/tables/enchant_tables.h"
 #include "data/tables/gamble_tables.h"
 #include "data/tables/passive_tables.h"
+#include "engine/present/particles.h"
 #include "engine/ui/controls.h"
 #include "guide/required_system.h"
 #include "master_window_fixture.h"
 #include "model/game_info.h"
 #include "model/hunter_record_kind.h"
 #include "net/client/host_transactions.h"
+#include "presentation/visual_fx_manager.h"
 #include "ui/cells/cell_holy_slot.h"
 #include "ui/cells/cell_passive_info.h"
 
@@ -196,6 +198,67 @@ TEST_F(CharacterTabTest, ASpecialPassiveCostsItsLevelPlusOneEggs) {
     EXPECT_EQ(Text("lab_red_count"), "0") << "the egg label follows the local step";
     ASSERT_EQ(GrowRequests().size(), 1u);
     EXPECT_EQ(GrowRequests()[0].m_level, 3);
+}
+
+// The cell's labels: maximum, level (text 65 before the first level), the lock of a required passive
+// until that one is complete, an attack-speed figure, a row without maximum, and the held effect.
+TEST_F(CharacterTabTest, ACellShowsItsMaximumLevelLockAndEffect) {
+    SetText(65, "not learned");
+    SetText(66, "raise {0} to Lv.{1}");
+    dm->m_langPassiveTable.GetOrAdd(0).GetOrAdd(1) = "Attack training";
+    VxLangMgr::Instance()->SetLanguage(0);
+    auto* hp = const_cast<VxPassiveData*>(dm->GetPassiveDataByType(VxPassiveType::GO_HP));
+    ASSERT_NE(hp, nullptr);
+    hp->requiredPassive = VxPassiveType::GO_ATTACK;
+    VxCellPassiveInfo* cell = Cell("GO_HP");
+    ASSERT_NE(cell, nullptr);
+    cell->SetData(hp, 1);
+    engine::GameObject* obj = Find("GO_HP");
+    EXPECT_EQ(Label(obj, "lab_passive_max_level"), "Max Lv.12");
+    EXPECT_EQ(Label(obj, "lab_passive_level"), "not learned");
+    EXPECT_EQ(Label(obj, "lab_block"), "raise Attack training to Lv.2000");
+    EXPECT_TRUE(ShownUnder("GO_HP", "spr_lock"));
+    character->GetOrAddPassiveLevel(static_cast<std::int32_t>(VxPassiveType::GO_ATTACK))->SetValue(1999);
+    cell->UpdateInfo(1);
+    EXPECT_TRUE(ShownUnder("GO_HP", "spr_lock")) << "one level short of the required maximum";
+    character->GetOrAddPassiveLevel(static_cast<std::int32_t>(VxPassiveType::GO_ATTACK))->SetValue(2000);
+    cell->UpdateInfo(1);
+    EXPECT_FALSE(ShownUnder("GO_HP", "spr_lock"));
+
+    hp->effectType = VxPassiveEffectType::ATTACK_SPEED;
+    hp->maxLevel = -1;
+    hp->baseValue = 150;
+    hp->valuePerLevel = 10;
+    character->GetOrAddPassiveLevel(static_cast<std::int32_t>(VxPassiveType::GO_HP))->SetValue(5);
+    cell->UpdateInfo(10);
+    EXPECT_EQ(cell->Step(), 10) << "no maximum caps the step";
+    EXPECT_TRUE(ShownUnder("GO_HP", "btn_enchant"));
+    EXPECT_EQ(Label(obj, "lab_passive_level"), "Lv.5");
+    EXPECT_EQ(Label(obj, "lab_passive_desc"), "[EFE2D2] [F5C467]+2.000") << "(150 + 5 x 10) / 100";
+
+    gold->SetAmount(1e9);
+    engine::GameObject* fx = Child(obj, "gui_enchant_1");
+    ASSERT_NE(fx, nullptr);
+    EXPECT_FALSE(fx->activeSelf()) << "hidden until a step";
+    auto* particles = fx->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    cell->OnPressEnchant(true);
+    EXPECT_TRUE(cell->IsEffectOn());
+    EXPECT_TRUE(fx->activeSelf());
+    EXPECT_TRUE(particles->emissionEnabled());
+    cell->OnPressEnchant(false);
+    EXPECT_FALSE(cell->IsEffectOn()) << "the request ends the effect";
+    EXPECT_FALSE(particles->emissionEnabled());
+    ASSERT_EQ(GrowRequests().size(), 1u);
+    EXPECT_EQ(GrowRequests()[0].m_level, 15);
+
+    // The hit effect lands on the button.
+    engine::GameObject* button = Child(obj, "btn_enchant");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(VxVisualFxManager::Instance(), nullptr);
+    const std::size_t before = button->transform().childCount();
+    cell->ActiveVFx();
+    EXPECT_EQ(button->transform().childCount(), before + 1);
 }
 
 TEST_F(CharacterTabTest, TheStepCountIsSharedUntilTheStatsPageReadsItsOwnToggles) {

@@ -47,6 +47,8 @@ TEST_F(AccountWindowTest, PagesStopAtTheFirstAndTheLastLevel) {
     std::vector<engine::GameObject*> lines = Children(Child(window, "grid_reward"));
     ASSERT_EQ(lines.size(), 1u) << "only lines with an amount and a text";
     EXPECT_EQ(Label(lines[0], "lab_option"), "gold +2");
+    ASSERT_NE(Child(lines[0], "spr_mark"), nullptr);
+    EXPECT_TRUE(Child(lines[0], "spr_mark")->activeSelf()) << "a line shows its mark";
 
     SendClick(Child(window, "btn_left"));
     EXPECT_EQ(window->Page(), 1);

@@ -15,12 +15,17 @@
 #include "actors/mannequin.h"
 #include "character_window_fixture.h"
 #include "core/util/behaviour.h"
+#include "data/lang/lang_mgr.h"
+#include "data/reader/data_manager.h"
 #include "data/tables/forge_tables.h"
+#include "data/tables/hunter_tables.h"
 #include "engine/layers.h"
 #include "engine/present/camera.h"
 #include "engine/transform.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/sprite.h"
 #include "model/character_info.h"
+#include "model/character_util.h"
 #include "model/item_info.h"
 #include "model/my.h"
 #include "model/slot_preset.h"
@@ -71,10 +76,12 @@ public:
         if (window) window->UpdateWindow();
         return window;
     }
-    static bool Shown(VxWindow* w, const char* name) {
-        engine::GameObject* obj = Child(w, name);
+    static bool Shown(engine::GameObject* under, const char* name) {
+        engine::GameObject* obj = under ? Child(under, name) : nullptr;
+        EXPECT_NE(obj, nullptr) << name;
         return obj && obj->activeSelf();
     }
+    static bool Shown(VxWindow* w, const char* name) { return Shown(&w->gameObject(), name); }
 };
 
 TEST_F(AvatarWindowTest, OpensOnTheWornSkinAndTriesACostumeOnWithoutARequest) {
@@ -122,6 +129,88 @@ TEST_F(AvatarWindowTest, BuyingNeedsThePriceAndForArmourTheLevel) {
     EXPECT_EQ(body.m_shopType, 7);
     EXPECT_EQ(body.m_shopIndex, 22u);
     EXPECT_EQ(body.m_count, 1);
+}
+
+TEST_F(AvatarWindowTest, TheCostumeOnShowNamesItselfAndTheWearButtonWearsAnOwnedOne) {
+    VxItemData* spare = vx_test::AddItemRow(*dm, 904, "spare skin");
+    spare->Kind = VxItemKind::COSTUME;
+    spare->EquipSlot = VxEquipSlot::COSTUME;
+    vx_test::OwnItem(*character, spare, 1, 62);
+    dm->m_langItemTable.GetOrAdd(0).GetOrAdd(902) = "Shop Skin";
+    dm->m_langItemTable.GetOrAdd(0).GetOrAdd(904) = "Spare Skin";
+    VxLangMgr::Instance()->SetLanguage(0);
+    VxAvatarWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* categories = Child(window, "grid_avatar_category");
+    std::vector<std::string> names;
+    for (engine::GameObject* cell : Children(categories)) names.push_back(cell->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"COSTUME", "AVATAR_RING", "AVATAR_ICON"}));
+    EXPECT_EQ(Label(Child(categories, "AVATAR_RING"), "lab_name"), "계정 테두리");
+    auto* toggle = Child(categories, "COSTUME")->GetComponent<engine::ui::Toggle>();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->group, 31);
+
+    engine::GameObject* grid = Child(window, "grid_product");
+    EXPECT_TRUE(Shown(Child(grid, "901"), "spr_equip")) << "the worn skin";
+    EXPECT_TRUE(Shown(Child(grid, "901"), "spr_select"));
+    EXPECT_FALSE(Shown(Child(grid, "901"), "spr_lock"));
+    EXPECT_TRUE(Shown(Child(grid, "902"), "spr_lock")) << "not owned";
+    EXPECT_FALSE(Shown(Child(grid, "902"), "spr_select"));
+
+    SendClick(Child(grid, "902"));
+    EXPECT_EQ(Label(window, "lab_select_name"), "Shop Skin");
+    EXPECT_EQ(Label(Child(window, "btn_buy_product"), "lab_price"), "100");
+    EXPECT_FALSE(Shown(window, "btn_avatar_equip"));
+    EXPECT_FALSE(Shown(window, "pos_option")) << "no options";
+    EXPECT_TRUE(Shown(Child(Child(window, "grid_product"), "902"), "spr_select")) << "the list follows";
+
+    SendClick(Child(Child(window, "grid_product"), "904"));
+    EXPECT_EQ(Label(window, "lab_select_name"), "Spare Skin");
+    EXPECT_FALSE(Shown(window, "btn_buy_product")) << "owned";
+    ASSERT_TRUE(Shown(window, "btn_avatar_equip"));
+    EXPECT_TRUE(VxTransactionQueue::Instance().Transactions().empty());
+    SendClick(Child(window, "btn_avatar_equip"));
+    auto sent = Queued<VxTxnItemMount>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->RequestFor(sent[0]->Id()).m_uniqueId, 62u);
+    EXPECT_EQ(sent[0]->RequestFor(sent[0]->Id()).m_presetIndex, character->GetCurrentEquipPreset()->m_index);
+}
+
+// The equip answer's change step gives the open window the worn set as its preview again: a skin
+// tried on is dropped once the answer says no skin is worn.
+TEST_F(AvatarWindowTest, AnEquipAnswerCopiesTheWornSetBackIntoThePreview) {
+    VxAvatarWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->SelectCostume(902);
+    ASSERT_EQ(window->Preview().Preview()[3], 902);
+    VxPresetNetInfo bare;
+    bare.m_slots.resize(6);  // the skin taken off
+    character->SetEquipPresetInfo(bare);
+    VxCharacterUtil::OnEquipChanged(61, character->GetCurrentEquipPreset()->m_index);
+    EXPECT_EQ(window->Preview().Preview()[3], 0) << "the worn set, not the tried-on skin";
+    EXPECT_EQ(window->Preview().Selected(), 902) << "the costume on show survives the refresh";
+}
+
+// A default ring that is not held: restore sends nothing and keeps the ring on show as it was.
+TEST_F(AvatarWindowTest, RestoringADefaultThatIsNotHeldSendsNothingAndKeepsTheShownCostume) {
+    for (auto [code, name] :
+         std::vector<std::pair<std::int32_t, std::string>>{{911, "basic ring"}, {912, "gold ring"}}) {
+        VxItemData* row = vx_test::AddItemRow(*dm, code, name);
+        row->Kind = VxItemKind::COSTUME;
+        row->EquipSlot = VxEquipSlot::AVATAR_RING;
+    }
+    auto hunter = std::make_shared<VxHunterData>();
+    hunter->id = 1;
+    hunter->defaultItem4 = "basic ring";
+    dm->HunterTables().m_hunterDataTable.TryAdd(1, hunter);
+    VxAvatarWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Preview().Defaults()[4], 911);
+    window->SelectCategory(VxEquipSlot::AVATAR_RING);
+    window->SelectCostume(912);
+    window->OnClickRestore();
+    EXPECT_TRUE(VxTransactionQueue::Instance().Transactions().empty());
+    EXPECT_EQ(window->Preview().Selected(), 912) << "the shown ring stays the selected one";
 }
 
 // The model's turn about the vertical axis, in (-180, 180].

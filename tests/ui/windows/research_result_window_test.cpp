@@ -10,8 +10,11 @@
 #include "../../model/item_rows.h"
 #include "character_window_fixture.h"
 #include "core/base/resource_manager.h"
+#include "core/util/util.h"
+#include "engine/present/material.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "ui/cells/cell_look.h"
@@ -79,6 +82,15 @@ TEST_F(ResearchResultWindowTest, BookCellsShowAnOwnedBookAsOneAndAMissingOneAsAS
     EXPECT_FALSE(Child(cells[1], "lab_count")->activeSelf());
     EXPECT_TRUE(VxCellLook::IsSilhouette(cells[1], "tex_icon"));
     EXPECT_FALSE(Child(cells[0], "spr_lock")->activeSelf());
+    // An owned book takes its grey look off as well.
+    auto* icon = VxUtil::FindChildComponent<engine::ui::Texture>(cells[0], "tex_icon");
+    ASSERT_TRUE(icon && icon->material);
+    icon->material->EnableKeyword(VxCellLook::GRAYSCALE_KEYWORD);
+    auto* cell = cells[0]->GetComponent<VxCellBookItem>();
+    ASSERT_NE(cell, nullptr);
+    cell->SetItem(owned, false);
+    EXPECT_FALSE(icon->material->IsKeywordEnabled(VxCellLook::GRAYSCALE_KEYWORD));
+    EXPECT_EQ(Label(cells[0], "lab_count"), "7") << "without show-one the amount";
     ASSERT_NE(VxResourceManager::Instance()->GetClone(VxResearchResultWindow::RESOURCES[0]), nullptr);
 }
 

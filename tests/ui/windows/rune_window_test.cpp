@@ -105,7 +105,11 @@ TEST_F(RuneWindowTest, WithoutAnEquippedRuneTheLevelOneCostShowsAndEnchantIsRefu
     VxRuneWindow* window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(ShownIn(window, "pos_equip_info", "pos_piece"));
+    EXPECT_EQ(Values(window, "pos_equip_info"), (std::vector<std::string>{"성장 옵션", "", "보조 옵션"}))
+        << "one empty stat row between the headers";
+    EXPECT_FALSE(ShownIn(window, "pos_equip_info", "tex_icon"));
     engine::GameObject* equip = Child(window, "pos_equip_info");
+    EXPECT_EQ(Label(Child(equip, "pos_piece"), "lab_have_count"), "9");
     EXPECT_EQ(Label(equip, "lab_recipe_count"), "x 10");
     EXPECT_EQ(VxCellLook::ColorOf(equip, "lab_recipe_count"), engine::Color(1, 0, 0, 1))
         << "one below the count";
@@ -118,14 +122,47 @@ TEST_F(RuneWindowTest, WithoutAnEquippedRuneTheLevelOneCostShowsAndEnchantIsRefu
     EXPECT_TRUE(Queued<VxTxnItemTrancend>().empty());
 }
 
+// An equipped rune's growth value now and at the next level, its sub option, and the enchant: 209
+// while the next level's material is one short, then the transcend request with the rune's id.
+TEST_F(RuneWindowTest, AnEquippedRuneShowsItsOptionsAndEnchantsWithEnoughMaterial) {
+    auto worn = OwnRune(61, true, 1);
+    auto sub = std::make_shared<VxOptionEffect>();
+    sub->m_optionData = &growth;
+    sub->m_values = {2.5};
+    sub->m_rollPercents = {40};
+    worn->m_options.push_back(sub);
+    const auto stones = Own(dm->GetItemData(502), 19, 70);
+    VxRuneWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Values(window, "pos_equip_info"),
+              (std::vector<std::string>{"성장 옵션", "[FFFFFF]+4.00%", "강화시 성장 옵션", "[FFFFFF]+6.00%",
+                                        "보조 옵션", "[FFFFFF]+2.50%"}));
+    EXPECT_EQ(Label(Child(window, "pos_equip_info"), "lab_recipe_count"), "x 20") << "the cost of level 2";
+    window->OnClickEnchant();
+    EXPECT_NE(TopBoxMessage().find("no cost"), std::string::npos) << TopBoxMessage();
+    EXPECT_TRUE(Queued<VxTxnItemTrancend>().empty());
+    gui->PopWindow();
+    stones->SetAmount(20);
+    window->OnClickEnchant();
+    auto sent = Queued<VxTxnItemTrancend>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->RequestFor(sent[0]->Id()).m_uniqueId, 61u);
+}
+
 TEST_F(RuneWindowTest, IdentifyIsRefusedWhileAnIdentifiedRuneWaitsAndSendsTheUnidentifiedItemOtherwise) {
     VxRuneWindow* window = Open();
     ASSERT_NE(window, nullptr);
     window->OnClickIdentify();
     EXPECT_NE(TopBoxMessage().find("unknown fire rune이 없습니다."), std::string::npos) << TopBoxMessage();
+    EXPECT_FALSE(Child(Child(window, "btn_identify"), "spr_new")->activeSelf());
     Own(unidentified, 3, 80);
     OwnRune(62, false, 0);
     window->UpdateWindow();
+    EXPECT_EQ(Label(Child(window, "pos_identify_have"), "lab_have_count"), "3");
+    EXPECT_TRUE(Child(Child(window, "btn_identify"), "spr_new")->activeSelf());
+    EXPECT_EQ(Values(window, "pos_identify_info"),
+              (std::vector<std::string>{"성장 옵션", "[FFFFFF]+4.00%", "보조 옵션"}))
+        << "the identified rune has no next level row";
     window->OnClickIdentify();
     EXPECT_NE(TopBoxMessage().find(VxRuneWindow::TEXT_IDENTIFIED_WAITING), std::string::npos);
     EXPECT_TRUE(Queued<VxTxnItemIdentify>().empty());

@@ -10,6 +10,9 @@
 #include "../../model/item_rows.h"
 #include "character_window_fixture.h"
 #include "core/base/resource_manager.h"
+#include "core/util/util.h"
+#include "data/tables/item_tables.h"
+#include "engine/ui/sprite.h"
 #include "guide/order_popup_system.h"
 #include "model/character_info.h"
 #include "model/item_info.h"
@@ -135,6 +138,38 @@ TEST_F(SkillBookMixWindowTest, AFingerOnAutoSelectPicksTheBooks) {
     const auto touched = Click("btn_auto_select");
     ASSERT_TRUE(touched) << touched.message;
     EXPECT_EQ(Codes(window->Selection()), (std::vector<std::int32_t>{11, 12, 13}));
+}
+
+// The result line names the next tier (281 with its tier name, its gradation and glow sprites); the
+// tier toggles show their tier names; a candidate shows its amount and a pick "x 1"; a book spent
+// locally but still confirmed is offered.
+TEST_F(SkillBookMixWindowTest, TheResultLineNamesTheNextTierAndTheCellsTheirCounts) {
+    for (auto [tier, name] : std::vector<std::pair<int, std::string>>{{2, "Rare"}, {3, "Epic"}}) {
+        auto row = std::make_shared<VxItemTierData>();
+        row->Tier = tier;
+        row->KoreanName = name;
+        row->OtherName = name;
+        VxDataManager::Instance()->ItemTables().m_itemTierTable.TryAdd(tier, row);
+    }
+    SetText(281, "{0} book");
+    Book(11, 2, 3);
+    Book(12, 2, 1)->m_amount.SetWorking(0);  // spent on this client, not yet confirmed
+    VxSkillBookMixWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Label(Child(Child(window, "grid_category"), "2"), "lab_name"), "Rare");
+    engine::GameObject* result = Child(window, "craft_skillbook");
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(Label(result, "lab_craft_name"), "Epic book");
+    auto* bg = VxUtil::FindChildComponent<engine::ui::Sprite>(result, "spr_tier_bg");
+    auto* glow = VxUtil::FindChildComponent<engine::ui::Sprite>(result, "spr_tier_text");
+    ASSERT_TRUE(bg && glow);
+    EXPECT_EQ(bg->spriteName, "frame_slot_gradation_2") << "tier 3";
+    EXPECT_EQ(glow->spriteName, "frame_slot_glow_2");
+    ASSERT_EQ(Codes(window->Candidates()), (std::vector<std::int32_t>{11, 12}));
+    EXPECT_EQ(Label(Cells(window, "grid_skill_book")[0], "lab_have_cnt"), "x 3");
+    SendClick(Cells(window, "grid_skill_book")[0]);
+    ASSERT_EQ(Cells(window, "grid_craft_recipe").size(), 1u);
+    EXPECT_EQ(Label(Cells(window, "grid_craft_recipe")[0], "lab_have_cnt"), "x 1");
 }
 
 TEST_F(SkillBookMixWindowTest, TheTierTogglesAreNamedAfterTheirTiers) {

@@ -390,6 +390,20 @@ TEST_F(GamblePresentationTest, TheStarClusterEndsTierOneInGoldAndTierTwoInWhiteA
     EXPECT_NEAR(tint().b, 1.0f, 1e-4) << "white";
     EXPECT_NEAR(tint().g, 1.0f, 1e-4);
     EXPECT_NEAR(multiplier(), 1.0f, 1e-4);
+
+    // A colour change during a fade starts from the tint shown at that moment.
+    stars->ChangeColor(1);
+    Step(4, kDt);
+    const float midBlue = tint().b;
+    ASSERT_GT(midBlue, 0.2f);
+    ASSERT_LT(midBlue, 0.8f) << "half way from white to gold";
+    stars->ChangeColor(0);
+    Step(1, kDt);
+    EXPECT_NEAR(tint().b, midBlue, 0.15f) << "not restarted from gold";
+    EXPECT_LT(tint().r, 1.0f) << "heading for green";
+    Step(20, kDt);
+    EXPECT_NEAR(tint().r, 0.0f, 1e-4);
+    EXPECT_NEAR(tint().b, 134.0f / 255.0f, 1e-4);
 }
 
 TEST_F(GamblePresentationTest, TheDissolveFadesOutToExactlyOnePointOneAndInToExactlyZero) {
@@ -398,6 +412,12 @@ TEST_F(GamblePresentationTest, TheDissolveFadesOutToExactlyOnePointOneAndInToExa
     auto* dissolve = obj->AddComponent<VxUiFxCaptureDissolve>();
     dissolve->m_fxMaterial = std::make_shared<engine::Material>();
     dissolve->Capture();
+    const auto* stretch = obj->GetComponent<engine::ui::Stretch>();
+    ASSERT_NE(stretch, nullptr) << "the capture is stretched over the screen";
+    EXPECT_EQ(stretch->style, engine::ui::StretchStyle::Both);
+    EXPECT_TRUE(stretch->enabled());
+    ASSERT_NE(gui->GuiCamera(), nullptr);
+    EXPECT_EQ(stretch->uiCamera.get(), gui->GuiCamera()) << "over the GUI camera's view";
     Step(1, kDt);  // applied at the end of the frame
     ASSERT_EQ(widget->material, dissolve->m_fxMaterial);
     EXPECT_EQ(dissolve->SharedBuffer()->executionCount(), 1);

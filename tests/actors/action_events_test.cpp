@@ -309,6 +309,43 @@ TEST_F(ActionEventsTest, AMissileAimedAtAPointWithGuardianDamageAndLinkedMissile
     EXPECT_EQ(shard->transform().position(), Vector3(0, 0, 8));
 }
 
+// A hunter whose search picks a fixed enemy, counting its searches.
+class SeekingUnit : public CountingUnit {
+    ENGINE_COMPONENT(SeekingUnit, CountingUnit)
+
+public:
+    void FindEnemy() override {
+        ++m_searches;
+        SetTargetUnit(m_found);
+    }
+    VxUnitActor* m_found = nullptr;
+    int m_searches = 0;
+};
+
+TEST_F(ActionEventsTest, AMissileMadeAtItsTargetLeavesFromTheEnemyAHunterFindsItsOwnWay) {
+    const std::string body =
+        R"(<missile fps="0" name="drop" speed="10" x="0" y="3" z="0" dx="0" dy="0" dz="1" hitvfx="hit"
+        createTarget="true"/>)";
+    auto* hunter = Unit<SeekingUnit>(1);
+    VxUnitActor* hidden = Unit(2, {0, 0, 4});
+    hidden->m_isPossibleTarget = false;
+    hunter->m_found = Unit(2, {5, 0, 9});
+    hunter->SetTargetUnit(hidden);
+    PlayOnce(hunter, "drop", body);
+    EXPECT_EQ(hunter->m_searches, 1);
+    EXPECT_EQ(hunter->TargetUnit(), hunter->m_found);
+    ASSERT_EQ(actors->MissileCount(), 1);
+    EXPECT_EQ(actors->GetMissileAt(0)->transform().position(), Vector3(5, 3, 9)) << "above the found enemy";
+
+    // A valid target is taken as it is, without a search.
+    hunter->SetTargetUnit(hunter->m_found);
+    hunter->m_found = hidden;
+    PlayOnce(hunter, "drop2", body);
+    EXPECT_EQ(hunter->m_searches, 1);
+    ASSERT_EQ(actors->MissileCount(), 2);
+    EXPECT_EQ(actors->GetMissileAt(1)->transform().position(), Vector3(5, 3, 9));
+}
+
 TEST_F(ActionEventsTest, TargetPicksNearFarAndAllAndChainLinkSetsTheDistance) {
     auto* unit = Unit(1);
     auto* near = Unit(2, {0, 0, 3});

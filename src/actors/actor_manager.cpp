@@ -40,6 +40,7 @@
 #include "engine/transform.h"
 #include "model/character_info.h"
 #include "model/character_util.h"
+#include "model/model_links.h"
 #include "presentation/model.h"
 #include "presentation/scene_behaviours.h"
 #include "presentation/sound_manager.h"
@@ -399,6 +400,8 @@ VxHunterActor* VxActorManager::CreateHunterEx(const VxCharacterInfo& character, 
             AddUnit(mine);
             if (auto* stats = dynamic_cast<VxHunterStats*>(mine->Stats()))
                 stats->CalculateStats(character, mine);
+            // The main window shows the recomputed HP.
+            if (const auto& updateMyHp = VxModelLinks::Installed().updateMyHp) updateMyHp();
             mine->SetIgnorePatrol(false);
             return mine;
         }

@@ -22,6 +22,7 @@
 #include "engine/test/fixture.h"
 #include "engine/transform.h"
 #include "model/character_info.h"
+#include "model/model_links.h"
 #include "presentation/animation_system.h"
 
 #include "../modes/monster_rows.h"
@@ -274,7 +275,12 @@ TEST_F(ActorPoolTest, TheOwnHunterIsMadeOnceAndListedOnceAfterAClearThatKeptIt) 
     EXPECT_GE(id, 1);
     first->SetIgnorePatrol(true);
     manager->Clear(true);
+    int hpRefreshes = 0;
+    const auto savedLinks = VxModelLinks::Installed();
+    VxModelLinks::Installed().updateMyHp = [&hpRefreshes] { ++hpRefreshes; };
     EXPECT_EQ(manager->CreateHunterEx(character, true), first);
+    VxModelLinks::Installed() = savedLinks;
+    EXPECT_EQ(hpRefreshes, 1) << "the main window shows the recomputed HP";
     EXPECT_EQ(manager->UnitCount(), 1);
     EXPECT_FALSE(first->m_isIgnorePatrol);
     EXPECT_EQ(first->Stats()->m_unitId, id);

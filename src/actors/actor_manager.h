@@ -17,6 +17,10 @@
 // - Init installs GetUnitByID as the buff system's caster look-up, and the action controller's apply
 //   play as the judgement volumes' hit-action player.
 // - A bullet is a plain VxMissile that carries its element; no class per element.
+// - The tick steps on past an actor only while it is still in its place, so an actor that leaves its
+//   list during its own tick does not make the one behind it miss that frame.
+// - Asked again for the own hunter, CreateHunterEx refreshes the main window's HP display through the
+//   model's updateMyHp link (the window sits above the actors).
 #include <array>
 #include <cstdint>
 #include <map>

@@ -355,6 +355,23 @@ TEST_F(GamblePresentationTest, TheImageCaptureRecordsItsCopyEffectAndBlurPassesA
     capture->m_applyAtOnce = true;
     capture->Capture();
     EXPECT_EQ(capture->SharedBuffer()->commandCount(), 0) << "run at once and cleared";
+
+    // The dissolve transitions show the capture through the dissolve material.
+    auto* widget = obj->GetComponent<engine::ui::Texture>();
+    ASSERT_NE(widget, nullptr);
+    capture->m_dissolveMatrial = std::make_shared<engine::Material>();
+    capture->StartRoutine(capture->CoDissolveOut());
+    Step(20, kDt);
+    ASSERT_EQ(widget->material, capture->m_dissolveMatrial);
+    EXPECT_EQ(widget->material->GetTexture("_MainTex"), capture->CaptureTexture());
+    EXPECT_LT(widget->material->GetFloat("_DissolveCutoff"), 1.1f);
+    Step(10, kDt);
+    EXPECT_FLOAT_EQ(widget->material->GetFloat("_DissolveCutoff"), 1.1f) << "about 0.55 s";
+    capture->StartRoutine(capture->CoDissolveIn());
+    Step(20, kDt);
+    EXPECT_GT(widget->material->GetFloat("_DissolveCutoff"), 0.0f);
+    Step(10, kDt);
+    EXPECT_FLOAT_EQ(widget->material->GetFloat("_DissolveCutoff"), 0.0f) << "0.5 s";
     capture->Release();
     EXPECT_EQ(capture->SharedBuffer(), nullptr);
     EXPECT_EQ(capture->CaptureTexture(), nullptr);
@@ -432,6 +449,13 @@ TEST_F(GamblePresentationTest, TheDissolveFadesOutToExactlyOnePointOneAndInToExa
     EXPECT_GT(widget->material->GetFloat("_DissolveCutoff"), 0.0f);
     Step(25, kDt);
     EXPECT_FLOAT_EQ(widget->material->GetFloat("_DissolveCutoff"), 0.0f) << "about 1 s";
+    dissolve->SetEnabled(false);
+    EXPECT_EQ(widget->material, dissolve->m_fxMaterial) << "not captured on enable: disabling leaves it";
+    dissolve->SetEnabled(true);
+    dissolve->m_captureOnEnable = true;
+    dissolve->SetEnabled(false);
+    EXPECT_EQ(widget->material, nullptr) << "captured on enable: disabling takes the material off";
+    EXPECT_EQ(dissolve->SharedBuffer()->commandCount(), 0);
     dissolve->Release();
     EXPECT_EQ(widget->material, nullptr);
     EXPECT_EQ(dissolve->CaptureTexture(), nullptr);

@@ -25,6 +25,7 @@
 #include "presentation/fall_weapon.h"
 #include "presentation/flip_card.h"
 #include "presentation/loot_drop_fx.h"
+#include "presentation/particle_helpers.h"
 #include "presentation/rtt_view_system.h"
 #include "presentation/sound_manager.h"
 #include "presentation/star_cluster_controller.h"
@@ -157,14 +158,36 @@ TEST_F(GamblePresentationTest, TheFallShowsTheGradesVariantsAndLandsAfterItsWait
     weapon->m_goSummonOne->SetActive(true);  // as START shows it
     const engine::Vector3 landing = fall->m_endPostion;
     EXPECT_FLOAT_EQ(fall->m_appearTime, 2.5f);
+    VxSoundManager* sound = VxSoundManager::Instance();
+    const std::string wind(VxFallWeapon::WIND_SOUND);
+    const std::string impact(VxFallWeapon::IMPACT_SOUND);
+    const std::size_t winds = sound->PoolSize(wind);
+    const std::size_t impacts = sound->PoolSize(impact);
     fall->Play();
     Step(120, kDt);  // 2.4 s: still waiting
     EXPECT_FALSE(fall->m_fallTrailVFx->activeSelf());
+    EXPECT_EQ(sound->PoolSize(wind), winds) << "no sound while waiting";
     Step(10, kDt);
     EXPECT_TRUE(fall->m_fallTrailVFx->activeSelf()) << "falling";
+    EXPECT_GT(sound->PoolSize(wind), 0u) << "the wind sound starts the fall";
+
+    // Played again during the fall: back at the start, hidden, waiting again.
+    fall->Play();
+    EXPECT_FALSE(fall->m_fallTrailVFx->activeSelf());
+    EXPECT_EQ(fall->transform().position(), fall->m_startPosition);
+    Step(120, kDt);
+    EXPECT_FALSE(fall->m_fallTrailVFx->activeSelf()) << "the wait begins anew";
+    Step(10, kDt);
+    EXPECT_TRUE(fall->m_fallTrailVFx->activeSelf());
+    EXPECT_EQ(sound->PoolSize(impact), impacts);
     Step(80, kDt);  // about 1.25 s of fall
     EXPECT_FALSE(fall->IsFalling());
     EXPECT_FALSE(fall->m_fallIdleVFx->activeSelf());
+    EXPECT_GT(sound->PoolSize(impact), 0u) << "the impact sound";
+    ASSERT_NE(fall->m_fallVFx.get(), nullptr);
+    ASSERT_NE(fall->m_idleVFx.get(), nullptr);
+    EXPECT_TRUE(fall->m_fallVFx->gameObject().activeSelf()) << "the impact effect";
+    EXPECT_TRUE(fall->m_idleVFx->gameObject().activeSelf()) << "the idle glow";
     const engine::Vector3 at = fall->transform().position();
     EXPECT_NEAR(at.x, landing.x, 1e-3);
     EXPECT_NEAR(at.z, landing.z, 1e-3);
@@ -190,6 +213,24 @@ TEST_F(GamblePresentationTest, TheLootDropShowsItsStagesOnItsTimelineAndTheEndFa
         (*hidden)->SetActive(false);
     Step(1, kDt);
     EXPECT_FALSE(fx->lootStartFX->activeSelf());
+
+    // The warm-up plays the drop silently and ends with every stage hidden.
+    VxSoundManager* sound = VxSoundManager::Instance();
+    const std::string collect(Loot_Drop_FX::COLLECT_SOUND);
+    const std::string levelUp(Loot_Drop_FX::LEVEL_UP_SOUND);
+    const std::size_t collects = sound->PoolSize(collect);
+    const std::size_t levelUps = sound->PoolSize(levelUp);
+    fx->StartRoutine(fx->Init());
+    Step(90, kDt);
+    EXPECT_TRUE(fx->IsReady());
+    EXPECT_FALSE(fx->IsPlaying());
+    for (auto* staged : {&fx->lootStartFX, &fx->lootBaseFX, &fx->lootObjectFX, &fx->lootEndFX})
+        EXPECT_FALSE((*staged)->activeSelf());
+    EXPECT_EQ(sound->PoolSize(collect), collects) << "no sound in the warm-up";
+    EXPECT_EQ(sound->PoolSize(levelUp), levelUps);
+    for (auto* hidden : {&fx->loot_Object, &fx->ground_Glow_Group, &fx->loot_Rings_Group})
+        (*hidden)->SetActive(false);  // left shown by the warm-up; hidden again to watch the drop
+
     fx->PlayDropFx(0.5f);
     struct Mark {
         float at;
@@ -228,6 +269,13 @@ TEST_F(GamblePresentationTest, TheLootDropShowsItsStagesOnItsTimelineAndTheEndFa
     Step(80, kDt);
     EXPECT_FALSE(fx->lootEndFX->activeSelf()) << "2.5 s after the end began";
     EXPECT_FALSE(fx->IsPlaying());
+    EXPECT_GT(sound->PoolSize(collect), collects) << "the drop's sounds";
+    EXPECT_GT(sound->PoolSize(levelUp), levelUps);
+
+    // A second end fades the light again from 2.
+    fx->StopFx();
+    Step(2, kDt);
+    EXPECT_GT(fx->loot_Light->intensity, 1.8f);
 }
 
 TEST_F(GamblePresentationTest, TheFlipTakesASecondAndShowsTheFrontAtNinetyDegrees) {

@@ -44,6 +44,7 @@
 #include "presentation/model.h"
 #include "presentation/scene_behaviours.h"
 #include "presentation/sound_manager.h"
+#include "wire/messages/records.h"
 
 VxActorManager::VxActorManager() = default;
 VxActorManager::~VxActorManager() = default;
@@ -459,6 +460,14 @@ VxArenaActor* VxActorManager::CreateArenaNetActor(const std::vector<std::int32_t
     VxUtil::SetLayer(go.get(), engine::LayerMask::NameToLayer("HUNTER"), true);
     m_units.push_back(engine::Ref<VxUnitActor>(actor));
     return actor;
+}
+
+VxArenaActor* VxActorManager::CreateArenaNetActor(const VxArenaHunterInfo& record) {
+    std::vector<std::int32_t> codes;
+    for (const std::uint32_t code : record.m_appearanceCodes)
+        if (code <= static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()))
+            codes.push_back(static_cast<std::int32_t>(code));
+    return CreateArenaNetActor(codes);
 }
 
 template <class T>

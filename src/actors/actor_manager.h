@@ -39,6 +39,7 @@
 #include "engine/ref.h"
 
 class VxArenaActor;
+struct VxArenaHunterInfo;
 class VxExpActor;
 class VxItemActor;
 class VxBridgeHunterActor;
@@ -121,6 +122,9 @@ public:
     VxArenaActor* CreateArenaActor(const VxCharacterInfo& character);
     // The arena opponent from its record's costume item ids: a block of 100 HP, the first item's folder.
     VxArenaActor* CreateArenaNetActor(const std::vector<std::int32_t>& costumeIds);
+    // The same from the opponent's arena record (its appearance codes; a code no item id can be is
+    // left out).
+    VxArenaActor* CreateArenaNetActor(const VxArenaHunterInfo& record);
     // The world boss and the flash monster of a stat block: never pooled; null without a row.
     VxWorldBossMonsterActor* CreateWorldBossMonsterActor(std::unique_ptr<VxUnitStats> stats);
     VxFlashMonsterActor* CreateFlashMonsterActor(std::unique_ptr<VxUnitStats> stats);

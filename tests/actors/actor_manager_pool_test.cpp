@@ -24,7 +24,9 @@
 #include "model/character_info.h"
 #include "model/model_links.h"
 #include "presentation/animation_system.h"
+#include "wire/messages/records.h"
 
+#include "../model/item_rows.h"
 #include "../modes/monster_rows.h"
 
 namespace {
@@ -353,11 +355,20 @@ TEST_F(ActorPoolTest, TheOtherHunterAndMonsterFactories) {
     VxArenaActor* arena = manager->CreateArenaActor(character);
     EXPECT_EQ(arena->gameObject().name(), "Arena Actor");
     EXPECT_EQ(manager->MyActor(), mine);  // an arena actor is not the own hunter
-    VxArenaActor* opponent = manager->CreateArenaNetActor({});
+    VxArenaActor* opponent = manager->CreateArenaNetActor(std::vector<std::int32_t>{});
     ASSERT_NE(opponent, nullptr);
     EXPECT_EQ(opponent->Stats()->GetHp(), 100);
     EXPECT_EQ(opponent->Stats()->GetMaxHp(), 100);
     EXPECT_EQ(manager->MyActor(), mine);
+    // From the opponent's arena record: its first appearance code gives the action folder.
+    vx_test::AddItemRow(*VxDataManager::Instance(), 9001, "arena_blade")->ActionSetName = "hunter_blade";
+    VxArenaHunterInfo record;
+    record.m_appearanceCodes = {9001, 0xFFFFFFF0u};
+    VxArenaActor* recorded = manager->CreateArenaNetActor(record);
+    ASSERT_NE(recorded, nullptr);
+    EXPECT_EQ(recorded->m_actionIdx, "hunter_blade");
+    EXPECT_EQ(recorded->gameObject().name(), "Arena Actor");
+    manager->RemoveUnit(recorded);
     VxWorldBossHunterActor* boss = manager->CreateWorldBossHunterActor(character);
     EXPECT_EQ(boss->gameObject().name(), "Worldboss Actor");
     EXPECT_EQ(manager->MyActor(), boss);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "actors/actor_manager.h"
@@ -17,13 +18,17 @@
 #include "combat/buff_container.h"
 #include "combat/hunter_stats.h"
 #include "combat/unit_stats.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/monster_tables.h"
+#include "engine/layers.h"
 #include "engine/test/fixture.h"
 #include "engine/transform.h"
+#include "engine/ui/sprite.h"
 #include "model/character_info.h"
 #include "model/model_links.h"
 #include "presentation/animation_system.h"
+#include "presentation/model.h"
 #include "wire/messages/records.h"
 
 #include "../model/item_rows.h"
@@ -129,6 +134,48 @@ TEST_F(ActorPoolTest, ClearPoolsMonstersAndAnotherIndexIsNotReused) {
     EXPECT_EQ(manager->CreateMonster(Block(5)), a);
     manager->ClearMonsterActorPool();
     EXPECT_EQ(manager->PooledCount(5), 0);
+}
+
+// The bar of a monster with a body: blue on the player's side, red on any other; a boss has none
+// unless it is a chest; a pooled monster keeps the bar of its first team.
+TEST_F(ActorPoolTest, MonsterBarsFollowTheTeamAndBossesHaveNone) {
+    auto bodied = [](int id, const char* kind, VxMonsterRarity rarity) {
+        VxMonsterData& row = dungeon_test::AddMonsterRow(id, "bodied monster " + std::to_string(id), rarity);
+        row.kindName = kind;
+        row.modelName = "mon_goblin";
+        row.modelScale = 2;
+        row.scaleFactor = 1.5f;
+    };
+    bodied(20, "", VxMonsterRarity::NORMAL);
+    bodied(21, "", VxMonsterRarity::BOSS);
+    bodied(22, "CHEST", VxMonsterRarity::BOSS);
+    auto barColour = [](VxMonsterActor* m) -> std::optional<engine::Color> {
+        VxModel* model = m ? m->Model() : nullptr;
+        if (!model || !model->HpBar()) return std::nullopt;
+        auto* sprite = VxUtil::FindChildComponent<engine::ui::Sprite>(model->HpBar(), VxModel::HP_BAR_SPRITE);
+        if (!sprite) return std::nullopt;
+        return sprite->color;
+    };
+    const engine::Color blue(15 / 255.0f, 146 / 255.0f, 248 / 255.0f, 1);
+    const engine::Color red(1, 0, 0, 1);
+    VxMonsterActor* ours = manager->CreateMonster(Block(20, 1));
+    VxMonsterActor* theirs = manager->CreateMonster(Block(20, 2));
+    ASSERT_NE(ours, nullptr);
+    ASSERT_NE(ours->Model(), nullptr) << "the body is dressed";
+    EXPECT_EQ(barColour(ours), std::optional<engine::Color>(blue));
+    EXPECT_EQ(barColour(theirs), std::optional<engine::Color>(red));
+    EXPECT_NEAR(ours->Model()->transform().localScale().x, 3.0f, 1e-5f) << "model scale times root factor";
+    EXPECT_EQ(ours->gameObject().layer(), engine::LayerMask::NameToLayer("Team_1"));
+    EXPECT_EQ(theirs->gameObject().layer(), engine::LayerMask::NameToLayer("Team_2"));
+    VxMonsterActor* boss = manager->CreateMonster(Block(21));
+    ASSERT_NE(boss, nullptr);
+    ASSERT_NE(boss->Model(), nullptr);
+    EXPECT_EQ(boss->Model()->HpBar(), nullptr) << "a boss has no bar over it";
+    EXPECT_EQ(barColour(manager->CreateMonster(Block(22))), std::optional<engine::Color>(red))
+        << "a chest has";
+    manager->RemoveUnit(ours);
+    EXPECT_EQ(manager->CreateMonster(Block(20, 2)), ours);
+    EXPECT_EQ(barColour(ours), std::optional<engine::Color>(blue)) << "reused with its first look";
 }
 
 TEST_F(ActorPoolTest, TheRowChoosesTheMonsterClass) {

@@ -368,6 +368,7 @@ TEST_F(ActorPoolTest, AMinionSummonedDuringTheTickTakesTheMastersTeamAndRunsItsF
     auto stats = std::make_unique<VxUnitStats>();
     stats->m_teamIndex = 1;
     stats->SetMoveSpeed(4, 0);
+    stats->SetSkillDamage(250, VxElementType::FIRE);
     master->SetStats(std::move(stats));
     ASSERT_TRUE(manager->AddUnit(master));
     Step(1, 0.1f);
@@ -380,6 +381,9 @@ TEST_F(ActorPoolTest, AMinionSummonedDuringTheTickTakesTheMastersTeamAndRunsItsF
     EXPECT_FLOAT_EQ(minion->Stats()->GetMoveSpeed(), 2);
     EXPECT_EQ(minion->m_actionIdx, "minion_wolf");
     EXPECT_EQ(minion->transform().position(), (Vector3{0, 0, 2}));
+    EXPECT_DOUBLE_EQ(minion->Stats()->m_skillDamage, 250) << "the master's current skill damage";
+    EXPECT_EQ(minion->Stats()->m_skillElement, VxElementType::FIRE);
+    EXPECT_EQ(minion->gameObject().layer(), engine::LayerMask::NameToLayer("HUNTER"));
     manager->SetUnitStateByTeamIdx(S::VICTORY, 1);
     EXPECT_EQ(minion->m_nextState, S::VICTORY);
     ExpectError("no minion row 4");

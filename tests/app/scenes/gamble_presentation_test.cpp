@@ -492,7 +492,12 @@ TEST_F(GamblePresentationTest, TheDissolveFadesOutToExactlyOnePointOneAndInToExa
     EXPECT_LT(widget->material->GetFloat("_DissolveCutoff"), 1.1f);
     Step(5, kDt);
     EXPECT_FLOAT_EQ(widget->material->GetFloat("_DissolveCutoff"), 1.1f) << "about 0.14 s";
+    dissolve->InitDissolve();
+    Step(1, kDt);
+    EXPECT_FLOAT_EQ(widget->material->GetFloat("_DissolveCutoff"), 0.0f) << "shown again at the frame's end";
+    EXPECT_FALSE(widget->material->IsKeywordEnabled("_DISSOLVE_ON"));
     dissolve->StartRoutine(dissolve->CoFadeIn());
+    EXPECT_TRUE(widget->material->IsKeywordEnabled("_DISSOLVE_ON")) << "the fade in dissolves";
     Step(30, kDt);
     EXPECT_GT(widget->material->GetFloat("_DissolveCutoff"), 0.0f);
     Step(25, kDt);

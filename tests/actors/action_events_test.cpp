@@ -493,7 +493,8 @@ TEST_F(ActionEventsTest, AMonsterIgnoringDamageRefusesAnUnforcedDamagedDebuffOnl
 
 TEST_F(ActionEventsTest, BuffsPassTheirValuesAndNoTargetHoldsForItsTime) {
     auto* unit = Unit(1);
-    PlayOnce(unit, "buffs", R"(<buff fps="0" type="STUN" duration="2"/><notarget fps="0" duration="15"/>)");
+    // The stun stops the unit's action, so it comes last.
+    PlayOnce(unit, "buffs", R"(<notarget fps="0" duration="15"/><buff fps="0" type="STUN" duration="2"/>)");
     ASSERT_EQ(unit->AgentBuff()->Passives().size(), 1u);
     EXPECT_TRUE(unit->AgentBuff()->Passives()[0]->m_values.empty());
     EXPECT_FALSE(unit->m_isPossibleTarget);

@@ -417,7 +417,8 @@ VxHunterActor* VxActorManager::CreateHunterEx(const VxCharacterInfo& character, 
         if (auto* stats = hunter->HunterStats()) stats->OnCreate();
         m_myActor = hunter;
     }
-    if (VxModel* model = hunter->Model()) model->CreateHpBarEx(hunter->HeadupHeight(), 3);
+    // The bar's kind is the team: the player's side yellow, any other red.
+    if (VxModel* model = hunter->Model()) model->CreateHpBarEx(HUNTER_BAR_HEIGHT, 1);
     hunter->SetIgnorePatrol(false);
     return hunter;
 }
@@ -429,7 +430,7 @@ VxBridgeHunterActor* VxActorManager::CreateBridgeHunter(const VxCharacterInfo& c
     auto* hunter =
         MakeHunter<VxBridgeHunterActor>("hunter", character, isMine ? 1 : 2, std::move(stats), isGuardian);
     if (isMine) m_myActor = hunter;
-    if (VxModel* model = hunter->Model()) model->CreateHpBarEx(hunter->HeadupHeight(), 3);
+    if (VxModel* model = hunter->Model()) model->CreateHpBarEx(HUNTER_BAR_HEIGHT, isMine ? 1 : 2);
     return hunter;
 }
 

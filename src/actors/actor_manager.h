@@ -66,6 +66,8 @@ class VxActorManager : public VxMonoSingletonGeneratable<VxActorManager> {
     ENGINE_COMPONENT(VxActorManager, engine::MonoBehaviour)
 
 public:
+    // Height of a hunter's always-shown bar over its body.
+    static constexpr float HUNTER_BAR_HEIGHT = 3.0f;
     // Every resource the manager itself names.
     static constexpr const char* DROP_SOUND = "sfx_drop_rare";
     static constexpr const char* DROP_HOLDER = "model/drop_item/drop_1";

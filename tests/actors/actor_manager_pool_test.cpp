@@ -312,10 +312,30 @@ TEST_F(ActorPoolTest, TheRandomEnemyIsNeverABoss) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(manager->FindRandomEnemey(1), plain);
 }
 
+// The fill colour of the bar over a unit's body (the templates' own: yellow "FFD21E", red "E62828").
+std::optional<engine::Color> BarFill(VxUnitActor* unit) {
+    VxModel* model = unit ? unit->Model() : nullptr;
+    engine::GameObject* bar = model ? model->HpBar() : nullptr;
+    auto* fill = bar ? VxUtil::FindChildComponent<engine::ui::Sprite>(bar, VxModel::HP_BAR_SPRITE) : nullptr;
+    if (!fill) return std::nullopt;
+    return fill->color;
+}
+engine::Color Html(const char* text) {
+    engine::Color c;
+    EXPECT_TRUE(engine::Color::TryParseHtml(text, c)) << text;
+    return c;
+}
+
 TEST_F(ActorPoolTest, TheOwnHunterIsMadeOnceAndListedOnceAfterAClearThatKeptIt) {
     VxCharacterInfo character;
     VxHunterActor* first = manager->CreateHunterEx(character, true);
     ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->Model(), nullptr);
+    ASSERT_NE(first->Model()->HpBar(), nullptr);
+    EXPECT_EQ(BarFill(first), std::optional<engine::Color>(Html("#FFD21EFF"))) << "the player's side: yellow";
+    EXPECT_FLOAT_EQ(first->Model()->HpBar()->transform().localPosition().y,
+                    VxActorManager::HUNTER_BAR_HEIGHT);
+    EXPECT_TRUE(first->Model()->IsHpBarAlways());
     EXPECT_EQ(manager->MyActor(), first);
     ASSERT_NE(first->Stats(), nullptr);
     EXPECT_EQ(first->Stats()->m_teamIndex, 1);
@@ -396,11 +416,13 @@ TEST_F(ActorPoolTest, TheOtherHunterAndMonsterFactories) {
     VxCharacterInfo character;
     VxBridgeHunterActor* foe = manager->CreateBridgeHunter(character, false, true);
     ASSERT_NE(foe, nullptr);
+    EXPECT_EQ(BarFill(foe), std::optional<engine::Color>(Html("#E62828FF"))) << "the other side: red";
     EXPECT_EQ(foe->Stats()->m_teamIndex, 2);
     EXPECT_NE(dynamic_cast<VxBridgeHunterStats*>(foe->Stats()), nullptr);  // the guardian's block
     EXPECT_EQ(manager->MyActor(), nullptr);
     VxBridgeHunterActor* mine = manager->CreateBridgeHunter(character, true, false);
     EXPECT_EQ(mine->Stats()->m_teamIndex, 1);
+    EXPECT_EQ(BarFill(mine), std::optional<engine::Color>(Html("#FFD21EFF")));
     EXPECT_EQ(dynamic_cast<VxBridgeHunterStats*>(mine->Stats()), nullptr);
     EXPECT_EQ(manager->MyActor(), mine);
     VxArenaActor* arena = manager->CreateArenaActor(character);

@@ -13,6 +13,7 @@
 #include "combat/buff_effect.h"
 #include "combat/judge.h"
 #include "combat/judge_manager.h"
+#include "core/base/app_control.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/monster_tables.h"
 #include "engine/random.h"
@@ -399,6 +400,30 @@ TEST_F(ActionEventsTest, ADamageAnimationNeverLoopsAndAlwaysRestartsAndATargetEf
              R"(<vfx fps="0" name="fx_arrive_burst" node="" attach="false" duration="1" x="0" y="0" z="0"
         isTarget="true" scale="1"/>)");
     EXPECT_EQ(VxVisualFxManager::Instance()->TrackedCount(), 1u);
+}
+
+// Records the frame freezes asked of the application.
+class FreezeRecorder : public VxAppControl {
+public:
+    std::uint64_t Tick() const override { return 0; }
+    float PlaySpeed() const override { return 1.0f; }
+    void Pause() override {}
+    void Play() override {}
+    void SetFrameFreeze(float duration) override { freezes.push_back(duration); }
+    void AppUpdate() override {}
+    void Quit() override {}
+    std::vector<float> freezes;
+};
+
+TEST_F(ActionEventsTest, AFrameFreezeAsksTheApplicationForItsTimeInSeconds) {
+    FreezeRecorder app;
+    VxAppControl* before = VxAppControl::Current();
+    VxAppControl::Install(&app);
+    auto* unit = Unit(1);
+    PlayOnce(unit, "freeze", R"(<frmFreeze fps="0" duration="3"/>)");
+    VxAppControl::Install(before);
+    ASSERT_EQ(app.freezes.size(), 1u);
+    EXPECT_FLOAT_EQ(app.freezes[0], 3 * VxAction::FRAME_TIME) << "three frames";
 }
 
 TEST_F(ActionEventsTest, RimColoursByElement) {

@@ -236,6 +236,18 @@ TEST_F(ActionEventsTest, VolumesCarryTheHitAndNoDamageCirclesCarryNone) {
         }
     }
     EXPECT_EQ(noDamage, 1);
+
+    // An attached box rides on the unit that struck.
+    PlayOnce(unit, "attached",
+             R"(<judgeBox fps="0" frontDist="3" range="1" duration="0.4" x="0" y="0" z="1" attach="true"/>)");
+    int attached = 0;
+    for (VxJudgeBox* box : Live<VxJudgeBox>()) {
+        if (box->transform().parent() != &unit->transform()) continue;
+        ++attached;
+        EXPECT_EQ(box->m_masterActor.get(), unit);
+        EXPECT_EQ(box->transform().localPosition(), Vector3(0, 0, 0));
+    }
+    EXPECT_EQ(attached, 1);
 }
 
 TEST_F(ActionEventsTest, AVolumeThatStrikesPlaysTheApplySectionOfItsScriptOnTheStruckUnit) {

@@ -139,6 +139,7 @@ void VxAction::CopyApplyInfo(VxDebuffEvent& debuff) const {
 }
 
 void VxAction::Reset() {
+    ++m_play;
     m_isUsing = true;
     m_isEnded = false;
     m_isChain = false;
@@ -164,6 +165,7 @@ void VxAction::SetApplyInfo(engine::Vector3 direction, int attackerId, std::int6
 
 void VxAction::Step(VxUnitActor& unit, float step) {
     const bool chain = m_isChain;
+    const std::uint64_t play = m_play;
     m_isEnded = true;
     m_elapsed += step;
     auto& list = chain ? m_chainEvents : m_activeEvents;
@@ -174,6 +176,9 @@ void VxAction::Step(VxUnitActor& unit, float step) {
         if (event.m_time <= m_elapsed) {
             event.m_speed = m_speed;
             event.Execute(unit);
+            // Stopped by what the event set off (crowd control on its own unit, a new action), or
+            // taken again from the pool: none of its other events may fire in this step.
+            if (!m_isUsing || m_play != play) return;
             event.m_isFired = true;
         } else {
             m_isEnded = false;

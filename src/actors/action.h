@@ -13,6 +13,9 @@
 //   the pools.
 // - A controller that is destroyed (its unit went away mid-action) frees its running and applied
 //   actions, so the pools do not keep objects that are taken for ever.
+// - An action stopped by what one of its own events set off (crowd control landing on its unit from a
+//   counter-blast, a new action) fires none of its other events in that step; taken again meanwhile,
+//   it plays from its beginning.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -75,6 +78,9 @@ public:
     bool m_isChain = false;
 
 private:
+    // Counts the takes (Reset), so a step sees that its action was taken again meanwhile.
+    std::uint64_t m_play = 0;
+
     // Section 0 the active list, 1 the chain list.
     void ReadEvents(const engine::xml::Document& doc, const std::vector<engine::xml::Node>& nodes,
                     int section);

@@ -176,16 +176,9 @@ void VxMissileEvent::Execute(VxUnitActor& unit) {
         if (unit.IsValidTarget()) {
             base = target->Position();
         } else if (unit.m_unitType == VxUnitType::HUNTER) {
-            // A hunter looks for a new enemy first.
-            VxActorManager* actors = VxActorManager::IfExists();
-            VxUnitActor* found =
-                actors ? actors->FindNearEnemeyBySight(unit.Position(), unit.m_teamIdx,
-                                                       VxTargetEvent::NEAR_RANGE, VxUnitType::MAX)
-                       : nullptr;
-            if (found != nullptr) {
-                unit.SetTargetUnit(found);
-                base = found->Position();
-            }
+            // A hunter first looks for an enemy its own way (range, treasure pick, target mark).
+            unit.FindEnemy();
+            if (const VxUnitActor* found = unit.TargetUnit()) base = found->Position();
         }
     }
     Launch(*missile, unit.gameObject(), unit.Position(), base, true);

@@ -40,9 +40,11 @@
 #include "engine/transform.h"
 #include "model/character_info.h"
 #include "model/character_util.h"
+#include "model/model_links.h"
 #include "presentation/model.h"
 #include "presentation/scene_behaviours.h"
 #include "presentation/sound_manager.h"
+#include "wire/messages/records.h"
 
 VxActorManager::VxActorManager() = default;
 VxActorManager::~VxActorManager() = default;
@@ -399,6 +401,8 @@ VxHunterActor* VxActorManager::CreateHunterEx(const VxCharacterInfo& character, 
             AddUnit(mine);
             if (auto* stats = dynamic_cast<VxHunterStats*>(mine->Stats()))
                 stats->CalculateStats(character, mine);
+            // The main window shows the recomputed HP.
+            if (const auto& updateMyHp = VxModelLinks::Installed().updateMyHp) updateMyHp();
             mine->SetIgnorePatrol(false);
             return mine;
         }
@@ -413,7 +417,8 @@ VxHunterActor* VxActorManager::CreateHunterEx(const VxCharacterInfo& character, 
         if (auto* stats = hunter->HunterStats()) stats->OnCreate();
         m_myActor = hunter;
     }
-    if (VxModel* model = hunter->Model()) model->CreateHpBarEx(hunter->HeadupHeight(), 3);
+    // The bar's kind is the team: the player's side yellow, any other red.
+    if (VxModel* model = hunter->Model()) model->CreateHpBarEx(HUNTER_BAR_HEIGHT, 1);
     hunter->SetIgnorePatrol(false);
     return hunter;
 }
@@ -425,7 +430,7 @@ VxBridgeHunterActor* VxActorManager::CreateBridgeHunter(const VxCharacterInfo& c
     auto* hunter =
         MakeHunter<VxBridgeHunterActor>("hunter", character, isMine ? 1 : 2, std::move(stats), isGuardian);
     if (isMine) m_myActor = hunter;
-    if (VxModel* model = hunter->Model()) model->CreateHpBarEx(hunter->HeadupHeight(), 3);
+    if (VxModel* model = hunter->Model()) model->CreateHpBarEx(HUNTER_BAR_HEIGHT, isMine ? 1 : 2);
     return hunter;
 }
 
@@ -456,6 +461,14 @@ VxArenaActor* VxActorManager::CreateArenaNetActor(const std::vector<std::int32_t
     VxUtil::SetLayer(go.get(), engine::LayerMask::NameToLayer("HUNTER"), true);
     m_units.push_back(engine::Ref<VxUnitActor>(actor));
     return actor;
+}
+
+VxArenaActor* VxActorManager::CreateArenaNetActor(const VxArenaHunterInfo& record) {
+    std::vector<std::int32_t> codes;
+    for (const std::uint32_t code : record.m_appearanceCodes)
+        if (code <= static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()))
+            codes.push_back(static_cast<std::int32_t>(code));
+    return CreateArenaNetActor(codes);
 }
 
 template <class T>

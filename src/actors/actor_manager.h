@@ -17,6 +17,11 @@
 // - Init installs GetUnitByID as the buff system's caster look-up, and the action controller's apply
 //   play as the judgement volumes' hit-action player.
 // - A bullet is a plain VxMissile that carries its element; no class per element.
+// - FindEnemyPriority walks the unit list itself; no scratch list of enemies is kept between calls.
+// - The tick steps on past an actor only while it is still in its place, so an actor that leaves its
+//   list during its own tick does not make the one behind it miss that frame.
+// - Asked again for the own hunter, CreateHunterEx refreshes the main window's HP display through the
+//   model's updateMyHp link (the window sits above the actors).
 #include <array>
 #include <cstdint>
 #include <map>
@@ -34,6 +39,7 @@
 #include "engine/ref.h"
 
 class VxArenaActor;
+struct VxArenaHunterInfo;
 class VxExpActor;
 class VxItemActor;
 class VxBridgeHunterActor;
@@ -60,6 +66,8 @@ class VxActorManager : public VxMonoSingletonGeneratable<VxActorManager> {
     ENGINE_COMPONENT(VxActorManager, engine::MonoBehaviour)
 
 public:
+    // Height of a hunter's always-shown bar over its body.
+    static constexpr float HUNTER_BAR_HEIGHT = 3.0f;
     // Every resource the manager itself names.
     static constexpr const char* DROP_SOUND = "sfx_drop_rare";
     static constexpr const char* DROP_HOLDER = "model/drop_item/drop_1";
@@ -116,6 +124,9 @@ public:
     VxArenaActor* CreateArenaActor(const VxCharacterInfo& character);
     // The arena opponent from its record's costume item ids: a block of 100 HP, the first item's folder.
     VxArenaActor* CreateArenaNetActor(const std::vector<std::int32_t>& costumeIds);
+    // The same from the opponent's arena record (its appearance codes; a code no item id can be is
+    // left out).
+    VxArenaActor* CreateArenaNetActor(const VxArenaHunterInfo& record);
     // The world boss and the flash monster of a stat block: never pooled; null without a row.
     VxWorldBossMonsterActor* CreateWorldBossMonsterActor(std::unique_ptr<VxUnitStats> stats);
     VxFlashMonsterActor* CreateFlashMonsterActor(std::unique_ptr<VxUnitStats> stats);

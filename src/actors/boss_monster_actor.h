@@ -11,6 +11,8 @@
 //   and every blow that takes HP goes into the game state's battle detail log, the report a won boss
 //   run carries to the server.
 // - A phase monster whose HP percent lies above every threshold keeps its phase.
+// - A blow that comes out negative after resist (a resist above 100) counts as 1, as for every
+//   monster, rather than healing the boss.
 #include "actors/monster_actor.h"
 
 class VxBossMonsterActor : public VxMonsterActor {

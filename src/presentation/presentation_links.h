@@ -19,6 +19,8 @@ struct VxPresentationLinks {
     std::function<engine::ui::Slider*(engine::Transform* target, engine::Camera* gameCamera)> createHud;
     // A display-only figure of the current character in its current equipment; none without one.
     std::function<engine::GameObject*()> createMyMannequin;
+    // The window manager's GUI camera, the one that draws the windows; none without a window manager.
+    std::function<engine::Camera*()> guiCamera;
 
     static VxPresentationLinks& Installed() {
         static VxPresentationLinks links;

@@ -4,11 +4,14 @@
 
 #include "core/base/build_config.h"
 #include "core/util/behaviour.h"
+#include "core/util/util.h"
 #include "engine/application.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/present/command_buffer.h"
 #include "engine/present/material.h"
 #include "engine/ui/sprite.h"
+#include "presentation/presentation_links.h"
 
 namespace {
 
@@ -193,6 +196,16 @@ std::shared_ptr<engine::CommandBuffer>& VxUiFxCaptureDissolve::SharedBuffer() {
 
 void VxUiFxCaptureDissolve::AfterBuild() {
     StartRoutine(CoApply());
+    StretchToScreen();
+}
+
+void VxUiFxCaptureDissolve::StretchToScreen() {
+    engine::ui::Stretch* stretch = VxUtil::GetOrAddComponent<engine::ui::Stretch>(&gameObject());
+    const auto& guiCamera = VxPresentationLinks::Installed().guiCamera;
+    if (!guiCamera) engine::Log::Error("VxUiFxCaptureDissolve: the GUI camera link is not installed");
+    stretch->uiCamera = guiCamera ? guiCamera() : nullptr;
+    stretch->style = engine::ui::StretchStyle::Both;
+    stretch->SetEnabled(true);
 }
 
 engine::Routine VxUiFxCaptureDissolve::CoApply() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/math.h"
 #include "engine/object.h"
 #include "engine/present/texture.h"
 #include "engine/ref.h"
@@ -75,6 +76,7 @@ public:
     std::shared_ptr<engine::Material> m_dissolveMatrial;
     bool m_enableBlur = false;
     float m_blurFactor = 1.0f;
+    engine::Color m_fxColor{1.0f, 1.0f, 1.0f, 1.0f};
     bool m_applyAtOnce = true;
 
 protected:
@@ -105,6 +107,8 @@ protected:
     void TakeOffWidget() override;
 
 private:
+    // The widget kept stretched over the GUI camera's whole view.
+    void StretchToScreen();
     engine::Routine CoApply();
     engine::Routine CoShow();
     void SetCutoff(float cutoff);

@@ -22,6 +22,23 @@ public:
     std::vector<std::string> m_log;
 };
 
+// Its action is stopped by the effect of an event: CROWD_CTROL stops the running actions, as crowd
+// control landing on the unit does; DIE starts the same action again, once.
+class StoppedUnit : public StateLogUnit {
+    ENGINE_COMPONENT(StoppedUnit, StateLogUnit)
+
+public:
+    void SetNextState(VxUnitState state) override {
+        StateLogUnit::SetNextState(state);
+        if (state == VxUnitState::CROWD_CTROL) ActionCtrl().ReleaseRunning();
+        if (state == VxUnitState::DIE && !m_restarted) {
+            m_restarted = true;
+            ActionCtrl().PlayAction("test", "again", 1, "", false);
+        }
+    }
+    bool m_restarted = false;
+};
+
 class ActionControllerTest : public ActionFixture {};
 
 TEST_F(ActionControllerTest, AnEventAtThreeFramesFiresOnceTheFloatSumReachesATenth) {
@@ -250,6 +267,32 @@ TEST_F(ActionControllerTest, ApplyValuesReachTheDebuffEvents) {
     EXPECT_EQ(debuff->m_attackerLevel, 9);
     EXPECT_EQ(debuff->m_attack, 120.5);
     EXPECT_FALSE(debuff->m_forced);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActionControllerTest, AnActionStoppedByItsOwnEventFiresNothingMoreThatStep) {
+    Script("stopped", R"(<active><state fps="0" name="CROWD_CTROL"/><state fps="0" name="MOVE"/></active>)");
+    Script("again", R"(<active><state fps="0" name="DIE"/><state fps="0" name="MOVE"/></active>)");
+    auto* unit = Unit<StoppedUnit>(1);
+    ASSERT_TRUE(Play(unit, "stopped"));
+    unit->ActionCtrl().Tick(0.1f, 0.1f);
+    EXPECT_EQ(unit->m_log, std::vector<std::string>{"CROWD_CTROL"}) << "the move after the stop never fires";
+    EXPECT_TRUE(unit->ActionCtrl().IsActionEnd());
+    EXPECT_FALSE(unit->ActionCtrl().IsLastFinished("test", "stopped"));
+
+    // Taken again by its own event: the new play starts from its first event.
+    unit->m_log.clear();
+    ASSERT_TRUE(Play(unit, "again"));
+    unit->ActionCtrl().Tick(0.1f, 0.1f);
+    EXPECT_EQ(unit->m_log, std::vector<std::string>{"DIE"});
+    ASSERT_EQ(unit->ActionCtrl().Running().size(), 1u);
+    EXPECT_EQ(VxActionController::ActionPool("action/test/again").size(), 1u) << "the same object";
+    unit->ActionCtrl().Tick(0.1f, 0.1f);
+    EXPECT_EQ(unit->m_log, (std::vector<std::string>{"DIE", "DIE", "MOVE"}));
+    EXPECT_TRUE(unit->ActionCtrl().IsLastFinished("test", "again"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "combat/buff_effect.h"
 #include "combat/judge.h"
 #include "combat/judge_manager.h"
+#include "core/base/app_control.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/monster_tables.h"
 #include "engine/random.h"
@@ -235,6 +236,18 @@ TEST_F(ActionEventsTest, VolumesCarryTheHitAndNoDamageCirclesCarryNone) {
         }
     }
     EXPECT_EQ(noDamage, 1);
+
+    // An attached box rides on the unit that struck.
+    PlayOnce(unit, "attached",
+             R"(<judgeBox fps="0" frontDist="3" range="1" duration="0.4" x="0" y="0" z="1" attach="true"/>)");
+    int attached = 0;
+    for (VxJudgeBox* box : Live<VxJudgeBox>()) {
+        if (box->transform().parent() != &unit->transform()) continue;
+        ++attached;
+        EXPECT_EQ(box->m_masterActor.get(), unit);
+        EXPECT_EQ(box->transform().localPosition(), Vector3(0, 0, 0));
+    }
+    EXPECT_EQ(attached, 1);
 }
 
 TEST_F(ActionEventsTest, AVolumeThatStrikesPlaysTheApplySectionOfItsScriptOnTheStruckUnit) {
@@ -309,6 +322,43 @@ TEST_F(ActionEventsTest, AMissileAimedAtAPointWithGuardianDamageAndLinkedMissile
     EXPECT_EQ(shard->transform().position(), Vector3(0, 0, 8));
 }
 
+// A hunter whose search picks a fixed enemy, counting its searches.
+class SeekingUnit : public CountingUnit {
+    ENGINE_COMPONENT(SeekingUnit, CountingUnit)
+
+public:
+    void FindEnemy() override {
+        ++m_searches;
+        SetTargetUnit(m_found);
+    }
+    VxUnitActor* m_found = nullptr;
+    int m_searches = 0;
+};
+
+TEST_F(ActionEventsTest, AMissileMadeAtItsTargetLeavesFromTheEnemyAHunterFindsItsOwnWay) {
+    const std::string body =
+        R"(<missile fps="0" name="drop" speed="10" x="0" y="3" z="0" dx="0" dy="0" dz="1" hitvfx="hit"
+        createTarget="true"/>)";
+    auto* hunter = Unit<SeekingUnit>(1);
+    VxUnitActor* hidden = Unit(2, {0, 0, 4});
+    hidden->m_isPossibleTarget = false;
+    hunter->m_found = Unit(2, {5, 0, 9});
+    hunter->SetTargetUnit(hidden);
+    PlayOnce(hunter, "drop", body);
+    EXPECT_EQ(hunter->m_searches, 1);
+    EXPECT_EQ(hunter->TargetUnit(), hunter->m_found);
+    ASSERT_EQ(actors->MissileCount(), 1);
+    EXPECT_EQ(actors->GetMissileAt(0)->transform().position(), Vector3(5, 3, 9)) << "above the found enemy";
+
+    // A valid target is taken as it is, without a search.
+    hunter->SetTargetUnit(hunter->m_found);
+    hunter->m_found = hidden;
+    PlayOnce(hunter, "drop2", body);
+    EXPECT_EQ(hunter->m_searches, 1);
+    ASSERT_EQ(actors->MissileCount(), 2);
+    EXPECT_EQ(actors->GetMissileAt(1)->transform().position(), Vector3(5, 3, 9));
+}
+
 TEST_F(ActionEventsTest, TargetPicksNearFarAndAllAndChainLinkSetsTheDistance) {
     auto* unit = Unit(1);
     auto* near = Unit(2, {0, 0, 3});
@@ -362,6 +412,30 @@ TEST_F(ActionEventsTest, ADamageAnimationNeverLoopsAndAlwaysRestartsAndATargetEf
              R"(<vfx fps="0" name="fx_arrive_burst" node="" attach="false" duration="1" x="0" y="0" z="0"
         isTarget="true" scale="1"/>)");
     EXPECT_EQ(VxVisualFxManager::Instance()->TrackedCount(), 1u);
+}
+
+// Records the frame freezes asked of the application.
+class FreezeRecorder : public VxAppControl {
+public:
+    std::uint64_t Tick() const override { return 0; }
+    float PlaySpeed() const override { return 1.0f; }
+    void Pause() override {}
+    void Play() override {}
+    void SetFrameFreeze(float duration) override { freezes.push_back(duration); }
+    void AppUpdate() override {}
+    void Quit() override {}
+    std::vector<float> freezes;
+};
+
+TEST_F(ActionEventsTest, AFrameFreezeAsksTheApplicationForItsTimeInSeconds) {
+    FreezeRecorder app;
+    VxAppControl* before = VxAppControl::Current();
+    VxAppControl::Install(&app);
+    auto* unit = Unit(1);
+    PlayOnce(unit, "freeze", R"(<frmFreeze fps="0" duration="3"/>)");
+    VxAppControl::Install(before);
+    ASSERT_EQ(app.freezes.size(), 1u);
+    EXPECT_FLOAT_EQ(app.freezes[0], 3 * VxAction::FRAME_TIME) << "three frames";
 }
 
 TEST_F(ActionEventsTest, RimColoursByElement) {
@@ -456,7 +530,8 @@ TEST_F(ActionEventsTest, AMonsterIgnoringDamageRefusesAnUnforcedDamagedDebuffOnl
 
 TEST_F(ActionEventsTest, BuffsPassTheirValuesAndNoTargetHoldsForItsTime) {
     auto* unit = Unit(1);
-    PlayOnce(unit, "buffs", R"(<buff fps="0" type="STUN" duration="2"/><notarget fps="0" duration="15"/>)");
+    // The stun stops the unit's action, so it comes last.
+    PlayOnce(unit, "buffs", R"(<notarget fps="0" duration="15"/><buff fps="0" type="STUN" duration="2"/>)");
     ASSERT_EQ(unit->AgentBuff()->Passives().size(), 1u);
     EXPECT_TRUE(unit->AgentBuff()->Passives()[0]->m_values.empty());
     EXPECT_FALSE(unit->m_isPossibleTarget);

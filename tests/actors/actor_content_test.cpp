@@ -21,10 +21,12 @@
 #include "core/util/util.h"
 #include "data/reader/content_build.h"
 #include "engine/file.h"
+#include "engine/layers.h"
 #include "engine/present/animator.h"
 #include "engine/present/renderer.h"
 #include "engine/resources.h"
 #include "presentation/model.h"
+#include "presentation/scene_behaviours.h"
 #include "presentation/sound_manager.h"
 #include "presentation/visual_fx_manager.h"
 
@@ -167,15 +169,22 @@ TEST_F(ActorContentTest, EveryNamedModelAndSoundLoads) {
 TEST_F(ActorContentTest, DroppedItemsAndOrbsLiveInTheirListsUntilTheirTimeOrTheClear) {
     VxActorManager* manager = VxActorManager::Instance();
     ASSERT_TRUE(manager->Init());
+    ASSERT_TRUE(VxSoundManager::Instance()->Init());
     VxItemActor* item = manager->CreateItem(41, 0, engine::Vector3{1, 0, 2});
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->transform().position(), (engine::Vector3{1, 0, 2}));
+    EXPECT_EQ(VxSoundManager::Instance()->PoolSize(VxActorManager::DROP_SOUND), 1u) << "the drop sound";
+    const auto* shadow = item->GetComponentInChildren<VxShadow>(true);
+    ASSERT_NE(shadow, nullptr) << "a shadow under the item";
+    EXPECT_EQ(shadow->transform().localScale(), (engine::Vector3{0.5f, 0.5f, 0.5f}));
     ASSERT_NE(item->m_modelRoot.get(), nullptr);
     EXPECT_EQ(item->m_modelRoot->transform().childCount(), 1u);  // the chest hangs there
     EXPECT_EQ(item->m_nextState, VxItemActorState::DROP);
     VxExpActor* orb = manager->CreateExp(7, engine::Vector3{});
     ASSERT_NE(orb, nullptr);
     EXPECT_NE(orb->m_modelRoot.get(), nullptr);
+    EXPECT_EQ(orb->gameObject().layer(), engine::LayerMask::NameToLayer("Team_1"));
+    EXPECT_NE(orb->GetComponentInChildren<VxShadow>(true), nullptr);
     EXPECT_EQ(orb->m_nextState, VxExpActorState::STAY);
     manager->PickupExp(8, 0);  // no such orb
     manager->PickupItem(41, 0.5f);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "actors/actor_manager.h"
@@ -17,13 +18,20 @@
 #include "combat/buff_container.h"
 #include "combat/hunter_stats.h"
 #include "combat/unit_stats.h"
+#include "core/util/util.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/monster_tables.h"
+#include "engine/layers.h"
 #include "engine/test/fixture.h"
 #include "engine/transform.h"
+#include "engine/ui/sprite.h"
 #include "model/character_info.h"
+#include "model/model_links.h"
 #include "presentation/animation_system.h"
+#include "presentation/model.h"
+#include "wire/messages/records.h"
 
+#include "../model/item_rows.h"
 #include "../modes/monster_rows.h"
 
 namespace {
@@ -126,6 +134,48 @@ TEST_F(ActorPoolTest, ClearPoolsMonstersAndAnotherIndexIsNotReused) {
     EXPECT_EQ(manager->CreateMonster(Block(5)), a);
     manager->ClearMonsterActorPool();
     EXPECT_EQ(manager->PooledCount(5), 0);
+}
+
+// The bar of a monster with a body: blue on the player's side, red on any other; a boss has none
+// unless it is a chest; a pooled monster keeps the bar of its first team.
+TEST_F(ActorPoolTest, MonsterBarsFollowTheTeamAndBossesHaveNone) {
+    auto bodied = [](int id, const char* kind, VxMonsterRarity rarity) {
+        VxMonsterData& row = dungeon_test::AddMonsterRow(id, "bodied monster " + std::to_string(id), rarity);
+        row.kindName = kind;
+        row.modelName = "mon_goblin";
+        row.modelScale = 2;
+        row.scaleFactor = 1.5f;
+    };
+    bodied(20, "", VxMonsterRarity::NORMAL);
+    bodied(21, "", VxMonsterRarity::BOSS);
+    bodied(22, "CHEST", VxMonsterRarity::BOSS);
+    auto barColour = [](VxMonsterActor* m) -> std::optional<engine::Color> {
+        VxModel* model = m ? m->Model() : nullptr;
+        if (!model || !model->HpBar()) return std::nullopt;
+        auto* sprite = VxUtil::FindChildComponent<engine::ui::Sprite>(model->HpBar(), VxModel::HP_BAR_SPRITE);
+        if (!sprite) return std::nullopt;
+        return sprite->color;
+    };
+    const engine::Color blue(15 / 255.0f, 146 / 255.0f, 248 / 255.0f, 1);
+    const engine::Color red(1, 0, 0, 1);
+    VxMonsterActor* ours = manager->CreateMonster(Block(20, 1));
+    VxMonsterActor* theirs = manager->CreateMonster(Block(20, 2));
+    ASSERT_NE(ours, nullptr);
+    ASSERT_NE(ours->Model(), nullptr) << "the body is dressed";
+    EXPECT_EQ(barColour(ours), std::optional<engine::Color>(blue));
+    EXPECT_EQ(barColour(theirs), std::optional<engine::Color>(red));
+    EXPECT_NEAR(ours->Model()->transform().localScale().x, 3.0f, 1e-5f) << "model scale times root factor";
+    EXPECT_EQ(ours->gameObject().layer(), engine::LayerMask::NameToLayer("Team_1"));
+    EXPECT_EQ(theirs->gameObject().layer(), engine::LayerMask::NameToLayer("Team_2"));
+    VxMonsterActor* boss = manager->CreateMonster(Block(21));
+    ASSERT_NE(boss, nullptr);
+    ASSERT_NE(boss->Model(), nullptr);
+    EXPECT_EQ(boss->Model()->HpBar(), nullptr) << "a boss has no bar over it";
+    EXPECT_EQ(barColour(manager->CreateMonster(Block(22))), std::optional<engine::Color>(red))
+        << "a chest has";
+    manager->RemoveUnit(ours);
+    EXPECT_EQ(manager->CreateMonster(Block(20, 2)), ours);
+    EXPECT_EQ(barColour(ours), std::optional<engine::Color>(blue)) << "reused with its first look";
 }
 
 TEST_F(ActorPoolTest, TheRowChoosesTheMonsterClass) {
@@ -262,10 +312,30 @@ TEST_F(ActorPoolTest, TheRandomEnemyIsNeverABoss) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(manager->FindRandomEnemey(1), plain);
 }
 
+// The fill colour of the bar over a unit's body (the templates' own: yellow "FFD21E", red "E62828").
+std::optional<engine::Color> BarFill(VxUnitActor* unit) {
+    VxModel* model = unit ? unit->Model() : nullptr;
+    engine::GameObject* bar = model ? model->HpBar() : nullptr;
+    auto* fill = bar ? VxUtil::FindChildComponent<engine::ui::Sprite>(bar, VxModel::HP_BAR_SPRITE) : nullptr;
+    if (!fill) return std::nullopt;
+    return fill->color;
+}
+engine::Color Html(const char* text) {
+    engine::Color c;
+    EXPECT_TRUE(engine::Color::TryParseHtml(text, c)) << text;
+    return c;
+}
+
 TEST_F(ActorPoolTest, TheOwnHunterIsMadeOnceAndListedOnceAfterAClearThatKeptIt) {
     VxCharacterInfo character;
     VxHunterActor* first = manager->CreateHunterEx(character, true);
     ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->Model(), nullptr);
+    ASSERT_NE(first->Model()->HpBar(), nullptr);
+    EXPECT_EQ(BarFill(first), std::optional<engine::Color>(Html("#FFD21EFF"))) << "the player's side: yellow";
+    EXPECT_FLOAT_EQ(first->Model()->HpBar()->transform().localPosition().y,
+                    VxActorManager::HUNTER_BAR_HEIGHT);
+    EXPECT_TRUE(first->Model()->IsHpBarAlways());
     EXPECT_EQ(manager->MyActor(), first);
     ASSERT_NE(first->Stats(), nullptr);
     EXPECT_EQ(first->Stats()->m_teamIndex, 1);
@@ -274,7 +344,12 @@ TEST_F(ActorPoolTest, TheOwnHunterIsMadeOnceAndListedOnceAfterAClearThatKeptIt) 
     EXPECT_GE(id, 1);
     first->SetIgnorePatrol(true);
     manager->Clear(true);
+    int hpRefreshes = 0;
+    const auto savedLinks = VxModelLinks::Installed();
+    VxModelLinks::Installed().updateMyHp = [&hpRefreshes] { ++hpRefreshes; };
     EXPECT_EQ(manager->CreateHunterEx(character, true), first);
+    VxModelLinks::Installed() = savedLinks;
+    EXPECT_EQ(hpRefreshes, 1) << "the main window shows the recomputed HP";
     EXPECT_EQ(manager->UnitCount(), 1);
     EXPECT_FALSE(first->m_isIgnorePatrol);
     EXPECT_EQ(first->Stats()->m_unitId, id);
@@ -313,6 +388,7 @@ TEST_F(ActorPoolTest, AMinionSummonedDuringTheTickTakesTheMastersTeamAndRunsItsF
     auto stats = std::make_unique<VxUnitStats>();
     stats->m_teamIndex = 1;
     stats->SetMoveSpeed(4, 0);
+    stats->SetSkillDamage(250, VxElementType::FIRE);
     master->SetStats(std::move(stats));
     ASSERT_TRUE(manager->AddUnit(master));
     Step(1, 0.1f);
@@ -325,6 +401,9 @@ TEST_F(ActorPoolTest, AMinionSummonedDuringTheTickTakesTheMastersTeamAndRunsItsF
     EXPECT_FLOAT_EQ(minion->Stats()->GetMoveSpeed(), 2);
     EXPECT_EQ(minion->m_actionIdx, "minion_wolf");
     EXPECT_EQ(minion->transform().position(), (Vector3{0, 0, 2}));
+    EXPECT_DOUBLE_EQ(minion->Stats()->m_skillDamage, 250) << "the master's current skill damage";
+    EXPECT_EQ(minion->Stats()->m_skillElement, VxElementType::FIRE);
+    EXPECT_EQ(minion->gameObject().layer(), engine::LayerMask::NameToLayer("HUNTER"));
     manager->SetUnitStateByTeamIdx(S::VICTORY, 1);
     EXPECT_EQ(minion->m_nextState, S::VICTORY);
     ExpectError("no minion row 4");
@@ -337,21 +416,32 @@ TEST_F(ActorPoolTest, TheOtherHunterAndMonsterFactories) {
     VxCharacterInfo character;
     VxBridgeHunterActor* foe = manager->CreateBridgeHunter(character, false, true);
     ASSERT_NE(foe, nullptr);
+    EXPECT_EQ(BarFill(foe), std::optional<engine::Color>(Html("#E62828FF"))) << "the other side: red";
     EXPECT_EQ(foe->Stats()->m_teamIndex, 2);
     EXPECT_NE(dynamic_cast<VxBridgeHunterStats*>(foe->Stats()), nullptr);  // the guardian's block
     EXPECT_EQ(manager->MyActor(), nullptr);
     VxBridgeHunterActor* mine = manager->CreateBridgeHunter(character, true, false);
     EXPECT_EQ(mine->Stats()->m_teamIndex, 1);
+    EXPECT_EQ(BarFill(mine), std::optional<engine::Color>(Html("#FFD21EFF")));
     EXPECT_EQ(dynamic_cast<VxBridgeHunterStats*>(mine->Stats()), nullptr);
     EXPECT_EQ(manager->MyActor(), mine);
     VxArenaActor* arena = manager->CreateArenaActor(character);
     EXPECT_EQ(arena->gameObject().name(), "Arena Actor");
     EXPECT_EQ(manager->MyActor(), mine);  // an arena actor is not the own hunter
-    VxArenaActor* opponent = manager->CreateArenaNetActor({});
+    VxArenaActor* opponent = manager->CreateArenaNetActor(std::vector<std::int32_t>{});
     ASSERT_NE(opponent, nullptr);
     EXPECT_EQ(opponent->Stats()->GetHp(), 100);
     EXPECT_EQ(opponent->Stats()->GetMaxHp(), 100);
     EXPECT_EQ(manager->MyActor(), mine);
+    // From the opponent's arena record: its first appearance code gives the action folder.
+    vx_test::AddItemRow(*VxDataManager::Instance(), 9001, "arena_blade")->ActionSetName = "hunter_blade";
+    VxArenaHunterInfo record;
+    record.m_appearanceCodes = {9001, 0xFFFFFFF0u};
+    VxArenaActor* recorded = manager->CreateArenaNetActor(record);
+    ASSERT_NE(recorded, nullptr);
+    EXPECT_EQ(recorded->m_actionIdx, "hunter_blade");
+    EXPECT_EQ(recorded->gameObject().name(), "Arena Actor");
+    manager->RemoveUnit(recorded);
     VxWorldBossHunterActor* boss = manager->CreateWorldBossHunterActor(character);
     EXPECT_EQ(boss->gameObject().name(), "Worldboss Actor");
     EXPECT_EQ(manager->MyActor(), boss);

@@ -9,12 +9,14 @@
 
 #include "../combat/hit_fixture.h"
 #include "actors/boss_monster_actor.h"
+#include "app/start/game_components.h"
 #include "combat/buff_container.h"
 #include "data/reader/data_manager.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/skill_data.h"
 #include "data/tables/skill_tables.h"
 #include "model/game_info.h"
+#include "presentation/damage_font_manager.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ protected:
     void Configure(engine::EngineConfig& config) override {
         config.resourceRoot = std::string(VX_SOURCE_DIR) + "/content";
     }
+    // The damage numbers' templates name the game's components.
+    void RegisterComponents(engine::Registry& registry) override { VxRegisterGameComponents(registry); }
     void TearDown() override {
         VxBossMonsterActor::LimitTime() = 60.0f;
         HitFixture::TearDown();
@@ -87,17 +91,28 @@ TEST_F(BossTest, TheIntakeTakesTheResistPercentCriticalsAndAFloorOfOne) {
 }
 
 TEST_F(BossTest, AnEnragedBossOrAMissTakesNothing) {
+    VxDamageFontManager* fonts = VxDamageFontManager::Instance();
+    ASSERT_NE(fonts, nullptr);
+    auto texts = [fonts] {
+        std::vector<std::string> out;
+        for (VxDamageFont* font : fonts->GetComponentsInChildren<VxDamageFont>(true))
+            if (font->IsUsed && font->m_labText) out.push_back(font->m_labText->text);
+        return out;
+    };
     auto* boss = Monster<VxBossMonsterActor>(1000);
     VxAttackInfo miss = Hit(100);
     miss.m_isMiss = true;
     boss->AddDamage(miss);
     EXPECT_EQ(boss->Stats()->GetHp(), 1000);
+    EXPECT_EQ(texts(), std::vector<std::string>{"Miss"});
     boss->AgentBuff()->AddEffect(VxBuffEffectType::RAGE, boss, -1, nullptr);
     ASSERT_NE(boss->AgentBuff()->FindEffect(VxBuffEffectType::RAGE), nullptr);
     VxAttackInfo rage = Hit(100);
     rage.m_isAttackerRage = true;
     boss->AddDamage(rage);
     EXPECT_EQ(boss->Stats()->GetHp(), 1000);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Miss", "Miss"})) << "an enraged boss shows a miss";
+    EXPECT_EQ(boss->m_accumHitCount, 0);
 }
 
 // The battle report a won boss run carries is the game state's log of the blows the boss took: an

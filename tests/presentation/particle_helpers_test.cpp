@@ -258,6 +258,7 @@ TEST_F(ParticleHelpersTest, TheUiModelRenderManagerDrawsOneMannequinOverTheFrame
     EXPECT_EQ(camera->gameObject().name(), "rtt camera");
     EXPECT_EQ(camera->cullingMask, 1 << layer);
     EXPECT_EQ(camera->clearFlags, engine::CameraClearFlags::Depth);
+    EXPECT_EQ(camera->backgroundColor, engine::Color(0, 0, 0, 1));
     EXPECT_TRUE(camera->orthographic);
     EXPECT_FLOAT_EQ(camera->orthographicSize, VxConfig::CustomData()->m_rttRatio);
     EXPECT_FLOAT_EQ(camera->nearClipPlane, -10.0f);
@@ -278,9 +279,12 @@ TEST_F(ParticleHelpersTest, TheUiModelRenderManagerDrawsOneMannequinOverTheFrame
     EXPECT_EQ(made, 2);
     EXPECT_TRUE(first->IsPendingDestroy());
     EXPECT_NE(rtt->Mannequin(), first.get());
+    engine::Ref<engine::GameObject> scene(rtt->Scene());
     rtt->Clear();
     EXPECT_EQ(rtt->Camera(), nullptr);
     EXPECT_EQ(rtt->Mannequin(), nullptr);
+    EXPECT_EQ(rtt->Scene(), nullptr);
+    EXPECT_TRUE(!scene || scene->IsPendingDestroy()) << "the background scene goes with it";
     Step();
     EXPECT_EQ(engine::GameObject::Find("rtt camera"), nullptr);
 }

@@ -423,6 +423,10 @@ VxPresentationLinks PresentationLinks() {
         return element->m_sldBar.get();
     };
     links.createMyMannequin = CurrentCharacterMannequin;
+    links.guiCamera = []() -> engine::Camera* {
+        VxGui* gui = VxGui::IfExists();
+        return gui ? gui->GuiCamera() : nullptr;
+    };
     return links;
 }
 

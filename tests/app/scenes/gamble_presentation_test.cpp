@@ -28,6 +28,7 @@
 #include "presentation/fall_weapon.h"
 #include "presentation/flip_card.h"
 #include "presentation/loot_drop_fx.h"
+#include "presentation/particle_helpers.h"
 #include "presentation/rtt_view_system.h"
 #include "presentation/sound_manager.h"
 #include "presentation/star_cluster_controller.h"
@@ -160,14 +161,36 @@ TEST_F(GamblePresentationTest, TheFallShowsTheGradesVariantsAndLandsAfterItsWait
     weapon->m_goSummonOne->SetActive(true);  // as START shows it
     const engine::Vector3 landing = fall->m_endPostion;
     EXPECT_FLOAT_EQ(fall->m_appearTime, 2.5f);
+    VxSoundManager* sound = VxSoundManager::Instance();
+    const std::string wind(VxFallWeapon::WIND_SOUND);
+    const std::string impact(VxFallWeapon::IMPACT_SOUND);
+    const std::size_t winds = sound->PoolSize(wind);
+    const std::size_t impacts = sound->PoolSize(impact);
     fall->Play();
     Step(120, kDt);  // 2.4 s: still waiting
     EXPECT_FALSE(fall->m_fallTrailVFx->activeSelf());
+    EXPECT_EQ(sound->PoolSize(wind), winds) << "no sound while waiting";
     Step(10, kDt);
     EXPECT_TRUE(fall->m_fallTrailVFx->activeSelf()) << "falling";
+    EXPECT_GT(sound->PoolSize(wind), 0u) << "the wind sound starts the fall";
+
+    // Played again during the fall: back at the start, hidden, waiting again.
+    fall->Play();
+    EXPECT_FALSE(fall->m_fallTrailVFx->activeSelf());
+    EXPECT_EQ(fall->transform().position(), fall->m_startPosition);
+    Step(120, kDt);
+    EXPECT_FALSE(fall->m_fallTrailVFx->activeSelf()) << "the wait begins anew";
+    Step(10, kDt);
+    EXPECT_TRUE(fall->m_fallTrailVFx->activeSelf());
+    EXPECT_EQ(sound->PoolSize(impact), impacts);
     Step(80, kDt);  // about 1.25 s of fall
     EXPECT_FALSE(fall->IsFalling());
     EXPECT_FALSE(fall->m_fallIdleVFx->activeSelf());
+    EXPECT_GT(sound->PoolSize(impact), 0u) << "the impact sound";
+    ASSERT_NE(fall->m_fallVFx.get(), nullptr);
+    ASSERT_NE(fall->m_idleVFx.get(), nullptr);
+    EXPECT_TRUE(fall->m_fallVFx->gameObject().activeSelf()) << "the impact effect";
+    EXPECT_TRUE(fall->m_idleVFx->gameObject().activeSelf()) << "the idle glow";
     const engine::Vector3 at = fall->transform().position();
     EXPECT_NEAR(at.x, landing.x, 1e-3);
     EXPECT_NEAR(at.z, landing.z, 1e-3);
@@ -193,6 +216,24 @@ TEST_F(GamblePresentationTest, TheLootDropShowsItsStagesOnItsTimelineAndTheEndFa
         (*hidden)->SetActive(false);
     Step(1, kDt);
     EXPECT_FALSE(fx->lootStartFX->activeSelf());
+
+    // The warm-up plays the drop silently and ends with every stage hidden.
+    VxSoundManager* sound = VxSoundManager::Instance();
+    const std::string collect(Loot_Drop_FX::COLLECT_SOUND);
+    const std::string levelUp(Loot_Drop_FX::LEVEL_UP_SOUND);
+    const std::size_t collects = sound->PoolSize(collect);
+    const std::size_t levelUps = sound->PoolSize(levelUp);
+    fx->StartRoutine(fx->Init());
+    Step(90, kDt);
+    EXPECT_TRUE(fx->IsReady());
+    EXPECT_FALSE(fx->IsPlaying());
+    for (auto* staged : {&fx->lootStartFX, &fx->lootBaseFX, &fx->lootObjectFX, &fx->lootEndFX})
+        EXPECT_FALSE((*staged)->activeSelf());
+    EXPECT_EQ(sound->PoolSize(collect), collects) << "no sound in the warm-up";
+    EXPECT_EQ(sound->PoolSize(levelUp), levelUps);
+    for (auto* hidden : {&fx->loot_Object, &fx->ground_Glow_Group, &fx->loot_Rings_Group})
+        (*hidden)->SetActive(false);  // left shown by the warm-up; hidden again to watch the drop
+
     fx->PlayDropFx(0.5f);
     struct Mark {
         float at;
@@ -231,6 +272,13 @@ TEST_F(GamblePresentationTest, TheLootDropShowsItsStagesOnItsTimelineAndTheEndFa
     Step(80, kDt);
     EXPECT_FALSE(fx->lootEndFX->activeSelf()) << "2.5 s after the end began";
     EXPECT_FALSE(fx->IsPlaying());
+    EXPECT_GT(sound->PoolSize(collect), collects) << "the drop's sounds";
+    EXPECT_GT(sound->PoolSize(levelUp), levelUps);
+
+    // A second end fades the light again from 2.
+    fx->StopFx();
+    Step(2, kDt);
+    EXPECT_GT(fx->loot_Light->intensity, 1.8f);
 }
 
 TEST_F(GamblePresentationTest, TheFlipTakesASecondAndShowsTheFrontAtNinetyDegrees) {
@@ -395,6 +443,23 @@ TEST_F(GamblePresentationTest, TheImageCaptureRecordsItsCopyEffectAndBlurPassesA
     capture->m_applyAtOnce = true;
     capture->Capture();
     EXPECT_EQ(capture->SharedBuffer()->commandCount(), 0) << "run at once and cleared";
+
+    // The dissolve transitions show the capture through the dissolve material.
+    auto* widget = obj->GetComponent<engine::ui::Texture>();
+    ASSERT_NE(widget, nullptr);
+    capture->m_dissolveMatrial = std::make_shared<engine::Material>();
+    capture->StartRoutine(capture->CoDissolveOut());
+    Step(20, kDt);
+    ASSERT_EQ(widget->material, capture->m_dissolveMatrial);
+    EXPECT_EQ(widget->material->GetTexture("_MainTex"), capture->CaptureTexture());
+    EXPECT_LT(widget->material->GetFloat("_DissolveCutoff"), 1.1f);
+    Step(10, kDt);
+    EXPECT_FLOAT_EQ(widget->material->GetFloat("_DissolveCutoff"), 1.1f) << "about 0.55 s";
+    capture->StartRoutine(capture->CoDissolveIn());
+    Step(20, kDt);
+    EXPECT_GT(widget->material->GetFloat("_DissolveCutoff"), 0.0f);
+    Step(10, kDt);
+    EXPECT_FLOAT_EQ(widget->material->GetFloat("_DissolveCutoff"), 0.0f) << "0.5 s";
     capture->Release();
     EXPECT_EQ(capture->SharedBuffer(), nullptr);
     EXPECT_EQ(capture->CaptureTexture(), nullptr);
@@ -430,6 +495,20 @@ TEST_F(GamblePresentationTest, TheStarClusterEndsTierOneInGoldAndTierTwoInWhiteA
     EXPECT_NEAR(tint().b, 1.0f, 1e-4) << "white";
     EXPECT_NEAR(tint().g, 1.0f, 1e-4);
     EXPECT_NEAR(multiplier(), 1.0f, 1e-4);
+
+    // A colour change during a fade starts from the tint shown at that moment.
+    stars->ChangeColor(1);
+    Step(4, kDt);
+    const float midBlue = tint().b;
+    ASSERT_GT(midBlue, 0.2f);
+    ASSERT_LT(midBlue, 0.8f) << "half way from white to gold";
+    stars->ChangeColor(0);
+    Step(1, kDt);
+    EXPECT_NEAR(tint().b, midBlue, 0.15f) << "not restarted from gold";
+    EXPECT_LT(tint().r, 1.0f) << "heading for green";
+    Step(20, kDt);
+    EXPECT_NEAR(tint().r, 0.0f, 1e-4);
+    EXPECT_NEAR(tint().b, 134.0f / 255.0f, 1e-4);
 }
 
 TEST_F(GamblePresentationTest, TheDissolveFadesOutToExactlyOnePointOneAndInToExactlyZero) {
@@ -438,6 +517,12 @@ TEST_F(GamblePresentationTest, TheDissolveFadesOutToExactlyOnePointOneAndInToExa
     auto* dissolve = obj->AddComponent<VxUiFxCaptureDissolve>();
     dissolve->m_fxMaterial = std::make_shared<engine::Material>();
     dissolve->Capture();
+    const auto* stretch = obj->GetComponent<engine::ui::Stretch>();
+    ASSERT_NE(stretch, nullptr) << "the capture is stretched over the screen";
+    EXPECT_EQ(stretch->style, engine::ui::StretchStyle::Both);
+    EXPECT_TRUE(stretch->enabled());
+    ASSERT_NE(gui->GuiCamera(), nullptr);
+    EXPECT_EQ(stretch->uiCamera.get(), gui->GuiCamera()) << "over the GUI camera's view";
     Step(1, kDt);  // applied at the end of the frame
     ASSERT_EQ(widget->material, dissolve->m_fxMaterial);
     EXPECT_EQ(dissolve->SharedBuffer()->executionCount(), 1);
@@ -447,11 +532,23 @@ TEST_F(GamblePresentationTest, TheDissolveFadesOutToExactlyOnePointOneAndInToExa
     EXPECT_LT(widget->material->GetFloat("_DissolveCutoff"), 1.1f);
     Step(5, kDt);
     EXPECT_FLOAT_EQ(widget->material->GetFloat("_DissolveCutoff"), 1.1f) << "about 0.14 s";
+    dissolve->InitDissolve();
+    Step(1, kDt);
+    EXPECT_FLOAT_EQ(widget->material->GetFloat("_DissolveCutoff"), 0.0f) << "shown again at the frame's end";
+    EXPECT_FALSE(widget->material->IsKeywordEnabled("_DISSOLVE_ON"));
     dissolve->StartRoutine(dissolve->CoFadeIn());
+    EXPECT_TRUE(widget->material->IsKeywordEnabled("_DISSOLVE_ON")) << "the fade in dissolves";
     Step(30, kDt);
     EXPECT_GT(widget->material->GetFloat("_DissolveCutoff"), 0.0f);
     Step(25, kDt);
     EXPECT_FLOAT_EQ(widget->material->GetFloat("_DissolveCutoff"), 0.0f) << "about 1 s";
+    dissolve->SetEnabled(false);
+    EXPECT_EQ(widget->material, dissolve->m_fxMaterial) << "not captured on enable: disabling leaves it";
+    dissolve->SetEnabled(true);
+    dissolve->m_captureOnEnable = true;
+    dissolve->SetEnabled(false);
+    EXPECT_EQ(widget->material, nullptr) << "captured on enable: disabling takes the material off";
+    EXPECT_EQ(dissolve->SharedBuffer()->commandCount(), 0);
     dissolve->Release();
     EXPECT_EQ(widget->material, nullptr);
     EXPECT_EQ(dissolve->CaptureTexture(), nullptr);

@@ -309,8 +309,12 @@ void VxMasterWindow::InitTopBar() {
         VxBindClick(this, &icon->gameObject(), &VxMasterWindow::OnClickMyInfo);
     m_labNick = FindChildComponent<engine::ui::Label>("lab_my_nick");
     m_labLevel = FindChildComponent<engine::ui::Label>("lab_my_level");
-    m_labCp = FindChildComponent<engine::ui::Label>("lab_cp");
-    m_labGem = FindChildComponent<engine::ui::Label>("lab_gem");
+    engine::GameObject* goods = FindChild("pos_goods");
+    m_labCp = FindChildComponent<engine::ui::Label>(goods, "lab_cp");
+    m_labGem = FindChildComponent<engine::ui::Label>(goods, "lab_gem");
+    engine::GameObject* shopGoods = FindChild(FindChild("menu_shop"), "pos_shop_goods");
+    m_labShopCp = FindChildComponent<engine::ui::Label>(shopGoods, "lab_cp");
+    m_labShopGem = FindChildComponent<engine::ui::Label>(shopGoods, "lab_gem");
     m_posGold = FindChild("pos_gold");
     m_labGold = FindChildComponent<engine::ui::Label>(m_posGold.get(), "lab_gold");
     m_vfxGold = FindChild(m_posGold.get(), "vfx_gold");
@@ -374,6 +378,8 @@ void VxMasterWindow::UpdateGoods() {
     SetText(m_labGold.get(), VxNumberFormat::ToUnitText(gold));
     SetText(m_labCp.get(), VxNumberFormat::ToUnitText(mileage));
     SetText(m_labGem.get(), VxNumberFormat::ToUnitText(gem));
+    SetText(m_labShopCp.get(), VxNumberFormat::ToUnitText(mileage));
+    SetText(m_labShopGem.get(), VxNumberFormat::ToUnitText(gem));
 }
 
 void VxMasterWindow::RestartTweens(std::vector<engine::Ref<engine::ui::Tween>>& tweens) {
@@ -595,7 +601,7 @@ void VxMasterWindow::OnClickEventShop() {
         if (VxGui* gui = VxGui::IfExists()) gui->CreateEventShopWindow();
         return;
     }
-    VxShowTextBox(VxMessageBoxType::OK, TEXT_EVENT_SHOP_CLOSED);
+    VxShowSimpleText(TEXT_EVENT_SHOP_CLOSED);
 }
 
 void VxMasterWindow::OnClickAchievement() {
@@ -912,9 +918,15 @@ void VxMasterWindow::UpdateStage() {
             caption = row && lang ? lang->GetPromotionText(static_cast<int>(row->id)) : std::string();
             break;
         }
-        case VxDungeonType::ELEMENT:
-            caption = VxWindowText(TEXT_ELEMENT_FLOOR, info.m_elementStage);
+        case VxDungeonType::ELEMENT: {
+            // The character keeps the row's index; the caption shows that row's floor.
+            const VxDataManager* dm = VxDataManager::IfExists();
+            const VxDungeonElementData* row =
+                dm ? dm->GetDungeonElementDataByIdx(static_cast<std::uint32_t>(info.m_elementStage))
+                   : nullptr;
+            caption = row ? VxWindowText(TEXT_ELEMENT_FLOOR, row->stage) : std::string();
             break;
+        }
         case VxDungeonType::TREASURE:
             caption = VxStringFormat::Format("STAGE {0}", info.m_treasureValue);
             break;
@@ -994,7 +1006,7 @@ void VxMasterWindow::OnClickPortal() {
     if (m_dungeonType != VxDungeonType::STAGE) return;
     const VxGameModeManager* modes = VxGameModeManager::IfExists();
     if (modes && modes->IsStageBossCreated()) {
-        VxShowTextBox(VxMessageBoxType::OK, TEXT_PORTAL_BOSS_OUT);
+        VxShowSimpleText(TEXT_PORTAL_BOSS_OUT);
         return;
     }
     if (VxGui* gui = VxGui::IfExists()) gui->CreatePortalWindow();

@@ -21,8 +21,6 @@
 //   build's panel operations do nothing.
 // - Both top menu layouts are bound once when the window is built; RefreshMenu only picks the one of
 //   the current language, so a language change never binds a button twice.
-// - The refusals that the order popup will queue (event shop closed, portal with the boss out) show
-//   an OK box with the same caption and text until then.
 // - The ranking button asks for the ranking of the promotion grade, kept within the graded rankings.
 // - The equipment item popup and the skill popup are the objects m_itemPopup and m_skillPopup (set by
 //   the window's template wiring); a popup is visible while its object is active.
@@ -379,6 +377,22 @@ public:
     void OnClickCommunity();
 
     // ---- contents tab ----
+    // The entries' enter buttons, for the tutorial's focus and the new-marks.
+    engine::GameObject* TreasureButton() const {
+        return m_treasureButton.get();
+    }
+    engine::GameObject* ElementDungeonButton() const {
+        return m_elementButton.get();
+    }
+    engine::GameObject* WorldBossButton() const {
+        return m_worldBossButton.get();
+    }
+    engine::GameObject* ChickenWorldButton() const {
+        return m_chickenWorldButton.get();
+    }
+    engine::GameObject* GuardianBridgeButton() const {
+        return m_guardianBridgeButton.get();
+    }
     void OnClickContents(engine::Ref<engine::GameObject> sender);
     void UpdateContents() {}
 
@@ -511,6 +525,7 @@ protected:
 
     // top bar
     engine::Ref<engine::ui::Label> m_labNick, m_labLevel, m_labCp, m_labGem, m_labGold, m_labVfxGold;
+    engine::Ref<engine::ui::Label> m_labShopCp, m_labShopGem;  // the shop tab's own goods line
     engine::Ref<engine::GameObject> m_posGold, m_vfxGold;
     std::vector<engine::Ref<engine::ui::Tween>> m_goldTweens;
     engine::Ref<engine::ui::Slider> m_sldExp;

@@ -3,14 +3,17 @@
 // holds gold, and the main window opened from its real template.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../../model/item_rows.h"
 #include "../windows/window_test_support.h"
 #include "data/reader/constants.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/shop_tables.h"
+#include "guide/order_popup_system.h"
 #include "model/character_info.h"
 #include "model/item_info.h"
 #include "model/my.h"
@@ -30,9 +33,18 @@ public:
         character->m_characterId = 1;
         my->m_myInfo.m_selectedCharacterId = 1;
         gold = Own(Row(VxGameConstants::GOLD_CODE, "골드"), 100);
+        m_savedSimpleMessage = VxOrderPopupSystem::Links().addSimpleMessage;
+        VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string& caption,
+                                                              const std::string& text, bool) {
+            simpleMessages.push_back(caption + "|" + text);
+        };
         gui->CreateMasterWindow();
         master = gui->MasterWindow();
         ASSERT_NE(master, nullptr);
+    }
+    void TearDown() override {
+        VxOrderPopupSystem::Links().addSimpleMessage = m_savedSimpleMessage;
+        WindowTest::TearDown();
     }
     const VxItemData* Row(std::int32_t code, const std::string& name, const std::string& icon = "") {
         VxItemData* row = vx_test::AddItemRow(*dm, code, name);
@@ -78,6 +90,11 @@ public:
     VxCharacterInfo* character = nullptr;
     std::shared_ptr<VxItemInfo> gold;
     VxMasterWindow* master = nullptr;
+    // The order popup's simple messages, as "caption|text".
+    std::vector<std::string> simpleMessages;
+
+private:
+    std::function<void(const std::string&, const std::string&, bool)> m_savedSimpleMessage;
 };
 
 }  // namespace vx_test

@@ -123,7 +123,10 @@ TEST_F(MasterWindowFrameTest, OpeningATabClosesTheLobbiesAndTheChatAndTheShopIsA
     ClickTab(VxMenuCategory::MENU_SHOP);
     Step();
     EXPECT_EQ(gui->ChattingWindow(), nullptr);
-    EXPECT_EQ(Queued<VxTxnShopEnter>().size(), 1u);
+    const auto enters = Queued<VxTxnShopEnter>();
+    ASSERT_EQ(enters.size(), 1u);
+    EXPECT_EQ(enters[0]->RequestFor(enters[0]->Id()).m_shopType,
+              static_cast<std::int32_t>(VxShopCategory::GEM));
     EXPECT_EQ(master->GetMenuCategory(), VxMenuCategory::MENU_SHOP);
     EXPECT_FALSE(master->ChangeShopCategory()) << "the shop is shown already";
     ClickTab(VxMenuCategory::MENU_SHOP);  // closes it
@@ -153,6 +156,15 @@ TEST_F(MasterWindowFrameTest, GoldGainPlaysOnlyOnARiseSinceTheLastRefresh) {
     for (const engine::ui::Tween* tween : tweens) {
         EXPECT_TRUE(tween->enabled());
         EXPECT_FLOAT_EQ(tween->tweenFactor(), 0.0f) << "restarted from its start";
+    }
+
+    Own(Row(900, VxMasterWindow::MILEAGE_NAME), 1234);
+    Own(Row(VxGameConstants::DIAMOND_CODE, "다이아몬드"), 35);
+    master->UpdateGoods();
+    for (const char* goods : {"pos_goods", "pos_shop_goods"}) {
+        SCOPED_TRACE(goods);
+        EXPECT_EQ(Label(Find(goods), "lab_cp"), "1,234") << "mileage";
+        EXPECT_EQ(Label(Find(goods), "lab_gem"), "35") << "diamonds";
     }
 
     vfx->SetActive(false);
@@ -218,23 +230,34 @@ TEST_F(MasterWindowFrameTest, TheTwoLockedContentsOpenAtTheirTopStage) {
         std::uint64_t top;
         bool knocks;
         const char* box;
+        VxDungeonType kind;
+        engine::GameObject* button;
     };
     const Case cases[] = {
-        {"contents_chickenworld", 149, false, "Clear stage 150 first"},
-        {"contents_chickenworld", 150, true, ""},
-        {"contents_guardianbridge", 99, false, "Clear stage 100 first"},
-        {"contents_guardianbridge", 100, true, ""},
-        {"contents_treasure", 0, true, ""},
-        {"contents_element", 0, true, ""},
-        {"contents_worldboss", 0, true, ""},
+        {"contents_chickenworld", 149, false, "Clear stage 150 first", VxDungeonType::CHICKEN_WORLD,
+         master->ChickenWorldButton()},
+        {"contents_chickenworld", 150, true, "", VxDungeonType::CHICKEN_WORLD, master->ChickenWorldButton()},
+        {"contents_guardianbridge", 99, false, "Clear stage 100 first", VxDungeonType::GURDIAN_BRIDGE,
+         master->GuardianBridgeButton()},
+        {"contents_guardianbridge", 100, true, "", VxDungeonType::GURDIAN_BRIDGE,
+         master->GuardianBridgeButton()},
+        {"contents_treasure", 0, true, "", VxDungeonType::TREASURE, master->TreasureButton()},
+        {"contents_element", 0, true, "", VxDungeonType::ELEMENT, master->ElementDungeonButton()},
+        {"contents_worldboss", 0, true, "", VxDungeonType::WORLD_BOSS, master->WorldBossButton()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.entry) + " " + std::to_string(c.top));
         VxTransactionQueue::Instance().ResetState();
         for (VxWindow* box : gui->PushWindows()) gui->PopWindow(box, false);
         character->m_dungeonInfo.m_topStage = c.top;
+        EXPECT_EQ(c.button, VxUtil::FindChild(Find(c.entry), "btn_enter", true)) << "the entry's button";
         enter(c.entry);
-        EXPECT_EQ(Queued<VxTxnDungeonKnock>().size(), c.knocks ? 1u : 0u);
+        const auto knocks = Queued<VxTxnDungeonKnock>();
+        ASSERT_EQ(knocks.size(), c.knocks ? 1u : 0u);
+        if (c.knocks) {
+            EXPECT_EQ(knocks[0]->RequestFor(knocks[0]->Id()).m_dungeonType,
+                      static_cast<std::uint16_t>(c.kind));
+        }
         const std::string box = TopBoxMessage();  // the box colours its text
         if (*c.box)
             EXPECT_NE(box.find(c.box), std::string::npos) << box;
@@ -346,9 +369,10 @@ TEST_F(MasterWindowFrameTest, TheTopMenuButtonsAskTheServerOrConfirmFirst) {
     engine::GameObject* menu = &master->TopMenuButton()->transform().parent()->gameObject();
     engine::GameObject* eventShop = VxUtil::FindChild(menu, "btn_event_shop", true);
     ASSERT_NE(eventShop, nullptr);
+    SetText(kVxBoxCaptionText, "Notice");
     SendClick(eventShop);
-    EXPECT_NE(TopBoxMessage().find("No event now"), std::string::npos) << "no special event runs";
-    gui->PopWindow();
+    EXPECT_EQ(simpleMessages, std::vector<std::string>{"Notice|No event now"}) << "no special event runs";
+    EXPECT_EQ(gui->EventShopWindow(), nullptr);
 
     engine::GameObject* powerSaving = VxUtil::FindChild(menu, "btn_power_saving", true);
     ASSERT_NE(powerSaving, nullptr);

@@ -16,6 +16,7 @@
 #include "combat/monster_stats.h"
 #include "core/base/setting_manager.h"
 #include "data/kinds/buff_effect_type.h"
+#include "data/tables/dungeon_tables.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/skill_data.h"
 #include "data/tables/slot_tables.h"
@@ -28,6 +29,7 @@
 #include "modes/stage_mode.h"
 #include "net/client/host_transactions.h"
 #include "ui/main/cell_skill_slot.h"
+#include "ui/windows/window_texts.h"
 #include "wire/messages/battle_result.h"
 
 namespace {
@@ -267,7 +269,14 @@ TEST_F(MasterWindowHudTest, TheModeArrangesTheTopAndWritesTheCaption) {
     master->SetChestClashCount(1234);
     EXPECT_EQ(Text("lab_chest_crash_count"), "1,234");
 
+    SetText(VxMasterWindow::TEXT_ELEMENT_FLOOR, "Floor {0}");
+    auto floor = std::make_shared<VxDungeonElementData>();
+    floor->uniqueIndex = 31;
+    floor->stage = 6;
+    dm->DungeonTables().m_dungeonElementTable.TryAdd(31, floor);
+    character->m_dungeonInfo.m_elementStage = 31;
     master->SetGameMode(VxDungeonType::ELEMENT);
+    EXPECT_EQ(Text("lab_floor"), "Floor 6") << "the floor of the row at the kept index";
     EXPECT_FALSE(Shown("pos_chest_crash"));
     EXPECT_TRUE(Shown("btn_giveup"));
     EXPECT_EQ(master->GameMode(), VxDungeonType::ELEMENT);
@@ -367,9 +376,10 @@ TEST_F(MasterWindowHudTest, ThePortalOpensOnlyInTheStageBeforeTheBossIsOut) {
     Step();
     ASSERT_EQ(gui->PortalWindow(), nullptr);
     modes->StageMode()->ApearBossMonster();
+    SetText(kVxBoxCaptionText, "Notice");
     SendClick(Find("btn_portal"));
     EXPECT_EQ(gui->PortalWindow(), nullptr);
-    EXPECT_NE(TopBoxMessage().find("The boss is out"), std::string::npos);
+    EXPECT_EQ(simpleMessages, std::vector<std::string>{"Notice|The boss is out"});
 }
 
 TEST_F(MasterWindowHudTest, TheHotTimeMarkShowsWhileAServerWideBuffRuns) {

@@ -315,6 +315,18 @@ void VxMasterWindow::InitTopBar() {
     engine::GameObject* shopGoods = FindChild(FindChild("menu_shop"), "pos_shop_goods");
     m_labShopCp = FindChildComponent<engine::ui::Label>(shopGoods, "lab_cp");
     m_labShopGem = FindChildComponent<engine::ui::Label>(shopGoods, "lab_gem");
+    // The costume tab repeats the user info and the goods; a layout may go without them.
+    engine::GameObject* costume = TryFindChild("menu_costume");
+    engine::GameObject* costumeInfo =
+        costume ? VxUtil::FindChild(costume, "pos_costume_user_info", true) : nullptr;
+    engine::GameObject* costumeGoods = costume ? VxUtil::FindChild(costume, "pos_cos_goods", true) : nullptr;
+    const auto optional = [](engine::GameObject* under, const char* name) -> engine::ui::Label* {
+        return under ? VxUtil::FindChildComponent<engine::ui::Label>(under, name) : nullptr;
+    };
+    m_labTabNick = optional(costumeInfo, "lab_nick");
+    m_labTabLevel = optional(costumeInfo, "lab_level");
+    m_labTabCp = optional(costumeGoods, "lab_cp");
+    m_labTabGem = optional(costumeGoods, "lab_gem");
     m_posGold = FindChild("pos_gold");
     m_labGold = FindChildComponent<engine::ui::Label>(m_posGold.get(), "lab_gold");
     m_vfxGold = FindChild(m_posGold.get(), "vfx_gold");
@@ -363,8 +375,12 @@ void VxMasterWindow::UpdateSimpleUserInfo() {
         if (preset) icon->SetUserData(preset->GetItemCodes());
     }
     // Another player never writes this nickname, but it is shown as typed all the same.
-    SetText(m_labNick.get(), engine::ui::EscapeMarkup(character->m_nickname));
-    SetText(m_labLevel.get(), VxStringFormat::Format("Lv.{0}", character->GetLevel()));
+    const std::string nick = engine::ui::EscapeMarkup(character->m_nickname);
+    const std::string level = VxStringFormat::Format("Lv.{0}", character->GetLevel());
+    SetText(m_labNick.get(), nick);
+    SetText(m_labLevel.get(), level);
+    SetText(m_labTabNick.get(), nick);
+    SetText(m_labTabLevel.get(), level);
 }
 
 void VxMasterWindow::UpdateGoods() {
@@ -380,6 +396,8 @@ void VxMasterWindow::UpdateGoods() {
     SetText(m_labGem.get(), VxNumberFormat::ToUnitText(gem));
     SetText(m_labShopCp.get(), VxNumberFormat::ToUnitText(mileage));
     SetText(m_labShopGem.get(), VxNumberFormat::ToUnitText(gem));
+    SetText(m_labTabCp.get(), VxNumberFormat::ToUnitText(mileage));
+    SetText(m_labTabGem.get(), VxNumberFormat::ToUnitText(gem));
 }
 
 void VxMasterWindow::RestartTweens(std::vector<engine::Ref<engine::ui::Tween>>& tweens) {

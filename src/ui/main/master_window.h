@@ -526,6 +526,8 @@ protected:
     // top bar
     engine::Ref<engine::ui::Label> m_labNick, m_labLevel, m_labCp, m_labGem, m_labGold, m_labVfxGold;
     engine::Ref<engine::ui::Label> m_labShopCp, m_labShopGem;  // the shop tab's own goods line
+    // the costume tab's user info and goods, where its layout has them
+    engine::Ref<engine::ui::Label> m_labTabNick, m_labTabLevel, m_labTabCp, m_labTabGem;
     engine::Ref<engine::GameObject> m_posGold, m_vfxGold;
     std::vector<engine::Ref<engine::ui::Tween>> m_goldTweens;
     engine::Ref<engine::ui::Slider> m_sldExp;

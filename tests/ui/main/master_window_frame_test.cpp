@@ -161,7 +161,7 @@ TEST_F(MasterWindowFrameTest, GoldGainPlaysOnlyOnARiseSinceTheLastRefresh) {
     Own(Row(900, VxMasterWindow::MILEAGE_NAME), 1234);
     Own(Row(VxGameConstants::DIAMOND_CODE, "다이아몬드"), 35);
     master->UpdateGoods();
-    for (const char* goods : {"pos_goods", "pos_shop_goods"}) {
+    for (const char* goods : {"pos_goods", "pos_shop_goods", "pos_cos_goods"}) {
         SCOPED_TRACE(goods);
         EXPECT_EQ(Label(Find(goods), "lab_cp"), "1,234") << "mileage";
         EXPECT_EQ(Label(Find(goods), "lab_gem"), "35") << "diamonds";
@@ -389,8 +389,18 @@ TEST_F(MasterWindowFrameTest, HostAnswersRefreshTheTopBar) {
     VxHostHandlers host;
     VxUserProfileInfo profile;
     profile.m_level = 12;
+    character->m_nickname = "kim";
     host.OnHS2C_HUNTER_SIMPLE_INFO(VxPkt_HS2C_HUNTER_SIMPLE_INFO(profile));
     EXPECT_EQ(Text("lab_my_level"), "Lv.12");
+    EXPECT_EQ(Text("lab_my_nick"), "kim");
+    EXPECT_EQ(Label(Find("pos_costume_user_info"), "lab_level"), "Lv.12") << "the costume tab's copy";
+    EXPECT_EQ(Label(Find("pos_costume_user_info"), "lab_nick"), "kim");
+    // A layout without the costume tab's copies refreshes the rest all the same.
+    engine::Object::DestroyImmediate(VxUtil::FindChild(Find("pos_costume_user_info"), "lab_level", true));
+    engine::Object::DestroyImmediate(Find("pos_cos_goods"));
+    profile.m_level = 13;
+    host.OnHS2C_HUNTER_SIMPLE_INFO(VxPkt_HS2C_HUNTER_SIMPLE_INFO(profile));
+    EXPECT_EQ(Text("lab_my_level"), "Lv.13");
 
     gold->SetAmount(400);
     VxHunterShareInfo share;

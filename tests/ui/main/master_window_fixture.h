@@ -17,6 +17,7 @@
 #include "model/character_info.h"
 #include "model/item_info.h"
 #include "model/my.h"
+#include "presentation/sound_manager.h"
 #include "ui/main/master_window.h"
 
 namespace vx_test {
@@ -78,6 +79,21 @@ public:
         return obj && obj->activeSelf();
     }
     std::string Text(const char* name) const { return Label(&master->gameObject(), name); }
+    // Two ticks of the game's clock for the sounds, after which a sound played before may play again.
+    static void TickSounds() {
+        if (VxSoundManager* manager = VxSoundManager::Instance())
+            for (int tick = 0; tick < 2; ++tick) manager->Tick();
+    }
+    // The effect sounds of that name started in the current tick of the sounds.
+    static std::size_t SoundsStarted(const char* name) {
+        const VxSoundManager* manager = VxSoundManager::IfExists();
+        std::size_t started = 0;
+        for (const VxSound* sound : engine::FindObjectsOfType<VxSound>())
+            if (manager && sound->m_name == name && sound->m_tick == manager->TickCount() &&
+                sound->m_source && sound->m_source->isPlaying())
+                ++started;
+        return started;
+    }
     // A touch on the named control as the player makes it, after a frame that takes away the windows
     // closed before it; fails when the control cannot be hit there.
     void TouchNamed(const char* name) {

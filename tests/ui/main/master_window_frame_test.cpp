@@ -60,9 +60,11 @@ TEST_F(MasterWindowFrameTest, AClickOnTheOpenTabClosesItAndShowsThePlayPanel) {
     EXPECT_EQ(master->GetMenuButton(VxMenuCategory::MENU_SHOP)->name(), "MENU_SHOP");
     EXPECT_EQ(master->GetMenuButton(VxMenuCategory::MAX), nullptr);
 
+    TickSounds();
     ClickTab(VxMenuCategory::MENU_CHARACTER);
     EXPECT_EQ(master->GetMenuCategory(), VxMenuCategory::MENU_CHARACTER);
     EXPECT_EQ(ShownPanel(), "menu_character");
+    EXPECT_EQ(SoundsStarted(VxMasterWindow::SOUND_TAB), 1u);
     EXPECT_TRUE(Shown("main_skill_slot"));
     auto* toggle = master->GetMenuButton(VxMenuCategory::MENU_CHARACTER)->GetComponent<engine::ui::Toggle>();
     ASSERT_NE(toggle, nullptr);

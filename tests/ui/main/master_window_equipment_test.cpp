@@ -417,6 +417,10 @@ TEST_F(EquipmentTabTest, ThePageTogglesAreNamedAfterTheirPagesAndSwitchThePage) 
     auto* weaponToggle = master->GetEquipmentCategory(0)->GetComponent<engine::ui::Toggle>();
     ASSERT_NE(weaponToggle, nullptr);
     EXPECT_FALSE(weaponToggle->value());
+    master->SetEquipmentCategory(VxEquipmentCategory::MAX);  // no page: only the toggles change
+    EXPECT_EQ(master->EquipmentCategory(), VxEquipmentCategory::MAX);
+    EXPECT_FALSE(accessory->GetComponent<engine::ui::Toggle>()->value());
+    master->SetEquipmentCategory(VxEquipmentCategory::ACCESSORY);
 
     // The popup pages: a toggle click shows its page only.
     Open(VxItemPopupMode::ENCHANT);

@@ -231,10 +231,26 @@ TEST_F(MasterWindowHudTest, GiveUpIsAcceptedOnlyWhileTheModeIsInReadyOrPlay) {
     auto info = leave[0]->RequestFor(leave[0]->Id()).m_resultInfo;
     EXPECT_EQ(info.m_dungeonType, static_cast<std::uint16_t>(VxDungeonType::GATEWAY));
     EXPECT_EQ(info.m_key.m_battleResult, static_cast<std::uint16_t>(VxBattleResult::DEFEAT));
+    EXPECT_EQ(info.m_key.m_dungeonId, 5u) << "the gateway dungeon's id";
 
     VxTransactionQueue::Instance().ResetState();
+    character->m_dungeonInfo.m_elementStage = 31;
+    master->SendGiveUpLeave(VxDungeonType::ELEMENT);
+    leave = Queued<VxTxnDungeonLeave>();
+    ASSERT_EQ(leave.size(), 1u);
+    info = leave[0]->RequestFor(leave[0]->Id()).m_resultInfo;
+    EXPECT_EQ(info.m_dungeonType, static_cast<std::uint16_t>(VxDungeonType::ELEMENT));
+    EXPECT_EQ(info.m_key.m_dungeonId, 31u) << "the element dungeon's index";
+    EXPECT_EQ(info.m_key.m_battleResult, static_cast<std::uint16_t>(VxBattleResult::DEFEAT));
+
+    VxTransactionQueue::Instance().ResetState();
+    character->m_dungeonInfo.m_treasureValue = 8;
     master->SendGiveUpLeave(VxDungeonType::TREASURE);
-    EXPECT_EQ(Queued<VxTxnDungeonLeaveTreasure>().size(), 1u);
+    const auto treasure = Queued<VxTxnDungeonLeaveTreasure>();
+    ASSERT_EQ(treasure.size(), 1u);
+    const auto treasureInfo = treasure[0]->RequestFor(treasure[0]->Id()).m_resultInfo;
+    EXPECT_EQ(treasureInfo.m_key.m_dungeonId, 8u) << "the treasure stage";
+    EXPECT_EQ(treasureInfo.m_key.m_battleResult, static_cast<std::uint16_t>(VxBattleResult::DEFEAT));
     master->SendGiveUpLeave(VxDungeonType::WORLD_BOSS);
     EXPECT_EQ(VxTransactionQueue::Instance().Count(), 1) << "other kinds send nothing";
 

@@ -19,8 +19,18 @@
 #include "master_window_fixture.h"
 #include "model/game_info.h"
 #include "net/client/host_transactions.h"
+#include "ui/windows/battle_pass_window.h"
+#include "ui/windows/buff_shop_window.h"
 #include "ui/windows/chatting_window.h"
+#include "ui/windows/event_week_window.h"
+#include "ui/windows/event_window.h"
 #include "ui/windows/gateway_window.h"
+#include "ui/windows/global_buff_window.h"
+#include "ui/windows/inventory_window.h"
+#include "ui/windows/mail_window.h"
+#include "ui/windows/month_package_window.h"
+#include "ui/windows/noti_window.h"
+#include "ui/windows/setting_window.h"
 #include "ui/windows/window_texts.h"
 #include "wire/messages/rank_type.h"
 
@@ -383,6 +393,46 @@ TEST_F(MasterWindowFrameTest, TheTopMenuButtonsAskTheServerOrConfirmFirst) {
     ASSERT_FALSE(pushed.empty());
     SendClick(Child(Child(&pushed.back()->gameObject(), "pos_ok_cancel"), "btn_cancel"));
     EXPECT_FALSE(VxGameInfo::Instance()->IsPowerSaving()) << "cancel leaves power saving off";
+    SendClick(powerSaving);
+    ClickBoxOk();
+    EXPECT_TRUE(VxGameInfo::Instance()->IsPowerSaving()) << "OK switches it on";
+    VxGameInfo::Instance()->SetActivePowerSaving(false);
+}
+
+TEST_F(MasterWindowFrameTest, EachMenuAndSideButtonOpensItsOwnWindow) {
+    master->SetVisibleTopExpensionMenu(true);
+    engine::GameObject* menu = &master->TopMenuButton()->transform().parent()->gameObject();
+    struct Case {
+        const char* what;
+        engine::GameObject* button;
+        VxWindow* (*open)(VxGui&);
+    };
+    const Case cases[] = {
+        {"mail", master->MailButton(), [](VxGui& g) -> VxWindow* { return g.MailWindow(); }},
+        {"inventory", master->InventoryButton(), [](VxGui& g) -> VxWindow* { return g.InventoryWindow(); }},
+        {"season pass", master->BattlePassButton(),
+         [](VxGui& g) -> VxWindow* { return g.BattlePassWindow(); }},
+        {"attendance", master->AttendanceButton(), [](VxGui& g) -> VxWindow* { return g.EventWeekWindow(); }},
+        {"notices", master->NoticeButton(), [](VxGui& g) -> VxWindow* { return g.NotiWindow(); }},
+        {"events", master->EventButton(), [](VxGui& g) -> VxWindow* { return g.EventWindow(); }},
+        {"settings", VxUtil::FindChild(menu, "btn_game_setting", true),
+         [](VxGui& g) -> VxWindow* { return g.SettingWindow(); }},
+        {"buff shop", master->BuffButton(), [](VxGui& g) -> VxWindow* { return g.BuffShopWindow(); }},
+        {"hot time", Find("btn_hottime"), [](VxGui& g) -> VxWindow* { return g.GlobalBuffWindow(); }},
+        {"month package", master->MonthPackageButton(),
+         [](VxGui& g) -> VxWindow* { return g.MonthPackageWindow(); }},
+    };
+    Find("btn_hottime")->SetActive(true);  // shown while a server-wide buff runs
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.button, nullptr);
+        ASSERT_EQ(c.open(*gui), nullptr);
+        SendClick(c.button);
+        VxWindow* opened = c.open(*gui);
+        EXPECT_NE(opened, nullptr);
+        if (opened) gui->PopWindow(opened, false);
+        Step();
+    }
 }
 
 // ---- the refreshes that reach the window ----

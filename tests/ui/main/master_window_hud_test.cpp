@@ -16,6 +16,7 @@
 #include "combat/monster_stats.h"
 #include "core/base/setting_manager.h"
 #include "data/kinds/buff_effect_type.h"
+#include "data/lang/lang_mgr.h"
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/skill_data.h"
@@ -284,6 +285,20 @@ TEST_F(MasterWindowHudTest, TheModeArrangesTheTopAndWritesTheCaption) {
     EXPECT_TRUE(Shown("pos_gold"));
     master->SetChestClashCount(1234);
     EXPECT_EQ(Text("lab_chest_crash_count"), "1,234");
+    SetText(VxMasterWindow::TEXT_CHEST_OTHER, "Chickens");
+    master->SetGameMode(VxDungeonType::CHICKEN_WORLD);
+    EXPECT_EQ(Text("lab_chest_crash_desc"), "Chickens");
+    EXPECT_TRUE(Shown("pos_chest_crash"));
+
+    auto step = std::make_shared<VxDungeonGatewayData>();
+    step->id = 4;
+    dm->DungeonTables().m_dungeonGatewayTable.TryAdd(4, step);
+    dm->m_langPromotionTable.GetOrAdd(0).GetOrAdd(4) = "Knight";
+    VxLangMgr::Instance()->SetLanguage(0);
+    character->m_dungeonInfo.m_gatewayStage = 4;
+    master->SetGameMode(VxDungeonType::GATEWAY);
+    EXPECT_EQ(Text("lab_floor"), "Knight") << "the promotion of the gateway step";
+    EXPECT_FALSE(Shown("pos_chest_crash"));
 
     SetText(VxMasterWindow::TEXT_ELEMENT_FLOOR, "Floor {0}");
     auto floor = std::make_shared<VxDungeonElementData>();

@@ -278,7 +278,7 @@ TEST_F(CharacterTabTest, TheStatsPageShowsTheHuntersFiguresInTheirFormats) {
         {198, "600"},  {199, "10.00%"}, {200, "0.00%"}, {204, "4.00%"}, {205, "0.00%"},
     };
     for (const Row& r : rows) SetText(r.text, "row " + std::to_string(r.text));
-    master->InitStatsInfo();  // the rows in this language
+    master->UpdateLanguage();  // a language change rebuilds the rows in the new texts
     master->SetCharacterCategory(VxCharacterCategory::INFO);
     const auto& labels = master->CharacterTab().statRows;
     for (const Row& r : rows) {

@@ -152,19 +152,19 @@ bool VxMasterWindow::Init() {
     InitSideButtons();
     InitBuffCells();
     InitDevPanel();
-    InitTopMenu();
     if (const VxCharacterInfo* character = Character()) m_lastGold = character->GetGold();
     InitMainSkillStrip();
     InitMenuTabs();
+    InitTopMenu();
+    InitCharacterTab();
     InitSkillTab();
+    InitEquipmentTab();
     InitCostumeTab();
     InitContentsTab();
-    InitCharacterTab();
     InitShopTab();
     InitPlayPanel();
     InitSkillButtons();
     UpdateSkillButton();
-    InitEquipmentTab();
     return true;
 }
 

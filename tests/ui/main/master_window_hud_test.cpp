@@ -432,8 +432,10 @@ TEST_F(MasterWindowHudTest, EachWarningHidesTheBannerAtItsOwnTime) {
     engine::GameObject* banner = Find("pos_warnning");
     ASSERT_NE(banner, nullptr);
     EXPECT_FALSE(banner->activeSelf());
+    TickSounds();
     master->PlayWarnningFx();
     EXPECT_TRUE(banner->activeSelf());
+    EXPECT_EQ(SoundsStarted(VxMasterWindow::SOUND_WARNING), 1u);
     Step(30, 0.05f);  // 1.5 s
     master->PlayWarnningFx();
     Step(24, 0.05f);  // 2.7 s after the first

@@ -1052,8 +1052,10 @@ void VxMasterWindow::SendGiveUpLeave(VxDungeonType kind) {
             net->REQ_DUNGEON_LEAVE(VxDungeonType::ELEMENT, VxBattleResult::DEFEAT, info.m_elementStage, 0);
             break;
         case VxDungeonType::TREASURE:
-            net->REQ_DUNGEON_LEAVE_TREASURE(static_cast<std::uint64_t>(info.m_treasureValue),
-                                            VxBattleResult::DEFEAT);
+            // The run's own id, widened with its sign as the run's other requests carry it.
+            net->REQ_DUNGEON_LEAVE_TREASURE(
+                static_cast<std::uint64_t>(static_cast<std::int64_t>(info.TreasureId())),
+                VxBattleResult::DEFEAT);
             break;
         default:
             break;

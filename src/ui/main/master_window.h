@@ -15,6 +15,8 @@
 // - The skill cells hold their running skill as a shared handle (see VxCellSkillSlot).
 // - The boss's stat block is kept only until the next SetBossHp, SetVisibleBossHp or Refresh (a new
 //   run or its end), and only the boss that owns it reports its damage.
+// - The treasure give-up names the run by the id its enter answer kept, the key the run's ready and
+//   leave requests carry; the treasure step only captions the stage.
 // - The give-up leave request goes by the HUD's current mode; the stage caption's second stage
 //   value is not kept by the character yet, so the stage caption is "STAGE {0}".
 // - The development panel and its damage read-out exist in development builds only; a release

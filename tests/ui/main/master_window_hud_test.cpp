@@ -245,13 +245,19 @@ TEST_F(MasterWindowHudTest, GiveUpIsAcceptedOnlyWhileTheModeIsInReadyOrPlay) {
     EXPECT_EQ(info.m_key.m_battleResult, static_cast<std::uint16_t>(VxBattleResult::DEFEAT));
 
     VxTransactionQueue::Instance().ResetState();
-    character->m_dungeonInfo.m_treasureValue = 8;
-    master->SendGiveUpLeave(VxDungeonType::TREASURE);
-    const auto treasure = Queued<VxTxnDungeonLeaveTreasure>();
-    ASSERT_EQ(treasure.size(), 1u);
-    const auto treasureInfo = treasure[0]->RequestFor(treasure[0]->Id()).m_resultInfo;
-    EXPECT_EQ(treasureInfo.m_key.m_dungeonId, 8u) << "the treasure stage";
-    EXPECT_EQ(treasureInfo.m_key.m_battleResult, static_cast<std::uint16_t>(VxBattleResult::DEFEAT));
+    character->m_dungeonInfo.m_treasureValue = 3;  // the step the caption shows
+    for (const std::int32_t id : {8, -2}) {
+        SCOPED_TRACE(id);
+        VxTransactionQueue::Instance().ResetState();
+        character->m_dungeonInfo.TreasureId() = id;
+        master->SendGiveUpLeave(VxDungeonType::TREASURE);
+        const auto treasure = Queued<VxTxnDungeonLeaveTreasure>();
+        ASSERT_EQ(treasure.size(), 1u);
+        const auto treasureInfo = treasure[0]->RequestFor(treasure[0]->Id()).m_resultInfo;
+        EXPECT_EQ(treasureInfo.m_key.m_dungeonId, static_cast<std::uint64_t>(static_cast<std::int64_t>(id)))
+            << "the run's id, widened with its sign";
+        EXPECT_EQ(treasureInfo.m_key.m_battleResult, static_cast<std::uint16_t>(VxBattleResult::DEFEAT));
+    }
     master->SendGiveUpLeave(VxDungeonType::WORLD_BOSS);
     EXPECT_EQ(VxTransactionQueue::Instance().Count(), 1) << "other kinds send nothing";
 

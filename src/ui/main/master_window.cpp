@@ -152,19 +152,19 @@ bool VxMasterWindow::Init() {
     InitSideButtons();
     InitBuffCells();
     InitDevPanel();
-    InitTopMenu();
     if (const VxCharacterInfo* character = Character()) m_lastGold = character->GetGold();
     InitMainSkillStrip();
     InitMenuTabs();
+    InitTopMenu();
+    InitCharacterTab();
     InitSkillTab();
+    InitEquipmentTab();
     InitCostumeTab();
     InitContentsTab();
-    InitCharacterTab();
     InitShopTab();
     InitPlayPanel();
     InitSkillButtons();
     UpdateSkillButton();
-    InitEquipmentTab();
     return true;
 }
 
@@ -309,8 +309,24 @@ void VxMasterWindow::InitTopBar() {
         VxBindClick(this, &icon->gameObject(), &VxMasterWindow::OnClickMyInfo);
     m_labNick = FindChildComponent<engine::ui::Label>("lab_my_nick");
     m_labLevel = FindChildComponent<engine::ui::Label>("lab_my_level");
-    m_labCp = FindChildComponent<engine::ui::Label>("lab_cp");
-    m_labGem = FindChildComponent<engine::ui::Label>("lab_gem");
+    engine::GameObject* goods = FindChild("pos_goods");
+    m_labCp = FindChildComponent<engine::ui::Label>(goods, "lab_cp");
+    m_labGem = FindChildComponent<engine::ui::Label>(goods, "lab_gem");
+    engine::GameObject* shopGoods = FindChild(FindChild("menu_shop"), "pos_shop_goods");
+    m_labShopCp = FindChildComponent<engine::ui::Label>(shopGoods, "lab_cp");
+    m_labShopGem = FindChildComponent<engine::ui::Label>(shopGoods, "lab_gem");
+    // The costume tab repeats the user info and the goods; a layout may go without them.
+    engine::GameObject* costume = TryFindChild("menu_costume");
+    engine::GameObject* costumeInfo =
+        costume ? VxUtil::FindChild(costume, "pos_costume_user_info", true) : nullptr;
+    engine::GameObject* costumeGoods = costume ? VxUtil::FindChild(costume, "pos_cos_goods", true) : nullptr;
+    const auto optional = [](engine::GameObject* under, const char* name) -> engine::ui::Label* {
+        return under ? VxUtil::FindChildComponent<engine::ui::Label>(under, name) : nullptr;
+    };
+    m_labTabNick = optional(costumeInfo, "lab_nick");
+    m_labTabLevel = optional(costumeInfo, "lab_level");
+    m_labTabCp = optional(costumeGoods, "lab_cp");
+    m_labTabGem = optional(costumeGoods, "lab_gem");
     m_posGold = FindChild("pos_gold");
     m_labGold = FindChildComponent<engine::ui::Label>(m_posGold.get(), "lab_gold");
     m_vfxGold = FindChild(m_posGold.get(), "vfx_gold");
@@ -359,8 +375,12 @@ void VxMasterWindow::UpdateSimpleUserInfo() {
         if (preset) icon->SetUserData(preset->GetItemCodes());
     }
     // Another player never writes this nickname, but it is shown as typed all the same.
-    SetText(m_labNick.get(), engine::ui::EscapeMarkup(character->m_nickname));
-    SetText(m_labLevel.get(), VxStringFormat::Format("Lv.{0}", character->GetLevel()));
+    const std::string nick = engine::ui::EscapeMarkup(character->m_nickname);
+    const std::string level = VxStringFormat::Format("Lv.{0}", character->GetLevel());
+    SetText(m_labNick.get(), nick);
+    SetText(m_labLevel.get(), level);
+    SetText(m_labTabNick.get(), nick);
+    SetText(m_labTabLevel.get(), level);
 }
 
 void VxMasterWindow::UpdateGoods() {
@@ -374,6 +394,10 @@ void VxMasterWindow::UpdateGoods() {
     SetText(m_labGold.get(), VxNumberFormat::ToUnitText(gold));
     SetText(m_labCp.get(), VxNumberFormat::ToUnitText(mileage));
     SetText(m_labGem.get(), VxNumberFormat::ToUnitText(gem));
+    SetText(m_labShopCp.get(), VxNumberFormat::ToUnitText(mileage));
+    SetText(m_labShopGem.get(), VxNumberFormat::ToUnitText(gem));
+    SetText(m_labTabCp.get(), VxNumberFormat::ToUnitText(mileage));
+    SetText(m_labTabGem.get(), VxNumberFormat::ToUnitText(gem));
 }
 
 void VxMasterWindow::RestartTweens(std::vector<engine::Ref<engine::ui::Tween>>& tweens) {
@@ -595,7 +619,7 @@ void VxMasterWindow::OnClickEventShop() {
         if (VxGui* gui = VxGui::IfExists()) gui->CreateEventShopWindow();
         return;
     }
-    VxShowTextBox(VxMessageBoxType::OK, TEXT_EVENT_SHOP_CLOSED);
+    VxShowSimpleText(TEXT_EVENT_SHOP_CLOSED);
 }
 
 void VxMasterWindow::OnClickAchievement() {
@@ -912,9 +936,15 @@ void VxMasterWindow::UpdateStage() {
             caption = row && lang ? lang->GetPromotionText(static_cast<int>(row->id)) : std::string();
             break;
         }
-        case VxDungeonType::ELEMENT:
-            caption = VxWindowText(TEXT_ELEMENT_FLOOR, info.m_elementStage);
+        case VxDungeonType::ELEMENT: {
+            // The character keeps the row's index; the caption shows that row's floor.
+            const VxDataManager* dm = VxDataManager::IfExists();
+            const VxDungeonElementData* row =
+                dm ? dm->GetDungeonElementDataByIdx(static_cast<std::uint32_t>(info.m_elementStage))
+                   : nullptr;
+            caption = row ? VxWindowText(TEXT_ELEMENT_FLOOR, row->stage) : std::string();
             break;
+        }
         case VxDungeonType::TREASURE:
             caption = VxStringFormat::Format("STAGE {0}", info.m_treasureValue);
             break;
@@ -994,7 +1024,7 @@ void VxMasterWindow::OnClickPortal() {
     if (m_dungeonType != VxDungeonType::STAGE) return;
     const VxGameModeManager* modes = VxGameModeManager::IfExists();
     if (modes && modes->IsStageBossCreated()) {
-        VxShowTextBox(VxMessageBoxType::OK, TEXT_PORTAL_BOSS_OUT);
+        VxShowSimpleText(TEXT_PORTAL_BOSS_OUT);
         return;
     }
     if (VxGui* gui = VxGui::IfExists()) gui->CreatePortalWindow();
@@ -1022,8 +1052,10 @@ void VxMasterWindow::SendGiveUpLeave(VxDungeonType kind) {
             net->REQ_DUNGEON_LEAVE(VxDungeonType::ELEMENT, VxBattleResult::DEFEAT, info.m_elementStage, 0);
             break;
         case VxDungeonType::TREASURE:
-            net->REQ_DUNGEON_LEAVE_TREASURE(static_cast<std::uint64_t>(info.m_treasureValue),
-                                            VxBattleResult::DEFEAT);
+            // The run's own id, widened with its sign as the run's other requests carry it.
+            net->REQ_DUNGEON_LEAVE_TREASURE(
+                static_cast<std::uint64_t>(static_cast<std::int64_t>(info.TreasureId())),
+                VxBattleResult::DEFEAT);
             break;
         default:
             break;

@@ -15,14 +15,14 @@
 // - The skill cells hold their running skill as a shared handle (see VxCellSkillSlot).
 // - The boss's stat block is kept only until the next SetBossHp, SetVisibleBossHp or Refresh (a new
 //   run or its end), and only the boss that owns it reports its damage.
+// - The treasure give-up names the run by the id its enter answer kept, the key the run's ready and
+//   leave requests carry; the treasure step only captions the stage.
 // - The give-up leave request goes by the HUD's current mode; the stage caption's second stage
 //   value is not kept by the character yet, so the stage caption is "STAGE {0}".
 // - The development panel and its damage read-out exist in development builds only; a release
 //   build's panel operations do nothing.
 // - Both top menu layouts are bound once when the window is built; RefreshMenu only picks the one of
 //   the current language, so a language change never binds a button twice.
-// - The refusals that the order popup will queue (event shop closed, portal with the boss out) show
-//   an OK box with the same caption and text until then.
 // - The ranking button asks for the ranking of the promotion grade, kept within the graded rankings.
 // - The equipment item popup and the skill popup are the objects m_itemPopup and m_skillPopup (set by
 //   the window's template wiring); a popup is visible while its object is active.
@@ -379,6 +379,22 @@ public:
     void OnClickCommunity();
 
     // ---- contents tab ----
+    // The entries' enter buttons, for the tutorial's focus and the new-marks.
+    engine::GameObject* TreasureButton() const {
+        return m_treasureButton.get();
+    }
+    engine::GameObject* ElementDungeonButton() const {
+        return m_elementButton.get();
+    }
+    engine::GameObject* WorldBossButton() const {
+        return m_worldBossButton.get();
+    }
+    engine::GameObject* ChickenWorldButton() const {
+        return m_chickenWorldButton.get();
+    }
+    engine::GameObject* GuardianBridgeButton() const {
+        return m_guardianBridgeButton.get();
+    }
     void OnClickContents(engine::Ref<engine::GameObject> sender);
     void UpdateContents() {}
 
@@ -511,6 +527,9 @@ protected:
 
     // top bar
     engine::Ref<engine::ui::Label> m_labNick, m_labLevel, m_labCp, m_labGem, m_labGold, m_labVfxGold;
+    engine::Ref<engine::ui::Label> m_labShopCp, m_labShopGem;  // the shop tab's own goods line
+    // the costume tab's user info and goods, where its layout has them
+    engine::Ref<engine::ui::Label> m_labTabNick, m_labTabLevel, m_labTabCp, m_labTabGem;
     engine::Ref<engine::GameObject> m_posGold, m_vfxGold;
     std::vector<engine::Ref<engine::ui::Tween>> m_goldTweens;
     engine::Ref<engine::ui::Slider> m_sldExp;

@@ -426,8 +426,7 @@ void VxMasterWindow::ResetPassives() {
         if (VxNet* net = VxNet::Instance()) net->REQ_HUNTER_PASSIVE_RESET();
         return;
     }
-    if (VxOrderPopupSystem* popup = VxOrderPopupSystem::Instance())
-        popup->AddSimpleMessage(VxWindowText(kVxBoxCaptionText), VxWindowText(kTextNoMoney), true);
+    VxShowSimpleText(kTextNoMoney);
 }
 
 // ---- holy page ------------------------------------------------------------------------------------

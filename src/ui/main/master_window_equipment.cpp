@@ -100,16 +100,6 @@ bool PageOf(VxEquipmentCategory page, PageInfo& out) {
     return false;
 }
 
-void Notice(int text) {
-    if (VxOrderPopupSystem* popup = VxOrderPopupSystem::Instance())
-        popup->AddSimpleMessage(VxWindowText(kVxBoxCaptionText), VxWindowText(text), true);
-}
-
-void NoticeText(const std::string& text) {
-    if (VxOrderPopupSystem* popup = VxOrderPopupSystem::Instance())
-        popup->AddSimpleMessage(VxWindowText(kVxBoxCaptionText), text, true);
-}
-
 void SetLabel(const engine::Ref<engine::ui::Label>& label, std::string text) {
     if (engine::ui::Label* l = label.get()) l->text = std::move(text);
 }
@@ -690,12 +680,12 @@ bool VxMasterWindow::StepEnchant() {
     const double owned = material ? Owned(material->Code) : 0.0;
     const double price = cost ? cost->GetCost(level, 1) : 0.0;
     if (!cost || owned < price) {
-        Notice(TEXT_ENCHANT_SHORT);
+        VxShowSimpleText(TEXT_ENCHANT_SHORT);
         return false;
     }
     if (item.IsGrowthReady()) {
-        Notice(item.m_growthLevel < MaxTranscendLevel(*m_selectedItemData) ? TEXT_GROWTH_READY
-                                                                           : TEXT_GROWTH_READY_TOP);
+        VxShowSimpleText(item.m_growthLevel < MaxTranscendLevel(*m_selectedItemData) ? TEXT_GROWTH_READY
+                                                                                     : TEXT_GROWTH_READY_TOP);
         return false;
     }
     if (item.m_growthCount.IsSynced())
@@ -733,7 +723,7 @@ int VxMasterWindow::OptionChangeRefusal() const {
 bool VxMasterWindow::SendOptionChangeChecked(bool warn) {
     if (!m_selectedItem) return false;
     if (const int refusal = OptionChangeRefusal()) {
-        Notice(refusal);
+        VxShowSimpleText(refusal);
         return false;
     }
     const std::uint64_t uid = m_selectedItem->m_uniqueId;
@@ -762,7 +752,7 @@ bool VxMasterWindow::SendOptionChange() {
 void VxMasterWindow::OnClickOptionChangeAuto() {
     if (!m_selectedItem || !m_selectedItemData) return;
     if (const int refusal = OptionChangeRefusal()) {
-        Notice(refusal);
+        VxShowSimpleText(refusal);
         return;
     }
     VxGui* gui = VxGui::IfExists();
@@ -899,11 +889,11 @@ void VxMasterWindow::OnClickTranscend() {
     const VxItemInfo& item = *m_selectedItem;
     const std::int32_t required = item.GetRequiredGrowthCount();
     if (item.m_growthCount.GetValue() < required) {
-        NoticeText(VxWindowText(TEXT_TRANSCEND_NEEDS, required));
+        VxShowSimpleText(VxWindowText(TEXT_TRANSCEND_NEEDS, required));
         return;
     }
     if (!HasTranscendMaterials(item.m_growthLevel + 1)) {
-        Notice(TEXT_TRANSCEND_SHORT);
+        VxShowSimpleText(TEXT_TRANSCEND_SHORT);
         return;
     }
     if (VxNet* net = Net()) net->REQ_TRANCEND_ITEM(item.m_uniqueId);

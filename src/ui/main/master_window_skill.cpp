@@ -61,11 +61,6 @@ void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
     VxUtil::SetActive(obj.get(), shown);
 }
 
-void SimpleMessage(int text) {
-    if (VxOrderPopupSystem* popup = VxOrderPopupSystem::Instance())
-        popup->AddSimpleMessage(VxWindowText(Tab::TEXT_CAPTION), VxWindowText(text), true);
-}
-
 bool BossCreated() {
     const VxGameModeManager* modes = VxGameModeManager::IfExists();
     return modes && modes->IsStageBossCreated();
@@ -217,7 +212,7 @@ void VxMasterWindow::OnClickSkillPreset(engine::Ref<engine::GameObject> sender) 
     VxSettingManager* settings = VxSettingManager::Instance();
     if (!settings || n == settings->SelectedSkillSlot()) return;
     if (BossCreated()) {
-        SimpleMessage(Tab::TEXT_PRESET_BOSS);
+        VxShowSimpleText(Tab::TEXT_PRESET_BOSS);
         return;
     }
     settings->SetSelectedSkillSlot(n);
@@ -230,7 +225,7 @@ void VxMasterWindow::OnClickSkillPreset(engine::Ref<engine::GameObject> sender) 
 }
 
 void VxMasterWindow::OnClickBlockPreset() {
-    SimpleMessage(Tab::TEXT_PRESET_BOSS);
+    VxShowSimpleText(Tab::TEXT_PRESET_BOSS);
 }
 
 void VxMasterWindow::OnClickUpgradeMode(engine::Ref<engine::GameObject> sender) {
@@ -244,7 +239,7 @@ void VxMasterWindow::OnClickUpgradeMode(engine::Ref<engine::GameObject> sender) 
 
 void VxMasterWindow::OnClickEquipSkill() {
     if (BossCreated()) {
-        SimpleMessage(Tab::TEXT_EQUIP_BOSS);
+        VxShowSimpleText(Tab::TEXT_EQUIP_BOSS);
         return;
     }
     VxCharacterInfo* character = Character();
@@ -252,7 +247,7 @@ void VxMasterWindow::OnClickEquipSkill() {
     if (!character || !row) return;
     const std::int32_t slot = character->GetFirstEmptySkillSlot();
     if (slot < 0) {
-        SimpleMessage(Tab::TEXT_NO_EMPTY_SLOT);
+        VxShowSimpleText(Tab::TEXT_NO_EMPTY_SLOT);
         return;
     }
     const auto owned = character->GetItemByCode(row->Code);
@@ -264,11 +259,11 @@ void VxMasterWindow::OnClickEquipSkill() {
 
 void VxMasterWindow::OnClickSkillSlot(engine::Ref<engine::GameObject> sender) {
     if (BossCreated()) {
-        SimpleMessage(Tab::TEXT_UNEQUIP_BOSS);
+        VxShowSimpleText(Tab::TEXT_UNEQUIP_BOSS);
         return;
     }
     if (m_menuCategory != VxMenuCategory::MENU_SKILL) {
-        SimpleMessage(Tab::TEXT_OTHER_TAB);
+        VxShowSimpleText(Tab::TEXT_OTHER_TAB);
         return;
     }
     VxSkillSlotIndex slot{};
@@ -304,14 +299,14 @@ void VxMasterWindow::OnClickEnchantSkill() {
     if (!owned) return;
     if (owned->IsGrowthReady()) {
         const std::int32_t maximum = dm->GetTrancendMaxLevel(owned->m_data ? owned->m_data->Name : row->Name);
-        SimpleMessage(owned->m_growthLevel < maximum ? Tab::TEXT_GROWTH_READY : Tab::TEXT_GROWTH_MAX);
+        VxShowSimpleText(owned->m_growthLevel < maximum ? Tab::TEXT_GROWTH_READY : Tab::TEXT_GROWTH_MAX);
         return;
     }
     const std::int64_t level = owned->m_growthCount.GetValue();
     if (const VxItemEnchantData* costs = dm->GetItemEnchantData(row->Name)) {
         for (const VxEnchantStatValue& entry : costs->Costs) {
             if (entry.GetCost(level, 1) > OwnedAmount(*character, entry.ItemName)) {
-                SimpleMessage(Tab::TEXT_ENCHANT_SHORT);
+                VxShowSimpleText(Tab::TEXT_ENCHANT_SHORT);
                 return;
             }
         }

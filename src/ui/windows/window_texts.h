@@ -8,6 +8,7 @@
 #include "core/util/string_format.h"
 #include "data/kinds/message_box_type.h"
 #include "data/lang/lang_mgr.h"
+#include "guide/order_popup_system.h"
 #include "ui/framework/gui.h"
 
 // The caption of every box these windows open.
@@ -36,4 +37,13 @@ std::string VxWindowText(int id, const Args&... args) {
 inline void VxShowTextBox(VxMessageBoxType type, int textId, VxGui::ClickCallback onOk = {}) {
     if (VxGui* gui = VxGui::Instance())
         gui->ShowMessageBox(type, VxWindowText(kVxBoxCaptionText), VxWindowText(textId), std::move(onOk));
+}
+
+// A short refusal: the order popup's simple message with caption text 6 and that text.
+inline void VxShowSimpleText(const std::string& text) {
+    if (VxOrderPopupSystem* popup = VxOrderPopupSystem::Instance())
+        popup->AddSimpleMessage(VxWindowText(kVxBoxCaptionText), text, true);
+}
+inline void VxShowSimpleText(int textId) {
+    VxShowSimpleText(VxWindowText(textId));
 }

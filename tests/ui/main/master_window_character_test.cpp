@@ -93,13 +93,25 @@ TEST_F(CharacterTabTest, TheTabOpensOnTheGrowthPageWithOneCellPerRowOfItsGroup) 
     EXPECT_EQ(master->CharacterTab().passiveCells[2].size(), 1u);
     EXPECT_EQ(master->CharacterTab().selectedCount, 1) << "one level per step before any toggle";
 
+    TickSounds();
+    SendClick(master->GetCharacterCategoryButton(static_cast<int>(VxCharacterCategory::ENCHANT)));
+    EXPECT_EQ(SoundsStarted(VxMasterWindow::SOUND_TAB), 0u) << "the page shown: no sound";
     SendClick(master->GetCharacterCategoryButton(static_cast<int>(VxCharacterCategory::INFO)));
     EXPECT_EQ(master->CharacterCategory(), VxCharacterCategory::INFO);
     EXPECT_TRUE(Shown("pos_char_info"));
     EXPECT_FALSE(Shown("pos_char_enchant"));
+    EXPECT_EQ(SoundsStarted(VxMasterWindow::SOUND_TAB), 1u);
     master->OpenMenu(VxMenuCategory::MENU_CHARACTER, true);  // closes the tab
     master->OpenMenu(VxMenuCategory::MENU_CHARACTER, false);
     EXPECT_EQ(master->CharacterCategory(), VxCharacterCategory::INFO) << "the page survives a tab change";
+
+    SendClick(Find("btn_gateway"));
+    const auto knocks = Queued<VxTxnDungeonKnock>();
+    ASSERT_EQ(knocks.size(), 1u);
+    EXPECT_EQ(knocks[0]->RequestFor(knocks[0]->Id()).m_dungeonType,
+              static_cast<std::uint16_t>(VxDungeonType::GATEWAY));
+    SendClick(Find("btn_awakening"));
+    EXPECT_NE(gui->AwakeningWindow(), nullptr);
 }
 
 TEST_F(CharacterTabTest, HoldingWithMoneyForThreeStepsSendsOneRequestForAllThree) {
@@ -280,8 +292,11 @@ TEST_F(CharacterTabTest, TheResetAlwaysAsksAndOnlyItsOkChecksTheDiamonds) {
     SendClick(Find("btn_stat_reset"));
     EXPECT_NE(TopBoxMessage().find("reset all?"), std::string::npos) << "asked even without diamonds";
     EXPECT_TRUE(Queued<VxTxnHunterPassiveLevelReset>().empty());
+    SetText(6, "Notice");
+    SetText(32, "not enough");
     master->ResetPassives();
     EXPECT_TRUE(Queued<VxTxnHunterPassiveLevelReset>().empty()) << "too few diamonds: only the popup";
+    EXPECT_EQ(simpleMessages, std::vector<std::string>{"Notice|not enough"});
     Own(Row(VxGameConstants::DIAMOND_CODE, "다이아몬드"), 10000);
     master->ResetPassives();
     EXPECT_EQ(Queued<VxTxnHunterPassiveLevelReset>().size(), 1u);
@@ -326,7 +341,7 @@ TEST_F(CharacterTabTest, TheStatsPageShowsTheHuntersFiguresInTheirFormats) {
         {198, "600"},  {199, "10.00%"}, {200, "0.00%"}, {204, "4.00%"}, {205, "0.00%"},
     };
     for (const Row& r : rows) SetText(r.text, "row " + std::to_string(r.text));
-    master->InitStatsInfo();  // the rows in this language
+    master->UpdateLanguage();  // a language change rebuilds the rows in the new texts
     master->SetCharacterCategory(VxCharacterCategory::INFO);
     const auto& labels = master->CharacterTab().statRows;
     for (const Row& r : rows) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/base/resource_manager.h"
+#include "data/lang/lang_mgr.h"
 #include "data/tables/enchant_tables.h"
 #include "data/tables/option_tables.h"
 #include "data/tables/recipe_tables.h"
@@ -321,6 +322,7 @@ TEST_F(EquipmentTabTest, PossessionSumsMergeByOptionNameAndSkipThePopupOnlyOptio
         auto row = std::make_shared<VxOptionData>();
         row->Code = code;
         row->Name = name;
+        row->TextKey = name;
         row->Mode = mode;
         row->Values = {value, value};
         dm->OptionTables().m_optionDataTable.TryAdd(code, row);
@@ -328,6 +330,10 @@ TEST_F(EquipmentTabTest, PossessionSumsMergeByOptionNameAndSkipThePopupOnlyOptio
     };
     option(1, "ATK", 0, 10);
     option(2, "POPUP", 1, 99);
+    dm->m_langOptionTable.GetOrAdd(0).TryAdd("ATK", "Attack+{0}%");
+    VxLangMgr::Instance()->SetLanguage(0);
+    dm->SlotTables().m_mountItemTable.GetOrAdd(1) = {kBlade, 0};
+    dm->SlotTables().m_mountItemTable.GetOrAdd(2) = {102, 0};
     VxItemData* other = Weapon(102, "axe", 1);
     for (std::int32_t code : {kBlade, 102}) {
         auto link = std::make_shared<VxItemOptionLinkData>();
@@ -338,12 +344,17 @@ TEST_F(EquipmentTabTest, PossessionSumsMergeByOptionNameAndSkipThePopupOnlyOptio
     master->SetEquipmentCategory(VxEquipmentCategory::WEAPON);
     EXPECT_TRUE(master->OptionValueSums().empty());
     EXPECT_EQ(Text("lab_haveOptionName"), "");
+    EXPECT_EQ(Text("lab_haveOptionValue"), "");
+    EXPECT_EQ(Text("lab_collection_count"), "[F1C267]0 / [CFBFA6]2");
     OwnBlade(2);        // 10 + 10 x (2 x 10%) = 12
     Own(other, 1, 12);  // no enchant row: 10
     master->UpdateEquipment();
     ASSERT_EQ(master->OptionValueSums().size(), 1u);
     EXPECT_EQ(master->OptionValueSums()[0].option->Name, "ATK");
     EXPECT_DOUBLE_EQ(master->OptionValueSums()[0].value, 22.0);
+    EXPECT_EQ(Text("lab_haveOptionName"), "Attack");
+    EXPECT_EQ(Text("lab_haveOptionValue"), "+22%");
+    EXPECT_EQ(Text("lab_collection_count"), "[F1C267]2 / [CFBFA6]2");
 }
 
 TEST_F(EquipmentTabTest, RecommendedEquipSendsTheStrongestOwnedItemUnlessItIsWorn) {
@@ -397,11 +408,19 @@ TEST_F(EquipmentTabTest, ThePageTogglesAreNamedAfterTheirPagesAndSwitchThePage) 
     EXPECT_EQ(accessory->name(), "ACCESSORY");
     EXPECT_EQ(master->GetEquipmentCategory(0)->name(), "WEAPON");
     EXPECT_EQ(master->GetEquipmentCategory(2), nullptr);
+    TickSounds();
+    ASSERT_TRUE(SendClick(master->GetEquipmentCategory(0)).ok());
+    EXPECT_EQ(SoundsStarted(VxMasterWindow::SOUND_TAB), 0u) << "the page shown: no sound";
     ASSERT_TRUE(SendClick(accessory).ok());
     EXPECT_EQ(master->EquipmentCategory(), VxEquipmentCategory::ACCESSORY);
+    EXPECT_EQ(SoundsStarted(VxMasterWindow::SOUND_TAB), 1u);
     auto* weaponToggle = master->GetEquipmentCategory(0)->GetComponent<engine::ui::Toggle>();
     ASSERT_NE(weaponToggle, nullptr);
     EXPECT_FALSE(weaponToggle->value());
+    master->SetEquipmentCategory(VxEquipmentCategory::MAX);  // no page: only the toggles change
+    EXPECT_EQ(master->EquipmentCategory(), VxEquipmentCategory::MAX);
+    EXPECT_FALSE(accessory->GetComponent<engine::ui::Toggle>()->value());
+    master->SetEquipmentCategory(VxEquipmentCategory::ACCESSORY);
 
     // The popup pages: a toggle click shows its page only.
     Open(VxItemPopupMode::ENCHANT);

@@ -3,17 +3,21 @@
 // holds gold, and the main window opened from its real template.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../../model/item_rows.h"
 #include "../windows/window_test_support.h"
 #include "data/reader/constants.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/shop_tables.h"
+#include "guide/order_popup_system.h"
 #include "model/character_info.h"
 #include "model/item_info.h"
 #include "model/my.h"
+#include "presentation/sound_manager.h"
 #include "ui/main/master_window.h"
 
 namespace vx_test {
@@ -30,9 +34,18 @@ public:
         character->m_characterId = 1;
         my->m_myInfo.m_selectedCharacterId = 1;
         gold = Own(Row(VxGameConstants::GOLD_CODE, "골드"), 100);
+        m_savedSimpleMessage = VxOrderPopupSystem::Links().addSimpleMessage;
+        VxOrderPopupSystem::Links().addSimpleMessage = [this](const std::string& caption,
+                                                              const std::string& text, bool) {
+            simpleMessages.push_back(caption + "|" + text);
+        };
         gui->CreateMasterWindow();
         master = gui->MasterWindow();
         ASSERT_NE(master, nullptr);
+    }
+    void TearDown() override {
+        VxOrderPopupSystem::Links().addSimpleMessage = m_savedSimpleMessage;
+        WindowTest::TearDown();
     }
     const VxItemData* Row(std::int32_t code, const std::string& name, const std::string& icon = "") {
         VxItemData* row = vx_test::AddItemRow(*dm, code, name);
@@ -66,6 +79,21 @@ public:
         return obj && obj->activeSelf();
     }
     std::string Text(const char* name) const { return Label(&master->gameObject(), name); }
+    // Two ticks of the game's clock for the sounds, after which a sound played before may play again.
+    static void TickSounds() {
+        if (VxSoundManager* manager = VxSoundManager::Instance())
+            for (int tick = 0; tick < 2; ++tick) manager->Tick();
+    }
+    // The effect sounds of that name started in the current tick of the sounds.
+    static std::size_t SoundsStarted(const char* name) {
+        const VxSoundManager* manager = VxSoundManager::IfExists();
+        std::size_t started = 0;
+        for (const VxSound* sound : engine::FindObjectsOfType<VxSound>())
+            if (manager && sound->m_name == name && sound->m_tick == manager->TickCount() &&
+                sound->m_source && sound->m_source->isPlaying())
+                ++started;
+        return started;
+    }
     // A touch on the named control as the player makes it, after a frame that takes away the windows
     // closed before it; fails when the control cannot be hit there.
     void TouchNamed(const char* name) {
@@ -78,6 +106,11 @@ public:
     VxCharacterInfo* character = nullptr;
     std::shared_ptr<VxItemInfo> gold;
     VxMasterWindow* master = nullptr;
+    // The order popup's simple messages, as "caption|text".
+    std::vector<std::string> simpleMessages;
+
+private:
+    std::function<void(const std::string&, const std::string&, bool)> m_savedSimpleMessage;
 };
 
 }  // namespace vx_test

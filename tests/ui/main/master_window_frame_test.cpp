@@ -19,8 +19,18 @@
 #include "master_window_fixture.h"
 #include "model/game_info.h"
 #include "net/client/host_transactions.h"
+#include "ui/windows/battle_pass_window.h"
+#include "ui/windows/buff_shop_window.h"
 #include "ui/windows/chatting_window.h"
+#include "ui/windows/event_week_window.h"
+#include "ui/windows/event_window.h"
 #include "ui/windows/gateway_window.h"
+#include "ui/windows/global_buff_window.h"
+#include "ui/windows/inventory_window.h"
+#include "ui/windows/mail_window.h"
+#include "ui/windows/month_package_window.h"
+#include "ui/windows/noti_window.h"
+#include "ui/windows/setting_window.h"
 #include "ui/windows/window_texts.h"
 #include "wire/messages/rank_type.h"
 
@@ -60,9 +70,11 @@ TEST_F(MasterWindowFrameTest, AClickOnTheOpenTabClosesItAndShowsThePlayPanel) {
     EXPECT_EQ(master->GetMenuButton(VxMenuCategory::MENU_SHOP)->name(), "MENU_SHOP");
     EXPECT_EQ(master->GetMenuButton(VxMenuCategory::MAX), nullptr);
 
+    TickSounds();
     ClickTab(VxMenuCategory::MENU_CHARACTER);
     EXPECT_EQ(master->GetMenuCategory(), VxMenuCategory::MENU_CHARACTER);
     EXPECT_EQ(ShownPanel(), "menu_character");
+    EXPECT_EQ(SoundsStarted(VxMasterWindow::SOUND_TAB), 1u);
     EXPECT_TRUE(Shown("main_skill_slot"));
     auto* toggle = master->GetMenuButton(VxMenuCategory::MENU_CHARACTER)->GetComponent<engine::ui::Toggle>();
     ASSERT_NE(toggle, nullptr);
@@ -123,7 +135,10 @@ TEST_F(MasterWindowFrameTest, OpeningATabClosesTheLobbiesAndTheChatAndTheShopIsA
     ClickTab(VxMenuCategory::MENU_SHOP);
     Step();
     EXPECT_EQ(gui->ChattingWindow(), nullptr);
-    EXPECT_EQ(Queued<VxTxnShopEnter>().size(), 1u);
+    const auto enters = Queued<VxTxnShopEnter>();
+    ASSERT_EQ(enters.size(), 1u);
+    EXPECT_EQ(enters[0]->RequestFor(enters[0]->Id()).m_shopType,
+              static_cast<std::int32_t>(VxShopCategory::GEM));
     EXPECT_EQ(master->GetMenuCategory(), VxMenuCategory::MENU_SHOP);
     EXPECT_FALSE(master->ChangeShopCategory()) << "the shop is shown already";
     ClickTab(VxMenuCategory::MENU_SHOP);  // closes it
@@ -153,6 +168,15 @@ TEST_F(MasterWindowFrameTest, GoldGainPlaysOnlyOnARiseSinceTheLastRefresh) {
     for (const engine::ui::Tween* tween : tweens) {
         EXPECT_TRUE(tween->enabled());
         EXPECT_FLOAT_EQ(tween->tweenFactor(), 0.0f) << "restarted from its start";
+    }
+
+    Own(Row(900, VxMasterWindow::MILEAGE_NAME), 1234);
+    Own(Row(VxGameConstants::DIAMOND_CODE, "다이아몬드"), 35);
+    master->UpdateGoods();
+    for (const char* goods : {"pos_goods", "pos_shop_goods", "pos_cos_goods"}) {
+        SCOPED_TRACE(goods);
+        EXPECT_EQ(Label(Find(goods), "lab_cp"), "1,234") << "mileage";
+        EXPECT_EQ(Label(Find(goods), "lab_gem"), "35") << "diamonds";
     }
 
     vfx->SetActive(false);
@@ -218,23 +242,34 @@ TEST_F(MasterWindowFrameTest, TheTwoLockedContentsOpenAtTheirTopStage) {
         std::uint64_t top;
         bool knocks;
         const char* box;
+        VxDungeonType kind;
+        engine::GameObject* button;
     };
     const Case cases[] = {
-        {"contents_chickenworld", 149, false, "Clear stage 150 first"},
-        {"contents_chickenworld", 150, true, ""},
-        {"contents_guardianbridge", 99, false, "Clear stage 100 first"},
-        {"contents_guardianbridge", 100, true, ""},
-        {"contents_treasure", 0, true, ""},
-        {"contents_element", 0, true, ""},
-        {"contents_worldboss", 0, true, ""},
+        {"contents_chickenworld", 149, false, "Clear stage 150 first", VxDungeonType::CHICKEN_WORLD,
+         master->ChickenWorldButton()},
+        {"contents_chickenworld", 150, true, "", VxDungeonType::CHICKEN_WORLD, master->ChickenWorldButton()},
+        {"contents_guardianbridge", 99, false, "Clear stage 100 first", VxDungeonType::GURDIAN_BRIDGE,
+         master->GuardianBridgeButton()},
+        {"contents_guardianbridge", 100, true, "", VxDungeonType::GURDIAN_BRIDGE,
+         master->GuardianBridgeButton()},
+        {"contents_treasure", 0, true, "", VxDungeonType::TREASURE, master->TreasureButton()},
+        {"contents_element", 0, true, "", VxDungeonType::ELEMENT, master->ElementDungeonButton()},
+        {"contents_worldboss", 0, true, "", VxDungeonType::WORLD_BOSS, master->WorldBossButton()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.entry) + " " + std::to_string(c.top));
         VxTransactionQueue::Instance().ResetState();
         for (VxWindow* box : gui->PushWindows()) gui->PopWindow(box, false);
         character->m_dungeonInfo.m_topStage = c.top;
+        EXPECT_EQ(c.button, VxUtil::FindChild(Find(c.entry), "btn_enter", true)) << "the entry's button";
         enter(c.entry);
-        EXPECT_EQ(Queued<VxTxnDungeonKnock>().size(), c.knocks ? 1u : 0u);
+        const auto knocks = Queued<VxTxnDungeonKnock>();
+        ASSERT_EQ(knocks.size(), c.knocks ? 1u : 0u);
+        if (c.knocks) {
+            EXPECT_EQ(knocks[0]->RequestFor(knocks[0]->Id()).m_dungeonType,
+                      static_cast<std::uint16_t>(c.kind));
+        }
         const std::string box = TopBoxMessage();  // the box colours its text
         if (*c.box)
             EXPECT_NE(box.find(c.box), std::string::npos) << box;
@@ -346,9 +381,10 @@ TEST_F(MasterWindowFrameTest, TheTopMenuButtonsAskTheServerOrConfirmFirst) {
     engine::GameObject* menu = &master->TopMenuButton()->transform().parent()->gameObject();
     engine::GameObject* eventShop = VxUtil::FindChild(menu, "btn_event_shop", true);
     ASSERT_NE(eventShop, nullptr);
+    SetText(kVxBoxCaptionText, "Notice");
     SendClick(eventShop);
-    EXPECT_NE(TopBoxMessage().find("No event now"), std::string::npos) << "no special event runs";
-    gui->PopWindow();
+    EXPECT_EQ(simpleMessages, std::vector<std::string>{"Notice|No event now"}) << "no special event runs";
+    EXPECT_EQ(gui->EventShopWindow(), nullptr);
 
     engine::GameObject* powerSaving = VxUtil::FindChild(menu, "btn_power_saving", true);
     ASSERT_NE(powerSaving, nullptr);
@@ -357,6 +393,46 @@ TEST_F(MasterWindowFrameTest, TheTopMenuButtonsAskTheServerOrConfirmFirst) {
     ASSERT_FALSE(pushed.empty());
     SendClick(Child(Child(&pushed.back()->gameObject(), "pos_ok_cancel"), "btn_cancel"));
     EXPECT_FALSE(VxGameInfo::Instance()->IsPowerSaving()) << "cancel leaves power saving off";
+    SendClick(powerSaving);
+    ClickBoxOk();
+    EXPECT_TRUE(VxGameInfo::Instance()->IsPowerSaving()) << "OK switches it on";
+    VxGameInfo::Instance()->SetActivePowerSaving(false);
+}
+
+TEST_F(MasterWindowFrameTest, EachMenuAndSideButtonOpensItsOwnWindow) {
+    master->SetVisibleTopExpensionMenu(true);
+    engine::GameObject* menu = &master->TopMenuButton()->transform().parent()->gameObject();
+    struct Case {
+        const char* what;
+        engine::GameObject* button;
+        VxWindow* (*open)(VxGui&);
+    };
+    const Case cases[] = {
+        {"mail", master->MailButton(), [](VxGui& g) -> VxWindow* { return g.MailWindow(); }},
+        {"inventory", master->InventoryButton(), [](VxGui& g) -> VxWindow* { return g.InventoryWindow(); }},
+        {"season pass", master->BattlePassButton(),
+         [](VxGui& g) -> VxWindow* { return g.BattlePassWindow(); }},
+        {"attendance", master->AttendanceButton(), [](VxGui& g) -> VxWindow* { return g.EventWeekWindow(); }},
+        {"notices", master->NoticeButton(), [](VxGui& g) -> VxWindow* { return g.NotiWindow(); }},
+        {"events", master->EventButton(), [](VxGui& g) -> VxWindow* { return g.EventWindow(); }},
+        {"settings", VxUtil::FindChild(menu, "btn_game_setting", true),
+         [](VxGui& g) -> VxWindow* { return g.SettingWindow(); }},
+        {"buff shop", master->BuffButton(), [](VxGui& g) -> VxWindow* { return g.BuffShopWindow(); }},
+        {"hot time", Find("btn_hottime"), [](VxGui& g) -> VxWindow* { return g.GlobalBuffWindow(); }},
+        {"month package", master->MonthPackageButton(),
+         [](VxGui& g) -> VxWindow* { return g.MonthPackageWindow(); }},
+    };
+    Find("btn_hottime")->SetActive(true);  // shown while a server-wide buff runs
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.button, nullptr);
+        ASSERT_EQ(c.open(*gui), nullptr);
+        SendClick(c.button);
+        VxWindow* opened = c.open(*gui);
+        EXPECT_NE(opened, nullptr);
+        if (opened) gui->PopWindow(opened, false);
+        Step();
+    }
 }
 
 // ---- the refreshes that reach the window ----
@@ -365,8 +441,18 @@ TEST_F(MasterWindowFrameTest, HostAnswersRefreshTheTopBar) {
     VxHostHandlers host;
     VxUserProfileInfo profile;
     profile.m_level = 12;
+    character->m_nickname = "kim";
     host.OnHS2C_HUNTER_SIMPLE_INFO(VxPkt_HS2C_HUNTER_SIMPLE_INFO(profile));
     EXPECT_EQ(Text("lab_my_level"), "Lv.12");
+    EXPECT_EQ(Text("lab_my_nick"), "kim");
+    EXPECT_EQ(Label(Find("pos_costume_user_info"), "lab_level"), "Lv.12") << "the costume tab's copy";
+    EXPECT_EQ(Label(Find("pos_costume_user_info"), "lab_nick"), "kim");
+    // A layout without the costume tab's copies refreshes the rest all the same.
+    engine::Object::DestroyImmediate(VxUtil::FindChild(Find("pos_costume_user_info"), "lab_level", true));
+    engine::Object::DestroyImmediate(Find("pos_cos_goods"));
+    profile.m_level = 13;
+    host.OnHS2C_HUNTER_SIMPLE_INFO(VxPkt_HS2C_HUNTER_SIMPLE_INFO(profile));
+    EXPECT_EQ(Text("lab_my_level"), "Lv.13");
 
     gold->SetAmount(400);
     VxHunterShareInfo share;

@@ -16,6 +16,8 @@
 #include "combat/monster_stats.h"
 #include "core/base/setting_manager.h"
 #include "data/kinds/buff_effect_type.h"
+#include "data/lang/lang_mgr.h"
+#include "data/tables/dungeon_tables.h"
 #include "data/tables/monster_tables.h"
 #include "data/tables/skill_data.h"
 #include "data/tables/slot_tables.h"
@@ -28,6 +30,7 @@
 #include "modes/stage_mode.h"
 #include "net/client/host_transactions.h"
 #include "ui/main/cell_skill_slot.h"
+#include "ui/windows/window_texts.h"
 #include "wire/messages/battle_result.h"
 
 namespace {
@@ -229,10 +232,32 @@ TEST_F(MasterWindowHudTest, GiveUpIsAcceptedOnlyWhileTheModeIsInReadyOrPlay) {
     auto info = leave[0]->RequestFor(leave[0]->Id()).m_resultInfo;
     EXPECT_EQ(info.m_dungeonType, static_cast<std::uint16_t>(VxDungeonType::GATEWAY));
     EXPECT_EQ(info.m_key.m_battleResult, static_cast<std::uint16_t>(VxBattleResult::DEFEAT));
+    EXPECT_EQ(info.m_key.m_dungeonId, 5u) << "the gateway dungeon's id";
 
     VxTransactionQueue::Instance().ResetState();
-    master->SendGiveUpLeave(VxDungeonType::TREASURE);
-    EXPECT_EQ(Queued<VxTxnDungeonLeaveTreasure>().size(), 1u);
+    character->m_dungeonInfo.m_elementStage = 31;
+    master->SendGiveUpLeave(VxDungeonType::ELEMENT);
+    leave = Queued<VxTxnDungeonLeave>();
+    ASSERT_EQ(leave.size(), 1u);
+    info = leave[0]->RequestFor(leave[0]->Id()).m_resultInfo;
+    EXPECT_EQ(info.m_dungeonType, static_cast<std::uint16_t>(VxDungeonType::ELEMENT));
+    EXPECT_EQ(info.m_key.m_dungeonId, 31u) << "the element dungeon's index";
+    EXPECT_EQ(info.m_key.m_battleResult, static_cast<std::uint16_t>(VxBattleResult::DEFEAT));
+
+    VxTransactionQueue::Instance().ResetState();
+    character->m_dungeonInfo.m_treasureValue = 3;  // the step the caption shows
+    for (const std::int32_t id : {8, -2}) {
+        SCOPED_TRACE(id);
+        VxTransactionQueue::Instance().ResetState();
+        character->m_dungeonInfo.TreasureId() = id;
+        master->SendGiveUpLeave(VxDungeonType::TREASURE);
+        const auto treasure = Queued<VxTxnDungeonLeaveTreasure>();
+        ASSERT_EQ(treasure.size(), 1u);
+        const auto treasureInfo = treasure[0]->RequestFor(treasure[0]->Id()).m_resultInfo;
+        EXPECT_EQ(treasureInfo.m_key.m_dungeonId, static_cast<std::uint64_t>(static_cast<std::int64_t>(id)))
+            << "the run's id, widened with its sign";
+        EXPECT_EQ(treasureInfo.m_key.m_battleResult, static_cast<std::uint16_t>(VxBattleResult::DEFEAT));
+    }
     master->SendGiveUpLeave(VxDungeonType::WORLD_BOSS);
     EXPECT_EQ(VxTransactionQueue::Instance().Count(), 1) << "other kinds send nothing";
 
@@ -266,8 +291,29 @@ TEST_F(MasterWindowHudTest, TheModeArrangesTheTopAndWritesTheCaption) {
     EXPECT_TRUE(Shown("pos_gold"));
     master->SetChestClashCount(1234);
     EXPECT_EQ(Text("lab_chest_crash_count"), "1,234");
+    SetText(VxMasterWindow::TEXT_CHEST_OTHER, "Chickens");
+    master->SetGameMode(VxDungeonType::CHICKEN_WORLD);
+    EXPECT_EQ(Text("lab_chest_crash_desc"), "Chickens");
+    EXPECT_TRUE(Shown("pos_chest_crash"));
 
+    auto step = std::make_shared<VxDungeonGatewayData>();
+    step->id = 4;
+    dm->DungeonTables().m_dungeonGatewayTable.TryAdd(4, step);
+    dm->m_langPromotionTable.GetOrAdd(0).GetOrAdd(4) = "Knight";
+    VxLangMgr::Instance()->SetLanguage(0);
+    character->m_dungeonInfo.m_gatewayStage = 4;
+    master->SetGameMode(VxDungeonType::GATEWAY);
+    EXPECT_EQ(Text("lab_floor"), "Knight") << "the promotion of the gateway step";
+    EXPECT_FALSE(Shown("pos_chest_crash"));
+
+    SetText(VxMasterWindow::TEXT_ELEMENT_FLOOR, "Floor {0}");
+    auto floor = std::make_shared<VxDungeonElementData>();
+    floor->uniqueIndex = 31;
+    floor->stage = 6;
+    dm->DungeonTables().m_dungeonElementTable.TryAdd(31, floor);
+    character->m_dungeonInfo.m_elementStage = 31;
     master->SetGameMode(VxDungeonType::ELEMENT);
+    EXPECT_EQ(Text("lab_floor"), "Floor 6") << "the floor of the row at the kept index";
     EXPECT_FALSE(Shown("pos_chest_crash"));
     EXPECT_TRUE(Shown("btn_giveup"));
     EXPECT_EQ(master->GameMode(), VxDungeonType::ELEMENT);
@@ -367,9 +413,10 @@ TEST_F(MasterWindowHudTest, ThePortalOpensOnlyInTheStageBeforeTheBossIsOut) {
     Step();
     ASSERT_EQ(gui->PortalWindow(), nullptr);
     modes->StageMode()->ApearBossMonster();
+    SetText(kVxBoxCaptionText, "Notice");
     SendClick(Find("btn_portal"));
     EXPECT_EQ(gui->PortalWindow(), nullptr);
-    EXPECT_NE(TopBoxMessage().find("The boss is out"), std::string::npos);
+    EXPECT_EQ(simpleMessages, std::vector<std::string>{"Notice|The boss is out"});
 }
 
 TEST_F(MasterWindowHudTest, TheHotTimeMarkShowsWhileAServerWideBuffRuns) {
@@ -391,8 +438,10 @@ TEST_F(MasterWindowHudTest, EachWarningHidesTheBannerAtItsOwnTime) {
     engine::GameObject* banner = Find("pos_warnning");
     ASSERT_NE(banner, nullptr);
     EXPECT_FALSE(banner->activeSelf());
+    TickSounds();
     master->PlayWarnningFx();
     EXPECT_TRUE(banner->activeSelf());
+    EXPECT_EQ(SoundsStarted(VxMasterWindow::SOUND_WARNING), 1u);
     Step(30, 0.05f);  // 1.5 s
     master->PlayWarnningFx();
     Step(24, 0.05f);  // 2.7 s after the first

@@ -123,6 +123,9 @@ TEST_F(ShopTabTest, ProductPagesListTheOnSaleRowsOfTheirTypeAndNameTheTutorialAd
     auto rotation = std::make_shared<VxShopRotationData>();
     rotation->m_idx = 12;
     dm->ForgeTables().m_shopRotationTable.GetOrAdd(12) = rotation;
+    auto second = std::make_shared<VxShopRotationData>();
+    second->m_idx = 6004;
+    dm->ForgeTables().m_shopRotationTable.GetOrAdd(6004) = second;
     VxShopManager* shop = VxShopManager::Instance();
     ASSERT_NE(shop, nullptr);
     for (int index : {6004, 12, 6003, 77}) shop->AddSellingShopIndex(index);
@@ -149,7 +152,7 @@ TEST_F(ShopTabTest, ProductPagesListTheOnSaleRowsOfTheirTypeAndNameTheTutorialAd
     EXPECT_FALSE(Shown("shop_gamble"));
 
     master->SetShopCategory(VxShopCategory::ROTATION, false);
-    EXPECT_EQ(filled(), (std::vector<int>{12}))
+    EXPECT_EQ(filled(), (std::vector<int>{6004, 12}))
         << "in the on-sale order, skipping indexes without a rotation row";
     master->SetShopCategory(VxShopCategory::MILEAGE, false);
     EXPECT_TRUE(Shown("shop_mileage"));

@@ -166,7 +166,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const InputAction& a = actions[i];
         if (i > 0) VX_FUZZ_CHECK(actions[i - 1].frame <= a.frame);
         VX_FUZZ_CHECK(a.frame >= 1 && a.lastFrame >= a.frame);
-        VX_FUZZ_CHECK(a.lastFrame == a.frame || a.kind == Kind::Click);
+        VX_FUZZ_CHECK(a.lastFrame == a.frame || a.kind == Kind::Click || a.kind == Kind::Type);
+        // Only a ranged line chains its actions, each after the one before it on the same line.
+        VX_FUZZ_CHECK(!a.afterPrevious || (a.lastFrame != a.frame && i > 0 && actions[i - 1].line == a.line));
         VX_FUZZ_CHECK(a.line >= 1 && static_cast<std::size_t>(a.line) <= lines);
         if (a.kind == Kind::Tap) {
             VX_FUZZ_CHECK(std::isfinite(a.x) && std::isfinite(a.y));

@@ -1,8 +1,9 @@
 // One frame of the main hunting scene: the client as vxclient boots it, signed in against the test
 // peer on 127.0.0.1 in this process, the hunter in a stage run in PLAY against a list of N monsters
 // (N = 30, 120 and 480, the field's limit raised from the wave's to N) and the stage's boss, their
-// missiles and the main window's HUD. The monsters are of a level the hunter wears down only slowly, so
-// the field holds its N monsters through every measured frame; the counters say what the frames held.
+// missiles and the main window's HUD. Once the field is full every unit gets a million times its HP,
+// so the fight goes on but the field holds its N monsters through every measured frame; the counters
+// say what the frames held.
 // A benchmark named "<group>/floor/<N>" is the floor of every benchmark "<group>/<subject>/<N>": the
 // runner prints their CPU-time ratio.
 //   StageFrame/hunt/N  one engine frame of that stage (actors, animation, missiles, spawn spot, camera,
@@ -33,8 +34,10 @@
 #include "../../tests/support/local_peers.h"
 #include "../../tests/support/peer_keys.h"
 #include "actors/actor_manager.h"
+#include "actors/unit_actor.h"
 #include "app/scenes/title_scene.h"
 #include "app/start/game_components.h"
+#include "combat/unit_stats.h"
 #include "core/base/config.h"
 #include "core/base/scene.h"
 #include "core/base/scene_manager.h"
@@ -128,9 +131,27 @@ public:
         spot->m_spotTime = kFrame / 2;
         Until("the field filled", [this] { return Units() >= m_monsters + 1 || !Playing(); });
         spot->m_spotTime = pace;  // a monster struck down is replaced at the wave's own pace
+        Toughen();
         // Let the monsters close in, so the measured frames are the fight and not the approach.
         for (int i = 0; i < 600; ++i) m_engine->Step(kFrame);
         if (!Playing()) throw std::runtime_error("stage frame set-up: the run left PLAY");
+    }
+
+    // Every unit on the field a million times its HP, full: the fight's work goes on as before
+    // (strikes, missiles, damage numbers, HP bars), but nobody falls while measured, so the field holds
+    // its N and the hunter outlives N archers.
+    static void Toughen() {
+        VxActorManager* actors = VxActorManager::IfExists();
+        VxUnitActor* hunter = actors ? actors->FindHunter() : nullptr;
+        if (!hunter || !hunter->Stats()) throw std::runtime_error("stage frame set-up: no hunter");
+        std::vector<VxUnitActor*> units = actors->GetEnemys(hunter->Stats()->m_teamIndex);
+        units.push_back(hunter);
+        for (VxUnitActor* unit : units) {
+            if (VxUnitStats* stats = unit->Stats()) {
+                stats->MultiplyMaxHp(1e6);
+                stats->FillHp();
+            }
+        }
     }
 
     int Monsters() const { return m_monsters; }

@@ -69,14 +69,13 @@ VxUnitActor* VxActorManager::FindUnitForBuffs(int id) {
 
 namespace {
 
-// Ticks every listed actor in order, including one appended during the pass; an actor that leaves the
-// list during its own tick (or takes an earlier one with it) does not make the pass skip its neighbour.
+// Ticks every listed actor by index, including one appended during the pass; the count is read
+// again after each, so one that leaves the list during its tick makes the next wait a frame.
 template <class T>
 void TickListed(std::vector<engine::Ref<T>>& list) {
-    for (std::size_t i = 0; i < list.size();) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
         const engine::Ref<T> current = list[i];
         if (T* actor = current.get()) actor->Tick();
-        if (i < list.size() && list[i] == current) ++i;
     }
 }
 

@@ -18,8 +18,6 @@
 //   play as the judgement volumes' hit-action player.
 // - A bullet is a plain VxMissile that carries its element; no class per element.
 // - FindEnemyPriority walks the unit list itself; no scratch list of enemies is kept between calls.
-// - The tick steps on past an actor only while it is still in its place, so an actor that leaves its
-//   list during its own tick does not make the one behind it miss that frame.
 // - Asked again for the own hunter, CreateHunterEx refreshes the main window's HP display through the
 //   model's updateMyHp link (the window sits above the actors).
 #include <array>

@@ -167,6 +167,7 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
+    c->transform_ = transform_;
     c->creationIndex_ = world_->NextCreationIndex();
     if (pendingDestroy_) c->pendingDestroy_ = true;
     components_.push_back(std::move(component));

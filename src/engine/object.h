@@ -247,7 +247,11 @@ public:
             detail::ThrowMissing("component is not attached to an object");
         return *gameObject_;
     }
-    Transform& transform() const { return gameObject().transform(); }
+    Transform& transform() const {
+        if (!transform_) [[unlikely]]
+            detail::ThrowMissing("component is not attached to an object");
+        return *transform_;
+    }
     bool attached() const { return gameObject_ != nullptr; }
 
     const std::string& name() const { return gameObject().name(); }
@@ -298,6 +302,7 @@ private:
     friend class GameObject;
     friend class Scheduler;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, kept here so a behaviour reaches it in one load
     bool pendingDestroy_ = false;
     bool destroyHooksDone_ = false;
     std::uint64_t creationIndex_ = 0;

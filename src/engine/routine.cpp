@@ -853,6 +853,24 @@ void Scheduler::StopAllOf(const MonoBehaviour& host) {
 
 void Scheduler::StopOwnedBy(const Component& owner) {
     if (owner.ownedFrames_ == 0) return;
+    // Most owned frames are in the owner's own routines, reached through its host list; only frames
+    // in other hosts' routines need the walk over every task (destroying objects stays linear).
+    if (const auto* host = dynamic_cast<const MonoBehaviour*>(&owner)) {
+        std::uint32_t inHosted = 0;
+        std::vector<Task*> hosted;
+        for (Task* t = host->hostedFirst_; t; t = t->hostNext) {
+            const auto n = static_cast<std::uint32_t>(std::count_if(
+                t->chain.begin(), t->chain.end(), [&](const Task::Frame& f) { return f.owner == &owner; }));
+            inHosted += n;
+            if (n > 0 && !t->flags.ended) hosted.push_back(t);
+        }
+        if (inHosted == owner.ownedFrames_) {
+            ++depth_;
+            for (Task* t : hosted) RequestStop(*t);
+            if (--depth_ == 0) Compact();
+            return;
+        }
+    }
     ++depth_;
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         Task& t = *tasks_[i];
@@ -883,7 +901,9 @@ std::size_t Scheduler::RunningCountOf(const MonoBehaviour& host) const {
 }
 
 void Scheduler::Compact() {
-    if (freeable_ == 0) return;
+    // Ended tasks are dropped once they are a quarter of the list, so ending a task costs the same
+    // however many run.
+    if (freeable_ == 0 || freeable_ * 4 < tasks_.size()) return;
     tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t->freeable; }),
                  tasks_.end());
     freeable_ = 0;

@@ -93,10 +93,15 @@ namespace {
 // Index of item in list, trying the last answer first (finds sort by it often).
 template <class List, class Item>
 std::size_t IndexWithHint(const List& list, const Item* item, std::size_t& hint) {
-    if (hint < list.size() && list[hint] == item) return hint;
-    auto it = std::find(list.begin(), list.end(), item);
-    hint = static_cast<std::size_t>(it - list.begin());
-    return hint;
+    // Outward from where it was last: siblings that came or went before it moved it only a little.
+    const std::size_t n = list.size();
+    const std::size_t from = std::min(hint, n);
+    for (std::size_t d = 0; d <= n; ++d) {
+        if (from >= d && from - d < n && list[from - d] == item) return hint = from - d;
+        if (d > 0 && from + d < n && list[from + d] == item) return hint = from + d;
+        if (from < d && from + d >= n) break;
+    }
+    return hint = n;
 }
 }  // namespace
 

@@ -59,6 +59,7 @@ Ref<GameObject> World::CreateObject(std::string name) {
     GameObject* raw = go.get();
     auto t = std::make_unique<Transform>();
     t->gameObject_ = raw;
+    t->transform_ = t.get();
     t->creationIndex_ = NextCreationIndex();
     raw->transform_ = t.get();
     raw->components_.push_back(std::move(t));
@@ -232,6 +233,7 @@ void World::OnComponentAttached(Component& c, bool runHooks) {
 Component* World::AttachWithoutHooks(GameObject& obj, std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = &obj;
+    c->transform_ = &obj.transform();
     c->creationIndex_ = NextCreationIndex();
     if (obj.pendingDestroy_) c->pendingDestroy_ = true;
     obj.components_.push_back(std::move(component));
@@ -532,6 +534,20 @@ ENGINE_HOT_PATH void World::PrepareLive(LiveList& list) {
 }
 
 ENGINE_HOT_PATH const std::vector<Component*>& World::LiveOf(const TypeInfo& type) {
+    LiveList* list = LiveListOf(type);
+    if (!list) return liveFallback_;
+    PrepareLive(*list);
+    return list->items;
+}
+
+ENGINE_HOT_PATH const std::vector<Component*>& World::LiveUnordered(const TypeInfo& type) {
+    LiveList* list = LiveListOf(type);
+    if (!list) return liveFallback_;
+    CompactLive(*list);
+    return list->items;
+}
+
+ENGINE_HOT_PATH World::LiveList* World::LiveListOf(const TypeInfo& type) {
     LiveList* list = nullptr;
     for (std::size_t i = 0; i < liveTypes_.size(); ++i)
         if (liveTypes_[i] == &type) {
@@ -548,7 +564,7 @@ ENGINE_HOT_PATH const std::vector<Component*>& World::LiveOf(const TypeInfo& typ
                     if (!c->IsPendingDestroy() && c->Type().IsA(type)) liveFallback_.push_back(c.get());
                 return false;
             });
-            return liveFallback_;
+            return nullptr;
         }
         auto made = std::make_unique<LiveList>();
         made->type = &type;
@@ -560,8 +576,7 @@ ENGINE_HOT_PATH const std::vector<Component*>& World::LiveOf(const TypeInfo& typ
         for (auto& o : objects_)
             for (auto& c : o->components_) RefreshLive(*c);
     }
-    PrepareLive(*list);
-    return list->items;
+    return list;
 }
 
 void World::PurgeLists() {

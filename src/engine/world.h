@@ -121,6 +121,10 @@ public:
         return LiveView<T>(&LiveOf(T::StaticType()));
     }
     const std::vector<Component*>& LiveOf(const TypeInfo& type);
+    // The same members in no set order (the order they became live, so still the same run to run),
+    // without the sort: for a pass whose members do not depend on each other's order, which then costs
+    // nothing more when objects come and go.
+    const std::vector<Component*>& LiveUnordered(const TypeInfo& type);
     // detail::g_sceneChanges (engine/object.h): changes when anything that decides hits may have.
     static std::uint64_t SceneChangeStamp() { return detail::g_sceneChanges; }
 
@@ -228,6 +232,9 @@ private:
     void RunHookList(HookListId id, std::string_view what, Call&& call);
     // Live lists.
     void RefreshLive(Component& c);
+    // The list kept for type, made (and filled) on first use; none past 32 kinds, when liveFallback_
+    // holds the answer of a walk.
+    LiveList* LiveListOf(const TypeInfo& type);
     void PrepareLive(LiveList& list);
     void CompactLive(LiveList& list);
     // Before memory of destroyed components goes: no list may still name them.

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/engine.h"
 #include "engine/test/fixture.h"
 #include "engine/transform.h"
@@ -100,6 +102,33 @@ TEST_F(TransformTest, DetachingKeepsTheWorldPlacementByDefault) {
     EXPECT_V3(c.localPosition(), before.x, before.y, before.z);
     EXPECT_V3(c.localEulerAngles(), 0, 0, 90);
     EXPECT_EQ(world().SceneRoots().back(), &c.gameObject());
+}
+
+// Where a transform was found last is only a hint: siblings that came, went or moved before it (and
+// roots, for a root) leave every index right.
+TEST_F(TransformTest, SiblingIndexFollowsSiblingsThatComeAndGo) {
+    Transform& root = Make("root");
+    std::vector<Transform*> kids;
+    for (const char* name : {"k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7"}) kids.push_back(&Make(name, &root));
+    for (std::size_t i = 0; i < kids.size(); ++i) EXPECT_EQ(kids[i]->GetSiblingIndex(), i);
+    auto expectOrder = [&](std::vector<int> order) {
+        ASSERT_EQ(root.childCount(), order.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(kids[static_cast<std::size_t>(order[i])]->GetSiblingIndex(), i);
+        }
+    };
+    kids[0]->SetParent(nullptr);
+    kids[3]->SetParent(nullptr);
+    expectOrder({1, 2, 4, 5, 6, 7});
+    kids[7]->SetAsFirstSibling();
+    expectOrder({7, 1, 2, 4, 5, 6});
+    kids[0]->SetParent(&root);
+    expectOrder({7, 1, 2, 4, 5, 6, 0});
+    EXPECT_EQ(kids[3]->GetSiblingIndex(), 1u) << "the second root, after root";
+    root.GetChild(1)->SetParent(nullptr);  // k1 after k3 among the roots
+    EXPECT_EQ(kids[1]->GetSiblingIndex(), 2u);
+    EXPECT_EQ(kids[3]->GetSiblingIndex(), 1u);
 }
 
 TEST_F(TransformTest, HierarchyOrderSiblingsAndPaths) {

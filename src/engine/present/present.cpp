@@ -95,10 +95,11 @@ PresentSystem::~PresentSystem() = default;
 
 namespace {
 // Each live component of type T as the pass reaches it: the list is copied first, since the callbacks
-// an advance runs may change it.
+// an advance runs may change it. Each advances on its own, so the pass takes them unsorted: a frame
+// that makes or destroys objects does not sort the list again.
 template <class T, class Fn>
 void ForEachLive(World& world, std::vector<Component*>& scratch, Fn&& fn) {
-    const std::vector<Component*>& live = world.LiveOf(T::StaticType());
+    const std::vector<Component*>& live = world.LiveUnordered(T::StaticType());
     if (live.empty()) return;
     // Element by element: the lists are short, and a library copy is one more cold call per pass.
     scratch.clear();

@@ -51,7 +51,7 @@ bool VxCharacterUtil::OnEquipChanged(VxCharacterInfo& character, std::uint64_t i
         if (hunter && preset) hunter->ChangeCostume(preset->GetItemCodes());
         // The character and avatar model views wear the new look too.
         if (VxRttViewSystem* views = VxRttViewSystem::IfExists()) views->UpdateParts();
-        if (links.refreshAvatarWindow) links.refreshAvatarWindow();
+        if (links.refreshCostumePreviews) links.refreshCostumePreviews();
     }
     if (closePopup && links.closeWeaponItemPopup) links.closeWeaponItemPopup();
     if (refreshLook && !closePopup && links.updateSimpleUserInfo) links.updateSimpleUserInfo();

@@ -13,8 +13,9 @@ struct VxModelLinks {
     std::function<void()> updateAllWindows;
     // The main window's weapon item popup closes.
     std::function<void()> closeWeaponItemPopup;
-    // The open avatar window takes the worn set as its preview again and redraws.
-    std::function<void()> refreshAvatarWindow;
+    // Every open costume preview (the avatar window, the main window's costume tab) takes the worn
+    // set as its preview again and redraws.
+    std::function<void()> refreshCostumePreviews;
     // The main window's short user info (name, level, portrait) refreshes.
     std::function<void()> updateSimpleUserInfo;
     // The main window's own HP display refreshes.

@@ -203,7 +203,9 @@ VxModelLinks ModelLinks() {
     links.closeWeaponItemPopup = [] {
         if (VxMasterWindow* master = MasterWindow()) master->CloseWeaponItemPopup();
     };
-    links.refreshAvatarWindow = [] {
+    // Both dress the one avatar model view: the avatar window, on top when open, dresses it last.
+    links.refreshCostumePreviews = [] {
+        if (VxMasterWindow* master = MasterWindow()) master->UpdateAll();
         VxGui* gui = VxGui::IfExists();
         if (VxAvatarWindow* avatar = gui ? gui->AvatarWindow() : nullptr) avatar->UpdateAll();
     };

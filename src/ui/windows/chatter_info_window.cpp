@@ -1,6 +1,5 @@
 #include "ui/windows/chatter_info_window.h"
 
-#include "guide/order_popup_system.h"
 #include "net/client/net.h"
 #include "ui/windows/user_icon.h"
 #include "ui/windows/window_clicks.h"
@@ -36,7 +35,6 @@ void VxChatterInfoWindow::OnClickBlock() {
         if (VxNet* net = VxNet::Instance()) net->REQ_BAN_USER(userId);
         return;
     }
-    if (VxOrderPopupSystem* popup = VxOrderPopupSystem::Instance())
-        popup->AddSimpleMessage(VxWindowText(kVxBoxCaptionText), VxWindowText(text), true);
+    VxShowSimpleText(text);
     Close();
 }

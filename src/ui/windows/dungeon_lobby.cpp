@@ -5,7 +5,6 @@
 #include "data/reader/data_manager.h"
 #include "data/tables/item_tables.h"
 #include "engine/ui/layout.h"
-#include "guide/order_popup_system.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "ui/cells/cell_item_reward.h"
@@ -30,11 +29,6 @@ const VxItemData* VxDungeonLobby::ItemRow(std::string_view itemName) {
 std::string VxDungeonLobby::IconOf(std::string_view itemName) {
     const VxItemData* row = ItemRow(itemName);
     return row ? row->IconName : std::string();
-}
-
-void VxDungeonLobby::Popup(int textId) {
-    if (VxOrderPopupSystem* popup = VxOrderPopupSystem::Instance())
-        popup->AddSimpleMessage(VxWindowText(kVxBoxCaptionText), VxWindowText(textId), true);
 }
 
 void VxDungeonLobby::Box(int textId) {

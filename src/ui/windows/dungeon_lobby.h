@@ -1,7 +1,7 @@
 #pragma once
 // VxDungeonLobby: what the dungeon lobbies, their cards and the result window share: the current
-// character, goods counts by name, the two refusal forms (a simple order popup, a message box, both with
-// the box caption), and the reward grids built from cloned cells.
+// character, goods counts by name, the message box refusals (with the box caption; the simple order
+// popup refusal is VxShowSimpleText), and the reward grids built from cloned cells.
 //
 // Decisions:
 // - A reward whose item row is missing still gets its cell, drawn empty: the count stays readable and
@@ -52,8 +52,6 @@ struct VxDungeonLobby {
     static std::string IconOf(std::string_view itemName);
     static const VxItemData* ItemRow(std::string_view itemName);
 
-    // A simple order popup with the box caption and that text.
-    static void Popup(int textId);
     // A message box (OK) with the box caption and that text.
     static void Box(int textId);
     static void Box(const std::string& text);

@@ -8,6 +8,7 @@
 #include "net/client/net.h"
 #include "ui/windows/dungeon_lobby.h"
 #include "ui/windows/window_clicks.h"
+#include "ui/windows/window_texts.h"
 #include "wire/messages/dungeon_type.h"
 
 namespace {
@@ -45,9 +46,9 @@ void VxDungeonTreasureWindow::UpdateTicket() {
 void VxDungeonTreasureWindow::OnClickQuickClear() {
     const std::int32_t stage = TreasureStage();
     if (stage < 1) {
-        VxDungeonLobby::Popup(TEXT_NO_STAGE);
+        VxShowSimpleText(TEXT_NO_STAGE);
     } else if (VxDungeonLobby::Goods(TICKET) < 1) {
-        VxDungeonLobby::Popup(TEXT_NO_TICKET_QUICK);
+        VxShowSimpleText(TEXT_NO_TICKET_QUICK);
     } else if (VxNet* net = VxNet::Instance()) {
         net->REQ_DUNGEON_QUICK_CLEAR(VxDungeonType::TREASURE, stage);
     }

@@ -68,7 +68,7 @@ void VxElementDungeonInfoWindow::OnClickEnter() {
         return;
     }
     if (VxDungeonLobby::Goods(VxElementDungeonWindow::TICKET) < 1) {
-        VxDungeonLobby::Popup(TEXT_NO_TICKET);
+        VxShowSimpleText(TEXT_NO_TICKET);
         return;
     }
     if (VxNet* net = VxNet::Instance()) net->REQ_ENTER_DUNGEON(VxDungeonType::ELEMENT, m_row->uniqueIndex);
@@ -77,7 +77,7 @@ void VxElementDungeonInfoWindow::OnClickEnter() {
 void VxElementDungeonInfoWindow::OnClickQuickClear() {
     if (!m_row) return;
     if (VxDungeonLobby::Goods(VxElementDungeonWindow::TICKET) < 1) {
-        VxDungeonLobby::Popup(TEXT_NO_TICKET);
+        VxShowSimpleText(TEXT_NO_TICKET);
         return;
     }
     const auto record = Record(m_row->element);
@@ -86,7 +86,7 @@ void VxElementDungeonInfoWindow::OnClickQuickClear() {
                                               ? data->GetDungeonElementData(m_row->element, record->m_value)
                                               : nullptr;
     if (!cleared) {
-        VxDungeonLobby::Popup(TEXT_NOTHING_CLEARED);
+        VxShowSimpleText(TEXT_NOTHING_CLEARED);
         return;
     }
     if (VxNet* net = VxNet::Instance())

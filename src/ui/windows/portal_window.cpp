@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "core/util/util.h"
-#include "guide/order_popup_system.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "modes/game_mode_manager.h"
@@ -19,11 +18,6 @@ std::uint64_t NextStage() {
     const VxMy* my = VxMy::Instance();
     const VxCharacterInfo* character = my ? my->CharacterInfo() : nullptr;
     return character ? character->GetNextStage() : 1;
-}
-
-void Refuse(int text) {
-    if (VxOrderPopupSystem* popup = VxOrderPopupSystem::Instance())
-        popup->AddSimpleMessage(VxWindowText(kVxBoxCaptionText), VxWindowText(text), true);
 }
 
 }  // namespace
@@ -71,13 +65,13 @@ void VxPortalWindow::OnClickJump() {
     if (text == m_initialText) return;
     VxGameModeManager* modes = VxGameModeManager::Exists() ? VxGameModeManager::Instance() : nullptr;
     VxStageMode* stage = modes ? modes->StageMode() : nullptr;
-    if (stage && stage->IsCreatedBossMonster()) return Refuse(BOSS_TEXT);
-    if (!stage || stage->CurrentState() != VxGameModeState::PLAY) return Refuse(NOT_PLAYING_TEXT);
+    if (stage && stage->IsCreatedBossMonster()) return VxShowSimpleText(BOSS_TEXT);
+    if (!stage || stage->CurrentState() != VxGameModeState::PLAY) return VxShowSimpleText(NOT_PLAYING_TEXT);
     if (text.empty()) return;
     std::uint64_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     const bool read = error == std::errc() && end == text.data() + text.size();
-    if (!read || number < 1 || number > NextStage()) return Refuse(OUT_OF_RANGE_TEXT);
+    if (!read || number < 1 || number > NextStage()) return VxShowSimpleText(OUT_OF_RANGE_TEXT);
     stage->SetUsedPortal(true);
     if (VxNet* net = VxNet::Instance()) net->REQ_ENTER_DUNGEON(VxDungeonType::STAGE, number);
     Close();

@@ -12,7 +12,6 @@
 #include "engine/transform.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/layout.h"
-#include "guide/order_popup_system.h"
 #include "model/character_info.h"
 #include "model/item_info.h"
 #include "model/my.h"
@@ -33,11 +32,6 @@ std::size_t MixLimit() {
 VxCharacterInfo* Character() {
     VxMy* my = VxMy::IfExists();
     return my ? my->CharacterInfo() : nullptr;
-}
-
-void SimpleMessage(int text) {
-    if (VxOrderPopupSystem* popup = VxOrderPopupSystem::Instance())
-        popup->AddSimpleMessage(VxWindowText(VxSkillBookMixWindow::TEXT_CAPTION), VxWindowText(text), true);
 }
 
 void LayOut(engine::GameObject* grid) {
@@ -162,7 +156,7 @@ void VxSkillBookMixWindow::BuildCandidates() {
 void VxSkillBookMixWindow::AddSelection(const std::shared_ptr<VxItemInfo>& item) {
     if (!item || m_selection.size() >= MixLimit()) return;
     if (std::find(m_selection.begin(), m_selection.end(), item) != m_selection.end()) {
-        SimpleMessage(TEXT_DUPLICATE);
+        VxShowSimpleText(TEXT_DUPLICATE);
         return;
     }
     m_selection.push_back(item);
@@ -189,7 +183,7 @@ void VxSkillBookMixWindow::OnClickAutoSelect() {
 
 void VxSkillBookMixWindow::OnClickMix() {
     if (m_selection.size() != MixLimit()) {
-        SimpleMessage(TEXT_TOO_FEW);
+        VxShowSimpleText(TEXT_TOO_FEW);
         return;
     }
     std::vector<VxItemUseAmount> uses;

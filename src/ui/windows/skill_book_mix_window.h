@@ -23,7 +23,6 @@ class VxSkillBookMixWindow : public VxWindow {
 public:
     static constexpr int FIRST_TIER = 2;
     static constexpr int TIER_GROUP = 100011;
-    static constexpr int TEXT_CAPTION = 6;
     static constexpr int TEXT_RESULT_NAME = 281;
     static constexpr int TEXT_DUPLICATE = 282;
     static constexpr int TEXT_TOO_FEW = 283;

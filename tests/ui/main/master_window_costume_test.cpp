@@ -17,6 +17,7 @@
 #include "engine/transform.h"
 #include "engine/ui/sprite.h"
 #include "master_window_fixture.h"
+#include "model/character_util.h"
 #include "model/slot_preset.h"
 #include "net/client/host_transactions.h"
 #include "presentation/rtt_view_system.h"
@@ -110,9 +111,11 @@ TEST_F(MasterCostumeTabTest, ThePreviewFollowsTheWornSetAndTheTappedCostumeWitho
     EXPECT_TRUE(Shown("btn_buy_product"));
     EXPECT_EQ(Label(Find("btn_buy_product"), "lab_price"), "1,000");
 
-    // The wear answer's refresh copies the worn set back.
-    master->UpdateAll();
-    EXPECT_EQ(Preview().Preview()[3], kWornSkin);
+    // The equip answer's change step gives the tab the worn set as its preview again.
+    ASSERT_NE(character->GetCurrentEquipPreset(), nullptr);
+    VxCharacterUtil::OnEquipChanged(61, character->GetCurrentEquipPreset()->m_index);
+    EXPECT_EQ(Preview().Preview()[3], kWornSkin) << "the worn set, not the tried-on skin";
+    EXPECT_EQ(Preview().Selected(), kShopSkin) << "the costume on show survives the refresh";
 }
 
 TEST_F(MasterCostumeTabTest, TheRestoreClickFollowsItsFourBranches) {

@@ -109,7 +109,8 @@ TEST_F(TransformTest, DetachingKeepsTheWorldPlacementByDefault) {
 TEST_F(TransformTest, SiblingIndexFollowsSiblingsThatComeAndGo) {
     Transform& root = Make("root");
     std::vector<Transform*> kids;
-    for (const char* name : {"k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7"}) kids.push_back(&Make(name, &root));
+    for (const char* name : {"k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7"})
+        kids.push_back(&Make(name, &root));
     for (std::size_t i = 0; i < kids.size(); ++i) EXPECT_EQ(kids[i]->GetSiblingIndex(), i);
     auto expectOrder = [&](std::vector<int> order) {
         ASSERT_EQ(root.childCount(), order.size());

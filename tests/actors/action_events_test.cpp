@@ -414,21 +414,8 @@ TEST_F(ActionEventsTest, ADamageAnimationNeverLoopsAndAlwaysRestartsAndATargetEf
     EXPECT_EQ(VxVisualFxManager::Instance()->TrackedCount(), 1u);
 }
 
-// Records the frame freezes asked of the application.
-class FreezeRecorder : public VxAppControl {
-public:
-    std::uint64_t Tick() const override { return 0; }
-    float PlaySpeed() const override { return 1.0f; }
-    void Pause() override {}
-    void Play() override {}
-    void SetFrameFreeze(float duration) override { freezes.push_back(duration); }
-    void AppUpdate() override {}
-    void Quit() override {}
-    std::vector<float> freezes;
-};
-
 TEST_F(ActionEventsTest, AFrameFreezeAsksTheApplicationForItsTimeInSeconds) {
-    FreezeRecorder app;
+    vxtest::FreezeRecorder app;
     VxAppControl* before = VxAppControl::Current();
     VxAppControl::Install(&app);
     auto* unit = Unit(1);

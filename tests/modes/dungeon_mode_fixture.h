@@ -83,19 +83,7 @@ private:
     static std::string Result(VxBattleResult result) { return std::string(ToString(result)); }
 };
 
-// Records the frame freezes asked of the application.
-class FreezeRecorder : public VxAppControl {
-public:
-    std::uint64_t Tick() const override { return 0; }
-    float PlaySpeed() const override { return 1.0f; }
-    void Pause() override {}
-    void Play() override {}
-    void SetFrameFreeze(float duration) override { freezes.push_back(duration); }
-    void AppUpdate() override {}
-    void Quit() override {}
-
-    std::vector<float> freezes;
-};
+using vxtest::FreezeRecorder;
 
 class DungeonModeFixture : public vxtest::AppFixture {
 protected:

@@ -4,6 +4,7 @@
 // and an engine fixture with the game's components.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "app/start/game_components.h"
+#include "core/base/app_control.h"
 #include "core/base/app_links.h"
 #include "data/reader/content_build.h"
 #include "engine/engine.h"
@@ -156,6 +158,20 @@ private:
 
 // An engine with the game's components, a chosen resource root and boot scene, and (optionally) the
 // fake links installed for the test's life.
+// Records the frame freezes asked of the application.
+class FreezeRecorder : public VxAppControl {
+public:
+    std::uint64_t Tick() const override { return 0; }
+    float PlaySpeed() const override { return 1.0f; }
+    void Pause() override {}
+    void Play() override {}
+    void SetFrameFreeze(float duration) override { freezes.push_back(duration); }
+    void AppUpdate() override {}
+    void Quit() override {}
+
+    std::vector<float> freezes;
+};
+
 class AppFixture : public engine::test::EngineFixture {
 protected:
     // Set these in the derived constructor (before the engine starts).

@@ -3,6 +3,7 @@
 // first run creates the player, fights the stages' monsters, calls and beats bosses and is rewarded; a
 // second run finds the save and goes on from the stage and level it holds; without a starting player
 // a first run waits in the creation scene. The test reads the client's event lines and the save.
+#include "../support/client_process.h"
 #include "core/base/build_config.h"
 #if VX_DEVELOPMENT_TOOLS
 #include <gtest/gtest.h>
@@ -34,9 +35,7 @@ protected:
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir / "data");
         // English and a guest before: the title signs in at once; the start button is clicked.
-        std::ofstream(m_dir / "data" / "prefs.json")
-            << R"({"entries":[{"key":"KEY_LANGUAGE_IDX","type":"int","value":1},)"
-            << R"({"key":"KEY_LOGIN_METHOD","type":"int","value":4}],"format":1})";
+        VxWriteGuestPrefs(m_dir / "data", false);
         std::ofstream(m_dir / "input.txt") << "frame 2-100000: click btn_start\n";
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }

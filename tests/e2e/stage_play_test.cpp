@@ -49,10 +49,7 @@ protected:
     void FreshData() {
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir / "data");
-        std::ofstream(m_dir / "data" / "prefs.json")
-            << R"({"entries":[{"key":"KEY_LANGUAGE_IDX","type":"int","value":1},)"
-            << R"({"key":"KEY_SERVER_ID","type":"int","value":1},)"
-            << R"({"key":"KEY_LOGIN_METHOD","type":"int","value":4}],"format":1})";
+        VxWriteGuestPrefs(m_dir / "data");
     }
 
     // The account holds one armed hunter at kStage, or none (a new account: the log-in asks for one).

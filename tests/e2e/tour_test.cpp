@@ -32,10 +32,7 @@ protected:
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir / "data");
         // English, the peer's server picked before, a guest before, as scripts/run.sh writes them.
-        std::ofstream(m_dir / "data" / "prefs.json")
-            << R"({"entries":[{"key":"KEY_LANGUAGE_IDX","type":"int","value":1},)"
-            << R"({"key":"KEY_SERVER_ID","type":"int","value":1},)"
-            << R"({"key":"KEY_LOGIN_METHOD","type":"int","value":4}],"format":1})";
+        VxWriteGuestPrefs(m_dir / "data");
         VxDefaultAccountOptions account;
         account.hunters = {"Runner"};
         account.stage = 200;

@@ -60,3 +60,10 @@ VxClientProcessRun VxRunClientProcess(const std::vector<std::string>& args, cons
         if (line.rfind("event: ", 0) == 0) run.events.push_back(line.substr(7));
     return run;
 }
+
+void VxWriteGuestPrefs(const std::filesystem::path& dataDir, bool serverPicked) {
+    std::ofstream(dataDir / "prefs.json")
+        << R"({"entries":[{"key":"KEY_LANGUAGE_IDX","type":"int","value":1},)"
+        << (serverPicked ? R"({"key":"KEY_SERVER_ID","type":"int","value":1},)" : "")
+        << R"({"key":"KEY_LOGIN_METHOD","type":"int","value":4}],"format":1})";
+}

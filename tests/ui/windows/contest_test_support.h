@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "core/util/util.h"
 #include "engine/object.h"
 #include "engine/ui/sprite.h"
+#include "guide/required_system.h"
 #include "model/character_info.h"
 #include "model/my.h"
 #include "model/slot_preset.h"
@@ -21,6 +23,12 @@ inline VxCharacterInfo* SelectNewCharacter(std::uint64_t id) {
     character->m_characterId = id;
     my->m_myInfo.m_selectedCharacterId = id;
     return character;
+}
+
+// True when the new-mark under that object (at any depth, shown or not found) is shown.
+inline bool NewMarkShown(engine::GameObject* under) {
+    engine::GameObject* mark = under ? VxUtil::FindChild(under, VxRequiredSystem::MARK_NAME, true) : nullptr;
+    return mark && mark->activeSelf();
 }
 
 // The sprites of the user icon inside a line as "ring face"; "no icon" without one.

@@ -222,11 +222,7 @@ TEST_F(ContestWindowsTest, TheWeeklyRewardButtonShowsOnlyWhileARewardWaits) {
     VxGameInfo::Instance()->SetStageRankRewardInfo(reward);
     window->UpdateRankReward();
     EXPECT_TRUE(Shown(window, "btn_get_reward"));
-    const auto marked = [window] {
-        engine::GameObject* mark =
-            VxUtil::FindChild(Child(window, "btn_get_reward"), VxRequiredSystem::MARK_NAME, true);
-        return mark && mark->activeSelf();
-    };
+    const auto marked = [window] { return NewMarkShown(Child(window, "btn_get_reward")); };
     EXPECT_TRUE(marked()) << "a waiting reward carries the new-mark";
     SendClick(Child(window, "btn_get_reward"));
     const auto claims = Queued<VxTxnDungeonReward>();
@@ -329,10 +325,7 @@ TEST_F(ContestWindowsTest, TheRequestButtonIsMarkedWhileARequestOutsideTheSlotsW
     ASSERT_NE(window, nullptr);
     engine::GameObject* manager = Child(window, "btn_manager");
     ASSERT_NE(manager, nullptr);
-    const auto marked = [manager] {
-        engine::GameObject* mark = VxUtil::FindChild(manager, VxRequiredSystem::MARK_NAME, true);
-        return mark && mark->activeSelf();
-    };
+    const auto marked = [manager] { return NewMarkShown(manager); };
     window->UpdateWindow();
     EXPECT_FALSE(marked());
     VxRecommendManager* referrals = VxRecommendManager::Instance();

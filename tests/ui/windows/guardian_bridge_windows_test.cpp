@@ -128,20 +128,10 @@ TEST_F(GuardianBridgeWindowsTest, ThePageClickAsksForTheOtherSeasonAndAHeldRewar
     engine::GameObject* curr = Child(window, "CURR_RANK");
     ASSERT_NE(prev, nullptr) << "the toggles take their page names";
     ASSERT_NE(curr, nullptr);
-    const auto marked = [prev] {
-        engine::GameObject* mark = VxUtil::FindChild(prev, VxRequiredSystem::MARK_NAME, true);
-        return mark && mark->activeSelf();
-    };
+    const auto marked = [prev] { return NewMarkShown(prev); };
     EXPECT_TRUE(marked());
 
-    SendClick(curr);
-    Step(1);
-    EXPECT_TRUE(Queued<VxTxnRankGet>().empty()) << "the page shown already asks nothing";
-    SendClick(prev);
-    Step(1);
-    const auto asks = Queued<VxTxnRankGet>();
-    ASSERT_EQ(asks.size(), 1u);
-    EXPECT_EQ(asks[0]->RequestFor(1).m_rankType, 11) << "the previous season's ranking";
+    ASSERT_NO_FATAL_FAILURE(ExpectRankPageAsks(curr, prev, 11));  // the previous season's ranking
     EXPECT_EQ(window->Category(), VxRankKind::CURR_RANK) << "the page changes with the answer";
 
     VxSeasonRewardInfo received;

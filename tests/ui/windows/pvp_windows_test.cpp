@@ -222,10 +222,7 @@ TEST_F(PvpWindowsTest, TheOpponentPageShowsTicketsCommentAndRivalsAndTheRankingT
 
     engine::GameObject* prev = Child(window, "DUEL_PREV_RANK");
     ASSERT_NE(prev, nullptr);
-    const auto marked = [prev] {
-        engine::GameObject* mark = VxUtil::FindChild(prev, VxRequiredSystem::MARK_NAME, true);
-        return mark && mark->activeSelf();
-    };
+    const auto marked = [prev] { return NewMarkShown(prev); };
     EXPECT_TRUE(marked()) << "a held reward marks the previous season's tab";
     const auto asked = [] {
         std::vector<int> out;

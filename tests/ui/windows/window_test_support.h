@@ -15,6 +15,7 @@
 #include "data/tables/reward_tables.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
+#include "net/client/host_transactions.h"
 #include "net/client/transaction_queue.h"
 
 namespace vx_test {
@@ -56,6 +57,18 @@ public:
     }
     static std::string Label(VxWindow* window, const char* name) {
         return Label(&window->gameObject(), name);
+    }
+    // The ranking page toggles: a click on the page shown asks nothing, a click on the other asks the
+    // server once, for that ranking kind.
+    void ExpectRankPageAsks(engine::GameObject* shown, engine::GameObject* other, int rankType) {
+        SendClick(shown);
+        Step(1);
+        EXPECT_TRUE(Queued<VxTxnRankGet>().empty()) << "the page shown already asks nothing";
+        SendClick(other);
+        Step(1);
+        const auto asks = Queued<VxTxnRankGet>();
+        ASSERT_EQ(asks.size(), 1u);
+        EXPECT_EQ(asks[0]->RequestFor(1).m_rankType, rankType) << "the other page's ranking";
     }
     // A rank reward list of the given bands (rank from, rank to; 0: and below), with the range texts
     // the range cells format them with: 81 "{0}", 83 "{0}-{1}", 82 "{0}+".
